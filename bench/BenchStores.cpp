@@ -1,0 +1,41 @@
+#include "BenchStores.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace BenchStores {
+
+QString freshPath()
+{
+    static QTemporaryDir dir;
+    static int counter = 0;
+    return dir.filePath(QStringLiteral("bench-%1.store").arg(++counter));
+}
+
+QString categoryName(int i)
+{
+    // Spread names so the sort has real work to do.
+    return QStringLiteral("Category %1").arg((i * 7919) % 100'003, 6, 10, QLatin1Char('0'));
+}
+
+sqlite3* openRaw(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
+        std::abort();
+    execRaw(db, "PRAGMA journal_mode = WAL");
+    return db;
+}
+
+void execRaw(sqlite3* db, const char* sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", error);
+        std::abort();
+    }
+}
+
+}

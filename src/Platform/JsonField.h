@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+// Reads and writes JSON kept inside a record's bytes field. Reading never
+// fails loudly: an absent field, bytes that do not decode, or any element that
+// does not decode all read as the empty list or map, and the stored bytes are
+// left as they are. Writing stores compact JSON in the order it was built, or
+// leaves the field absent when the value cannot be encoded.
+class JsonField {
+public:
+    using Json = nlohmann::ordered_json;
+
+    template <typename T>
+    static QList<T> readList(const std::optional<QByteArray>& bytes,
+                             const std::type_identity_t<std::function<std::optional<T>(const Json&)>>& decodeElement)
+    {
+        const std::optional<Json> document = decode(bytes);
+        if (!document || !document->is_array())
+            return {};
+        QList<T> list;
+        list.reserve(qsizetype(document->size()));
+        try {
+            for (const Json& element : *document) {
+                std::optional<T> value = decodeElement(element);
+                if (!value)
+                    return {};
+                list.append(std::move(*value));
+            }
+        } catch (const Json::exception&) {
+            return {};
+        }
+        return list;
+    }
+
+    template <typename T>
+    static std::optional<QByteArray> writeList(const QList<T>& list,
+                                               const std::type_identity_t<std::function<Json(const T&)>>& encodeElement)
+    {
+        Json document = Json::array();
+        try {
+            for (const T& element : list)
+                document.push_back(encodeElement(element));
+        } catch (const Json::exception&) {
+            return std::nullopt;
+        }
+        return encode(document);
+    }
+
+    static QStringList readStringList(const std::optional<QByteArray>& bytes);
+    static std::optional<QByteArray> writeStringList(const QStringList& list);
+
+    // Any value that is not text empties the whole map.
+    static QMap<QString, QString> readStringMap(const std::optional<QByteArray>& bytes);
+    static std::optional<QByteArray> writeStringMap(const QMap<QString, QString>& map);
+
+    // Text in JSON is UTF-8; these keep the conversion in one place.
+    static Json toJson(const QString& text);
+    // Empty unless the value is a JSON string.
+    static std::optional<QString> toText(const Json& value);
+
+private:
+    static std::optional<Json> decode(const std::optional<QByteArray>& bytes);
+    static std::optional<QByteArray> encode(const Json& document);
+};

@@ -1,0 +1,26 @@
+#include "Platform/Store/EntityDescriptor.h"
+
+#include "Platform/Store/PersistentModel.h"
+
+int EntityDescriptor::fieldIndex(QStringView name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+int EntityDescriptor::listIndex(QStringView name) const
+{
+    for (int i = 0; i < m_lists.size(); ++i) {
+        if (m_lists.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+std::unique_ptr<PersistentModel> EntityDescriptor::makeForLoad() const
+{
+    return m_factory();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Platform/Store/FieldDescriptor.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class PersistentModel;
+
+// The schema entry of one record type: stored fields in declaration order,
+// to-many lists, and how to build an empty record for loading. DDL, row
+// binding, loading, backups and sync all read records through this.
+class EntityDescriptor {
+public:
+    using Factory = std::unique_ptr<PersistentModel> (*)();
+
+    const QString& name() const { return m_name; }
+    const QList<FieldDescriptor>& fields() const { return m_fields; }
+    const FieldDescriptor& field(int index) const { return m_fields.at(index); }
+    int fieldCount() const { return int(m_fields.size()); }
+    int fieldIndex(QStringView name) const;
+    const QList<ListDescriptor>& lists() const { return m_lists; }
+    int listIndex(QStringView name) const;
+    std::unique_ptr<PersistentModel> makeForLoad() const;
+
+    // The change-tracking fields, found by name; -1 where a type lacks one.
+    enum class Tracking {
+        ServerId,
+        SyncStatusRaw,
+        LastModifiedLocally,
+        LastSyncedAt,
+        SyncVersion,
+        CreatedAt,
+        UpdatedAt,
+        SyncSnapshot,
+    };
+    int trackingField(Tracking which) const { return m_tracking[size_t(which)]; }
+    bool hasChangeTracking() const { return syncStatusField() >= 0; }
+    bool isSyncable() const { return m_syncable; }
+    int syncStatusField() const { return trackingField(Tracking::SyncStatusRaw); }
+    const QList<int>& uniqueFields() const { return m_uniqueFields; }
+
+private:
+    friend class EntityBuilder;
+
+    QString m_name;
+    QList<FieldDescriptor> m_fields;
+    QList<ListDescriptor> m_lists;
+    Factory m_factory = nullptr;
+    std::array<int, 8> m_tracking{-1, -1, -1, -1, -1, -1, -1, -1};
+    bool m_syncable = false;
+    QList<int> m_uniqueFields;
+};

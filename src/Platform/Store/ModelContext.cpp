@@ -1,0 +1,555 @@
+#include "Platform/Store/ModelContext.h"
+
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/RowCodec.h"
+#include "Platform/Store/RowStatements.h"
+#include "Platform/Store/SqliteConnection.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <algorithm>
+
+#include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcStore, "com.marrowindgear.quenbridge.ModelContext")
+
+namespace {
+
+const QString kDeleted = QStringLiteral("deleted");
+
+}
+
+ModelContext::ModelContext(ModelContainer& container) : m_container(container)
+{
+    m_container.attach(this);
+    if (auto* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_autosave && hasChanges())
+                (void)save();
+        });
+    }
+}
+
+ModelContext::~ModelContext()
+{
+    m_container.detach(this);
+    for (const auto& record : m_owned)
+        record->m_context = nullptr;
+}
+
+bool ModelContext::hasChanges() const
+{
+    return !m_inserted.empty() || !m_updated.empty() || !m_removed.empty();
+}
+
+void ModelContext::setAutosaveEnabled(bool enabled)
+{
+    m_autosave = enabled;
+    if (enabled && hasChanges())
+        scheduleAutosave();
+}
+
+void ModelContext::adopt(std::unique_ptr<PersistentModel> owned)
+{
+    PersistentModel* record = owned.get();
+    if (record->m_context) {
+        qFatal("%s inserted into a second context", qUtf8Printable(record->entity().name()));
+    }
+    if (!m_container.schema().contains(record->entity()))
+        qFatal("%s is not part of the store's schema", qUtf8Printable(record->entity().name()));
+    auto id = m_container.allocateId(record->entity());
+    if (!id)
+        qFatal("No id could be given to a new record: %s", qUtf8Printable(id.error().message));
+    m_owned.push_back(std::move(owned));
+    record->m_context = this;
+    record->m_id = id.value();
+    record->m_state = State::Inserted;
+    identities(record->entity()).emplace(record->m_id, record);
+    m_inserted.push_back(record);
+    resolvePendingLinks(record);
+    takeOverUniqueMatch(record);
+    m_unannouncedInserts.push_back(record);
+    scheduleNotification();
+    scheduleAutosave();
+}
+
+PersistentModel* ModelContext::findUniqueMatch(PersistentModel* record, int field)
+{
+    const Value& value = record->value(field);
+    for (const auto& [id, other] : identities(record->entity())) {
+        if (other != record && !other->isDeleted() && other->value(field) == value)
+            return other;
+    }
+    auto stored = m_container.rows().findId(record->entity(), field, value);
+    if (!stored || stored.value() == 0)
+        return nullptr;
+    return object(record->entity(), stored.value());
+}
+
+// Inserting a record whose unique field matches a stored one updates that
+// record instead: the new object takes over the stored identity.
+void ModelContext::takeOverUniqueMatch(PersistentModel* record)
+{
+    for (int field : record->entity().uniqueFields()) {
+        PersistentModel* match = findUniqueMatch(record, field);
+        if (!match)
+            continue;
+        IdentityMap& map = identities(record->entity());
+        map.erase(record->m_id);
+        std::erase(m_inserted, record);
+        record->m_id = match->m_id;
+        if (match->m_state == State::Inserted) {
+            m_inserted.push_back(record);
+        } else {
+            record->m_state = State::Persisted;
+            for (int i = 0; i < record->entity().fieldCount(); ++i)
+                record->markFieldDirty(i);
+            record->m_queuedForUpdate = true;
+            m_updated.push_back(record);
+        }
+        forget(match);
+        map[record->m_id] = record;
+        return;
+    }
+}
+
+void ModelContext::forget(PersistentModel* record)
+{
+    std::erase(m_inserted, record);
+    std::erase(m_updated, record);
+    std::erase(m_removed, record);
+    IdentityMap& map = identities(record->entity());
+    if (auto it = map.find(record->m_id); it != map.end() && it->second == record)
+        map.erase(it);
+    record->m_state = State::Gone;
+    record->clearDirty();
+    record->m_pendingLinks.clear();
+}
+
+void ModelContext::resolvePendingLinks(PersistentModel* record)
+{
+    auto& pending = record->m_pendingLinks;
+    for (auto it = pending.begin(); it != pending.end();) {
+        PersistentModel* target = it->second;
+        if (target->m_context == this && target->m_id > 0 && !target->isDeleted()) {
+            record->m_values[size_t(it->first)] = target->m_id;
+            if (record->m_state == State::Persisted)
+                noteChange(record, it->first);
+            it = pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Result<void> ModelContext::checkPendingLinks() const
+{
+    for (const std::vector<PersistentModel*>* list : {&m_inserted, &m_updated}) {
+        for (PersistentModel* record : *list) {
+            if (!record->m_pendingLinks.empty()) {
+                const int field = record->m_pendingLinks.front().first;
+                return Error{QStringLiteral("%1.%2 links to a record that was never inserted.")
+                                 .arg(record->entity().name(), record->entity().field(field).name)};
+            }
+        }
+    }
+    return {};
+}
+
+void ModelContext::noteChange(PersistentModel* record, int field)
+{
+    if (record->m_state == State::Persisted) {
+        record->markFieldDirty(field);
+        if (!record->m_queuedForUpdate) {
+            record->m_queuedForUpdate = true;
+            m_updated.push_back(record);
+        }
+        m_unannounced.updated[record->persistentModelID()].insert(record->entity().field(field).name);
+    } else if (record->m_state == State::Inserted && !record->m_pendingLinks.empty()) {
+        resolvePendingLinks(record);
+    } else if (record->m_state != State::Inserted) {
+        return;
+    }
+    scheduleNotification();
+    scheduleAutosave();
+}
+
+void ModelContext::remove(PersistentModel* record)
+{
+    if (!record || record->m_context != this || record->isDeleted())
+        return;
+    const bool wasInserted = record->m_state == State::Inserted;
+    record->m_state = State::Removed;
+    applyDeleteRules(record);
+    const PersistentIdentifier id = record->persistentModelID();
+    if (wasInserted) {
+        forget(record);
+    } else {
+        std::erase(m_updated, record);
+        record->clearDirty();
+        m_removed.push_back(record);
+        m_unannounced.updated.remove(id);
+        m_unannounced.removed.insert(id);
+    }
+    scheduleNotification();
+    scheduleAutosave();
+}
+
+void ModelContext::applyDeleteRules(PersistentModel* record)
+{
+    for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(record->entity())) {
+        ObjectFetch fetch;
+        fetch.conditions = {FieldCondition::equal(link.field, record->m_id)};
+        auto dependents = fetchObjects(*link.source, fetch);
+        if (!dependents) {
+            qCWarning(lcStore) << "Delete rule could not read" << link.source->name() << ":"
+                               << dependents.error().message;
+            continue;
+        }
+        for (PersistentModel* dependent : dependents.value()) {
+            if (link.rule == DeleteRule::Cascade)
+                remove(dependent);
+            else
+                dependent->setValue(link.field, Value());
+        }
+    }
+}
+
+QList<PersistentModel*> ModelContext::related(const PersistentModel& owner, int listIndex)
+{
+    const ListDescriptor& list = owner.entity().lists().at(listIndex);
+    ObjectFetch fetch;
+    fetch.conditions = {
+        FieldCondition::equal(m_container.schema().inverseField(owner.entity(), listIndex), owner.m_id)};
+    fetch.sortBy = [](const PersistentModel& a, const PersistentModel& b) { return a.m_id < b.m_id; };
+    auto found = fetchObjects(list.target(), fetch);
+    if (!found) {
+        qCWarning(lcStore) << "Could not read" << owner.entity().name() << "." << list.name << ":"
+                           << found.error().message;
+        return {};
+    }
+    return found.value();
+}
+
+PersistentModel* ModelContext::object(const PersistentIdentifier& identifier)
+{
+    return identifier.isValid() ? object(*identifier.entity, identifier.id) : nullptr;
+}
+
+PersistentModel* ModelContext::object(const EntityDescriptor& entity, qint64 id)
+{
+    IdentityMap& map = identities(entity);
+    if (auto it = map.find(id); it != map.end())
+        return it->second->isDeleted() ? nullptr : it->second;
+    PersistentModel* loaded = nullptr;
+    auto read = m_container.rows().selectById(entity, id, [&](sqlite3_stmt* row) {
+        loaded = load(entity, id, row);
+    });
+    if (!read)
+        qCWarning(lcStore) << "Could not read" << entity.name() << id << ":" << read.error().message;
+    return loaded;
+}
+
+PersistentModel* ModelContext::load(const EntityDescriptor& entity, qint64 id, sqlite3_stmt* row)
+{
+    std::unique_ptr<PersistentModel> record = entity.makeForLoad();
+    for (int i = 0; i < entity.fieldCount(); ++i)
+        record->m_values[size_t(i)] = RowCodec::read(row, i + 1, entity.field(i));
+    record->m_context = this;
+    record->m_id = id;
+    record->m_state = State::Persisted;
+    PersistentModel* raw = record.get();
+    m_owned.push_back(std::move(record));
+    identities(entity).emplace(id, raw);
+    return raw;
+}
+
+void ModelContext::reload(PersistentModel* record, bool keepDirty)
+{
+    bool found = false;
+    auto read = m_container.rows().selectById(record->entity(), record->m_id, [&](sqlite3_stmt* row) {
+        found = true;
+        for (int i = 0; i < record->entity().fieldCount(); ++i) {
+            if (!keepDirty || !record->isDirty(i))
+                record->m_values[size_t(i)] = RowCodec::read(row, i + 1, record->entity().field(i));
+        }
+    });
+    if (read && !found)
+        forget(record);
+}
+
+bool ModelContext::matchesLiveness(const PersistentModel& record, bool liveOnly) const
+{
+    if (!liveOnly || !record.entity().hasChangeTracking())
+        return true;
+    const auto status = optionalFrom<QString>(record.value(record.entity().syncStatusField()));
+    return status != kDeleted;
+}
+
+Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescriptor& entity,
+                                                           const ObjectFetch& fetch)
+{
+    FieldConditions conditions = fetch.conditions;
+    if (fetch.liveOnly && entity.hasChangeTracking())
+        conditions.append(FieldCondition::notEqual(entity.syncStatusField(), kDeleted));
+    const auto accepts = [&](const PersistentModel& record, bool checkConditions) {
+        if (checkConditions) {
+            for (const FieldCondition& condition : conditions) {
+                if (!condition.matches(record.value(condition.field)))
+                    return false;
+            }
+        }
+        return !fetch.predicate || fetch.predicate(record);
+    };
+
+    const quint64 serial = ++m_fetchSerial;
+    QList<PersistentModel*> result;
+    IdentityMap& map = identities(entity);
+    auto read = m_container.rows().select(entity, conditions, [&](sqlite3_stmt* row) {
+        const qint64 id = sqlite3_column_int64(row, 0);
+        PersistentModel* record = nullptr;
+        if (auto it = map.find(id); it != map.end()) {
+            record = it->second;
+            record->m_fetchMark = serial;
+            // A live record may differ from its row until saved: judge it as it stands.
+            if (record->isDeleted() || !accepts(*record, record->m_queuedForUpdate))
+                return;
+        } else {
+            record = load(entity, id, row);
+            record->m_fetchMark = serial;
+            if (!accepts(*record, false))
+                return;
+        }
+        result.append(record);
+    });
+    if (!read)
+        return read.error();
+
+    for (const std::vector<PersistentModel*>* pending : {&m_inserted, &m_updated}) {
+        for (PersistentModel* record : *pending) {
+            if (&record->entity() == &entity && record->m_fetchMark != serial
+                && !record->isDeleted() && accepts(*record, true)) {
+                record->m_fetchMark = serial;
+                result.append(record);
+            }
+        }
+    }
+
+    if (fetch.sortBy) {
+        std::stable_sort(result.begin(), result.end(),
+                         [&](const PersistentModel* a, const PersistentModel* b) {
+                             return fetch.sortBy(*a, *b);
+                         });
+    }
+    if (fetch.limit >= 0 && result.size() > fetch.limit)
+        result.resize(fetch.limit);
+    return result;
+}
+
+Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys)
+{
+    RowStatements& rows = m_container.rows();
+    for (PersistentModel* record : m_inserted) {
+        qint64 storedId = 0;
+        // Another context may have stored the same unique value since insert.
+        for (int field : record->entity().uniqueFields()) {
+            auto found = rows.findId(record->entity(), field, record->value(field));
+            if (!found)
+                return found.error();
+            if (found.value() != 0 && found.value() != record->m_id) {
+                storedId = found.value();
+                break;
+            }
+        }
+        if (storedId != 0) {
+            QList<int> all;
+            for (int i = 0; i < record->entity().fieldCount(); ++i)
+                all.append(i);
+            if (auto updated = rows.update(record->entity(), storedId, record->m_values, all); !updated)
+                return updated;
+            rekeys.append({record, storedId});
+        } else if (auto inserted = rows.insert(record->entity(), record->m_id, record->m_values);
+                   !inserted) {
+            return inserted;
+        }
+    }
+    for (PersistentModel* record : m_updated) {
+        QList<int> fields;
+        for (int i = 0; i < record->entity().fieldCount(); ++i) {
+            if (record->isDirty(i))
+                fields.append(i);
+        }
+        if (fields.isEmpty())
+            continue;
+        if (auto updated = rows.update(record->entity(), record->m_id, record->m_values, fields);
+            !updated) {
+            return updated;
+        }
+    }
+    for (PersistentModel* record : m_removed) {
+        if (auto removed = rows.remove(record->entity(), record->m_id); !removed)
+            return removed;
+    }
+    return {};
+}
+
+ChangeSet ModelContext::savedChanges() const
+{
+    ChangeSet changes;
+    changes.inserted.reserve(qsizetype(m_inserted.size()));
+    for (PersistentModel* record : m_inserted)
+        changes.inserted.insert(record->persistentModelID());
+    for (PersistentModel* record : m_updated) {
+        QSet<QString>& fields = changes.updated[record->persistentModelID()];
+        for (int i = 0; i < record->entity().fieldCount(); ++i) {
+            if (record->isDirty(i))
+                fields.insert(record->entity().field(i).name);
+        }
+    }
+    for (PersistentModel* record : m_removed)
+        changes.removed.insert(record->persistentModelID());
+    return changes;
+}
+
+Result<void> ModelContext::save()
+{
+    if (!hasChanges())
+        return {};
+    for (const std::vector<PersistentModel*>* list : {&m_inserted, &m_updated}) {
+        for (PersistentModel* record : *list)
+            resolvePendingLinks(record);
+    }
+    if (auto links = checkPendingLinks(); !links)
+        return links;
+
+    SqliteConnection& connection = m_container.connection();
+    if (auto begun = connection.execute(QStringLiteral("BEGIN IMMEDIATE")); !begun)
+        return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message)};
+    QList<std::pair<PersistentModel*, qint64>> rekeys;
+    Result<void> written = writePending(rekeys);
+    if (written)
+        written = connection.execute(QStringLiteral("COMMIT"));
+    if (!written) {
+        (void)connection.execute(QStringLiteral("ROLLBACK"));
+        qCWarning(lcStore) << "Save failed:" << written.error().message;
+        return written;
+    }
+    finishSave(rekeys);
+    return {};
+}
+
+void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys)
+{
+    for (const auto& [record, storedId] : rekeys) {
+        IdentityMap& map = identities(record->entity());
+        map.erase(record->m_id);
+        if (auto it = map.find(storedId); it != map.end() && it->second != record)
+            forget(it->second);
+        record->m_id = storedId;
+        map[storedId] = record;
+    }
+    const ChangeSet changes = savedChanges();
+    for (PersistentModel* record : m_inserted)
+        record->m_state = State::Persisted;
+    for (PersistentModel* record : m_updated)
+        record->clearDirty();
+    const std::vector<PersistentModel*> removed = std::move(m_removed);
+    m_removed.clear();
+    for (PersistentModel* record : removed)
+        forget(record);
+    m_inserted.clear();
+    m_updated.clear();
+    m_autosaveScheduled = false;
+    Q_EMIT didSave(changes);
+    m_container.announceSave(this, changes);
+}
+
+void ModelContext::rollback()
+{
+    const std::vector<PersistentModel*> inserted = m_inserted;
+    for (PersistentModel* record : inserted)
+        forget(record);
+    std::vector<PersistentModel*> restored = std::move(m_updated);
+    m_updated.clear();
+    restored.insert(restored.end(), m_removed.begin(), m_removed.end());
+    m_removed.clear();
+    for (PersistentModel* record : restored) {
+        record->m_state = State::Persisted;
+        record->clearDirty();
+        record->m_pendingLinks.clear();
+        reload(record, false);
+        if (!record->isDeleted())
+            m_unannounced.updated[record->persistentModelID()];
+    }
+    m_unannouncedInserts.clear();
+    m_unannounced.removed.clear();
+    scheduleNotification();
+}
+
+void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
+{
+    bool touched = false;
+    const auto refresh = [&](const PersistentIdentifier& id, const QSet<QString>& fields) {
+        IdentityMap& map = identities(*id.entity);
+        auto it = map.find(id.id);
+        if (it == map.end() || it->second->m_state != State::Persisted)
+            return;
+        reload(it->second, true);
+        m_unannounced.updated[id].unite(fields);
+        touched = true;
+    };
+    for (const PersistentIdentifier& id : changes.inserted)
+        refresh(id, {});
+    for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it)
+        refresh(it.key(), it.value());
+    for (const PersistentIdentifier& id : changes.removed) {
+        IdentityMap& map = identities(*id.entity);
+        if (auto it = map.find(id.id); it != map.end()) {
+            forget(it->second);
+            m_unannounced.removed.insert(id);
+            touched = true;
+        }
+    }
+    if (touched)
+        scheduleNotification();
+}
+
+void ModelContext::scheduleNotification()
+{
+    if (m_notificationScheduled)
+        return;
+    m_notificationScheduled = true;
+    QMetaObject::invokeMethod(this, &ModelContext::flushNotification, Qt::QueuedConnection);
+}
+
+void ModelContext::flushNotification()
+{
+    m_notificationScheduled = false;
+    for (PersistentModel* record : std::exchange(m_unannouncedInserts, {})) {
+        if (!record->isDeleted())
+            m_unannounced.inserted.insert(record->persistentModelID());
+    }
+    if (m_unannounced.isEmpty())
+        return;
+    const ChangeSet changes = std::exchange(m_unannounced, {});
+    Q_EMIT objectsDidChange(changes);
+}
+
+void ModelContext::scheduleAutosave()
+{
+    if (!m_autosave || m_autosaveScheduled)
+        return;
+    m_autosaveScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_autosaveScheduled = false;
+            if (!m_autosave || !hasChanges())
+                return;
+            if (auto saved = save(); !saved)
+                qCWarning(lcStore) << "Autosave failed; changes stay pending:" << saved.error().message;
+        },
+        Qt::QueuedConnection);
+}

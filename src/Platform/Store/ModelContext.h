@@ -1,0 +1,164 @@
+#pragma once
+
+#include "Platform/Result.h"
+#include "Platform/Store/ChangeSet.h"
+#include "Platform/Store/FetchDescriptor.h"
+#include "Platform/Store/PersistentModel.h"
+
+#include <QObject>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class ModelContainer;
+
+// A working set of records over the container's store. It holds at most one
+// live object per stored record, tracks what changed, and writes inserts,
+// changed fields and removals in one transaction on save().
+//
+// Contexts live on the main thread. Each says what changed once per
+// event-loop turn (objectsDidChange) and after each save (didSave); other
+// contexts of the container refresh their unchanged copies when one saves.
+class ModelContext : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ModelContext(ModelContainer& container);
+    ~ModelContext() override;
+
+    ModelContainer& container() const { return m_container; }
+
+    template <typename T>
+    T* insert(std::unique_ptr<T> record)
+    {
+        T* raw = record.get();
+        adopt(std::unique_ptr<PersistentModel>(std::move(record)));
+        return raw;
+    }
+    template <typename T, typename... Args>
+    T* create(Args&&... args)
+    {
+        return insert(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+
+    // Removes the record for good, applying the delete rules at once: lists
+    // that cascade remove their records, the others clear their link.
+    void remove(PersistentModel* record);
+
+    Result<void> save();
+    void rollback();
+    bool hasChanges() const;
+    // The main context saves by itself shortly after changes and at quit.
+    void setAutosaveEnabled(bool enabled);
+    bool autosaveEnabled() const { return m_autosave; }
+
+    PersistentModel* object(const EntityDescriptor& entity, qint64 id);
+    PersistentModel* object(const PersistentIdentifier& identifier);
+    template <typename T>
+    T* object(qint64 id)
+    {
+        return static_cast<T*>(object(T::entity(), id));
+    }
+
+    template <typename T>
+    Result<QList<T*>> fetch(const FetchDescriptor<T>& descriptor = {})
+    {
+        ObjectFetch fetch = erased(descriptor);
+        auto found = fetchObjects(T::entity(), fetch);
+        if (!found)
+            return found.error();
+        QList<T*> result;
+        result.reserve(found.value().size());
+        for (PersistentModel* object : found.value())
+            result.append(static_cast<T*>(object));
+        return result;
+    }
+    template <typename T>
+    Result<QList<T*>> fetchLive(FetchDescriptor<T> descriptor = {})
+    {
+        descriptor.liveOnly = true;
+        return fetch(descriptor);
+    }
+    template <typename T>
+    Result<int> fetchCount(const FetchDescriptor<T>& descriptor = {})
+    {
+        auto found = fetch(descriptor);
+        if (!found)
+            return found.error();
+        return int(found.value().size());
+    }
+
+    struct ObjectFetch {
+        FieldConditions conditions;
+        std::function<bool(const PersistentModel&)> predicate;
+        std::function<bool(const PersistentModel&, const PersistentModel&)> sortBy;
+        int limit = -1;
+        bool liveOnly = false;
+    };
+    Result<QList<PersistentModel*>> fetchObjects(const EntityDescriptor& entity,
+                                                 const ObjectFetch& fetch);
+
+Q_SIGNALS:
+    void objectsDidChange(const ChangeSet& changes);
+    void didSave(const ChangeSet& changes);
+
+private:
+    friend class PersistentModel;
+    friend class ModelContainer;
+
+    using State = PersistentModel::State;
+    using IdentityMap = std::unordered_map<qint64, PersistentModel*>;
+
+    template <typename T>
+    static ObjectFetch erased(const FetchDescriptor<T>& descriptor)
+    {
+        ObjectFetch fetch{descriptor.conditions, {}, {}, descriptor.limit, descriptor.liveOnly};
+        if (descriptor.predicate) {
+            fetch.predicate = [p = descriptor.predicate](const PersistentModel& record) {
+                return p(static_cast<const T&>(record));
+            };
+        }
+        if (descriptor.sortBy) {
+            fetch.sortBy = [s = descriptor.sortBy](const PersistentModel& a, const PersistentModel& b) {
+                return s(static_cast<const T&>(a), static_cast<const T&>(b));
+            };
+        }
+        return fetch;
+    }
+
+    void adopt(std::unique_ptr<PersistentModel> record);
+    void takeOverUniqueMatch(PersistentModel* record);
+    PersistentModel* findUniqueMatch(PersistentModel* record, int field);
+    void resolvePendingLinks(PersistentModel* record);
+    Result<void> checkPendingLinks() const;
+    void noteChange(PersistentModel* record, int field);
+    QList<PersistentModel*> related(const PersistentModel& owner, int listIndex);
+    void applyDeleteRules(PersistentModel* record);
+    PersistentModel* load(const EntityDescriptor& entity, qint64 id, struct sqlite3_stmt* row);
+    void reload(PersistentModel* record, bool keepDirty);
+    void forget(PersistentModel* record);
+    IdentityMap& identities(const EntityDescriptor& entity) { return m_identities[&entity]; }
+    Result<void> writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    ChangeSet savedChanges() const;
+    void finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    void refreshAfterSaveElsewhere(const ChangeSet& changes);
+    void scheduleNotification();
+    void scheduleAutosave();
+    void flushNotification();
+    bool matchesLiveness(const PersistentModel& record, bool liveOnly) const;
+
+    ModelContainer& m_container;
+    std::vector<std::unique_ptr<PersistentModel>> m_owned;
+    std::unordered_map<const EntityDescriptor*, IdentityMap> m_identities;
+    std::vector<PersistentModel*> m_inserted;
+    std::vector<PersistentModel*> m_updated;
+    std::vector<PersistentModel*> m_removed;
+    ChangeSet m_unannounced;
+    // Inserts since the last announcement; gathered into a set only when announced.
+    std::vector<PersistentModel*> m_unannouncedInserts;
+    bool m_notificationScheduled = false;
+    bool m_autosave = false;
+    bool m_autosaveScheduled = false;
+    quint64 m_fetchSerial = 0;
+};

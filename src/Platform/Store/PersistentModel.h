@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Platform/Store/EntityDescriptor.h"
+#include "Platform/Store/PersistentIdentifier.h"
+#include "Platform/Store/Value.h"
+
+#include <QList>
+
+#include <optional>
+#include <vector>
+
+class ModelContext;
+
+// The base of every record type. A record holds one value per stored field
+// of its entity; a to-one link holds the target's store id, and to-many lists
+// are read from their inverse links, so both sides always agree.
+//
+// Records are owned by the context they are inserted into; equality is
+// identity: within a context there is at most one object per stored record.
+class PersistentModel {
+public:
+    struct LoadTag {};
+
+    virtual ~PersistentModel();
+    PersistentModel(const PersistentModel&) = delete;
+    PersistentModel& operator=(const PersistentModel&) = delete;
+
+    const EntityDescriptor& entity() const { return *m_entity; }
+    PersistentIdentifier persistentModelID() const { return {m_entity, m_id}; }
+    ModelContext* modelContext() const { return m_context; }
+    // Removed for good from its context (saved or not yet).
+    bool isDeleted() const { return m_state == State::Removed || m_state == State::Gone; }
+    bool hasChanges() const;
+
+    const Value& value(int field) const { return m_values[size_t(field)]; }
+    void setValue(int field, Value value);
+
+    PersistentModel* linkedObject(int field) const;
+    void setLinkedObject(int field, PersistentModel* target);
+    QList<PersistentModel*> listObjects(int listIndex) const;
+
+protected:
+    enum class Construction { Create, Load };
+    PersistentModel(const EntityDescriptor& entity, Construction construction);
+
+    // A reference into the record: valid until the field is next written.
+    const QString& text(int field) const;
+    std::optional<QString> optionalText(int field) const;
+    qint64 integer(int field) const;
+    std::optional<qint64> optionalInteger(int field) const;
+    double real(int field) const;
+    std::optional<double> optionalReal(int field) const;
+    bool flag(int field) const;
+    QDateTime time(int field) const;
+    std::optional<QDateTime> optionalTime(int field) const;
+    std::optional<QByteArray> bytes(int field) const;
+    QUuid uuid(int field) const;
+    std::optional<QUuid> optionalUuid(int field) const;
+    Decimal decimal(int field) const;
+    std::optional<Decimal> optionalDecimal(int field) const;
+
+    template <typename T>
+    T* link(int field) const
+    {
+        return static_cast<T*>(linkedObject(field));
+    }
+
+    template <typename T>
+    QList<T*> list(int listIndex) const
+    {
+        QList<T*> result;
+        const QList<PersistentModel*> objects = listObjects(listIndex);
+        result.reserve(objects.size());
+        for (PersistentModel* object : objects)
+            result.append(static_cast<T*>(object));
+        return result;
+    }
+
+private:
+    friend class ModelContext;
+
+    enum class State { Transient, Inserted, Persisted, Removed, Gone };
+
+    void markFieldDirty(int field);
+    void clearDirty();
+    bool isDirty(int field) const { return !m_dirty.empty() && m_dirty[size_t(field)]; }
+
+    const EntityDescriptor* m_entity;
+    std::vector<Value> m_values;
+    std::vector<bool> m_dirty;
+    ModelContext* m_context = nullptr;
+    qint64 m_id = 0;
+    State m_state = State::Transient;
+    bool m_queuedForUpdate = false;
+    quint64 m_fetchMark = 0;
+    // Links set before the record or its target was inserted; resolved on insert.
+    std::vector<std::pair<int, PersistentModel*>> m_pendingLinks;
+};

@@ -1,0 +1,119 @@
+#include "Platform/Store/RowCodec.h"
+
+#include "Platform/Store/FieldValues.h"
+#include "Platform/UuidText.h"
+
+#include <sqlite3.h>
+
+namespace RowCodec {
+
+namespace {
+
+QString readText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+int bindText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                               SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+}
+
+QString quoted(const QString& identifier)
+{
+    QString escaped = identifier;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+QString columnType(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text:
+    case FieldKind::Uuid:
+    case FieldKind::Decimal:
+        return QStringLiteral("TEXT");
+    case FieldKind::Real:
+        return QStringLiteral("REAL");
+    case FieldKind::Bytes:
+        return QStringLiteral("BLOB");
+    case FieldKind::Integer:
+    case FieldKind::Flag:
+    case FieldKind::Time:
+    case FieldKind::Link:
+        return QStringLiteral("INTEGER");
+    }
+    return QStringLiteral("TEXT");
+}
+
+int bind(sqlite3_stmt* statement, int index, const Value& value)
+{
+    return std::visit(
+        [&](const auto& held) -> int {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return sqlite3_bind_null(statement, index);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return sqlite3_bind_int(statement, index, held ? 1 : 0);
+            } else if constexpr (std::is_same_v<T, qint64>) {
+                return sqlite3_bind_int64(statement, index, held);
+            } else if constexpr (std::is_same_v<T, double>) {
+                return sqlite3_bind_double(statement, index, held);
+            } else if constexpr (std::is_same_v<T, QString>) {
+                return bindText(statement, index, held);
+            } else if constexpr (std::is_same_v<T, QByteArray>) {
+                // A null pointer would bind NULL; zero-length bytes must stay bytes.
+                if (held.isEmpty())
+                    return sqlite3_bind_zeroblob(statement, index, 0);
+                return sqlite3_bind_blob64(statement, index, held.constData(),
+                                           sqlite3_uint64(held.size()), SQLITE_TRANSIENT);
+            } else if constexpr (std::is_same_v<T, QDateTime>) {
+                return sqlite3_bind_int64(statement, index, held.toMSecsSinceEpoch());
+            } else if constexpr (std::is_same_v<T, QUuid>) {
+                return bindText(statement, index, UuidText::format(held));
+            } else {
+                return bindText(statement, index, held.toString());
+            }
+        },
+        value);
+}
+
+Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
+{
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+        return field.optional ? Value() : zeroValue(field.kind);
+    switch (field.kind) {
+    case FieldKind::Text:
+        return readText(statement, column);
+    case FieldKind::Integer:
+    case FieldKind::Link:
+        return qint64(sqlite3_column_int64(statement, column));
+    case FieldKind::Real:
+        return sqlite3_column_double(statement, column);
+    case FieldKind::Flag:
+        return sqlite3_column_int64(statement, column) != 0;
+    case FieldKind::Time:
+        return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(statement, column), Qt::UTC);
+    case FieldKind::Bytes: {
+        const void* data = sqlite3_column_blob(statement, column);
+        const int size = sqlite3_column_bytes(statement, column);
+        return size > 0 ? QByteArray(static_cast<const char*>(data), size) : QByteArray("");
+    }
+    case FieldKind::Uuid: {
+        const auto uuid = UuidText::parse(readText(statement, column));
+        return uuid ? Value(*uuid) : (field.optional ? Value() : Value(QUuid()));
+    }
+    case FieldKind::Decimal: {
+        const auto decimal = Decimal::fromString(readText(statement, column));
+        return decimal ? Value(*decimal) : (field.optional ? Value() : Value(Decimal()));
+    }
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/Result.h"
+#include "Platform/Store/FieldCondition.h"
+
+#include <QHash>
+#include <QList>
+
+#include <functional>
+#include <vector>
+
+class EntityDescriptor;
+class SqliteConnection;
+struct sqlite3_stmt;
+
+// The SQL of reading and writing one record type's rows. Statements are
+// built from the entity's descriptor and cached by the connection; values
+// are always bound, never pasted.
+class RowStatements {
+public:
+    explicit RowStatements(SqliteConnection& connection) : m_connection(connection) {}
+
+    // Calls `row` with the statement positioned on each matching row: column 0
+    // is the store id, column i + 1 is field i.
+    Result<void> select(const EntityDescriptor& entity, const FieldConditions& conditions,
+                        const std::function<void(sqlite3_stmt*)>& row);
+    Result<void> selectById(const EntityDescriptor& entity, qint64 id,
+                            const std::function<void(sqlite3_stmt*)>& row);
+    Result<void> insert(const EntityDescriptor& entity, qint64 id, const std::vector<Value>& values);
+    Result<void> update(const EntityDescriptor& entity, qint64 id, const std::vector<Value>& values,
+                        const QList<int>& fields);
+    Result<void> remove(const EntityDescriptor& entity, qint64 id);
+    // The store id of a stored row whose field holds the value, or 0.
+    Result<qint64> findId(const EntityDescriptor& entity, int field, const Value& value);
+
+private:
+    const QString& selectList(const EntityDescriptor& entity);
+    const QString& insertSql(const EntityDescriptor& entity);
+    Result<void> step(sqlite3_stmt* statement, const EntityDescriptor& entity);
+
+    SqliteConnection& m_connection;
+    QHash<const EntityDescriptor*, QString> m_selectLists;
+    QHash<const EntityDescriptor*, QString> m_inserts;
+};
