@@ -1,24 +1,42 @@
-#include "Models/AppSchema.h"
-#include "Platform/Store/ModelContainer.h"
+#include "App/Quenbridge_AppApp.h"
+#include "Platform/SingleInstance.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+// The only arguments read are URLs of the application's own scheme, as the
+// desktop passes them ("quenbridge %u").
+QList<QUrl> callbackUrls(const QStringList& arguments)
+{
+    QList<QUrl> urls;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QUrl url(arguments.at(i), QUrl::StrictMode);
+        if (url.isValid() && url.scheme() == u"quenbridge")
+            urls.append(url);
+    }
+    return urls;
+}
+
+}
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenbridge"));
+    QApplication::setDesktopFileName(QStringLiteral("quenbridge"));
+    Q_INIT_RESOURCE(app);
 
-    auto container = ModelContainer::open(appSchema(),
-                                          StoreConfiguration::onDisk(ModelContainer::defaultStorePath()));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quenbridge"));
-    window.resize(1200, 800);
-    window.show();
-    if (!container) {
-        QMessageBox::critical(&window, QStringLiteral("Quenbridge"),
-                              QStringLiteral("Could not open database: ") + container.error().message);
-    }
+    const QList<QUrl> urls = callbackUrls(QApplication::arguments());
+    SingleInstance instance(SingleInstance::defaultServerName());
+    if (!instance.becomePrimaryOrForward(urls))
+        return 0;
+
+    Quenbridge_AppApp entry;
+    QObject::connect(&instance, &SingleInstance::urlReceived, &entry, &Quenbridge_AppApp::handleUrl);
+    entry.openWindow();
+    for (const QUrl& url : urls)
+        entry.handleUrl(url);
     return app.exec();
 }

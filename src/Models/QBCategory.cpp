@@ -1,5 +1,6 @@
 #include "Models/QBCategory.h"
 
+#include "Models/QBInventoryItem.h"
 #include "Models/QBItemType.h"
 #include "Models/QBSubcategory.h"
 
@@ -12,6 +13,8 @@ const EntityDescriptor& QBCategory::entity()
             .list(QStringLiteral("itemTypes"), &QBItemType::entity, QStringLiteral("category"),
                   DeleteRule::Nullify)
             .list(QStringLiteral("subcategories"), &QBSubcategory::entity, QStringLiteral("category"),
+                  DeleteRule::Nullify)
+            .list(QStringLiteral("items"), &QBInventoryItem::entity, QStringLiteral("category"),
                   DeleteRule::Nullify)
             .build();
     }();
@@ -32,4 +35,9 @@ QList<QBItemType*> QBCategory::itemTypes() const
 QList<QBSubcategory*> QBCategory::subcategories() const
 {
     return list<QBSubcategory>(Subcategories);
+}
+
+QList<QBInventoryItem*> QBCategory::items() const
+{
+    return list<QBInventoryItem>(Items);
 }

@@ -3,14 +3,15 @@
 #include "Models/SyncableModel.h"
 #include "Models/TaxonomyFields.h"
 
+class QBInventoryItem;
 class QBItemType;
 class QBSubcategory;
 
-// A category of items, with its item types and subcategories.
+// A category of items, with its item types, subcategories and items.
 class QBCategory : public SyncableModel {
 public:
     using Field = TaxonomyFields::Field;
-    enum List { ItemTypes, Subcategories };
+    enum List { ItemTypes, Subcategories, Items };
 
     static const EntityDescriptor& entity();
     explicit QBCategory(const QString& name);
@@ -21,4 +22,6 @@ public:
 
     QList<QBItemType*> itemTypes() const;
     QList<QBSubcategory*> subcategories() const;
+    // Includes items marked deleted.
+    QList<QBInventoryItem*> items() const;
 };

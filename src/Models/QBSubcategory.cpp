@@ -1,6 +1,7 @@
 #include "Models/QBSubcategory.h"
 
 #include "Models/QBCategory.h"
+#include "Models/QBInventoryItem.h"
 #include "Models/QBItemType.h"
 
 const EntityDescriptor& QBSubcategory::entity()
@@ -11,6 +12,8 @@ const EntityDescriptor& QBSubcategory::entity()
         return TaxonomyFields::declare(builder)
             .link(Category, QStringLiteral("category"), &QBCategory::entity)
             .list(QStringLiteral("itemTypes"), &QBItemType::entity, QStringLiteral("subcategory"),
+                  DeleteRule::Nullify)
+            .list(QStringLiteral("items"), &QBInventoryItem::entity, QStringLiteral("subcategory"),
                   DeleteRule::Nullify)
             .build();
     }();
@@ -38,4 +41,9 @@ void QBSubcategory::setCategory(QBCategory* category)
 QList<QBItemType*> QBSubcategory::itemTypes() const
 {
     return list<QBItemType>(ItemTypes);
+}
+
+QList<QBInventoryItem*> QBSubcategory::items() const
+{
+    return list<QBInventoryItem>(Items);
 }

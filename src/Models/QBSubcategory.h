@@ -4,13 +4,14 @@
 #include "Models/TaxonomyFields.h"
 
 class QBCategory;
+class QBInventoryItem;
 class QBItemType;
 
 // A subcategory, normally under one category.
 class QBSubcategory : public SyncableModel {
 public:
     enum Field { Category = TaxonomyFields::Count };
-    enum List { ItemTypes };
+    enum List { ItemTypes, Items };
 
     static const EntityDescriptor& entity();
     QBSubcategory(const QString& name, QBCategory* category);
@@ -22,4 +23,6 @@ public:
     void setCategory(QBCategory* category);
 
     QList<QBItemType*> itemTypes() const;
+    // Includes items marked deleted.
+    QList<QBInventoryItem*> items() const;
 };

@@ -8,6 +8,9 @@
 #include "Platform/Store/StoreSetup.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
@@ -57,10 +60,10 @@ QString ModelContainer::defaultStorePath()
 
 Result<qint64> ModelContainer::allocateId(const EntityDescriptor& entity)
 {
-    auto next = m_nextIds.find(&entity);
-    if (next == m_nextIds.end()) {
-        // Ids are never reused: start past both the highest id ever handed
-        // out (AUTOINCREMENT's record) and the highest one stored.
+    auto range = m_ids.find(&entity);
+    if (range == m_ids.end()) {
+        // Start past both the highest id ever handed out (AUTOINCREMENT's
+        // record) and the highest one stored.
         auto statement = m_connection->prepare(
             u"SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?), 0), "
             u"coalesce((SELECT max(" + RowCodec::quoted(StoreNames::primaryKey()) + u") FROM "
@@ -70,9 +73,39 @@ Result<qint64> ModelContainer::allocateId(const EntityDescriptor& entity)
         RowCodec::bind(statement.value().get(), 1, entity.name());
         if (sqlite3_step(statement.value().get()) != SQLITE_ROW)
             return Error{m_connection->lastError()};
-        next = m_nextIds.insert(&entity, sqlite3_column_int64(statement.value().get(), 0) + 1);
+        const qint64 highest = sqlite3_column_int64(statement.value().get(), 0);
+        range = m_ids.insert(&entity, IdRange{highest + 1, highest});
     }
-    return (*next)++;
+    if (range->next > range->reservedUpTo)
+        reserveIds(entity, *range);
+    return range->next++;
+}
+
+// Ids are handed out at insert, before any save; recording a block of them
+// as used means an id given to a record that was never saved is still never
+// given again after a restart (label elements keep image ids as text).
+void ModelContainer::reserveIds(const EntityDescriptor& entity, IdRange& range)
+{
+    // Blocks grow with the table, so even bulk inserts record rarely.
+    constexpr qint64 kMinimumBlock = 1000;
+    const qint64 ceiling = range.next + std::max(kMinimumBlock, range.next) - 1;
+    auto update = m_connection->prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"));
+    auto insert = m_connection->prepare(
+        QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT ?, ? WHERE changes() = 0"));
+    if (update && insert) {
+        RowCodec::bind(update.value().get(), 1, ceiling);
+        RowCodec::bind(update.value().get(), 2, entity.name());
+        sqlite3_step(update.value().get());
+        RowCodec::bind(insert.value().get(), 1, entity.name());
+        RowCodec::bind(insert.value().get(), 2, ceiling);
+        if (sqlite3_step(insert.value().get()) == SQLITE_DONE) {
+            range.reservedUpTo = ceiling;
+            return;
+        }
+    }
+    // A store that cannot record the block (read-only) still works; its ids
+    // are then only unique within this run until a save succeeds.
+    range.reservedUpTo = range.next;
 }
 
 void ModelContainer::attach(ModelContext* context)

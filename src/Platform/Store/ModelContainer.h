@@ -48,7 +48,9 @@ private:
     ModelContainer(const Schema& schema, const StoreConfiguration& configuration,
                    std::unique_ptr<SqliteConnection> connection);
 
+    struct IdRange;
     Result<qint64> allocateId(const EntityDescriptor& entity);
+    void reserveIds(const EntityDescriptor& entity, IdRange& range);
     void attach(ModelContext* context);
     void detach(ModelContext* context);
     void announceSave(ModelContext* origin, const ChangeSet& changes);
@@ -57,7 +59,11 @@ private:
     StoreConfiguration m_configuration;
     std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<RowStatements> m_rows;
-    QHash<const EntityDescriptor*, qint64> m_nextIds;
+    struct IdRange {
+        qint64 next = 1;
+        qint64 reservedUpTo = 0;
+    };
+    QHash<const EntityDescriptor*, IdRange> m_ids;
     QList<ModelContext*> m_contexts;
     std::unique_ptr<ModelContext> m_mainContext;
 };

@@ -121,17 +121,16 @@ Result<Plan> makePlan(SqliteConnection& connection, const Schema& schema)
     return plan;
 }
 
-QString columnDefinition(const Schema& schema, const FieldDescriptor& field)
+QString columnDefinition(const Schema& schema, const EntityDescriptor& entity, int index)
 {
+    const FieldDescriptor& field = entity.field(index);
     QString definition = quoted(field.name) + u' ' + RowCodec::columnType(field.kind);
     if (field.isLink() && schema.contains(field.linkTarget())) {
-        const bool cascade = [&] {
-            for (const ListDescriptor& list : field.linkTarget().lists()) {
-                if (list.inverse == field.name && list.rule == DeleteRule::Cascade)
-                    return true;
-            }
-            return false;
-        }();
+        bool cascade = false;
+        for (const Schema::IncomingLink& link : schema.incomingLinks(field.linkTarget())) {
+            if (link.source == &entity && link.field == index)
+                cascade = link.rule == DeleteRule::Cascade;
+        }
         definition += u" REFERENCES " + quoted(field.linkTarget().name()) + u'('
             + quoted(StoreNames::primaryKey()) + u')'
             + (cascade ? u" ON DELETE CASCADE" : u" ON DELETE SET NULL")
@@ -144,8 +143,8 @@ QString createTable(const Schema& schema, const EntityDescriptor& entity)
 {
     QString sql = u"CREATE TABLE " + quoted(entity.name()) + u" ("
         + quoted(StoreNames::primaryKey()) + u" INTEGER PRIMARY KEY AUTOINCREMENT";
-    for (const FieldDescriptor& field : entity.fields())
-        sql += u", " + columnDefinition(schema, field);
+    for (int i = 0; i < entity.fieldCount(); ++i)
+        sql += u", " + columnDefinition(schema, entity, i);
     return sql + u')';
 }
 
@@ -199,7 +198,7 @@ Result<void> apply(SqliteConnection& connection, const Schema& schema, const Pla
     for (const ColumnChange& change : plan.additions) {
         const FieldDescriptor& field = change.entity->field(change.field);
         const QString sql = u"ALTER TABLE " + quoted(change.entity->name()) + u" ADD COLUMN "
-            + columnDefinition(schema, field);
+            + columnDefinition(schema, *change.entity, change.field);
         if (auto added = connection.execute(sql); !added)
             return added;
         if (auto filled = fillAddedColumn(connection, *change.entity, field); !filled)

@@ -1,0 +1,105 @@
+#include "App/Quenbridge_AppApp.h"
+
+#include "App/ContentView.h"
+#include "App/DefaultDataSeeding.h"
+#include "App/MainWindow.h"
+#include "Models/AppSchema.h"
+#include "Platform/SoftwareUpdater.h"
+#include "Services/AnnouncementService.h"
+#include "Services/AppLanguage.h"
+#include "Services/BackupService.h"
+#include "Services/ConnectivityService.h"
+#include "Services/IntegrationService.h"
+#include "Services/KeychainService.h"
+#include "Services/SupabaseAuthService.h"
+#include "Services/SyncManager.h"
+#include "Services/SyncQueue.h"
+#include "Views/Shared/DatabaseErrorView.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcApp, "com.marrowindgear.quenbridge.App")
+
+Quenbridge_AppApp::ContainerResult Quenbridge_AppApp::createModelContainer(const QString& storePath)
+{
+    auto onDisk = ModelContainer::open(appSchema(), StoreConfiguration::onDisk(storePath));
+    if (onDisk)
+        return {std::move(onDisk).value(), std::nullopt};
+    const QString firstFailure = onDisk.error().message;
+    qCCritical(lcApp) << "Could not open database:" << firstFailure;
+    auto inMemory = ModelContainer::open(appSchema(), StoreConfiguration::memoryOnly());
+    if (!inMemory) {
+        qFatal("Could not create even an in-memory ModelContainer: %s", qUtf8Printable(firstFailure));
+    }
+    return {std::move(inMemory).value(), QStringLiteral("Could not open database: ") + firstFailure};
+}
+
+Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
+    : m_updater(std::make_unique<SoftwareUpdater>())
+{
+    auto created = createModelContainer(storePath);
+    m_container = std::move(created.container);
+    m_containerError = std::move(created.error);
+    QLocale::setDefault(activeLocale());
+    KeychainService::shared();
+    ConnectivityService::shared().start();
+}
+
+Quenbridge_AppApp::~Quenbridge_AppApp()
+{
+    for (const QPointer<QMainWindow>& window : std::as_const(m_windows))
+        delete window.data();
+}
+
+QString Quenbridge_AppApp::appLanguage() const
+{
+    return AppLanguages::setting().value();
+}
+
+QLocale Quenbridge_AppApp::activeLocale() const
+{
+    return AppLanguages::activeLocale(appLanguage());
+}
+
+QMainWindow* Quenbridge_AppApp::openWindow()
+{
+    QWidget* content = nullptr;
+    if (m_containerError) {
+        content = new DatabaseErrorView(*m_containerError);
+    } else {
+        auto* view = new ContentView(*m_container);
+        connect(view, &ContentView::appeared, this, [this] {
+            contentAppeared();
+            launchTask();
+        });
+        content = view;
+    }
+    auto* window = new MainWindow(content, *m_updater);
+    m_windows.append(window);
+    window->show();
+    return window;
+}
+
+void Quenbridge_AppApp::handleUrl(const QUrl& url)
+{
+    IntegrationService::shared().handleCallback(url);
+}
+
+void Quenbridge_AppApp::contentAppeared()
+{
+    ModelContainer* container = m_container.get();
+    BackupService::shared().setModelContainer(container);
+    BackupService::shared().startAutoBackupTimer();
+    IntegrationService::shared().setModelContainer(container);
+    SyncManager::shared().setModelContainer(container);
+    SyncQueue::shared().configure(container);
+    seedDefaultsIfNeeded(container->mainContext());
+}
+
+void Quenbridge_AppApp::launchTask()
+{
+    // Creating the sign-in client restores the stored session.
+    SupabaseAuthService::shared();
+    AnnouncementService::shared().startAutoRefresh();
+    SyncManager::shared().restartAutoSyncIfNeeded(m_container->mainContext());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/Store/ModelContainer.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class QMainWindow;
+class SoftwareUpdater;
+
+// The application entry: owns the store for the life of the process, starts
+// the services that must run before any window, opens the main window (or the
+// database error screen) and hands the store to the background services.
+class Quenbridge_AppApp : public QObject {
+    Q_OBJECT
+
+public:
+    struct ContainerResult {
+        std::unique_ptr<ModelContainer> container;
+        std::optional<QString> error;
+    };
+
+    // Opens the store on disk, or on failure an empty in-memory store with
+    // the reason; stops the process when even that cannot be made.
+    static ContainerResult createModelContainer(const QString& storePath = ModelContainer::defaultStorePath());
+
+    explicit Quenbridge_AppApp(const QString& storePath = ModelContainer::defaultStorePath());
+    ~Quenbridge_AppApp() override;
+
+    ModelContainer& sharedModelContainer() { return *m_container; }
+    const std::optional<QString>& containerError() const { return m_containerError; }
+    SoftwareUpdater& updater() { return *m_updater; }
+
+    QString appLanguage() const;
+    QLocale activeLocale() const;
+
+    // Opens a main window: the content view, or the database error screen.
+    QMainWindow* openWindow();
+    // Every URL callback ends here, whichever road it came by.
+    void handleUrl(const QUrl& url);
+
+    // Run each time a content view comes on screen; safe to repeat.
+    void contentAppeared();
+    void launchTask();
+
+private:
+    std::unique_ptr<SoftwareUpdater> m_updater;
+    std::unique_ptr<ModelContainer> m_container;
+    std::optional<QString> m_containerError;
+    QList<QPointer<QMainWindow>> m_windows;
+};

@@ -1,0 +1,61 @@
+#include "Models/QBLabelDesign.h"
+
+#include "Models/QBLabelTemplate.h"
+#include "Models/QBPrintQueueEntry.h"
+#include "Platform/Clock.h"
+#include "Platform/Store/EntityBuilder.h"
+
+const EntityDescriptor& QBLabelDesign::entity()
+{
+    static const EntityDescriptor descriptor =
+        EntityBuilder(QStringLiteral("QBLabelDesign"),
+                      [] { return std::unique_ptr<PersistentModel>(new QBLabelDesign(LoadTag{})); })
+            .changeTrackingFields(ServerId, true)
+            .field(Name, QStringLiteral("name"), FieldKind::Text)
+            .link(Template, QStringLiteral("template"), &QBLabelTemplate::entity)
+            .optional(ElementsData, QStringLiteral("elementsData"), FieldKind::Bytes)
+            .field(IsProductionLabel, QStringLiteral("isProductionLabel"), FieldKind::Flag,
+                   FieldDefault::of(false))
+            .field(IsDualLabel, QStringLiteral("isDualLabel"), FieldKind::Flag, FieldDefault::of(false))
+            .optional(CategoryTag, QStringLiteral("categoryTag"), FieldKind::Text)
+            .field(IsFavorite, QStringLiteral("isFavorite"), FieldKind::Flag, FieldDefault::of(false))
+            .field(CreatedAt, QStringLiteral("createdAt"), FieldKind::Time)
+            .field(UpdatedAt, QStringLiteral("updatedAt"), FieldKind::Time)
+            .list(QStringLiteral("printQueueEntries"), &QBPrintQueueEntry::entity,
+                  QStringLiteral("labelDesign"), DeleteRule::Nullify)
+            .syncable()
+            .build();
+    return descriptor;
+}
+
+QBLabelDesign::QBLabelDesign(const QString& name) : SyncableModel(entity(), Construction::Create)
+{
+    setName(name);
+    setCreatedAt(Clock::now());
+    setUpdatedAt(Clock::now());
+}
+
+QBLabelTemplate* QBLabelDesign::labelTemplate() const
+{
+    return link<QBLabelTemplate>(Template);
+}
+
+void QBLabelDesign::setLabelTemplate(QBLabelTemplate* size)
+{
+    setLinkedObject(Template, size);
+}
+
+QList<LabelElement> QBLabelDesign::elements() const
+{
+    return LabelElement::readList(elementsData());
+}
+
+void QBLabelDesign::setElements(const QList<LabelElement>& elements)
+{
+    setElementsData(LabelElement::writeList(elements));
+}
+
+QList<QBPrintQueueEntry*> QBLabelDesign::printQueueEntries() const
+{
+    return list<QBPrintQueueEntry>(PrintQueueEntries);
+}

@@ -1,0 +1,203 @@
+#include "Models/QBWorkOrder.h"
+
+#include "Models/QBCustomer.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Models/QBWorkOrderTemplate.h"
+#include "Models/TagIdList.h"
+#include "Platform/Clock.h"
+#include "Platform/JsonField.h"
+#include "Platform/Store/EntityBuilder.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+// The first `count` user-perceived characters, so a surrogate pair or a
+// combining mark is never cut in half.
+QString leadingCharacters(const QString& text, int count)
+{
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int taken = 0; taken < count; ++taken) {
+        const qsizetype next = boundaries.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}
+
+template <typename T>
+QList<T> sortedBySortOrder(QList<T> lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const T& a, const T& b) { return a.sortOrder < b.sortOrder; });
+    return lines;
+}
+
+}
+
+const EntityDescriptor& QBWorkOrder::entity()
+{
+    static const EntityDescriptor descriptor =
+        EntityBuilder(QStringLiteral("QBWorkOrder"),
+                      [] { return std::unique_ptr<PersistentModel>(new QBWorkOrder(LoadTag{})); })
+            .changeTrackingFields(ServerId, false)
+            .optional(SyncSnapshot, QStringLiteral("syncSnapshot"), FieldKind::Text)
+            .field(Title, QStringLiteral("title"), FieldKind::Text)
+            .optional(WorkOrderDescription, QStringLiteral("workOrderDescription"), FieldKind::Text)
+            .field(StatusRaw, QStringLiteral("statusRaw"), FieldKind::Text,
+                   FieldDefault::of(QStringLiteral("pending")))
+            .field(Quantity, QStringLiteral("quantity"), FieldKind::Integer, FieldDefault::of(qint64(1)))
+            .optional(Notes, QStringLiteral("notes"), FieldKind::Text)
+            .optional(HeaderText, QStringLiteral("headerText"), FieldKind::Text)
+            .optional(DueDate, QStringLiteral("dueDate"), FieldKind::Time)
+            .optional(DateRequested, QStringLiteral("dateRequested"), FieldKind::Time)
+            .optional(EmailSentAt, QStringLiteral("emailSentAt"), FieldKind::Time)
+            .field(CreatedAt, QStringLiteral("createdAt"), FieldKind::Time)
+            .field(UpdatedAt, QStringLiteral("updatedAt"), FieldKind::Time)
+            .optional(CustomerName, QStringLiteral("customerName"), FieldKind::Text)
+            .optional(CustomerEmail, QStringLiteral("customerEmail"), FieldKind::Text)
+            .optional(CustomerPhone, QStringLiteral("customerPhone"), FieldKind::Text)
+            .optional(CustomerCompany, QStringLiteral("customerCompany"), FieldKind::Text)
+            .optional(CustomerAddress, QStringLiteral("customerAddress"), FieldKind::Text)
+            .optional(SignatureData, QStringLiteral("signatureData"), FieldKind::Bytes)
+            .optional(ChecklistStatusData, QStringLiteral("checklistStatusData"), FieldKind::Bytes)
+            .optional(CustomFieldValuesData, QStringLiteral("customFieldValuesData"), FieldKind::Bytes)
+            .optional(TagIdsData, QStringLiteral("tagIdsData"), FieldKind::Bytes)
+            .link(Customer, QStringLiteral("customer"), &QBCustomer::entity)
+            .link(Template, QStringLiteral("template"), &QBWorkOrderTemplate::entity)
+            .list(QStringLiteral("inventoryTransactions"), &QBInventoryTransaction::entity,
+                  QStringLiteral("workOrder"), DeleteRule::Nullify)
+            .syncable()
+            .build();
+    return descriptor;
+}
+
+QBWorkOrder::QBWorkOrder(const QString& title) : SyncableModel(entity(), Construction::Create)
+{
+    setTitle(title);
+    stampCreationTimes();
+}
+
+QBCustomer* QBWorkOrder::customer() const
+{
+    return link<QBCustomer>(Customer);
+}
+
+void QBWorkOrder::setCustomer(QBCustomer* customer)
+{
+    setLinkedObject(Customer, customer);
+}
+
+QBWorkOrderTemplate* QBWorkOrder::workOrderTemplate() const
+{
+    return link<QBWorkOrderTemplate>(Template);
+}
+
+void QBWorkOrder::setWorkOrderTemplate(QBWorkOrderTemplate* source)
+{
+    setLinkedObject(Template, source);
+}
+
+WorkOrderStatus QBWorkOrder::status() const
+{
+    return kWorkOrderStatuses.readOr(statusRaw(), WorkOrderStatus::Pending);
+}
+
+void QBWorkOrder::setStatus(WorkOrderStatus status)
+{
+    setStatusRaw(kWorkOrderStatuses.raw(status));
+}
+
+QList<ChecklistItem> QBWorkOrder::checklistStatus() const
+{
+    return JsonField::readList<ChecklistItem>(checklistStatusData(), ChecklistItem::fromJson);
+}
+
+void QBWorkOrder::setChecklistStatus(const QList<ChecklistItem>& checklist)
+{
+    setChecklistStatusData(JsonField::writeList<ChecklistItem>(checklist, &ChecklistItem::toJson));
+}
+
+QMap<QString, QString> QBWorkOrder::customFieldValues() const
+{
+    return JsonField::readStringMap(customFieldValuesData());
+}
+
+void QBWorkOrder::setCustomFieldValues(const QMap<QString, QString>& values)
+{
+    setCustomFieldValuesData(JsonField::writeStringMap(values));
+}
+
+QList<QUuid> QBWorkOrder::tagIds() const
+{
+    return TagIdList::read(tagIdsData());
+}
+
+void QBWorkOrder::setTagIds(const QList<QUuid>& ids)
+{
+    setTagIdsData(TagIdList::write(ids));
+}
+
+std::optional<QString> QBWorkOrder::checklistProgress() const
+{
+    const QList<ChecklistItem> checklist = checklistStatus();
+    if (checklist.isEmpty())
+        return std::nullopt;
+    const auto done = std::count_if(checklist.cbegin(), checklist.cend(),
+                                    [](const ChecklistItem& entry) { return entry.checked; });
+    return QString::number(done) + u'/' + QString::number(checklist.size());
+}
+
+bool QBWorkOrder::isOverdue() const
+{
+    const std::optional<QDateTime> due = dueDate();
+    if (!due)
+        return false;
+    const WorkOrderStatus current = status();
+    if (current != WorkOrderStatus::Pending && current != WorkOrderStatus::InProgress)
+        return false;
+    return *due < Clock::now();
+}
+
+QString QBWorkOrder::displayId() const
+{
+    const std::optional<QString> id = serverId();
+    if (!id)
+        return QStringLiteral("WO-NEW");
+    return u"WO-" + leadingCharacters(*id, 8).toUpper();
+}
+
+void QBWorkOrder::applyTemplate(QBWorkOrderTemplate& source)
+{
+    setWorkOrderTemplate(&source);
+    if (const auto text = source.defaultTitle())
+        setTitle(*text);
+    if (const auto text = source.defaultDescription())
+        setWorkOrderDescription(*text);
+    if (const auto text = source.defaultNotes())
+        setNotes(*text);
+    if (const auto text = source.headerText())
+        setHeaderText(*text);
+    setTagIds(source.defaultTagIds());
+
+    QList<ChecklistItem> checklist;
+    for (const ChecklistTemplateItem& line : sortedBySortOrder(source.checklistItems()))
+        checklist.append(ChecklistItem(line.label));
+    setChecklistStatus(checklist);
+
+    QMap<QString, QString> values;
+    for (const CustomFieldDefinition& definition : sortedBySortOrder(source.customFields())) {
+        const bool number = definition.type == CustomFieldType::Number;
+        values.insert(definition.label, number ? QStringLiteral("0") : QString());
+    }
+    setCustomFieldValues(values);
+}
+
+QList<QBInventoryTransaction*> QBWorkOrder::inventoryTransactions() const
+{
+    return list<QBInventoryTransaction>(InventoryTransactions);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/RawEnum.h"
+
+#include <QColor>
+
+// Where a serialized unit stands in the shop's hands; filters and pickers
+// list the cases in this order.
+enum class SerializedUnitStatus { Available, Reserved, Consigned, Sold, InRepair, Defective };
+
+inline constexpr auto kSerializedUnitStatuses = makeRawEnum<SerializedUnitStatus>({
+    {SerializedUnitStatus::Available, u"available"},
+    {SerializedUnitStatus::Reserved, u"reserved"},
+    {SerializedUnitStatus::Consigned, u"consigned"},
+    {SerializedUnitStatus::Sold, u"sold"},
+    {SerializedUnitStatus::InRepair, u"in_repair"},
+    {SerializedUnitStatus::Defective, u"defective"},
+});
+
+namespace SerializedUnitStatuses {
+
+QString displayName(SerializedUnitStatus status);
+// Six hex digits, red-green-blue, without "#".
+QString colorHex(SerializedUnitStatus status);
+// The badge colour; always opaque.
+QColor color(SerializedUnitStatus status);
+
+}

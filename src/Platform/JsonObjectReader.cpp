@@ -1,0 +1,89 @@
+#include "Platform/JsonObjectReader.h"
+
+#include "Platform/UuidText.h"
+
+#include <cmath>
+#include <limits>
+
+JsonObjectReader::JsonObjectReader(const Json& object)
+    : m_object(object), m_failed(!object.is_object())
+{
+}
+
+const JsonObjectReader::Json* JsonObjectReader::present(const char* key) const
+{
+    if (m_failed)
+        return nullptr;
+    const auto found = m_object.find(key);
+    if (found == m_object.end() || found->is_null())
+        return nullptr;
+    return &*found;
+}
+
+std::optional<QString> JsonObjectReader::text(const char* key)
+{
+    const Json* value = present(key);
+    if (!value)
+        return std::nullopt;
+    std::optional<QString> result = JsonField::toText(*value);
+    return result ? result : fail<QString>();
+}
+
+std::optional<bool> JsonObjectReader::flag(const char* key)
+{
+    const Json* value = present(key);
+    if (!value)
+        return std::nullopt;
+    return value->is_boolean() ? std::optional<bool>(value->get<bool>()) : fail<bool>();
+}
+
+std::optional<qint64> JsonObjectReader::integer(const char* key)
+{
+    const Json* value = present(key);
+    if (!value)
+        return std::nullopt;
+    if (value->is_number_unsigned()) {
+        const auto number = value->get<quint64>();
+        if (number <= quint64(std::numeric_limits<qint64>::max()))
+            return qint64(number);
+        return fail<qint64>();
+    }
+    if (value->is_number_integer())
+        return value->get<qint64>();
+    if (value->is_number_float()) {
+        // 2^63 itself is out of range; the lower bound -2^63 is exact.
+        const double number = value->get<double>();
+        constexpr double limit = 9223372036854775808.0;
+        if (std::trunc(number) == number && number >= -limit && number < limit)
+            return qint64(number);
+    }
+    return fail<qint64>();
+}
+
+std::optional<QUuid> JsonObjectReader::uuid(const char* key)
+{
+    const Json* value = present(key);
+    if (!value)
+        return std::nullopt;
+    const std::optional<QString> text = JsonField::toText(*value);
+    const std::optional<QUuid> parsed = text ? UuidText::parse(*text) : std::nullopt;
+    return parsed ? parsed : fail<QUuid>();
+}
+
+std::optional<QStringList> JsonObjectReader::textList(const char* key)
+{
+    const Json* value = present(key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_array())
+        return fail<QStringList>();
+    QStringList list;
+    list.reserve(qsizetype(value->size()));
+    for (const Json& element : *value) {
+        const std::optional<QString> text = JsonField::toText(element);
+        if (!text)
+            return fail<QStringList>();
+        list.append(*text);
+    }
+    return list;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+class QLocalServer;
+
+// One running instance per user and data folder. A second launch hands its
+// URLs to the running instance over a local socket that only this user can
+// open, and then exits; the running instance announces each URL.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // The socket name for this user's data folder.
+    static QString defaultServerName();
+
+    explicit SingleInstance(QString serverName, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this process is now the running instance; false when another
+    // instance took the URLs (the caller then exits).
+    bool becomePrimaryOrForward(const QList<QUrl>& urls);
+
+Q_SIGNALS:
+    void urlReceived(const QUrl& url);
+
+private:
+    bool forward(const QList<QUrl>& urls);
+    void acceptConnection();
+
+    QString m_serverName;
+    QLocalServer* m_server = nullptr;
+};

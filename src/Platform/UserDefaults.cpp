@@ -1,0 +1,8 @@
+#include "Platform/UserDefaults.h"
+
+QSettings& UserDefaults::store()
+{
+    static QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                              QStringLiteral("Quenbridge"));
+    return settings;
+}

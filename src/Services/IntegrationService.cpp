@@ -1,0 +1,54 @@
+#include "Services/IntegrationService.h"
+
+#include <QTimer>
+#include <QUrlQuery>
+
+IntegrationService& IntegrationService::shared()
+{
+    static IntegrationService instance;
+    return instance;
+}
+
+void IntegrationService::setErrorMessage(const std::optional<QString>& message)
+{
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = message;
+    Q_EMIT errorMessageChanged();
+}
+
+void IntegrationService::handleCallback(const QUrl& url)
+{
+    if (!url.isValid() || url.host() != u"integration-callback")
+        return;
+    QString provider;
+    QString status;
+    // The first occurrence of a repeated name counts; items without a value count as absent.
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    for (const auto& [name, value] : items) {
+        if (value.isEmpty())
+            continue;
+        if (name == u"provider" && provider.isEmpty())
+            provider = value;
+        else if (name == u"status" && status.isEmpty())
+            status = value;
+    }
+    if (provider.isEmpty() || status != u"success")
+        return;
+
+    setErrorMessage(std::nullopt);
+    if (provider == u"google")
+        m_googleConnected = true;
+    else if (provider == u"square")
+        m_squareConnected = true;
+    else if (provider == u"shopify")
+        m_shopifyConnected = true;
+    Q_EMIT connectionsChanged();
+    QTimer::singleShot(0, this, &IntegrationService::refreshStatus);
+}
+
+void IntegrationService::refreshStatus()
+{
+    // The provider configurations that confirm these flags come with the
+    // integration connections; until then the flags stand as set.
+}

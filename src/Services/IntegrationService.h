@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+#include <optional>
+
+class ModelContainer;
+
+// Connections to Shopify, Square and Google Sheets and the syncs over them.
+class IntegrationService : public QObject {
+    Q_OBJECT
+
+public:
+    static IntegrationService& shared();
+
+    ModelContainer* modelContainer() const { return m_container; }
+    void setModelContainer(ModelContainer* container) { m_container = container; }
+
+    bool googleConnected() const { return m_googleConnected; }
+    bool squareConnected() const { return m_squareConnected; }
+    bool shopifyConnected() const { return m_shopifyConnected; }
+    std::optional<QString> errorMessage() const { return m_errorMessage; }
+    void setErrorMessage(const std::optional<QString>& message);
+
+    // The application URL that ends a backend OAuth flow
+    // ("…://integration-callback?provider=square&status=success"). Anything
+    // else is dropped in silence.
+    void handleCallback(const QUrl& url);
+    // Reloads the connection flags from their source.
+    void refreshStatus();
+
+Q_SIGNALS:
+    void connectionsChanged();
+    void errorMessageChanged();
+
+private:
+    IntegrationService() = default;
+
+    ModelContainer* m_container = nullptr;
+    bool m_googleConnected = false;
+    bool m_squareConnected = false;
+    bool m_shopifyConnected = false;
+    std::optional<QString> m_errorMessage;
+};

@@ -1,0 +1,7 @@
+#include "Services/KeychainService.h"
+
+KeychainService& KeychainService::shared()
+{
+    static KeychainService instance;
+    return instance;
+}

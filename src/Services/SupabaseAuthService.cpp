@@ -1,0 +1,14 @@
+#include "Services/SupabaseAuthService.h"
+
+#include "Platform/Clock.h"
+
+SupabaseAuthService& SupabaseAuthService::shared()
+{
+    static SupabaseAuthService instance;
+    return instance;
+}
+
+bool SupabaseAuthService::isTokenExpired() const
+{
+    return !m_expiresAt || Clock::now().addSecs(60) >= *m_expiresAt;
+}

@@ -1,0 +1,104 @@
+#include "Theme/SymbolImage.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <array>
+
+// The bundle sits in a static library: its registration has to be called
+// explicitly, and from the global namespace.
+static void registerSymbolResources()
+{
+    Q_INIT_RESOURCE(symbols);
+}
+
+namespace {
+
+// Every symbol name in use, each drawn by "<name>.svg" of the bundle.
+constexpr std::array<QStringView, 58> kSymbols{
+    // Sidebar destinations and its sync status bar
+    u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
+    u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
+    u"arrow.triangle.2.circlepath", u"tablecells", u"square.fill", u"cart.fill", u"cloud.fill", u"arrow.up",
+    u"arrow.down",
+    // Toasts and outcomes
+    u"checkmark.circle.fill", u"xmark.circle.fill", u"exclamationmark.triangle.fill", u"info.circle.fill",
+    // Appearance choices
+    u"gearshape.fill", u"sun.max.fill", u"moon.fill",
+    // Icon buttons
+    u"eye", u"pencil", u"trash", u"doc.on.doc", u"envelope", u"printer", u"plus", u"xmark",
+    u"square.and.arrow.up", u"paperplane", u"arrow.clockwise", u"barcode.viewfinder",
+    // Forms, lists and panels
+    u"pencil.circle.fill", u"plus.circle", u"plus.circle.fill", u"minus.circle.fill", u"checkmark.circle",
+    u"checkmark.square.fill", u"lock.fill", u"lock.open.fill", u"trash.fill", u"doc.text", u"doc.text.fill",
+    u"clock.fill", u"arrow.up.circle.fill", u"arrow.down.circle.fill", u"square.and.arrow.down", u"person.fill",
+    u"printer.fill", u"list.bullet", u"chevron.down", u"chevron.up", u"chevron.right", u"magnifyingglass",
+    // Drawn for any name not above
+    u"questionmark.square.dashed",
+};
+
+void ensureResources()
+{
+    static const bool loaded = (registerSymbolResources(), true);
+    Q_UNUSED(loaded);
+}
+
+QString resourcePath(const QString& name)
+{
+    ensureResources();
+    return QStringLiteral(":/symbols/") + (SymbolImage::contains(name) ? name : SymbolImage::fallbackName())
+        + QStringLiteral(".svg");
+}
+
+} // namespace
+
+bool SymbolImage::contains(const QString& name)
+{
+    return std::find(kSymbols.begin(), kSymbols.end(), QStringView(name)) != kSymbols.end();
+}
+
+QStringList SymbolImage::names()
+{
+    QStringList names;
+    for (const QStringView name : kSymbols)
+        names.append(name.toString());
+    return names;
+}
+
+QString SymbolImage::fallbackName()
+{
+    return QStringLiteral("questionmark.square.dashed");
+}
+
+QPixmap SymbolImage::pixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio)
+{
+    const int edge = qMax(1, qRound(size * devicePixelRatio));
+    const QString key = QStringLiteral("symbol:%1:%2:%3").arg(name, color.name(QColor::HexArgb)).arg(edge);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+
+    QImage image(edge, edge, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(resourcePath(name)).render(&painter, QRectF(0, 0, edge, edge));
+    // The drawings are black shapes: keep their coverage, take the colour.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    painter.end();
+
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QIcon SymbolImage::icon(const QString& name, const QColor& color)
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(pixmap(name, color, size));
+    return icon;
+}

@@ -1,0 +1,33 @@
+#include "Views/Settings/CheckForUpdatesView.h"
+
+#include "Platform/SoftwareUpdater.h"
+
+
+CheckForUpdatesViewModel::CheckForUpdatesViewModel(SoftwareUpdater& updater, QObject* parent)
+    : QObject(parent), m_updater(updater), m_canCheck(updater.canCheckForUpdates())
+{
+    connect(&updater, &SoftwareUpdater::canCheckForUpdatesChanged, this, [this](bool canCheck) {
+        m_canCheck = canCheck;
+        Q_EMIT canCheckForUpdatesChanged(canCheck);
+    });
+}
+
+void CheckForUpdatesViewModel::checkForUpdates()
+{
+    m_updater.checkForUpdates();
+}
+
+CheckForUpdatesView::CheckForUpdatesView(SoftwareUpdater& updater, QObject* parent)
+    : QAction(parent), m_model(updater)
+{
+    retranslate();
+    setMenuRole(QAction::ApplicationSpecificRole);
+    setEnabled(m_model.canCheckForUpdates());
+    connect(&m_model, &CheckForUpdatesViewModel::canCheckForUpdatesChanged, this, &QAction::setEnabled);
+    connect(this, &QAction::triggered, &m_model, &CheckForUpdatesViewModel::checkForUpdates);
+}
+
+void CheckForUpdatesView::retranslate()
+{
+    setText(tr("Check for Updates…"));
+}

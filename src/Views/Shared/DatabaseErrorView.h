@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// Fills the window when the store could not be opened and the program runs
+// on an empty in-memory store. The message is shown verbatim and can be
+// selected and copied; it scrolls in its own box when long.
+class DatabaseErrorView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DatabaseErrorView(const QString& errorMessage, QWidget* parent = nullptr);
+
+    QString errorMessage() const { return m_errorMessage; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+
+    QString m_errorMessage;
+    QLabel* m_title;
+    QLabel* m_explanation;
+    QLabel* m_stepsTitle;
+    QList<QLabel*> m_steps;
+};

@@ -1,0 +1,114 @@
+#include "Views/Shared/EmptyStateView.h"
+
+#include "Theme/AppTheme.h"
+#include "Theme/StyleProperty.h"
+#include "Theme/SymbolImage.h"
+#include "Theme/ThemedText.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* centredLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
+
+// A centred text block that keeps one line while it fits the width limit and
+// wraps at the limit beyond it. QLabel alone would wrap a long text at about
+// half its width limit, and a layout that aligns it would not give it the
+// height of its wrapped lines.
+class MessageLabel : public QLabel {
+public:
+    MessageLabel(const QString& text, int widthLimit, QWidget* parent)
+        : QLabel(text, parent)
+        , m_widthLimit(widthLimit)
+    {
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignHCenter);
+        setWordWrap(true);
+    }
+
+    QSize sizeHint() const override { return {preferredWidth(), QLabel::heightForWidth(preferredWidth())}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The layout asks with the whole column's width; the text never gets more.
+    int heightForWidth(int width) const override { return QLabel::heightForWidth(qMin(width, preferredWidth())); }
+
+private:
+    int preferredWidth() const
+    {
+        const int lineWidth = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        return qMin(m_widthLimit, lineWidth);
+    }
+
+    int m_widthLimit;
+};
+
+// Dark text on the accent colour: white on amber would not be readable.
+QString prominentButtonRules()
+{
+    QColor pressed = AppTheme::accent().darker(115);
+    return QStringLiteral("QPushButton { background-color: %1; color: rgba(0, 0, 0, 224); border: none; "
+                          "border-radius: 6px; padding: 6px 14px; }"
+                          "QPushButton:pressed { background-color: %2; }")
+        .arg(StyleProperty::colorText(AppTheme::accent()), StyleProperty::colorText(pressed));
+}
+
+} // namespace
+
+EmptyStateView::EmptyStateView(const QString& icon, const QString& title, const QString& message,
+                               std::optional<QString> actionTitle, std::function<void()> action, QWidget* parent)
+    : QWidget(parent)
+    , m_icon(icon)
+    , m_symbol(new QLabel(this))
+{
+    m_symbol->setObjectName(QStringLiteral("emptyStateSymbol"));
+    m_symbol->setAlignment(Qt::AlignHCenter);
+    refreshSymbol();
+
+    QLabel* titleLabel = centredLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("emptyStateTitle"));
+    titleLabel->setFont(AppTheme::subheading());
+    ThemedText::apply(titleLabel, ThemedText::Level::Primary);
+
+    auto* messageLabel = new MessageLabel(message, kMessageWidth, this);
+    messageLabel->setObjectName(QStringLiteral("emptyStateMessage"));
+    ThemedText::apply(messageLabel, ThemedText::Level::Secondary);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setSpacing(kSpacing);
+    stack->addStretch();
+    stack->addWidget(m_symbol, 0, Qt::AlignHCenter);
+    stack->addWidget(titleLabel, 0, Qt::AlignHCenter);
+    stack->addWidget(messageLabel, 0, Qt::AlignHCenter);
+    if (actionTitle && action) {
+        m_button = new QPushButton(*actionTitle, this);
+        m_button->setObjectName(QStringLiteral("emptyStateAction"));
+        m_button->setIcon(SymbolImage::icon(QStringLiteral("plus"), QColor(0, 0, 0, 224)));
+        m_button->setStyleSheet(prominentButtonRules());
+        m_button->setCursor(Qt::PointingHandCursor);
+        connect(m_button, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
+        stack->addWidget(m_button, 0, Qt::AlignHCenter);
+    }
+    stack->addStretch();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void EmptyStateView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        refreshSymbol();
+    QWidget::changeEvent(event);
+}
+
+void EmptyStateView::refreshSymbol()
+{
+    m_symbol->setPixmap(
+        SymbolImage::pixmap(m_icon, AppTheme::textTertiary().resolved(*this), kSymbolSize, devicePixelRatioF()));
+}

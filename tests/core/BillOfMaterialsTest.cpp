@@ -1,0 +1,113 @@
+#include "TempStore.h"
+
+#include "Models/QBBOM.h"
+#include "Models/QBBOMItem.h"
+#include "Models/QBInventoryItem.h"
+#include "Platform/FixedClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Decimal dec(const char* text)
+{
+    return *Decimal::fromString(QString::fromUtf8(text));
+}
+
+struct BillFixture {
+    TempStore store;
+    QBBOM* bill = store.context().create<QBBOM>(QStringLiteral("Pedal"), 1);
+
+    QBInventoryItem* component(const char* unitCost, qint64 perPackage)
+    {
+        auto* item = store.context().create<QBInventoryItem>(QStringLiteral("Part"), QStringLiteral("P"), 0,
+                                                             dec(unitCost), 0, 0);
+        item->setUnitsPerPackage(perPackage);
+        return item;
+    }
+
+    QBBOMItem* line(const char* quantity, QBInventoryItem* item)
+    {
+        auto* added = store.context().create<QBBOMItem>(dec(quantity));
+        added->setBom(bill);
+        added->setItem(item);
+        return added;
+    }
+};
+
+}
+
+TEST(BillOfMaterials, EstimatedCostSumsLiveLinesAtCostPerPiece)
+{
+    struct Case {
+        const char* name;
+        const char* quantity;
+        const char* unitCost;
+        qint64 perPackage;
+        const char* adds;
+    };
+    const Case cases[] = {
+        {"package of 4", "2.5", "12", 4, "7.5"},
+        {"single pieces", "2.5", "12", 1, "30"},
+        {"package of 0", "2.5", "12", 0, "30"},
+        {"negative line", "-1", "12", 4, "-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BillFixture fixture;
+        EXPECT_TRUE(fixture.bill->estimatedCost().isZero()) << "a bill without lines costs nothing";
+        fixture.line(c.quantity, fixture.component(c.unitCost, c.perPackage));
+        EXPECT_EQ(fixture.bill->estimatedCost(), dec(c.adds));
+    }
+}
+
+TEST(BillOfMaterials, DeletedLinesAndMissingComponentsAddNothing)
+{
+    BillFixture fixture;
+    QBInventoryItem* part = fixture.component("12", 4);
+    fixture.line("2.5", part);
+    fixture.line("100", part)->markDeleted();
+    fixture.line("7", nullptr);
+    QBInventoryItem* retired = fixture.component("1", 1);
+    fixture.line("2", retired);
+    retired->markDeleted();
+    ASSERT_TRUE(fixture.store.context().save().ok());
+
+    EXPECT_EQ(fixture.bill->items().size(), 4);
+    EXPECT_EQ(fixture.bill->estimatedCost(), dec("9.5")) << "a component marked deleted still counts";
+    fixture.bill->setOutputQuantity(10);
+    EXPECT_EQ(fixture.bill->estimatedCost(), dec("9.5"));
+}
+
+TEST(BillOfMaterials, NewRecordsCarryTheirCreationTimeAndDefaults)
+{
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
+    FixedClock clock(start);
+    const QBBOM bill(QStringLiteral("Kit"), -2);
+    const QBBOMItem line(dec("0.125"));
+    EXPECT_EQ(bill.outputQuantity(), -2);
+    EXPECT_FALSE(bill.bomDescription());
+    EXPECT_EQ(line.quantity(), dec("0.125"));
+    for (const ChangeTrackedModel* record : std::initializer_list<const ChangeTrackedModel*>{&bill, &line}) {
+        EXPECT_EQ(record->syncStatusRaw(), u"created");
+        EXPECT_EQ(record->createdAt(), start);
+        EXPECT_EQ(record->updatedAt(), start);
+        EXPECT_EQ(record->lastModifiedLocally(), start);
+    }
+}
+
+TEST(BillOfMaterials, RemovingABillRemovesItsLines)
+{
+    BillFixture fixture;
+    QBInventoryItem* part = fixture.component("3", 1);
+    fixture.line("1", part);
+    fixture.line("0.5", part);
+    ASSERT_TRUE(fixture.store.context().save().ok());
+    EXPECT_EQ(part->bomItems().size(), 2);
+
+    fixture.store.context().remove(fixture.bill);
+    ASSERT_TRUE(fixture.store.context().save().ok());
+    fixture.store.reopen();
+    EXPECT_EQ(fixture.store.context().fetchCount<QBBOMItem>().value(), 0);
+    EXPECT_EQ(fixture.store.context().fetchCount<QBInventoryItem>().value(), 1);
+}

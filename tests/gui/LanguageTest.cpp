@@ -1,0 +1,108 @@
+#include "GuiTestSupport.h"
+#include "TempStore.h"
+
+#include "Services/TranslationManager.h"
+#include "Theme/AppearancePreference.h"
+#include "Views/Shared/IconActionButton.h"
+#include "Views/Shared/PageHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <QVBoxLayout>
+
+using namespace GuiTestSupport;
+
+namespace {
+
+struct PreferredLanguages {
+    QStringList uiLanguages;
+    AppLanguage expected;
+};
+
+// A window of the shared views whose texts come from the string tables.
+struct SharedViewsWindow {
+    TempStore store;
+    QWidget window;
+    PageHeader* header = new PageHeader(QStringLiteral("Inventory"), store.context(), &window);
+    IconActionButton* edit = new IconActionButton(QStringLiteral("pencil"), std::nullopt, std::nullopt, &window);
+    IconActionButton* scan = new IconActionButton(QStringLiteral("barcode.viewfinder"), std::nullopt, std::nullopt, &window);
+    IconActionButton* custom = new IconActionButton(QStringLiteral("tray.full"), std::nullopt, std::nullopt, &window);
+
+    SharedViewsWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* widget : std::initializer_list<QWidget*>{header, edit, scan, custom})
+            layout->addWidget(widget);
+        window.show();
+    }
+};
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        translations.setLanguage(AppLanguage::English);
+        AppLanguages::setting().remove();
+    }
+    TranslationManager translations;
+};
+
+} // namespace
+
+TEST_F(LanguageTest, StartedInFrenchThenSwitchedToJapaneseWhileRunning)
+{
+    AppLanguages::setting().setValue(QStringLiteral("fr"));
+    translations.install();
+    SharedViewsWindow shown;
+    EXPECT_EQ(translations.shownLanguage(), AppLanguage::French);
+    EXPECT_EQ(QLocale().name(), u"fr_FR");
+    EXPECT_EQ(shown.edit->accessibleName(), u"Modifier");
+    EXPECT_EQ(shown.scan->toolTip(), u"Scanner");
+    EXPECT_EQ(AppearancePreferences::label(AppearancePreference::Dark), u"Sombre");
+    // Names and titles handed in, and labels computed from a symbol name, stay as they are.
+    EXPECT_EQ(shown.header->businessName(), u"Quenbridge");
+    EXPECT_EQ(shown.header->title(), u"Inventory");
+    EXPECT_EQ(shown.custom->accessibleName(), u"Tray full");
+
+    translations.setLanguage(AppLanguage::Japanese);
+    EXPECT_EQ(AppLanguages::setting().value(), u"ja");
+    ASSERT_TRUE(waitUntil([&] { return shown.edit->accessibleName() == u"編集"; }));
+    EXPECT_EQ(shown.scan->toolTip(), u"スキャン");
+    EXPECT_EQ(AppearancePreferences::label(AppearancePreference::System), u"システム");
+
+    translations.setLanguage(AppLanguage::English);
+    ASSERT_TRUE(waitUntil([&] { return shown.edit->accessibleName() == u"Edit"; }));
+}
+
+TEST_F(LanguageTest, EveryLanguageHasItsTranslation)
+{
+    for (const AppLanguage language : {AppLanguage::Spanish, AppLanguage::French, AppLanguage::German,
+                                       AppLanguage::Japanese, AppLanguage::Italian}) {
+        translations.setLanguage(language);
+        EXPECT_NE(AppearancePreferences::label(AppearancePreference::Light), u"Light")
+            << AppLanguages::raw(language).toStdString();
+    }
+}
+
+TEST_F(LanguageTest, SystemTakesTheFirstPreferredLanguageSpokenHere)
+{
+    const std::vector<PreferredLanguages> cases{
+        {{QStringLiteral("de-DE"), QStringLiteral("en-US")}, AppLanguage::German},
+        {{QStringLiteral("pt-BR"), QStringLiteral("it-IT"), QStringLiteral("fr")}, AppLanguage::Italian},
+        {{QStringLiteral("en-GB"), QStringLiteral("ja-JP")}, AppLanguage::English},
+        {{QStringLiteral("es-419")}, AppLanguage::Spanish},
+        {{QStringLiteral("C")}, AppLanguage::English},
+        {{}, AppLanguage::English},
+    };
+    for (const PreferredLanguages& entry : cases)
+        EXPECT_EQ(TranslationManager::systemLanguage(entry.uiLanguages), entry.expected)
+            << entry.uiLanguages.join(u',').toStdString();
+}
+
+TEST_F(LanguageTest, AnUnknownStoredLanguageFollowsTheSystem)
+{
+    AppLanguages::setting().setValue(QStringLiteral("pt"));
+    translations.install();
+    EXPECT_EQ(translations.locale(), QLocale::system());
+    EXPECT_EQ(translations.shownLanguage(), TranslationManager::systemLanguage(QLocale::system().uiLanguages()));
+}
