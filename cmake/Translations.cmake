@@ -16,6 +16,8 @@ function(quenbridge_add_translations target)
     qt_add_translations(${target}
         TS_FILES ${QUENBRIDGE_TS_FILES}
         SOURCES ${arg_SOURCES}
+        # Only our own headers: lupdate following Qt's and the system's takes minutes.
+        INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src
         RESOURCE_PREFIX /i18n
         LUPDATE_OPTIONS -no-obsolete -locations none)
 

@@ -17,10 +17,92 @@
     </message>
 </context>
 <context>
+    <name>AreaScreens</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
+        <translation>Todos los artículos del catálogo con sus existencias, coste y precio, para buscarlos, editarlos y enviarlos a sus canales de venta.</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
+        <translation>Trabajos de reparación y servicio desde la recepción hasta la entrega, con listas de control, firmas y correos a los clientes.</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Production orders and the serialized units they make, with their labels and history.</source>
+        <translation>Órdenes de producción y las unidades con número de serie que generan, con sus etiquetas e historial.</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de COGS</translation>
+    </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro de sincronización</translation>
+    </message>
+    <message>
+        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
+        <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
+        <translation>El perfil de su empresa, integraciones, sincronización en la nube, copias de seguridad, etiquetas, correo y preferencias.</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Buscar actualizaciones…</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Select a section</source>
+        <translation>Seleccione una sección</translation>
     </message>
 </context>
 <context>
@@ -109,10 +191,71 @@
     </message>
 </context>
 <context>
+    <name>PullPreviewDialog</name>
+    <message>
+        <source>Import Preview</source>
+        <translation>Vista previa de importación</translation>
+    </message>
+    <message>
+        <source>Choose the items to import from %1.</source>
+        <translation>Elija los artículos que desea importar de %1.</translation>
+    </message>
+    <message>
+        <source>The preview holds no items.</source>
+        <translation>La vista previa no contiene artículos.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>all connected providers</source>
+        <translation>todos los proveedores conectados</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarView</name>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Quenbridge</source>
+        <translation>Quenbridge</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Hecho por Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
         <translation>INVENTARIO</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictToast</name>
+    <message>
+        <source>%1 edit(s) overwritten by newer changes from another device</source>
+        <translation>%1 cambio(s) sobrescrito(s) por cambios más recientes de otro dispositivo</translation>
     </message>
 </context>
 </TS>

@@ -17,10 +17,92 @@
     </message>
 </context>
 <context>
+    <name>AreaScreens</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
+        <translation>カタログのすべての品目と在庫・原価・価格。検索・編集し、販売チャネルへ送信できます。</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
+        <translation>修理・サービス作業を受付から完了まで管理し、チェックリスト、署名、顧客へのメールを扱います。</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>製造する各製品を構成する部品と、その見積原価。</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>Production orders and the serialized units they make, with their labels and history.</source>
+        <translation>生産指示と、それによって作られるシリアル番号付きユニット、そのラベルと履歴。</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>同期ログ</translation>
+    </message>
+    <message>
+        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
+        <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
+        <translation>事業者プロフィール、連携、クラウド同期、バックアップ、ラベル、メール、各種環境設定。</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>アップデートを確認…</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Select a section</source>
+        <translation>セクションを選択してください</translation>
     </message>
 </context>
 <context>
@@ -109,10 +191,71 @@
     </message>
 </context>
 <context>
+    <name>PullPreviewDialog</name>
+    <message>
+        <source>Import Preview</source>
+        <translation>インポートのプレビュー</translation>
+    </message>
+    <message>
+        <source>Choose the items to import from %1.</source>
+        <translation>%1 からインポートする品目を選択してください。</translation>
+    </message>
+    <message>
+        <source>The preview holds no items.</source>
+        <translation>プレビューに品目がありません。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>all connected providers</source>
+        <translation>接続中のすべてのサービス</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarView</name>
+    <message>
+        <source>Main</source>
+        <translation>メイン</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>業務</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Quenbridge</source>
+        <translation>Quenbridge</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>制作：Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
         <translation>在庫管理</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictToast</name>
+    <message>
+        <source>%1 edit(s) overwritten by newer changes from another device</source>
+        <translation>%1 件の編集が別のデバイスの新しい変更で上書きされました</translation>
     </message>
 </context>
 </TS>

@@ -1,31 +1,126 @@
 #include "App/ContentView.h"
 
+#include "App/PullPreviewDialog.h"
 #include "App/SplashController.h"
+#include "App/SyncConflictToast.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/Store/ModelContainer.h"
+#include "Services/APISyncService.h"
+#include "Services/PrintServerService.h"
+#include "Services/SyncManager.h"
+#include "Theme/AppTheme.h"
+#include "Views/Navigation/ContentRouter.h"
+#include "Views/Navigation/DestinationSelection.h"
+#include "Views/Navigation/SidebarView.h"
 #include "Views/Shared/SplashScreenView.h"
+#include "Views/Shared/ToastManager.h"
+#include "Views/Shared/ToastOverlay.h"
 
+#include <QDialog>
 #include <QGraphicsOpacityEffect>
+#include <QPainter>
 #include <QPropertyAnimation>
+#include <QSplitter>
 #include <QVBoxLayout>
 
-ContentView::ContentView(ModelContainer& container, SplashController* splash, QWidget* parent)
-    : QWidget(parent),
-      m_container(container),
-      m_mainLayout(new QWidget(this)),
-      m_splashView(new SplashScreenView(this)),
-      m_splash(splash ? splash : new SplashController(SplashController::kShowMs,
-                                                      SplashController::kFadeMs, this))
+namespace {
+
+// The line between the columns, in the theme's border colour.
+class ColumnDivider : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), AppTheme::border().resolved(*this)); }
+};
+
+class ColumnSplitter : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    QSplitterHandle* createHandle() override { return new ColumnDivider(orientation(), this); }
+};
+
+}
+
+ContentView::ContentView(ModelContainer& container, SplashController* splash, QWidget* parent,
+                         ContentViewServices services)
+    : QWidget(parent)
+    , m_services(std::move(services))
+    , m_syncManager(SyncManager::shared())
+    , m_selection(new DestinationSelection(SidebarDestination::Dashboard, this))
+    , m_sidebar(new SidebarView(*m_selection, m_services.integrations))
+    , m_splitter(new ColumnSplitter(Qt::Horizontal, this))
+    , m_splashView(nullptr)
+    , m_splash(splash ? splash
+                      : new SplashController(SplashController::kShowMs, SplashController::kFadeMs, this))
+    , m_toastOverlay(nullptr)
 {
+    if (!m_services.pullPreviewSheet)
+        m_services.pullPreviewSheet = PullPreviewDialog::factory();
+
+    m_splitter->setObjectName(QStringLiteral("mainLayout"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setHandleWidth(1);
+    m_splitter->addWidget(m_sidebar);
+    m_splitter->addWidget(buildDetailColumn(container));
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({SidebarView::kIdealWidth, 1200 - SidebarView::kIdealWidth});
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_mainLayout);
+    layout->addWidget(m_splitter);
+
+    // Created after the layout so that they stack above it: the toasts, and above all the splash.
+    m_toastOverlay = new ToastOverlay(this);
+    m_splashView = new SplashScreenView(this);
     m_splashView->raise();
     connect(m_splash, &SplashController::fadeStarted, this, &ContentView::fadeOutSplash);
     connect(m_splash, &SplashController::finished, m_splashView, &QWidget::hide);
+
+    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this,
+            [](const QString& name, const QVariantMap& userInfo) {
+                if (name == QLatin1String(APISyncService::kSyncConflictDetected))
+                    SyncConflictToast::show(userInfo, ToastManager::shared());
+            });
+    connect(&m_syncManager, &SyncManager::showingPullPreviewChanged, this, &ContentView::followPullPreviewRequest);
+}
+
+QWidget* ContentView::buildDetailColumn(ModelContainer& container)
+{
+    auto* detail = new QWidget(this);
+    detail->setObjectName(QStringLiteral("detailColumn"));
+    detail->setMinimumSize(kDetailMinimumWidth, kDetailMinimumHeight);
+
+    // The announcement banner goes here; it shows nothing while there is no announcement.
+    auto* banner = new QWidget(detail);
+    banner->setObjectName(QStringLiteral("announcementBannerPlace"));
+    banner->hide();
+
+    m_router = new ContentRouter(*m_selection, container.mainContext(), detail);
+    auto* column = new QVBoxLayout(detail);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(banner);
+    column->addWidget(m_router, 1);
+    return detail;
 }
 
 bool ContentView::showingSplash() const
 {
     return m_splash->showingSplash();
+}
+
+QWidget* ContentView::mainLayout() const
+{
+    return m_splitter;
+}
+
+std::optional<SidebarDestination> ContentView::selectedDestination() const
+{
+    return m_selection->destination();
 }
 
 void ContentView::showEvent(QShowEvent* event)
@@ -46,7 +141,9 @@ void ContentView::resizeEvent(QResizeEvent* event)
 
 void ContentView::startWindowTask()
 {
+    PrintServerService::shared().start();
     m_splash->start();
+    followPullPreviewRequest();
 }
 
 void ContentView::fadeOutSplash()
@@ -59,4 +156,55 @@ void ContentView::fadeOutSplash()
     fade->setEndValue(0.0);
     fade->setEasingCurve(QEasingCurve::OutCubic);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ContentView::followPullPreviewRequest()
+{
+    if (m_syncManager.showingPullPreview())
+        presentPullPreviewSheet();
+    else
+        dismissPullPreviewSheet();
+}
+
+void ContentView::presentPullPreviewSheet()
+{
+    if (m_pullPreviewSheet)
+        return;
+    PullPreviewSheetRequest request{
+        m_syncManager.pendingPreviewProvider().value_or(QLatin1String(PullPreviewImport::kAllProviders)),
+        m_syncManager.pendingPreviewItems(),
+        [this](const QList<ImportPreviewItem>& items) { m_syncManager.setPendingPreviewItems(items); },
+        [this](const QList<ImportPreviewItem>& items) { importPullPreview(items); },
+        [this] { m_syncManager.setShowingPullPreview(false); },
+    };
+    QDialog* sheet = m_services.pullPreviewSheet(std::move(request), this);
+    m_pullPreviewSheet = sheet;
+    // However the sheet closes, the request is over.
+    connect(sheet, &QDialog::finished, this, [this, sheet] {
+        if (m_pullPreviewSheet != sheet)
+            return;
+        m_pullPreviewSheet = nullptr;
+        sheet->deleteLater();
+        m_syncManager.setShowingPullPreview(false);
+    });
+    sheet->open();
+}
+
+void ContentView::dismissPullPreviewSheet()
+{
+    QDialog* sheet = m_pullPreviewSheet;
+    if (!sheet)
+        return;
+    m_pullPreviewSheet = nullptr;
+    sheet->hide();
+    sheet->deleteLater();
+}
+
+void ContentView::importPullPreview(const QList<ImportPreviewItem>& items)
+{
+    m_syncManager.setShowingPullPreview(false);
+    const QString provider =
+        m_syncManager.pendingPreviewProvider().value_or(QLatin1String(PullPreviewImport::kAllProviders));
+    // Runs on by itself, with its own copies, should this window close meanwhile.
+    PullPreviewImport::run(m_services.importer, items, provider);
 }

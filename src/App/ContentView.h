@@ -1,22 +1,56 @@
 #pragma once
 
+#include "App/PullPreviewImport.h"
+#include "App/PullPreviewSheet.h"
+#include "Views/Navigation/IntegrationPresence.h"
+#include "Views/Navigation/SidebarDestination.h"
+
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
+class ContentRouter;
+class DestinationSelection;
 class ModelContainer;
+class QSplitter;
+class SidebarView;
 class SplashController;
 class SplashScreenView;
+class SyncManager;
+class ToastOverlay;
 
-// The main window's content when the store opened: the main layout, with the
-// splash over it for the first moments.
+// What the content view reaches outside itself; tests hand it fakes.
+struct ContentViewServices {
+    PullPreviewImport::Importer importer = PullPreviewImport::sharedImporter();
+    PullPreviewSheetFactory pullPreviewSheet;
+    IntegrationPresence integrations = IntegrationPresence::live();
+};
+
+// The main window's content when the store opened: the sidebar and the
+// chosen area's screen side by side, the splash over them for the first
+// moments, the window's toasts, the warning when cloud sync overwrote local
+// edits, and the sheet from which a pending pull preview is imported. Each
+// window has its own, with its own selection.
 class ContentView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ContentView(ModelContainer& container, SplashController* splash = nullptr,
-                         QWidget* parent = nullptr);
+    static constexpr int kDetailMinimumWidth = 500;
+    static constexpr int kDetailMinimumHeight = 300;
+
+    explicit ContentView(ModelContainer& container, SplashController* splash = nullptr, QWidget* parent = nullptr,
+                         ContentViewServices services = {});
 
     bool showingSplash() const;
-    QWidget* mainLayout() const { return m_mainLayout; }
+    QWidget* mainLayout() const;
+    SidebarView* sidebar() const { return m_sidebar; }
+    ContentRouter* router() const { return m_router; }
+    DestinationSelection& selection() const { return *m_selection; }
+    std::optional<SidebarDestination> selectedDestination() const;
+    // The open pull-preview sheet, if any.
+    QDialog* pullPreviewSheet() const { return m_pullPreviewSheet; }
 
 Q_SIGNALS:
     // The view came on screen: the entry runs its appear action and launch task.
@@ -27,12 +61,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* buildDetailColumn(ModelContainer& container);
     void startWindowTask();
     void fadeOutSplash();
+    void followPullPreviewRequest();
+    void presentPullPreviewSheet();
+    void dismissPullPreviewSheet();
+    void importPullPreview(const QList<ImportPreviewItem>& items);
 
-    ModelContainer& m_container;
-    QWidget* m_mainLayout;
+    ContentViewServices m_services;
+    SyncManager& m_syncManager;
+    DestinationSelection* m_selection;
+    SidebarView* m_sidebar;
+    ContentRouter* m_router = nullptr;
+    QSplitter* m_splitter;
     SplashScreenView* m_splashView;
     SplashController* m_splash;
+    ToastOverlay* m_toastOverlay;
+    QPointer<QDialog> m_pullPreviewSheet;
     bool m_hasAppeared = false;
 };

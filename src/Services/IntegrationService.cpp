@@ -1,7 +1,22 @@
 #include "Services/IntegrationService.h"
 
+#include "Platform/Clock.h"
+
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <algorithm>
+
+namespace {
+
+QString capitalized(const QString& provider)
+{
+    if (provider.isEmpty())
+        return provider;
+    return provider.left(1).toUpper() + provider.mid(1);
+}
+
+}
 
 IntegrationService& IntegrationService::shared()
 {
@@ -51,4 +66,17 @@ void IntegrationService::refreshStatus()
 {
     // The provider configurations that confirm these flags come with the
     // integration connections; until then the flags stand as set.
+}
+
+QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPreviewItem> items, QString provider)
+{
+    const QString integration = capitalized(provider);
+    const bool anySelected = std::any_of(items.cbegin(), items.cend(), [](const auto& item) { return item.selected; });
+    if (!anySelected)
+        co_return SyncResult{integration, true, 0, 0, {}, {}, Clock::now()};
+    if (!m_container)
+        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+    // Matching rows to local items comes with the provider catalog syncs.
+    co_return SyncResult::failure(integration, QStringLiteral("Importing from ") + integration
+                                                   + QStringLiteral(" is not available in this version"));
 }

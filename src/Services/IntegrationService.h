@@ -1,7 +1,13 @@
 #pragma once
 
+#include "Services/ImportPreviewItem.h"
+#include "Services/SyncResult.h"
+
+#include <QList>
 #include <QObject>
 #include <QUrl>
+
+#include <QCoroTask>
 
 #include <optional>
 
@@ -29,6 +35,11 @@ public:
     void handleCallback(const QUrl& url);
     // Reloads the connection flags from their source.
     void refreshStatus();
+
+    // Applies the rows whose `selected` is set to the inventory, creating or
+    // updating items, for provider "shopify", "square" or "google". Never
+    // throws: failures come back inside the result.
+    QCoro::Task<SyncResult> importSelectedItems(QList<ImportPreviewItem> items, QString provider);
 
 Q_SIGNALS:
     void connectionsChanged();

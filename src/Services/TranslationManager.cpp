@@ -29,7 +29,9 @@ TranslationManager::TranslationManager(QString folder, QObject* parent)
 
 TranslationManager::~TranslationManager()
 {
-    removeTranslators();
+    // The shared instance outlives the application, which drops its translators itself.
+    if (QCoreApplication::instance())
+        removeTranslators();
 }
 
 void TranslationManager::install()

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 
 #include <array>
-#include <utility>
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "Theme/PortalColorScheme.h"
 
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusVariant>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcPortalColorScheme, "com.marrowindgear.quenbridge.AppThemeManager")
@@ -37,16 +35,19 @@ PortalColorScheme& PortalColorScheme::shared()
     return instance;
 }
 
-PortalColorScheme::PortalColorScheme(QObject* parent)
+PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject* parent)
     : SystemColorScheme(parent)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         qCInfo(lcPortalColorScheme) << "No session bus; the system appearance reads as light";
         return;
     }
-    bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    // QtDBus matches the slot's parameters by type name, which Qt knows only
+    // once the type is registered.
+    qRegisterMetaType<QDBusVariant>();
+    if (!bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                     SLOT(onSettingChanged(QString,QString,QDBusVariant))))
+        qCWarning(lcPortalColorScheme) << "Cannot follow the desktop colour scheme:" << bus.lastError().message();
 
     QDBusMessage read = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << kNamespace << kKey;

@@ -2,9 +2,10 @@
 
 #include "Theme/SystemColorScheme.h"
 
+#include <QDBusConnection>
+#include <QDBusVariant>
+
 class QDBusPendingCallWatcher;
-class QDBusVariant;
-class QVariant;
 
 // The desktop's colour scheme read from the XDG desktop portal's settings
 // ("org.freedesktop.appearance" / "color-scheme") and followed through its
@@ -15,7 +16,7 @@ class PortalColorScheme : public SystemColorScheme {
 public:
     static PortalColorScheme& shared();
 
-    explicit PortalColorScheme(QObject* parent = nullptr);
+    explicit PortalColorScheme(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
 
 private Q_SLOTS:
     // QtDBus connects signals by signature text only, hence a named slot.

@@ -1,27 +1,13 @@
+#include "StoreFiles.h"
 #include "TempStore.h"
 
 #include "Models/AppSchema.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+
+using namespace StoreFiles;
 
 namespace {
-
-QStringList columnsOf(const QString& path, const QString& table)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?)", -1, &statement, nullptr);
-    const QByteArray name = table.toUtf8();
-    sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    QStringList columns;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return columns;
-}
 
 QStringList split(const char* names)
 {

@@ -1,3 +1,4 @@
+#include "StoreFiles.h"
 #include "TempStore.h"
 
 #include "Models/QBCustomer.h"
@@ -11,7 +12,6 @@
 #include "Models/QBWorkOrder.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -20,22 +20,6 @@ QBInventoryItem* makeItem(ModelContext& context)
     return context.create<QBInventoryItem>(QStringLiteral("Fuzz"), QStringLiteral("FZ-1"), 3, Decimal(10), 0, 0);
 }
 
-// The ON DELETE action SQLite holds for one link column, as a backstop.
-QString onDeleteOf(const QString& path, const char* table, const char* column)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, (std::string("PRAGMA foreign_key_list(") + table + ")").c_str(), -1, &statement, nullptr);
-    QString action;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        if (QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3))) == QString::fromUtf8(column))
-            action = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 6)));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return action;
-}
 
 }
 
@@ -99,9 +83,9 @@ TEST(CrossLinks, RemovingACustomerOrWorkOrderOnlyClearsLinks)
 TEST(CrossLinks, StoreBackstopCascadesOnlyWhereTheListDoes)
 {
     TempStore store;
-    EXPECT_EQ(onDeleteOf(store.path(), "QBInventoryTransaction", "item"), u"CASCADE");
-    EXPECT_EQ(onDeleteOf(store.path(), "QBSerializedUnit", "inventoryItem"), u"CASCADE");
-    EXPECT_EQ(onDeleteOf(store.path(), "QBBOMItem", "item"), u"SET NULL");
-    EXPECT_EQ(onDeleteOf(store.path(), "QBPrintQueueEntry", "inventoryItem"), u"SET NULL");
-    EXPECT_EQ(onDeleteOf(store.path(), "QBProductionOrderItem", "inventoryItem"), u"SET NULL");
+    EXPECT_EQ(StoreFiles::onDeleteOf(store.path(), QStringLiteral("QBInventoryTransaction"), QStringLiteral("item")), u"CASCADE");
+    EXPECT_EQ(StoreFiles::onDeleteOf(store.path(), QStringLiteral("QBSerializedUnit"), QStringLiteral("inventoryItem")), u"CASCADE");
+    EXPECT_EQ(StoreFiles::onDeleteOf(store.path(), QStringLiteral("QBBOMItem"), QStringLiteral("item")), u"SET NULL");
+    EXPECT_EQ(StoreFiles::onDeleteOf(store.path(), QStringLiteral("QBPrintQueueEntry"), QStringLiteral("inventoryItem")), u"SET NULL");
+    EXPECT_EQ(StoreFiles::onDeleteOf(store.path(), QStringLiteral("QBProductionOrderItem"), QStringLiteral("inventoryItem")), u"SET NULL");
 }

@@ -1,7 +1,17 @@
+#include "StoreFiles.h"
 #include "TempStore.h"
 
+#include "Models/QBAppSetting.h"
+#include "Models/QBBOM.h"
+#include "Models/QBBOMItem.h"
+#include "Models/QBBusinessSettings.h"
+#include "Models/QBCategory.h"
+#include "Models/QBComponentField.h"
 #include "Models/QBCustomer.h"
+#include "Models/QBEmailTemplate.h"
 #include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Models/QBItemType.h"
 #include "Models/QBLabelDesign.h"
 #include "Models/QBLabelImage.h"
 #include "Models/QBLabelTemplate.h"
@@ -11,23 +21,35 @@
 #include "Models/QBProductionFieldValue.h"
 #include "Models/QBProductionOrder.h"
 #include "Models/QBProductionOrderItem.h"
+#include "Models/QBProgressTag.h"
 #include "Models/QBSerializedUnit.h"
+#include "Models/QBShopifyExclusion.h"
+#include "Models/QBSquareExclusion.h"
+#include "Models/QBSubcategory.h"
+#include "Models/QBSyncConfig.h"
+#include "Models/QBSyncQueueEntry.h"
+#include "Models/QBWorkOrder.h"
+#include "Models/QBWorkOrderTemplate.h"
+#include "Models/TagIdList.h"
 #include "Platform/FixedClock.h"
 #include "Platform/Store/FieldValues.h"
 #include "Platform/Store/StoreNames.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 
 // Every record type, stored with every field set and read back from the
 // file. Each row makes one record with all its fields (links included) set
-// away from their declared initial values; add a row per record type.
+// away from their declared initial values; the rows follow the schema's
+// table order, one per record type.
+
+using StoreFiles::columnsOf;
 
 namespace {
 
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
+// Times carry milliseconds so a store that drops them is caught.
+const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
 const QDateTime kCreated = kStart.addDays(-30);
 const QDateTime kUpdated = kStart.addDays(-2);
 const QDateTime kSynced = kStart.addDays(-3);
@@ -38,6 +60,11 @@ struct RecordMaker {
     std::function<PersistentModel*(ModelContext&)> make;
 };
 
+Decimal decimal(const char16_t* text)
+{
+    return *Decimal::fromString(text);
+}
+
 void setTracking(ChangeTrackedModel& record)
 {
     record.setServerId(QStringLiteral("srv-") + record.entity().name());
@@ -47,6 +74,9 @@ void setTracking(ChangeTrackedModel& record)
     record.setSyncVersion(7);
     record.setCreatedAt(kCreated);
     record.setUpdatedAt(kUpdated);
+    // Only the types that keep a snapshot have the field; the others ignore it.
+    if (auto* syncable = dynamic_cast<SyncableModel*>(&record))
+        syncable->setSyncSnapshot(QStringLiteral("{\"name\":\"before\"}"));
 }
 
 template <typename T>
@@ -66,10 +96,122 @@ QBLabelTemplate* labelSize(ModelContext& context)
     return context.create<QBLabelTemplate>(QStringLiteral("Small"), Decimal(2), Decimal(1), false);
 }
 
+QBCategory* category(ModelContext& context)
+{
+    return tracked(context.create<QBCategory>(QStringLiteral("Pedals")));
+}
+
+QBSubcategory* subcategory(ModelContext& context)
+{
+    return tracked(context.create<QBSubcategory>(QStringLiteral("Overdrive"), category(context)));
+}
+
+QBInventoryItem* catalogItem(ModelContext& context)
+{
+    auto* kit = tracked(context.create<QBInventoryItem>(QStringLiteral("Tube screamer kit"), QStringLiteral("TS-9"),
+                                                        14, decimal(u"23.75"), 4, 10));
+    kit->setInternalSku(QStringLiteral("INT-009"));
+    kit->setBarcode(QStringLiteral("012345678905"));
+    kit->setItemDescription(QStringLiteral("Through-hole kit"));
+    kit->setLocation(QStringLiteral("Shelf B2"));
+    kit->setType(QStringLiteral("Kit"));
+    kit->setSalePrice(decimal(u"59.99"));
+    kit->setUnitOfMeasure(QStringLiteral("box"));
+    kit->setUnitsPerPackage(6);
+    kit->setIsSerialized(true);
+    kit->setIsWholesale(true);
+    kit->setIsManufactured(true);
+    kit->setIsComponent(true);
+    kit->setSyncToSquare(true);
+    kit->setSyncToGoogle(true);
+    kit->setComponentFields({{QStringLiteral("Resistance"), QStringLiteral("10k")}});
+    kit->setSquareCatalogItemId(QStringLiteral("SQ-ITEM"));
+    kit->setSquareVariationId(QStringLiteral("SQ-VAR"));
+    kit->setIsSquareImport(true);
+    kit->setLinkedToLocalItemId(QStringLiteral("local-17"));
+    kit->setSyncToShopify(true);
+    kit->setShopifyProductId(8'001);
+    kit->setShopifyVariantId(8'002);
+    kit->setShopifyInventoryItemId(8'003);
+    kit->setIsShopifyImport(true);
+    kit->setLastSquareSyncedQty(12);
+    kit->setLastShopifySyncedQty(13);
+    kit->setImageData(QByteArray("\x89PNG\0\2", 6));
+    kit->setCategory(category(context));
+    kit->setSubcategory(subcategory(context));
+    kit->setWholesaleLinkedItem(item(context));
+    return kit;
+}
+
+QBCustomer* customer(ModelContext& context)
+{
+    auto* customer = tracked(context.create<QBCustomer>(QStringLiteral("Ada"), QStringLiteral("Lovelace")));
+    customer->setEmail(QStringLiteral("ada@example.com"));
+    customer->setPhone(QStringLiteral("555-0100"));
+    customer->setCompany(QStringLiteral("Analytical Engines"));
+    customer->setAddress(QStringLiteral("12 St James's Square\nLondon"));
+    customer->setNotes(QStringLiteral("Prefers e-mail"));
+    return customer;
+}
+
+QBProgressTag* progressTag(ModelContext& context)
+{
+    auto* tag = tracked(context.create<QBProgressTag>(QStringLiteral("Waiting on parts"), QStringLiteral("#FF9500")));
+    tag->setTagId(QUuid::createUuid());
+    return tag;
+}
+
+QBWorkOrderTemplate* workOrderTemplate(ModelContext& context)
+{
+    auto* pattern = tracked(context.create<QBWorkOrderTemplate>(QStringLiteral("Setup")));
+    pattern->setTemplateDescription(QStringLiteral("Full guitar setup"));
+    pattern->setDefaultTitle(QStringLiteral("Setup"));
+    pattern->setDefaultDescription(QStringLiteral("Truss rod, action, intonation"));
+    pattern->setDefaultNotes(QStringLiteral("Ask about string gauge"));
+    pattern->setHeaderText(QStringLiteral("Payment due on pickup"));
+    pattern->setChecklistItems({ChecklistTemplateItem(QStringLiteral("Restring"), true, 2)});
+    pattern->setCustomFields({CustomFieldDefinition(QStringLiteral("Gauge"), CustomFieldType::Select,
+                                                    QStringList{QStringLiteral("9"), QStringLiteral("10")}, 1)});
+    pattern->setDefaultTagIdsData(TagIdList::write({progressTag(context)->tagId()}));
+    return pattern;
+}
+
+QBWorkOrder* workOrder(ModelContext& context)
+{
+    auto* job = tracked(context.create<QBWorkOrder>(QStringLiteral("Fret dress")));
+    job->setWorkOrderDescription(QStringLiteral("Level, crown, polish"));
+    job->setStatus(WorkOrderStatus::InProgress);
+    job->setQuantity(2);
+    job->setNotes(QStringLiteral("Buzz on G string"));
+    job->setHeaderText(QStringLiteral("Terms apply"));
+    job->setDueDate(kStart.addDays(4));
+    job->setDateRequested(kStart.addDays(-4));
+    job->setEmailSentAt(kStart.addSecs(-3'600));
+    job->setCustomerName(QStringLiteral("Ada Lovelace"));
+    job->setCustomerEmail(QStringLiteral("ada@example.com"));
+    job->setCustomerPhone(QStringLiteral("555-0100"));
+    job->setCustomerCompany(QStringLiteral("Analytical Engines"));
+    job->setCustomerAddress(QStringLiteral("London"));
+    job->setSignatureData(QByteArray("\x89PNG\0\3", 6));
+    job->setChecklistStatus({ChecklistItem(QStringLiteral("Restring"), true, QStringLiteral("10s"))});
+    job->setCustomFieldValues({{QStringLiteral("Gauge"), QStringLiteral("10")}});
+    job->setTagIds({progressTag(context)->tagId()});
+    job->setCustomer(customer(context));
+    job->setWorkOrderTemplate(workOrderTemplate(context));
+    return job;
+}
+
+QBBOM* bom(ModelContext& context)
+{
+    auto* bill = tracked(context.create<QBBOM>(QStringLiteral("Kit build"), 4));
+    bill->setBomDescription(QStringLiteral("One batch of kits"));
+    bill->setOutputItem(item(context));
+    return bill;
+}
+
 QBSerializedUnit* unit(ModelContext& context)
 {
     auto* unit = tracked(context.create<QBSerializedUnit>(QStringLiteral("0042"), item(context)));
-    unit->setSyncSnapshot(QStringLiteral("{\"serialNumber\":\"0041\"}"));
     unit->setStatus(SerializedUnitStatus::InRepair);
     unit->setNotes(QStringLiteral("Scratched"));
     unit->setManufacturedDate(kStart.addDays(-10));
@@ -77,7 +219,7 @@ QBSerializedUnit* unit(ModelContext& context)
     unit->setItemColor(QStringLiteral("Sea foam"));
     unit->setDealerName(QStringLiteral("Corner Music"));
     unit->setCustomerName(QStringLiteral("Ada Lovelace"));
-    unit->setCustomer(context.create<QBCustomer>(QStringLiteral("Ada"), QStringLiteral("Lovelace")));
+    unit->setCustomer(customer(context));
     return unit;
 }
 
@@ -110,11 +252,36 @@ QBProductionOrder* order(ModelContext& context)
     order->setDateOrdered(kStart.addDays(-6));
     order->setDateDue(kStart.addDays(9));
     order->setIsTBD(false);
-    order->setCustomer(context.create<QBCustomer>(QStringLiteral("Grace"), QStringLiteral("Hopper")));
+    order->setCustomer(customer(context));
     return order;
 }
 
 const RecordMaker kMakers[] = {
+    {"QBInventoryItem", catalogItem},
+    {"QBCategory", category},
+    {"QBItemType",
+     [](ModelContext& context) -> PersistentModel* {
+         return tracked(context.create<QBItemType>(QStringLiteral("Kit"), category(context), subcategory(context)));
+     }},
+    {"QBSubcategory", subcategory},
+    {"QBAppSetting",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* setting = context.create<QBAppSetting>(QStringLiteral("labelPrinter"), QStringLiteral("Dymo 450"));
+         setting->setUpdatedAt(kUpdated);
+         return setting;
+     }},
+    {"QBCustomer", customer},
+    {"QBWorkOrder", workOrder},
+    {"QBWorkOrderTemplate", workOrderTemplate},
+    {"QBProgressTag", progressTag},
+    {"QBBOM", bom},
+    {"QBBOMItem",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* line = tracked(context.create<QBBOMItem>(decimal(u"2.5")));
+         line->setBom(bom(context));
+         line->setItem(item(context));
+         return line;
+     }},
     {"QBSerializedUnit", unit},
     {"QBProductionField", productionField},
     {"QBProductionFieldValue",
@@ -124,14 +291,82 @@ const RecordMaker kMakers[] = {
          value->setField(productionField(context));
          return value;
      }},
+    {"QBComponentField",
+     [](ModelContext& context) -> PersistentModel* {
+         return tracked(context.create<QBComponentField>(QStringLiteral("Capacitance"), 5, true));
+     }},
+    {"QBInventoryTransaction",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* movement = tracked(context.create<QBInventoryTransaction>(InventoryTransactionType::WorkOrderUsage, 3,
+                                                                         decimal(u"4.125"), item(context)));
+         movement->setTotalCost(decimal(u"12.38"));
+         movement->setReference(QStringLiteral("WO-1A2B3C4D"));
+         movement->setNotes(QStringLiteral("Used on repair"));
+         movement->setTransactionDate(kStart.addDays(-7));
+         movement->setWorkOrder(workOrder(context));
+         return movement;
+     }},
     {"QBLabelTemplate",
      [](ModelContext& context) -> PersistentModel* {
-         auto* size = tracked(context.create<QBLabelTemplate>(QStringLiteral("Wide"), *Decimal::fromString(u"3.4375"),
-                                                              *Decimal::fromString(u"0.5"), true));
+         auto* size = tracked(
+             context.create<QBLabelTemplate>(QStringLiteral("Wide"), decimal(u"3.4375"), decimal(u"0.5"), true));
          size->setIsFavorite(true);
          return size;
      }},
+    {"QBBusinessSettings",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* business = tracked(context.create<QBBusinessSettings>());
+         business->setBusinessName(QStringLiteral("Marrowind Gear Ltd"));
+         business->setDbaName(QStringLiteral("Marrowind Gear"));
+         business->setUseDBA(true);
+         business->setAddress(QStringLiteral("1 Forge Lane"));
+         business->setPhone(QStringLiteral("555-0199"));
+         business->setEmail(QStringLiteral("shop@example.com"));
+         business->setWebsite(QStringLiteral("https://example.com"));
+         business->setLogoData(QByteArray("\x89PNG\0\4", 6));
+         business->setResendApiKey(QStringLiteral("re_test_key"));
+         business->setSenderEmail(QStringLiteral("orders@example.com"));
+         business->setCurrencyCode(QStringLiteral("EUR"));
+         return business;
+     }},
     {"QBLabelDesign", design},
+    {"QBSyncConfig",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* config = context.create<QBSyncConfig>(QStringLiteral("shopify"));
+         config->setIsConnected(true);
+         config->setIsEnabled(false);
+         config->setSheetId(QStringLiteral("sheet-1"));
+         config->setSheetName(QStringLiteral("Inventory"));
+         config->setSquareLocationId(QStringLiteral("LOC-1"));
+         config->setSquareMerchantId(QStringLiteral("MER-1"));
+         config->setShopifyShopDomain(QStringLiteral("shop.myshopify.com"));
+         config->setShopifyLocationId(QStringLiteral("gid-1"));
+         config->setAutoSyncEnabled(true);
+         config->setAutoSyncFrequencyMinutes(15);
+         config->setLastAutoSyncAt(kStart.addSecs(-900));
+         config->setAutoApplyGoogleChanges(true);
+         config->setSyncName(false);
+         config->setSyncDescription(false);
+         config->setSyncPrice(false);
+         config->setSyncQuantity(false);
+         config->setLastPushAt(kStart.addSecs(-600));
+         config->setLastPullAt(kStart.addSecs(-300));
+         return config;
+     }},
+    {"QBSquareExclusion",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* exclusion = context.create<QBSquareExclusion>(QStringLiteral("SQ-42"), QStringLiteral("Gift card"),
+                                                              QStringLiteral("GC-1"));
+         exclusion->setExcludedAt(kChanged);
+         return exclusion;
+     }},
+    {"QBShopifyExclusion",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* exclusion = context.create<QBShopifyExclusion>(QStringLiteral("7001"), QStringLiteral("Sticker"),
+                                                               QStringLiteral("ST-1"));
+         exclusion->setExcludedAt(kChanged);
+         return exclusion;
+     }},
     {"QBLabelImage",
      [](ModelContext& context) -> PersistentModel* {
          return tracked(context.create<QBLabelImage>(QStringLiteral("Logo"), QByteArray("\x89PNG\0\1", 6)));
@@ -161,22 +396,28 @@ const RecordMaker kMakers[] = {
          line->setProductionOrder(order(context));
          return line;
      }},
+    {"QBSyncQueueEntry",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* entry = context.create<QBSyncQueueEntry>(QStringLiteral("square"), QStringLiteral("twoWay"));
+         entry->setCreatedAt(kCreated);
+         entry->setAttempts(2);
+         entry->setLastError(QStringLiteral("The network is offline."));
+         return entry;
+     }},
+    {"QBEmailTemplate",
+     [](ModelContext& context) -> PersistentModel* {
+         auto* email = tracked(context.create<QBEmailTemplate>(EmailFunction::StatusUpdate));
+         email->setDisplayName(QStringLiteral("Status mail"));
+         email->setSubjectTemplate(QStringLiteral("Your job is {{status}}"));
+         email->setDeliveryMethodRaw(QStringLiteral("resend"));
+         email->setIsEnabled(false);
+         email->setIsAutoTrigger(true);
+         email->setContentFormatRaw(QStringLiteral("plain"));
+         email->setAttachPDF(false);
+         email->setIsCustomized(true);
+         return email;
+     }},
 };
-
-QStringList columnsOf(const QString& path, const QString& table)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, ("PRAGMA table_info(\"" + table.toStdString() + "\")").c_str(), -1, &statement,
-                       nullptr);
-    QStringList columns;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return columns;
-}
 
 }
 
@@ -221,6 +462,14 @@ TEST(RecordRoundTrip, EveryFieldOfEveryTypeComesBackFromTheFile)
 TEST(RecordRoundTrip, StoreFileHoldsEachTableWithItsColumnsInStoredOrder)
 {
     TempStore store;
+    QStringList madeTypes;
+    for (const RecordMaker& maker : kMakers)
+        madeTypes.append(QString::fromUtf8(maker.type));
+    QStringList schemaTypes;
+    for (const EntityDescriptor* entity : store.container().schema().entities())
+        schemaTypes.append(entity->name());
+    EXPECT_EQ(madeTypes, schemaTypes);
+
     for (const RecordMaker& maker : kMakers) {
         SCOPED_TRACE(maker.type);
         const EntityDescriptor* entity = store.container().schema().entityNamed(QString::fromUtf8(maker.type));

@@ -1,3 +1,4 @@
+#include "StoreFiles.h"
 #include "TempStore.h"
 
 #include "Models/AppSchema.h"
@@ -10,33 +11,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+
+using namespace StoreFiles;
 
 namespace {
-
-void runSql(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
-QStringList columnsOf(const QString& path, const char* table)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, ("PRAGMA table_info(\"" + std::string(table) + "\")").c_str(), -1, &statement, nullptr);
-    QStringList columns;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return columns;
-}
 
 QStringList names(std::initializer_list<const char*> list)
 {

@@ -1,3 +1,5 @@
+#include "StoreFiles.h"
+
 #include "App/ContentView.h"
 #include "App/Quenbridge_AppApp.h"
 #include "App/SplashController.h"
@@ -10,7 +12,6 @@
 #include "Services/IntegrationService.h"
 #include "Views/Shared/DatabaseErrorView.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -23,13 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray hashOf(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 QAction* findAction(QMainWindow* window, const QString& text)
 {
@@ -56,7 +50,7 @@ TEST(AppEntry, UnreadableStoreShowsTheErrorScreenAndLeavesTheFileAlone)
             noise[i] = char((i * 131 + 7) % 256);
         file.write(noise);
     }
-    const QByteArray before = hashOf(path);
+    const QByteArray before = StoreFiles::fileHash(path);
 
     Quenbridge_AppApp entry(path);
     ASSERT_TRUE(entry.containerError());
@@ -78,7 +72,7 @@ TEST(AppEntry, UnreadableStoreShowsTheErrorScreenAndLeavesTheFileAlone)
     QCoreApplication::processEvents();
     EXPECT_EQ(entry.sharedModelContainer().mainContext().fetchCount<QBLabelTemplate>().value(), 0)
         << "nothing is seeded into the fallback store";
-    EXPECT_EQ(hashOf(path), before);
+    EXPECT_EQ(StoreFiles::fileHash(path), before);
 }
 
 TEST(AppEntry, FreshFolderOpensTheStoreAndTheContent)

@@ -2,9 +2,12 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 // Waiting on the event loop and measuring what a grabbed widget shows.

@@ -39,10 +39,11 @@ struct SharedViewsWindow {
 
 class LanguageTest : public ::testing::Test {
 protected:
+    // Back to the start state: the system's language and locale.
     void TearDown() override
     {
-        translations.setLanguage(AppLanguage::English);
         AppLanguages::setting().remove();
+        translations.install();
     }
     TranslationManager translations;
 };

@@ -1,6 +1,8 @@
 #include "GuiTestSupport.h"
 
 #include "Theme/AppTheme.h"
+#include "Theme/ApplicationTheme.h"
+#include "Views/Shared/ToastBubble.h"
 #include "Views/Shared/ToastManager.h"
 #include "Views/Shared/ToastOverlay.h"
 
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTranslator>
 
@@ -35,34 +38,36 @@ public:
 
 TEST(Toast, TheLastCallWinsAndStaysItsFullDuration)
 {
-    // 400 ms stand for the 2 s of the real presenter; the calls come 200 ms apart.
-    ToastManager manager(400ms);
+    // 1 s stands for the 2 s of the real presenter; the calls come half of it apart.
+    ToastManager manager(1000ms);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     manager.show(QStringLiteral("Customer created"), kCheck, ToastStyle::Success);
-    QTest::qWait(200);
+    QTest::qWait(500);
     QElapsedTimer sinceSecond;
-    manager.show(QStringLiteral("Label added to queue"), kCheck, ToastStyle::Info);
     sinceSecond.start();
+    manager.show(QStringLiteral("Label added to queue"), kCheck, ToastStyle::Info);
     ASSERT_TRUE(manager.currentToast());
     EXPECT_EQ(manager.currentToast()->message, u"Label added to queue");
 
     // Past the first toast's own end, the second is still up.
-    QTest::qWait(300);
+    ASSERT_TRUE(waitUntil([&] { return sinceFirst.elapsed() > 1100; }));
     ASSERT_TRUE(manager.currentToast());
     EXPECT_EQ(manager.currentToast()->message, u"Label added to queue");
 
     ASSERT_TRUE(waitUntil([&] { return !manager.currentToast(); }));
-    EXPECT_GE(sinceSecond.elapsed(), 400);
+    EXPECT_GE(sinceSecond.elapsed(), 1000);
 }
 
 TEST(Toast, RepeatingTheToastOnScreenOnlyRestartsItsTimer)
 {
-    ToastManager manager(300ms);
+    ToastManager manager(600ms);
     QSignalSpy changes(&manager, &ToastManager::currentToastChanged);
     manager.show(QStringLiteral("Saved"), kCheck, ToastStyle::Success);
-    QTest::qWait(200);
+    QTest::qWait(300);
     manager.show(QStringLiteral("Saved"), kCheck, ToastStyle::Success);
     EXPECT_EQ(changes.count(), 1);
-    QTest::qWait(200);
+    QTest::qWait(400);
     EXPECT_TRUE(manager.currentToast());
     // A different style is a different toast.
     manager.show(QStringLiteral("Saved"), kCheck, ToastStyle::Warning);
@@ -73,9 +78,9 @@ TEST(Toast, RepeatingTheToastOnScreenOnlyRestartsItsTimer)
 
 TEST(Toast, OverlayShowsTheToastAtTheBottomCentreOfEveryHost)
 {
-    ToastManager manager(300ms);
+    ToastManager manager(1000ms);
     QWidget window;
-    window.resize(600, 400);
+    window.resize(1000, 400);
     ToastOverlay windowOverlay(&window, manager, 50ms);
     window.show();
 
@@ -83,12 +88,12 @@ TEST(Toast, OverlayShowsTheToastAtTheBottomCentreOfEveryHost)
                  QStringLiteral("exclamationmark.triangle.fill"), ToastStyle::Warning);
     EXPECT_TRUE(windowOverlay.isVisible());
     EXPECT_EQ(windowOverlay.shownText(), u"3 edit(s) overwritten by newer changes from another device");
-    ASSERT_TRUE(waitUntil([&] { return windowOverlay.y() < window.height() - ToastOverlay::kBottomOffset; }));
-    QTest::qWait(100);
-    const QRect shown = windowOverlay.geometry();
-    EXPECT_NEAR(shown.center().x(), window.width() / 2, 1);
-    EXPECT_LT(shown.bottom(), window.height() - ToastOverlay::kBottomOffset + 20);
-    EXPECT_LT(shown.width(), window.width());
+    // Slid in: the bubble's lower edge (inside its shadow margin) rests 24 above the bottom.
+    const int restingBottom = window.height() - ToastOverlay::kBottomOffset + ToastBubble::kShadowMargin - 1;
+    ASSERT_TRUE(waitUntil([&] { return windowOverlay.geometry().bottom() == restingBottom; }));
+    EXPECT_NEAR(windowOverlay.geometry().center().x(), window.width() / 2, 1);
+    // Sized by its message, not stretched to the window.
+    EXPECT_LT(windowOverlay.width(), window.width() * 3 / 4);
 
     // A sheet opened while the toast is up shows the same toast.
     QDialog sheet(&window);
@@ -120,6 +125,33 @@ TEST(Toast, MessagesThatAreKeysAreShownTranslated)
     manager.show(QStringLiteral("Item saved"), kCheck, ToastStyle::Success);
     QCoreApplication::removeTranslator(&french);
     ASSERT_TRUE(waitUntil([&] { return overlay.shownText() == u"Item saved"; }));
+}
+
+TEST(Toast, AnErrorToastIsOutlinedAndMarkedInTheDangerColour)
+{
+    ApplicationTheme::apply(ColorScheme::Dark);
+    ToastManager manager(1000ms);
+    QWidget window;
+    window.resize(400, 300);
+    ToastOverlay overlay(&window, manager, 0ms);
+    window.show();
+    manager.show(QStringLiteral("Save failed: disk full"), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+
+    auto* bubble = overlay.findChild<ToastBubble*>();
+    ASSERT_NE(bubble, nullptr);
+    const QImage icon = bubble->findChild<QLabel*>(QStringLiteral("toastIcon"))->pixmap().toImage();
+    EXPECT_EQ(inkColor(icon, Qt::black).rgb(), AppTheme::danger().rgb());
+
+    const QImage drawn = bubble->grab().toImage();
+    QColor outline = AppTheme::danger();
+    outline.setAlphaF(0.3f);
+    const QColor expected = over(outline, AppTheme::surfaceElevated().resolved(ColorScheme::Dark));
+    // The outline's pixel row is half over the card and half over its shadow.
+    const QColor edge = drawn.pixelColor(drawn.width() / 2, ToastBubble::kShadowMargin);
+    EXPECT_NEAR(edge.red(), expected.red(), 10);
+    EXPECT_NEAR(edge.green(), expected.green(), 10);
+    EXPECT_NEAR(edge.blue(), expected.blue(), 10);
+    EXPECT_GT(edge.red(), edge.green() + 40);
 }
 
 TEST(Toast, StylesDrawInTheThemeColours)

@@ -1,12 +1,13 @@
 #include "Views/Shared/DatabaseErrorView.h"
 
+#include "Theme/AppTheme.h"
+#include "Theme/SymbolImage.h"
+
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,13 +18,6 @@ QLabel* wrappedLabel(int maxWidth)
     label->setWordWrap(true);
     label->setMaximumWidth(maxWidth);
     return label;
-}
-
-QFont scaled(QFont font, qreal points, bool bold)
-{
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
 
 }
@@ -37,12 +31,13 @@ DatabaseErrorView::DatabaseErrorView(const QString& errorMessage, QWidget* paren
     layout->addStretch();
 
     auto* symbol = new QLabel;
-    symbol->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    symbol->setPixmap(SymbolImage::pixmap(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::danger(), 48,
+                                          devicePixelRatioF()));
     symbol->setAlignment(Qt::AlignCenter);
     layout->addWidget(symbol);
 
     m_title = new QLabel;
-    m_title->setFont(scaled(font(), 22, true));
+    m_title->setFont(AppTheme::font(AppTheme::TextStyle::Title2, QFont::Bold));
     m_title->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_title);
 
@@ -66,20 +61,19 @@ DatabaseErrorView::DatabaseErrorView(const QString& errorMessage, QWidget* paren
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(font().pointSizeF() - 1);
-    message->setFont(mono);
+    message->setFont(AppTheme::monoCaption());
     scroll->setWidget(message);
     boxLayout->addWidget(scroll);
     layout->addWidget(box, 0, Qt::AlignHCenter);
 
     auto* steps = new QWidget;
     steps->setMaximumWidth(400);
+    steps->setFont(AppTheme::font(AppTheme::TextStyle::Callout));
     auto* stepsLayout = new QVBoxLayout(steps);
     stepsLayout->setContentsMargins(0, 0, 0, 0);
     stepsLayout->setSpacing(8);
     m_stepsTitle = new QLabel;
-    m_stepsTitle->setFont(scaled(font(), font().pointSizeF(), true));
+    m_stepsTitle->setFont(AppTheme::font(AppTheme::TextStyle::Headline, QFont::DemiBold));
     stepsLayout->addWidget(m_stepsTitle);
     for (int i = 1; i <= 3; ++i) {
         auto* row = new QHBoxLayout;

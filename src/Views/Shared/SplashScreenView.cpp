@@ -1,27 +1,13 @@
 #include "Views/Shared/SplashScreenView.h"
 
+#include "Theme/AppTheme.h"
+
 #include <QEvent>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QVBoxLayout>
-
-namespace {
-
-const QColor kSecondaryText(0x9C, 0xA3, 0xAF);
-const QColor kAccent(0x3B, 0x82, 0xF6);
-
-QFont monospaced(qreal points, QFont::Weight weight)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(points);
-    font.setWeight(weight);
-    return font;
-}
-
-}
 
 SplashScreenView::SplashScreenView(QWidget* parent) : QWidget(parent)
 {
@@ -37,14 +23,15 @@ SplashScreenView::SplashScreenView(QWidget* parent) : QWidget(parent)
 
     // The product name is a name, not a text to translate.
     auto* title = new QLabel(QStringLiteral("Quenbridge"));
-    title->setFont(monospaced(28, QFont::Bold));
+    title->setFont(AppTheme::fontOfSize(28, QFont::Bold, true));
     title->setStyleSheet(QStringLiteral("color: white;"));
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
     m_subtitle = new QLabel(tr("INVENTORY"));
-    m_subtitle->setFont(monospaced(16, QFont::Medium));
-    m_subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(kSecondaryText.name()));
+    m_subtitle->setFont(AppTheme::fontOfSize(16, QFont::Medium, true));
+    // The splash is black in both appearances, so its text takes the dark tones.
+    m_subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::textSecondary().dark().name(QColor::HexArgb)));
     m_subtitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_subtitle);
 
@@ -54,7 +41,7 @@ SplashScreenView::SplashScreenView(QWidget* parent) : QWidget(parent)
     progress->setFixedSize(128, 6);
     progress->setStyleSheet(QStringLiteral("QProgressBar { background: #222; border: none; border-radius: 3px; }"
                                            "QProgressBar::chunk { background: %1; border-radius: 3px; }")
-                                .arg(kAccent.name()));
+                                .arg(AppTheme::accent().name()));
     layout->addWidget(progress, 0, Qt::AlignHCenter);
     layout->addStretch();
 }

@@ -2,6 +2,7 @@
 
 #include "Views/Shared/ToastManager.h"
 
+#include <QEasingCurve>
 #include <QPointer>
 #include <QWidget>
 

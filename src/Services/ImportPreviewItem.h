@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Decimal.h"
+
+#include <QString>
+
+#include <optional>
+
+// One remote catalog entry offered for import (a Shopify variant, a Square
+// item variation or a row of the Google Sheets inventory tab) with what is
+// known of the local item it matches. The first nine fields are fixed when a
+// preview builds the row; the preview sheet changes `selected` and
+// `importBarcode`.
+struct ImportPreviewItem {
+    QString id;
+    QString name;
+    QString sku;
+    std::optional<Decimal> price;
+    std::optional<qint64> quantity;
+    std::optional<QString> barcode;
+    std::optional<Decimal> unitCost;
+    std::optional<QString> internalSku;
+    // "shopify", "square" or "google"
+    QString source;
+    // No local item matches: importing creates one.
+    bool isNew = true;
+    bool selected = true;
+    bool importBarcode = true;
+    std::optional<Decimal> existingPrice;
+    std::optional<Decimal> existingUnitCost;
+    std::optional<qint64> existingQuantity;
+    std::optional<qint64> shopifyProductId;
+    std::optional<qint64> shopifyInventoryItemId;
+    std::optional<QString> squareCatalogItemId;
+    std::optional<QString> squareVariationId;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class EmptyStateView;
+class ModelContext;
+class PageHeader;
+class QVBoxLayout;
+
+// The screen of an area whose own screen is not part of this version: the
+// page header with the area's title and a note saying what the area is for.
+// Title and note are English source texts of the "AreaScreens" context,
+// shown in the interface language.
+class AreaPlaceholderView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kTranslationContext = "AreaScreens";
+
+    AreaPlaceholderView(const char* title, QString icon, const char* purpose, ModelContext& context,
+                        QWidget* parent = nullptr);
+
+    QString title() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+
+    const char* m_title;
+    QString m_icon;
+    const char* m_purpose;
+    QVBoxLayout* m_layout;
+    PageHeader* m_header;
+    EmptyStateView* m_note = nullptr;
+};

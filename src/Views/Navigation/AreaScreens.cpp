@@ -1,0 +1,91 @@
+#include "Views/Navigation/AreaScreens.h"
+
+#include "Views/Navigation/AreaPlaceholderView.h"
+#include "Views/Navigation/SidebarDestination.h"
+
+#include <QtGlobal>
+
+namespace {
+
+QWidget* placeholder(SidebarDestination area, const char* title, const char* purpose, ModelContext& context)
+{
+    return new AreaPlaceholderView(title, SidebarDestinations::icon(area), purpose, context);
+}
+
+}
+
+namespace AreaScreens {
+
+QWidget* dashboard(ModelContext& context, DestinationSelection&)
+{
+    return placeholder(SidebarDestination::Dashboard, QT_TRANSLATE_NOOP("AreaScreens", "Dashboard"),
+                       QT_TRANSLATE_NOOP("AreaScreens", "The shop at a glance: stock, work orders and production "
+                                                        "in figures, with one search across every record."),
+                       context);
+}
+
+QWidget* inventory(ModelContext& context)
+{
+    return placeholder(SidebarDestination::Inventory, QT_TRANSLATE_NOOP("AreaScreens", "Inventory"),
+                       QT_TRANSLATE_NOOP("AreaScreens", "Every catalog item with its stock, cost and price, "
+                                                        "to search, edit and push to your sales channels."),
+                       context);
+}
+
+QWidget* workOrders(ModelContext& context)
+{
+    return placeholder(SidebarDestination::WorkOrders, QT_TRANSLATE_NOOP("AreaScreens", "Work Orders"),
+                       QT_TRANSLATE_NOOP("AreaScreens", "Repair and service jobs from intake to completion, "
+                                                        "with checklists, signatures and customer e-mails."),
+                       context);
+}
+
+QWidget* customers(ModelContext& context)
+{
+    return placeholder(SidebarDestination::Customers, QT_TRANSLATE_NOOP("AreaScreens", "Customers"),
+                       QT_TRANSLATE_NOOP("AreaScreens", "The people you work for, with their contact details, "
+                                                        "work orders, units and orders."),
+                       context);
+}
+
+QWidget* billOfMaterials(ModelContext& context)
+{
+    return placeholder(SidebarDestination::Bom, QT_TRANSLATE_NOOP("AreaScreens", "Bill of Materials"),
+                       QT_TRANSLATE_NOOP("AreaScreens", "The components that make up each product you build, "
+                                                        "with its estimated cost."),
+                       context);
+}
+
+QWidget* production(ModelContext& context)
+{
+    return placeholder(SidebarDestination::Production, QT_TRANSLATE_NOOP("AreaScreens", "Production"),
+                       QT_TRANSLATE_NOOP("AreaScreens", "Production orders and the serialized units they make, "
+                                                        "with their labels and history."),
+                       context);
+}
+
+QWidget* cogsReport(ModelContext& context)
+{
+    return placeholder(SidebarDestination::Cogs, QT_TRANSLATE_NOOP("AreaScreens", "COGS Report"),
+                       QT_TRANSLATE_NOOP("AreaScreens", "The cost of goods sold over a period, with charts, "
+                                                        "breakdowns and manual stock transactions."),
+                       context);
+}
+
+QWidget* syncLog(ModelContext& context)
+{
+    return placeholder(SidebarDestination::SyncLog, QT_TRANSLATE_NOOP("AreaScreens", "Sync Log"),
+                       QT_TRANSLATE_NOOP("AreaScreens", "The history of every sync with the cloud, Shopify, "
+                                                        "Square and Google Sheets."),
+                       context);
+}
+
+QWidget* settings(ModelContext& context)
+{
+    return placeholder(SidebarDestination::Settings, QT_TRANSLATE_NOOP("AreaScreens", "Settings"),
+                       QT_TRANSLATE_NOOP("AreaScreens", "Your business profile, integrations, cloud sync, "
+                                                        "backups, labels, e-mail and preferences."),
+                       context);
+}
+
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Views/Navigation/SidebarDestination.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+#include <optional>
+
+// The rows of the sidebar list: the nine areas in their sections, each
+// headed section led by a header row, the last section by a gap. Only area
+// rows can be selected; their titles are the raw values, never translated.
+class SidebarListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum class RowKind { Header, Gap, Destination };
+    enum Role { RowKindRole = Qt::UserRole + 1, DestinationRole };
+
+    struct Section {
+        // English text of the header; null for the section without one.
+        const char* title;
+        QList<SidebarDestination> destinations;
+    };
+    static const QList<Section>& sections();
+
+    explicit SidebarListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    RowKind kindAt(int row) const;
+    std::optional<SidebarDestination> destinationAt(int row) const;
+    int rowOf(SidebarDestination destination) const;
+
+    // Section titles follow the interface language, row icons the appearance.
+    void refreshTexts();
+    void refreshIcons();
+
+private:
+    struct Row {
+        RowKind kind;
+        const char* title = nullptr;
+        SidebarDestination destination = SidebarDestination::Dashboard;
+    };
+
+    void announceRows(RowKind kind, const QList<int>& roles);
+
+    QList<Row> m_rows;
+};

@@ -1,0 +1,77 @@
+#include "TempStore.h"
+
+#include "Theme/AppTheme.h"
+#include "Views/Navigation/AreaPlaceholderView.h"
+#include "Views/Navigation/ContentRouter.h"
+#include "Views/Navigation/DestinationSelection.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}
+
+TEST(ContentRouter, WithNoAreaShowsOnlyTheSectionPrompt)
+{
+    TempStore store;
+    DestinationSelection selection(std::nullopt);
+    ContentRouter router(selection, store.context());
+    router.show();
+    EXPECT_EQ(router.currentScreen(), nullptr);
+    ASSERT_TRUE(router.placeholder()->isVisible());
+    EXPECT_EQ(router.placeholder()->text(), u"Select a section");
+    EXPECT_EQ(router.placeholder()->font(), AppTheme::heading());
+    EXPECT_EQ(router.placeholder()->property("qbTextLevel").toString(), u"secondary");
+}
+
+TEST(ContentRouter, EachAreaIsBuiltAfreshAndTheOldScreenDestroyed)
+{
+    TempStore store;
+    DestinationSelection selection;
+    ContentRouter router(selection, store.context());
+    router.show();
+    EXPECT_FALSE(router.placeholder()->isVisible());
+
+    QPointer<QWidget> dashboard = router.currentScreen();
+    ASSERT_TRUE(dashboard);
+    selection.setDestination(SidebarDestination::Dashboard);
+    EXPECT_EQ(router.currentScreen(), dashboard.data()) << "the same area keeps its screen";
+
+    const std::vector<std::pair<SidebarDestination, QString>> areas{
+        {SidebarDestination::Inventory, QStringLiteral("Inventory")},
+        {SidebarDestination::WorkOrders, QStringLiteral("Work Orders")},
+        {SidebarDestination::Customers, QStringLiteral("Customers")},
+        {SidebarDestination::Bom, QStringLiteral("Bill of Materials")},
+        {SidebarDestination::Production, QStringLiteral("Production")},
+        {SidebarDestination::Cogs, QStringLiteral("COGS Report")},
+        {SidebarDestination::SyncLog, QStringLiteral("Sync Log")},
+        {SidebarDestination::Settings, QStringLiteral("Settings")},
+        {SidebarDestination::Dashboard, QStringLiteral("Dashboard")},
+    };
+    QPointer<QWidget> previous = dashboard;
+    for (const auto& [area, title] : areas) {
+        selection.setDestination(area);
+        runDeferredDeletes();
+        EXPECT_TRUE(previous.isNull()) << "the screen before " << title.toStdString() << " is gone";
+        auto* screen = qobject_cast<AreaPlaceholderView*>(router.currentScreen());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->title(), title);
+        EXPECT_TRUE(screen->isVisible());
+        previous = screen;
+    }
+
+    selection.setDestination(std::nullopt);
+    runDeferredDeletes();
+    EXPECT_TRUE(previous.isNull());
+    EXPECT_TRUE(router.placeholder()->isVisible());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Looks at store files from outside the store, the way another program would.
+namespace StoreFiles {
+
+// Runs SQL on the file (creating it when missing); fails the test on an error.
+void runSql(const QString& path, const char* sql);
+// The given column of every row the SQL returns, as text.
+QStringList readStrings(const QString& path, const QString& sql, int column);
+// The table's columns in their stored order.
+QStringList columnsOf(const QString& path, const QString& table);
+// The ON DELETE action SQLite holds for a link column ("CASCADE", "SET NULL").
+QString onDeleteOf(const QString& path, const QString& table, const QString& column);
+QByteArray fileHash(const QString& path);
+
+}
