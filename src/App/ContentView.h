@@ -24,6 +24,7 @@ class ToastOverlay;
 // What the content view reaches outside itself; tests hand it fakes.
 struct ContentViewServices {
     PullPreviewImport::Importer importer = PullPreviewImport::sharedImporter();
+    // Empty: the built-in pull-preview sheet.
     PullPreviewSheetFactory pullPreviewSheet;
     IntegrationPresence integrations = IntegrationPresence::live();
 };

@@ -40,7 +40,6 @@ Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
     auto created = createModelContainer(storePath);
     m_container = std::move(created.container);
     m_containerError = std::move(created.error);
-    QLocale::setDefault(activeLocale());
     KeychainService::shared();
     ConnectivityService::shared().start();
 }

@@ -1,5 +1,6 @@
 #include "App/Quenbridge_AppApp.h"
 #include "Platform/SingleInstance.h"
+#include "Theme/InterfaceSetup.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     if (!instance.becomePrimaryOrForward(urls))
         return 0;
 
+    InterfaceSetup::install();
     Quenbridge_AppApp entry;
     QObject::connect(&instance, &SingleInstance::urlReceived, &entry, &Quenbridge_AppApp::handleUrl);
     entry.openWindow();

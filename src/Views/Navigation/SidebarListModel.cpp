@@ -4,6 +4,23 @@
 #include "Theme/SymbolImage.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+// The selected row lies on the highlight colour; its symbol then takes the
+// highlighted-text colour, as its title does.
+QIcon rowIcon(const QString& symbol)
+{
+    QIcon icon = SymbolImage::icon(symbol, AppTheme::textPrimary().current());
+    const QColor onHighlight = QGuiApplication::palette().color(QPalette::HighlightedText);
+    for (const int size : {16, 32})
+        icon.addPixmap(SymbolImage::pixmap(symbol, onHighlight, size), QIcon::Selected);
+    return icon;
+}
+
+}
 
 const QList<SidebarListModel::Section>& SidebarListModel::sections()
 {
@@ -51,7 +68,7 @@ QVariant SidebarListModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::DecorationRole:
         if (row.kind == RowKind::Destination)
-            return SymbolImage::icon(SidebarDestinations::icon(row.destination), AppTheme::textPrimary().current());
+            return rowIcon(SidebarDestinations::icon(row.destination));
         return {};
     case Qt::FontRole:
         if (row.kind == RowKind::Header)

@@ -245,7 +245,8 @@ void SidebarView::showSelection()
     QItemSelectionModel* selection = m_list->selectionModel();
     const std::optional<SidebarDestination> destination = m_selection.destination();
     if (!destination) {
-        selection->clearSelection();
+        // The current row goes too, so that nothing looks chosen.
+        selection->clear();
         return;
     }
     const QModelIndex row = m_model->index(m_model->rowOf(*destination));
