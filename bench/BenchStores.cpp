@@ -1,5 +1,11 @@
 #include "BenchStores.h"
 
+#include "Models/AppSchema.h"
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QTemporaryDir>
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -18,6 +24,15 @@ QString categoryName(int i)
 {
     // Spread names so the sort has real work to do.
     return QStringLiteral("Category %1").arg((i * 7919) % 100'003, 6, 10, QLatin1Char('0'));
+}
+
+std::unique_ptr<ModelContainer> openStore(const QString& path)
+{
+    auto opened = ModelContainer::open(appSchema(), StoreConfiguration::onDisk(path));
+    if (!opened)
+        std::abort();
+    opened.value()->mainContext().setAutosaveEnabled(false);
+    return std::move(opened).value();
 }
 
 sqlite3* openRaw(const QString& path)

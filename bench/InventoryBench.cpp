@@ -25,15 +25,6 @@ constexpr int kBills = 1'000;
 constexpr int kLinesPerBill = 20;
 constexpr int kComponents = 500;
 
-std::unique_ptr<ModelContainer> openStore(const QString& path)
-{
-    auto opened = ModelContainer::open(appSchema(), StoreConfiguration::onDisk(path));
-    if (!opened)
-        std::abort();
-    opened.value()->mainContext().setAutosaveEnabled(false);
-    return std::move(opened).value();
-}
-
 QString itemName(int i)
 {
     return QStringLiteral("Item %1").arg((i * 7919) % 100'003, 6, 10, QLatin1Char('0'));
@@ -50,7 +41,7 @@ const QString& inventoryStorePath()
 {
     static const QString path = [] {
         const QString p = BenchStores::freshPath();
-        auto container = openStore(p);
+        auto container = BenchStores::openStore(p);
         ModelContext& context = container->mainContext();
         std::vector<QBCategory*> categories;
         for (int i = 0; i < kCategories; ++i)
@@ -76,7 +67,7 @@ void BM_StoreInventoryFetchSorted(benchmark::State& state)
 {
     const QString path = inventoryStorePath();
     for (auto _ : state) {
-        auto container = openStore(path);
+        auto container = BenchStores::openStore(path);
         FetchDescriptor<QBInventoryItem> byName;
         byName.sortBy = [](const QBInventoryItem& a, const QBInventoryItem& b) { return a.name() < b.name(); };
         auto live = container->mainContext().fetchLive(byName);
@@ -235,7 +226,7 @@ const QString& billStorePath()
 {
     static const QString path = [] {
         const QString p = BenchStores::freshPath();
-        auto container = openStore(p);
+        auto container = BenchStores::openStore(p);
         ModelContext& context = container->mainContext();
         std::vector<QBInventoryItem*> components;
         for (int i = 0; i < kComponents; ++i) {
@@ -263,7 +254,7 @@ const QString& billStorePath()
 
 void BM_StoreBomEstimatedCost(benchmark::State& state)
 {
-    auto container = openStore(billStorePath());
+    auto container = BenchStores::openStore(billStorePath());
     const QList<QBBOM*> bills = container->mainContext().fetchLive<QBBOM>().value();
     for (auto _ : state) {
         Decimal total;

@@ -24,15 +24,6 @@ const char* const kRawTable =
     "createdAt INTEGER, updatedAt INTEGER, syncStatusRaw TEXT, lastModifiedLocally INTEGER, "
     "lastSyncedAt INTEGER, syncVersion INTEGER)";
 
-std::unique_ptr<ModelContainer> openStore(const QString& path)
-{
-    auto opened = ModelContainer::open(appSchema(), StoreConfiguration::onDisk(path));
-    if (!opened)
-        std::abort();
-    opened.value()->mainContext().setAutosaveEnabled(false);
-    return std::move(opened).value();
-}
-
 void fillStore(ModelContext& context)
 {
     for (int i = 0; i < kRecords; ++i)
@@ -45,7 +36,7 @@ const QString& populatedStorePath()
 {
     static const QString path = [] {
         const QString p = BenchStores::freshPath();
-        auto container = openStore(p);
+        auto container = BenchStores::openStore(p);
         fillStore(container->mainContext());
         return p;
     }();
@@ -56,7 +47,7 @@ void BM_StoreInsertSave(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto container = openStore(BenchStores::freshPath());
+        auto container = BenchStores::openStore(BenchStores::freshPath());
         state.ResumeTiming();
         fillStore(container->mainContext());
         state.PauseTiming();
@@ -106,7 +97,7 @@ void BM_StoreFetchSorted(benchmark::State& state)
 {
     const QString path = populatedStorePath();
     for (auto _ : state) {
-        auto container = openStore(path);
+        auto container = BenchStores::openStore(path);
         FetchDescriptor<QBCategory> byName;
         byName.sortBy = [](const QBCategory& a, const QBCategory& b) { return a.name() < b.name(); };
         auto live = container->mainContext().fetchLive(byName);
@@ -170,7 +161,7 @@ void BM_RawSqliteFetchSorted(benchmark::State& state)
 
 void BM_StorePredicateFetch(benchmark::State& state)
 {
-    auto container = openStore(populatedStorePath());
+    auto container = BenchStores::openStore(populatedStorePath());
     int i = 0;
     for (auto _ : state) {
         FetchDescriptor<QBCategory> named;
