@@ -171,7 +171,7 @@ void ContentView::presentPullPreviewSheet()
     if (m_pullPreviewSheet)
         return;
     PullPreviewSheetRequest request{
-        m_syncManager.pendingPreviewProvider().value_or(QLatin1String(PullPreviewImport::kAllProviders)),
+        pendingProvider(),
         m_syncManager.pendingPreviewItems(),
         [this](const QList<ImportPreviewItem>& items) { m_syncManager.setPendingPreviewItems(items); },
         [this](const QList<ImportPreviewItem>& items) { importPullPreview(items); },
@@ -190,6 +190,12 @@ void ContentView::presentPullPreviewSheet()
     sheet->open();
 }
 
+// An absent provider means a preview of every provider.
+QString ContentView::pendingProvider() const
+{
+    return m_syncManager.pendingPreviewProvider().value_or(QLatin1String(PullPreviewImport::kAllProviders));
+}
+
 void ContentView::dismissPullPreviewSheet()
 {
     QDialog* sheet = m_pullPreviewSheet;
@@ -203,8 +209,7 @@ void ContentView::dismissPullPreviewSheet()
 void ContentView::importPullPreview(const QList<ImportPreviewItem>& items)
 {
     m_syncManager.setShowingPullPreview(false);
-    const QString provider =
-        m_syncManager.pendingPreviewProvider().value_or(QLatin1String(PullPreviewImport::kAllProviders));
+    const QString provider = pendingProvider();
     // Runs on by itself, with its own copies, should this window close meanwhile.
     PullPreviewImport::run(m_services.importer, items, provider);
 }

@@ -68,6 +68,7 @@ private:
     void followPullPreviewRequest();
     void presentPullPreviewSheet();
     void dismissPullPreviewSheet();
+    QString pendingProvider() const;
     void importPullPreview(const QList<ImportPreviewItem>& items);
 
     ContentViewServices m_services;

@@ -6,7 +6,6 @@
 #include "Models/AppSchema.h"
 #include "Platform/SoftwareUpdater.h"
 #include "Services/AnnouncementService.h"
-#include "Services/AppLanguage.h"
 #include "Services/BackupService.h"
 #include "Services/ConnectivityService.h"
 #include "Services/IntegrationService.h"
@@ -48,16 +47,6 @@ Quenbridge_AppApp::~Quenbridge_AppApp()
 {
     for (const QPointer<QMainWindow>& window : std::as_const(m_windows))
         delete window.data();
-}
-
-QString Quenbridge_AppApp::appLanguage() const
-{
-    return AppLanguages::setting().value();
-}
-
-QLocale Quenbridge_AppApp::activeLocale() const
-{
-    return AppLanguages::activeLocale(appLanguage());
 }
 
 QMainWindow* Quenbridge_AppApp::openWindow()

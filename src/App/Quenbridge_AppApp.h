@@ -2,7 +2,6 @@
 
 #include "Platform/Store/ModelContainer.h"
 
-#include <QLocale>
 #include <QObject>
 #include <QPointer>
 
@@ -33,11 +32,6 @@ public:
 
     ModelContainer& sharedModelContainer() { return *m_container; }
     const std::optional<QString>& containerError() const { return m_containerError; }
-    SoftwareUpdater& updater() { return *m_updater; }
-
-    QString appLanguage() const;
-    QLocale activeLocale() const;
-
     // Opens a main window: the content view, or the database error screen.
     QMainWindow* openWindow();
     // Every URL callback ends here, whichever road it came by.

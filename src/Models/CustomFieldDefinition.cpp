@@ -17,18 +17,13 @@ std::optional<CustomFieldDefinition> CustomFieldDefinition::fromJson(const JsonF
     JsonObjectReader reader(json);
     const std::optional<QUuid> id = reader.uuid("id");
     std::optional<QString> label = reader.text("label");
-    const std::optional<QString> typeRaw = reader.text("type");
+    const std::optional<CustomFieldType> type = reader.rawCase("type", kCustomFieldTypes);
     std::optional<QStringList> options = reader.textList("options");
     const std::optional<qint64> sortOrder = reader.integer("sortOrder");
     if (!reader.ok() || !label)
         return std::nullopt;
-    std::optional<CustomFieldType> type = CustomFieldType::Text;
-    if (typeRaw) {
-        type = kCustomFieldTypes.fromRaw(*typeRaw);
-        if (!type)
-            return std::nullopt;
-    }
-    CustomFieldDefinition definition(std::move(*label), *type, std::move(options), sortOrder.value_or(0));
+    CustomFieldDefinition definition(std::move(*label), type.value_or(CustomFieldType::Text), std::move(options),
+                                     sortOrder.value_or(0));
     if (id)
         definition.id = *id;
     return definition;

@@ -1,18 +1,28 @@
 #include "Models/EmailMergeField.h"
 
-#include <array>
-
 namespace {
 
-constexpr std::array<QStringView, 19> kDisplayNames = {
-    u"Business Name",   u"Business Phone",  u"Business Email",  u"Business Website",
-    u"Customer Name",   u"Customer Email",  u"Customer Phone",  u"Customer Company",
-    u"WO Title",        u"WO ID",           u"WO Status",       u"WO Quantity",
-    u"WO Description",  u"WO Notes",        u"WO Due Date",     u"WO Created Date",
-    u"WO Checklist",    u"WO Custom Fields", u"WO Terms/Header",
-};
-
-static_assert(kDisplayNames.size() == size_t(EmailMergeField::WoHeaderText) + 1);
+constexpr auto kDisplayNames = makeRawEnum<EmailMergeField>({
+    {EmailMergeField::BusinessName, u"Business Name"},
+    {EmailMergeField::BusinessPhone, u"Business Phone"},
+    {EmailMergeField::BusinessEmail, u"Business Email"},
+    {EmailMergeField::BusinessWebsite, u"Business Website"},
+    {EmailMergeField::CustomerName, u"Customer Name"},
+    {EmailMergeField::CustomerEmail, u"Customer Email"},
+    {EmailMergeField::CustomerPhone, u"Customer Phone"},
+    {EmailMergeField::CustomerCompany, u"Customer Company"},
+    {EmailMergeField::WoTitle, u"WO Title"},
+    {EmailMergeField::WoId, u"WO ID"},
+    {EmailMergeField::WoStatus, u"WO Status"},
+    {EmailMergeField::WoQuantity, u"WO Quantity"},
+    {EmailMergeField::WoDescription, u"WO Description"},
+    {EmailMergeField::WoNotes, u"WO Notes"},
+    {EmailMergeField::WoDueDate, u"WO Due Date"},
+    {EmailMergeField::WoCreatedDate, u"WO Created Date"},
+    {EmailMergeField::WoChecklist, u"WO Checklist"},
+    {EmailMergeField::WoCustomFields, u"WO Custom Fields"},
+    {EmailMergeField::WoHeaderText, u"WO Terms/Header"},
+});
 
 }
 
@@ -20,7 +30,7 @@ namespace EmailMergeFields {
 
 QString displayName(EmailMergeField field)
 {
-    return kDisplayNames[size_t(field)].toString();
+    return kDisplayNames.raw(field);
 }
 
 QString token(EmailMergeField field)

@@ -2,51 +2,46 @@
 
 #include "Platform/Color.h"
 
+namespace {
+
+constexpr auto kDisplayNames = makeRawEnum<InventoryTransactionType>({
+    {InventoryTransactionType::Purchase, u"Purchase"},
+    {InventoryTransactionType::Sale, u"Sale"},
+    {InventoryTransactionType::WorkOrderUsage, u"Work Order Usage"},
+    {InventoryTransactionType::Adjustment, u"Adjustment"},
+});
+
+constexpr auto kIcons = makeRawEnum<InventoryTransactionType>({
+    {InventoryTransactionType::Purchase, u"arrow.down.circle.fill"},
+    {InventoryTransactionType::Sale, u"arrow.up.circle.fill"},
+    {InventoryTransactionType::WorkOrderUsage, u"wrench.and.screwdriver"},
+    {InventoryTransactionType::Adjustment, u"arrow.left.arrow.right"},
+});
+
+constexpr auto kColorHexes = makeRawEnum<InventoryTransactionType>({
+    {InventoryTransactionType::Purchase, u"3B82F6"},
+    {InventoryTransactionType::Sale, u"22C55E"},
+    {InventoryTransactionType::WorkOrderUsage, u"F59E0B"},
+    {InventoryTransactionType::Adjustment, u"6B7280"},
+});
+
+}
+
 namespace InventoryTransactionTypes {
 
 QString displayName(InventoryTransactionType type)
 {
-    switch (type) {
-    case InventoryTransactionType::Purchase:
-        return QStringLiteral("Purchase");
-    case InventoryTransactionType::Sale:
-        return QStringLiteral("Sale");
-    case InventoryTransactionType::WorkOrderUsage:
-        return QStringLiteral("Work Order Usage");
-    case InventoryTransactionType::Adjustment:
-        return QStringLiteral("Adjustment");
-    }
-    return {};
+    return kDisplayNames.raw(type);
 }
 
 QString icon(InventoryTransactionType type)
 {
-    switch (type) {
-    case InventoryTransactionType::Purchase:
-        return QStringLiteral("arrow.down.circle.fill");
-    case InventoryTransactionType::Sale:
-        return QStringLiteral("arrow.up.circle.fill");
-    case InventoryTransactionType::WorkOrderUsage:
-        return QStringLiteral("wrench.and.screwdriver");
-    case InventoryTransactionType::Adjustment:
-        return QStringLiteral("arrow.left.arrow.right");
-    }
-    return {};
+    return kIcons.raw(type);
 }
 
 QString colorHex(InventoryTransactionType type)
 {
-    switch (type) {
-    case InventoryTransactionType::Purchase:
-        return QStringLiteral("3B82F6");
-    case InventoryTransactionType::Sale:
-        return QStringLiteral("22C55E");
-    case InventoryTransactionType::WorkOrderUsage:
-        return QStringLiteral("F59E0B");
-    case InventoryTransactionType::Adjustment:
-        return QStringLiteral("6B7280");
-    }
-    return {};
+    return kColorHexes.raw(type);
 }
 
 QColor color(InventoryTransactionType type)

@@ -1,6 +1,6 @@
 #include "Models/LabelElement.h"
 
-#include "Platform/JsonField.h"
+#include "Platform/JsonObjectReader.h"
 #include "Platform/UuidText.h"
 
 #include <algorithm>
@@ -10,77 +10,9 @@ namespace {
 
 using Json = JsonField::Json;
 
-// Reads the keys of one element object. A missing key and JSON null both
-// read as absent; a value of the wrong type marks the element unreadable.
-class ElementReader {
-public:
-    explicit ElementReader(const Json& object) : m_object(object) {}
-
-    bool ok() const { return m_ok; }
-
-    std::optional<QString> text(const char* key)
-    {
-        const Json* value = present(key);
-        if (!value)
-            return std::nullopt;
-        std::optional<QString> text = JsonField::toText(*value);
-        if (!text)
-            m_ok = false;
-        return text;
-    }
-
-    // Integers and fractions alike; a number written as text is no number.
-    std::optional<double> number(const char* key)
-    {
-        const Json* value = present(key);
-        if (!value)
-            return std::nullopt;
-        if (!value->is_number()) {
-            m_ok = false;
-            return std::nullopt;
-        }
-        return value->get<double>();
-    }
-
-    template <typename E, std::size_t N>
-    std::optional<E> rawCase(const char* key, const RawEnum<E, N>& table)
-    {
-        const std::optional<QString> raw = text(key);
-        if (!raw)
-            return std::nullopt;
-        std::optional<E> value = table.fromRaw(*raw);
-        if (!value)
-            m_ok = false;
-        return value;
-    }
-
-    std::optional<QUuid> uuid(const char* key)
-    {
-        const std::optional<QString> raw = text(key);
-        if (!raw)
-            return std::nullopt;
-        std::optional<QUuid> value = UuidText::parse(*raw);
-        if (!value)
-            m_ok = false;
-        return value;
-    }
-
-private:
-    const Json* present(const char* key) const
-    {
-        const auto found = m_object.find(key);
-        return found == m_object.end() || found->is_null() ? nullptr : &*found;
-    }
-
-    const Json& m_object;
-    bool m_ok = true;
-};
-
 std::optional<LabelElement> decodeElement(const Json& json)
 {
-    if (!json.is_object())
-        return std::nullopt;
-    ElementReader reader(json);
+    JsonObjectReader reader(json);
     const std::optional<QUuid> id = reader.uuid("id");
     const std::optional<LabelElementType> type = reader.rawCase("type", kLabelElementTypes);
     const std::optional<double> x = reader.number("x");

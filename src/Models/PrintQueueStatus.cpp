@@ -1,31 +1,31 @@
 #include "Models/PrintQueueStatus.h"
 
+namespace {
+
+constexpr auto kDisplayNames = makeRawEnum<PrintQueueStatus>({
+    {PrintQueueStatus::Pending, u"Pending"},
+    {PrintQueueStatus::Printed, u"Printed"},
+    {PrintQueueStatus::Skipped, u"Skipped"},
+});
+
+constexpr auto kIcons = makeRawEnum<PrintQueueStatus>({
+    {PrintQueueStatus::Pending, u"clock.fill"},
+    {PrintQueueStatus::Printed, u"checkmark.circle.fill"},
+    {PrintQueueStatus::Skipped, u"forward.fill"},
+});
+
+}
+
 namespace PrintQueueStatuses {
 
 QString displayName(PrintQueueStatus status)
 {
-    switch (status) {
-    case PrintQueueStatus::Pending:
-        return QStringLiteral("Pending");
-    case PrintQueueStatus::Printed:
-        return QStringLiteral("Printed");
-    case PrintQueueStatus::Skipped:
-        return QStringLiteral("Skipped");
-    }
-    return {};
+    return kDisplayNames.raw(status);
 }
 
 QString icon(PrintQueueStatus status)
 {
-    switch (status) {
-    case PrintQueueStatus::Pending:
-        return QStringLiteral("clock.fill");
-    case PrintQueueStatus::Printed:
-        return QStringLiteral("checkmark.circle.fill");
-    case PrintQueueStatus::Skipped:
-        return QStringLiteral("forward.fill");
-    }
-    return {};
+    return kIcons.raw(status);
 }
 
 }

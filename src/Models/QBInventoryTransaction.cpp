@@ -56,9 +56,7 @@ QBInventoryTransaction::QBInventoryTransaction(InventoryTransactionType type, qi
     setUnitCost(unitCost);
     setTotalCost(Decimal(magnitude(quantity)) * unitCost);
     setTransactionDate(Clock::now());
-    setCreatedAt(Clock::now());
-    setUpdatedAt(Clock::now());
-    setLastModifiedLocally(Clock::now());
+    stampCreationTimes();
     setItem(item);
 }
 

@@ -2,44 +2,38 @@
 
 #include "Platform/Color.h"
 
+namespace {
+
+constexpr auto kDisplayNames = makeRawEnum<SerializedUnitStatus>({
+    {SerializedUnitStatus::Available, u"Available"},
+    {SerializedUnitStatus::Reserved, u"Reserved"},
+    {SerializedUnitStatus::Consigned, u"Consigned"},
+    {SerializedUnitStatus::Sold, u"Sold"},
+    {SerializedUnitStatus::InRepair, u"In Repair"},
+    {SerializedUnitStatus::Defective, u"Defective"},
+});
+
+constexpr auto kColorHexes = makeRawEnum<SerializedUnitStatus>({
+    {SerializedUnitStatus::Available, u"22C55E"},
+    {SerializedUnitStatus::Reserved, u"3B82F6"},
+    {SerializedUnitStatus::Consigned, u"8B5CF6"},
+    {SerializedUnitStatus::Sold, u"6B7280"},
+    {SerializedUnitStatus::InRepair, u"F59E0B"},
+    {SerializedUnitStatus::Defective, u"EF4444"},
+});
+
+}
+
 namespace SerializedUnitStatuses {
 
 QString displayName(SerializedUnitStatus status)
 {
-    switch (status) {
-    case SerializedUnitStatus::Available:
-        return QStringLiteral("Available");
-    case SerializedUnitStatus::Reserved:
-        return QStringLiteral("Reserved");
-    case SerializedUnitStatus::Consigned:
-        return QStringLiteral("Consigned");
-    case SerializedUnitStatus::Sold:
-        return QStringLiteral("Sold");
-    case SerializedUnitStatus::InRepair:
-        return QStringLiteral("In Repair");
-    case SerializedUnitStatus::Defective:
-        return QStringLiteral("Defective");
-    }
-    return {};
+    return kDisplayNames.raw(status);
 }
 
 QString colorHex(SerializedUnitStatus status)
 {
-    switch (status) {
-    case SerializedUnitStatus::Available:
-        return QStringLiteral("22C55E");
-    case SerializedUnitStatus::Reserved:
-        return QStringLiteral("3B82F6");
-    case SerializedUnitStatus::Consigned:
-        return QStringLiteral("8B5CF6");
-    case SerializedUnitStatus::Sold:
-        return QStringLiteral("6B7280");
-    case SerializedUnitStatus::InRepair:
-        return QStringLiteral("F59E0B");
-    case SerializedUnitStatus::Defective:
-        return QStringLiteral("EF4444");
-    }
-    return {};
+    return kColorHexes.raw(status);
 }
 
 QColor color(SerializedUnitStatus status)

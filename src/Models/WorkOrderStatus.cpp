@@ -2,51 +2,46 @@
 
 #include "Platform/Color.h"
 
+namespace {
+
+constexpr auto kDisplayNames = makeRawEnum<WorkOrderStatus>({
+    {WorkOrderStatus::Pending, u"Pending"},
+    {WorkOrderStatus::InProgress, u"In Progress"},
+    {WorkOrderStatus::Completed, u"Completed"},
+    {WorkOrderStatus::Cancelled, u"Cancelled"},
+});
+
+constexpr auto kIcons = makeRawEnum<WorkOrderStatus>({
+    {WorkOrderStatus::Pending, u"clock.fill"},
+    {WorkOrderStatus::InProgress, u"wrench.and.screwdriver.fill"},
+    {WorkOrderStatus::Completed, u"checkmark.circle.fill"},
+    {WorkOrderStatus::Cancelled, u"xmark.circle.fill"},
+});
+
+constexpr auto kColorHexes = makeRawEnum<WorkOrderStatus>({
+    {WorkOrderStatus::Pending, u"F59E0B"},
+    {WorkOrderStatus::InProgress, u"3B82F6"},
+    {WorkOrderStatus::Completed, u"22C55E"},
+    {WorkOrderStatus::Cancelled, u"EF4444"},
+});
+
+}
+
 namespace WorkOrderStatuses {
 
 QString displayName(WorkOrderStatus status)
 {
-    switch (status) {
-    case WorkOrderStatus::Pending:
-        return QStringLiteral("Pending");
-    case WorkOrderStatus::InProgress:
-        return QStringLiteral("In Progress");
-    case WorkOrderStatus::Completed:
-        return QStringLiteral("Completed");
-    case WorkOrderStatus::Cancelled:
-        return QStringLiteral("Cancelled");
-    }
-    return {};
+    return kDisplayNames.raw(status);
 }
 
 QString icon(WorkOrderStatus status)
 {
-    switch (status) {
-    case WorkOrderStatus::Pending:
-        return QStringLiteral("clock.fill");
-    case WorkOrderStatus::InProgress:
-        return QStringLiteral("wrench.and.screwdriver.fill");
-    case WorkOrderStatus::Completed:
-        return QStringLiteral("checkmark.circle.fill");
-    case WorkOrderStatus::Cancelled:
-        return QStringLiteral("xmark.circle.fill");
-    }
-    return {};
+    return kIcons.raw(status);
 }
 
 QString colorHex(WorkOrderStatus status)
 {
-    switch (status) {
-    case WorkOrderStatus::Pending:
-        return QStringLiteral("F59E0B");
-    case WorkOrderStatus::InProgress:
-        return QStringLiteral("3B82F6");
-    case WorkOrderStatus::Completed:
-        return QStringLiteral("22C55E");
-    case WorkOrderStatus::Cancelled:
-        return QStringLiteral("EF4444");
-    }
-    return {};
+    return kColorHexes.raw(status);
 }
 
 QColor color(WorkOrderStatus status)

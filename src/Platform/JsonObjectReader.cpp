@@ -60,6 +60,14 @@ std::optional<qint64> JsonObjectReader::integer(const char* key)
     return fail<qint64>();
 }
 
+std::optional<double> JsonObjectReader::number(const char* key)
+{
+    const Json* value = present(key);
+    if (!value)
+        return std::nullopt;
+    return value->is_number() ? std::optional<double>(value->get<double>()) : fail<double>();
+}
+
 std::optional<QUuid> JsonObjectReader::uuid(const char* key)
 {
     const Json* value = present(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/JsonField.h"
+#include "Platform/RawEnum.h"
 
 #include <QStringList>
 #include <QUuid>
@@ -23,10 +24,22 @@ public:
     std::optional<bool> flag(const char* key);
     // Integral numbers only; 2.0 is 2, 2.5 is unreadable.
     std::optional<qint64> integer(const char* key);
+    // Integral or not; a number written as text is no number.
+    std::optional<double> number(const char* key);
     // Hyphenated text, upper or lower case, no braces.
     std::optional<QUuid> uuid(const char* key);
     // Every element must be text.
     std::optional<QStringList> textList(const char* key);
+    // Text outside the table's raw values is unreadable.
+    template <typename E, std::size_t N>
+    std::optional<E> rawCase(const char* key, const RawEnum<E, N>& table)
+    {
+        const std::optional<QString> raw = text(key);
+        if (!raw)
+            return std::nullopt;
+        const std::optional<E> value = table.fromRaw(*raw);
+        return value ? value : fail<E>();
+    }
 
 private:
     // Null when the key is missing or holds JSON null.

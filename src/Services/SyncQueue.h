@@ -14,7 +14,6 @@ public:
     // Stores the container and, the first time only, hooks into reconnection.
     void configure(ModelContainer* container);
     ModelContainer* modelContainer() const { return m_container; }
-    int reconnectHooksInstalled() const { return m_hookInstalled ? 1 : 0; }
 
 private:
     SyncQueue() = default;

@@ -11,15 +11,6 @@ int EntityDescriptor::fieldIndex(QStringView name) const
     return -1;
 }
 
-int EntityDescriptor::listIndex(QStringView name) const
-{
-    for (int i = 0; i < m_lists.size(); ++i) {
-        if (m_lists.at(i).name == name)
-            return i;
-    }
-    return -1;
-}
-
 std::unique_ptr<PersistentModel> EntityDescriptor::makeForLoad() const
 {
     return m_factory();

@@ -23,7 +23,6 @@ public:
     int fieldCount() const { return int(m_fields.size()); }
     int fieldIndex(QStringView name) const;
     const QList<ListDescriptor>& lists() const { return m_lists; }
-    int listIndex(QStringView name) const;
     std::unique_ptr<PersistentModel> makeForLoad() const;
 
     // The change-tracking fields, found by name; -1 where a type lacks one.

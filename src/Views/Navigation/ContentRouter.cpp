@@ -20,7 +20,7 @@ ContentRouter::ContentRouter(DestinationSelection& selectedDestination, ModelCon
     m_placeholder->setFont(AppTheme::heading());
     m_placeholder->setAlignment(Qt::AlignCenter);
     ThemedText::apply(m_placeholder, ThemedText::Level::Secondary);
-    m_placeholder->setText(tr("Select a section"));
+    retranslate();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -33,8 +33,13 @@ ContentRouter::ContentRouter(DestinationSelection& selectedDestination, ModelCon
 void ContentRouter::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        m_placeholder->setText(tr("Select a section"));
+        retranslate();
     QWidget::changeEvent(event);
+}
+
+void ContentRouter::retranslate()
+{
+    m_placeholder->setText(tr("Select a section"));
 }
 
 void ContentRouter::route()

@@ -30,6 +30,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void route();
     QWidget* buildScreen(SidebarDestination destination);
 

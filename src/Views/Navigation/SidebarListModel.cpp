@@ -42,6 +42,7 @@ SidebarListModel::SidebarListModel(QObject* parent)
         for (const SidebarDestination destination : section.destinations)
             m_rows.append(Row{RowKind::Destination, nullptr, destination});
     }
+    m_icons.resize(m_rows.size());
 }
 
 int SidebarListModel::rowCount(const QModelIndex& parent) const
@@ -57,8 +58,6 @@ QVariant SidebarListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case RowKindRole:
         return int(row.kind);
-    case DestinationRole:
-        return row.kind == RowKind::Destination ? QVariant(SidebarDestinations::rawValue(row.destination)) : QVariant();
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         if (row.kind == RowKind::Header)
@@ -68,7 +67,7 @@ QVariant SidebarListModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::DecorationRole:
         if (row.kind == RowKind::Destination)
-            return rowIcon(SidebarDestinations::icon(row.destination));
+            return iconAt(index.row());
         return {};
     case Qt::FontRole:
         if (row.kind == RowKind::Header)
@@ -115,7 +114,16 @@ void SidebarListModel::refreshTexts()
 
 void SidebarListModel::refreshIcons()
 {
+    m_icons.fill(QIcon());
     announceRows(RowKind::Destination, {Qt::DecorationRole});
+}
+
+QIcon SidebarListModel::iconAt(int row) const
+{
+    QIcon& icon = m_icons[row];
+    if (icon.isNull())
+        icon = rowIcon(SidebarDestinations::icon(m_rows.at(row).destination));
+    return icon;
 }
 
 void SidebarListModel::announceRows(RowKind kind, const QList<int>& roles)

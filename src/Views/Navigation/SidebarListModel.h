@@ -3,6 +3,7 @@
 #include "Views/Navigation/SidebarDestination.h"
 
 #include <QAbstractListModel>
+#include <QIcon>
 #include <QList>
 
 #include <optional>
@@ -15,7 +16,7 @@ class SidebarListModel : public QAbstractListModel {
 
 public:
     enum class RowKind { Header, Gap, Destination };
-    enum Role { RowKindRole = Qt::UserRole + 1, DestinationRole };
+    enum Role { RowKindRole = Qt::UserRole + 1 };
 
     struct Section {
         // English text of the header; null for the section without one.
@@ -45,7 +46,10 @@ private:
         SidebarDestination destination = SidebarDestination::Dashboard;
     };
 
+    QIcon iconAt(int row) const;
     void announceRows(RowKind kind, const QList<int>& roles);
 
     QList<Row> m_rows;
+    // Views ask for a row's icon on every paint; each is drawn once per appearance.
+    mutable QList<QIcon> m_icons;
 };

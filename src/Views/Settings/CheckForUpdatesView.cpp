@@ -2,14 +2,16 @@
 
 #include "Platform/SoftwareUpdater.h"
 
-
 CheckForUpdatesViewModel::CheckForUpdatesViewModel(SoftwareUpdater& updater, QObject* parent)
-    : QObject(parent), m_updater(updater), m_canCheck(updater.canCheckForUpdates())
+    : QObject(parent), m_updater(updater)
 {
-    connect(&updater, &SoftwareUpdater::canCheckForUpdatesChanged, this, [this](bool canCheck) {
-        m_canCheck = canCheck;
-        Q_EMIT canCheckForUpdatesChanged(canCheck);
-    });
+    connect(&updater, &SoftwareUpdater::canCheckForUpdatesChanged, this,
+            &CheckForUpdatesViewModel::canCheckForUpdatesChanged);
+}
+
+bool CheckForUpdatesViewModel::canCheckForUpdates() const
+{
+    return m_updater.canCheckForUpdates();
 }
 
 void CheckForUpdatesViewModel::checkForUpdates()

@@ -11,7 +11,7 @@ class CheckForUpdatesViewModel : public QObject {
 public:
     explicit CheckForUpdatesViewModel(SoftwareUpdater& updater, QObject* parent = nullptr);
 
-    bool canCheckForUpdates() const { return m_canCheck; }
+    bool canCheckForUpdates() const;
     void checkForUpdates();
 
 Q_SIGNALS:
@@ -19,7 +19,6 @@ Q_SIGNALS:
 
 private:
     SoftwareUpdater& m_updater;
-    bool m_canCheck = false;
 };
 
 // The menu item "Check for Updates…", enabled only while the updater can check.

@@ -23,7 +23,7 @@ QLabel* wrappedLabel(int maxWidth)
 }
 
 DatabaseErrorView::DatabaseErrorView(const QString& errorMessage, QWidget* parent)
-    : QWidget(parent), m_errorMessage(errorMessage)
+    : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(40, 40, 40, 40);
@@ -37,7 +37,7 @@ DatabaseErrorView::DatabaseErrorView(const QString& errorMessage, QWidget* paren
     layout->addWidget(symbol);
 
     m_title = new QLabel;
-    m_title->setFont(AppTheme::font(AppTheme::TextStyle::Title2, QFont::Bold));
+    m_title->setFont(AppTheme::heading());
     m_title->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_title);
 
@@ -73,7 +73,7 @@ DatabaseErrorView::DatabaseErrorView(const QString& errorMessage, QWidget* paren
     stepsLayout->setContentsMargins(0, 0, 0, 0);
     stepsLayout->setSpacing(8);
     m_stepsTitle = new QLabel;
-    m_stepsTitle->setFont(AppTheme::font(AppTheme::TextStyle::Headline, QFont::DemiBold));
+    m_stepsTitle->setFont(AppTheme::subheading());
     stepsLayout->addWidget(m_stepsTitle);
     for (int i = 1; i <= 3; ++i) {
         auto* row = new QHBoxLayout;

@@ -13,15 +13,12 @@ class DatabaseErrorView : public QWidget {
 public:
     explicit DatabaseErrorView(const QString& errorMessage, QWidget* parent = nullptr);
 
-    QString errorMessage() const { return m_errorMessage; }
-
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void retranslate();
 
-    QString m_errorMessage;
     QLabel* m_title;
     QLabel* m_explanation;
     QLabel* m_stepsTitle;

@@ -82,11 +82,6 @@ QString IconActionButton::localizedDefaultLabel(const QString& icon)
     return computedLabel(icon);
 }
 
-QString IconActionButton::label() const
-{
-    return accessibleName();
-}
-
 void IconActionButton::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)

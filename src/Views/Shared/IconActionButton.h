@@ -23,9 +23,6 @@ public:
     // name with ".fill" removed, dots as blanks and the first letter upper-case.
     static QString defaultLabel(const QString& icon);
 
-    const QString& symbolName() const { return m_icon; }
-    QString label() const;
-
 protected:
     void changeEvent(QEvent* event) override;
 

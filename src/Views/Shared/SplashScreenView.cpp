@@ -1,6 +1,7 @@
 #include "Views/Shared/SplashScreenView.h"
 
 #include "Theme/AppTheme.h"
+#include "Theme/StyleProperty.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -28,10 +29,11 @@ SplashScreenView::SplashScreenView(QWidget* parent) : QWidget(parent)
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
-    m_subtitle = new QLabel(tr("INVENTORY"));
+    m_subtitle = new QLabel;
     m_subtitle->setFont(AppTheme::fontOfSize(16, QFont::Medium, true));
     // The splash is black in both appearances, so its text takes the dark tones.
-    m_subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::textSecondary().dark().name(QColor::HexArgb)));
+    m_subtitle->setStyleSheet(
+        QStringLiteral("color: %1;").arg(StyleProperty::colorText(AppTheme::textSecondary().dark())));
     m_subtitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_subtitle);
 
@@ -44,6 +46,7 @@ SplashScreenView::SplashScreenView(QWidget* parent) : QWidget(parent)
                                 .arg(AppTheme::accent().name()));
     layout->addWidget(progress, 0, Qt::AlignHCenter);
     layout->addStretch();
+    retranslate();
 }
 
 void SplashScreenView::paintEvent(QPaintEvent*)
@@ -54,6 +57,11 @@ void SplashScreenView::paintEvent(QPaintEvent*)
 void SplashScreenView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        m_subtitle->setText(tr("INVENTORY"));
+        retranslate();
     QWidget::changeEvent(event);
+}
+
+void SplashScreenView::retranslate()
+{
+    m_subtitle->setText(tr("INVENTORY"));
 }

@@ -17,5 +17,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     QLabel* m_subtitle;
 };

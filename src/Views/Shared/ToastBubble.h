@@ -24,7 +24,6 @@ public:
     explicit ToastBubble(QWidget* parent = nullptr);
 
     void setMessage(const ToastMessage& message);
-    const ToastMessage& message() const { return m_message; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
