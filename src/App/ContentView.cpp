@@ -42,6 +42,13 @@ protected:
     QSplitterHandle* createHandle() override { return new ColumnDivider(orientation(), this); }
 };
 
+SyncStatusBarServices withModelContext(SyncStatusBarServices services, ModelContext& context)
+{
+    if (!services.modelContext)
+        services.modelContext = &context;
+    return services;
+}
+
 }
 
 ContentView::ContentView(ModelContainer& container, SplashController* splash, QWidget* parent,
@@ -50,7 +57,8 @@ ContentView::ContentView(ModelContainer& container, SplashController* splash, QW
     , m_services(std::move(services))
     , m_syncManager(SyncManager::shared())
     , m_selection(new DestinationSelection(SidebarDestination::Dashboard, this))
-    , m_sidebar(new SidebarView(*m_selection, m_services.integrations))
+    , m_sidebar(new SidebarView(*m_selection, m_services.integrations, nullptr,
+                                withModelContext(m_services.syncStatus, container.mainContext())))
     , m_splitter(new ColumnSplitter(Qt::Horizontal, this))
     , m_splashView(nullptr)
     , m_splash(splash ? splash

@@ -4,6 +4,7 @@
 #include "App/PullPreviewSheet.h"
 #include "Views/Navigation/IntegrationPresence.h"
 #include "Views/Navigation/SidebarDestination.h"
+#include "Views/Navigation/SyncStatusBarModel.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -27,6 +28,8 @@ struct ContentViewServices {
     // Empty: the built-in pull-preview sheet.
     PullPreviewSheetFactory pullPreviewSheet;
     IntegrationPresence integrations = IntegrationPresence::live();
+    // Without a model context of its own, cloud sync from the sidebar uses the window's store.
+    SyncStatusBarServices syncStatus;
 };
 
 // The main window's content when the store opened: the sidebar and the

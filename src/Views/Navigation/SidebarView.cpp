@@ -1,11 +1,12 @@
 #include "Views/Navigation/SidebarView.h"
 
 #include "Services/IntegrationService.h"
-#include "Services/SyncManager.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ThemedText.h"
 #include "Views/Navigation/DestinationSelection.h"
 #include "Views/Navigation/SidebarListModel.h"
+#include "Views/Navigation/SyncStatusBar.h"
+#include "Views/Shared/Divider.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -26,20 +27,6 @@ static void registerAppResources()
 }
 
 namespace {
-
-// A one-pixel rule in the theme's border colour.
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent)
-        : QWidget(parent)
-    {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), AppTheme::border().resolved(*this)); }
-};
 
 // Rows of a comfortable height, inset from the column's edges; header rows
 // a little lower, gaps small.
@@ -107,7 +94,8 @@ QUrl SidebarView::makerAddress()
     return QUrl(QStringLiteral("https://marrowindgear.com"), QUrl::StrictMode);
 }
 
-SidebarView::SidebarView(DestinationSelection& selection, IntegrationPresence presence, QWidget* parent)
+SidebarView::SidebarView(DestinationSelection& selection, IntegrationPresence presence, QWidget* parent,
+                         SyncStatusBarServices syncStatus)
     : QWidget(parent)
     , m_selection(selection)
     , m_presence(std::move(presence))
@@ -115,6 +103,7 @@ SidebarView::SidebarView(DestinationSelection& selection, IntegrationPresence pr
     , m_list(new QListView(this))
     , m_statusBarDivider(new Divider(this))
     , m_statusBarPlace(new QWidget(this))
+    , m_statusBar(new SyncStatusBar(std::move(syncStatus), m_statusBarPlace))
 {
     setObjectName(QStringLiteral("sidebar"));
     setMinimumWidth(kMinimumWidth);
@@ -131,7 +120,7 @@ SidebarView::SidebarView(DestinationSelection& selection, IntegrationPresence pr
     m_list->viewport()->setAutoFillBackground(false);
 
     m_statusBarPlace->setObjectName(QStringLiteral("syncStatusBarPlace"));
-    stackOf(m_statusBarPlace, 0);
+    stackOf(m_statusBarPlace, 0)->addWidget(m_statusBar);
 
     auto* column = stackOf(this, 0);
     column->addWidget(buildHeader());
@@ -147,8 +136,8 @@ SidebarView::SidebarView(DestinationSelection& selection, IntegrationPresence pr
     connect(&m_selection, &DestinationSelection::destinationChanged, this, &SidebarView::refreshStatusBar);
     connect(&IntegrationService::shared(), &IntegrationService::connectionsChanged, this,
             &SidebarView::refreshStatusBar);
-    connect(&SyncManager::shared(), &SyncManager::isSyncingChanged, this, &SidebarView::refreshStatusBar);
-    connect(&SyncManager::shared(), &SyncManager::lastResultsChanged, this, &SidebarView::refreshStatusBar);
+    // Whatever the bar follows recomputes the column, which reads the cloud-sync switch again.
+    connect(&m_statusBar->model(), &SyncStatusBarModel::changed, this, &SidebarView::refreshStatusBar);
 
     retranslate();
     showSelection();
@@ -165,6 +154,8 @@ void SidebarView::refreshStatusBar()
     const bool shown = hasAnyIntegrationConnected();
     m_statusBarDivider->setVisible(shown);
     m_statusBarPlace->setVisible(shown);
+    if (shown)
+        m_statusBar->refresh();
 }
 
 void SidebarView::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Views/Navigation/IntegrationPresence.h"
+#include "Views/Navigation/SyncStatusBarModel.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -10,6 +11,7 @@ class QLabel;
 class QListView;
 class QPushButton;
 class SidebarListModel;
+class SyncStatusBar;
 
 // The left column of the main window: the product header, the nine areas in
 // their sections, the place of the sync status bar while any integration is
@@ -27,12 +29,13 @@ public:
     static QUrl makerAddress();
 
     explicit SidebarView(DestinationSelection& selection, IntegrationPresence presence = IntegrationPresence::live(),
-                         QWidget* parent = nullptr);
+                         QWidget* parent = nullptr, SyncStatusBarServices syncStatus = {});
 
     QListView* list() const { return m_list; }
     SidebarListModel* model() const { return m_model; }
     // Where the sync status bar goes; hidden while no integration is in use.
     QWidget* syncStatusBarPlace() const { return m_statusBarPlace; }
+    SyncStatusBar* syncStatusBar() const { return m_statusBar; }
     bool hasAnyIntegrationConnected() const { return m_presence.hasAnyIntegrationConnected(); }
     // Reads the integrations again and shows or hides the status bar place.
     void refreshStatusBar();
@@ -58,6 +61,7 @@ private:
     QLabel* m_productName = nullptr;
     QWidget* m_statusBarDivider;
     QWidget* m_statusBarPlace;
+    SyncStatusBar* m_statusBar;
     QLabel* m_credit = nullptr;
     QPushButton* m_makerLink = nullptr;
 };
