@@ -258,4 +258,18 @@
         <translation>%1 Änderung(en) durch neuere Änderungen von einem anderen Gerät überschrieben</translation>
     </message>
 </context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Nicht synchronisiert</translation>
+    </message>
+</context>
 </TS>

@@ -258,4 +258,18 @@
         <translation>%1 cambio(s) sobrescrito(s) por cambios más recientes de otro dispositivo</translation>
     </message>
 </context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Sin sincronizar</translation>
+    </message>
+</context>
 </TS>

@@ -258,4 +258,18 @@
         <translation>%1 modification(s) remplacée(s) par des changements plus récents d’un autre appareil</translation>
     </message>
 </context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Non synchronisé</translation>
+    </message>
+</context>
 </TS>

@@ -258,4 +258,18 @@
         <translation>Modifiche sovrascritte da cambiamenti più recenti di un altro dispositivo: %1</translation>
     </message>
 </context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Non sincronizzato</translation>
+    </message>
+</context>
 </TS>

@@ -258,4 +258,18 @@
         <translation>%1 件の編集が別のデバイスの新しい変更で上書きされました</translation>
     </message>
 </context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>未同期</translation>
+    </message>
+</context>
 </TS>
