@@ -37,15 +37,17 @@ void UnitTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                                option.direction);
         break;
     default: {
-        QStyleOptionViewItem text = option;
-        initStyleOption(&text, index);
-        text.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-        text.backgroundBrush = Qt::NoBrush;
-        text.rect = content;
+        // Drawn here rather than by the base delegate, which would lay the
+        // row's translucent background over the cell a second time.
+        painter->save();
+        painter->setFont(index.data(Qt::FontRole).value<QFont>());
+        painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
         // One line: a long value ends in an ellipsis rather than wrapping.
-        text.features &= ~QStyleOptionViewItem::WrapText;
-        text.textElideMode = Qt::ElideRight;
-        QStyledItemDelegate::paint(painter, text, index);
+        const QString text = painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight,
+                                                               content.width());
+        painter->drawText(content, int(QStyle::visualAlignment(option.direction, alignment)), text);
+        painter->restore();
         break;
     }
     }

@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 
 namespace {
 
@@ -36,6 +38,7 @@ UnitTableView::UnitTableView(ProductionScreenModel& screen, QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
+    viewport()->setAutoFillBackground(false);
 
     QHeaderView* header = horizontalHeader();
     header->setSectionsClickable(true);
@@ -61,6 +64,13 @@ void UnitTableView::applyMetrics()
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(0);
     rows->setDefaultSectionSize(tallest + 2 * kVerticalInset);
+}
+
+void UnitTableView::paintEvent(QPaintEvent* event)
+{
+    // Below the last row too the table lies on the screen's background.
+    QPainter(viewport()).fillRect(event->rect(), AppTheme::background().resolved(*this));
+    QTableView::paintEvent(event);
 }
 
 QRect UnitTableView::cellRect(int row, int column) const
