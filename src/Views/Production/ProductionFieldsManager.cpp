@@ -120,14 +120,20 @@ void ProductionFieldsManager::rebuildList()
         }
         delete item;
     }
+    QList<QWidget*> rows;
     if (m_model->fields().isEmpty()) {
         auto* none = new QLabel(tr("No custom production fields defined."), m_list);
         none->setObjectName(QStringLiteral("noFieldsNote"));
         none->setFont(AppTheme::captionAdaptive());
         ThemedText::apply(none, ThemedText::Level::Tertiary);
-        m_listLayout->addWidget(none);
+        rows.append(none);
     }
     for (QBProductionField* field : m_model->fields())
-        m_listLayout->addWidget(fieldRow(field));
+        rows.append(fieldRow(field));
+    for (QWidget* row : rows) {
+        m_listLayout->addWidget(row);
+        // At once rather than on the layout's next turn: the list follows the store as it changes.
+        row->show();
+    }
     m_listLayout->addStretch(1);
 }
