@@ -1,5 +1,6 @@
 #include "Platform/Store/RowCodec.h"
 
+#include "Platform/Store/FieldStorage.h"
 #include "Platform/Store/FieldValues.h"
 #include "Platform/UuidText.h"
 
@@ -13,6 +14,13 @@ QString readText(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+QByteArray readBytes(sqlite3_stmt* statement, int column)
+{
+    const void* data = sqlite3_column_blob(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    return size > 0 ? QByteArray(static_cast<const char*>(data), size) : QByteArray("");
 }
 
 int bindText(sqlite3_stmt* statement, int index, const QString& text)
@@ -99,11 +107,8 @@ Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
         return sqlite3_column_int64(statement, column) != 0;
     case FieldKind::Time:
         return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(statement, column), Qt::UTC);
-    case FieldKind::Bytes: {
-        const void* data = sqlite3_column_blob(statement, column);
-        const int size = sqlite3_column_bytes(statement, column);
-        return size > 0 ? QByteArray(static_cast<const char*>(data), size) : QByteArray("");
-    }
+    case FieldKind::Bytes:
+        return readBytes(statement, column);
     case FieldKind::Uuid: {
         const auto uuid = UuidText::parse(readText(statement, column));
         return uuid ? Value(*uuid) : (field.optional ? Value() : Value(QUuid()));
@@ -114,6 +119,62 @@ Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
     }
     }
     return {};
+}
+
+void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
+              FieldStorage& values, int index)
+{
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+        values.set(index, field.optional ? Value() : zeroValue(field.kind));
+        return;
+    }
+    switch (field.kind) {
+    case FieldKind::Text:
+        values.put(index, readText(statement, column));
+        return;
+    case FieldKind::Integer:
+    case FieldKind::Link:
+        values.put(index, qint64(sqlite3_column_int64(statement, column)));
+        return;
+    case FieldKind::Real:
+        values.put(index, sqlite3_column_double(statement, column));
+        return;
+    case FieldKind::Flag:
+        values.put(index, sqlite3_column_int64(statement, column) != 0);
+        return;
+    case FieldKind::Time:
+        values.put(index, QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(statement, column), Qt::UTC));
+        return;
+    case FieldKind::Bytes:
+        if (field.loadedOnAccess) {
+            if (sqlite3_column_int64(statement, column) != 0)
+                values.setUnloaded(index);
+            else
+                values.set(index, field.optional ? Value() : zeroValue(field.kind));
+            return;
+        }
+        values.put(index, readBytes(statement, column));
+        return;
+    case FieldKind::Uuid:
+    case FieldKind::Decimal:
+        values.set(index, read(statement, column, field));
+        return;
+    }
+}
+
+int bindField(sqlite3_stmt* statement, int index, const FieldStorage& values, int field)
+{
+    if (values.isAbsent(field))
+        return sqlite3_bind_null(statement, index);
+    if (const auto* text = values.slot<QString>(field))
+        return bindText(statement, index, *text);
+    if (const auto* integer = values.slot<qint64>(field))
+        return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* flag = values.slot<bool>(field))
+        return sqlite3_bind_int(statement, index, *flag ? 1 : 0);
+    if (const auto* time = values.slot<QDateTime>(field))
+        return sqlite3_bind_int64(statement, index, time->toMSecsSinceEpoch());
+    return RowCodec::bind(statement, index, values.get(field));
 }
 
 }
