@@ -28,18 +28,20 @@ constexpr int kComponents = 500;
 using ShopFixture::itemName;
 using ShopFixture::money;
 
+// The inventory list's question, in a fresh context each time so nothing
+// is found already loaded.
 void BM_StoreInventoryFetchSorted(benchmark::State& state)
 {
-    const QString path = ShopFixture::path();
+    auto container = BenchStores::openStore(ShopFixture::path());
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const HeapProbe probe;
         state.ResumeTiming();
-        auto container = BenchStores::openStore(path);
+        ModelContext context(*container);
         FetchDescriptor<QBInventoryItem> byName;
         byName.sortFields = {SortField::ascendingBy(QBInventoryItem::Name)};
-        auto live = container->mainContext().fetchLive(byName);
+        auto live = context.fetchLive(byName);
         benchmark::DoNotOptimize(live.value().size());
         state.PauseTiming();
         peak = std::max(peak, probe.peakGrowthMB());
@@ -170,10 +172,8 @@ RawItem readItem(sqlite3_stmt* statement)
 
 void BM_RawSqliteInventoryFetchSorted(benchmark::State& state)
 {
-    const QString path = ShopFixture::path();
+    sqlite3* db = BenchStores::openRaw(ShopFixture::path());
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT _pk, serverId, syncStatusRaw, lastModifiedLocally, lastSyncedAt, syncVersion, "
@@ -192,8 +192,8 @@ void BM_RawSqliteInventoryFetchSorted(benchmark::State& state)
         std::sort(rows.begin(), rows.end(), [](const RawItem& a, const RawItem& b) { return a.name < b.name; });
         benchmark::DoNotOptimize(rows.size());
         sqlite3_finalize(select);
-        sqlite3_close(db);
     }
+    sqlite3_close(db);
 }
 
 const QString& billStorePath()

@@ -255,11 +255,12 @@ PersistentModel* ModelContext::object(const EntityDescriptor& entity, qint64 id)
     return loaded;
 }
 
-PersistentModel* ModelContext::load(const EntityDescriptor& entity, qint64 id, sqlite3_stmt* row)
+PersistentModel* ModelContext::load(const EntityDescriptor& entity, qint64 id, sqlite3_stmt* row,
+                                   RowCodec::TextReuse* reuse)
 {
     std::unique_ptr<PersistentModel> record = entity.makeForLoad();
     for (int i = 0; i < entity.fieldCount(); ++i)
-        RowCodec::readInto(row, i + 1, entity.field(i), record->m_values, i);
+        RowCodec::readInto(row, i + 1, entity.field(i), record->m_values, i, reuse);
     record->m_context = this;
     record->m_id = id;
     record->m_state = State::Persisted;
@@ -364,6 +365,7 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
     QList<PersistentModel*> result;
     bool reordered = false;
     IdentityMap& map = identities(entity);
+    RowCodec::TextReuse reuse;
     const auto take = [&](sqlite3_stmt* row) {
         const qint64 id = sqlite3_column_int64(row, 0);
         PersistentModel* record = nullptr;
@@ -375,7 +377,7 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
                 return;
             reordered = reordered || record->m_queuedForUpdate;
         } else {
-            record = load(entity, id, row);
+            record = load(entity, id, row, &reuse);
             record->m_fetchMark = serial;
             if (!accepts(*record, false))
                 return;

@@ -4,6 +4,7 @@
 #include "Platform/Store/ChangeSet.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/PersistentModel.h"
+#include "Platform/Store/RowCodec.h"
 
 #include <QObject>
 
@@ -146,7 +147,8 @@ private:
     void noteChange(PersistentModel* record, int field);
     QList<PersistentModel*> related(const PersistentModel& owner, int listIndex);
     void applyDeleteRules(PersistentModel* record);
-    PersistentModel* load(const EntityDescriptor& entity, qint64 id, struct sqlite3_stmt* row);
+    PersistentModel* load(const EntityDescriptor& entity, qint64 id, struct sqlite3_stmt* row,
+                          RowCodec::TextReuse* reuse = nullptr);
     void reload(PersistentModel* record, bool keepDirty);
     void loadField(PersistentModel* record, int field);
     void forget(PersistentModel* record);

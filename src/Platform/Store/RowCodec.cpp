@@ -4,7 +4,11 @@
 #include "Platform/Store/FieldValues.h"
 #include "Platform/UuidText.h"
 
+#include <QHashFunctions>
+
 #include <sqlite3.h>
+
+#include <cstring>
 
 namespace RowCodec {
 
@@ -14,6 +18,19 @@ QString readText(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+// Stored decimals are short ASCII: read without making a QString for each.
+std::optional<Decimal> readDecimal(sqlite3_stmt* statement, int column)
+{
+    const auto* text = sqlite3_column_text(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    std::array<char16_t, 64> wide;
+    if (size > int(wide.size()))
+        return Decimal::fromString(readText(statement, column));
+    for (int i = 0; i < size; ++i)
+        wide[size_t(i)] = char16_t(text[i]);
+    return Decimal::fromString(QStringView(wide.data(), size));
 }
 
 QByteArray readBytes(sqlite3_stmt* statement, int column)
@@ -121,8 +138,33 @@ Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
     return {};
 }
 
+QString TextReuse::read(sqlite3_stmt* statement, int column)
+{
+    constexpr int kShort = 32;
+    constexpr int kGiveUpAfter = 256;
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    if (size_t(column) >= m_columns.size())
+        m_columns.resize(size_t(column) + 1);
+    std::unique_ptr<Column>& slot = m_columns[size_t(column)];
+    if (size > kShort || (slot && slot->missesInARow > kGiveUpAfter))
+        return QString::fromUtf8(utf8, size);
+    if (!slot)
+        slot = std::make_unique<Column>();
+    Seen& seen = slot->seen[qHashBits(utf8, size_t(size)) % slot->seen.size()];
+    if (seen.utf8.size() == size && std::memcmp(seen.utf8.constData(), utf8, size_t(size)) == 0
+        && !seen.text.isNull()) {
+        slot->missesInARow = 0;
+        return seen.text;
+    }
+    ++slot->missesInARow;
+    seen.utf8 = QByteArray(utf8, size);
+    seen.text = QString::fromUtf8(utf8, size);
+    return seen.text;
+}
+
 void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
-              FieldStorage& values, int index)
+              FieldStorage& values, int index, TextReuse* reuse)
 {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
         values.set(index, field.optional ? Value() : zeroValue(field.kind));
@@ -130,7 +172,7 @@ void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
     }
     switch (field.kind) {
     case FieldKind::Text:
-        values.put(index, readText(statement, column));
+        values.put(index, reuse ? reuse->read(statement, column) : readText(statement, column));
         return;
     case FieldKind::Integer:
     case FieldKind::Link:
@@ -155,11 +197,16 @@ void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
         }
         values.put(index, readBytes(statement, column));
         return;
-    case FieldKind::Uuid:
     case FieldKind::Decimal:
-        values.set(index, read(statement, column, field));
-        return;
+        if (const auto decimal = readDecimal(statement, column)) {
+            values.put(index, *decimal);
+            return;
+        }
+        break;
+    case FieldKind::Uuid:
+        break;
     }
+    values.set(index, read(statement, column, field));
 }
 
 int bindField(sqlite3_stmt* statement, int index, const FieldStorage& values, int field)
