@@ -23,9 +23,7 @@ void ProductionFieldsModel::onObjectsChanged(const ChangeSet& changes)
 void ProductionFieldsModel::readFields()
 {
     FetchDescriptor<QBProductionField> bySortOrder;
-    bySortOrder.sortBy = [](const QBProductionField& a, const QBProductionField& b) {
-        return a.sortOrder() < b.sortOrder();
-    };
+    bySortOrder.sortFields = {SortField::ascendingBy(QBProductionField::SortOrder)};
     auto found = m_context.fetchLive(bySortOrder);
     m_fields = found ? found.value() : QList<QBProductionField*>();
     Q_EMIT fieldsChanged();

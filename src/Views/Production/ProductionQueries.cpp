@@ -13,10 +13,10 @@ Q_LOGGING_CATEGORY(lcProductionQueries, "com.marrowindgear.quenbridge.Production
 namespace {
 
 template <typename T>
-QList<T*> readLive(ModelContext& context, std::function<bool(const T&, const T&)> sortBy = {})
+QList<T*> readLive(ModelContext& context, SortFields order = {})
 {
     FetchDescriptor<T> descriptor;
-    descriptor.sortBy = std::move(sortBy);
+    descriptor.sortFields = std::move(order);
     auto found = context.fetchLive(descriptor);
     if (!found) {
         qCWarning(lcProductionQueries) << "Could not read" << T::entity().name() << ":" << found.error().message;
@@ -60,20 +60,18 @@ void ProductionQueries::onObjectsChanged(const ChangeSet& changes)
 
 void ProductionQueries::readItems()
 {
-    m_allItems = readLive<QBInventoryItem>(
-        m_context, [](const QBInventoryItem& a, const QBInventoryItem& b) { return a.name() < b.name(); });
+    m_allItems = readLive<QBInventoryItem>(m_context, {SortField::ascendingBy(QBInventoryItem::Name)});
 }
 
 void ProductionQueries::readProductionFields()
 {
-    m_productionFields = readLive<QBProductionField>(
-        m_context, [](const QBProductionField& a, const QBProductionField& b) { return a.sortOrder() < b.sortOrder(); });
+    m_productionFields =
+        readLive<QBProductionField>(m_context, {SortField::ascendingBy(QBProductionField::SortOrder)});
 }
 
 void ProductionQueries::readCustomers()
 {
-    m_allCustomers = readLive<QBCustomer>(
-        m_context, [](const QBCustomer& a, const QBCustomer& b) { return a.lastName() < b.lastName(); });
+    m_allCustomers = readLive<QBCustomer>(m_context, {SortField::ascendingBy(QBCustomer::LastName)});
 }
 
 void ProductionQueries::readBusinessSettings()
