@@ -205,6 +205,15 @@ void BM_StoreWorkingContextDrop(benchmark::State& state)
     state.counters["left_MB"] = leftAfterDrop;
 }
 
+void BM_StoreWorkingContextMakeAndDrop(benchmark::State& state)
+{
+    auto container = BenchStores::openStore(ShopFixture::path());
+    for (auto _ : state) {
+        ModelContext context(*container);
+        benchmark::DoNotOptimize(&context);
+    }
+}
+
 void BM_RawSqliteWorkingContextDrop(benchmark::State& state)
 {
     sqlite3* db = openShopRaw();
@@ -315,6 +324,7 @@ BENCHMARK(BM_RawSqliteTransactionCount)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_StoreLatestTransactions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteLatestTransactions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreWorkingContextDrop)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_StoreWorkingContextMakeAndDrop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqliteWorkingContextDrop)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_StoreItemInsertSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawSqliteItemInsertSave)->Unit(benchmark::kMillisecond)->Iterations(3);

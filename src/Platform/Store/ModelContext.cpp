@@ -478,7 +478,8 @@ Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64
     for (PersistentModel* record : m_updated) {
         QList<int> fields;
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
-            if (record->isDirty(i))
+            // A picture never read cannot have changed: it stays as stored.
+            if (record->isDirty(i) && record->m_values.isLoaded(i))
                 fields.append(i);
         }
         if (fields.isEmpty())
