@@ -123,9 +123,15 @@ Result<qint64> ModelContainer::allocateId(const EntityDescriptor& entity)
     auto range = m_ids.find(&entity);
     if (range == m_ids.end()) {
         auto highest = m_rows->highestUsedId(entity);
-        if (!highest)
-            return highest.error();
-        range = m_ids.insert(&entity, IdRange{highest.value() + 1, highest.value()});
+        if (!highest) {
+            // An insert must not fail on a store it cannot read (a damaged
+            // one takes no writes anyway): ids unique within this run do, and
+            // a save that meets a stored one fails rather than overwrite it.
+            qCWarning(lcContainer) << "The ids used by" << entity.name()
+                                   << "could not be read:" << highest.error().message;
+        }
+        const qint64 used = highest ? highest.value() : 0;
+        range = m_ids.insert(&entity, IdRange{used + 1, used});
     }
     if (range->next > kMaxId)
         return Error{QStringLiteral("%1 has used every id the store can hand out.").arg(entity.name())};
