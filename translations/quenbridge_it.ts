@@ -218,6 +218,13 @@
     </message>
 </context>
 <context>
+    <name>Quenbridge_AppApp</name>
+    <message>
+        <source>Save failed: %1</source>
+        <translation>Salvataggio non riuscito: %1</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>

@@ -13,7 +13,9 @@
 #include "Services/SupabaseAuthService.h"
 #include "Services/SyncManager.h"
 #include "Services/SyncQueue.h"
+#include "Platform/Store/ModelContext.h"
 #include "Views/Shared/DatabaseErrorView.h"
+#include "Views/Shared/ToastManager.h"
 
 #include <QLoggingCategory>
 
@@ -39,6 +41,13 @@ Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
     auto created = createModelContainer(storePath);
     m_container = std::move(created.container);
     m_containerError = std::move(created.error);
+    m_container->setDamageHandler([this](const QString& message) {
+        // Not at once: the read that found the damage may run inside the
+        // content view that is about to be replaced.
+        QMetaObject::invokeMethod(this, [this, message] { showDamage(message); }, Qt::QueuedConnection);
+    });
+    connect(&m_container->mainContext(), &ModelContext::autosaveFailed, this,
+            &Quenbridge_AppApp::reportAutosaveFailure);
     KeychainService::shared();
     ConnectivityService::shared().start();
 }
@@ -66,6 +75,23 @@ QMainWindow* Quenbridge_AppApp::openWindow()
     m_windows.append(window);
     window->show();
     return window;
+}
+
+void Quenbridge_AppApp::showDamage(const QString& message)
+{
+    if (m_containerError)
+        return;
+    m_containerError = QStringLiteral("Could not open database: ") + message;
+    for (const QPointer<QMainWindow>& window : std::as_const(m_windows)) {
+        if (window)
+            window->setCentralWidget(new DatabaseErrorView(*m_containerError));
+    }
+}
+
+void Quenbridge_AppApp::reportAutosaveFailure(const QString& message)
+{
+    ToastManager::shared().show(tr("Save failed: %1").arg(message), QStringLiteral("xmark.circle.fill"),
+                                ToastStyle::Error);
 }
 
 void Quenbridge_AppApp::handleUrl(const QUrl& url)

@@ -1,4 +1,5 @@
 #include "App/Quenbridge_AppApp.h"
+#include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
 #include "Theme/InterfaceSetup.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     if (!instance.becomePrimaryOrForward(urls))
         return 0;
 
+    QuitSignals::install();
     InterfaceSetup::install();
     Quenbridge_AppApp entry;
     QObject::connect(&instance, &SingleInstance::urlReceived, &entry, &Quenbridge_AppApp::handleUrl);
