@@ -84,7 +84,8 @@ Result<std::optional<QString>> readMetadata(SqliteConnection& connection, const 
         return Error{QStringLiteral("The store's metadata is damaged: %1").arg(prepared.error().message),
                      prepared.error().code};
     sqlite3_stmt* statement = prepared.value().get();
-    RowCodec::bind(statement, 1, key);
+    if (auto bound = RowCodec::bindAll(connection, statement, {key}); !bound)
+        return bound.error();
     const int rc = connection.step(statement);
     if (rc == SQLITE_DONE)
         return std::optional<QString>();
