@@ -136,8 +136,9 @@ SidebarView::SidebarView(DestinationSelection& selection, IntegrationPresence pr
     connect(&m_selection, &DestinationSelection::destinationChanged, this, &SidebarView::refreshStatusBar);
     connect(&IntegrationService::shared(), &IntegrationService::connectionsChanged, this,
             &SidebarView::refreshStatusBar);
-    // Whatever the bar follows recomputes the column, which reads the cloud-sync switch again.
-    connect(&m_statusBar->model(), &SyncStatusBarModel::changed, this, &SidebarView::refreshStatusBar);
+    // Whatever the bar follows recomputes the column, which reads the cloud-sync switch again;
+    // the bar redraws itself for those.
+    connect(&m_statusBar->model(), &SyncStatusBarModel::changed, this, &SidebarView::placeStatusBar);
 
     retranslate();
     showSelection();
@@ -151,11 +152,16 @@ QSize SidebarView::sizeHint() const
 
 void SidebarView::refreshStatusBar()
 {
+    if (placeStatusBar())
+        m_statusBar->refresh();
+}
+
+bool SidebarView::placeStatusBar()
+{
     const bool shown = hasAnyIntegrationConnected();
     m_statusBarDivider->setVisible(shown);
     m_statusBarPlace->setVisible(shown);
-    if (shown)
-        m_statusBar->refresh();
+    return shown;
 }
 
 void SidebarView::paintEvent(QPaintEvent*)

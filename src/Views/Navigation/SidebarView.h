@@ -53,6 +53,8 @@ private:
     void showSelection();
     void chooseSelectedRow();
     void retranslate();
+    // Shows or hides the bar's place; true when shown.
+    bool placeStatusBar();
 
     DestinationSelection& m_selection;
     IntegrationPresence m_presence;
