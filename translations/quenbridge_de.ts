@@ -220,6 +220,13 @@
     </message>
 </context>
 <context>
+    <name>SaveFeedback</name>
+    <message>
+        <source>Save failed: </source>
+        <translation>Speichern fehlgeschlagen: </translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
