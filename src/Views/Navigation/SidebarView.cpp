@@ -67,8 +67,8 @@ public:
     }
 };
 
-// Home and End go to the first and last area, past the section headers
-// that lead and close the list.
+// Home and End go to the first and last area. The list's first row is a
+// section header, which cannot be chosen, so the standard Home stopped there.
 class DestinationList : public QListView {
 public:
     using QListView::QListView;
