@@ -4,6 +4,8 @@
 #include "App/DefaultDataSeeding.h"
 #include "App/MainWindow.h"
 #include "Models/AppSchema.h"
+#include "Platform/SingleInstance.h"
+#include "Platform/Store/ModelContext.h"
 #include "Platform/SoftwareUpdater.h"
 #include "Services/AnnouncementService.h"
 #include "Services/BackupService.h"
@@ -13,9 +15,8 @@
 #include "Services/SupabaseAuthService.h"
 #include "Services/SyncManager.h"
 #include "Services/SyncQueue.h"
-#include "Platform/Store/ModelContext.h"
 #include "Views/Shared/DatabaseErrorView.h"
-#include "Views/Shared/ToastManager.h"
+#include "Views/Shared/SaveFeedback.h"
 
 #include <QLoggingCategory>
 
@@ -54,11 +55,11 @@ Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
 
 Quenbridge_AppApp::~Quenbridge_AppApp()
 {
-    for (const QPointer<QMainWindow>& window : std::as_const(m_windows))
+    for (const QPointer<MainWindow>& window : std::as_const(m_windows))
         delete window.data();
 }
 
-QMainWindow* Quenbridge_AppApp::openWindow()
+MainWindow* Quenbridge_AppApp::openWindow()
 {
     QWidget* content = nullptr;
     if (m_containerError) {
@@ -71,7 +72,11 @@ QMainWindow* Quenbridge_AppApp::openWindow()
         });
         content = view;
     }
-    auto* window = new MainWindow(content, *m_updater);
+    auto* window = new MainWindow(content, *m_updater, WindowCommands{[this] { openWindow(); }});
+    connect(window, &MainWindow::activated, this, [this, window] {
+        m_windows.removeAll(window);
+        m_windows.append(window);
+    });
     m_windows.append(window);
     window->show();
     return window;
@@ -82,7 +87,7 @@ void Quenbridge_AppApp::showDamage(const QString& message)
     if (m_containerError)
         return;
     m_containerError = QStringLiteral("Could not open database: ") + message;
-    for (const QPointer<QMainWindow>& window : std::as_const(m_windows)) {
+    for (const QPointer<MainWindow>& window : std::as_const(m_windows)) {
         if (window)
             window->setCentralWidget(new DatabaseErrorView(*m_containerError));
     }
@@ -90,13 +95,37 @@ void Quenbridge_AppApp::showDamage(const QString& message)
 
 void Quenbridge_AppApp::reportAutosaveFailure(const QString& message)
 {
-    ToastManager::shared().show(tr("Save failed: %1").arg(message), QStringLiteral("xmark.circle.fill"),
+    ToastManager::shared().show(SaveFeedback::failureMessage(message), QStringLiteral("xmark.circle.fill"),
                                 ToastStyle::Error);
+}
+
+MainWindow* Quenbridge_AppApp::frontWindow() const
+{
+    for (auto it = m_windows.crbegin(); it != m_windows.crend(); ++it) {
+        // A closed window lingers, hidden, until its deletion runs.
+        if (*it && (*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
+}
+
+void Quenbridge_AppApp::bringWindowToFront()
+{
+    MainWindow* window = frontWindow();
+    if (!window)
+        window = openWindow();
+    window->bringToFront();
 }
 
 void Quenbridge_AppApp::handleUrl(const QUrl& url)
 {
     IntegrationService::shared().handleCallback(url);
+}
+
+void Quenbridge_AppApp::listenForLaterLaunches(SingleInstance& instance)
+{
+    connect(&instance, &SingleInstance::handOverReceived, this, &Quenbridge_AppApp::bringWindowToFront);
+    connect(&instance, &SingleInstance::urlReceived, this, &Quenbridge_AppApp::handleUrl);
 }
 
 void Quenbridge_AppApp::contentAppeared()

@@ -2,6 +2,7 @@
 #include "StoreFiles.h"
 
 #include "App/ContentView.h"
+#include "App/MainWindow.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Models/AppSchema.h"
 #include "Models/QBLabelTemplate.h"
