@@ -7,8 +7,10 @@
 #include "Models/AppSchema.h"
 #include "Models/QBLabelTemplate.h"
 #include "Platform/Store/ModelContext.h"
+#include "Platform/Store/SqliteConnection.h"
 #include "Platform/Store/StoreLock.h"
 #include "Views/Shared/DatabaseErrorView.h"
+#include "Views/Shared/ToastManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,4 +210,20 @@ TEST(StoreOwnership, ADamagedStoreShowsTheErrorScreenAndIsLeftAsItWas)
         }
         EXPECT_EQ(StoreFiles::fileHash(path), before);
     }
+}
+
+TEST(StoreOwnership, AFailedAutosaveIsShownToTheUser)
+{
+    QTemporaryDir dir;
+    Quenbridge_AppApp entry(dir.filePath(QStringLiteral("default.store")));
+    ModelContainer& container = entry.sharedModelContainer();
+    ASSERT_TRUE(container.connection().execute(QStringLiteral("PRAGMA query_only = 1")).ok());
+    container.mainContext().create<QBLabelTemplate>(QStringLiteral("Custom"), Decimal(2), Decimal(1), false);
+    ASSERT_TRUE(waitUntil([] {
+        const auto& toast = ToastManager::shared().currentToast();
+        return toast && toast->message.startsWith(u"Save failed: ");
+    }));
+    EXPECT_EQ(ToastManager::shared().currentToast()->style, ToastStyle::Error);
+    ASSERT_TRUE(container.connection().execute(QStringLiteral("PRAGMA query_only = 0")).ok());
+    EXPECT_TRUE(waitUntil([&] { return !container.mainContext().hasChanges(); }, 5000));
 }

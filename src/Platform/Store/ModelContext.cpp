@@ -472,6 +472,9 @@ Result<void> ModelContext::save()
     }
     if (auto links = checkPendingLinks(); !links)
         return links;
+    if (m_container.isReadOnly()) {
+        return Error{QStringLiteral("The store is open read-only: its file or its folder cannot be written.")};
+    }
     if (const auto& damage = m_container.damage())
         return Error{QStringLiteral("The store is damaged, so nothing more is written to it. %1").arg(*damage)};
 
