@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <csignal>
+
 using GuiTestSupport::waitUntil;
 
 namespace {
@@ -134,6 +136,22 @@ TEST(StoreOwnership, ASecondLaunchWithAnotherTmpdirHandsOverAndExits)
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit) << "SIGTERM quits like the Quit command";
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_FALSE(folders.storeIsOpen()) << "the store was closed normally";
+}
+
+TEST(StoreOwnership, InterruptAndHangupQuitNormallyToo)
+{
+    for (int number : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        LaunchFolders folders;
+        QProcess app;
+        folders.start(app, QStringLiteral("tmp"));
+        ASSERT_TRUE(waitUntil([&] { return folders.storeIsOpen(); }, 20000)) << app.readAll().toStdString();
+        ::kill(pid_t(app.processId()), number);
+        ASSERT_TRUE(app.waitForFinished(20000));
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_FALSE(folders.storeIsOpen());
+    }
 }
 
 TEST(StoreOwnership, TerminationAfterAFailedSaveStillStoresTheChanges)
