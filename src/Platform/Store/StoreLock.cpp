@@ -48,8 +48,8 @@ Result<std::unique_ptr<StoreLock>> StoreLock::acquire(const QString& storePath)
                          .arg(storePath, QString::fromLocal8Bit(std::strerror(error)))};
     }
     char mark[8] = {};
-    const ssize_t read = ::pread(fd, mark, sizeof mark, 0);
-    const bool leftOpen = read > 0 && QByteArray(mark, int(read)).startsWith(kOpenMark.trimmed());
+    const ssize_t length = ::pread(fd, mark, sizeof mark, 0);
+    const bool leftOpen = length > 0 && QByteArray(mark, int(length)).startsWith(kOpenMark.trimmed());
     return std::unique_ptr<StoreLock>(new StoreLock(fd, writable, leftOpen));
 }
 
