@@ -2,6 +2,7 @@
 
 #include "App/ContentView.h"
 #include "App/DefaultDataSeeding.h"
+#include "App/InventoryMenu.h"
 #include "App/MainWindow.h"
 #include "Models/AppSchema.h"
 #include "Platform/SoftwareUpdater.h"
@@ -16,6 +17,7 @@
 #include "Views/Shared/DatabaseErrorView.h"
 
 #include <QLoggingCategory>
+#include <QMenuBar>
 
 Q_LOGGING_CATEGORY(lcApp, "com.marrowindgear.quenbridge.App")
 
@@ -63,6 +65,7 @@ QMainWindow* Quenbridge_AppApp::openWindow()
         content = view;
     }
     auto* window = new MainWindow(content, *m_updater);
+    window->menuBar()->addMenu(new InventoryMenu(window, m_containerError ? nullptr : &m_container->mainContext()));
     m_windows.append(window);
     window->show();
     return window;
