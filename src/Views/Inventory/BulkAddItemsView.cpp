@@ -1,5 +1,6 @@
 #include "Views/Inventory/BulkAddItemsView.h"
 
+#include "Theme/AppTheme.h"
 #include "Views/Inventory/BulkAddItemsModel.h"
 #include "Views/Inventory/BulkAddPropertiesSection.h"
 #include "Views/Inventory/BulkAddRowsSection.h"
@@ -89,6 +90,9 @@ QWidget* BulkAddItemsView::buildItemKindPicker()
         layout->addWidget(choice);
     }
     layout->setSpacing(0);
+    // A segmented control: the chosen side is filled with the accent colour.
+    picker->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: %1; color: white; }")
+                              .arg(AppTheme::accent().name()));
     m_kind->setExclusive(true);
     m_kind->addButton(product, 0);
     m_kind->addButton(component, 1);

@@ -80,6 +80,8 @@ void BulkAddSharedFieldsSection::rebuildRows()
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->addWidget(toggle);
         rowLayout->addWidget(value, 1);
+        // Keeps the switch at the left while its value is hidden.
+        rowLayout->addStretch(0);
         m_rowsLayout->addWidget(row);
         m_rows.append(row);
     }
