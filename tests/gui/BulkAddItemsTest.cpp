@@ -1,6 +1,7 @@
 #include "StoreFiles.h"
 #include "TempStore.h"
 
+#include "App/MainWindow.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Models/QBCategory.h"
 #include "Models/QBComponentField.h"
