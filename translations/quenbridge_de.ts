@@ -86,6 +86,220 @@
     </message>
 </context>
 <context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Neues Komponentenfeld</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Geben Sie einen Namen für das neue Komponentenfeld ein.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Geben Sie einen Namen für die neue Kategorie ein.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Neue Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Geben Sie einen Namen für die neue Unterkategorie ein.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Name der Unterkategorie</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Neuer Typ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Geben Sie einen Namen für den neuen Typ ein.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Typname</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>%1 interne Komponente erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>%1 interne Komponenten erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>%1 Produkt erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>%1 Produkte erstellt</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>%1 Artikel erstellen</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>%1 Artikel erstellen</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Gesamt: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Artikel in Serie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Interne Komponente</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Artikelart</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Gemeinsame Artikeleigenschaften</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Kategorie zuweisen</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Maßeinheit zuweisen</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Lagerort zuweisen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Eigene Einheit</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Hinzuzufügende Artikel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Artikelname</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Gemeinsame Komponentenfelder</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Keine Komponentenfelder definiert.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -193,6 +407,28 @@
     </message>
 </context>
 <context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Artikel in Serie hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
     <name>PullPreviewDialog</name>
     <message>
         <source>Import Preview</source>
@@ -217,6 +453,25 @@
     <message>
         <source>all connected providers</source>
         <translation>allen verbundenen Anbietern</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Kategorie-Typ-Produkt</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Produkt in CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Eigenes Muster</translation>
     </message>
 </context>
 <context>
@@ -279,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>Nicht synchronisiert</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Einheiten pro %1</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,220 @@
     </message>
 </context>
 <context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuevo campo de componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Introduzca un nombre para el nuevo campo de componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nueva categoría</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Introduzca un nombre para la nueva categoría.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nombre de la categoría</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nueva subcategoría</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Introduzca un nombre para la nueva subcategoría.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nombre de la subcategoría</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nuevo tipo</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Introduzca un nombre para el nuevo tipo.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nombre del tipo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>Se creó %1 componente interno</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>Se crearon %1 componentes internos</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>Se creó %1 producto</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>Se crearon %1 productos</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Crear %1 artículo</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Crear %1 artículos</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 artículo, %2 unidades en total</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 artículos, %2 unidades en total</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Total: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Añadir artículos en lote</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo de artículo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Propiedades comunes de los artículos</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Aplicar categoría</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Aplicar unidad de medida</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Aplicar ubicación</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unidad personalizada</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Artículos que añadir</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coste unitario</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Añadir fila</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nombre del artículo</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Quitar fila</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Campos de componente comunes</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>No hay campos de componente definidos.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -193,6 +407,28 @@
     </message>
 </context>
 <context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Añadir artículos en lote…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
     <name>PullPreviewDialog</name>
     <message>
         <source>Import Preview</source>
@@ -217,6 +453,25 @@
     <message>
         <source>all connected providers</source>
         <translation>todos los proveedores conectados</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Categoría-Tipo-Producto</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Producto en CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Patrón personalizado</translation>
     </message>
 </context>
 <context>
@@ -279,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>Sin sincronizar</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unidades por %1</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,220 @@
     </message>
 </context>
 <context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nouveau champ de composant</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Saisissez un nom pour la nouvelle catégorie.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nom de la catégorie</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nouvelle sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Saisissez un nom pour la nouvelle sous-catégorie.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nom de la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nouveau type</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Saisissez un nom pour le nouveau type.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nom du type</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>%1 composant interne créé</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>%1 composants internes créés</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>%1 produit créé</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>%1 produits créés</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Créer %1 article</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Créer %1 articles</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 article, %2 unités au total</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 articles, %2 unités au total</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Total : $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Ajout d’articles en lot</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Composant interne</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Type d’article</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Propriétés communes des articles</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Appliquer la catégorie</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Appliquer l’unité de mesure</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Appliquer l’emplacement</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unité personnalisée</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Articles à ajouter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nom de l’article</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Champs de composant communs</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Aucun champ de composant défini.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter un champ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -193,6 +407,28 @@
     </message>
 </context>
 <context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Ajout d’articles en lot…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
     <name>PullPreviewDialog</name>
     <message>
         <source>Import Preview</source>
@@ -217,6 +453,25 @@
     <message>
         <source>all connected providers</source>
         <translation>tous les services connectés</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Catégorie-Type-Produit</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Produit en CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Modèle personnalisé</translation>
     </message>
 </context>
 <context>
@@ -279,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>Non synchronisé</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unités par %1</translation>
     </message>
 </context>
 </TS>

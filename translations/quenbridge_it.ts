@@ -86,6 +86,220 @@
     </message>
 </context>
 <context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuovo campo componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Inserisci un nome per il nuovo campo componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nuova categoria</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Inserisci un nome per la nuova categoria.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nome della categoria</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nuova sottocategoria</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Inserisci un nome per la nuova sottocategoria.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nome della sottocategoria</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nuovo tipo</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Inserisci un nome per il nuovo tipo.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nome del tipo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>Creato %1 componente interno</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>Creati %1 componenti interni</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>Creato %1 prodotto</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>Creati %1 prodotti</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Crea %1 articolo</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Crea %1 articoli</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 articolo, %2 unità totali</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 articoli, %2 unità totali</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Totale: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Aggiunta articoli in blocco</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo di articolo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Proprietà comuni degli articoli</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Applica categoria</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Applica unità di misura</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Applica ubicazione</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unità personalizzata</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Articoli da aggiungere</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Aggiungi riga</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nome dell’articolo</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Rimuovi riga</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Campi componente comuni</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Nessun campo componente definito.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -193,6 +407,28 @@
     </message>
 </context>
 <context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Aggiungi articoli in blocco…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
     <name>PullPreviewDialog</name>
     <message>
         <source>Import Preview</source>
@@ -217,6 +453,25 @@
     <message>
         <source>all connected providers</source>
         <translation>tutti i servizi collegati</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Categoria-Tipo-Prodotto</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Prodotto in CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Modello personalizzato</translation>
     </message>
 </context>
 <context>
@@ -279,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>Non sincronizzato</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unità per %1</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,220 @@
     </message>
 </context>
 <context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>新しい部品フィールド</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>新しい部品フィールドの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>新しいカテゴリ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>新しいカテゴリの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>カテゴリ名</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>新しいサブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>新しいサブカテゴリの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>サブカテゴリ名</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>新しいタイプ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>新しいタイプの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>タイプ名</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>内部部品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>内部部品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>製品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>製品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>%1 件の品目を作成</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>%1 件の品目を作成</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 品目、合計 %2 単位</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 品目、合計 %2 単位</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>合計: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>品目の一括追加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>内部部品</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>品目の種類</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>共通の品目プロパティ</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>カテゴリを適用</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>単位を適用</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>保管場所を適用</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>カスタム単位</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>追加する品目</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>行を追加</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>品目名</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>行を削除</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>共通の部品フィールド</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>部品フィールドが定義されていません。</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -193,6 +407,28 @@
     </message>
 </context>
 <context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>品目を一括追加…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+</context>
+<context>
     <name>PullPreviewDialog</name>
     <message>
         <source>Import Preview</source>
@@ -217,6 +453,25 @@
     <message>
         <source>all connected providers</source>
         <translation>接続中のすべてのサービス</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>カテゴリ-タイプ-製品</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>製品名キャメルケース</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>カスタムパターン</translation>
     </message>
 </context>
 <context>
@@ -279,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>未同期</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>%1 あたりの数量</translation>
     </message>
 </context>
 </TS>

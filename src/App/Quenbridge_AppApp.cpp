@@ -2,6 +2,7 @@
 
 #include "App/ContentView.h"
 #include "App/DefaultDataSeeding.h"
+#include "App/InventoryMenu.h"
 #include "App/MainWindow.h"
 #include "Models/AppSchema.h"
 #include "Platform/SingleInstance.h"
@@ -19,6 +20,7 @@
 #include "Views/Shared/SaveFeedback.h"
 
 #include <QLoggingCategory>
+#include <QMenuBar>
 
 Q_LOGGING_CATEGORY(lcApp, "com.marrowindgear.quenbridge.App")
 
@@ -73,6 +75,7 @@ MainWindow* Quenbridge_AppApp::openWindow()
         content = view;
     }
     auto* window = new MainWindow(content, *m_updater, WindowCommands{[this] { openWindow(); }});
+    window->menuBar()->addMenu(new InventoryMenu(window, m_containerError ? nullptr : &m_container->mainContext()));
     connect(window, &MainWindow::activated, this, [this, window] {
         m_windows.removeAll(window);
         m_windows.append(window);
