@@ -2,6 +2,7 @@
 
 #include "Platform/Clock.h"
 #include "Platform/Store/EntityBuilder.h"
+#include "Platform/UserInput.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QLoggingCategory>
@@ -52,7 +53,7 @@ std::vector<std::unique_ptr<QBComponentField>> QBComponentField::defaultFields()
 
 std::unique_ptr<QBComponentField> QBComponentField::userField(const QString& typedName, qint64 liveFieldCount)
 {
-    const QString name = typedName.trimmed();
+    const QString name = UserInput::trimmed(typedName);
     if (name.isEmpty())
         return nullptr;
     return std::make_unique<QBComponentField>(name, liveFieldCount, false);

@@ -4,29 +4,9 @@
 #include "Models/QBSerializedUnit.h"
 #include "Models/QBWorkOrder.h"
 #include "Platform/Store/EntityBuilder.h"
+#include "Platform/UserInput.h"
 
 #include <algorithm>
-
-namespace {
-
-// Space separators of every kind and tabs, but not line breaks.
-bool isBlank(QChar character)
-{
-    return character == u'\t' || character.category() == QChar::Separator_Space;
-}
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-}
 
 const EntityDescriptor& QBCustomer::entity()
 {
@@ -71,7 +51,7 @@ QList<QBWorkOrder*> QBCustomer::workOrders() const
 
 QString QBCustomer::fullName() const
 {
-    return trimBlanks(firstName() + u' ' + lastName());
+    return UserInput::trimmed(QString(firstName() + u' ' + lastName()));
 }
 
 QString QBCustomer::displayLabel() const

@@ -52,4 +52,22 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
+void failWrites(const QString& path, const QString& table)
+{
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        const QString sql = QStringLiteral("CREATE TRIGGER \"fail_%1_%2\" BEFORE %2 ON \"%1\" "
+                                           "BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
+                                .arg(table, QLatin1String(event));
+        runSql(path, sql.toUtf8().constData());
+    }
+}
+
+void allowWrites(const QString& path, const QString& table)
+{
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        const QString sql = QStringLiteral("DROP TRIGGER \"fail_%1_%2\"").arg(table, QLatin1String(event));
+        runSql(path, sql.toUtf8().constData());
+    }
+}
+
 }

@@ -16,5 +16,9 @@ QStringList columnsOf(const QString& path, const QString& table);
 // The ON DELETE action SQLite holds for a link column ("CASCADE", "SET NULL").
 QString onDeleteOf(const QString& path, const QString& table, const QString& column);
 QByteArray fileHash(const QString& path);
+// Makes every insert into and update of the table fail with "disk is full"
+// until allowWrites(), the way a full disk or a broken file refuses a save.
+void failWrites(const QString& path, const QString& table);
+void allowWrites(const QString& path, const QString& table);
 
 }

@@ -1,0 +1,28 @@
+#include "Views/Shared/SaveFeedback.h"
+
+#include "Platform/Store/ModelContext.h"
+
+#include <QCoreApplication>
+
+namespace SaveFeedback {
+
+bool save(ModelContext& context, const QList<PersistentModel*>& inserted, const std::function<void()>& undo,
+          ToastManager& toasts)
+{
+    const Result<void> saved = context.save();
+    if (saved)
+        return true;
+    if (undo)
+        undo();
+    for (PersistentModel* record : inserted)
+        context.remove(record);
+    toasts.show(failureMessage(saved.error().message), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+    return false;
+}
+
+QString failureMessage(const QString& reason)
+{
+    return QCoreApplication::translate("SaveFeedback", "Save failed: ") + reason;
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Views/Shared/ToastManager.h"
+
+#include <QList>
+
+#include <functional>
+
+class ModelContext;
+class PersistentModel;
+
+// The one way a screen saves what the user did. A failed save never reads as
+// success: the user sees "Save failed: " and the reason, the records this
+// action inserted leave the context (so neither the autosave nor a second try
+// writes them twice), and `undo` puts back what the action changed on records
+// that were already stored. The caller keeps the user's input on screen and
+// does no follow-up work when this returns false.
+namespace SaveFeedback {
+
+bool save(ModelContext& context, const QList<PersistentModel*>& inserted = {},
+          const std::function<void()>& undo = {}, ToastManager& toasts = ToastManager::shared());
+
+QString failureMessage(const QString& reason);
+
+}

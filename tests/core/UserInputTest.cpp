@@ -1,0 +1,86 @@
+#include "Platform/DayText.h"
+#include "Platform/NameOrder.h"
+#include "Platform/UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+TEST(UserInputTest, TrimsSpaceSeparatorsAndTabsButKeepsLineBreaks)
+{
+    const struct {
+        QString typed;
+        QString trimmed;
+    } cases[] = {
+        {u"  Bolt\t"_s, u"Bolt"_s},
+        {u"\u00A0\u2003Nut\u3000"_s, u"Nut"_s},
+        {u"\nWasher\n"_s, u"\nWasher\n"_s},
+        {u" \t "_s, QString()},
+        {u"a  b"_s, u"a  b"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserInput::trimmed(c.typed), c.trimmed) << c.typed.toStdString();
+    EXPECT_TRUE(UserInput::isBlank(u"\u2002\t"));
+    EXPECT_FALSE(UserInput::isBlank(u"\n"));
+}
+
+TEST(UserInputTest, ReadsTheLeadingDecimalWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        const char* typed;
+        const char* value; // nullptr: no number
+    } cases[] = {
+        {"12.50", "12.5"}, {"12,50", "12"}, {"abc", nullptr}, {"", nullptr},   {" 5", "5"},
+        {"-2.5x", "-2.5"}, {".5", "0.5"},  {"7.", "7"},       {"1e3", "1000"}, {"2e", "2"},
+        {"+.", nullptr},   {"$4", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Decimal> read = UserInput::leadingDecimal(QString::fromLatin1(c.typed));
+        if (c.value)
+            EXPECT_EQ(read.value_or(Decimal(-999)).toString(), QString::fromLatin1(c.value)) << c.typed;
+        else
+            EXPECT_FALSE(read.has_value()) << c.typed;
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(UserInputTest, ReadsOnlyStrictWholeNumbers)
+{
+    const struct {
+        const char* typed;
+        std::optional<qint64> value;
+    } cases[] = {
+        {"-3", -3},
+        {"+7", 7},
+        {"0", 0},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"9223372036854775808", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"1.0", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserInput::wholeNumber(QString::fromLatin1(c.typed)), c.value) << c.typed;
+}
+
+TEST(UserInputTest, NameOrderIsCaseInsensitiveAndNumeric)
+{
+    QStringList names{u"bin 10"_s, u"Bin 2"_s, u"apple"_s, u"Zinc"_s, u"Bolts"_s};
+    NameOrder::sortByName(names, [](const QString& name) { return name; });
+    EXPECT_EQ(names, (QStringList{u"apple"_s, u"Bin 2"_s, u"bin 10"_s, u"Bolts"_s, u"Zinc"_s}));
+}
+
+TEST(UserInputTest, DayTextRoundTripsOnlyItsOwnForm)
+{
+    EXPECT_EQ(DayText::format(QDate(2025, 3, 14)), u"2025-03-14"_s);
+    EXPECT_EQ(DayText::parse(u"2025-03-14"), QDate(2025, 3, 14));
+    EXPECT_FALSE(DayText::parse(u"14/03/2025").has_value());
+    EXPECT_FALSE(DayText::parse(u"").has_value());
+}
