@@ -175,14 +175,19 @@ std::vector<RawTransaction> readTransactions(sqlite3* db, const QByteArray& tail
     return rows;
 }
 
-void BM_RawSqliteLatestTransactions(benchmark::State& state)
+void readTransactionsEachIteration(benchmark::State& state, const QByteArray& tail)
 {
     sqlite3* db = openShopRaw();
     for (auto _ : state) {
-        auto rows = readTransactions(db, " ORDER BY transactionDate DESC, _pk LIMIT 100");
+        auto rows = readTransactions(db, tail);
         benchmark::DoNotOptimize(rows.size());
     }
     sqlite3_close(db);
+}
+
+void BM_RawSqliteLatestTransactions(benchmark::State& state)
+{
+    readTransactionsEachIteration(state, " ORDER BY transactionDate DESC, _pk LIMIT 100");
 }
 
 // Bulk work in a working context: everything it loaded goes with it.
@@ -216,12 +221,7 @@ void BM_StoreWorkingContextMakeAndDrop(benchmark::State& state)
 
 void BM_RawSqliteWorkingContextDrop(benchmark::State& state)
 {
-    sqlite3* db = openShopRaw();
-    for (auto _ : state) {
-        auto rows = readTransactions(db, "");
-        benchmark::DoNotOptimize(rows.size());
-    }
-    sqlite3_close(db);
+    readTransactionsEachIteration(state, "");
 }
 
 void BM_StoreItemInsertSave(benchmark::State& state)
