@@ -2,8 +2,11 @@
 
 #include "App/ContentView.h"
 #include "App/DefaultDataSeeding.h"
+#include "App/InventoryMenu.h"
 #include "App/MainWindow.h"
 #include "Models/AppSchema.h"
+#include "Platform/SingleInstance.h"
+#include "Platform/Store/ModelContext.h"
 #include "Platform/SoftwareUpdater.h"
 #include "Services/AnnouncementService.h"
 #include "Services/BackupService.h"
@@ -14,8 +17,10 @@
 #include "Services/SyncManager.h"
 #include "Services/SyncQueue.h"
 #include "Views/Shared/DatabaseErrorView.h"
+#include "Views/Shared/SaveFeedback.h"
 
 #include <QLoggingCategory>
+#include <QMenuBar>
 
 Q_LOGGING_CATEGORY(lcApp, "com.marrowindgear.quenbridge.App")
 
@@ -39,17 +44,24 @@ Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
     auto created = createModelContainer(storePath);
     m_container = std::move(created.container);
     m_containerError = std::move(created.error);
+    m_container->setDamageHandler([this](const QString& message) {
+        // Not at once: the read that found the damage may run inside the
+        // content view that is about to be replaced.
+        QMetaObject::invokeMethod(this, [this, message] { showDamage(message); }, Qt::QueuedConnection);
+    });
+    connect(&m_container->mainContext(), &ModelContext::autosaveFailed, this,
+            &Quenbridge_AppApp::reportAutosaveFailure);
     KeychainService::shared();
     ConnectivityService::shared().start();
 }
 
 Quenbridge_AppApp::~Quenbridge_AppApp()
 {
-    for (const QPointer<QMainWindow>& window : std::as_const(m_windows))
+    for (const QPointer<MainWindow>& window : std::as_const(m_windows))
         delete window.data();
 }
 
-QMainWindow* Quenbridge_AppApp::openWindow()
+MainWindow* Quenbridge_AppApp::openWindow()
 {
     QWidget* content = nullptr;
     if (m_containerError) {
@@ -62,15 +74,61 @@ QMainWindow* Quenbridge_AppApp::openWindow()
         });
         content = view;
     }
-    auto* window = new MainWindow(content, *m_updater);
+    auto* window = new MainWindow(content, *m_updater, WindowCommands{[this] { openWindow(); }});
+    window->menuBar()->addMenu(new InventoryMenu(window, m_containerError ? nullptr : &m_container->mainContext()));
+    connect(window, &MainWindow::activated, this, [this, window] {
+        m_windows.removeAll(window);
+        m_windows.append(window);
+    });
     m_windows.append(window);
     window->show();
     return window;
 }
 
+void Quenbridge_AppApp::showDamage(const QString& message)
+{
+    if (m_containerError)
+        return;
+    m_containerError = QStringLiteral("Could not open database: ") + message;
+    for (const QPointer<MainWindow>& window : std::as_const(m_windows)) {
+        if (window)
+            window->setCentralWidget(new DatabaseErrorView(*m_containerError));
+    }
+}
+
+void Quenbridge_AppApp::reportAutosaveFailure(const QString& message)
+{
+    ToastManager::shared().show(SaveFeedback::failureMessage(message), QStringLiteral("xmark.circle.fill"),
+                                ToastStyle::Error);
+}
+
+MainWindow* Quenbridge_AppApp::frontWindow() const
+{
+    for (auto it = m_windows.crbegin(); it != m_windows.crend(); ++it) {
+        // A closed window lingers, hidden, until its deletion runs.
+        if (*it && (*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
+}
+
+void Quenbridge_AppApp::bringWindowToFront()
+{
+    MainWindow* window = frontWindow();
+    if (!window)
+        window = openWindow();
+    window->bringToFront();
+}
+
 void Quenbridge_AppApp::handleUrl(const QUrl& url)
 {
     IntegrationService::shared().handleCallback(url);
+}
+
+void Quenbridge_AppApp::listenForLaterLaunches(SingleInstance& instance)
+{
+    connect(&instance, &SingleInstance::handOverReceived, this, &Quenbridge_AppApp::bringWindowToFront);
+    connect(&instance, &SingleInstance::urlReceived, this, &Quenbridge_AppApp::handleUrl);
 }
 
 void Quenbridge_AppApp::contentAppeared()

@@ -8,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-class QMainWindow;
+class MainWindow;
+class SingleInstance;
 class SoftwareUpdater;
 
 // The application entry: owns the store for the life of the process, starts
@@ -33,17 +34,30 @@ public:
     ModelContainer& sharedModelContainer() { return *m_container; }
     const std::optional<QString>& containerError() const { return m_containerError; }
     // Opens a main window: the content view, or the database error screen.
-    QMainWindow* openWindow();
+    // The first at launch, every further one from "New Window".
+    MainWindow* openWindow();
+    // The open window the user worked in last; null when every window is closed.
+    MainWindow* frontWindow() const;
+    // A later launch handed over: the last used window comes to the front.
+    void bringWindowToFront();
     // Every URL callback ends here, whichever road it came by.
     void handleUrl(const QUrl& url);
+    // Later launches hand their URLs over here and bring a window forward.
+    void listenForLaterLaunches(SingleInstance& instance);
 
     // Run each time a content view comes on screen; safe to repeat.
     void contentAppeared();
     void launchTask();
 
 private:
+    // A store found damaged after it opened: every window shows the database
+    // error screen from then on, as if it had failed to open.
+    void showDamage(const QString& message);
+    void reportAutosaveFailure(const QString& message);
+
     std::unique_ptr<SoftwareUpdater> m_updater;
     std::unique_ptr<ModelContainer> m_container;
     std::optional<QString> m_containerError;
-    QList<QPointer<QMainWindow>> m_windows;
+    // In the order they were last active, the most recent last.
+    QList<QPointer<MainWindow>> m_windows;
 };

@@ -1,4 +1,5 @@
 #include "App/Quenbridge_AppApp.h"
+#include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
 #include "Theme/InterfaceSetup.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenbridge"));
+    QApplication::setApplicationVersion(QStringLiteral(QUENBRIDGE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quenbridge"));
     Q_INIT_RESOURCE(app);
 
@@ -34,9 +36,10 @@ int main(int argc, char* argv[])
     if (!instance.becomePrimaryOrForward(urls))
         return 0;
 
+    QuitSignals::install();
     InterfaceSetup::install();
     Quenbridge_AppApp entry;
-    QObject::connect(&instance, &SingleInstance::urlReceived, &entry, &Quenbridge_AppApp::handleUrl);
+    entry.listenForLaterLaunches(instance);
     entry.openWindow();
     for (const QUrl& url : urls)
         entry.handleUrl(url);
