@@ -4,6 +4,7 @@
 #include "Theme/AppThemeManager.h"
 #include "Theme/CardStyle.h"
 #include "Theme/DarkFieldStyle.h"
+#include "Theme/SettingsListStyle.h"
 #include "Theme/ThemedText.h"
 
 #include <QApplication>
@@ -55,7 +56,8 @@ QPalette ApplicationTheme::palette(ColorScheme scheme)
 
 QString ApplicationTheme::styleSheet(ColorScheme scheme)
 {
-    return CardStyle::styleRules(scheme) + DarkFieldStyle::styleRules(scheme) + ThemedText::styleRules(scheme);
+    return CardStyle::styleRules(scheme) + DarkFieldStyle::styleRules(scheme) + ThemedText::styleRules(scheme)
+        + SettingsListStyle::styleRules(scheme);
 }
 
 void ApplicationTheme::apply(ColorScheme scheme)
