@@ -192,10 +192,6 @@
         <translation>Supprimer le champ</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -205,6 +201,13 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -192,10 +192,6 @@
         <translation>Elimina campo</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -205,6 +201,13 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>Eliminare il campo componente &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

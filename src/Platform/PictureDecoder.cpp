@@ -67,8 +67,7 @@ std::optional<QImage> decodeWithHeif(const QByteArray& bytes)
         return std::nullopt;
 
     heif_image* rawImage = nullptr;
-    if (failed(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA,
-                                 nullptr)))
+    if (failed(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr)))
         return std::nullopt;
     HeifPointer<heif_image> image(rawImage);
     int stride = 0;

@@ -21,8 +21,7 @@ void ProminentButtonStyle::apply(QPushButton* button)
                                          "QPushButton:disabled { background-color: %4; color: %5; }")
                               .arg(StyleProperty::colorText(AppTheme::accent()), StyleProperty::colorText(pressed),
                                    StyleProperty::colorText(kText),
-                                   StyleProperty::colorText(QColor(AppTheme::accent().red(),
-                                                                   AppTheme::accent().green(),
+                                   StyleProperty::colorText(QColor(AppTheme::accent().red(), AppTheme::accent().green(),
                                                                    AppTheme::accent().blue(), 90)),
                                    StyleProperty::colorText(QColor(0, 0, 0, 110))));
     button->setCursor(Qt::PointingHandCursor);

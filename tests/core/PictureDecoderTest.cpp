@@ -46,8 +46,8 @@ TEST(PictureDecoderTest, RefusesWhatIsNoPicture)
     ASSERT_FALSE(heic.isEmpty());
     const QByteArray png = TestPictures::encoded(30, 20, "png");
 
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("not a picture at all"), png.left(40),
-                                    heic.left(heic.size() / 2), heic.left(16)}) {
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("not a picture at all"), png.left(40), heic.left(heic.size() / 2), heic.left(16)}) {
         EXPECT_FALSE(PictureDecoder::decode(bytes)) << bytes.size();
         EXPECT_FALSE(PictureDecoder::resizeImageData(bytes, 512)) << bytes.size();
     }
@@ -73,8 +73,8 @@ TEST(PictureDecoderTest, ScalesWiderPicturesToPngOfTheLimitRoundingTheHeight)
     for (const Case& c : {Case{2000, 1000, "png", 512, {512, 256}}, Case{4000, 3000, "jpg", 800, {800, 600}},
                           Case{1000, 1001, "png", 512, {512, 513}}, Case{1000, 333, "jpg", 512, {512, 170}},
                           Case{5000, 2, "png", 512, {512, 1}}}) {
-        const auto resized = PictureDecoder::resizeImageData(TestPictures::encoded(c.width, c.height, c.format),
-                                                             c.maxWidth);
+        const auto resized =
+            PictureDecoder::resizeImageData(TestPictures::encoded(c.width, c.height, c.format), c.maxWidth);
         ASSERT_TRUE(resized) << c.width << "x" << c.height;
         EXPECT_TRUE(isPng(*resized));
         EXPECT_EQ(decodedSize(*resized), c.expected) << c.width << "x" << c.height;

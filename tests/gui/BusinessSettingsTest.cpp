@@ -32,9 +32,8 @@ protected:
     QStringList stored(const QString& column)
     {
         return StoreFiles::readStrings(
-            store.path(), u"SELECT ifnull(%1, '<absent>') FROM QBBusinessSettings WHERE syncStatusRaw != 'deleted'"_s
-                              .arg(column),
-            0);
+            store.path(),
+            u"SELECT ifnull(%1, '<absent>') FROM QBBusinessSettings WHERE syncStatusRaw != 'deleted'"_s.arg(column), 0);
     }
 
     QString pictureFile(const QByteArray& bytes, const QString& name)

@@ -37,8 +37,8 @@ QStringList rowNames(ComponentFieldsManagerView& view)
     return names;
 }
 
-const QStringList kDefaults{u"1st Source"_s, u"2nd Source"_s, u"Break Quantity"_s, u"Package"_s, u"Wattage"_s,
-                            u"Termination"_s, u"Voltage"_s, u"Date Purchased"_s, u"Notes"_s};
+const QStringList kDefaults{u"1st Source"_s,  u"2nd Source"_s, u"Break Quantity"_s, u"Package"_s, u"Wattage"_s,
+                            u"Termination"_s, u"Voltage"_s,    u"Date Purchased"_s, u"Notes"_s};
 
 } // namespace
 
@@ -59,11 +59,11 @@ TEST(ComponentFieldsManagerTest, AnEmptyStoreListsTheNineDefaultsAndAddsAfterThe
     EXPECT_FALSE(add->isEnabled());
     QTest::keyClicks(name, u"Gauge "_s);
     QTest::keyClick(name, Qt::Key_Return);
-    EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT count(*) FROM QBComponentField"_s, 0),
-              QStringList{u"9"_s}) << "Return adds nothing";
+    EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT count(*) FROM QBComponentField"_s, 0), QStringList{u"9"_s})
+        << "Return adds nothing";
     add->click();
-    EXPECT_EQ(StoreFiles::readStrings(store.path(),
-                                      u"SELECT name || '/' || sortOrder FROM QBComponentField WHERE isDefault = 0"_s, 0),
+    EXPECT_EQ(StoreFiles::readStrings(
+                  store.path(), u"SELECT name || '/' || sortOrder FROM QBComponentField WHERE isDefault = 0"_s, 0),
               QStringList{u"Gauge/9"_s});
     ASSERT_TRUE(waitUntil([&] { return rowNames(view).size() == 10; }));
     EXPECT_EQ(rowNames(view).last(), u"Gauge"_s);

@@ -6,7 +6,8 @@
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/StyleProperty.h"
 #include "Theme/SymbolImage.h"
-#include "Theme/ThemedText.h"
+#include "Views/Shared/ScrollingPage.h"
+#include "Views/Shared/ThemedLabel.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -18,17 +19,14 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
 QLabel* captionLabel(const QString& text, QWidget* parent, AppTheme::TextStyle style = AppTheme::TextStyle::Caption)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = ThemedLabel::make(text, AppTheme::font(style), ThemedText::Level::Tertiary, parent);
     label->setWordWrap(true);
-    label->setFont(AppTheme::font(style));
-    ThemedText::apply(label, ThemedText::Level::Tertiary);
     return label;
 }
 
@@ -79,13 +77,7 @@ BusinessSettingsView::BusinessSettingsView(ModelContext& context, ToastManager& 
     stack->addLayout(saveRow);
     stack->addStretch();
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    ScrollingPage::wrap(this, content);
 
     connect(&m_model, &BusinessSettingsModel::logoChanged, this, &BusinessSettingsView::refreshLogo);
 }
@@ -112,8 +104,8 @@ QWidget* BusinessSettingsView::buildLogoCard()
     connect(choose, &QPushButton::clicked, this, &BusinessSettingsView::chooseLogo);
     m_removeLogo = new QPushButton(tr("Remove Logo"), card);
     m_removeLogo->setObjectName(QStringLiteral("removeLogoButton"));
-    m_removeLogo->setStyleSheet(QStringLiteral("QPushButton { color: %1; }")
-                                    .arg(StyleProperty::colorText(AppTheme::danger())));
+    m_removeLogo->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; }").arg(StyleProperty::colorText(AppTheme::danger())));
     connect(m_removeLogo, &QPushButton::clicked, &m_model, &BusinessSettingsModel::removeLogo);
     buttons->addWidget(choose, 0, Qt::AlignLeft);
     buttons->addWidget(m_removeLogo, 0, Qt::AlignLeft);
@@ -148,8 +140,8 @@ QWidget* BusinessSettingsView::buildPreview()
     placeholder->addStretch();
     auto* symbol = new QLabel(m_noLogo);
     const int symbolSize = QFontMetrics(AppTheme::font(AppTheme::TextStyle::Title2)).height();
-    symbol->setPixmap(SymbolImage::pixmap(QStringLiteral("photo"), AppTheme::textTertiary().resolved(*this),
-                                          symbolSize, devicePixelRatioF()));
+    symbol->setPixmap(SymbolImage::pixmap(QStringLiteral("photo"), AppTheme::textTertiary().resolved(*this), symbolSize,
+                                          devicePixelRatioF()));
     placeholder->addWidget(symbol, 0, Qt::AlignHCenter);
     placeholder->addWidget(captionLabel(tr("No Logo"), m_noLogo, AppTheme::TextStyle::Caption2), 0, Qt::AlignHCenter);
     placeholder->addStretch();

@@ -2,31 +2,18 @@
 
 #include "Models/QBComponentField.h"
 #include "Theme/AppTheme.h"
-#include "Theme/ThemedText.h"
+#include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/IconActionButton.h"
+#include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/ScrollingPage.h"
+#include "Views/Shared/ThemedLabel.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* styledLabel(const QString& text, const QFont& font, ThemedText::Level level, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    ThemedText::apply(label, level);
-    return label;
-}
-
-}
 
 ComponentFieldsManagerView::ComponentFieldsManagerView(ModelContext& context, std::function<void()> dismiss,
                                                        ToastManager& toasts, QWidget* parent)
@@ -41,7 +28,7 @@ ComponentFieldsManagerView::ComponentFieldsManagerView(ModelContext& context, st
     setMinimumSize(kMinimumSize);
 
     auto* topRow = new QHBoxLayout;
-    auto* title = styledLabel(tr("Component Fields"), AppTheme::heading(), ThemedText::Level::Primary, this);
+    auto* title = ThemedLabel::make(tr("Component Fields"), AppTheme::heading(), ThemedText::Level::Primary, this);
     topRow->addWidget(title);
     topRow->addStretch();
     auto* done = new QPushButton(tr("Done"), this);
@@ -78,13 +65,7 @@ ComponentFieldsManagerView::ComponentFieldsManagerView(ModelContext& context, st
     column->addWidget(existing);
     column->addWidget(addSection);
     column->addStretch();
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    ScrollingPage::wrap(this, content);
 
     connect(&m_model, &ComponentFieldsModel::changed, this, &ComponentFieldsManagerView::rebuildRows);
 }
@@ -97,17 +78,14 @@ void ComponentFieldsManagerView::showEvent(QShowEvent* event)
 
 void ComponentFieldsManagerView::rebuildRows()
 {
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutRows::clear(m_rows);
     m_newName->setText(m_model.newFieldName);
     m_addButton->setEnabled(m_model.canAdd());
     const QList<QBComponentField*> fields = m_model.fields();
     if (fields.isEmpty()) {
         if (m_model.didSeedDefaults()) {
-            m_rows->addWidget(styledLabel(tr("No component fields defined."), AppTheme::captionAdaptive(),
-                                          ThemedText::Level::Tertiary, this));
+            m_rows->addWidget(ThemedLabel::make(tr("No component fields defined."), AppTheme::captionAdaptive(),
+                                                ThemedText::Level::Tertiary, this));
         }
         return;
     }
@@ -121,10 +99,11 @@ QWidget* ComponentFieldsManagerView::buildRow(QBComponentField* field)
     row->setObjectName(QStringLiteral("fieldRow"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
-    layout->addWidget(styledLabel(field->name(), AppTheme::label(), ThemedText::Level::Primary, row));
+    layout->addWidget(ThemedLabel::make(field->name(), AppTheme::label(), ThemedText::Level::Primary, row));
     layout->addStretch();
     if (field->isDefault()) {
-        QLabel* badge = styledLabel(tr("Default"), AppTheme::monoCaptionAdaptive(), ThemedText::Level::Tertiary, row);
+        QLabel* badge =
+            ThemedLabel::make(tr("Default"), AppTheme::monoCaptionAdaptive(), ThemedText::Level::Tertiary, row);
         badge->setObjectName(QStringLiteral("defaultBadge"));
         layout->addWidget(badge);
     } else {
@@ -139,18 +118,12 @@ QWidget* ComponentFieldsManagerView::buildRow(QBComponentField* field)
 void ComponentFieldsManagerView::askToDelete(QBComponentField* field)
 {
     m_model.fieldToDelete = field;
-    m_alert = new QMessageBox(QMessageBox::Warning, tr("Delete Field"), m_model.deleteMessage(),
-                              QMessageBox::NoButton, this);
-    m_alert->setAttribute(Qt::WA_DeleteOnClose);
-    m_alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
-    QPushButton* confirm = m_alert->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    connect(m_alert, &QMessageBox::finished, this, [this, confirm] {
-        const bool confirmed = m_alert->clickedButton() == confirm;
-        m_alert = nullptr;
-        if (confirmed)
-            m_model.confirmDelete();
-        else
-            m_model.cancelDelete();
-    });
-    m_alert->open();
+    m_alert = ConfirmationAlert::open(this, tr("Delete Field"), m_model.deleteMessage(), tr("Delete"),
+                                      [this](bool confirmed) {
+                                          m_alert = nullptr;
+                                          if (confirmed)
+                                              m_model.confirmDelete();
+                                          else
+                                              m_model.cancelDelete();
+                                      });
 }

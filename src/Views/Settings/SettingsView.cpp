@@ -66,10 +66,8 @@ void SettingsView::onSelectionChanged()
     }
     // Done inside a screen clears the selection while that screen's own
     // button is still handling the click, so leaving is queued.
-    const SettingsEnvironment environment{m_context, [this] {
-                                              QMetaObject::invokeMethod(this, &SettingsView::clearSelection,
-                                                                        Qt::QueuedConnection);
-                                          }};
+    const SettingsEnvironment environment{
+        m_context, [this] { QMetaObject::invokeMethod(this, &SettingsView::clearSelection, Qt::QueuedConnection); }};
     showScreen(section->build(environment));
 }
 

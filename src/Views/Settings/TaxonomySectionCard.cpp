@@ -6,15 +6,16 @@
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/SettingsListStyle.h"
 #include "Theme/StyleProperty.h"
-#include "Theme/ThemedText.h"
 #include "Views/Settings/TaxonomySettingsModel.h"
+#include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/IconActionButton.h"
+#include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/ThemedLabel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,24 +33,21 @@ LevelTexts textsOf(TaxonomyLevel level)
 {
     switch (level) {
     case TaxonomyLevel::Categories:
-        return {QT_TRANSLATE_NOOP("TaxonomySectionCard", "Categories"), QT_TRANSLATE_NOOP("TaxonomySectionCard", "No categories yet."), QT_TRANSLATE_NOOP("TaxonomySectionCard", "New category name"), nullptr};
+        return {QT_TRANSLATE_NOOP("TaxonomySectionCard", "Categories"),
+                QT_TRANSLATE_NOOP("TaxonomySectionCard", "No categories yet."),
+                QT_TRANSLATE_NOOP("TaxonomySectionCard", "New category name"), nullptr};
     case TaxonomyLevel::Subcategories:
-        return {QT_TRANSLATE_NOOP("TaxonomySectionCard", "Subcategories"), QT_TRANSLATE_NOOP("TaxonomySectionCard", "No subcategories yet."),
-                QT_TRANSLATE_NOOP("TaxonomySectionCard", "New subcategory name"), QT_TRANSLATE_NOOP("TaxonomySectionCard", "Select Category")};
+        return {QT_TRANSLATE_NOOP("TaxonomySectionCard", "Subcategories"),
+                QT_TRANSLATE_NOOP("TaxonomySectionCard", "No subcategories yet."),
+                QT_TRANSLATE_NOOP("TaxonomySectionCard", "New subcategory name"),
+                QT_TRANSLATE_NOOP("TaxonomySectionCard", "Select Category")};
     case TaxonomyLevel::ItemTypes:
-        return {QT_TRANSLATE_NOOP("TaxonomySectionCard", "Item Types"), QT_TRANSLATE_NOOP("TaxonomySectionCard", "No item types yet."), QT_TRANSLATE_NOOP("TaxonomySectionCard", "New type name"),
+        return {QT_TRANSLATE_NOOP("TaxonomySectionCard", "Item Types"),
+                QT_TRANSLATE_NOOP("TaxonomySectionCard", "No item types yet."),
+                QT_TRANSLATE_NOOP("TaxonomySectionCard", "New type name"),
                 QT_TRANSLATE_NOOP("TaxonomySectionCard", "No Category")};
     }
     return {};
-}
-
-QLabel* textLabel(const QString& text, const QFont& font, ThemedText::Level level, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    ThemedText::apply(label, level);
-    return label;
 }
 
 QLabel* accentLabel(const QString& text, const QFont& font, QWidget* parent)
@@ -59,18 +57,6 @@ QLabel* accentLabel(const QString& text, const QFont& font, QWidget* parent)
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(StyleProperty::colorText(AppTheme::accent())));
     return label;
-}
-
-void clear(QVBoxLayout* layout)
-{
-    // Later: a row's own field or button may be what asked for the redraw.
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
 }
 
 }
@@ -84,8 +70,8 @@ TaxonomySectionCard::TaxonomySectionCard(TaxonomySettingsModel& model, TaxonomyL
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kSectionPad, kSectionPad, kSectionPad, kSectionPad);
     column->setSpacing(8);
-    column->addWidget(textLabel(tr(textsOf(level).title), AppTheme::fontOfSize(15, QFont::DemiBold),
-                                ThemedText::Level::Primary, this));
+    column->addWidget(ThemedLabel::make(tr(textsOf(level).title), AppTheme::fontOfSize(15, QFont::DemiBold),
+                                        ThemedText::Level::Primary, this));
     buildAddRow(column);
     auto* listHolder = new QWidget(this);
     m_list = new QVBoxLayout(listHolder);
@@ -107,8 +93,7 @@ void TaxonomySectionCard::buildAddRow(QVBoxLayout* column)
         m_picker->setToolTip(tr("Category"));
         m_picker->setAccessibleName(tr("Category"));
         connect(m_picker, &QComboBox::activated, this, [this](int index) {
-            m_model.state(m_level).chosenCategory = static_cast<QBCategory*>(
-                m_picker->itemData(index).value<void*>());
+            m_model.state(m_level).chosenCategory = static_cast<QBCategory*>(m_picker->itemData(index).value<void*>());
             m_addButton->setEnabled(m_model.canAdd(m_level));
         });
         row->addWidget(m_picker);
@@ -164,11 +149,11 @@ void TaxonomySectionCard::refreshPicker()
 
 void TaxonomySectionCard::refreshList()
 {
-    clear(m_list);
+    LayoutRows::clear(m_list);
     const QList<PersistentModel*> records = m_model.records(m_level);
     if (records.isEmpty()) {
-        QLabel* empty = textLabel(tr(textsOf(m_level).emptyText), AppTheme::captionAdaptive(),
-                                  ThemedText::Level::Tertiary, this);
+        QLabel* empty = ThemedLabel::make(tr(textsOf(m_level).emptyText), AppTheme::captionAdaptive(),
+                                          ThemedText::Level::Tertiary, this);
         empty->setObjectName(QStringLiteral("emptyText"));
         empty->setContentsMargins(0, 8, 0, 8);
         m_list->addWidget(empty);
@@ -214,7 +199,7 @@ QWidget* TaxonomySectionCard::buildDisplayRow(PersistentModel* record)
     auto* row = new QWidget(this);
     row->setObjectName(QStringLiteral("recordRow"));
     auto* layout = new QHBoxLayout(row);
-    QLabel* name = textLabel(TaxonomySettingsModel::nameOf(*record), font(), ThemedText::Level::Primary, row);
+    QLabel* name = ThemedLabel::make(TaxonomySettingsModel::nameOf(*record), font(), ThemedText::Level::Primary, row);
     name->setObjectName(QStringLiteral("recordName"));
     layout->addWidget(name);
     if (m_level == TaxonomyLevel::ItemTypes) {
@@ -229,8 +214,8 @@ QWidget* TaxonomySectionCard::buildDisplayRow(PersistentModel* record)
     }
     layout->addStretch();
     if (m_level != TaxonomyLevel::ItemTypes) {
-        QLabel* count = textLabel(tr("%1 items").arg(TaxonomySettingsModel::itemCount(*record)),
-                                  AppTheme::captionAdaptive(), ThemedText::Level::Tertiary, row);
+        QLabel* count = ThemedLabel::make(tr("%1 items").arg(TaxonomySettingsModel::itemCount(*record)),
+                                          AppTheme::captionAdaptive(), ThemedText::Level::Tertiary, row);
         count->setObjectName(QStringLiteral("itemCount"));
         layout->addWidget(count);
     }
@@ -274,18 +259,12 @@ QWidget* TaxonomySectionCard::buildRenameRow(PersistentModel* record)
 void TaxonomySectionCard::askToDelete(PersistentModel* record)
 {
     m_model.askToDelete(m_level, record);
-    m_alert = new QMessageBox(QMessageBox::Warning, m_model.deleteTitle(m_level), m_model.deleteMessage(m_level),
-                              QMessageBox::NoButton, this);
-    m_alert->setAttribute(Qt::WA_DeleteOnClose);
-    m_alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
-    QPushButton* confirm = m_alert->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    connect(m_alert, &QMessageBox::finished, this, [this, confirm] {
-        const bool confirmed = m_alert->clickedButton() == confirm;
-        m_alert = nullptr;
-        if (confirmed)
-            m_model.confirmDelete(m_level);
-        else
-            m_model.cancelDelete(m_level);
-    });
-    m_alert->open();
+    m_alert = ConfirmationAlert::open(this, m_model.deleteTitle(m_level), m_model.deleteMessage(m_level), tr("Delete"),
+                                      [this](bool confirmed) {
+                                          m_alert = nullptr;
+                                          if (confirmed)
+                                              m_model.confirmDelete(m_level);
+                                          else
+                                              m_model.cancelDelete(m_level);
+                                      });
 }

@@ -1,6 +1,7 @@
 #include "Views/Settings/TaxonomySettingsView.h"
 
 #include "Views/Settings/TaxonomySectionCard.h"
+#include "Views/Shared/ScrollingPage.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -20,14 +21,7 @@ TaxonomySettingsView::TaxonomySettingsView(ModelContext& context, ToastManager& 
     }
     column->addStretch();
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    ScrollingPage::wrap(this, content)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     connect(&m_model, &TaxonomySettingsModel::changed, this, [this] {
         for (TaxonomySectionCard* card : m_cards)

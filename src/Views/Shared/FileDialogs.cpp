@@ -11,8 +11,7 @@ FileDialogs& FileDialogs::shared()
     return dialogs;
 }
 
-std::optional<QString> FileDialogs::chooseFileToOpen(QWidget* parent, const QString& title,
-                                                     const QString& nameFilter)
+std::optional<QString> FileDialogs::chooseFileToOpen(QWidget* parent, const QString& title, const QString& nameFilter)
 {
     const QString path = QFileDialog::getOpenFileName(
         parent, title, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), nameFilter);

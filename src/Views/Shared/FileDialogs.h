@@ -20,8 +20,8 @@ public:
 
     // nameFilter as Qt takes it: "Images (*.png *.jpg)". None when cancelled.
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& title, const QString& nameFilter);
-    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& title,
-                                                    const QString& suggestedName, const QString& nameFilter);
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& title, const QString& suggestedName,
+                                                    const QString& nameFilter);
 
     // The panel for one PNG, JPEG or HEIC picture, and the chosen file's
     // whole contents. None when cancelled or when the file cannot be read.
