@@ -4,6 +4,7 @@
 #include "App/PullPreviewSheet.h"
 #include "Views/Navigation/IntegrationPresence.h"
 #include "Views/Navigation/SidebarDestination.h"
+#include "Views/Navigation/SyncStatusBarModel.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -27,6 +28,8 @@ struct ContentViewServices {
     // Empty: the built-in pull-preview sheet.
     PullPreviewSheetFactory pullPreviewSheet;
     IntegrationPresence integrations = IntegrationPresence::live();
+    // Without a model context of its own, cloud sync from the sidebar uses the window's store.
+    SyncStatusBarServices syncStatus;
 };
 
 // The main window's content when the store opened: the sidebar and the
@@ -52,6 +55,7 @@ public:
     std::optional<SidebarDestination> selectedDestination() const;
     // The open pull-preview sheet, if any.
     QDialog* pullPreviewSheet() const { return m_pullPreviewSheet; }
+    SplashScreenView* splashView() const { return m_splashView; }
 
 Q_SIGNALS:
     // The view came on screen: the entry runs its appear action and launch task.
@@ -60,9 +64,11 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildDetailColumn(ModelContainer& container);
+    void coverWindowWithSplash();
     void startWindowTask();
     void fadeOutSplash();
     void followPullPreviewRequest();

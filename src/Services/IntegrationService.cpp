@@ -1,22 +1,12 @@
 #include "Services/IntegrationService.h"
 
 #include "Platform/Clock.h"
+#include "Services/ProviderDisplayName.h"
 
 #include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
-
-namespace {
-
-QString capitalized(const QString& provider)
-{
-    if (provider.isEmpty())
-        return provider;
-    return provider.left(1).toUpper() + provider.mid(1);
-}
-
-}
 
 IntegrationService& IntegrationService::shared()
 {
@@ -48,8 +38,13 @@ void IntegrationService::handleCallback(const QUrl& url)
         else if (name == u"status" && status.isEmpty())
             status = value;
     }
-    if (provider.isEmpty() || status != u"success")
+    if (provider.isEmpty() || status.isEmpty())
         return;
+    // The browser flow failed or was refused: the settings screens show why.
+    if (status != u"success") {
+        setErrorMessage(providerDisplayName(provider) + QStringLiteral(" connection failed: ") + status);
+        return;
+    }
 
     setErrorMessage(std::nullopt);
     if (provider == u"google")
@@ -68,9 +63,17 @@ void IntegrationService::refreshStatus()
     // integration connections; until then the flags stand as set.
 }
 
+QCoro::Task<SyncResult> IntegrationService::sync(QString provider, SyncDirection, ItemProgress)
+{
+    const QString integration = providerDisplayName(provider);
+    // The provider catalog syncs come with the integration connections.
+    co_return SyncResult::failure(integration,
+                                  QStringLiteral("Syncing with ") + integration + QStringLiteral(" is not available yet"));
+}
+
 QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPreviewItem> items, QString provider)
 {
-    const QString integration = capitalized(provider);
+    const QString integration = providerDisplayName(provider);
     const bool anySelected = std::any_of(items.cbegin(), items.cend(), [](const auto& item) { return item.selected; });
     if (!anySelected)
         co_return SyncResult{integration, true, 0, 0, {}, {}, Clock::now()};

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "Services/ImportPreviewItem.h"
+#include "Services/SyncDirection.h"
 #include "Services/SyncResult.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QUrl>
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class ModelContainer;
@@ -18,6 +21,12 @@ class IntegrationService : public QObject {
     Q_OBJECT
 
 public:
+    // One item a provider sync is processing: its name, its picture as the
+    // provider has it (may be absent), its position from 1 and the total.
+    // May be called from the sync's own thread.
+    using ItemProgress = std::function<void(const QString& name, const std::optional<QByteArray>& imageData,
+                                            int current, int total)>;
+
     static IntegrationService& shared();
 
     ModelContainer* modelContainer() const { return m_container; }
@@ -30,11 +39,17 @@ public:
     void setErrorMessage(const std::optional<QString>& message);
 
     // The application URL that ends a backend OAuth flow
-    // ("…://integration-callback?provider=square&status=success"). Anything
-    // else is dropped in silence.
+    // ("…://integration-callback?provider=square&status=success"): success
+    // marks the provider connected, any other status sets the error message.
+    // Other URLs, and callbacks without a provider or status, are dropped.
     void handleCallback(const QUrl& url);
     // Reloads the connection flags from their source.
     void refreshStatus();
+
+    // One sync of "google", "square" or "shopify" in `direction`, reporting
+    // each item to `onItemProgress` when given. Never throws: failures come
+    // back inside the result.
+    QCoro::Task<SyncResult> sync(QString provider, SyncDirection direction, ItemProgress onItemProgress = {});
 
     // Applies the rows whose `selected` is set to the inventory, creating or
     // updating items, for provider "shopify", "square" or "google". Never

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <unicode/uversion.h>
+
+#include <functional>
+#include <memory>
+
+U_NAMESPACE_BEGIN
+class RelativeDateTimeFormatter;
+U_NAMESPACE_END
+
+// The one place where times and amounts become text in the user's language,
+// through ICU, so that every screen words them alike. It follows the
+// process's default locale (QLocale's default, which the interface language
+// sets) at each call, so a change of language shows at the next redraw.
+// Absolute dates ("Jun 5, 2025 at 3:41 PM") and currency amounts belong here
+// too, beside the relative time, sharing the locale lookup. Main thread only.
+class LocaleFormatter {
+public:
+    using NowProvider = std::function<QDateTime()>;
+
+    // The application's clock; tests fix it with FixedClock.
+    static const LocaleFormatter& shared();
+
+    explicit LocaleFormatter(NowProvider now);
+    ~LocaleFormatter();
+    LocaleFormatter(const LocaleFormatter&) = delete;
+    LocaleFormatter& operator=(const LocaleFormatter&) = delete;
+
+    // How long ago (or ahead) `time` is from now, in the largest whole unit,
+    // units written out and named days where the language has them:
+    // "now", "25 seconds ago", "2 hours ago", "yesterday", "last week",
+    // "in 3 minutes". Empty for an invalid time.
+    QString relativeTime(const QDateTime& time) const;
+
+private:
+    const icu::RelativeDateTimeFormatter* relativeFormatter() const;
+
+    NowProvider m_now;
+    // Built for one locale and rebuilt when the default changes.
+    mutable QString m_relativeLocaleName;
+    mutable std::unique_ptr<icu::RelativeDateTimeFormatter> m_relative;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Views/Navigation/SyncStatusBarModel.h"
+
+#include <QHash>
+#include <QWidget>
+
+class ElidedLabel;
+class QLabel;
+class QProgressBar;
+class SyncPill;
+
+// The compact panel near the foot of the sidebar, from which the user
+// follows and starts syncs: the running sync's item, progress and step, or
+// how long ago the last sync ended; "Push All" and "Pull All"; a row per
+// connected provider; the cloud row with its state. Only lays out and binds
+// what SyncStatusBarModel says.
+class SyncStatusBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SyncStatusBar(SyncStatusBarServices services = {}, QWidget* parent = nullptr);
+
+    SyncStatusBarModel& model() const { return *m_model; }
+
+    // The pills by caption and provider key ("all", "google"..., "cloud").
+    SyncPill* pill(const QString& row, const QString& caption) const;
+    QWidget* providerRow(const QString& provider) const { return m_providerRows.value(provider); }
+    QWidget* cloudRow() const { return m_cloudRow; }
+    QWidget* progressLine() const { return m_progressLine; }
+    QWidget* timeLine() const { return m_timeLine; }
+    ElidedLabel* timeLabel() const { return m_timeLabel; }
+    QLabel* cloudLabel() const { return m_cloudLabel; }
+    ElidedLabel* stepLabel() const { return m_stepLabel; }
+    ElidedLabel* itemNameLabel() const { return m_itemName; }
+    QLabel* pictureLabel() const { return m_picture; }
+    QProgressBar* progressBar() const { return m_progressBar; }
+    QColor cloudDotColor() const;
+
+public Q_SLOTS:
+    // Reads everything again; the cloud-sync switch has no signal of its own.
+    void refresh();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* buildProgressLine();
+    QWidget* buildTimeLine();
+    QWidget* buildRow(const QString& key, const QString& icon, QLabel* title);
+    SyncPill* addPill(QWidget* row, const QString& key, const QString& caption, const QString& icon, bool isPush);
+    void connectActions();
+    void refreshPicture();
+    void refreshSymbols();
+
+    SyncStatusBarModel* m_model;
+    QWidget* m_progressLine = nullptr;
+    QLabel* m_picture = nullptr;
+    ElidedLabel* m_itemName = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    ElidedLabel* m_stepLabel = nullptr;
+    QWidget* m_timeLine = nullptr;
+    ElidedLabel* m_timeLabel = nullptr;
+    QLabel* m_allLabel = nullptr;
+    QHash<QString, QWidget*> m_providerRows;
+    QWidget* m_cloudDivider = nullptr;
+    QWidget* m_cloudRow = nullptr;
+    QLabel* m_cloudDot = nullptr;
+    QLabel* m_cloudLabel = nullptr;
+    QColor m_cloudDotColor;
+    // The cache key of the picture shown, or what stands in its place.
+    qint64 m_pictureKey = 0;
+    QHash<QString, SyncPill*> m_pills;
+    // Symbols drawn in the tertiary text colour, redrawn when the appearance changes.
+    QHash<QLabel*, QPair<QString, qreal>> m_symbols;
+};

@@ -1,0 +1,182 @@
+#include "Views/Navigation/SyncStatusBarModel.h"
+
+#include "Platform/PictureDecoder.h"
+#include "Services/ConnectivityService.h"
+#include "Services/ProviderDisplayName.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+
+#include <exception>
+
+namespace {
+
+// "Push All": every connected provider in turn, each awaited before the
+// next. Runs over the manager and the sync call alone, never the bar, so it
+// finishes when the window closes first.
+QCoro::Task<> pushEveryProvider(QPointer<SyncManager> manager, QStringList providers,
+                                SyncStatusActions::ProviderSync sync)
+{
+    if (providers.isEmpty() || !manager)
+        co_return;
+    manager->beginMultiSync(int(providers.size()));
+    // The steps close however the run ends.
+    const auto closeSteps = qScopeGuard([manager] {
+        if (manager)
+            manager->endSync();
+    });
+    for (const QString& provider : providers) {
+        const QString name = providerDisplayName(provider);
+        manager->advanceStep(name + QStringLiteral(" push..."));
+        std::optional<SyncResult> result;
+        try {
+            result = co_await sync(provider, SyncDirection::Push, manager->itemProgressForwarder());
+        } catch (const std::exception& error) {
+            // A provider that fails does not keep the others from their push.
+            result = SyncResult::failure(name, QString::fromUtf8(error.what()));
+        }
+        if (!manager)
+            co_return;
+        manager->setLastResult(provider, *result);
+    }
+}
+
+QCoro::Task<> discardResult(QCoro::Task<SyncResult> run)
+{
+    // The manager keeps the result where its readers look; the bar has no use for it.
+    co_await run;
+}
+
+} // namespace
+
+const QList<SyncStatusBarModel::Provider>& SyncStatusBarModel::providers()
+{
+    static const QList<Provider> table{
+        {"google", "tablecells", "Sheets"},
+        {"square", "square.fill", "Square"},
+        {"shopify", "cart.fill", "Shopify"},
+    };
+    return table;
+}
+
+QString SyncStatusBarModel::cloudStatusLabel(CloudState state)
+{
+    switch (state) {
+    case CloudState::Syncing:
+        return QStringLiteral("Syncing...");
+    case CloudState::Offline:
+        return QStringLiteral("Offline");
+    case CloudState::NoResult:
+        return QStringLiteral("Cloud");
+    case CloudState::Synced:
+        return QStringLiteral("Synced");
+    case CloudState::Failed:
+        break;
+    }
+    return QStringLiteral("Error");
+}
+
+SyncStatusBarModel::SyncStatusBarModel(SyncStatusBarServices services, const LocaleFormatter& formatter,
+                                       QObject* parent)
+    : QObject(parent)
+    , m_manager(*services.manager)
+    , m_services(std::move(services))
+    , m_formatter(formatter)
+{
+    m_services.actions = m_services.actions.withDefaults(m_manager, m_services.modelContext);
+    decodeItemPicture();
+
+    connect(&m_manager, &SyncManager::currentOperationChanged, this, &SyncStatusBarModel::changed);
+    connect(&m_manager, &SyncManager::syncCurrentItemNameChanged, this, &SyncStatusBarModel::changed);
+    connect(&m_manager, &SyncManager::lastResultsChanged, this, &SyncStatusBarModel::changed);
+    connect(&m_manager, &SyncManager::isSyncingChanged, this, &SyncStatusBarModel::changed);
+    connect(&m_manager, &SyncManager::syncProgressChanged, this, &SyncStatusBarModel::changed);
+    connect(&m_manager, &SyncManager::syncCurrentItemImageDataChanged, this, [this] {
+        decodeItemPicture();
+        Q_EMIT changed();
+    });
+    connect(&IntegrationService::shared(), &IntegrationService::connectionsChanged, this,
+            &SyncStatusBarModel::changed);
+    connect(&ConnectivityService::shared(), &ConnectivityService::isConnectedChanged, this,
+            &SyncStatusBarModel::changed);
+}
+
+void SyncStatusBarModel::refresh()
+{
+    Q_EMIT changed();
+}
+
+void SyncStatusBarModel::decodeItemPicture()
+{
+    // Decoded once per picture: the item reports repeat it for every item step.
+    // An item's picture may be HEIC, which only the shared decoder reads.
+    const std::optional<QByteArray>& data = m_manager.syncCurrentItemImageData();
+    m_itemPicture = data ? PictureDecoder::decode(*data) : std::nullopt;
+}
+
+QString SyncStatusBarModel::stepText() const
+{
+    return m_manager.currentOperation().value_or(QStringLiteral("Syncing..."));
+}
+
+std::optional<QDateTime> SyncStatusBarModel::mostRecentSyncTime() const
+{
+    std::optional<QDateTime> latest;
+    for (const auto* result : {&m_manager.lastGoogleResult(), &m_manager.lastSquareResult(),
+                               &m_manager.lastShopifyResult(), &m_manager.lastCloudResult()}) {
+        if (*result && (!latest || (*result)->timestamp > *latest))
+            latest = (*result)->timestamp;
+    }
+    return latest;
+}
+
+QString SyncStatusBarModel::timeText() const
+{
+    const std::optional<QDateTime> time = mostRecentSyncTime();
+    return time ? m_formatter.relativeTime(*time) : tr("Not synced");
+}
+
+QStringList SyncStatusBarModel::connectedProviders() const
+{
+    QStringList keys;
+    for (const Provider& provider : providers()) {
+        const QString key = QString::fromLatin1(provider.key);
+        if (m_services.sources.providerConnected(key))
+            keys.append(key);
+    }
+    return keys;
+}
+
+SyncStatusBarModel::CloudState SyncStatusBarModel::cloudState() const
+{
+    if (isSyncing())
+        return CloudState::Syncing;
+    if (!m_services.sources.isOnline())
+        return CloudState::Offline;
+    const std::optional<SyncResult>& last = m_manager.lastCloudResult();
+    if (!last)
+        return CloudState::NoResult;
+    return last->success ? CloudState::Synced : CloudState::Failed;
+}
+
+QCoro::Task<> SyncStatusBarModel::pushAll()
+{
+    return pushEveryProvider(&m_manager, connectedProviders(), m_services.actions.syncProvider);
+}
+
+QCoro::Task<> SyncStatusBarModel::pullAll()
+{
+    return m_services.actions.loadPullPreviewAll();
+}
+
+QCoro::Task<> SyncStatusBarModel::triggerSync(SyncDirection direction, const QString& provider)
+{
+    if (direction == SyncDirection::Pull)
+        return m_services.actions.loadPullPreview(provider);
+    return discardResult(m_services.actions.performIntegrationSync(provider, direction));
+}
+
+QCoro::Task<> SyncStatusBarModel::syncCloud()
+{
+    return discardResult(m_services.actions.performCloudSync());
+}

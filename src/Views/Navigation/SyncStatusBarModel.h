@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Platform/LocaleFormatter.h"
+#include "Services/SyncManager.h"
+#include "Views/Navigation/SyncStatusActions.h"
+#include "Views/Navigation/SyncStatusSources.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QObject>
+
+#include <optional>
+
+// What the sync status bar reaches; tests hand it their own manager and fakes.
+struct SyncStatusBarServices {
+    SyncManager* manager = &SyncManager::shared();
+    SyncStatusSources sources = SyncStatusSources::live();
+    // Empty members are filled by SyncStatusActions::withDefaults().
+    SyncStatusActions actions;
+    // Where cloud sync reads and writes; the manager's main context when absent.
+    ModelContext* modelContext = nullptr;
+};
+
+// The state and actions of the sidebar's sync status bar, without widgets.
+// It keeps nothing of its own: every answer is read from the sync manager
+// and the sources when asked, and changed() tells the bar to ask again.
+class SyncStatusBarModel : public QObject {
+    Q_OBJECT
+
+public:
+    struct Provider {
+        const char* key;
+        const char* icon;
+        const char* label;
+    };
+    // Google Sheets, Square, Shopify: the order of rows and of "Push All".
+    static const QList<Provider>& providers();
+
+    // First that holds: a run goes, offline, never synced, synced, failed.
+    enum class CloudState { Syncing, Offline, NoResult, Synced, Failed };
+    static QString cloudStatusLabel(CloudState state);
+
+    explicit SyncStatusBarModel(SyncStatusBarServices services = {},
+                                const LocaleFormatter& formatter = LocaleFormatter::shared(),
+                                QObject* parent = nullptr);
+
+    SyncManager& manager() const { return m_manager; }
+
+    // While true the top line shows progress, otherwise the time of the last sync.
+    bool isSyncing() const { return m_manager.isSyncing(); }
+    double progress() const { return m_manager.syncProgress(); }
+    // The step under way, "Syncing..." when the run names none.
+    QString stepText() const;
+    const std::optional<QString>& itemName() const { return m_manager.syncCurrentItemName(); }
+    // The item's picture when its data decodes as an image.
+    const std::optional<QImage>& itemPicture() const { return m_itemPicture; }
+    // A symbol in its place: an item without a usable picture.
+    bool showsPlaceholderPicture() const { return !m_itemPicture && itemName(); }
+
+    // When the last attempt of any kind finished, failed ones included.
+    std::optional<QDateTime> mostRecentSyncTime() const;
+    // That time relative to now in the interface language, or "Not synced".
+    QString timeText() const;
+
+    // The keys of the connected providers, in row order.
+    QStringList connectedProviders() const;
+    bool showsCloudRow() const { return m_services.sources.cloudSyncEnabled(); }
+    CloudState cloudState() const;
+    bool pillsEnabled() const { return !isSyncing(); }
+
+    // Each action runs to its end on its own, should the bar close meanwhile;
+    // the task is handed back only so that a caller may wait for it.
+    QCoro::Task<> pushAll();
+    QCoro::Task<> pullAll();
+    QCoro::Task<> triggerSync(SyncDirection direction, const QString& provider);
+    QCoro::Task<> syncCloud();
+
+public Q_SLOTS:
+    // Asks the bar to recompute: a source without a signal of its own changed.
+    void refresh();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void decodeItemPicture();
+
+    SyncManager& m_manager;
+    SyncStatusBarServices m_services;
+    const LocaleFormatter& m_formatter;
+    std::optional<QImage> m_itemPicture;
+};
