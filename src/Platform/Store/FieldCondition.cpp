@@ -2,6 +2,26 @@
 
 namespace {
 
+// SQLite's binary collation orders text by code point (its UTF-8 bytes);
+// UTF-16 code units alone put U+1F527 before U+FF5A. Surrogates move above
+// the rest of the basic plane, which gives code point order.
+std::strong_ordering compareByCodePoint(const QString& left, const QString& right)
+{
+    const auto rank = [](char16_t unit) -> int {
+        if (unit >= 0xD800 && unit < 0xE000)
+            return unit + 0x2000;
+        return unit >= 0xE000 ? unit - 0x800 : unit;
+    };
+    const qsizetype common = std::min(left.size(), right.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t a = left.at(i).unicode();
+        const char16_t b = right.at(i).unicode();
+        if (a != b)
+            return rank(a) <=> rank(b);
+    }
+    return left.size() <=> right.size();
+}
+
 // Ordering as SQLite orders the stored columns: absent before everything.
 std::partial_ordering compare(const Value& a, const Value& b)
 {
@@ -14,7 +34,7 @@ std::partial_ordering compare(const Value& a, const Value& b)
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return std::partial_ordering::equivalent;
             } else if constexpr (std::is_same_v<T, QString>) {
-                return QString::compare(left, right) <=> 0;
+                return compareByCodePoint(left, right);
             } else if constexpr (std::is_same_v<T, QByteArray>) {
                 return left.compare(right) <=> 0;
             } else if constexpr (std::is_same_v<T, QDateTime>) {

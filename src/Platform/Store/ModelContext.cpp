@@ -1,5 +1,6 @@
 #include "Platform/Store/ModelContext.h"
 
+#include "Platform/Store/FieldValues.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/RowCodec.h"
 #include "Platform/Store/RowStatements.h"
@@ -24,6 +25,8 @@ const QString kDeleted = QStringLiteral("deleted");
 ModelContext::ModelContext(ModelContainer& container) : m_container(container)
 {
     m_container.attach(this);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &ModelContext::autosave);
     if (auto* app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
             if (m_autosave && hasChanges())
@@ -103,6 +106,7 @@ void ModelContext::takeOverUniqueMatch(PersistentModel* record)
         if (match->m_state == State::Inserted) {
             m_inserted.push_back(record);
         } else {
+            m_takeovers.emplace_back(record, match);
             record->m_state = State::Persisted;
             for (int i = 0; i < record->entity().fieldCount(); ++i)
                 record->markFieldDirty(i);
@@ -128,16 +132,28 @@ void ModelContext::forget(PersistentModel* record)
     record->m_pendingLinks.clear();
 }
 
+bool ModelContext::isLinkable(const PersistentModel* target) const
+{
+    if (!target->m_context || target->m_id <= 0 || target->isDeleted())
+        return false;
+    return target->m_context == this
+        || (&target->m_context->m_container == &m_container && target->m_state == State::Persisted);
+}
+
 void ModelContext::resolvePendingLinks(PersistentModel* record)
 {
     auto& pending = record->m_pendingLinks;
     for (auto it = pending.begin(); it != pending.end();) {
         PersistentModel* target = it->second;
-        if (target->m_context == this && target->m_id > 0 && !target->isDeleted()) {
-            record->m_values[size_t(it->first)] = target->m_id;
-            if (record->m_state == State::Persisted)
-                noteChange(record, it->first);
+        const bool removedForGood = target->m_state == State::Gone && target->m_id > 0;
+        if (isLinkable(target) || removedForGood) {
+            // A target removed for good since the link was set: the link
+            // clears, as the nullify rule would have cleared it.
+            record->m_values[size_t(it->first)] = removedForGood ? Value() : Value(target->m_id);
+            const int field = it->first;
             it = pending.erase(it);
+            if (record->m_state == State::Persisted)
+                noteChange(record, field);
         } else {
             ++it;
         }
@@ -148,11 +164,15 @@ Result<void> ModelContext::checkPendingLinks() const
 {
     for (const std::vector<PersistentModel*>* list : {&m_inserted, &m_updated}) {
         for (PersistentModel* record : *list) {
-            if (!record->m_pendingLinks.empty()) {
-                const int field = record->m_pendingLinks.front().first;
-                return Error{QStringLiteral("%1.%2 links to a record that was never inserted.")
-                                 .arg(record->entity().name(), record->entity().field(field).name)};
-            }
+            if (record->m_pendingLinks.empty())
+                continue;
+            const auto& [field, target] = record->m_pendingLinks.front();
+            const QString where = target->m_context && target->m_context != this
+                ? QStringLiteral("it is not saved yet in the other window or task that made it")
+                : QStringLiteral("it was never inserted");
+            return Error{QStringLiteral("%1: %2 links to %3, but %4.")
+                             .arg(describe(*record), record->entity().field(field).name,
+                                  target->entity().name(), where)};
         }
     }
     return {};
@@ -294,12 +314,16 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
     FieldConditions conditions = fetch.conditions;
     if (fetch.liveOnly && entity.hasChangeTracking())
         conditions.append(FieldCondition::notEqual(entity.syncStatusField(), kDeleted));
-    const auto accepts = [&](const PersistentModel& record, bool checkConditions) {
-        if (checkConditions) {
-            for (const FieldCondition& condition : conditions) {
-                if (!condition.matches(record.value(condition.field)))
-                    return false;
-            }
+    // What SQL did not check is checked here, on every record.
+    FieldConditions notInSql;
+    for (const FieldCondition& condition : std::as_const(conditions)) {
+        if (!RowStatements::runsInSql(entity, condition))
+            notInSql.append(condition);
+    }
+    const auto accepts = [&](const PersistentModel& record, bool changedSinceRead) {
+        for (const FieldCondition& condition : changedSinceRead ? conditions : notInSql) {
+            if (!condition.matches(record.value(condition.field)))
+                return false;
         }
         return !fetch.predicate || fetch.predicate(record);
     };
@@ -348,16 +372,31 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
     return result;
 }
 
+namespace {
+
+Error naming(const PersistentModel& record, const Error& error)
+{
+    return Error{ModelContext::describe(record) + u": " + error.message, error.code};
+}
+
+}
+
 Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys)
 {
     RowStatements& rows = m_container.rows();
+    // Removals first: a record made in place of a removed one, with the same
+    // unique value, must find that value free.
+    for (PersistentModel* record : m_removed) {
+        if (auto removed = rows.remove(record->entity(), record->m_id); !removed)
+            return naming(*record, removed.error());
+    }
     for (PersistentModel* record : m_inserted) {
         qint64 storedId = 0;
         // Another context may have stored the same unique value since insert.
         for (int field : record->entity().uniqueFields()) {
             auto found = rows.findId(record->entity(), field, record->value(field));
             if (!found)
-                return found.error();
+                return naming(*record, found.error());
             if (found.value() != 0 && found.value() != record->m_id) {
                 storedId = found.value();
                 break;
@@ -368,11 +407,11 @@ Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64
             for (int i = 0; i < record->entity().fieldCount(); ++i)
                 all.append(i);
             if (auto updated = rows.update(record->entity(), storedId, record->m_values, all); !updated)
-                return updated;
+                return naming(*record, updated.error());
             rekeys.append({record, storedId});
         } else if (auto inserted = rows.insert(record->entity(), record->m_id, record->m_values);
                    !inserted) {
-            return inserted;
+            return naming(*record, inserted.error());
         }
     }
     for (PersistentModel* record : m_updated) {
@@ -383,14 +422,24 @@ Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64
         }
         if (fields.isEmpty())
             continue;
+        for (int field : record->entity().uniqueFields()) {
+            if (!record->isDirty(field))
+                continue;
+            auto found = rows.findId(record->entity(), field, record->value(field));
+            if (!found)
+                return naming(*record, found.error());
+            if (found.value() != 0 && found.value() != record->m_id) {
+                return naming(*record, Error{QStringLiteral("its %1 \"%2\" is already used by %3/%4.")
+                                                 .arg(record->entity().field(field).name,
+                                                      displayText(record->value(field)),
+                                                      record->entity().name())
+                                                 .arg(found.value())});
+            }
+        }
         if (auto updated = rows.update(record->entity(), record->m_id, record->m_values, fields);
             !updated) {
-            return updated;
+            return naming(*record, updated.error());
         }
-    }
-    for (PersistentModel* record : m_removed) {
-        if (auto removed = rows.remove(record->entity(), record->m_id); !removed)
-            return removed;
     }
     return {};
 }
@@ -423,12 +472,26 @@ Result<void> ModelContext::save()
     }
     if (auto links = checkPendingLinks(); !links)
         return links;
+    if (m_container.isReadOnly()) {
+        return Error{QStringLiteral("The store is open read-only: its file or its folder cannot be written.")};
+    }
+    if (const auto& damage = m_container.damage())
+        return Error{QStringLiteral("The store is damaged, so nothing more is written to it. %1").arg(*damage)};
 
     SqliteConnection& connection = m_container.connection();
-    if (auto begun = connection.execute(QStringLiteral("BEGIN IMMEDIATE")); !begun)
-        return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message)};
+    if (auto begun = connection.execute(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
+        return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message),
+                     begun.error().code};
+    }
     QList<std::pair<PersistentModel*, qint64>> rekeys;
-    Result<void> written = writePending(rekeys);
+    QList<ModelContainer::Reservation> reservations;
+    Result<void> written;
+    if (auto reserved = m_container.reserveHandedOutIds(); !reserved)
+        written = reserved.error();
+    else
+        reservations = reserved.value();
+    if (written)
+        written = writePending(rekeys);
     if (written)
         written = connection.execute(QStringLiteral("COMMIT"));
     if (!written) {
@@ -436,6 +499,7 @@ Result<void> ModelContext::save()
         qCWarning(lcStore) << "Save failed:" << written.error().message;
         return written;
     }
+    m_container.keepReservations(reservations);
     finishSave(rekeys);
     return {};
 }
@@ -461,13 +525,30 @@ void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& 
         forget(record);
     m_inserted.clear();
     m_updated.clear();
+    m_takeovers.clear();
     m_autosaveScheduled = false;
+    m_retryTimer.stop();
+    m_retryDelayMs = kFirstRetryMs;
+    m_lastAutosaveFailure.clear();
     Q_EMIT didSave(changes);
     m_container.announceSave(this, changes);
 }
 
+void ModelContext::undoTakeovers()
+{
+    for (const auto& [record, match] : std::exchange(m_takeovers, {})) {
+        forget(record);
+        match->m_state = State::Persisted;
+        match->clearDirty();
+        identities(match->entity())[match->m_id] = match;
+        reload(match, false);
+        m_unannounced.updated[match->persistentModelID()];
+    }
+}
+
 void ModelContext::rollback()
 {
+    undoTakeovers();
     const std::vector<PersistentModel*> inserted = m_inserted;
     for (PersistentModel* record : inserted)
         forget(record);
@@ -485,6 +566,8 @@ void ModelContext::rollback()
     }
     m_unannouncedInserts.clear();
     m_unannounced.removed.clear();
+    m_retryTimer.stop();
+    m_retryDelayMs = kFirstRetryMs;
     scheduleNotification();
 }
 
@@ -512,8 +595,39 @@ void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
             touched = true;
         }
     }
+    for (const PersistentIdentifier& id : changes.removed)
+        applyDeleteRulesOfRemovalElsewhere(id);
     if (touched)
         scheduleNotification();
+}
+
+// The other context's save removed a record for good, and the store applied
+// the delete rules to the stored rows. Changes here that still name it get
+// the same rules, or they could never be saved.
+void ModelContext::applyDeleteRulesOfRemovalElsewhere(const PersistentIdentifier& removed)
+{
+    for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(*removed.entity)) {
+        std::vector<PersistentModel*> dependents;
+        for (const auto& [id, record] : identities(*link.source)) {
+            if (!record->isDeleted() && record->value(link.field) == Value(removed.id))
+                dependents.push_back(record);
+        }
+        for (PersistentModel* dependent : dependents) {
+            if (link.rule == DeleteRule::Cascade) {
+                if (dependent->m_state == State::Inserted) {
+                    remove(dependent);
+                } else {
+                    m_unannounced.removed.insert(dependent->persistentModelID());
+                    forget(dependent);
+                }
+            } else {
+                dependent->m_values[size_t(link.field)] = Value();
+                m_unannounced.updated[dependent->persistentModelID()].insert(
+                    link.source->field(link.field).name);
+            }
+            scheduleNotification();
+        }
+    }
 }
 
 void ModelContext::scheduleNotification()
@@ -539,17 +653,40 @@ void ModelContext::flushNotification()
 
 void ModelContext::scheduleAutosave()
 {
-    if (!m_autosave || m_autosaveScheduled)
+    if (!m_autosave || m_autosaveScheduled || m_retryTimer.isActive())
         return;
     m_autosaveScheduled = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_autosaveScheduled = false;
-            if (!m_autosave || !hasChanges())
-                return;
-            if (auto saved = save(); !saved)
-                qCWarning(lcStore) << "Autosave failed; changes stay pending:" << saved.error().message;
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ModelContext::autosave, Qt::QueuedConnection);
+}
+
+void ModelContext::autosave()
+{
+    m_autosaveScheduled = false;
+    if (!m_autosave || !hasChanges())
+        return;
+    auto saved = save();
+    if (saved)
+        return;
+    const QString message = saved.error().message;
+    qCWarning(lcStore) << "Autosave failed; trying again in" << m_retryDelayMs << "ms:" << message;
+    if (message != m_lastAutosaveFailure) {
+        m_lastAutosaveFailure = message;
+        Q_EMIT autosaveFailed(message);
+    }
+    m_retryTimer.start(m_retryDelayMs);
+    m_retryDelayMs = std::min(m_retryDelayMs * 2, kLongestRetryMs);
+}
+
+QString ModelContext::describe(const PersistentModel& record)
+{
+    const EntityDescriptor& entity = record.entity();
+    QString text = entity.name() + u' ' + QString::number(record.m_id);
+    int named = entity.uniqueFields().value(0, -1);
+    if (named < 0)
+        named = entity.fieldIndex(u"name");
+    if (named >= 0 && !isAbsent(record.value(named))) {
+        text += QStringLiteral(" (%1 \"%2\")")
+                    .arg(entity.field(named).name, displayText(record.value(named)));
+    }
+    return text;
 }

@@ -1,13 +1,25 @@
 #include "Platform/Store/RowCodec.h"
 
 #include "Platform/Store/FieldValues.h"
+#include "Platform/Store/SqliteConnection.h"
 #include "Platform/UuidText.h"
 
+#include <QLoggingCategory>
+
 #include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcRowCodec, "com.marrowindgear.quenbridge.RowCodec")
 
 namespace RowCodec {
 
 namespace {
+
+Value unreadable(const FieldDescriptor& field, const QString& text)
+{
+    qCWarning(lcRowCodec) << "Stored" << field.name << "value" << text.left(64)
+                          << "cannot be read; it reads as the field's default";
+    return initialValue(field);
+}
 
 QString readText(sqlite3_stmt* statement, int column)
 {
@@ -83,10 +95,24 @@ int bind(sqlite3_stmt* statement, int index, const Value& value)
         value);
 }
 
+Result<void> bindAll(SqliteConnection& connection, sqlite3_stmt* statement,
+                     std::initializer_list<Value> values, int first)
+{
+    int index = first;
+    for (const Value& value : values) {
+        if (bind(statement, index, value) != SQLITE_OK) {
+            return Error{QStringLiteral("A value could not be stored: %1").arg(connection.lastError()),
+                         connection.lastErrorCode()};
+        }
+        ++index;
+    }
+    return {};
+}
+
 Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
 {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL)
-        return field.optional ? Value() : zeroValue(field.kind);
+        return initialValue(field);
     switch (field.kind) {
     case FieldKind::Text:
         return readText(statement, column);
@@ -105,12 +131,14 @@ Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
         return size > 0 ? QByteArray(static_cast<const char*>(data), size) : QByteArray("");
     }
     case FieldKind::Uuid: {
-        const auto uuid = UuidText::parse(readText(statement, column));
-        return uuid ? Value(*uuid) : (field.optional ? Value() : Value(QUuid()));
+        const QString text = readText(statement, column);
+        const auto uuid = UuidText::parse(text);
+        return uuid ? Value(*uuid) : unreadable(field, text);
     }
     case FieldKind::Decimal: {
-        const auto decimal = Decimal::fromString(readText(statement, column));
-        return decimal ? Value(*decimal) : (field.optional ? Value() : Value(Decimal()));
+        const QString text = readText(statement, column);
+        const auto decimal = Decimal::fromString(text);
+        return decimal && decimal->fitsArithmetic() ? Value(*decimal) : unreadable(field, text);
     }
     }
     return {};

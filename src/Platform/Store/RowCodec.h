@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Platform/Result.h"
 #include "Platform/Store/FieldDescriptor.h"
 
 #include <QString>
+
+#include <initializer_list>
+
+class SqliteConnection;
 
 struct sqlite3_stmt;
 
@@ -13,7 +18,14 @@ namespace RowCodec {
 
 QString quoted(const QString& identifier);
 QString columnType(FieldKind kind);
+// SQLite's result code: not SQLITE_OK when the value cannot be bound (text
+// or bytes past SQLite's length limit).
 int bind(sqlite3_stmt* statement, int index, const Value& value);
+// Binds the values from parameter `first` on; an error names the first that failed.
+Result<void> bindAll(SqliteConnection& connection, sqlite3_stmt* statement,
+                     std::initializer_list<Value> values, int first = 1);
+// A NULL in a required column, or text that is no valid value of the field's
+// kind, reads as the field's declared default.
 Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field);
 
 }
