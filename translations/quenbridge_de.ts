@@ -218,6 +218,25 @@
     </message>
 </context>
 <context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Kategorie-Typ-Produkt</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Produkt in CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Eigenes Muster</translation>
+    </message>
+</context>
+<context>
     <name>SaveFeedback</name>
     <message>
         <source>Save failed: </source>

@@ -218,6 +218,25 @@
     </message>
 </context>
 <context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Categoría-Tipo-Producto</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Producto en CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Patrón personalizado</translation>
+    </message>
+</context>
+<context>
     <name>SaveFeedback</name>
     <message>
         <source>Save failed: </source>

@@ -218,6 +218,25 @@
     </message>
 </context>
 <context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Catégorie-Type-Produit</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Produit en CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Modèle personnalisé</translation>
+    </message>
+</context>
+<context>
     <name>SaveFeedback</name>
     <message>
         <source>Save failed: </source>

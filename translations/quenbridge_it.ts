@@ -218,6 +218,25 @@
     </message>
 </context>
 <context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Categoria-Tipo-Prodotto</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Prodotto in CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Modello personalizzato</translation>
+    </message>
+</context>
+<context>
     <name>SaveFeedback</name>
     <message>
         <source>Save failed: </source>

@@ -218,6 +218,25 @@
     </message>
 </context>
 <context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>カテゴリ-タイプ-製品</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>製品名キャメルケース</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>カスタムパターン</translation>
+    </message>
+</context>
+<context>
     <name>SaveFeedback</name>
     <message>
         <source>Save failed: </source>

@@ -5,29 +5,13 @@
 #include "Models/QBWorkOrderTemplate.h"
 #include "Models/TagIdList.h"
 #include "Platform/Clock.h"
+#include "Platform/Graphemes.h"
 #include "Platform/JsonField.h"
 #include "Platform/Store/EntityBuilder.h"
-
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
 namespace {
-
-// The first `count` user-perceived characters, so a surrogate pair or a
-// combining mark is never cut in half.
-QString leadingCharacters(const QString& text, int count)
-{
-    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int taken = 0; taken < count; ++taken) {
-        const qsizetype next = boundaries.toNextBoundary();
-        if (next < 0)
-            break;
-        end = next;
-    }
-    return text.left(end);
-}
 
 template <typename T>
 QList<T> sortedBySortOrder(QList<T> lines)
@@ -168,7 +152,7 @@ QString QBWorkOrder::displayId() const
     const std::optional<QString> id = serverId();
     if (!id)
         return QStringLiteral("WO-NEW");
-    return u"WO-" + leadingCharacters(*id, 8).toUpper();
+    return u"WO-" + Graphemes::leading(*id, 8).toUpper();
 }
 
 void QBWorkOrder::applyTemplate(QBWorkOrderTemplate& source)
