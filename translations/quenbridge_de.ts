@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Über Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Entwickelt von Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -17,78 +36,267 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
+    <name>ApplicationMenu</name>
     <message>
-        <source>Dashboard</source>
-        <translation>Übersicht</translation>
+        <source>About Quenbridge</source>
+        <translation>Über Quenbridge</translation>
     </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quenbridge beenden</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
     <message>
         <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
         <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>Inventar</translation>
     </message>
     <message>
         <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
         <translation>Alle Katalogartikel mit Bestand, Kosten und Preis – zum Suchen, Bearbeiten und Übertragen an Ihre Verkaufskanäle.</translation>
     </message>
     <message>
-        <source>Work Orders</source>
-        <translation>Arbeitsaufträge</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Reparatur- und Serviceaufträge von der Annahme bis zum Abschluss, mit Checklisten, Unterschriften und Kunden-E-Mails.</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Kunden</translation>
     </message>
     <message>
         <source>The people you work for, with their contact details, work orders, units and orders.</source>
         <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
     </message>
     <message>
-        <source>Bill of Materials</source>
-        <translation>Stückliste</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Produktion</translation>
     </message>
     <message>
         <source>Production orders and the serialized units they make, with their labels and history.</source>
         <translation>Fertigungsaufträge und die daraus entstehenden Einheiten mit Seriennummer, samt Etiketten und Verlauf.</translation>
     </message>
     <message>
-        <source>COGS Report</source>
-        <translation>Wareneinsatzbericht</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>Synchronisierungsprotokoll</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
         <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
         <translation>Ihr Unternehmensprofil, Integrationen, Cloud-Synchronisierung, Sicherungen, Etiketten, E-Mail und Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Neues Komponentenfeld</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Geben Sie einen Namen für das neue Komponentenfeld ein.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Geben Sie einen Namen für die neue Kategorie ein.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Neue Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Geben Sie einen Namen für die neue Unterkategorie ein.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Name der Unterkategorie</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Neuer Typ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Geben Sie einen Namen für den neuen Typ ein.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Typname</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>%1 interne Komponente erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>%1 interne Komponenten erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>%1 Produkt erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>%1 Produkte erstellt</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>%1 Artikel erstellen</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>%1 Artikel erstellen</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Gesamt: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Artikel in Serie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Interne Komponente</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Artikelart</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Gemeinsame Artikeleigenschaften</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Kategorie zuweisen</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Maßeinheit zuweisen</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Lagerort zuweisen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Eigene Einheit</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Hinzuzufügende Artikel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Artikelname</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Gemeinsame Komponentenfelder</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Keine Komponentenfelder definiert.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
@@ -130,6 +338,21 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Wenden Sie sich an den Support, wenn das Problem weiterhin besteht.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -184,10 +407,25 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>InventoryMenu</name>
     <message>
-        <source>Quit Quenbridge</source>
-        <translation>Quenbridge beenden</translation>
+        <source>Bulk Add Items…</source>
+        <translation>Artikel in Serie hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
     </message>
 </context>
 <context>
@@ -296,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>Nicht synchronisiert</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Einheiten pro %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Acerca de Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Hecho por Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -17,78 +36,267 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
+    <name>ApplicationMenu</name>
     <message>
-        <source>Dashboard</source>
-        <translation>Panel</translation>
+        <source>About Quenbridge</source>
+        <translation>Acerca de Quenbridge</translation>
     </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Salir de Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
     <message>
         <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
         <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>Inventario</translation>
     </message>
     <message>
         <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
         <translation>Todos los artículos del catálogo con sus existencias, coste y precio, para buscarlos, editarlos y enviarlos a sus canales de venta.</translation>
     </message>
     <message>
-        <source>Work Orders</source>
-        <translation>Órdenes de trabajo</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Trabajos de reparación y servicio desde la recepción hasta la entrega, con listas de control, firmas y correos a los clientes.</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Clientes</translation>
     </message>
     <message>
         <source>The people you work for, with their contact details, work orders, units and orders.</source>
         <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
     </message>
     <message>
-        <source>Bill of Materials</source>
-        <translation>Lista de materiales</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Producción</translation>
     </message>
     <message>
         <source>Production orders and the serialized units they make, with their labels and history.</source>
         <translation>Órdenes de producción y las unidades con número de serie que generan, con sus etiquetas e historial.</translation>
     </message>
     <message>
-        <source>COGS Report</source>
-        <translation>Informe de COGS</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>Registro de sincronización</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
         <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
         <translation>El perfil de su empresa, integraciones, sincronización en la nube, copias de seguridad, etiquetas, correo y preferencias.</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuevo campo de componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Introduzca un nombre para el nuevo campo de componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nueva categoría</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Introduzca un nombre para la nueva categoría.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nombre de la categoría</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nueva subcategoría</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Introduzca un nombre para la nueva subcategoría.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nombre de la subcategoría</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nuevo tipo</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Introduzca un nombre para el nuevo tipo.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nombre del tipo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>Se creó %1 componente interno</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>Se crearon %1 componentes internos</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>Se creó %1 producto</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>Se crearon %1 productos</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Crear %1 artículo</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Crear %1 artículos</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 artículo, %2 unidades en total</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 artículos, %2 unidades en total</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Total: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Añadir artículos en lote</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo de artículo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Propiedades comunes de los artículos</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Aplicar categoría</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Aplicar unidad de medida</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Aplicar ubicación</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unidad personalizada</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Artículos que añadir</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coste unitario</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Añadir fila</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nombre del artículo</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Quitar fila</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Campos de componente comunes</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>No hay campos de componente definidos.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -130,6 +338,21 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Si el problema continúa, póngase en contacto con el soporte.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nueva ventana</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Cerrar ventana</translation>
     </message>
 </context>
 <context>
@@ -184,10 +407,25 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>InventoryMenu</name>
     <message>
-        <source>Quit Quenbridge</source>
-        <translation>Salir de Quenbridge</translation>
+        <source>Bulk Add Items…</source>
+        <translation>Añadir artículos en lote…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
     </message>
 </context>
 <context>
@@ -296,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>Sin sincronizar</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unidades por %1</translation>
     </message>
 </context>
 </TS>

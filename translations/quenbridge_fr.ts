@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>À propos de Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Conçu par Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -17,78 +36,267 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
+    <name>ApplicationMenu</name>
     <message>
-        <source>Dashboard</source>
-        <translation>Tableau de bord</translation>
+        <source>About Quenbridge</source>
+        <translation>À propos de Quenbridge</translation>
     </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quitter Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
     <message>
         <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
         <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>Inventaire</translation>
     </message>
     <message>
         <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
         <translation>Tous les articles du catalogue avec leur stock, leur coût et leur prix, à rechercher, modifier et envoyer vers vos canaux de vente.</translation>
     </message>
     <message>
-        <source>Work Orders</source>
-        <translation>Bons de travail</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Les travaux de réparation et d’entretien, de la prise en charge à la fin, avec listes de contrôle, signatures et e-mails aux clients.</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Clients</translation>
     </message>
     <message>
         <source>The people you work for, with their contact details, work orders, units and orders.</source>
         <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
     </message>
     <message>
-        <source>Bill of Materials</source>
-        <translation>Nomenclature</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Production</translation>
     </message>
     <message>
         <source>Production orders and the serialized units they make, with their labels and history.</source>
         <translation>Les ordres de production et les unités numérotées qu’ils produisent, avec leurs étiquettes et leur historique.</translation>
     </message>
     <message>
-        <source>COGS Report</source>
-        <translation>Rapport du coût des ventes</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>Journal de synchronisation</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
         <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
         <translation>Le profil de votre entreprise, les intégrations, la synchronisation cloud, les sauvegardes, les étiquettes, l’e-mail et les préférences.</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nouveau champ de composant</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Saisissez un nom pour la nouvelle catégorie.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nom de la catégorie</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nouvelle sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Saisissez un nom pour la nouvelle sous-catégorie.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nom de la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nouveau type</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Saisissez un nom pour le nouveau type.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nom du type</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>%1 composant interne créé</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>%1 composants internes créés</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>%1 produit créé</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>%1 produits créés</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Créer %1 article</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Créer %1 articles</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 article, %2 unités au total</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 articles, %2 unités au total</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Total : $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Ajout d’articles en lot</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Composant interne</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Type d’article</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Propriétés communes des articles</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Appliquer la catégorie</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Appliquer l’unité de mesure</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Appliquer l’emplacement</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unité personnalisée</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Articles à ajouter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nom de l’article</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Champs de composant communs</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Aucun champ de composant défini.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter un champ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
@@ -130,6 +338,21 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contactez l’assistance si le problème continue.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -184,10 +407,25 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>InventoryMenu</name>
     <message>
-        <source>Quit Quenbridge</source>
-        <translation>Quitter Quenbridge</translation>
+        <source>Bulk Add Items…</source>
+        <translation>Ajout d’articles en lot…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
     </message>
 </context>
 <context>
@@ -296,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>Non synchronisé</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unités par %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Informazioni su Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Realizzato da Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -17,78 +36,267 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
+    <name>ApplicationMenu</name>
     <message>
-        <source>Dashboard</source>
-        <translation>Dashboard</translation>
+        <source>About Quenbridge</source>
+        <translation>Informazioni su Quenbridge</translation>
     </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Esci da Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
     <message>
         <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
         <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>Inventario</translation>
     </message>
     <message>
         <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
         <translation>Tutti gli articoli del catalogo con scorte, costo e prezzo, da cercare, modificare e inviare ai tuoi canali di vendita.</translation>
     </message>
     <message>
-        <source>Work Orders</source>
-        <translation>Ordini di lavoro</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Lavori di riparazione e assistenza dall’accettazione alla consegna, con checklist, firme ed e-mail ai clienti.</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Clienti</translation>
     </message>
     <message>
         <source>The people you work for, with their contact details, work orders, units and orders.</source>
         <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
     </message>
     <message>
-        <source>Bill of Materials</source>
-        <translation>Distinta base</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Produzione</translation>
     </message>
     <message>
         <source>Production orders and the serialized units they make, with their labels and history.</source>
         <translation>Gli ordini di produzione e le unità con numero di serie che producono, con etichette e cronologia.</translation>
     </message>
     <message>
-        <source>COGS Report</source>
-        <translation>Report COGS</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>Registro di sincronizzazione</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
         <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
         <translation>Il profilo della tua attività, integrazioni, sincronizzazione cloud, backup, etichette, e-mail e preferenze.</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuovo campo componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Inserisci un nome per il nuovo campo componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nuova categoria</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Inserisci un nome per la nuova categoria.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nome della categoria</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nuova sottocategoria</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Inserisci un nome per la nuova sottocategoria.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nome della sottocategoria</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nuovo tipo</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Inserisci un nome per il nuovo tipo.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nome del tipo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>Creato %1 componente interno</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>Creati %1 componenti interni</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>Creato %1 prodotto</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>Creati %1 prodotti</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Crea %1 articolo</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Crea %1 articoli</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 articolo, %2 unità totali</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 articoli, %2 unità totali</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Totale: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Aggiunta articoli in blocco</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo di articolo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Proprietà comuni degli articoli</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Applica categoria</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Applica unità di misura</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Applica ubicazione</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unità personalizzata</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Articoli da aggiungere</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Aggiungi riga</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nome dell’articolo</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Rimuovi riga</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Campi componente comuni</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Nessun campo componente definito.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>
@@ -130,6 +338,21 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contatta l’assistenza se il problema continua.</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nuova finestra</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Chiudi finestra</translation>
     </message>
 </context>
 <context>
@@ -184,10 +407,25 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>InventoryMenu</name>
     <message>
-        <source>Quit Quenbridge</source>
-        <translation>Esci da Quenbridge</translation>
+        <source>Bulk Add Items…</source>
+        <translation>Aggiungi articoli in blocco…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
     </message>
 </context>
 <context>
@@ -296,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>Non sincronizzato</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unità per %1</translation>
     </message>
 </context>
 </TS>

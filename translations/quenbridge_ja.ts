@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Quenbridge について</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>制作：Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -17,78 +36,267 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
+    <name>ApplicationMenu</name>
     <message>
-        <source>Dashboard</source>
-        <translation>ダッシュボード</translation>
+        <source>About Quenbridge</source>
+        <translation>Quenbridge について</translation>
     </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quenbridge を終了</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
     <message>
         <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
         <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>在庫</translation>
     </message>
     <message>
         <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
         <translation>カタログのすべての品目と在庫・原価・価格。検索・編集し、販売チャネルへ送信できます。</translation>
     </message>
     <message>
-        <source>Work Orders</source>
-        <translation>作業指示</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>修理・サービス作業を受付から完了まで管理し、チェックリスト、署名、顧客へのメールを扱います。</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>顧客</translation>
     </message>
     <message>
         <source>The people you work for, with their contact details, work orders, units and orders.</source>
         <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
     </message>
     <message>
-        <source>Bill of Materials</source>
-        <translation>部品表</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>製造する各製品を構成する部品と、その見積原価。</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>生産</translation>
     </message>
     <message>
         <source>Production orders and the serialized units they make, with their labels and history.</source>
         <translation>生産指示と、それによって作られるシリアル番号付きユニット、そのラベルと履歴。</translation>
     </message>
     <message>
-        <source>COGS Report</source>
-        <translation>売上原価レポート</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>同期ログ</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
         <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
         <translation>事業者プロフィール、連携、クラウド同期、バックアップ、ラベル、メール、各種環境設定。</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>新しい部品フィールド</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>新しい部品フィールドの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>新しいカテゴリ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>新しいカテゴリの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>カテゴリ名</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>新しいサブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>新しいサブカテゴリの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>サブカテゴリ名</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>新しいタイプ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>新しいタイプの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>タイプ名</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>内部部品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>内部部品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>製品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>製品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>%1 件の品目を作成</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>%1 件の品目を作成</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 品目、合計 %2 単位</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 品目、合計 %2 単位</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>合計: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>品目の一括追加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>内部部品</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>品目の種類</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>共通の品目プロパティ</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>カテゴリを適用</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>単位を適用</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>保管場所を適用</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>カスタム単位</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>追加する品目</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>行を追加</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>品目名</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>行を削除</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>共通の部品フィールド</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>部品フィールドが定義されていません。</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
     </message>
 </context>
 <context>
@@ -130,6 +338,21 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>問題が続く場合はサポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>新規ウインドウ</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>ウインドウを閉じる</translation>
     </message>
 </context>
 <context>
@@ -184,10 +407,25 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>InventoryMenu</name>
     <message>
-        <source>Quit Quenbridge</source>
-        <translation>Quenbridge を終了</translation>
+        <source>Bulk Add Items…</source>
+        <translation>品目を一括追加…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
     </message>
 </context>
 <context>
@@ -296,6 +534,13 @@
     <message>
         <source>Not synced</source>
         <translation>未同期</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>%1 あたりの数量</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "Views/Shared/ToastOverlay.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -137,6 +138,7 @@ void ContentView::showEvent(QShowEvent* event)
     if (m_hasAppeared)
         return;
     m_hasAppeared = true;
+    coverWindowWithSplash();
     startWindowTask();
     Q_EMIT appeared();
 }
@@ -144,7 +146,31 @@ void ContentView::showEvent(QShowEvent* event)
 void ContentView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_splashView->setGeometry(rect());
+    if (m_splashView->parentWidget() == this)
+        m_splashView->setGeometry(rect());
+}
+
+// The splash covers the whole window, menu bar included, so it moves from
+// this view to the window once the view is placed in one.
+void ContentView::coverWindowWithSplash()
+{
+    QWidget* host = window();
+    if (host == this || m_splashView->parentWidget() == host)
+        return;
+    m_splashView->setParent(host);
+    m_splashView->setGeometry(host->rect());
+    host->installEventFilter(this);
+    if (m_splash->showingSplash()) {
+        m_splashView->show();
+        m_splashView->raise();
+    }
+}
+
+bool ContentView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == m_splashView->parentWidget())
+        m_splashView->setGeometry(m_splashView->parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 void ContentView::startWindowTask()

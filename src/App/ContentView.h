@@ -55,6 +55,7 @@ public:
     std::optional<SidebarDestination> selectedDestination() const;
     // The open pull-preview sheet, if any.
     QDialog* pullPreviewSheet() const { return m_pullPreviewSheet; }
+    SplashScreenView* splashView() const { return m_splashView; }
 
 Q_SIGNALS:
     // The view came on screen: the entry runs its appear action and launch task.
@@ -63,9 +64,11 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildDetailColumn(ModelContainer& container);
+    void coverWindowWithSplash();
     void startWindowTask();
     void fadeOutSplash();
     void followPullPreviewRequest();

@@ -1,39 +1,38 @@
 #include "App/MainWindow.h"
 
-#include "Views/Settings/CheckForUpdatesView.h"
+#include "App/ApplicationMenu.h"
+#include "App/FileMenu.h"
+#include "Theme/AppLogo.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
 
-MainWindow::MainWindow(QWidget* content, SoftwareUpdater& updater, QWidget* parent)
+MainWindow::MainWindow(QWidget* content, SoftwareUpdater& updater, WindowCommands commands, QWidget* parent)
     : QMainWindow(parent)
+    , m_applicationMenu(new ApplicationMenu(updater, this))
+    , m_fileMenu(new FileMenu(std::move(commands.openWindow), this))
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quenbridge"));
+    setWindowIcon(AppLogo::icon());
     setCentralWidget(content);
     resize(1200, 800);
+    menuBar()->setObjectName(QStringLiteral("mainMenuBar"));
+    menuBar()->addMenu(m_applicationMenu);
+    menuBar()->addMenu(m_fileMenu);
+}
 
-    m_appMenu = menuBar()->addMenu(QString());
-    m_checkForUpdates = new CheckForUpdatesView(updater, this);
-    m_appMenu->addAction(m_checkForUpdates);
-    m_appMenu->addSeparator();
-    m_quit = m_appMenu->addAction(QString(), qApp, &QApplication::quit);
-    m_quit->setShortcut(QKeySequence::Quit);
-    m_quit->setMenuRole(QAction::QuitRole);
-    retranslate();
+void MainWindow::bringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Q_EMIT activated();
     QMainWindow::changeEvent(event);
-}
-
-void MainWindow::retranslate()
-{
-    m_appMenu->setTitle(QStringLiteral("Quenbridge"));
-    m_checkForUpdates->retranslate();
-    m_quit->setText(tr("Quit Quenbridge"));
 }

@@ -2,8 +2,10 @@
 
 #include "App/ContentView.h"
 #include "App/DefaultDataSeeding.h"
+#include "App/InventoryMenu.h"
 #include "App/MainWindow.h"
 #include "Models/AppSchema.h"
+#include "Platform/SingleInstance.h"
 #include "Platform/SoftwareUpdater.h"
 #include "Services/AnnouncementService.h"
 #include "Services/BackupService.h"
@@ -16,6 +18,7 @@
 #include "Views/Shared/DatabaseErrorView.h"
 
 #include <QLoggingCategory>
+#include <QMenuBar>
 
 Q_LOGGING_CATEGORY(lcApp, "com.marrowindgear.quenbridge.App")
 
@@ -45,11 +48,11 @@ Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
 
 Quenbridge_AppApp::~Quenbridge_AppApp()
 {
-    for (const QPointer<QMainWindow>& window : std::as_const(m_windows))
+    for (const QPointer<MainWindow>& window : std::as_const(m_windows))
         delete window.data();
 }
 
-QMainWindow* Quenbridge_AppApp::openWindow()
+MainWindow* Quenbridge_AppApp::openWindow()
 {
     QWidget* content = nullptr;
     if (m_containerError) {
@@ -62,15 +65,44 @@ QMainWindow* Quenbridge_AppApp::openWindow()
         });
         content = view;
     }
-    auto* window = new MainWindow(content, *m_updater);
+    auto* window = new MainWindow(content, *m_updater, WindowCommands{[this] { openWindow(); }});
+    window->menuBar()->addMenu(new InventoryMenu(window, m_containerError ? nullptr : &m_container->mainContext()));
+    connect(window, &MainWindow::activated, this, [this, window] {
+        m_windows.removeAll(window);
+        m_windows.append(window);
+    });
     m_windows.append(window);
     window->show();
     return window;
 }
 
+MainWindow* Quenbridge_AppApp::frontWindow() const
+{
+    for (auto it = m_windows.crbegin(); it != m_windows.crend(); ++it) {
+        // A closed window lingers, hidden, until its deletion runs.
+        if (*it && (*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
+}
+
+void Quenbridge_AppApp::bringWindowToFront()
+{
+    MainWindow* window = frontWindow();
+    if (!window)
+        window = openWindow();
+    window->bringToFront();
+}
+
 void Quenbridge_AppApp::handleUrl(const QUrl& url)
 {
     IntegrationService::shared().handleCallback(url);
+}
+
+void Quenbridge_AppApp::listenForLaterLaunches(SingleInstance& instance)
+{
+    connect(&instance, &SingleInstance::handOverReceived, this, &Quenbridge_AppApp::bringWindowToFront);
+    connect(&instance, &SingleInstance::urlReceived, this, &Quenbridge_AppApp::handleUrl);
 }
 
 void Quenbridge_AppApp::contentAppeared()

@@ -8,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-class QMainWindow;
+class MainWindow;
+class SingleInstance;
 class SoftwareUpdater;
 
 // The application entry: owns the store for the life of the process, starts
@@ -33,9 +34,16 @@ public:
     ModelContainer& sharedModelContainer() { return *m_container; }
     const std::optional<QString>& containerError() const { return m_containerError; }
     // Opens a main window: the content view, or the database error screen.
-    QMainWindow* openWindow();
+    // The first at launch, every further one from "New Window".
+    MainWindow* openWindow();
+    // The open window the user worked in last; null when every window is closed.
+    MainWindow* frontWindow() const;
+    // A later launch handed over: the last used window comes to the front.
+    void bringWindowToFront();
     // Every URL callback ends here, whichever road it came by.
     void handleUrl(const QUrl& url);
+    // Later launches hand their URLs over here and bring a window forward.
+    void listenForLaterLaunches(SingleInstance& instance);
 
     // Run each time a content view comes on screen; safe to repeat.
     void contentAppeared();
@@ -45,5 +53,6 @@ private:
     std::unique_ptr<SoftwareUpdater> m_updater;
     std::unique_ptr<ModelContainer> m_container;
     std::optional<QString> m_containerError;
-    QList<QPointer<QMainWindow>> m_windows;
+    // In the order they were last active, the most recent last.
+    QList<QPointer<MainWindow>> m_windows;
 };

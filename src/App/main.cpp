@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenbridge"));
+    QApplication::setApplicationVersion(QStringLiteral(QUENBRIDGE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quenbridge"));
     Q_INIT_RESOURCE(app);
 
@@ -36,7 +37,7 @@ int main(int argc, char* argv[])
 
     InterfaceSetup::install();
     Quenbridge_AppApp entry;
-    QObject::connect(&instance, &SingleInstance::urlReceived, &entry, &Quenbridge_AppApp::handleUrl);
+    entry.listenForLaterLaunches(instance);
     entry.openWindow();
     for (const QUrl& url : urls)
         entry.handleUrl(url);

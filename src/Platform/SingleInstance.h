@@ -7,8 +7,9 @@
 class QLocalServer;
 
 // One running instance per user and data folder. A second launch hands its
-// URLs to the running instance over a local socket that only this user can
-// open, and then exits; the running instance announces each URL.
+// URLs, if any, to the running instance over a local socket that only this
+// user can open, and then exits; the running instance announces each
+// hand-over, so that it can come to the front, and each URL.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ public:
     bool becomePrimaryOrForward(const QList<QUrl>& urls);
 
 Q_SIGNALS:
+    // A later launch handed over, with or without URLs.
+    void handOverReceived();
     void urlReceived(const QUrl& url);
 
 private:

@@ -38,8 +38,13 @@ void IntegrationService::handleCallback(const QUrl& url)
         else if (name == u"status" && status.isEmpty())
             status = value;
     }
-    if (provider.isEmpty() || status != u"success")
+    if (provider.isEmpty() || status.isEmpty())
         return;
+    // The browser flow failed or was refused: the settings screens show why.
+    if (status != u"success") {
+        setErrorMessage(providerDisplayName(provider) + QStringLiteral(" connection failed: ") + status);
+        return;
+    }
 
     setErrorMessage(std::nullopt);
     if (provider == u"google")

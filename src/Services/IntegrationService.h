@@ -40,8 +40,9 @@ public:
     void setErrorMessage(const std::optional<QString>& message);
 
     // The application URL that ends a backend OAuth flow
-    // ("…://integration-callback?provider=square&status=success"). Anything
-    // else is dropped in silence.
+    // ("…://integration-callback?provider=square&status=success"): success
+    // marks the provider connected, any other status sets the error message.
+    // Other URLs, and callbacks without a provider or status, are dropped.
     void handleCallback(const QUrl& url);
     // Reloads the connection flags from their source.
     void refreshStatus();

@@ -253,8 +253,7 @@ QCoro::Task<SyncResult> SyncManager::performIntegrationSync(QString provider, Sy
     if (isSyncing())
         co_return SyncResult::failure(name, kSyncAlreadyInProgress);
     // The runs through the integration service come with the integration connections.
-    co_return SyncResult::failure(name, QStringLiteral("Syncing with ") + name
-                                            + QStringLiteral(" through the sync manager is not available yet"));
+    co_return SyncResult::failure(name, QStringLiteral("Syncing with ") + name + QStringLiteral(" is not available yet"));
 }
 
 QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext&)

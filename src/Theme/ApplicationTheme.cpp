@@ -4,6 +4,7 @@
 #include "Theme/AppThemeManager.h"
 #include "Theme/CardStyle.h"
 #include "Theme/DarkFieldStyle.h"
+#include "Theme/StyleProperty.h"
 #include "Theme/ThemedText.h"
 
 #include <QApplication>
@@ -13,6 +14,14 @@ namespace {
 void setForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& color)
 {
     palette.setColor(QPalette::All, role, color);
+}
+
+// The menu bar stands where a toolbar would, on the toolbar's colour.
+QString menuBarRules(ColorScheme scheme)
+{
+    return QStringLiteral("QMenuBar { background-color: %1; border-bottom: 1px solid %2; }\n")
+        .arg(StyleProperty::colorText(AppTheme::toolbarBackground().resolved(scheme)),
+             StyleProperty::colorText(AppTheme::border().resolved(scheme)));
 }
 
 } // namespace
@@ -55,7 +64,8 @@ QPalette ApplicationTheme::palette(ColorScheme scheme)
 
 QString ApplicationTheme::styleSheet(ColorScheme scheme)
 {
-    return CardStyle::styleRules(scheme) + DarkFieldStyle::styleRules(scheme) + ThemedText::styleRules(scheme);
+    return CardStyle::styleRules(scheme) + DarkFieldStyle::styleRules(scheme) + ThemedText::styleRules(scheme)
+        + menuBarRules(scheme);
 }
 
 void ApplicationTheme::apply(ColorScheme scheme)

@@ -59,32 +59,38 @@ TEST(AppLanguageTest, ActiveLocaleFollowsKnownLanguagesOnly)
     EXPECT_EQ(AppLanguages::setting().value(), u"system");
 }
 
-TEST(IntegrationCallback, OnlyASuccessOfTheBackendFlowChangesAnything)
+TEST(IntegrationCallback, ASuccessConnectsAndAnyOtherStatusSaysWhyNot)
 {
+    const char* const earlier = "earlier failure";
     struct Case {
         const char* url;
         bool google;
         bool square;
-        bool errorCleared;
+        // Null: the message is cleared.
+        const char* error;
     };
     const Case cases[] = {
-        {"quenbridge://integration-callback?provider=square&status=success", false, true, true},
-        {"quenbridge://integration-callback?provider=google&status=Success", false, false, false},
-        {"quenbridge://integration-callback?provider=ebay&status=success", false, false, true},
-        {"quenbridge://elsewhere?provider=google&status=success", false, false, false},
-        {"quenbridge://integration-callback?provider&status=success", false, false, false},
-        {"quenbridge://integration-callback?provider=google&status=success&status=failed", true, false, true},
+        {"quenbridge://integration-callback?provider=square&status=success", false, true, nullptr},
+        {"quenbridge://integration-callback?provider=google&status=Success", false, false,
+         "Google connection failed: Success"},
+        {"quenbridge://integration-callback?provider=square&status=error", false, false,
+         "Square connection failed: error"},
+        {"quenbridge://integration-callback?provider=ebay&status=success", false, false, nullptr},
+        {"quenbridge://elsewhere?provider=google&status=success", false, false, earlier},
+        {"quenbridge://integration-callback?provider&status=success", false, false, earlier},
+        {"quenbridge://integration-callback?provider=square", false, false, earlier},
+        {"quenbridge://integration-callback?provider=google&status=success&status=failed", true, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         IntegrationService& service = IntegrationService::shared();
-        service.setErrorMessage(QStringLiteral("earlier failure"));
+        service.setErrorMessage(QString::fromUtf8(earlier));
         const bool googleBefore = service.googleConnected();
         const bool squareBefore = service.squareConnected();
         service.handleCallback(QUrl(QString::fromUtf8(c.url)));
         EXPECT_EQ(service.googleConnected(), googleBefore || c.google);
         EXPECT_EQ(service.squareConnected(), squareBefore || c.square);
-        EXPECT_EQ(!service.errorMessage().has_value(), c.errorCleared);
+        EXPECT_EQ(service.errorMessage(), c.error ? std::optional(QString::fromUtf8(c.error)) : std::nullopt);
     }
 }
 

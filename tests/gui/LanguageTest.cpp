@@ -3,11 +3,14 @@
 
 #include "Services/TranslationManager.h"
 #include "Theme/AppearancePreference.h"
+#include "Views/Navigation/AreaPlaceholderView.h"
+#include "Views/Navigation/AreaScreens.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/PageHeader.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 using namespace GuiTestSupport;
@@ -73,6 +76,19 @@ TEST_F(LanguageTest, StartedInFrenchThenSwitchedToJapaneseWhileRunning)
 
     translations.setLanguage(AppLanguage::English);
     ASSERT_TRUE(waitUntil([&] { return shown.edit->accessibleName() == u"Edit"; }));
+}
+
+TEST_F(LanguageTest, AnAreaIsTitledAsItsSidebarRowWhileItsNoteIsTranslated)
+{
+    AppLanguages::setting().setValue(QStringLiteral("fr"));
+    translations.install();
+    TempStore store;
+    std::unique_ptr<QWidget> screen(AreaScreens::workOrders(store.context()));
+    auto* area = qobject_cast<AreaPlaceholderView*>(screen.get());
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->title(), SidebarDestinations::rawValue(SidebarDestination::WorkOrders));
+    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Work Orders");
+    EXPECT_TRUE(area->findChild<QLabel*>(QStringLiteral("emptyStateMessage"))->text().startsWith(u"Les travaux"));
 }
 
 TEST_F(LanguageTest, EveryLanguageHasItsTranslation)

@@ -130,7 +130,7 @@ TEST(EmptyStateView, WrapsALongMessageWithinItsWidth)
     ASSERT_NE(message, nullptr);
     EXPECT_LE(message->width(), EmptyStateView::kMessageWidth);
     EXPECT_GT(message->height(), message->fontMetrics().height() * 2);
-    EXPECT_NEAR(message->geometry().center().x(), view.width() / 2, 2);
+    EXPECT_NEAR(message->mapTo(&view, message->rect().center()).x(), view.width() / 2, 2);
 }
 
 TEST(SymbolImage, EveryNamedSymbolHasItsOwnDrawing)

@@ -111,6 +111,44 @@ TEST(Sidebar, ArrowKeysMoveToTheNextAreaPastSectionHeaders)
     EXPECT_EQ(highlighted(sidebar), D::Inventory);
 }
 
+TEST(Sidebar, OnlyARowChoosesAnArea)
+{
+    DestinationSelection selection;
+    SidebarView sidebar(selection, presence(false));
+    sidebar.resize(220, 700);
+    sidebar.show();
+    selection.setDestination(D::Production);
+    QListView* list = sidebar.list();
+
+    const QRect last = list->visualRect(sidebar.model()->index(sidebar.model()->rowCount() - 1));
+    const QPoint belowTheRows(last.center().x(), last.bottom() + 40);
+    ASSERT_LT(belowTheRows.y(), list->viewport()->height());
+    ASSERT_FALSE(list->indexAt(belowTheRows).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowTheRows);
+    EXPECT_EQ(selection.destination(), D::Production);
+    EXPECT_EQ(highlighted(sidebar), D::Production);
+
+    const QRect production = list->visualRect(sidebar.model()->index(sidebar.model()->rowOf(D::Production)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, production.center());
+    EXPECT_EQ(selection.destination(), D::Production) << "a Ctrl+click does not unchoose the area";
+    EXPECT_EQ(highlighted(sidebar), D::Production);
+}
+
+TEST(Sidebar, HomeAndEndGoToTheFirstAndLastArea)
+{
+    DestinationSelection selection(D::Customers);
+    SidebarView sidebar(selection, presence(false));
+    sidebar.resize(220, 700);
+    sidebar.show();
+    sidebar.list()->setFocus();
+
+    QTest::keyClick(sidebar.list(), Qt::Key_End);
+    EXPECT_EQ(selection.destination(), D::Settings);
+    QTest::keyClick(sidebar.list(), Qt::Key_Home);
+    EXPECT_EQ(selection.destination(), D::Dashboard) << "past the Main header";
+    EXPECT_EQ(highlighted(sidebar), D::Dashboard);
+}
+
 TEST(Sidebar, ShowsTheStatusBarPlaceOnlyWhileAnIntegrationIsInUse)
 {
     struct Case {

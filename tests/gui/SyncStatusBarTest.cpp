@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include "App/ContentView.h"
+#include "App/MainWindow.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Platform/FixedClock.h"
 #include "Services/APISyncService.h"
@@ -16,7 +17,6 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QLocale>
-#include <QMainWindow>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -352,7 +352,7 @@ TEST(SyncStatusBarApp, RunningApplicationWithCloudSyncShowsTheBar)
     QTemporaryDir dir;
     {
         Quenbridge_AppApp entry(dir.filePath(QStringLiteral("default.store")));
-        QMainWindow* window = entry.openWindow();
+        MainWindow* window = entry.openWindow();
         auto* content = qobject_cast<ContentView*>(window->centralWidget());
         ASSERT_TRUE(content);
         window->show();

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -167,6 +169,22 @@ TEST_F(ThemeTest, TextIsReadableInLightAndDark)
         };
         EXPECT_GE(measured(primary), 7.0) << int(scheme);
         EXPECT_GE(measured(secondary), 3.0) << int(scheme);
+    }
+}
+
+TEST_F(ThemeTest, TheMenuBarLiesOnTheToolbarColour)
+{
+    for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        ApplicationTheme::apply(scheme);
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("Quenbridge"));
+        window.setCentralWidget(new QWidget);
+        window.resize(400, 200);
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dominantColor(window.menuBar()->grab().toImage()),
+                  AppTheme::toolbarBackground().resolved(scheme))
+            << int(scheme);
     }
 }
 

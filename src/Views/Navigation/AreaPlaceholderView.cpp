@@ -16,14 +16,13 @@ QString translated(const char* source)
 
 }
 
-AreaPlaceholderView::AreaPlaceholderView(const char* title, QString icon, const char* purpose, ModelContext& context,
+AreaPlaceholderView::AreaPlaceholderView(SidebarDestination area, const char* purpose, ModelContext& context,
                                          QWidget* parent)
     : QWidget(parent)
-    , m_title(title)
-    , m_icon(std::move(icon))
+    , m_area(area)
     , m_purpose(purpose)
     , m_layout(new QVBoxLayout(this))
-    , m_header(new PageHeader(translated(title), context, this))
+    , m_header(new PageHeader(SidebarDestinations::rawValue(area), context, this))
 {
     setObjectName(QStringLiteral("areaPlaceholder"));
     m_layout->setContentsMargins(24, 20, 24, 20);
@@ -46,9 +45,9 @@ void AreaPlaceholderView::changeEvent(QEvent* event)
 
 void AreaPlaceholderView::retranslate()
 {
-    m_header->setTitle(translated(m_title));
     // The note's texts are fixed when it is made, so a new language makes a new one.
     delete m_note;
-    m_note = new EmptyStateView(m_icon, translated(m_title), translated(m_purpose), std::nullopt, {}, this);
+    m_note = new EmptyStateView(SidebarDestinations::icon(m_area), SidebarDestinations::rawValue(m_area),
+                                translated(m_purpose), std::nullopt, {}, this);
     m_layout->addWidget(m_note, 1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/Navigation/SidebarDestination.h"
+
 #include <QWidget>
 
 class EmptyStateView;
@@ -9,15 +11,16 @@ class QVBoxLayout;
 
 // The screen of an area whose own screen is not part of this version: the
 // page header with the area's title and a note saying what the area is for.
-// Title and note are English source texts of the "AreaScreens" context,
-// shown in the interface language.
+// The title reads as the area's sidebar row does, in every language; the
+// note's text is an English source text of the "AreaScreens" context, shown
+// in the interface language.
 class AreaPlaceholderView : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr const char* kTranslationContext = "AreaScreens";
 
-    AreaPlaceholderView(const char* title, QString icon, const char* purpose, ModelContext& context,
+    AreaPlaceholderView(SidebarDestination area, const char* purpose, ModelContext& context,
                         QWidget* parent = nullptr);
 
     QString title() const;
@@ -28,8 +31,7 @@ protected:
 private:
     void retranslate();
 
-    const char* m_title;
-    QString m_icon;
+    SidebarDestination m_area;
     const char* m_purpose;
     QVBoxLayout* m_layout;
     PageHeader* m_header;

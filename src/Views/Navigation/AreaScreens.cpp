@@ -7,9 +7,9 @@
 
 namespace {
 
-QWidget* placeholder(SidebarDestination area, const char* title, const char* purpose, ModelContext& context)
+QWidget* placeholder(SidebarDestination area, const char* purpose, ModelContext& context)
 {
-    return new AreaPlaceholderView(title, SidebarDestinations::icon(area), purpose, context);
+    return new AreaPlaceholderView(area, purpose, context);
 }
 
 }
@@ -18,7 +18,7 @@ namespace AreaScreens {
 
 QWidget* dashboard(ModelContext& context, DestinationSelection&)
 {
-    return placeholder(SidebarDestination::Dashboard, QT_TRANSLATE_NOOP("AreaScreens", "Dashboard"),
+    return placeholder(SidebarDestination::Dashboard,
                        QT_TRANSLATE_NOOP("AreaScreens", "The shop at a glance: stock, work orders and production "
                                                         "in figures, with one search across every record."),
                        context);
@@ -26,7 +26,7 @@ QWidget* dashboard(ModelContext& context, DestinationSelection&)
 
 QWidget* inventory(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Inventory, QT_TRANSLATE_NOOP("AreaScreens", "Inventory"),
+    return placeholder(SidebarDestination::Inventory,
                        QT_TRANSLATE_NOOP("AreaScreens", "Every catalog item with its stock, cost and price, "
                                                         "to search, edit and push to your sales channels."),
                        context);
@@ -34,7 +34,7 @@ QWidget* inventory(ModelContext& context)
 
 QWidget* workOrders(ModelContext& context)
 {
-    return placeholder(SidebarDestination::WorkOrders, QT_TRANSLATE_NOOP("AreaScreens", "Work Orders"),
+    return placeholder(SidebarDestination::WorkOrders,
                        QT_TRANSLATE_NOOP("AreaScreens", "Repair and service jobs from intake to completion, "
                                                         "with checklists, signatures and customer e-mails."),
                        context);
@@ -42,7 +42,7 @@ QWidget* workOrders(ModelContext& context)
 
 QWidget* customers(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Customers, QT_TRANSLATE_NOOP("AreaScreens", "Customers"),
+    return placeholder(SidebarDestination::Customers,
                        QT_TRANSLATE_NOOP("AreaScreens", "The people you work for, with their contact details, "
                                                         "work orders, units and orders."),
                        context);
@@ -50,7 +50,7 @@ QWidget* customers(ModelContext& context)
 
 QWidget* billOfMaterials(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Bom, QT_TRANSLATE_NOOP("AreaScreens", "Bill of Materials"),
+    return placeholder(SidebarDestination::Bom,
                        QT_TRANSLATE_NOOP("AreaScreens", "The components that make up each product you build, "
                                                         "with its estimated cost."),
                        context);
@@ -58,7 +58,7 @@ QWidget* billOfMaterials(ModelContext& context)
 
 QWidget* production(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Production, QT_TRANSLATE_NOOP("AreaScreens", "Production"),
+    return placeholder(SidebarDestination::Production,
                        QT_TRANSLATE_NOOP("AreaScreens", "Production orders and the serialized units they make, "
                                                         "with their labels and history."),
                        context);
@@ -66,7 +66,7 @@ QWidget* production(ModelContext& context)
 
 QWidget* cogsReport(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Cogs, QT_TRANSLATE_NOOP("AreaScreens", "COGS Report"),
+    return placeholder(SidebarDestination::Cogs,
                        QT_TRANSLATE_NOOP("AreaScreens", "The cost of goods sold over a period, with charts, "
                                                         "breakdowns and manual stock transactions."),
                        context);
@@ -74,7 +74,7 @@ QWidget* cogsReport(ModelContext& context)
 
 QWidget* syncLog(ModelContext& context)
 {
-    return placeholder(SidebarDestination::SyncLog, QT_TRANSLATE_NOOP("AreaScreens", "Sync Log"),
+    return placeholder(SidebarDestination::SyncLog,
                        QT_TRANSLATE_NOOP("AreaScreens", "The history of every sync with the cloud, Shopify, "
                                                         "Square and Google Sheets."),
                        context);
@@ -82,7 +82,7 @@ QWidget* syncLog(ModelContext& context)
 
 QWidget* settings(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Settings, QT_TRANSLATE_NOOP("AreaScreens", "Settings"),
+    return placeholder(SidebarDestination::Settings,
                        QT_TRANSLATE_NOOP("AreaScreens", "Your business profile, integrations, cloud sync, "
                                                         "backups, labels, e-mail and preferences."),
                        context);

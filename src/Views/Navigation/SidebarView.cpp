@@ -1,6 +1,7 @@
 #include "Views/Navigation/SidebarView.h"
 
 #include "Services/IntegrationService.h"
+#include "Theme/AppLogo.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ThemedText.h"
 #include "Views/Navigation/DestinationSelection.h"
@@ -16,15 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
-
-// The logo sits in the GUI library's resources, which a static library has
-// to register explicitly, and from the global namespace.
-static void registerAppResources()
-{
-    Q_INIT_RESOURCE(app);
-}
 
 namespace {
 
@@ -61,23 +54,26 @@ public:
     }
 };
 
-QPixmap logoPixmap(int height, qreal devicePixelRatio)
-{
-    static const bool registered = (registerAppResources(), true);
-    Q_UNUSED(registered);
-    QSvgRenderer renderer(QStringLiteral(":/app/AppLogo.svg"));
-    if (!renderer.isValid())
-        return {};
-    const QSizeF natural = renderer.defaultSize();
-    const qreal width = natural.height() > 0 ? height * natural.width() / natural.height() : height;
-    QPixmap pixmap(QSize(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio)));
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
-}
+// Home and End go to the first and last area. The list's first row is a
+// section header, which cannot be chosen, so the standard Home stopped there.
+class DestinationList : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action != MoveHome && action != MoveEnd)
+            return QListView::moveCursor(action, modifiers);
+        const int rows = model()->rowCount(rootIndex());
+        for (int step = 0; step < rows; ++step) {
+            const QModelIndex index = model()->index(action == MoveHome ? step : rows - 1 - step, 0, rootIndex());
+            if (index.flags() & Qt::ItemIsSelectable)
+                return index;
+        }
+        return currentIndex();
+    }
+};
 
 QVBoxLayout* stackOf(QWidget* widget, int spacing)
 {
@@ -100,7 +96,7 @@ SidebarView::SidebarView(DestinationSelection& selection, IntegrationPresence pr
     , m_selection(selection)
     , m_presence(std::move(presence))
     , m_model(new SidebarListModel(this))
-    , m_list(new QListView(this))
+    , m_list(new DestinationList(this))
     , m_statusBarDivider(new Divider(this))
     , m_statusBarPlace(new QWidget(this))
     , m_statusBar(new SyncStatusBar(std::move(syncStatus), m_statusBarPlace))
@@ -136,8 +132,9 @@ SidebarView::SidebarView(DestinationSelection& selection, IntegrationPresence pr
     connect(&m_selection, &DestinationSelection::destinationChanged, this, &SidebarView::refreshStatusBar);
     connect(&IntegrationService::shared(), &IntegrationService::connectionsChanged, this,
             &SidebarView::refreshStatusBar);
-    // Whatever the bar follows recomputes the column, which reads the cloud-sync switch again.
-    connect(&m_statusBar->model(), &SyncStatusBarModel::changed, this, &SidebarView::refreshStatusBar);
+    // Whatever the bar follows recomputes the column, which reads the cloud-sync switch again;
+    // the bar redraws itself for those.
+    connect(&m_statusBar->model(), &SyncStatusBarModel::changed, this, &SidebarView::placeStatusBar);
 
     retranslate();
     showSelection();
@@ -151,11 +148,16 @@ QSize SidebarView::sizeHint() const
 
 void SidebarView::refreshStatusBar()
 {
+    if (placeStatusBar())
+        m_statusBar->refresh();
+}
+
+bool SidebarView::placeStatusBar()
+{
     const bool shown = hasAnyIntegrationConnected();
     m_statusBarDivider->setVisible(shown);
     m_statusBarPlace->setVisible(shown);
-    if (shown)
-        m_statusBar->refresh();
+    return shown;
 }
 
 void SidebarView::paintEvent(QPaintEvent*)
@@ -189,7 +191,7 @@ QWidget* SidebarView::buildHeader()
     auto* logo = new QLabel(header);
     logo->setObjectName(QStringLiteral("sidebarLogo"));
     // Drawn for the sharpest screen, so it stays crisp wherever the window goes.
-    logo->setPixmap(logoPixmap(kLogoHeight, qApp->devicePixelRatio()));
+    logo->setPixmap(AppLogo::pixmap(kLogoHeight, qApp->devicePixelRatio()));
     logo->setAlignment(Qt::AlignCenter);
     lines->addWidget(logo);
 
@@ -245,10 +247,16 @@ void SidebarView::showSelection()
         selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
 }
 
+// Only a row chooses: a click on the empty space below the rows, or a
+// Ctrl+click on the chosen row, leaves the window on its area.
 void SidebarView::chooseSelectedRow()
 {
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    m_selection.setDestination(rows.isEmpty() ? std::nullopt : m_model->destinationAt(rows.first().row()));
+    if (rows.isEmpty()) {
+        showSelection();
+        return;
+    }
+    m_selection.setDestination(m_model->destinationAt(rows.first().row()));
 }
 
 void SidebarView::retranslate()

@@ -15,9 +15,9 @@ class SyncStatusBar;
 
 // The left column of the main window: the product header, the nine areas in
 // their sections, the place of the sync status bar while any integration is
-// in use, and the maker's credit. Clicking a row or moving with the arrow
-// keys chooses that area in the window's selection; a selection made
-// elsewhere is highlighted here.
+// in use, and the maker's credit. Clicking a row or moving with the arrow,
+// Home and End keys chooses that area in the window's selection; a selection
+// made elsewhere is highlighted here.
 class SidebarView : public QWidget {
     Q_OBJECT
 
@@ -53,6 +53,8 @@ private:
     void showSelection();
     void chooseSelectedRow();
     void retranslate();
+    // Shows or hides the bar's place; true when shown.
+    bool placeStatusBar();
 
     DestinationSelection& m_selection;
     IntegrationPresence m_presence;

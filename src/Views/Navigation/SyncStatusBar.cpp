@@ -28,6 +28,9 @@ constexpr int kDotSize = 6;
 // The progress bar's resolution: QProgressBar counts in whole steps.
 constexpr int kProgressSteps = 1000;
 
+// What the picture frame shows when it holds the placeholder symbol; 0 is an empty frame.
+constexpr qint64 kPlaceholderKey = -1;
+
 const QString kAllRow = QStringLiteral("all");
 const QString kCloudRow = QStringLiteral("cloud");
 
@@ -168,6 +171,7 @@ QWidget* SyncStatusBar::buildProgressLine()
     m_picture->setObjectName(QStringLiteral("syncItemPicture"));
     m_picture->setFixedSize(kPictureSize, kPictureSize);
     m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->hide();
     line->addWidget(m_picture);
 
     auto* texts = new QVBoxLayout;
@@ -280,8 +284,11 @@ void SyncStatusBar::refresh()
     m_cloudRow->setVisible(cloudShown);
     const SyncStatusBarModel::CloudState state = model.cloudState();
     m_cloudLabel->setText(SyncStatusBarModel::cloudStatusLabel(state));
-    m_cloudDot->setProperty("dotColor", cloudColor(state, *this));
-    m_cloudDot->setPixmap(dot(cloudColor(state, *this), devicePixelRatioF()));
+    const QColor dotColor = cloudColor(state, *this);
+    if (dotColor != m_cloudDotColor) {
+        m_cloudDotColor = dotColor;
+        m_cloudDot->setPixmap(dot(dotColor, devicePixelRatioF()));
+    }
 
     for (SyncPill* pill : std::as_const(m_pills))
         pill->setEnabled(model.pillsEnabled());
@@ -289,23 +296,27 @@ void SyncStatusBar::refresh()
 
 QColor SyncStatusBar::cloudDotColor() const
 {
-    return m_cloudDot->property("dotColor").value<QColor>();
+    return m_cloudDotColor;
 }
 
 void SyncStatusBar::refreshPicture()
 {
-    if (const std::optional<QImage>& picture = m_model->itemPicture()) {
+    // Drawn again only for another picture: item reports repeat the same one many times.
+    const std::optional<QImage>& picture = m_model->itemPicture();
+    const qint64 key = picture ? picture->cacheKey() : m_model->showsPlaceholderPicture() ? kPlaceholderKey : 0;
+    if (key == m_pictureKey)
+        return;
+    m_pictureKey = key;
+    if (picture) {
         m_picture->setPixmap(roundedSquare(*picture, kPictureSize, devicePixelRatioF()));
-        m_picture->show();
-    } else if (m_model->showsPlaceholderPicture()) {
+    } else if (key == kPlaceholderKey) {
         const QColor tertiary = AppTheme::textTertiary().resolved(*this);
         m_picture->setPixmap(SymbolImage::pixmap(QStringLiteral("shippingbox.fill"), tertiary,
                                                  pixelsOf(kLineFontSize + 4), devicePixelRatioF()));
-        m_picture->show();
     } else {
         m_picture->clear();
-        m_picture->hide();
     }
+    m_picture->setVisible(key != 0);
 }
 
 void SyncStatusBar::refreshSymbols()
@@ -321,6 +332,8 @@ void SyncStatusBar::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) {
         refreshSymbols();
+        m_pictureKey = 0;
+        m_cloudDotColor = QColor();
         refresh();
     } else if (event->type() == QEvent::LanguageChange) {
         refresh();

@@ -67,6 +67,9 @@ private:
     QWidget* m_cloudRow = nullptr;
     QLabel* m_cloudDot = nullptr;
     QLabel* m_cloudLabel = nullptr;
+    QColor m_cloudDotColor;
+    // The cache key of the picture shown, or what stands in its place.
+    qint64 m_pictureKey = 0;
     QHash<QString, SyncPill*> m_pills;
     // Symbols drawn in the tertiary text colour, redrawn when the appearance changes.
     QHash<QLabel*, QPair<QString, qreal>> m_symbols;

@@ -2,6 +2,8 @@
 
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
+#include "Theme/ThemedText.h"
+#include "Views/Shared/LimitedWidthFrame.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -12,12 +14,40 @@
 
 namespace {
 
-QLabel* wrappedLabel(int maxWidth)
+QLabel* secondaryLabel(Qt::Alignment alignment, bool wrapped = true)
 {
     auto* label = new QLabel;
-    label->setWordWrap(true);
-    label->setMaximumWidth(maxWidth);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(wrapped);
+    label->setAlignment(alignment);
+    ThemedText::apply(label, ThemedText::Level::Secondary);
     return label;
+}
+
+QWidget* messageBox(const QString& errorMessage)
+{
+    auto* message = new QLabel(errorMessage);
+    message->setObjectName(QStringLiteral("errorMessage"));
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    message->setFont(AppTheme::monoCaption());
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("errorMessageScroll"));
+    scroll->setMaximumHeight(DatabaseErrorView::kMessageMaxHeight);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(message);
+
+    auto* box = new QGroupBox;
+    box->setObjectName(QStringLiteral("errorMessageBox"));
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(scroll);
+    return box;
 }
 
 }
@@ -39,55 +69,34 @@ DatabaseErrorView::DatabaseErrorView(const QString& errorMessage, QWidget* paren
     m_title = new QLabel;
     m_title->setFont(AppTheme::heading());
     m_title->setAlignment(Qt::AlignCenter);
+    ThemedText::apply(m_title, ThemedText::Level::Primary);
     layout->addWidget(m_title);
 
-    m_explanation = wrappedLabel(400);
-    m_explanation->setAlignment(Qt::AlignCenter);
-    m_explanation->setForegroundRole(QPalette::PlaceholderText);
-    layout->addWidget(m_explanation, 0, Qt::AlignHCenter);
+    m_explanation = secondaryLabel(Qt::AlignHCenter | Qt::AlignTop);
+    layout->addWidget(new LimitedWidthFrame(kTextMaxWidth, m_explanation), 0, Qt::AlignHCenter);
 
-    auto* box = new QGroupBox;
-    box->setMaximumWidth(500);
-    auto* boxLayout = new QVBoxLayout(box);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("errorMessageScroll"));
-    scroll->setMaximumHeight(120);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* message = new QLabel(errorMessage);
-    message->setObjectName(QStringLiteral("errorMessage"));
-    message->setTextFormat(Qt::PlainText);
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    message->setFont(AppTheme::monoCaption());
-    scroll->setWidget(message);
-    boxLayout->addWidget(scroll);
-    layout->addWidget(box, 0, Qt::AlignHCenter);
+    layout->addWidget(new LimitedWidthFrame(kMessageBoxMaxWidth, messageBox(errorMessage)), 0, Qt::AlignHCenter);
 
     auto* steps = new QWidget;
-    steps->setMaximumWidth(400);
+    steps->setObjectName(QStringLiteral("errorSteps"));
     steps->setFont(AppTheme::font(AppTheme::TextStyle::Callout));
     auto* stepsLayout = new QVBoxLayout(steps);
     stepsLayout->setContentsMargins(0, 0, 0, 0);
     stepsLayout->setSpacing(8);
-    m_stepsTitle = new QLabel;
+    m_stepsTitle = secondaryLabel(Qt::AlignLeading);
     m_stepsTitle->setFont(AppTheme::subheading());
     stepsLayout->addWidget(m_stepsTitle);
     for (int i = 1; i <= 3; ++i) {
         auto* row = new QHBoxLayout;
-        auto* number = new QLabel(QStringLiteral("%1.").arg(i));
-        number->setAlignment(Qt::AlignTop);
-        auto* text = wrappedLabel(380);
-        text->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-        text->setForegroundRole(QPalette::PlaceholderText);
+        QLabel* number = secondaryLabel(Qt::AlignLeading | Qt::AlignTop, false);
+        number->setText(QStringLiteral("%1.").arg(i));
+        QLabel* text = secondaryLabel(Qt::AlignLeading | Qt::AlignTop);
         row->addWidget(number, 0, Qt::AlignTop);
         row->addWidget(text, 1);
         stepsLayout->addLayout(row);
         m_steps.append(text);
     }
-    layout->addWidget(steps, 0, Qt::AlignHCenter);
+    layout->addWidget(new LimitedWidthFrame(kTextMaxWidth, steps), 0, Qt::AlignHCenter);
     layout->addStretch();
     retranslate();
 }

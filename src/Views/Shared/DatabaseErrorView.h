@@ -11,6 +11,11 @@ class DatabaseErrorView : public QWidget {
     Q_OBJECT
 
 public:
+    // Widths and height are upper bounds: a narrow window gets narrower blocks.
+    static constexpr int kTextMaxWidth = 400;
+    static constexpr int kMessageBoxMaxWidth = 500;
+    static constexpr int kMessageMaxHeight = 120;
+
     explicit DatabaseErrorView(const QString& errorMessage, QWidget* parent = nullptr);
 
 protected:

@@ -4,6 +4,7 @@
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Shared/LimitedWidthFrame.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -19,36 +20,6 @@ QLabel* centredLabel(const QString& text, QWidget* parent)
     label->setAlignment(Qt::AlignHCenter);
     return label;
 }
-
-// A centred text block that keeps one line while it fits the width limit and
-// wraps at the limit beyond it. QLabel alone would wrap a long text at about
-// half its width limit, and a layout that aligns it would not give it the
-// height of its wrapped lines.
-class MessageLabel : public QLabel {
-public:
-    MessageLabel(const QString& text, int widthLimit, QWidget* parent)
-        : QLabel(text, parent)
-        , m_widthLimit(widthLimit)
-    {
-        setTextFormat(Qt::PlainText);
-        setAlignment(Qt::AlignHCenter);
-        setWordWrap(true);
-    }
-
-    QSize sizeHint() const override { return {preferredWidth(), QLabel::heightForWidth(preferredWidth())}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-    // The layout asks with the whole column's width; the text never gets more.
-    int heightForWidth(int width) const override { return QLabel::heightForWidth(qMin(width, preferredWidth())); }
-
-private:
-    int preferredWidth() const
-    {
-        const int lineWidth = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
-        return qMin(m_widthLimit, lineWidth);
-    }
-
-    int m_widthLimit;
-};
 
 } // namespace
 
@@ -67,8 +38,9 @@ EmptyStateView::EmptyStateView(const QString& icon, const QString& title, const 
     titleLabel->setFont(AppTheme::subheading());
     ThemedText::apply(titleLabel, ThemedText::Level::Primary);
 
-    auto* messageLabel = new MessageLabel(message, kMessageWidth, this);
+    QLabel* messageLabel = centredLabel(message, this);
     messageLabel->setObjectName(QStringLiteral("emptyStateMessage"));
+    messageLabel->setWordWrap(true);
     ThemedText::apply(messageLabel, ThemedText::Level::Secondary);
 
     auto* stack = new QVBoxLayout(this);
@@ -76,7 +48,7 @@ EmptyStateView::EmptyStateView(const QString& icon, const QString& title, const 
     stack->addStretch();
     stack->addWidget(m_symbol, 0, Qt::AlignHCenter);
     stack->addWidget(titleLabel, 0, Qt::AlignHCenter);
-    stack->addWidget(messageLabel, 0, Qt::AlignHCenter);
+    stack->addWidget(new LimitedWidthFrame(kMessageWidth, messageLabel, this), 0, Qt::AlignHCenter);
     if (actionTitle && action) {
         m_button = new QPushButton(*actionTitle, this);
         m_button->setObjectName(QStringLiteral("emptyStateAction"));

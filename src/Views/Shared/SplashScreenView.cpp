@@ -1,10 +1,11 @@
 #include "Views/Shared/SplashScreenView.h"
 
+#include "Theme/AppLogo.h"
 #include "Theme/AppTheme.h"
 #include "Theme/StyleProperty.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -18,7 +19,7 @@ SplashScreenView::SplashScreenView(QWidget* parent) : QWidget(parent)
     layout->addStretch();
 
     auto* logo = new QLabel;
-    logo->setPixmap(QIcon(QStringLiteral(":/app/AppLogo.svg")).pixmap(80, 80));
+    logo->setPixmap(AppLogo::pixmap(80, qApp->devicePixelRatio()));
     logo->setAlignment(Qt::AlignCenter);
     layout->addWidget(logo);
 

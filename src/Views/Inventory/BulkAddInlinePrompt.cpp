@@ -1,0 +1,63 @@
+#include "Views/Inventory/BulkAddInlinePrompt.h"
+
+#include "Views/Shared/NamePrompt.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct PromptTexts {
+    const char* title;
+    const char* message;
+    const char* placeholder;
+};
+
+PromptTexts textsFor(BulkAddItemsModel::InlineRecord record)
+{
+    using Record = BulkAddItemsModel::InlineRecord;
+    switch (record) {
+    case Record::ComponentField:
+        return {QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "New Component Field"),
+                QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "Enter a name for the new component field."),
+                QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "Field name")};
+    case Record::Category:
+        return {QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "New Category"),
+                QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "Enter a name for the new category."),
+                QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "Category name")};
+    case Record::Subcategory:
+        return {QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "New Subcategory"),
+                QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "Enter a name for the new subcategory."),
+                QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "Subcategory name")};
+    case Record::Type:
+        return {QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "New Type"),
+                QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "Enter a name for the new type."),
+                QT_TRANSLATE_NOOP("BulkAddInlinePrompt", "Type name")};
+    }
+    return {"", "", ""};
+}
+
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("BulkAddInlinePrompt", source);
+}
+
+}
+
+namespace BulkAddInlinePrompt {
+
+void open(QWidget* parent, BulkAddItemsModel& model, BulkAddItemsModel::InlineRecord record)
+{
+    const PromptTexts texts = textsFor(record);
+    auto* prompt = new NamePrompt(translated(texts.title), translated(texts.message), translated(texts.placeholder),
+                                  parent);
+    prompt->setAttribute(Qt::WA_DeleteOnClose);
+    prompt->setText(model.pendingName(record));
+    QObject::connect(prompt, &QDialog::accepted, &model, [prompt, &model, record] {
+        model.setPendingName(record, prompt->text());
+        model.create(record);
+    });
+    QObject::connect(prompt, &QDialog::rejected, &model, [&model, record] { model.setPendingName(record, {}); });
+    prompt->open();
+}
+
+}
