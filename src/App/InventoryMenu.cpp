@@ -1,6 +1,7 @@
 #include "App/InventoryMenu.h"
 
 #include "Views/Inventory/BulkAddItemsView.h"
+#include "Views/Inventory/QuickInventoryAddView.h"
 
 #include <QEvent>
 
@@ -10,6 +11,7 @@ InventoryMenu::InventoryMenu(QWidget* window, ModelContext* context)
     , m_context(context)
 {
     setObjectName(QStringLiteral("inventoryMenu"));
+    addCommand(QT_TR_NOOP("Quick Add…"), &QuickInventoryAddView::present);
     addCommand(QT_TR_NOOP("Bulk Add Items…"), &BulkAddItemsView::present);
     retranslate();
 }

@@ -1,0 +1,52 @@
+#include "Views/Shared/WholeNumberField.h"
+
+#include "Theme/SelectAllOnFocus.h"
+
+#include <QLocale>
+
+WholeNumberField::WholeNumberField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    SelectAllOnFocus::apply(this);
+    connect(this, &QLineEdit::textEdited, this, &WholeNumberField::onTextEdited);
+    connect(this, &QLineEdit::editingFinished, this, &WholeNumberField::showValue);
+    showValue();
+}
+
+std::optional<qint64> WholeNumberField::read(const QString& text)
+{
+    bool ok = false;
+    const qint64 number = QLocale().toLongLong(text.trimmed(), &ok);
+    if (ok)
+        return number;
+    return std::nullopt;
+}
+
+QString WholeNumberField::format(qint64 value)
+{
+    return QLocale().toString(value);
+}
+
+void WholeNumberField::setValue(qint64 value)
+{
+    const bool typingThisNumber = hasFocus() && read(text()) == value;
+    m_value = value;
+    if (!typingThisNumber)
+        showValue();
+}
+
+void WholeNumberField::onTextEdited(const QString& text)
+{
+    const std::optional<qint64> number = read(text);
+    if (!number || *number == m_value)
+        return;
+    m_value = *number;
+    Q_EMIT valueEdited(m_value);
+}
+
+void WholeNumberField::showValue()
+{
+    const QString shown = format(m_value);
+    if (text() != shown)
+        setText(shown);
+}
