@@ -96,6 +96,39 @@ TEST_F(QuickInventoryAddModelTest, FindsTheFirstItemInNameOrderByWholeBarcodeOrS
     }
 }
 
+TEST(QuickInventoryAddLookup, ComparesAsFullLowerCasingDoes)
+{
+    // The lookup skips codes longer than the needle unread: no character
+    // may lower to fewer UTF-16 units than it has.
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        const QString one = QString::fromUcs4(&c, 1);
+        ASSERT_GE(one.toLower().size(), one.size()) << std::hex << unsigned(c);
+    }
+
+    QBInventoryItem dotted(u"Dotted"_s, u"\u0130X"_s, 0, Decimal(), 0, 0);
+    QBInventoryItem sharp(u"Sharp"_s, u"STRA\u1E9EE"_s, 0, Decimal(), 0, 0);
+    QBInventoryItem ascii(u"Ascii"_s, u"Ab-1"_s, 0, Decimal(), 0, 0);
+    const QList<QBInventoryItem*> items{&dotted, &sharp, &ascii};
+    const struct {
+        const char16_t* code;
+        const QBInventoryItem* found;
+    } cases[] = {
+        {u"i\u0307x", &dotted}, // İ lowers to i and a combining dot
+        {u"ix", nullptr},
+        {u"stra\u00DFe", &sharp}, // capital sharp s lowers to ß
+        {u"strasse", nullptr},
+        {u"AB-1", &ascii},
+        {u"ab-1\u00E9", nullptr},
+        {u"ab-", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString code = QString::fromUtf16(c.code);
+        EXPECT_EQ(QuickInventoryAddModel::itemCarrying(items, code), c.found) << code.toStdString();
+    }
+}
+
 TEST_F(QuickInventoryAddModelTest, TheBarcodeOfALaterItemLosesToTheSkuOfAnEarlierOne)
 {
     addItem(u"zeta"_s, u"Z-1"_s, u"CODE"_s);

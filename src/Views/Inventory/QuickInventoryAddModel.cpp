@@ -30,6 +30,29 @@ QList<T*> liveInNameOrder(ModelContext& context)
     return records;
 }
 
+// Whether `stored`, lower-cased in full (toLower()), equals `needle`, which
+// is lower-cased already. Stored codes are nearly always ASCII, and an ASCII
+// character lowers to one character, so those are compared in place without
+// a copy; the first other character falls back to the full mapping.
+bool lowersTo(const QString& stored, const QString& needle)
+{
+    const qsizetype length = stored.size();
+    // Lowering never shortens a text: a longer one is rejected before its
+    // characters are read, which spares most of a pass over many items.
+    if (length > needle.size())
+        return false;
+    for (qsizetype i = 0; i < length; ++i) {
+        char16_t c = stored.at(i).unicode();
+        if (c >= 0x80)
+            return stored.toLower() == needle;
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != needle.at(i).unicode())
+            return false;
+    }
+    return length == needle.size();
+}
+
 bool isLive(const QBInventoryItem& item)
 {
     return !item.isDeleted() && item.syncStatus() != SyncStatus::Deleted;
@@ -110,9 +133,9 @@ QBInventoryItem* QuickInventoryAddModel::itemCarrying(const QList<QBInventoryIte
     // same item for every user.
     const QString needle = code.toLower();
     for (QBInventoryItem* item : items) {
-        if (const std::optional<QString> barcode = item->barcode(); barcode && barcode->toLower() == needle)
+        if (const std::optional<QString> barcode = item->barcode(); barcode && lowersTo(*barcode, needle))
             return item;
-        if (item->sku().toLower() == needle)
+        if (lowersTo(item->sku(), needle))
             return item;
     }
     return nullptr;
