@@ -544,6 +544,10 @@
         <source>New Item…</source>
         <translation>Neuer Artikel…</translation>
     </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Schnell hinzufügen…</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -581,6 +585,122 @@
     <message>
         <source>all connected providers</source>
         <translation>allen verbundenen Anbietern</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Artikel gefunden</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Aktueller Bestand</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Menge anpassen:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Artikelname *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generieren</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Artikel anlegen</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Neuen Artikel mit diesem Barcode schnell anlegen:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>%1 zum Bestand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>%1 aus dem Bestand entfernen</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>%1 zu &quot;%2&quot; hinzugefügt (jetzt %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>Kein Artikel für &quot;%1&quot; gefunden</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>&quot;%1&quot; mit Menge %2 angelegt</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Barcode scannen oder eingeben, um Bestand zu finden oder hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Barcode / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
     </message>
 </context>
 <context>

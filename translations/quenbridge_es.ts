@@ -544,6 +544,10 @@
         <source>New Item…</source>
         <translation>Nuevo artículo…</translation>
     </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Añadir rápido…</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -581,6 +585,122 @@
     <message>
         <source>all connected providers</source>
         <translation>todos los proveedores conectados</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Artículo encontrado</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Cant. actual</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Ajustar cantidad:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Nombre del artículo *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Crear artículo</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Añadir rápido un artículo nuevo con este código de barras:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>Añadir %1 al stock</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>Quitar %1 del stock</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>Se añadió %1 a &quot;%2&quot; (ahora %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>No se encontró ningún artículo para &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>Se creó &quot;%1&quot; con cantidad %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Añadir rápido</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Escanee o introduzca un código de barras para buscar o añadir inventario</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Código de barras / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Escanear código de barras</translation>
     </message>
 </context>
 <context>

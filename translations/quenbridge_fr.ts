@@ -544,6 +544,10 @@
         <source>New Item…</source>
         <translation>Nouvel article…</translation>
     </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Ajout rapide…</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -581,6 +585,122 @@
     <message>
         <source>all connected providers</source>
         <translation>tous les services connectés</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Article trouvé</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Qté actuelle</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Ajuster la quantité :</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Nom de l&apos;article *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Créer l&apos;article</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Ajouter rapidement un nouvel article avec ce code-barres :</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>Ajouter %1 au stock</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>Retirer %1 du stock</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>%1 ajouté à &quot;%2&quot; (maintenant %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>Aucun article trouvé pour &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>&quot;%1&quot; créé avec la quantité %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Scannez ou saisissez un code-barres pour trouver ou ajouter du stock</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Code-barres / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scanner le code-barres</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,10 @@
         <source>New Item…</source>
         <translation>Nuovo articolo…</translation>
     </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Aggiunta rapida…</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -581,6 +585,122 @@
     <message>
         <source>all connected providers</source>
         <translation>tutti i servizi collegati</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Articolo trovato</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Q.tà attuale</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Regola quantità:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Nome dell&apos;articolo *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Crea articolo</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Aggiungi rapidamente un nuovo articolo con questo codice a barre:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Q.tà</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>Aggiungi %1 alle scorte</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>Rimuovi %1 dalle scorte</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>Aggiunto %1 a &quot;%2&quot; (ora %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>Nessun articolo trovato per &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>Creato &quot;%1&quot; con quantità %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Scansiona o inserisci un codice a barre per trovare o aggiungere inventario</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Codice a barre / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice a barre</translation>
     </message>
 </context>
 <context>

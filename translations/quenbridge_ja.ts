@@ -544,6 +544,10 @@
         <source>New Item…</source>
         <translation>新規品目…</translation>
     </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>クイック追加…</translation>
+    </message>
 </context>
 <context>
     <name>NamePrompt</name>
@@ -581,6 +585,122 @@
     <message>
         <source>all connected providers</source>
         <translation>接続中のすべてのサービス</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>品目が見つかりました</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>現在の数量</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>数量を調整:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>品目名 *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>品目を作成</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>このバーコードで新しい品目をすばやく追加:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>在庫に %1 を追加</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>在庫から %1 を削除</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>&quot;%2&quot; に %1 を追加しました (現在 %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; の品目は見つかりません</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>&quot;%1&quot; を数量 %2 で作成しました</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>クイック追加</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>バーコードをスキャンまたは入力して在庫を検索・追加</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>バーコード / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>バーコードをスキャン</translation>
     </message>
 </context>
 <context>
