@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,19 +54,6 @@ protected:
     ToastManager toasts;
     QuickInventoryAddView sheet{store.context(), nullptr, toasts};
 };
-
-QAction* menuAction(QMainWindow* window, const QString& menuTitle, const QString& text)
-{
-    for (QAction* menu : window->menuBar()->actions()) {
-        if (menu->text() != menuTitle || !menu->menu())
-            continue;
-        for (QAction* action : menu->menu()->actions()) {
-            if (action->text() == text)
-                return action;
-        }
-    }
-    return nullptr;
-}
 
 }
 
@@ -202,7 +187,7 @@ TEST(QuickInventoryAddMenu, InventoryQuickAddOpensTheSheet)
     QTemporaryDir dir;
     Quenbridge_AppApp entry(dir.filePath(u"default.store"_s));
     QMainWindow* window = entry.openWindow();
-    QAction* quickAdd = menuAction(window, u"Inventory"_s, u"Quick Add…"_s);
+    QAction* quickAdd = GuiTestSupport::menuAction(window, u"Inventory"_s, u"Quick Add…"_s);
     ASSERT_TRUE(quickAdd);
     quickAdd->trigger();
     auto* sheet = window->findChild<QuickInventoryAddView*>();

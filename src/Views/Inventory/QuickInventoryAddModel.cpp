@@ -2,33 +2,16 @@
 
 #include "Models/QBCategory.h"
 #include "Models/QBInventoryItem.h"
-#include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 #include "Services/SKUGenerator.h"
 #include "Views/Inventory/InventoryItemWriter.h"
+#include "Views/Shared/LiveInNameOrder.h"
 #include "Views/Shared/SaveFeedback.h"
-
-#include <QLoggingCategory>
 
 #include <limits>
 
-Q_LOGGING_CATEGORY(lcQuickAdd, "com.marrowindgear.quenbridge.QuickInventoryAddView")
-
 namespace {
-
-template <typename T>
-QList<T*> liveInNameOrder(ModelContext& context)
-{
-    auto fetched = context.fetchLive<T>();
-    if (!fetched) {
-        qCWarning(lcQuickAdd) << "Could not load" << T::entity().name() << ":" << fetched.error().message;
-        return {};
-    }
-    QList<T*> records = fetched.value();
-    NameOrder::sortByName(records, [](const T* record) { return record->name(); });
-    return records;
-}
 
 // Whether `stored`, lower-cased in full (toLower()), equals `needle`, which
 // is lower-cased already. Stored codes are nearly always ASCII, and an ASCII
@@ -99,13 +82,13 @@ const QList<QBInventoryItem*>& QuickInventoryAddModel::allItems()
 
 void QuickInventoryAddModel::reloadItems()
 {
-    m_allItems = liveInNameOrder<QBInventoryItem>(m_context);
+    m_allItems = LiveInNameOrder::fetch<QBInventoryItem>(m_context);
     m_itemsStale = false;
 }
 
 void QuickInventoryAddModel::reloadCategories()
 {
-    m_categories = liveInNameOrder<QBCategory>(m_context);
+    m_categories = LiveInNameOrder::fetch<QBCategory>(m_context);
     if (m_selectedCategory && !m_categories.contains(m_selectedCategory))
         m_selectedCategory = nullptr;
 }
