@@ -97,6 +97,14 @@ TEST_F(QuickInventoryAddViewTest, TheAmountButtonsAndTheActionAdjustTheStock)
         QTest::mouseClick(card->lowerButton(), Qt::LeftButton);
     EXPECT_EQ(card->amountField()->text(), u"-3"_s);
     EXPECT_EQ(card->actionButton()->text(), u"Remove 3 from Stock"_s);
+
+    card->amountField()->setFocus();
+    card->amountField()->clear();
+    QTest::keyClicks(card->amountField(), u"-"_s);
+    sheet.model().setScannedCode(u"0123"_s);
+    EXPECT_EQ(card->amountField()->text(), u"-"_s) << "a half-typed number stays while the sheet refreshes";
+    QTest::keyClicks(card->amountField(), u"3"_s);
+    EXPECT_EQ(sheet.model().adjustQuantity(), -3);
     QTest::mouseClick(card->raiseButton(), Qt::LeftButton);
     EXPECT_EQ(card->actionButton()->text(), u"Remove 2 from Stock"_s);
 

@@ -41,26 +41,8 @@ bool isLive(const QBInventoryItem& item)
     return !item.isDeleted() && item.syncStatus() != SyncStatus::Deleted;
 }
 
-// Whether a change can move an item in the name order or in or out of the
-// live list. Stock changes, the common case while scanning, cannot. An
-// update without field names (a reload) may have changed anything.
-bool reordersItems(const ChangeSet& changes)
-{
-    const EntityDescriptor& items = QBInventoryItem::entity();
-    const auto isItem = [&](const PersistentIdentifier& id) { return id.entity == &items; };
-    if (std::any_of(changes.inserted.cbegin(), changes.inserted.cend(), isItem)
-        || std::any_of(changes.removed.cbegin(), changes.removed.cend(), isItem))
-        return true;
-    const QString& name = items.field(QBInventoryItem::Name).name;
-    const QString& status = items.field(QBInventoryItem::SyncStatusRaw).name;
-    for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
-        if (isItem(it.key()) && (it.value().isEmpty() || it.value().contains(name) || it.value().contains(status)))
-            return true;
-    }
-    return false;
 }
 
-}
 
 QuickInventoryAddModel::QuickInventoryAddModel(ModelContext& context, ToastManager& toasts, QObject* parent)
     : QObject(parent)
@@ -93,10 +75,37 @@ void QuickInventoryAddModel::reloadCategories()
         m_selectedCategory = nullptr;
 }
 
+// Whether a change can move an item in the name order or in or out of the
+// live list. Stock changes, the common case while scanning, cannot, nor can
+// the change stamp turning a synced item into a modified one. An update
+// without field names (a reload) may have changed anything.
+bool QuickInventoryAddModel::changesItemList(const ChangeSet& changes)
+{
+    const EntityDescriptor& items = QBInventoryItem::entity();
+    const auto isItem = [&](const PersistentIdentifier& id) { return id.entity == &items; };
+    if (std::any_of(changes.inserted.cbegin(), changes.inserted.cend(), isItem)
+        || std::any_of(changes.removed.cbegin(), changes.removed.cend(), isItem))
+        return true;
+    const QString& name = items.field(QBInventoryItem::Name).name;
+    const QString& status = items.field(QBInventoryItem::SyncStatusRaw).name;
+    for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
+        if (!isItem(it.key()))
+            continue;
+        if (it.value().isEmpty() || it.value().contains(name))
+            return true;
+        if (it.value().contains(status)) {
+            auto* item = static_cast<QBInventoryItem*>(m_context.object(it.key()));
+            if (!item || isLive(*item) != m_allItems.contains(item))
+                return true;
+        }
+    }
+    return false;
+}
+
 void QuickInventoryAddModel::onStoreChanged(const ChangeSet& changes)
 {
     // The whole list is read again only at the next lookup.
-    if (reordersItems(changes))
+    if (!m_itemsStale && changesItemList(changes))
         m_itemsStale = true;
     if (changes.touches(QBCategory::entity())) {
         reloadCategories();

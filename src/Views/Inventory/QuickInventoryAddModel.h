@@ -97,6 +97,7 @@ Q_SIGNALS:
 
 private:
     void onStoreChanged(const ChangeSet& changes);
+    bool changesItemList(const ChangeSet& changes);
     void reloadItems();
     void reloadCategories();
     void finish(const QString& message);

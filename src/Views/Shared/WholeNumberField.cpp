@@ -29,9 +29,10 @@ QString WholeNumberField::format(qint64 value)
 
 void WholeNumberField::setValue(qint64 value)
 {
-    const bool typingThisNumber = hasFocus() && read(text()) == value;
+    // Half-typed text ("-", "1.") stays while the user is at it.
+    const bool typing = hasFocus() && (value == m_value || read(text()) == value);
     m_value = value;
-    if (!typingThisNumber)
+    if (!typing)
         showValue();
 }
 

@@ -16,7 +16,8 @@ public:
     explicit WholeNumberField(QWidget* parent = nullptr);
 
     qint64 value() const { return m_value; }
-    // Shows the number unless the user is typing one that reads the same.
+    // Shows the number, unless the user is typing and it is the number typed
+    // so far or the last one.
     void setValue(qint64 value);
 
     // The text as a whole number in the current locale; none for anything else.
