@@ -112,6 +112,7 @@ TEST_F(QuickInventoryAddViewTest, TheAmountButtonsAndTheActionAdjustTheStock)
     EXPECT_TRUE(sheet.banner()->isVisible());
     EXPECT_EQ(sheet.bannerLabel()->text(), u"Added -2 to \"Widget\" (now 0)"_s);
     EXPECT_TRUE(sheet.codeField()->text().isEmpty());
+    EXPECT_TRUE(sheet.codeField()->hasFocus()) << "ready for the next scan";
     EXPECT_FALSE(sheet.resultArea()->isVisible());
     EXPECT_FALSE(sheet.lookupButton()->isEnabled());
 }

@@ -101,6 +101,14 @@ QuickInventoryAddView::QuickInventoryAddView(ModelContext& context, QWidget* par
     connect(m_code, &QLineEdit::returnPressed, m_model, &QuickInventoryAddModel::lookupCode);
     connect(m_lookup, &QPushButton::clicked, m_model, &QuickInventoryAddModel::lookupCode);
     connect(m_camera, &QPushButton::clicked, this, &QuickInventoryAddView::showScanner);
+    // After a change or a creation the field is ready for the next scan;
+    // the cards' own handlers have run by then.
+    for (QPushButton* action : {m_found->actionButton(), m_newItem->createButton()}) {
+        connect(action, &QPushButton::clicked, this, [this] {
+            if (m_model->searchState() == QuickInventoryAddModel::SearchState::Idle)
+                m_code->setFocus();
+        });
+    }
     connect(m_model, &QuickInventoryAddModel::changed, this, &QuickInventoryAddView::refresh);
     connect(m_model, &QuickInventoryAddModel::listsChanged, m_newItem, &QuickAddNewItemCard::reloadCategories);
     refresh();
