@@ -60,6 +60,7 @@ public:
     {
         setObjectName(QStringLiteral("itemDescription"));
         setTabChangesFocus(true);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateGeometry(); });
     }
 
