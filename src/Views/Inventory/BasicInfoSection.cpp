@@ -36,13 +36,14 @@ QLineEdit* monoField(const char* name, QWidget* parent)
     return field;
 }
 
-QWidget* row(std::initializer_list<QWidget*> widgets, QWidget* parent)
+// The first `stretching` widgets share the width the others leave.
+QWidget* row(std::initializer_list<QWidget*> widgets, QWidget* parent, int stretching = 1)
 {
     auto* holder = new QWidget(parent);
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : widgets)
-        layout->addWidget(widget, widget == *widgets.begin() ? 1 : 0);
+        layout->addWidget(widget, layout->count() < stretching ? 1 : 0);
     return holder;
 }
 
@@ -128,7 +129,7 @@ BasicInfoSection::BasicInfoSection(InventoryFormModel& model, QWidget* parent)
     auto* internalSkuLayout = new QVBoxLayout(internalSku);
     internalSkuLayout->setContentsMargins(0, 0, 0, 0);
     internalSkuLayout->setSpacing(2);
-    internalSkuLayout->addWidget(row({m_internalSkuText, m_internalSku, m_lock, m_prefix, m_random}, this));
+    internalSkuLayout->addWidget(row({m_internalSkuText, m_internalSku, m_lock, m_prefix, m_random}, this, 2));
     internalSkuLayout->addWidget(m_caution);
 
     auto* form = new QFormLayout(this);
