@@ -62,16 +62,32 @@ public:
         setObjectName(QStringLiteral("itemDescription"));
         setTabChangesFocus(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateGeometry(); });
+        connect(this, &QPlainTextEdit::textChanged, this, &DescriptionEdit::followLines);
     }
 
     QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), heightFor(visibleLines())}; }
     QSize minimumSizeHint() const override { return {0, heightFor(visibleLines())}; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        followLines();
+    }
+
 private:
+    // Wrapped lines count, not only paragraphs.
     int visibleLines() const
     {
-        return std::clamp(blockCount(), kMinimumDescriptionLines, kMaximumDescriptionLines);
+        return std::clamp(document()->lineCount(), kMinimumDescriptionLines, kMaximumDescriptionLines);
+    }
+
+    void followLines()
+    {
+        if (visibleLines() == m_shownLines)
+            return;
+        m_shownLines = visibleLines();
+        updateGeometry();
     }
 
     int heightFor(int lines) const
@@ -79,6 +95,8 @@ private:
         const int frame = 2 * frameWidth() + int(2 * document()->documentMargin());
         return lines * fontMetrics().lineSpacing() + frame;
     }
+
+    int m_shownLines = 0;
 };
 
 }
