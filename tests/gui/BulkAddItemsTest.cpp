@@ -417,6 +417,8 @@ TEST(BulkAddItemsSheet, TypingRowsEnablesCreateAndCreatingCloses)
     const QList<QLineEdit*> names = sheet.findChildren<QLineEdit*>(u"rowName"_s);
     ASSERT_EQ(names.size(), 2);
     QTest::keyClicks(names[1], u"Nut"_s);
+    QTest::keyClick(names[1], Qt::Key_Return);
+    EXPECT_TRUE(sheet.isVisible()) << "Return while typing creates nothing";
     QTest::keyClicks(sheet.findChildren<QLineEdit*>(u"rowQuantity"_s)[1], u"0"_s);
     EXPECT_EQ(sheet.createButton()->text(), u"Create 2 Items"_s);
     EXPECT_EQ(sheet.findChild<QLabel*>(u"bulkSummary"_s)->text(), u"2 items, 11 total units"_s);

@@ -7,8 +7,10 @@
 #include "Views/Inventory/BulkAddSharedFieldsSection.h"
 #include "Views/Shared/ToastOverlay.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -31,7 +33,6 @@ BulkAddItemsView::BulkAddItemsView(ModelContext& context, QWidget* parent, Toast
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("bulkAddCancel"));
     m_create->setObjectName(QStringLiteral("bulkAddCreate"));
-    m_create->setDefault(true);
     auto* title = new QLabel(tr("Bulk Add Items"), this);
     QFont titleFont = title->font();
     titleFont.setBold(true);
@@ -106,6 +107,18 @@ void BulkAddItemsView::showEvent(QShowEvent* event)
     // A window coming back from being minimised is no new showing.
     if (!event->spontaneous())
         m_model->fetchData();
+}
+
+void BulkAddItemsView::keyPressEvent(QKeyEvent* event)
+{
+    // Return while typing a row must neither create the items half-typed nor
+    // close the sheet through whichever button the dialog made its default.
+    const bool confirmKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (confirmKey && !qobject_cast<QAbstractButton*>(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void BulkAddItemsView::refresh()
