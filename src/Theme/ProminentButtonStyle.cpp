@@ -2,6 +2,7 @@
 
 #include "Theme/AppTheme.h"
 #include "Theme/StyleProperty.h"
+#include "Theme/SymbolImage.h"
 
 #include <QPushButton>
 
@@ -10,21 +11,27 @@ void ProminentButtonStyle::apply(QPushButton* button)
     apply(button, AppTheme::accent());
 }
 
-// Dark text on the accent colour: white on amber would not be readable.
-void ProminentButtonStyle::apply(QPushButton* button, const QColor& tint)
+void ProminentButtonStyle::apply(QPushButton* button, const char* icon)
+{
+    apply(button, AppTheme::accent(), icon);
+}
+
+void ProminentButtonStyle::apply(QPushButton* button, const QColor& tint, const char* icon)
 {
     // Perceived brightness on 0..255: amber reads as light, the danger red as dark.
     const bool lightTint = qGray(tint.rgb()) > 140;
-    const QString text = lightTint ? QStringLiteral("rgba(0, 0, 0, 224)") : QStringLiteral("white");
-    const QString fadedText = lightTint ? QStringLiteral("rgba(0, 0, 0, 110)") : QStringLiteral("rgba(255, 255, 255, 150)");
+    const QColor text = lightTint ? QColor(0, 0, 0, 224) : QColor(Qt::white);
+    const QColor fadedText = lightTint ? QColor(0, 0, 0, 110) : QColor(255, 255, 255, 150);
     QColor faded = tint;
-    faded.setAlphaF(0.4f);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %4; border: none; "
-                       "border-radius: 6px; padding: 6px 14px; }"
-                       "QPushButton:pressed { background-color: %2; }"
-                       "QPushButton:disabled { background-color: %3; color: %5; }")
-            .arg(StyleProperty::colorText(tint), StyleProperty::colorText(tint.darker(115)),
-                 StyleProperty::colorText(faded), text, fadedText));
+    faded.setAlphaF(0.35f);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %3; border: none; "
+                                         "border-radius: 6px; padding: 6px 14px; }"
+                                         "QPushButton:pressed { background-color: %2; }"
+                                         "QPushButton:disabled { background-color: %4; color: %5; }")
+                              .arg(StyleProperty::colorText(tint), StyleProperty::colorText(tint.darker(115)),
+                                   StyleProperty::colorText(text), StyleProperty::colorText(faded),
+                                   StyleProperty::colorText(fadedText)));
     button->setCursor(Qt::PointingHandCursor);
+    if (icon)
+        button->setIcon(SymbolImage::icon(QString::fromLatin1(icon), text));
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QColor>
-
+class QColor;
 class QPushButton;
 
-// The bordered prominent button: a tint colour filled behind its text,
-// faded while the button is disabled.
+// The prominent bordered button: a tint filled behind its text, rounded 6,
+// faded while disabled; a named symbol is drawn in the text colour. The
+// text is dark on the accent colour (white on amber would not be readable)
+// and on any light tint, white on a dark one.
 class ProminentButtonStyle {
 public:
     ProminentButtonStyle() = delete;
 
-    // The accent colour.
     static void apply(QPushButton* button);
-    // Any tint; the text is dark on a light tint and white on a dark one.
-    static void apply(QPushButton* button, const QColor& tint);
+    static void apply(QPushButton* button, const char* icon);
+    static void apply(QPushButton* button, const QColor& tint, const char* icon = nullptr);
 };

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -206,4 +207,23 @@ TEST(InventoryFormInTheApplication, CtrlNAddsAnItemThatOutlivesARestart)
     ASSERT_EQ(items.value().size(), 1);
     EXPECT_EQ(items.value().first()->name(), u"Bolt"_s);
     EXPECT_TRUE(items.value().first()->internalSku()->startsWith(u"QB-"_s));
+}
+
+TEST_F(InventoryFormViewTest, TheDescriptionGrowsFromThreeLinesToSix)
+{
+    InventoryFormView* form = openSheet();
+    sheet->resize(600, 800);
+    auto* description = form->findChild<QPlainTextEdit*>(u"itemDescription"_s);
+    const auto heightWith = [&](int lines) {
+        description->setPlainText(QStringList(lines, u"line"_s).join(u'\n'));
+        QTest::qWait(10);
+        return description->height();
+    };
+    const int three = heightWith(1);
+    EXPECT_EQ(heightWith(3), three);
+    const int lineHeight = heightWith(4) - three;
+    EXPECT_GT(lineHeight, 0);
+    EXPECT_EQ(heightWith(6), three + 3 * lineHeight);
+    EXPECT_EQ(heightWith(12), three + 3 * lineHeight) << "scrolls beyond six lines";
+    EXPECT_EQ(form->model().state().itemDescription.count(u'\n'), 11);
 }

@@ -218,10 +218,10 @@ void QuickAddFoundCard::refresh()
     m_action->setText(m_model.adjustButtonTitle());
     if (m_styledAsRemoval != removal) {
         m_styledAsRemoval = removal;
-        m_action->setIcon(SymbolImage::icon(removal ? QStringLiteral("minus.circle.fill")
-                                                    : QStringLiteral("plus.circle.fill"),
-                                            removal ? QColor(Qt::white) : QColor(0, 0, 0, 224)));
-        ProminentButtonStyle::apply(m_action, removal ? AppTheme::danger() : AppTheme::accent());
+        if (removal)
+            ProminentButtonStyle::apply(m_action, AppTheme::danger(), "minus.circle.fill");
+        else
+            ProminentButtonStyle::apply(m_action, "plus.circle.fill");
     }
     m_action->setEnabled(m_model.canAdjust(*item));
 }

@@ -87,8 +87,7 @@ QuickAddNewItemCard::QuickAddNewItemCard(QuickInventoryAddModel& model, QWidget*
     m_create->setObjectName(QStringLiteral("quickAddCreate"));
     m_create->setAutoDefault(false);
     m_create->setMinimumHeight(36);
-    m_create->setIcon(SymbolImage::icon(QStringLiteral("plus.circle.fill"), QColor(0, 0, 0, 224)));
-    ProminentButtonStyle::apply(m_create);
+    ProminentButtonStyle::apply(m_create, "plus.circle.fill");
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(12);

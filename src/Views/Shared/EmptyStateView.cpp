@@ -52,8 +52,7 @@ EmptyStateView::EmptyStateView(const QString& icon, const QString& title, const 
     if (actionTitle && action) {
         m_button = new QPushButton(*actionTitle, this);
         m_button->setObjectName(QStringLiteral("emptyStateAction"));
-        m_button->setIcon(SymbolImage::icon(QStringLiteral("plus"), QColor(0, 0, 0, 224)));
-        ProminentButtonStyle::apply(m_button);
+        ProminentButtonStyle::apply(m_button, "plus");
         connect(m_button, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
         stack->addWidget(m_button, 0, Qt::AlignHCenter);
     }
