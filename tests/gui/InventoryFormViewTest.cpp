@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,4 +227,25 @@ TEST_F(InventoryFormViewTest, TheDescriptionGrowsFromThreeLinesToSix)
     EXPECT_EQ(heightWith(6), three + 3 * lineHeight);
     EXPECT_EQ(heightWith(12), three + 3 * lineHeight) << "scrolls beyond six lines";
     EXPECT_EQ(form->model().state().itemDescription.count(u'\n'), 11);
+}
+
+TEST_F(InventoryFormViewTest, OnlyAPictureThatDecodesIsPreviewed)
+{
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    auto* item = store.context().create<QBInventoryItem>(u"Bolt"_s, u"B-1"_s, 1, Decimal(1), 0, 0);
+    ASSERT_TRUE(store.context().save());
+
+    for (const auto& [bytes, shown] : {std::pair{png, true}, std::pair{QByteArray("not a picture"), false}}) {
+        item->setImageData(bytes);
+        InventoryFormArguments arguments;
+        arguments.mode = InventoryFormMode::edit(*item);
+        InventoryFormView* form = openSheet(std::move(arguments));
+        EXPECT_EQ(child<QLabel>(form, "imagePreview")->isVisible(), shown);
+        delete sheet;
+    }
 }

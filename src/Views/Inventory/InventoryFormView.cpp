@@ -1,5 +1,6 @@
 #include "Views/Inventory/InventoryFormView.h"
 
+#include "Platform/PictureDecoder.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/ThemedText.h"
@@ -154,7 +155,7 @@ void InventoryFormView::refreshImagePreview()
     if (data == m_shownImage)
         return;
     m_shownImage = data;
-    const QImage image = data ? QImage::fromData(*data) : QImage();
-    m_imagePreview->setVisible(!image.isNull());
-    m_imagePreview->setPixmap(image.isNull() ? QPixmap() : previewOf(image, devicePixelRatioF()));
+    const std::optional<QImage> image = data ? PictureDecoder::decode(*data) : std::nullopt;
+    m_imagePreview->setVisible(image.has_value());
+    m_imagePreview->setPixmap(image ? previewOf(*image, devicePixelRatioF()) : QPixmap());
 }
