@@ -68,5 +68,6 @@ private:
     static int ean13CheckDigit(const QList<int>& digits);
     static std::optional<QByteArray> renderBarModules(const ModuleRow& modules, double width, double height);
     static ModuleRow upcLPattern(int digit);
+    static ModuleRow symbolRow(const std::vector<ModuleRow>& leftCodes, const QList<int>& rightDigits);
     static std::optional<QList<int>> digitValues(const QString& text, int fewest, int most);
 };

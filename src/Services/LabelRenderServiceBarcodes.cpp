@@ -140,21 +140,10 @@ std::optional<QByteArray> LabelRenderService::generateUPCAImage(const QString& t
         return std::nullopt;
     if (digits->size() == 11)
         digits->append(upcCheckDigit(*digits));
-    ModuleRow row;
-    appendLight(row, kQuietModules);
-    append(row, "101");
-    for (qsizetype i = 0; i < 6; ++i) {
-        const ModuleRow code = upcLPattern(digits->at(i));
-        row.insert(row.end(), code.begin(), code.end());
-    }
-    append(row, "01010");
-    for (qsizetype i = 6; i < 12; ++i) {
-        const ModuleRow code = inverted(upcLPattern(digits->at(i)));
-        row.insert(row.end(), code.begin(), code.end());
-    }
-    append(row, "101");
-    appendLight(row, kQuietModules);
-    return renderBarModules(row, width, height);
+    std::vector<ModuleRow> left;
+    for (qsizetype i = 0; i < 6; ++i)
+        left.push_back(upcLPattern(digits->at(i)));
+    return renderBarModules(symbolRow(left, digits->sliced(6)), width, height);
 }
 
 std::optional<QByteArray> LabelRenderService::generateEAN13Image(const QString& text, double width,
@@ -165,28 +154,39 @@ std::optional<QByteArray> LabelRenderService::generateEAN13Image(const QString& 
         return std::nullopt;
     if (digits->size() == 12)
         digits->append(ean13CheckDigit(*digits));
+    // The first digit is drawn by no bars: it chooses L or G code for the next six.
     const char* parity = kEan13ParityPatterns.at(size_t(digits->at(0)));
+    std::vector<ModuleRow> left;
+    for (qsizetype i = 1; i < 7; ++i) {
+        ModuleRow code = upcLPattern(digits->at(i));
+        if (parity[i - 1] != 'L') {
+            // G code: the R code read backwards.
+            code = inverted(std::move(code));
+            std::reverse(code.begin(), code.end());
+        }
+        left.push_back(std::move(code));
+    }
+    return renderBarModules(symbolRow(left, digits->sliced(7)), width, height);
+}
+
+// Quiet zone, start guard, the six left codes, centre guard, the R codes of
+// the six right digits, end guard and quiet zone: 113 modules.
+LabelRenderService::ModuleRow LabelRenderService::symbolRow(const std::vector<ModuleRow>& leftCodes,
+                                                            const QList<int>& rightDigits)
+{
     ModuleRow row;
     appendLight(row, kQuietModules);
     append(row, "101");
-    for (qsizetype i = 1; i < 7; ++i) {
-        const ModuleRow left = upcLPattern(digits->at(i));
-        // G code: the R code read backwards.
-        const ModuleRow code = parity[i - 1] == 'L' ? left : [&] {
-            ModuleRow g = inverted(left);
-            std::reverse(g.begin(), g.end());
-            return g;
-        }();
+    for (const ModuleRow& code : leftCodes)
         row.insert(row.end(), code.begin(), code.end());
-    }
     append(row, "01010");
-    for (qsizetype i = 7; i < 13; ++i) {
-        const ModuleRow code = inverted(upcLPattern(digits->at(i)));
+    for (const int digit : rightDigits) {
+        const ModuleRow code = inverted(upcLPattern(digit));
         row.insert(row.end(), code.begin(), code.end());
     }
     append(row, "101");
     appendLight(row, kQuietModules);
-    return renderBarModules(row, width, height);
+    return row;
 }
 
 std::optional<QByteArray> LabelRenderService::renderBarModules(const ModuleRow& modules, double width,

@@ -6,7 +6,10 @@
 #include "Models/QBSerializedUnit.h"
 #include "Platform/FixedClock.h"
 #include "Platform/LocaleFormatter.h"
+#include "Platform/ZintEncoder.h"
 #include "Services/LabelRenderService.h"
+
+#include "DefaultLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +46,6 @@ namespace {
 
 using Probe = LabelRenderServiceProbe;
 using Fields = LabelRenderService::Fields;
-
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
-    ~DefaultLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 const QDateTime kToday(QDate(2025, 3, 4), QTime(12, 0), Qt::UTC);
 
@@ -255,6 +249,11 @@ TEST(LabelBarcodes, Code128AndQrDecodeAndRefuseWhatTheyCannotDraw)
     EXPECT_EQ(decoded(code, 30), QStringLiteral("SN-0042"));
     EXPECT_FALSE(Probe::code128(QStringLiteral("Café"), 200, 60));
     EXPECT_FALSE(Probe::code128(QStringLiteral("SN"), 20000, 60));
+    // The work-order tag asks the same encoder for two quiet modules a side.
+    const auto tagModules = ZintEncoder::code128(u"WO-1A2B3C4D", 2);
+    ASSERT_TRUE(tagModules);
+    EXPECT_EQ(std::vector<bool>(tagModules->begin(), tagModules->begin() + 3), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(std::vector<bool>(tagModules->end() - 3, tagModules->end()), (std::vector<bool>{true, false, false}));
 
     const QImage qr = image(LabelRenderService::generateQRCodeImage(QStringLiteral("SN-0042 Größe"), 120));
     ASSERT_EQ(qr.size(), QSize(120, 120));

@@ -2,6 +2,8 @@
 
 #include "Platform/Decimal.h"
 
+#include "DefaultLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -9,16 +11,6 @@
 namespace {
 
 const QDateTime kNow(QDate(2025, 6, 5), QTime(15, 41, 0), Qt::UTC);
-
-// Puts a default locale in place for one test and restores the previous one.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
-    ~DefaultLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 struct Case {
     qint64 secondsFromNow;
