@@ -5,7 +5,6 @@
 #include "Models/QBLabelTemplate.h"
 #include "Models/QBSerializedUnit.h"
 #include "Platform/FixedClock.h"
-#include "Platform/LocaleFormatter.h"
 #include "Platform/ZintEncoder.h"
 #include "Services/LabelRenderService.h"
 
