@@ -35,10 +35,10 @@ constexpr std::array<QStringView, 65> kSymbols{
     u"checkmark.square.fill", u"lock.fill", u"lock.open.fill", u"trash.fill", u"doc.text", u"doc.text.fill",
     u"clock.fill", u"arrow.up.circle.fill", u"arrow.down.circle.fill", u"square.and.arrow.down", u"person.fill",
     u"printer.fill", u"list.bullet", u"chevron.down", u"chevron.up", u"chevron.right", u"magnifyingglass",
-    // Settings sections and the logo placeholder
-    u"building.2", u"tag", u"photo",
     // Production screen
     u"square", u"tray", u"slider.horizontal.3", u"arrow.down.doc.fill",
+    // Settings sections and the logo placeholder
+    u"building.2", u"tag", u"photo",
     // Drawn for any name not above
     u"questionmark.square.dashed",
 };

@@ -41,13 +41,13 @@ public:
     static bool orderable(const EntityDescriptor& entity, const SortFields& order);
     Result<void> selectById(const EntityDescriptor& entity, qint64 id,
                             const std::function<void(sqlite3_stmt*)>& row);
-    // One field's stored value, for fields that load on access.
-    Result<Value> readField(const EntityDescriptor& entity, qint64 id, int field);
     Result<void> insert(const EntityDescriptor& entity, qint64 id, const FieldStorage& values);
-    // Both fail when no row has the id: another writer removed it, and
-    // writing on as if it were there would report a change nobody stored.
+    // Fails when no row has the id: another writer removed it, and writing
+    // on as if it were there would report a change nobody stored.
     Result<void> update(const EntityDescriptor& entity, qint64 id, const FieldStorage& values,
                         const QList<int>& fields);
+    // One field's stored value, for fields that load on access.
+    Result<Value> readField(const EntityDescriptor& entity, qint64 id, int field);
     Result<void> remove(const EntityDescriptor& entity, qint64 id);
     // The store id of a stored row whose field holds the value, or 0.
     Result<qint64> findId(const EntityDescriptor& entity, int field, const Value& value);
@@ -72,8 +72,7 @@ private:
     const QString& insertSql(const EntityDescriptor& entity);
     Result<void> bindValue(sqlite3_stmt* statement, int index, const Value& value,
                            const EntityDescriptor& entity);
-    // Fails unless SQLite's result code of a bind is SQLITE_OK.
-    Result<void> bound(int rc, const EntityDescriptor& entity);
+    Result<void> checkBound(int rc, const EntityDescriptor& entity);
     Result<void> step(sqlite3_stmt* statement, const EntityDescriptor& entity);
     Result<void> stepChangingOneRow(sqlite3_stmt* statement, const EntityDescriptor& entity, qint64 id);
 
