@@ -1,9 +1,25 @@
 #include "Platform/Store/FieldCondition.h"
 
-namespace {
+#include <algorithm>
 
-// Ordering as SQLite orders the stored columns: absent before everything.
-std::partial_ordering compare(const Value& a, const Value& b)
+std::strong_ordering compareText(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        // Surrogates stand for code points above U+FFFF: they order after U+E000..U+FFFF.
+        const auto rank = [](char16_t c) {
+            return c < 0xD800 ? c : char16_t(c >= 0xE000 ? c - 0x800 : c + 0x2000);
+        };
+        return rank(x) <=> rank(y);
+    }
+    return a.size() <=> b.size();
+}
+
+std::partial_ordering compareStored(const Value& a, const Value& b)
 {
     if (a.index() != b.index())
         return a.index() <=> b.index();
@@ -14,7 +30,7 @@ std::partial_ordering compare(const Value& a, const Value& b)
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return std::partial_ordering::equivalent;
             } else if constexpr (std::is_same_v<T, QString>) {
-                return QString::compare(left, right) <=> 0;
+                return compareText(left, right);
             } else if constexpr (std::is_same_v<T, QByteArray>) {
                 return left.compare(right) <=> 0;
             } else if constexpr (std::is_same_v<T, QDateTime>) {
@@ -28,11 +44,9 @@ std::partial_ordering compare(const Value& a, const Value& b)
         a);
 }
 
-}
-
 bool FieldCondition::matches(const Value& stored) const
 {
-    const std::partial_ordering order = compare(stored, value);
+    const std::partial_ordering order = compareStored(stored, value);
     switch (op) {
     case Op::Equal:
         return order == 0;

@@ -207,7 +207,7 @@ Result<void> apply(SqliteConnection& connection, const Schema& schema, const Pla
     for (const EntityDescriptor* entity : schema.entities()) {
         for (int i = 0; i < entity->fieldCount(); ++i) {
             const FieldDescriptor& field = entity->field(i);
-            if (!field.isLink() && !field.unique)
+            if (!field.isLink() && !field.unique && !field.indexed)
                 continue;
             const QString sql = (field.unique ? u"CREATE UNIQUE INDEX IF NOT EXISTS "
                                               : u"CREATE INDEX IF NOT EXISTS ")
