@@ -1,7 +1,7 @@
 #include "Views/Shared/EmptyStateView.h"
 
 #include "Theme/AppTheme.h"
-#include "Theme/StyleProperty.h"
+#include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
 #include "Views/Shared/LimitedWidthFrame.h"
@@ -19,16 +19,6 @@ QLabel* centredLabel(const QString& text, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter);
     return label;
-}
-
-// Dark text on the accent colour: white on amber would not be readable.
-QString prominentButtonRules()
-{
-    QColor pressed = AppTheme::accent().darker(115);
-    return QStringLiteral("QPushButton { background-color: %1; color: rgba(0, 0, 0, 224); border: none; "
-                          "border-radius: 6px; padding: 6px 14px; }"
-                          "QPushButton:pressed { background-color: %2; }")
-        .arg(StyleProperty::colorText(AppTheme::accent()), StyleProperty::colorText(pressed));
 }
 
 } // namespace
@@ -63,8 +53,7 @@ EmptyStateView::EmptyStateView(const QString& icon, const QString& title, const 
         m_button = new QPushButton(*actionTitle, this);
         m_button->setObjectName(QStringLiteral("emptyStateAction"));
         m_button->setIcon(SymbolImage::icon(QStringLiteral("plus"), QColor(0, 0, 0, 224)));
-        m_button->setStyleSheet(prominentButtonRules());
-        m_button->setCursor(Qt::PointingHandCursor);
+        ProminentButtonStyle::apply(m_button);
         connect(m_button, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
         stack->addWidget(m_button, 0, Qt::AlignHCenter);
     }
