@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -84,7 +83,39 @@
         <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
         <translation>El perfil de su empresa, integraciones, sincronización en la nube, copias de seguridad, etiquetas, correo y preferencias.</translation>
     </message>
-</context>
+<message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de COGS</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro de sincronización</translation>
+    </message>
+    </context>
 <context>
     <name>BulkAddInlinePrompt</name>
     <message>
@@ -541,6 +572,275 @@
     <message>
         <source>Units Per %1</source>
         <translation>Unidades por %1</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Esta información aparece en las etiquetas y los informes impresos.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGOTIPO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Quitar logotipo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Sin logotipo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Usar el nombre comercial como distribuidor</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nombre de la empresa</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nombre comercial (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Si está activado, su nombre comercial se rellenará como distribuidor cuando venda directamente a un cliente</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campos de componente</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campos existentes</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Añadir campo personalizado</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>No hay campos de componente definidos.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Eliminar campo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field "%1"? This cannot be undone.</source>
+        <translation>¿Eliminar el campo de componente "%1"? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Salir de Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Perfil de la empresa</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Categorías y tipos</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campos de componente</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Elija una sección de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Aún no hay categorías.</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>Nombre de la nueva categoría</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Subcategorías</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>Aún no hay subcategorías.</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>Nombre de la nueva subcategoría</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>Seleccionar categoría</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Tipos de artículo</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>Aún no hay tipos de artículo.</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>Nombre del nuevo tipo</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Sin categoría</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 artículos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sin categoría</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Eliminar categoría</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>Eliminar subcategoría</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>Eliminar tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Delete "%1"? Items will become uncategorized.</source>
+        <translation>¿Eliminar "%1"? Los artículos quedarán sin categoría.</translation>
+    </message>
+    <message>
+        <source>Delete "%1"?</source>
+        <translation>¿Eliminar "%1"?</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Settings saved</source>
+        <translation>Ajustes guardados</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -84,7 +83,39 @@
         <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
         <translation>Le profil de votre entreprise, les intégrations, la synchronisation cloud, les sauvegardes, les étiquettes, l’e-mail et les préférences.</translation>
     </message>
-</context>
+<message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclature</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Rapport du coût des ventes</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Journal de synchronisation</translation>
+    </message>
+    </context>
 <context>
     <name>BulkAddInlinePrompt</name>
     <message>
@@ -478,7 +509,7 @@
     <name>SaveFeedback</name>
     <message>
         <source>Save failed: </source>
-        <translation>Échec de l&apos;enregistrement : </translation>
+        <translation>Échec de l'enregistrement : </translation>
     </message>
 </context>
 <context>
@@ -541,6 +572,275 @@
     <message>
         <source>Units Per %1</source>
         <translation>Unités par %1</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Ces informations figurent sur les étiquettes et les rapports imprimés.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Choisir un logo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Supprimer le logo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Aucun logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Informations sur l’entreprise</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Utiliser le nom commercial comme revendeur</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nom de l’entreprise</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nom commercial (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Si cette option est activée, votre nom commercial est proposé comme revendeur lorsque vous vendez directement à un client</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter le champ</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Champs de composant</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Champs existants</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Ajouter un champ personnalisé</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Aucun champ de composant défini.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Supprimer le champ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field "%1"? This cannot be undone.</source>
+        <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quitter Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Profil de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Catégories et types</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Champs de composant</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Choisissez une section dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Aucune catégorie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>Nom de la nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Sous-catégories</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>Aucune sous-catégorie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>Nom de la nouvelle sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>Choisir une catégorie</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Types d’article</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>Aucun type d’article pour l’instant.</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>Nom du nouveau type</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Aucune catégorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articles</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sans catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Supprimer la catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>Supprimer la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>Supprimer le type d’article</translation>
+    </message>
+    <message>
+        <source>Delete "%1"? Items will become uncategorized.</source>
+        <translation>Supprimer « %1 » ? Les articles n’auront plus de catégorie.</translation>
+    </message>
+    <message>
+        <source>Delete "%1"?</source>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Settings saved</source>
+        <translation>Réglages enregistrés</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -84,7 +83,39 @@
         <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
         <translation>Il profilo della tua attività, integrazioni, sincronizzazione cloud, backup, etichette, e-mail e preferenze.</translation>
     </message>
-</context>
+<message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinta base</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Report COGS</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro di sincronizzazione</translation>
+    </message>
+    </context>
 <context>
     <name>BulkAddInlinePrompt</name>
     <message>
@@ -541,6 +572,275 @@
     <message>
         <source>Units Per %1</source>
         <translation>Unità per %1</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Queste informazioni compaiono sulle etichette e sui report stampati.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Scegli logo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Rimuovi logo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Nessun logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Dati dell’attività</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Usa il nome commerciale come rivenditore</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nome dell’attività</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nome commerciale (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Se attivato, il nome commerciale viene inserito come rivenditore quando vendi direttamente a un cliente</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campi componente</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campi esistenti</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Aggiungi campo personalizzato</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Nessun campo componente definito.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Elimina campo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field "%1"? This cannot be undone.</source>
+        <translation>Eliminare il campo componente "%1"? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Esci da Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Profilo dell’attività</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Categorie e tipi</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campi componente</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Scegli una sezione dall’elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Ancora nessuna categoria.</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>Nome della nuova categoria</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Sottocategorie</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>Ancora nessuna sottocategoria.</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>Nome della nuova sottocategoria</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>Seleziona categoria</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Tipi di articolo</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>Ancora nessun tipo di articolo.</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>Nome del nuovo tipo</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Nessuna categoria</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articoli</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Senza categoria</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Elimina categoria</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>Elimina sottocategoria</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>Elimina tipo di articolo</translation>
+    </message>
+    <message>
+        <source>Delete "%1"? Items will become uncategorized.</source>
+        <translation>Eliminare "%1"? Gli articoli resteranno senza categoria.</translation>
+    </message>
+    <message>
+        <source>Delete "%1"?</source>
+        <translation>Eliminare "%1"?</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Settings saved</source>
+        <translation>Impostazioni salvate</translation>
     </message>
 </context>
 </TS>

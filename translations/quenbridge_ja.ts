@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -84,7 +83,39 @@
         <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
         <translation>事業者プロフィール、連携、クラウド同期、バックアップ、ラベル、メール、各種環境設定。</translation>
     </message>
-</context>
+<message>
+        <source>Dashboard</source>
+        <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>同期ログ</translation>
+    </message>
+    </context>
 <context>
     <name>BulkAddInlinePrompt</name>
     <message>
@@ -541,6 +572,275 @@
     <message>
         <source>Units Per %1</source>
         <translation>%1 あたりの数量</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>この情報は印刷されるラベルとレポートに表示されます。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>ロゴを選択</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>ロゴを削除</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>ロゴなし</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>事業者情報</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>屋号を販売店名として使用</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>事業者名</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>屋号（DBA）</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>有効にすると、顧客に直接販売するときに屋号が販売店として自動入力されます</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>部品フィールド</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>既存のフィールド</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>カスタムフィールドを追加</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>部品フィールドが定義されていません。</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>フィールドを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field "%1"? This cannot be undone.</source>
+        <translation>部品フィールド「%1」を削除しますか？この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quenbridge を終了</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>事業者プロフィール</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>カテゴリとタイプ</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>部品フィールド</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>カテゴリはまだありません。</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>新しいカテゴリ名</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>サブカテゴリはまだありません。</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>新しいサブカテゴリ名</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>カテゴリを選択</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>品目タイプ</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>品目タイプはまだありません。</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>新しいタイプ名</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>カテゴリなし</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 件の品目</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>未分類</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>カテゴリを削除</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>サブカテゴリを削除</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>品目タイプを削除</translation>
+    </message>
+    <message>
+        <source>Delete "%1"? Items will become uncategorized.</source>
+        <translation>「%1」を削除しますか？品目は未分類になります。</translation>
+    </message>
+    <message>
+        <source>Delete "%1"?</source>
+        <translation>「%1」を削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Settings saved</source>
+        <translation>設定を保存しました</translation>
     </message>
 </context>
 </TS>

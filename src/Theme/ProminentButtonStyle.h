@@ -2,11 +2,13 @@
 
 class QPushButton;
 
-// The bordered prominent button: the accent colour filled behind dark text,
-// faded while the button is disabled.
+// The prominent bordered button: dark text on the accent colour (white on
+// amber would not be readable), rounded 6, with a "plus"-style icon drawn in
+// the text colour when one is named.
 class ProminentButtonStyle {
 public:
     ProminentButtonStyle() = delete;
 
     static void apply(QPushButton* button);
+    static void apply(QPushButton* button, const char* icon);
 };

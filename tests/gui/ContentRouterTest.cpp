@@ -4,6 +4,7 @@
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
+#include "Views/Settings/SettingsView.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,6 @@ TEST(ContentRouter, EachAreaIsBuiltAfreshAndTheOldScreenDestroyed)
         {SidebarDestination::Production, QStringLiteral("Production")},
         {SidebarDestination::Cogs, QStringLiteral("COGS Report")},
         {SidebarDestination::SyncLog, QStringLiteral("Sync Log")},
-        {SidebarDestination::Settings, QStringLiteral("Settings")},
         {SidebarDestination::Dashboard, QStringLiteral("Dashboard")},
     };
     QPointer<QWidget> previous = dashboard;
@@ -69,6 +69,13 @@ TEST(ContentRouter, EachAreaIsBuiltAfreshAndTheOldScreenDestroyed)
         EXPECT_TRUE(screen->isVisible());
         previous = screen;
     }
+
+    selection.setDestination(SidebarDestination::Settings);
+    runDeferredDeletes();
+    EXPECT_TRUE(previous.isNull());
+    previous = qobject_cast<SettingsView*>(router.currentScreen());
+    ASSERT_TRUE(previous);
+    EXPECT_TRUE(previous->isVisible());
 
     selection.setDestination(std::nullopt);
     runDeferredDeletes();

@@ -2,6 +2,7 @@
 
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/SidebarDestination.h"
+#include "Views/Settings/SettingsView.h"
 
 #include <QtGlobal>
 
@@ -82,10 +83,7 @@ QWidget* syncLog(ModelContext& context)
 
 QWidget* settings(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Settings,
-                       QT_TRANSLATE_NOOP("AreaScreens", "Your business profile, integrations, cloud sync, "
-                                                        "backups, labels, e-mail and preferences."),
-                       context);
+    return new SettingsView(context);
 }
 
 }

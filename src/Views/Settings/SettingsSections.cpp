@@ -1,0 +1,48 @@
+#include "Views/Settings/SettingsSections.h"
+
+#include "Views/Settings/BusinessSettingsView.h"
+#include "Views/Settings/ComponentFieldsManagerView.h"
+#include "Views/Settings/TaxonomySettingsView.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr const char* kContext = "SettingsSections";
+
+}
+
+namespace SettingsSections {
+
+const QList<SettingsSection>& all()
+{
+    static const QList<SettingsSection> sections = {
+        {QStringLiteral("business"), QT_TRANSLATE_NOOP("SettingsSections", "Business Profile"),
+         QStringLiteral("building.2"),
+         [](const SettingsEnvironment& environment) { return new BusinessSettingsView(environment.context); }},
+        {QStringLiteral("taxonomy"), QT_TRANSLATE_NOOP("SettingsSections", "Categories & Types"), QStringLiteral("tag"),
+         [](const SettingsEnvironment& environment) { return new TaxonomySettingsView(environment.context); }},
+        {QStringLiteral("componentFields"), QT_TRANSLATE_NOOP("SettingsSections", "Component Fields"),
+         QStringLiteral("list.bullet"),
+         [](const SettingsEnvironment& environment) {
+             return new ComponentFieldsManagerView(environment.context, environment.dismiss);
+         }},
+    };
+    return sections;
+}
+
+const SettingsSection* find(const QString& id)
+{
+    for (const SettingsSection& section : all()) {
+        if (section.id == id)
+            return &section;
+    }
+    return nullptr;
+}
+
+QString title(const SettingsSection& section)
+{
+    return QCoreApplication::translate(kContext, section.title);
+}
+
+}

@@ -1,0 +1,106 @@
+#include "Views/Settings/SettingsView.h"
+
+#include "Theme/AppTheme.h"
+#include "Theme/SymbolImage.h"
+#include "Views/Settings/SettingsSections.h"
+#include "Views/Shared/EmptyStateView.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+SettingsView::SettingsView(ModelContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_list(new QListWidget(this))
+    , m_content(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("settingsView"));
+    m_list->setObjectName(QStringLiteral("settingsSections"));
+    m_list->setFixedWidth(kListWidth);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setIconSize(QSize(16, 16));
+    for (const SettingsSection& section : SettingsSections::all()) {
+        auto* item = new QListWidgetItem(m_list);
+        item->setData(Qt::UserRole, section.id);
+    }
+    retranslate();
+    // The selection, not the current row: a list taking focus makes its first
+    // row current without choosing it.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &SettingsView::onSelectionChanged);
+
+    m_content->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_list);
+    row->addLayout(m_content, 1);
+    showScreen(buildHint());
+}
+
+void SettingsView::selectSection(const QString& id)
+{
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->data(Qt::UserRole).toString() == id) {
+            m_list->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void SettingsView::clearSelection()
+{
+    m_list->clearSelection();
+}
+
+void SettingsView::onSelectionChanged()
+{
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    const SettingsSection* section =
+        selected.isEmpty() ? nullptr : SettingsSections::find(selected.first()->data(Qt::UserRole).toString());
+    m_selectedId = section ? section->id : QString();
+    if (!section) {
+        showScreen(buildHint());
+        return;
+    }
+    // Done inside a screen clears the selection while that screen's own
+    // button is still handling the click, so leaving is queued.
+    const SettingsEnvironment environment{
+        m_context, [this] { QMetaObject::invokeMethod(this, &SettingsView::clearSelection, Qt::QueuedConnection); }};
+    showScreen(section->build(environment));
+}
+
+void SettingsView::showScreen(QWidget* screen)
+{
+    if (m_screen) {
+        m_screen->hide();
+        m_screen->deleteLater();
+    }
+    m_screen = screen;
+    m_content->addWidget(screen);
+    screen->show();
+}
+
+QWidget* SettingsView::buildHint()
+{
+    return new EmptyStateView(QStringLiteral("gear"), tr("Settings"), tr("Choose a section from the list."));
+}
+
+void SettingsView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void SettingsView::retranslate()
+{
+    const QColor iconColor = AppTheme::accent();
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        const SettingsSection* section = SettingsSections::find(item->data(Qt::UserRole).toString());
+        item->setText(SettingsSections::title(*section));
+        item->setIcon(SymbolImage::icon(section->icon, iconColor));
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Theme/ThemedText.h"
+
+class QFont;
+class QLabel;
+
+// A plain-text label in a theme font and text level: the names, captions and
+// notes of forms and lists.
+namespace ThemedLabel {
+
+QLabel* make(const QString& text, const QFont& font, ThemedText::Level level, QWidget* parent);
+
+}
