@@ -1,11 +1,13 @@
 #include "Platform/LocaleFormatter.h"
 
 #include "Platform/Clock.h"
+#include "Platform/Decimal.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
 
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
 
@@ -114,6 +116,42 @@ QString LocaleFormatter::relativeTime(const QDateTime& time) const
     formatter->format(offset.value, offset.unit, text, status);
     if (U_FAILURE(status)) {
         qCWarning(lcLocaleFormatter) << "Relative time not formatted:" << u_errorName(status);
+        return {};
+    }
+    return toQString(text);
+}
+
+const icu::number::LocalizedNumberFormatter* LocaleFormatter::currencyFormatter(QStringView currencyCode) const
+{
+    const QString key = QLocale().name() + u'/' + currencyCode;
+    if (m_currency && m_currencyKey == key)
+        return m_currency.get();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit unit(icu::UnicodeString(reinterpret_cast<const char16_t*>(currencyCode.utf16()),
+                                                    int32_t(currencyCode.size())).getTerminatedBuffer(),
+                                 status);
+    if (U_FAILURE(status)) {
+        qCWarning(lcLocaleFormatter) << "No currency" << currencyCode << u_errorName(status);
+        return nullptr;
+    }
+    m_currency = std::make_unique<icu::number::LocalizedNumberFormatter>(
+        icu::number::NumberFormatter::withLocale(defaultIcuLocale()).unit(unit));
+    m_currencyKey = key;
+    return m_currency.get();
+}
+
+QString LocaleFormatter::currency(const Decimal& amount, QStringView currencyCode) const
+{
+    const icu::number::LocalizedNumberFormatter* formatter = currencyFormatter(currencyCode);
+    if (!formatter)
+        return {};
+    const QByteArray digits = amount.toString().toLatin1();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text =
+        formatter->formatDecimal(icu::StringPiece(digits.constData(), int32_t(digits.size())), status)
+            .toString(status);
+    if (U_FAILURE(status)) {
+        qCWarning(lcLocaleFormatter) << "Amount not formatted:" << u_errorName(status);
         return {};
     }
     return toQString(text);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 #include <unicode/uversion.h>
 
@@ -10,7 +11,12 @@
 
 U_NAMESPACE_BEGIN
 class RelativeDateTimeFormatter;
+namespace number {
+class LocalizedNumberFormatter;
+}
 U_NAMESPACE_END
+
+class Decimal;
 
 // The one place where times and amounts become text in the user's language,
 // through ICU, so that every screen words them alike. It follows the
@@ -36,11 +42,19 @@ public:
     // "in 3 minutes". Empty for an invalid time.
     QString relativeTime(const QDateTime& time) const;
 
+    // An amount in `currencyCode` as the language writes money: "$1,234.50"
+    // in US English, "1 234,50 $US" in French. The amount is taken digit for
+    // digit, never through a binary fraction. Empty when ICU cannot format.
+    QString currency(const Decimal& amount, QStringView currencyCode = u"USD") const;
+
 private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;
+    const icu::number::LocalizedNumberFormatter* currencyFormatter(QStringView currencyCode) const;
 
     NowProvider m_now;
     // Built for one locale and rebuilt when the default changes.
     mutable QString m_relativeLocaleName;
     mutable std::unique_ptr<icu::RelativeDateTimeFormatter> m_relative;
+    mutable QString m_currencyKey;
+    mutable std::unique_ptr<icu::number::LocalizedNumberFormatter> m_currency;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollatorSortKey>
 #include <QString>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 namespace NameOrder {
 
 bool lessThan(const QString& left, const QString& right);
+// The name's key in the same order, for sorting many names often: two keys
+// compare as lessThan compares their names, while the language stays.
+QCollatorSortKey sortKey(const QString& name);
 
 // Sorts records by the name `nameOf` gives, stable for equal names.
 template <typename Container, typename NameOf>

@@ -1,4 +1,5 @@
 #include "Platform/LocaleFormatter.h"
+#include "Platform/Decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -80,4 +81,21 @@ TEST(LocaleFormatter, SharedFormatterReadsTheApplicationClock)
     // The shared one asks Clock::now(), which tests fix elsewhere; here the real time.
     EXPECT_EQ(LocaleFormatter::shared().relativeTime(QDateTime::currentDateTimeUtc().addSecs(-3 * 3600 - 5)),
               u"3 hours ago");
+}
+
+TEST(LocaleFormatter, CurrencyIsWrittenAsTheLanguageWritesMoney)
+{
+    const LocaleFormatter formatter([] { return kNow; });
+    const Decimal amount = *Decimal::fromString(u"1234.5");
+    {
+        const DefaultLocale locale(QStringLiteral("en_US"));
+        EXPECT_EQ(formatter.currency(amount), u"$1,234.50");
+        EXPECT_EQ(formatter.currency(*Decimal::fromString(u"-3")), u"-$3.00");
+        // Far beyond a double's digits: nothing is rounded through binary.
+        EXPECT_EQ(formatter.currency(*Decimal::fromString(u"12345678901234567.01")), u"$12,345,678,901,234,567.01");
+    }
+    {
+        const DefaultLocale locale(QStringLiteral("de_DE"));
+        EXPECT_EQ(formatter.currency(amount), QStringLiteral("1.234,50\u00a0$"));
+    }
 }

@@ -1,6 +1,7 @@
 #include "TempStore.h"
 
 #include "Theme/AppTheme.h"
+#include "Views/Inventory/InventoryListView.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
@@ -63,9 +64,15 @@ TEST(ContentRouter, EachAreaIsBuiltAfreshAndTheOldScreenDestroyed)
         selection.setDestination(area);
         runDeferredDeletes();
         EXPECT_TRUE(previous.isNull()) << "the screen before " << title.toStdString() << " is gone";
-        auto* screen = qobject_cast<AreaPlaceholderView*>(router.currentScreen());
+        QWidget* screen = router.currentScreen();
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->title(), title);
+        if (area == SidebarDestination::Inventory) {
+            ASSERT_TRUE(qobject_cast<InventoryListView*>(screen));
+            EXPECT_EQ(screen->windowTitle(), title);
+        } else {
+            ASSERT_TRUE(qobject_cast<AreaPlaceholderView*>(screen));
+            EXPECT_EQ(qobject_cast<AreaPlaceholderView*>(screen)->title(), title);
+        }
         EXPECT_TRUE(screen->isVisible());
         previous = screen;
     }
