@@ -4,6 +4,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSubcategory.h"
 #include "Platform/NameOrder.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,7 +25,7 @@ void appendSearched(QString& joined, const std::optional<QString>& text)
         appendSearched(joined, *text);
 }
 
-QString searchText(const QBInventoryItem& item)
+QString joinedSearchText(const QBInventoryItem& item)
 {
     QString joined;
     appendSearched(joined, item.name());
@@ -48,22 +49,34 @@ int threeWay(const T& a, const T& b)
 
 }
 
-InventoryItemKeys::InventoryItemKeys()
-    : m_keysLocale(QLocale::c())
+InventoryItemKeys& InventoryItemKeys::of(ModelContext& context)
 {
+    if (auto* keys = context.findChild<InventoryItemKeys*>(QString(), Qt::FindDirectChildrenOnly))
+        return *keys;
+    return *new InventoryItemKeys(context);
 }
 
-bool InventoryItemKeys::matches(QBInventoryItem* item, const QString& needle)
+InventoryItemKeys::InventoryItemKeys(ModelContext& context)
+    : QObject(&context)
+    , m_keysLocale(QLocale::c())
+{
+    connect(&context, &ModelContext::objectsDidChange, this, &InventoryItemKeys::contextChanged);
+}
+
+void InventoryItemKeys::contextChanged(const ChangeSet& changes)
+{
+    for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
+        if (it.key().entity == &QBInventoryItem::entity())
+            m_keys.erase(static_cast<QBInventoryItem*>(static_cast<ModelContext*>(parent())->object(it.key())));
+    }
+}
+
+const QString& InventoryItemKeys::searchText(QBInventoryItem* item)
 {
     Keys& keys = keysOf(item);
     if (!keys.search)
-        keys.search = searchText(*item);
-    return keys.search->contains(needle);
-}
-
-void InventoryItemKeys::forget(QBInventoryItem* item)
-{
-    m_keys.erase(item);
+        keys.search = joinedSearchText(*item);
+    return *keys.search;
 }
 
 void InventoryItemKeys::followLanguage()

@@ -5,34 +5,40 @@
 #include <QCollatorSortKey>
 #include <QList>
 #include <QLocale>
+#include <QObject>
 #include <QString>
 
 #include <optional>
 #include <unordered_map>
 
+struct ChangeSet;
+class ModelContext;
 class QBInventoryItem;
 
 // What the inventory list compares, worked out once per item and kept until
 // the item changes: its lower-cased search texts and its collation keys, so
-// a keystroke only scans texts and a sort only compares keys.
-class InventoryItemKeys {
-public:
-    InventoryItemKeys();
+// a keystroke only scans texts and a sort only compares keys. One set lives
+// with each context, so coming back to the list finds them ready.
+class InventoryItemKeys : public QObject {
+    Q_OBJECT
 
-    // Whether any of the item's searched texts (name, SKU, internal SKU,
-    // barcode, category, subcategory, type, location) contains `needle`,
-    // which the caller has lower-cased.
-    bool matches(QBInventoryItem* item, const QString& needle);
+public:
+    // The keys of the items of `context`, made on first use and dropped with it.
+    static InventoryItemKeys& of(ModelContext& context);
+
+    // The item's searched texts (name, SKU, internal SKU, barcode, category,
+    // subcategory, type, location), lower-cased, joined by a character no one
+    // types, so a needle never matches across two of them.
+    const QString& searchText(QBInventoryItem* item);
     // Sorts `items` by `order`, stably, so items that tie on every comparator
     // keep their given order.
     void sort(QList<QBInventoryItem*>& items, const InventorySortOrder& order);
 
-    // The item's texts changed: its keys are worked out again when next needed.
-    void forget(QBInventoryItem* item);
 private:
+    explicit InventoryItemKeys(ModelContext& context);
+    void contextChanged(const ChangeSet& changes);
+
     struct Keys {
-        // The searched texts, lower-cased, joined by a character no one types,
-        // so a needle never matches across two of them.
         std::optional<QString> search;
         std::optional<QCollatorSortKey> name;
         std::optional<QCollatorSortKey> sku;

@@ -35,6 +35,7 @@ InventoryListModel::InventoryListModel(ModelContext& context, InventoryFormServi
     : QObject(parent)
     , m_context(context)
     , m_services(std::move(services))
+    , m_keys(InventoryItemKeys::of(context))
 {
     connect(&m_context, &ModelContext::objectsDidChange, this, &InventoryListModel::contextChanged);
 }
@@ -67,7 +68,7 @@ void InventoryListModel::fetchItems()
         if (isListed(item))
             m_sortedItems.append(item);
     }
-    m_keys.sort(m_sortedItems, m_sortOrder);
+    resort();
 }
 
 bool InventoryListModel::isListed(const QBInventoryItem* item) const
@@ -98,8 +99,9 @@ void InventoryListModel::contextChanged(const ChangeSet& changes)
     for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
         if (!entityOf(it.key()))
             continue;
-        if (auto* item = static_cast<QBInventoryItem*>(m_context.object(it.key())))
-            m_keys.forget(item);
+        // The texts of the edited items are worked out again at the next search.
+        for (TabRows& rows : m_tabRows)
+            rows.indexed = false;
         consider(it.key());
     }
     for (const PersistentIdentifier& id : changes.removed)
@@ -125,20 +127,54 @@ void InventoryListModel::contextChanged(const ChangeSet& changes)
 void InventoryListModel::resort()
 {
     m_keys.sort(m_sortedItems, m_sortOrder);
+    for (TabRows& rows : m_tabRows)
+        rows = TabRows();
+    for (QBInventoryItem* item : std::as_const(m_sortedItems))
+        m_tabRows[item->isComponent() ? 1 : 0].items.append(item);
+}
+
+void InventoryListModel::index(TabRows& rows)
+{
+    rows.searchTexts.clear();
+    rows.starts.clear();
+    rows.starts.reserve(rows.items.size() + 1);
+    for (QBInventoryItem* item : std::as_const(rows.items)) {
+        rows.starts.append(rows.searchTexts.size());
+        rows.searchTexts += m_keys.searchText(item);
+    }
+    rows.starts.append(rows.searchTexts.size());
+    rows.indexed = true;
+}
+
+QList<QBInventoryItem*> InventoryListModel::search(TabRows& rows, const QString& needle)
+{
+    if (!rows.indexed)
+        index(rows);
+    QList<QBInventoryItem*> found;
+    const QStringView texts(rows.searchTexts);
+    qsizetype from = 0;
+    qsizetype item = 0;
+    while (true) {
+        const qsizetype hit = texts.indexOf(needle, from);
+        if (hit < 0)
+            break;
+        while (rows.starts[item + 1] <= hit)
+            ++item;
+        // A needle holding the separator could reach into the next item's texts.
+        if (hit + needle.size() <= rows.starts[item + 1])
+            found.append(rows.items[item]);
+        from = rows.starts[++item];
+    }
+    return found;
 }
 
 void InventoryListModel::recomputeFilteredItems()
 {
-    const bool components = m_activeTab == InventoryTab::Components;
-    const QString needle = m_searchText.toLower();
-    m_cachedFilteredItems.clear();
-    for (QBInventoryItem* item : std::as_const(m_sortedItems)) {
-        if (item->isComponent() != components)
-            continue;
-        if (!needle.isEmpty() && !m_keys.matches(item, needle))
-            continue;
-        m_cachedFilteredItems.append(item);
-    }
+    TabRows& rows = m_tabRows[m_activeTab == InventoryTab::Components ? 1 : 0];
+    if (m_searchText.isEmpty())
+        m_cachedFilteredItems = rows.items;
+    else
+        m_cachedFilteredItems = search(rows, m_searchText.toLower());
     Q_EMIT filteredItemsChanged();
 }
 

@@ -115,20 +115,33 @@ Q_SIGNALS:
     void editingItemChanged();
 
 private:
+    // One tab's listed items in the current order, with their search texts
+    // laid end to end so a keystroke scans one text.
+    struct TabRows {
+        QList<QBInventoryItem*> items;
+        QString searchTexts;
+        // Where each item's texts start, and the end of the last.
+        QList<qsizetype> starts;
+        bool indexed = false;
+    };
+
     void fetchItems();
     void contextChanged(const ChangeSet& changes);
     bool isListed(const QBInventoryItem* item) const;
     void resort();
+    void index(TabRows& rows);
+    QList<QBInventoryItem*> search(TabRows& rows, const QString& needle);
     void recomputeFilteredItems();
     void setVisibleLimit(int limit);
 
     ModelContext& m_context;
     InventoryFormServices m_services;
-    InventoryItemKeys m_keys;
+    InventoryItemKeys& m_keys;
     bool m_fetched = false;
     // The live items by store id, and the listed ones among them in order.
     QHash<qint64, QBInventoryItem*> m_liveItems;
     QList<QBInventoryItem*> m_sortedItems;
+    TabRows m_tabRows[2];
     QList<QBInventoryItem*> m_cachedFilteredItems;
     QString m_searchText;
     InventoryTab m_activeTab = InventoryTab::Products;
