@@ -291,3 +291,19 @@ TEST_F(InventoryListModelTest, PushHoldsTheManagerAndEndsWithTheSummary)
     EXPECT_EQ(toasts.currentToast()->message, u"Shopify sync failed: boom"_s);
     EXPECT_EQ(toasts.currentToast()->icon, u"xmark.circle.fill"_s);
 }
+
+TEST_F(InventoryListModelTest, ComingBackListsWhatChangedMeanwhile)
+{
+    auto* widget = add(u"Widget"_s);
+    add(u"Anchor"_s);
+    save();
+    open();
+    model.reset();
+    widget->setName(u"Aardvark"_s);
+    QTest::qWait(10);
+    open();
+    EXPECT_EQ(names(), (QStringList{u"Aardvark"_s, u"Anchor"_s})) << "a new visit sorts again";
+    model.reset();
+    open();
+    EXPECT_EQ(names(), (QStringList{u"Aardvark"_s, u"Anchor"_s}));
+}

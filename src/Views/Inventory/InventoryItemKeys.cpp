@@ -65,6 +65,8 @@ InventoryItemKeys::InventoryItemKeys(ModelContext& context)
 
 void InventoryItemKeys::contextChanged(const ChangeSet& changes)
 {
+    if (changes.touches(QBInventoryItem::entity()))
+        m_listing.reset();
     for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
         if (it.key().entity == &QBInventoryItem::entity())
             m_keys.erase(static_cast<QBInventoryItem*>(static_cast<ModelContext*>(parent())->object(it.key())));

@@ -3,6 +3,7 @@
 #include "Views/Inventory/InventorySortOrder.h"
 
 #include <QCollatorSortKey>
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -34,6 +35,18 @@ public:
     // keep their given order.
     void sort(QList<QBInventoryItem*>& items, const InventorySortOrder& order);
 
+    // A list's full reading: the live items by store id and the listed ones
+    // in `order`.
+    struct Listing {
+        QHash<qint64, QBInventoryItem*> live;
+        QList<QBInventoryItem*> sorted;
+        InventorySortOrder order;
+    };
+    // The last reading kept, while no item of the context has changed since:
+    // a list opened again starts from it instead of reading every item.
+    const std::optional<Listing>& lastListing() const { return m_listing; }
+    void keepListing(Listing listing) { m_listing = std::move(listing); }
+
 private:
     explicit InventoryItemKeys(ModelContext& context);
     void contextChanged(const ChangeSet& changes);
@@ -55,4 +68,5 @@ private:
     QLocale m_keysLocale;
     QList<QCollatorSortKey> m_sourceKeys;
     std::unordered_map<QBInventoryItem*, Keys> m_keys;
+    std::optional<Listing> m_listing;
 };

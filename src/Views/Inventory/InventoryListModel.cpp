@@ -52,6 +52,12 @@ void InventoryListModel::appear()
 void InventoryListModel::fetchItems()
 {
     m_fetched = true;
+    if (const auto& last = m_keys.lastListing(); last && last->order == m_sortOrder) {
+        m_liveItems = last->live;
+        m_sortedItems = last->sorted;
+        splitIntoTabs();
+        return;
+    }
     m_liveItems.clear();
     m_sortedItems.clear();
     FetchDescriptor<QBInventoryItem> byName;
@@ -69,6 +75,7 @@ void InventoryListModel::fetchItems()
             m_sortedItems.append(item);
     }
     resort();
+    m_keys.keepListing({m_liveItems, m_sortedItems, m_sortOrder});
 }
 
 bool InventoryListModel::isListed(const QBInventoryItem* item) const
@@ -127,6 +134,11 @@ void InventoryListModel::contextChanged(const ChangeSet& changes)
 void InventoryListModel::resort()
 {
     m_keys.sort(m_sortedItems, m_sortOrder);
+    splitIntoTabs();
+}
+
+void InventoryListModel::splitIntoTabs()
+{
     for (TabRows& rows : m_tabRows)
         rows = TabRows();
     for (QBInventoryItem* item : std::as_const(m_sortedItems))

@@ -129,6 +129,7 @@ private:
     void contextChanged(const ChangeSet& changes);
     bool isListed(const QBInventoryItem* item) const;
     void resort();
+    void splitIntoTabs();
     void index(TabRows& rows);
     QList<QBInventoryItem*> search(TabRows& rows, const QString& needle);
     void recomputeFilteredItems();
