@@ -117,6 +117,96 @@
     </message>
     </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Barcode scannen oder eingeben</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Verwenden Sie einen USB-Barcodescanner oder tippen Sie manuell</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Barcodewert...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Grundinformationen</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>Eine SKU ist erforderlich. Geben Sie eine manuell ein oder klicken Sie auf „Generieren“.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Das Ändern der internen SKU kann Synchronisierungsverknüpfungen unterbrechen. Mit Vorsicht verwenden.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generieren</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Artikelname</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>Interne SKU</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Wird beim Speichern erzeugt</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Entsperren, um die interne SKU zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Interne SKU sperren</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -438,6 +528,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Interne Komponente bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Artikel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Interne Komponente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Artikel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -446,6 +570,10 @@
     <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Neuer Artikel…</translation>
     </message>
 </context>
 <context>
@@ -565,6 +693,17 @@
     <message>
         <source>Not synced</source>
         <translation>Nicht synchronisiert</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>Artikel erstellt</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Artikel gespeichert</translation>
     </message>
 </context>
 <context>

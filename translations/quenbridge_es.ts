@@ -117,6 +117,96 @@
     </message>
     </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Escanear código de barras</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Escanee o introduzca el código de barras</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Use un lector de códigos de barras USB o escriba manualmente</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Valor del código de barras...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Información básica</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>El SKU es obligatorio. Introdúzcalo manualmente o haga clic en Generar.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Cambiar el SKU interno puede romper los vínculos de sincronización. Úselo con precaución.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Escanear código de barras</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nombre del artículo</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Se genera al guardar</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Desbloquear para editar el SKU interno</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Bloquear el SKU interno</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -438,6 +528,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Editar componente interno</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Editar artículo</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Añadir componente interno</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir artículo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -446,6 +570,10 @@
     <message>
         <source>Inventory</source>
         <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Nuevo artículo…</translation>
     </message>
 </context>
 <context>
@@ -565,6 +693,17 @@
     <message>
         <source>Not synced</source>
         <translation>Sin sincronizar</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>Artículo creado</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Artículo guardado</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,96 @@
     </message>
     </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scanner le code-barres</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Scannez ou saisissez le code-barres</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Utilisez un lecteur de codes-barres USB ou saisissez manuellement</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Valeur du code-barres...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Informations de base</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>Le SKU est obligatoire. Saisissez-en un manuellement ou cliquez sur Générer.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Modifier le SKU interne peut rompre les liens de synchronisation. À utiliser avec précaution.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scanner le code-barres</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nom de l&apos;article</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interne</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Généré à l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Déverrouiller pour modifier le SKU interne</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Verrouiller le SKU interne</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -438,6 +528,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Modifier le composant interne</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifier l&apos;article</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Ajouter un composant interne</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un article</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -446,6 +570,10 @@
     <message>
         <source>Inventory</source>
         <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Nouvel article…</translation>
     </message>
 </context>
 <context>
@@ -565,6 +693,17 @@
     <message>
         <source>Not synced</source>
         <translation>Non synchronisé</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>Article créé</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Article enregistré</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,96 @@
     </message>
     </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice a barre</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Scansiona o inserisci il codice a barre</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Usa un lettore di codici a barre USB o digita manualmente</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Valore del codice a barre...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Informazioni di base</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>Lo SKU è obbligatorio. Inseriscine uno manualmente o fai clic su Genera.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefisso</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Modificare lo SKU interno può interrompere i collegamenti di sincronizzazione. Usare con cautela.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice a barre</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nome dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Generato al salvataggio</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Sblocca per modificare lo SKU interno</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Blocca lo SKU interno</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -438,6 +528,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Modifica componente interno</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifica articolo</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Aggiungi componente interno</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Aggiungi articolo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -446,6 +570,10 @@
     <message>
         <source>Inventory</source>
         <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Nuovo articolo…</translation>
     </message>
 </context>
 <context>
@@ -565,6 +693,17 @@
     <message>
         <source>Not synced</source>
         <translation>Non sincronizzato</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>Articolo creato</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Articolo salvato</translation>
     </message>
 </context>
 <context>

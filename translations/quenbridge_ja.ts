@@ -117,6 +117,96 @@
     </message>
     </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>バーコードをスキャン</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>バーコードをスキャンまたは入力</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>USBバーコードスキャナーを使うか、手動で入力してください</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>バーコードの値...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>基本情報</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>SKUは必須です。手動で入力するか、「生成」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>プレフィックス</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>内部SKUを変更すると同期のリンクが切れることがあります。注意して使用してください。</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>バーコードをスキャン</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>品目名</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>内部SKU</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>保存時に自動生成</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>ロックを解除して内部SKUを編集</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>内部SKUをロック</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -438,6 +528,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>内部部品を編集</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>品目を編集</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>内部部品を追加</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>品目を追加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -446,6 +570,10 @@
     <message>
         <source>Inventory</source>
         <translation>在庫</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>新規品目…</translation>
     </message>
 </context>
 <context>
@@ -565,6 +693,17 @@
     <message>
         <source>Not synced</source>
         <translation>未同期</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>品目を作成しました</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>品目を保存しました</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "App/InventoryMenu.h"
 
 #include "Views/Inventory/BulkAddItemsView.h"
+#include "Views/Inventory/InventoryFormView.h"
 
 #include <QEvent>
 
@@ -10,13 +11,18 @@ InventoryMenu::InventoryMenu(QWidget* window, ModelContext* context)
     , m_context(context)
 {
     setObjectName(QStringLiteral("inventoryMenu"));
+    addCommand(
+        QT_TR_NOOP("New Item…"),
+        [](QWidget* window, ModelContext& context) { InventoryFormView::presentSheet(window, context, {}); },
+        QKeySequence::New);
     addCommand(QT_TR_NOOP("Bulk Add Items…"), &BulkAddItemsView::present);
     retranslate();
 }
 
-void InventoryMenu::addCommand(const char* text, const OpenSheet& open)
+void InventoryMenu::addCommand(const char* text, const OpenSheet& open, const QKeySequence& shortcut)
 {
     QAction* action = addAction(QString());
+    action->setShortcut(shortcut);
     action->setEnabled(m_context != nullptr);
     connect(action, &QAction::triggered, this, [this, open] {
         if (m_context)

@@ -6,6 +6,7 @@
 #include "App/MainWindow.h"
 #include "Models/AppSchema.h"
 #include "Platform/SingleInstance.h"
+#include "Platform/Store/ModelContext.h"
 #include "Platform/SoftwareUpdater.h"
 #include "Services/AnnouncementService.h"
 #include "Services/BackupService.h"
@@ -16,6 +17,7 @@
 #include "Services/SyncManager.h"
 #include "Services/SyncQueue.h"
 #include "Views/Shared/DatabaseErrorView.h"
+#include "Views/Shared/SaveFeedback.h"
 
 #include <QLoggingCategory>
 #include <QMenuBar>
@@ -42,6 +44,13 @@ Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
     auto created = createModelContainer(storePath);
     m_container = std::move(created.container);
     m_containerError = std::move(created.error);
+    m_container->setDamageHandler([this](const QString& message) {
+        // Not at once: the read that found the damage may run inside the
+        // content view that is about to be replaced.
+        QMetaObject::invokeMethod(this, [this, message] { showDamage(message); }, Qt::QueuedConnection);
+    });
+    connect(&m_container->mainContext(), &ModelContext::autosaveFailed, this,
+            &Quenbridge_AppApp::reportAutosaveFailure);
     KeychainService::shared();
     ConnectivityService::shared().start();
 }
@@ -74,6 +83,23 @@ MainWindow* Quenbridge_AppApp::openWindow()
     m_windows.append(window);
     window->show();
     return window;
+}
+
+void Quenbridge_AppApp::showDamage(const QString& message)
+{
+    if (m_containerError)
+        return;
+    m_containerError = QStringLiteral("Could not open database: ") + message;
+    for (const QPointer<MainWindow>& window : std::as_const(m_windows)) {
+        if (window)
+            window->setCentralWidget(new DatabaseErrorView(*m_containerError));
+    }
+}
+
+void Quenbridge_AppApp::reportAutosaveFailure(const QString& message)
+{
+    ToastManager::shared().show(SaveFeedback::failureMessage(message), QStringLiteral("xmark.circle.fill"),
+                                ToastStyle::Error);
 }
 
 MainWindow* Quenbridge_AppApp::frontWindow() const

@@ -50,6 +50,11 @@ public:
     void launchTask();
 
 private:
+    // A store found damaged after it opened: every window shows the database
+    // error screen from then on, as if it had failed to open.
+    void showDamage(const QString& message);
+    void reportAutosaveFailure(const QString& message);
+
     std::unique_ptr<SoftwareUpdater> m_updater;
     std::unique_ptr<ModelContainer> m_container;
     std::optional<QString> m_containerError;

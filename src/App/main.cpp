@@ -1,4 +1,5 @@
 #include "App/Quenbridge_AppApp.h"
+#include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
 #include "Theme/InterfaceSetup.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     if (!instance.becomePrimaryOrForward(urls))
         return 0;
 
+    QuitSignals::install();
     InterfaceSetup::install();
     Quenbridge_AppApp entry;
     entry.listenForLaterLaunches(instance);

@@ -35,7 +35,7 @@ struct LabelElement {
     std::optional<QString> alignment = std::nullopt;
     // Carried unchanged; its unit is the drawing code's to decide.
     std::optional<double> rotation = std::nullopt;
-    // The text form of a QBLabelImage's persistent identifier ("QBLabelImage/42").
+    // QBLabelImage::idText() of the image ("<store UUID>/QBLabelImage/42").
     std::optional<QString> imageId = std::nullopt;
     std::optional<BarcodeFormat> barcodeFormat = std::nullopt;
 

@@ -5,6 +5,10 @@
 #include "Platform/Clock.h"
 #include "Platform/Store/EntityBuilder.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcLabelDesign, "com.marrowindgear.quenbridge.QBLabelDesign")
+
 const EntityDescriptor& QBLabelDesign::entity()
 {
     static const EntityDescriptor descriptor =
@@ -52,7 +56,13 @@ QList<LabelElement> QBLabelDesign::elements() const
 
 void QBLabelDesign::setElements(const QList<LabelElement>& elements)
 {
-    setElementsData(LabelElement::writeList(elements));
+    const std::optional<QByteArray> encoded = LabelElement::writeList(elements);
+    if (!encoded) {
+        qCWarning(lcLabelDesign) << "Elements of" << name()
+                                 << "hold a number JSON cannot carry; the last good elements are kept";
+        return;
+    }
+    setElementsData(encoded);
 }
 
 QList<QBPrintQueueEntry*> QBLabelDesign::printQueueEntries() const

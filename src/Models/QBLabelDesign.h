@@ -50,7 +50,9 @@ public:
 
     // Empty when absent or undecodable; the stored bytes stay until written.
     QList<LabelElement> elements() const;
-    // Does not stamp: editors call markModified() after editing.
+    // Does not stamp: editors call markModified() after editing. A list
+    // JSON cannot hold (a number that is not finite) is not written: the
+    // design keeps its last good elements rather than losing them all.
     void setElements(const QList<LabelElement>& elements);
 
     QList<QBPrintQueueEntry*> printQueueEntries() const;

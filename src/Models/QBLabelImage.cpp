@@ -2,7 +2,9 @@
 
 #include "Platform/Clock.h"
 #include "Platform/Store/EntityBuilder.h"
+#include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Platform/UuidText.h"
 
 #include <algorithm>
 
@@ -30,9 +32,26 @@ QBLabelImage::QBLabelImage(const QString& name, const QByteArray& imageData)
     setUpdatedAt(Clock::now());
 }
 
+namespace {
+
+QString idPrefix(const ModelContext& context)
+{
+    return UuidText::format(context.container().storeIdentifier()) + u'/' + QBLabelImage::entity().name()
+        + u'/';
+}
+
+}
+
+QString QBLabelImage::idText() const
+{
+    if (!modelContext() || !persistentModelID().isValid())
+        return {};
+    return idPrefix(*modelContext()) + QString::number(persistentModelID().id);
+}
+
 QBLabelImage* QBLabelImage::fromIdText(ModelContext& context, QStringView idText)
 {
-    const QString prefix = entity().name() + u'/';
+    const QString prefix = idPrefix(context);
     if (!idText.startsWith(prefix))
         return nullptr;
     const QStringView number = idText.sliced(prefix.size());

@@ -4,7 +4,9 @@
 
 // An image placed by image elements of label designs. Designs do not link
 // to it: an element names it by idText(), which stays valid for the life of
-// the store since store ids are never reused.
+// the store since store ids are never reused. The text carries the store's
+// identifier, so a design brought over from another store (a backup, a
+// sync) never shows a local picture that merely has the same number.
 class QBLabelImage : public SyncableModel {
 public:
     enum Field {
@@ -23,12 +25,13 @@ public:
     QBLabelImage(const QString& name, const QByteArray& imageData);
     explicit QBLabelImage(LoadTag) : SyncableModel(entity(), Construction::Load) {}
 
-    // The image named by an element's imageId ("QBLabelImage/42"); null when
-    // the text names no stored image, or an image removed for good.
+    // The image named by an element's imageId ("<store UUID>/QBLabelImage/42");
+    // null when the text names no stored image of this store, or an image
+    // removed for good.
     static QBLabelImage* fromIdText(ModelContext& context, QStringView idText);
 
     // Empty until the image is inserted into a context.
-    QString idText() const { return persistentModelID().text(); }
+    QString idText() const;
 
     QString name() const { return text(Name); }
     void setName(const QString& name) { setValue(Name, name); }

@@ -44,6 +44,15 @@ public:
     QString toString() const;
     double toDouble() const;
 
+    // Values a shop handles multiply and divide many times over without the
+    // exponent leaving int; text read from outside (a store, a backup) whose
+    // exponent lies past this is refused rather than left to throw later.
+    static constexpr int kMaxExponentMagnitude = 1 << 20;
+    bool fitsArithmetic() const
+    {
+        return m_exponent >= -kMaxExponentMagnitude && m_exponent <= kMaxExponentMagnitude;
+    }
+
     bool isZero() const { return m_coefficient.is_zero(); }
     bool isNegative() const { return m_coefficient.sign() < 0; }
     Decimal abs() const;

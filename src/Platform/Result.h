@@ -8,6 +8,9 @@
 // A failure a caller can show: the message is readable as it stands.
 struct Error {
     QString message;
+    // The underlying library's result code where one applies (SQLite's
+    // extended codes for the store), so callers can tell failures apart.
+    int code = 0;
 };
 
 // The outcome of a fallible call: a value, or an error saying why not.

@@ -1,6 +1,8 @@
 #include "Platform/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
@@ -13,14 +15,29 @@ namespace {
 constexpr int kConnectTimeoutMs = 1000;
 // A URL handed over is one short line; anything longer is not ours.
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
+// sun_path holds 108 bytes with its terminating zero.
+constexpr qsizetype kMaxSocketPathBytes = 100;
 
 }
 
 QString SingleInstance::defaultServerName()
 {
-    const QByteArray folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toUtf8();
-    return QStringLiteral("quenbridge-")
-        + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString name = QStringLiteral("quenbridge-")
+        + QString::fromLatin1(
+            QCryptographicHash::hash(dataFolder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    // Not the temporary folder: a second launch with another TMPDIR would
+    // miss the first and open the same store. The user's runtime folder is
+    // private and the same for every launch of one session; without one,
+    // the data folder itself is.
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = dataFolder;
+        QDir().mkpath(folder);
+    }
+    const QString path = QDir(folder).filePath(name);
+    // A socket path must fit sockaddr_un; a name alone Qt places itself.
+    return path.toUtf8().size() < kMaxSocketPathBytes ? path : name;
 }
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent)

@@ -14,7 +14,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // The socket name for this user's data folder.
+    // The socket for this user's data folder, in the user's runtime folder.
     static QString defaultServerName();
 
     explicit SingleInstance(QString serverName, QObject* parent = nullptr);

@@ -3,8 +3,8 @@
 class QPushButton;
 
 // The prominent bordered button: dark text on the accent colour (white on
-// amber would not be readable), rounded 6, with a "plus"-style icon drawn in
-// the text colour when one is named.
+// amber would not be readable), rounded 6, faded while disabled; a named
+// symbol is drawn in the text colour.
 class ProminentButtonStyle {
 public:
     ProminentButtonStyle() = delete;

@@ -131,8 +131,10 @@ TEST(LabelDesign, ElementsAreKeptInTheDesignsBytes)
     EXPECT_TRUE(design.elements().isEmpty());
     EXPECT_EQ(design.elementsData(), unreadable);
 
+    const QList<LabelElement> good{LabelElement{.x = 0.25}};
+    design.setElements(good);
     design.setElements({LabelElement{.x = std::numeric_limits<double>::infinity()}});
-    EXPECT_FALSE(design.elementsData());
+    EXPECT_EQ(design.elements(), good) << "a list JSON cannot hold never replaces the last good one";
 }
 
 TEST(LabelImage, ElementsFindTheirImageByIdText)
@@ -143,7 +145,8 @@ TEST(LabelImage, ElementsFindTheirImageByIdText)
     ASSERT_TRUE(store.context().save().ok());
     const QString firstId = first->idText();
     const QString secondId = second->idText();
-    EXPECT_TRUE(firstId.startsWith(u"QBLabelImage/"));
+    const QString storeId = UuidText::format(store.container().storeIdentifier());
+    EXPECT_EQ(firstId, storeId + u"/QBLabelImage/" + QString::number(first->persistentModelID().id));
     EXPECT_NE(firstId, secondId);
 
     store.reopen();
@@ -153,9 +156,13 @@ TEST(LabelImage, ElementsFindTheirImageByIdText)
     EXPECT_EQ(found->imageData(), QByteArray("\0\1\2", 3));
     ASSERT_NE(QBLabelImage::fromIdText(context, firstId), nullptr);
     EXPECT_EQ(QBLabelImage::fromIdText(context, firstId)->imageData(), QByteArray());
-    for (const char* text : {"QBLabelImage/999", "QBLabelDesign/1", "QBLabelImage/+1", "QBLabelImage/ 1",
-                             "QBLabelImage/", "", "1"})
-        EXPECT_EQ(QBLabelImage::fromIdText(context, QString::fromUtf8(text)), nullptr) << text;
+    for (const char* text : {"/QBLabelImage/999", "/QBLabelDesign/1", "/QBLabelImage/+1", "/QBLabelImage/ 1",
+                             "/QBLabelImage/", "", "/1"})
+        EXPECT_EQ(QBLabelImage::fromIdText(context, QString(storeId + QString::fromUtf8(text))), nullptr) << text;
+    // The same number in another store's design is not this store's image.
+    const QString elsewhere = UuidText::format(UuidText::random()) + secondId.mid(storeId.size());
+    EXPECT_EQ(QBLabelImage::fromIdText(context, elsewhere), nullptr);
+    EXPECT_EQ(QBLabelImage::fromIdText(context, secondId.mid(storeId.size() + 1)), nullptr);
 
     context.remove(QBLabelImage::fromIdText(context, secondId));
     EXPECT_EQ(QBLabelImage::fromIdText(context, secondId), nullptr);

@@ -2,6 +2,8 @@
 #include "GuiTestSupport.h"
 #include "TempStore.h"
 
+#include "App/MainWindow.h"
+#include "App/Quenbridge_AppApp.h"
 #include "Models/QBInventoryItem.h"
 #include "Services/SyncManager.h"
 #include "Views/Inventory/BarcodeScannerView.h"
@@ -13,9 +15,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QToolButton>
 
@@ -177,4 +181,49 @@ TEST_F(InventoryFormViewTest, OnlyAShowingAskedForByTheProgramReloads)
     form->hide();
     form->show();
     EXPECT_EQ(name->text(), u"Bolt"_s) << "a new showing loads again";
+}
+
+TEST(InventoryFormInTheApplication, CtrlNAddsAnItemThatOutlivesARestart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"default.store"_s);
+    {
+        Quenbridge_AppApp entry(path);
+        auto* window = entry.openWindow();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+        auto* form = window->findChild<InventoryFormView*>();
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(form->isVisible());
+        EXPECT_EQ(form->window()->windowTitle(), u"Add Item"_s);
+        QTest::keyClicks(form->findChild<QLineEdit*>(u"itemName"_s), u"Bolt"_s);
+        QTest::keyClicks(form->findChild<QLineEdit*>(u"sku"_s), u"B-1"_s);
+        QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return !window->findChild<InventoryFormView*>(); }));
+    }
+    Quenbridge_AppApp restarted(path);
+    auto items = restarted.sharedModelContainer().mainContext().fetch<QBInventoryItem>();
+    ASSERT_EQ(items.value().size(), 1);
+    EXPECT_EQ(items.value().first()->name(), u"Bolt"_s);
+    EXPECT_TRUE(items.value().first()->internalSku()->startsWith(u"QB-"_s));
+}
+
+TEST_F(InventoryFormViewTest, TheDescriptionGrowsFromThreeLinesToSix)
+{
+    InventoryFormView* form = openSheet();
+    sheet->resize(600, 800);
+    auto* description = form->findChild<QPlainTextEdit*>(u"itemDescription"_s);
+    const auto heightWith = [&](int lines) {
+        description->setPlainText(QStringList(lines, u"line"_s).join(u'\n'));
+        QTest::qWait(10);
+        return description->height();
+    };
+    const int three = heightWith(1);
+    EXPECT_EQ(heightWith(3), three);
+    const int lineHeight = heightWith(4) - three;
+    EXPECT_GT(lineHeight, 0);
+    EXPECT_EQ(heightWith(6), three + 3 * lineHeight);
+    EXPECT_EQ(heightWith(12), three + 3 * lineHeight) << "scrolls beyond six lines";
+    EXPECT_EQ(form->model().state().itemDescription.count(u'\n'), 11);
 }

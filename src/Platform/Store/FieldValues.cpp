@@ -67,3 +67,30 @@ bool valueFits(const FieldDescriptor& field, const Value& value)
     }
     return false;
 }
+
+QString displayText(const Value& value)
+{
+    return std::visit(
+        [](const auto& held) -> QString {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return QStringLiteral("none");
+            else if constexpr (std::is_same_v<T, bool>)
+                return held ? QStringLiteral("true") : QStringLiteral("false");
+            else if constexpr (std::is_same_v<T, qint64>)
+                return QString::number(held);
+            else if constexpr (std::is_same_v<T, double>)
+                return QString::number(held);
+            else if constexpr (std::is_same_v<T, QString>)
+                return held;
+            else if constexpr (std::is_same_v<T, QByteArray>)
+                return QStringLiteral("%1 bytes").arg(held.size());
+            else if constexpr (std::is_same_v<T, QDateTime>)
+                return held.toString(Qt::ISODateWithMs);
+            else if constexpr (std::is_same_v<T, QUuid>)
+                return held.toString(QUuid::WithoutBraces);
+            else
+                return held.toString();
+        },
+        value);
+}

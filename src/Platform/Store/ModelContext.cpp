@@ -25,6 +25,8 @@ const QString kDeleted = QStringLiteral("deleted");
 ModelContext::ModelContext(ModelContainer& container) : m_container(container)
 {
     m_container.attach(this);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &ModelContext::autosave);
     if (auto* app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
             if (m_autosave && hasChanges())
@@ -36,8 +38,25 @@ ModelContext::ModelContext(ModelContainer& container) : m_container(container)
 ModelContext::~ModelContext()
 {
     m_container.detach(this);
+    for (ModelContext* other : std::as_const(m_container.m_contexts))
+        other->dropLinksInto(this);
     for (const auto& record : m_owned)
         record->m_context = nullptr;
+}
+
+// Links from records here to records a dropped context made and never
+// saved can no longer be resolved: they stay pending, so a save still fails,
+// but they hold nothing of the dropped context.
+void ModelContext::dropLinksInto(const ModelContext* dropped)
+{
+    for (const std::vector<PersistentModel*>* list : {&m_inserted, &m_updated}) {
+        for (PersistentModel* record : *list) {
+            for (auto& pending : record->m_pendingLinks) {
+                if (pending.second && pending.second->m_context == dropped)
+                    pending.second = nullptr;
+            }
+        }
+    }
 }
 
 bool ModelContext::hasChanges() const
@@ -104,6 +123,7 @@ void ModelContext::takeOverUniqueMatch(PersistentModel* record)
         if (match->m_state == State::Inserted) {
             m_inserted.push_back(record);
         } else {
+            m_takeovers.emplace_back(record, match);
             record->m_state = State::Persisted;
             for (int i = 0; i < record->entity().fieldCount(); ++i)
                 record->markFieldDirty(i);
@@ -129,18 +149,32 @@ void ModelContext::forget(PersistentModel* record)
     record->m_pendingLinks.clear();
 }
 
+bool ModelContext::isLinkable(const PersistentModel* target) const
+{
+    if (!target->m_context || target->m_id <= 0 || target->isDeleted())
+        return false;
+    return target->m_context == this
+        || (&target->m_context->m_container == &m_container && target->m_state == State::Persisted);
+}
+
 void ModelContext::resolvePendingLinks(PersistentModel* record)
 {
     auto& pending = record->m_pendingLinks;
     for (auto it = pending.begin(); it != pending.end();) {
         PersistentModel* target = it->second;
-        const bool savedElsewhere = target->m_context && target->m_context != this
-            && target->m_state == State::Persisted;
-        if (savedElsewhere || (target->m_context == this && target->m_id > 0 && !target->isDeleted())) {
-            record->m_values.put(it->first, target->m_id);
-            if (record->m_state == State::Persisted)
-                noteChange(record, it->first);
+        if (!target) {
+            ++it;
+            continue;
+        }
+        const bool removedForGood = target->m_state == State::Gone && target->m_id > 0;
+        if (isLinkable(target) || removedForGood) {
+            // A target removed for good since the link was set: the link
+            // clears, as the nullify rule would have cleared it.
+            record->m_values.set(it->first, removedForGood ? Value() : Value(target->m_id));
+            const int field = it->first;
             it = pending.erase(it);
+            if (record->m_state == State::Persisted)
+                noteChange(record, field);
         } else {
             ++it;
         }
@@ -151,11 +185,17 @@ Result<void> ModelContext::checkPendingLinks() const
 {
     for (const std::vector<PersistentModel*>* list : {&m_inserted, &m_updated}) {
         for (PersistentModel* record : *list) {
-            if (!record->m_pendingLinks.empty()) {
-                const int field = record->m_pendingLinks.front().first;
-                return Error{QStringLiteral("%1.%2 links to a record that was never inserted.")
-                                 .arg(record->entity().name(), record->entity().field(field).name)};
-            }
+            if (record->m_pendingLinks.empty())
+                continue;
+            const auto& [field, target] = record->m_pendingLinks.front();
+            QString where = QStringLiteral("it was never inserted");
+            if (!target)
+                where = QStringLiteral("the task that made it ended without saving it");
+            else if (target->m_context && target->m_context != this)
+                where = QStringLiteral("it is not saved yet in the other window or task that made it");
+            return Error{QStringLiteral("%1: %2 links to %3, but %4.")
+                             .arg(describe(*record), record->entity().field(field).name,
+                                  record->entity().field(field).linkTarget().name(), where)};
         }
     }
     return {};
@@ -292,9 +332,9 @@ void ModelContext::loadField(PersistentModel* record, int field)
                            << read.error().message;
         return;
     }
-    const FieldDescriptor& descriptor = record->entity().field(field);
-    record->m_values.set(field, isAbsent(read.value()) && !descriptor.optional ? zeroValue(descriptor.kind)
-                                                                             : read.value());
+    // A row gone since the record was read leaves the field at its default.
+    const bool rowGone = isAbsent(read.value()) && !record->entity().field(field).optional;
+    record->m_values.set(field, rowGone ? initialValue(record->entity().field(field)) : read.value());
 }
 
 bool ModelContext::matchesLiveness(const PersistentModel& record, bool liveOnly) const
@@ -317,7 +357,7 @@ FieldConditions ModelContext::effectiveConditions(const EntityDescriptor& entity
 bool ModelContext::allInSql(const EntityDescriptor& entity, const FieldConditions& conditions) const
 {
     return std::all_of(conditions.cbegin(), conditions.cend(), [&](const FieldCondition& condition) {
-        return RowStatements::filtersInSql(entity, condition);
+        return RowStatements::runsInSql(entity, condition);
     });
 }
 
@@ -337,12 +377,16 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
                                                            const ObjectFetch& fetch)
 {
     const FieldConditions conditions = effectiveConditions(entity, fetch);
-    const auto accepts = [&](const PersistentModel& record, bool checkConditions) {
-        if (checkConditions) {
-            for (const FieldCondition& condition : conditions) {
-                if (!condition.matches(record.value(condition.field)))
-                    return false;
-            }
+    // What SQL did not check is checked here, on every record.
+    FieldConditions notInSql;
+    for (const FieldCondition& condition : std::as_const(conditions)) {
+        if (!RowStatements::runsInSql(entity, condition))
+            notInSql.append(condition);
+    }
+    const auto accepts = [&](const PersistentModel& record, bool changedSinceRead) {
+        for (const FieldCondition& condition : changedSinceRead ? conditions : notInSql) {
+            if (!condition.matches(record.value(condition.field)))
+                return false;
         }
         return !fetch.predicate || fetch.predicate(record);
     };
@@ -448,16 +492,31 @@ Result<int> ModelContext::countObjects(const EntityDescriptor& entity, const Obj
     return int(counted);
 }
 
+namespace {
+
+Error naming(const PersistentModel& record, const Error& error)
+{
+    return Error{ModelContext::describe(record) + u": " + error.message, error.code};
+}
+
+}
+
 Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys)
 {
     RowStatements& rows = m_container.rows();
+    // Removals first: a record made in place of a removed one, with the same
+    // unique value, must find that value free.
+    for (PersistentModel* record : m_removed) {
+        if (auto removed = rows.remove(record->entity(), record->m_id); !removed)
+            return naming(*record, removed.error());
+    }
     for (PersistentModel* record : m_inserted) {
         qint64 storedId = 0;
         // Another context may have stored the same unique value since insert.
         for (int field : record->entity().uniqueFields()) {
             auto found = rows.findId(record->entity(), field, record->value(field));
             if (!found)
-                return found.error();
+                return naming(*record, found.error());
             if (found.value() != 0 && found.value() != record->m_id) {
                 storedId = found.value();
                 break;
@@ -468,29 +527,40 @@ Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64
             for (int i = 0; i < record->entity().fieldCount(); ++i)
                 all.append(i);
             if (auto updated = rows.update(record->entity(), storedId, record->m_values, all); !updated)
-                return updated;
+                return naming(*record, updated.error());
             rekeys.append({record, storedId});
         } else if (auto inserted = rows.insert(record->entity(), record->m_id, record->m_values);
                    !inserted) {
-            return inserted;
+            return naming(*record, inserted.error());
         }
     }
     for (PersistentModel* record : m_updated) {
         QList<int> fields;
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
-            if (record->isDirty(i))
+            // A picture never read cannot have changed: it stays as stored.
+            if (record->isDirty(i) && record->m_values.isLoaded(i))
                 fields.append(i);
         }
         if (fields.isEmpty())
             continue;
+        for (int field : record->entity().uniqueFields()) {
+            if (!record->isDirty(field))
+                continue;
+            auto found = rows.findId(record->entity(), field, record->value(field));
+            if (!found)
+                return naming(*record, found.error());
+            if (found.value() != 0 && found.value() != record->m_id) {
+                return naming(*record, Error{QStringLiteral("its %1 \"%2\" is already used by %3/%4.")
+                                                 .arg(record->entity().field(field).name,
+                                                      displayText(record->value(field)),
+                                                      record->entity().name())
+                                                 .arg(found.value())});
+            }
+        }
         if (auto updated = rows.update(record->entity(), record->m_id, record->m_values, fields);
             !updated) {
-            return updated;
+            return naming(*record, updated.error());
         }
-    }
-    for (PersistentModel* record : m_removed) {
-        if (auto removed = rows.remove(record->entity(), record->m_id); !removed)
-            return removed;
     }
     return {};
 }
@@ -523,12 +593,26 @@ Result<void> ModelContext::save()
     }
     if (auto links = checkPendingLinks(); !links)
         return links;
+    if (m_container.isReadOnly()) {
+        return Error{QStringLiteral("The store is open read-only: its file or its folder cannot be written.")};
+    }
+    if (const auto& damage = m_container.damage())
+        return Error{QStringLiteral("The store is damaged, so nothing more is written to it. %1").arg(*damage)};
 
     SqliteConnection& connection = m_container.connection();
-    if (auto begun = connection.execute(QStringLiteral("BEGIN IMMEDIATE")); !begun)
-        return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message)};
+    if (auto begun = connection.execute(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
+        return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message),
+                     begun.error().code};
+    }
     QList<std::pair<PersistentModel*, qint64>> rekeys;
-    Result<void> written = writePending(rekeys);
+    QList<ModelContainer::Reservation> reservations;
+    Result<void> written;
+    if (auto reserved = m_container.reserveHandedOutIds(); !reserved)
+        written = reserved.error();
+    else
+        reservations = reserved.value();
+    if (written)
+        written = writePending(rekeys);
     if (written)
         written = connection.execute(QStringLiteral("COMMIT"));
     if (!written) {
@@ -536,6 +620,7 @@ Result<void> ModelContext::save()
         qCWarning(lcStore) << "Save failed:" << written.error().message;
         return written;
     }
+    m_container.keepReservations(reservations);
     finishSave(rekeys);
     return {};
 }
@@ -561,13 +646,30 @@ void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& 
         forget(record);
     m_inserted.clear();
     m_updated.clear();
+    m_takeovers.clear();
     m_autosaveScheduled = false;
+    m_retryTimer.stop();
+    m_retryDelayMs = kFirstRetryMs;
+    m_lastAutosaveFailure.clear();
     Q_EMIT didSave(changes);
     m_container.announceSave(this, changes);
 }
 
+void ModelContext::undoTakeovers()
+{
+    for (const auto& [record, match] : std::exchange(m_takeovers, {})) {
+        forget(record);
+        match->m_state = State::Persisted;
+        match->clearDirty();
+        identities(match->entity())[match->m_id] = match;
+        reload(match, false);
+        m_unannounced.updated[match->persistentModelID()];
+    }
+}
+
 void ModelContext::rollback()
 {
+    undoTakeovers();
     const std::vector<PersistentModel*> inserted = m_inserted;
     for (PersistentModel* record : inserted)
         forget(record);
@@ -585,6 +687,8 @@ void ModelContext::rollback()
     }
     m_unannouncedInserts.clear();
     m_unannounced.removed.clear();
+    m_retryTimer.stop();
+    m_retryDelayMs = kFirstRetryMs;
     scheduleNotification();
 }
 
@@ -617,8 +721,39 @@ void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
         m_unannounced.updated.remove(id);
         m_unannounced.removed.insert(id);
     }
+    for (const PersistentIdentifier& id : changes.removed)
+        applyDeleteRulesOfRemovalElsewhere(id);
     if (!changes.isEmpty())
         scheduleNotification();
+}
+
+// The other context's save removed a record for good, and the store applied
+// the delete rules to the stored rows. Changes here that still name it get
+// the same rules, or they could never be saved.
+void ModelContext::applyDeleteRulesOfRemovalElsewhere(const PersistentIdentifier& removed)
+{
+    for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(*removed.entity)) {
+        std::vector<PersistentModel*> dependents;
+        for (const auto& [id, record] : identities(*link.source)) {
+            if (!record->isDeleted() && record->value(link.field) == Value(removed.id))
+                dependents.push_back(record);
+        }
+        for (PersistentModel* dependent : dependents) {
+            if (link.rule == DeleteRule::Cascade) {
+                if (dependent->m_state == State::Inserted) {
+                    remove(dependent);
+                } else {
+                    m_unannounced.removed.insert(dependent->persistentModelID());
+                    forget(dependent);
+                }
+            } else {
+                dependent->m_values.set(link.field, Value());
+                m_unannounced.updated[dependent->persistentModelID()].insert(
+                    link.source->field(link.field).name);
+            }
+            scheduleNotification();
+        }
+    }
 }
 
 void ModelContext::scheduleNotification()
@@ -644,17 +779,40 @@ void ModelContext::flushNotification()
 
 void ModelContext::scheduleAutosave()
 {
-    if (!m_autosave || m_autosaveScheduled)
+    if (!m_autosave || m_autosaveScheduled || m_retryTimer.isActive())
         return;
     m_autosaveScheduled = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_autosaveScheduled = false;
-            if (!m_autosave || !hasChanges())
-                return;
-            if (auto saved = save(); !saved)
-                qCWarning(lcStore) << "Autosave failed; changes stay pending:" << saved.error().message;
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ModelContext::autosave, Qt::QueuedConnection);
+}
+
+void ModelContext::autosave()
+{
+    m_autosaveScheduled = false;
+    if (!m_autosave || !hasChanges())
+        return;
+    auto saved = save();
+    if (saved)
+        return;
+    const QString message = saved.error().message;
+    qCWarning(lcStore) << "Autosave failed; trying again in" << m_retryDelayMs << "ms:" << message;
+    if (message != m_lastAutosaveFailure) {
+        m_lastAutosaveFailure = message;
+        Q_EMIT autosaveFailed(message);
+    }
+    m_retryTimer.start(m_retryDelayMs);
+    m_retryDelayMs = std::min(m_retryDelayMs * 2, kLongestRetryMs);
+}
+
+QString ModelContext::describe(const PersistentModel& record)
+{
+    const EntityDescriptor& entity = record.entity();
+    QString text = entity.name() + u' ' + QString::number(record.m_id);
+    int named = entity.uniqueFields().value(0, -1);
+    if (named < 0)
+        named = entity.fieldIndex(u"name");
+    if (named >= 0 && !isAbsent(record.value(named))) {
+        text += QStringLiteral(" (%1 \"%2\")")
+                    .arg(entity.field(named).name, displayText(record.value(named)));
+    }
+    return text;
 }

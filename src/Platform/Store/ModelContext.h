@@ -7,6 +7,7 @@
 #include "Platform/Store/RowCodec.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <unordered_map>
@@ -55,12 +56,23 @@ public:
     // that cascade remove their records, the others clear their link.
     void remove(PersistentModel* record);
 
+    // Writes removals first, then inserts, then changed fields, in one
+    // transaction. A failure names the record and why, and leaves every
+    // pending change in place.
     Result<void> save();
+    // Drops every pending change, undoing an insert that took over a stored
+    // record with the same unique value.
     void rollback();
     bool hasChanges() const;
-    // The main context saves by itself shortly after changes and at quit.
+    // The main context saves by itself shortly after changes and at quit; a
+    // failed autosave is tried again after a growing pause.
     void setAutosaveEnabled(bool enabled);
     bool autosaveEnabled() const { return m_autosave; }
+    static constexpr int kFirstRetryMs = 1000;
+    static constexpr int kLongestRetryMs = 60000;
+
+    // "QBAppSetting 12 (key "theme")": how messages name a record.
+    static QString describe(const PersistentModel& record);
 
     PersistentModel* object(const EntityDescriptor& entity, qint64 id);
     PersistentModel* object(const PersistentIdentifier& identifier);
@@ -113,6 +125,9 @@ public:
 Q_SIGNALS:
     void objectsDidChange(const ChangeSet& changes);
     void didSave(const ChangeSet& changes);
+    // An autosave failed: the message names the record and the reason. Said
+    // once per run of failures, and again when the reason changes.
+    void autosaveFailed(const QString& message);
 
 private:
     friend class PersistentModel;
@@ -142,8 +157,13 @@ private:
     void adopt(std::unique_ptr<PersistentModel> record);
     void takeOverUniqueMatch(PersistentModel* record);
     PersistentModel* findUniqueMatch(PersistentModel* record, int field);
+    // A record of this container's store that a link can name by its id:
+    // inserted here, or saved by any context.
+    bool isLinkable(const PersistentModel* target) const;
     void resolvePendingLinks(PersistentModel* record);
+    void dropLinksInto(const ModelContext* dropped);
     Result<void> checkPendingLinks() const;
+    void applyDeleteRulesOfRemovalElsewhere(const PersistentIdentifier& removed);
     void noteChange(PersistentModel* record, int field);
     QList<PersistentModel*> related(const PersistentModel& owner, int listIndex);
     void applyDeleteRules(PersistentModel* record);
@@ -154,6 +174,8 @@ private:
     void forget(PersistentModel* record);
     IdentityMap& identities(const EntityDescriptor& entity) { return m_identities[&entity]; }
     Result<void> writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    void autosave();
+    void undoTakeovers();
     ChangeSet savedChanges() const;
     void finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
     void refreshAfterSaveElsewhere(const ChangeSet& changes);
@@ -178,5 +200,11 @@ private:
     bool m_notificationScheduled = false;
     bool m_autosave = false;
     bool m_autosaveScheduled = false;
+    QTimer m_retryTimer;
+    int m_retryDelayMs = kFirstRetryMs;
+    QString m_lastAutosaveFailure;
+    // Inserts that took over a stored record's identity, with the object
+    // that held it before: a rollback gives the identity back.
+    std::vector<std::pair<PersistentModel*, PersistentModel*>> m_takeovers;
     quint64 m_fetchSerial = 0;
 };

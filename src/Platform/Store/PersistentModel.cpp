@@ -84,22 +84,13 @@ void PersistentModel::setLinkedObject(int field, PersistentModel* target)
         setValue(field, Value());
         return;
     }
-    if (m_context && target->m_context == m_context && target->m_id > 0) {
+    if (m_context && m_context->isLinkable(target)) {
         setValue(field, target->m_id);
         return;
     }
-    // A record of another context is linked by its store id, never held, so
-    // dropping that context leaves nothing behind here.
-    if (m_context && target->m_context && target->m_context != m_context) {
-        if (target->m_state != State::Persisted) {
-            qFatal("%s.%s linked to a record not yet saved by another context",
-                   qUtf8Printable(m_entity->name()), qUtf8Printable(descriptor.name));
-        }
-        setValue(field, target->m_id);
-        return;
-    }
-    // The target (or this record) is not inserted yet: the link is resolved
-    // when both are, and a save with it still unresolved fails.
+    // The target (or this record) is not inserted yet, or the target is
+    // still unsaved in another context: the link is resolved when both are
+    // stored or in this context, and a save with it still unresolved fails.
     m_pendingLinks.emplace_back(field, target);
     if (m_context)
         m_context->noteChange(this, field);

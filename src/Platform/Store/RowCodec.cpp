@@ -2,17 +2,29 @@
 
 #include "Platform/Store/FieldStorage.h"
 #include "Platform/Store/FieldValues.h"
+#include "Platform/Store/SqliteConnection.h"
 #include "Platform/UuidText.h"
 
 #include <QHashFunctions>
+#include <QLoggingCategory>
+#include <QStringEncoder>
 
 #include <sqlite3.h>
 
 #include <cstring>
 
+Q_LOGGING_CATEGORY(lcRowCodec, "com.marrowindgear.quenbridge.RowCodec")
+
 namespace RowCodec {
 
 namespace {
+
+Value unreadable(const FieldDescriptor& field, const QString& text)
+{
+    qCWarning(lcRowCodec) << "Stored" << field.name << "value" << text.left(64)
+                          << "cannot be read; it reads as the field's default";
+    return initialValue(field);
+}
 
 QString readText(sqlite3_stmt* statement, int column)
 {
@@ -42,6 +54,15 @@ QByteArray readBytes(sqlite3_stmt* statement, int column)
 
 int bindText(sqlite3_stmt* statement, int index, const QString& text)
 {
+    // Most stored texts are short: encode them on the stack, not the heap.
+    constexpr qsizetype kStackBytes = 512;
+    if (text.size() * 3 <= kStackBytes) {
+        std::array<char, kStackBytes> buffer;
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const char* end = encoder.appendToBuffer(buffer.data(), text);
+        return sqlite3_bind_text64(statement, index, buffer.data(), sqlite3_uint64(end - buffer.data()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
     const QByteArray utf8 = text.toUtf8();
     return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
                                SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -108,10 +129,24 @@ int bind(sqlite3_stmt* statement, int index, const Value& value)
         value);
 }
 
+Result<void> bindAll(SqliteConnection& connection, sqlite3_stmt* statement,
+                     std::initializer_list<Value> values, int first)
+{
+    int index = first;
+    for (const Value& value : values) {
+        if (bind(statement, index, value) != SQLITE_OK) {
+            return Error{QStringLiteral("A value could not be stored: %1").arg(connection.lastError()),
+                         connection.lastErrorCode()};
+        }
+        ++index;
+    }
+    return {};
+}
+
 Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
 {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL)
-        return field.optional ? Value() : zeroValue(field.kind);
+        return initialValue(field);
     switch (field.kind) {
     case FieldKind::Text:
         return readText(statement, column);
@@ -127,12 +162,14 @@ Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
     case FieldKind::Bytes:
         return readBytes(statement, column);
     case FieldKind::Uuid: {
-        const auto uuid = UuidText::parse(readText(statement, column));
-        return uuid ? Value(*uuid) : (field.optional ? Value() : Value(QUuid()));
+        const QString text = readText(statement, column);
+        const auto uuid = UuidText::parse(text);
+        return uuid ? Value(*uuid) : unreadable(field, text);
     }
     case FieldKind::Decimal: {
-        const auto decimal = Decimal::fromString(readText(statement, column));
-        return decimal ? Value(*decimal) : (field.optional ? Value() : Value(Decimal()));
+        const QString text = readText(statement, column);
+        const auto decimal = Decimal::fromString(text);
+        return decimal && decimal->fitsArithmetic() ? Value(*decimal) : unreadable(field, text);
     }
     }
     return {};
@@ -167,7 +204,7 @@ void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
               FieldStorage& values, int index, TextReuse* reuse)
 {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
-        values.set(index, field.optional ? Value() : zeroValue(field.kind));
+        values.set(index, initialValue(field));
         return;
     }
     switch (field.kind) {
@@ -192,13 +229,13 @@ void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
             if (sqlite3_column_int64(statement, column) != 0)
                 values.setUnloaded(index);
             else
-                values.set(index, field.optional ? Value() : zeroValue(field.kind));
+                values.set(index, initialValue(field));
             return;
         }
         values.put(index, readBytes(statement, column));
         return;
     case FieldKind::Decimal:
-        if (const auto decimal = readDecimal(statement, column)) {
+        if (const auto decimal = readDecimal(statement, column); decimal && decimal->fitsArithmetic()) {
             values.put(index, *decimal);
             return;
         }

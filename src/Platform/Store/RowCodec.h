@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Result.h"
 #include "Platform/Store/FieldDescriptor.h"
 
 class FieldStorage;
@@ -8,8 +9,11 @@ class FieldStorage;
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
+
+class SqliteConnection;
 
 struct sqlite3_stmt;
 
@@ -20,7 +24,14 @@ namespace RowCodec {
 
 QString quoted(const QString& identifier);
 QString columnType(FieldKind kind);
+// SQLite's result code: not SQLITE_OK when the value cannot be bound (text
+// or bytes past SQLite's length limit).
 int bind(sqlite3_stmt* statement, int index, const Value& value);
+// Binds the values from parameter `first` on; an error names the first that failed.
+Result<void> bindAll(SqliteConnection& connection, sqlite3_stmt* statement,
+                     std::initializer_list<Value> values, int first = 1);
+// A NULL in a required column, or text that is no valid value of the field's
+// kind, reads as the field's declared default.
 Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field);
 // Short texts that repeat from row to row of one read (states, units,
 // shelves) are shared between the records instead of copied for each. A

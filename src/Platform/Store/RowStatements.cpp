@@ -78,16 +78,44 @@ const QString& RowStatements::insertSql(const EntityDescriptor& entity)
     return *cached;
 }
 
-Result<void> RowStatements::step(sqlite3_stmt* statement, const EntityDescriptor& entity)
+Result<void> RowStatements::bindValue(sqlite3_stmt* statement, int index, const Value& value,
+                                      const EntityDescriptor& entity)
 {
-    const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE || rc == SQLITE_ROW)
-        return {};
-    return Error{QStringLiteral("Could not write %1: %2")
-                     .arg(entity.name(), m_connection.lastError())};
+    return checkBound(RowCodec::bind(statement, index, value), entity);
 }
 
-bool RowStatements::filtersInSql(const EntityDescriptor& entity, const FieldCondition& condition)
+Result<void> RowStatements::checkBound(int rc, const EntityDescriptor& entity)
+{
+    if (rc == SQLITE_OK)
+        return {};
+    return Error{QStringLiteral("A value of %1 could not be stored: %2")
+                     .arg(entity.name(), m_connection.lastError()),
+                 m_connection.lastErrorCode()};
+}
+
+Result<void> RowStatements::step(sqlite3_stmt* statement, const EntityDescriptor& entity)
+{
+    const int rc = m_connection.step(statement);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return {};
+    return Error{QStringLiteral("Could not write %1: %2").arg(entity.name(), m_connection.lastError()),
+                 m_connection.lastErrorCode()};
+}
+
+Result<void> RowStatements::stepChangingOneRow(sqlite3_stmt* statement, const EntityDescriptor& entity,
+                                               qint64 id)
+{
+    if (auto stepped = step(statement, entity); !stepped)
+        return stepped;
+    if (sqlite3_changes64(m_connection.handle()) == 0) {
+        return Error{QStringLiteral("%1/%2 was removed from the store by another program.")
+                         .arg(entity.name())
+                         .arg(id)};
+    }
+    return {};
+}
+
+bool RowStatements::runsInSql(const EntityDescriptor& entity, const FieldCondition& condition)
 {
     return isEquality(condition.op) || orderableInSql(entity.field(condition.field).kind);
 }
@@ -104,7 +132,7 @@ QString RowStatements::whereClause(const EntityDescriptor& entity, const FieldCo
 {
     QString sql;
     for (const FieldCondition& condition : conditions) {
-        if (!filtersInSql(entity, condition))
+        if (!runsInSql(entity, condition))
             continue;
         sql += (bound.isEmpty() ? u" WHERE " : u" AND ") + quoted(entity.field(condition.field).name)
             + u' ' + sqlOperator(condition.op) + u" ?";
@@ -123,16 +151,18 @@ Result<void> RowStatements::run(const QString& sql, const EntityDescriptor& enti
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
-    for (int i = 0; i < bound.size(); ++i)
-        RowCodec::bind(statement, i + 1, bound.at(i)->value);
+    for (int i = 0; i < bound.size(); ++i) {
+        if (auto ok = bindValue(statement, i + 1, bound.at(i)->value, entity); !ok)
+            return ok;
+    }
     if (id != 0)
         sqlite3_bind_int64(statement, int(bound.size()) + 1, id);
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+    while ((rc = m_connection.step(statement)) == SQLITE_ROW)
         row(statement);
     if (rc != SQLITE_DONE) {
-        return Error{QStringLiteral("Could not read %1: %2")
-                         .arg(entity.name(), m_connection.lastError())};
+        return Error{QStringLiteral("Could not read %1: %2").arg(entity.name(), m_connection.lastError()),
+                     m_connection.lastErrorCode()};
     }
     return {};
 }
@@ -194,13 +224,14 @@ Result<void> RowStatements::selectById(const EntityDescriptor& entity, qint64 id
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
-    sqlite3_bind_int64(statement, 1, id);
-    const int rc = sqlite3_step(statement);
+    if (auto ok = bindValue(statement, 1, id, entity); !ok)
+        return ok;
+    const int rc = m_connection.step(statement);
     if (rc == SQLITE_ROW)
         row(statement);
     else if (rc != SQLITE_DONE)
-        return Error{QStringLiteral("Could not read %1: %2")
-                         .arg(entity.name(), m_connection.lastError())};
+        return Error{QStringLiteral("Could not read %1: %2").arg(entity.name(), m_connection.lastError()),
+                     m_connection.lastErrorCode()};
     return {};
 }
 
@@ -212,8 +243,10 @@ Result<void> RowStatements::insert(const EntityDescriptor& entity, qint64 id,
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
     sqlite3_bind_int64(statement, 1, id);
-    for (int i = 0; i < entity.fieldCount(); ++i)
-        RowCodec::bindField(statement, i + 2, values, i);
+    for (int i = 0; i < entity.fieldCount(); ++i) {
+        if (auto ok = checkBound(RowCodec::bindField(statement, i + 2, values, i), entity); !ok)
+            return ok;
+    }
     return step(statement, entity);
 }
 
@@ -227,7 +260,7 @@ Result<Value> RowStatements::readField(const EntityDescriptor& entity, qint64 id
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
     sqlite3_bind_int64(statement, 1, id);
-    const int rc = sqlite3_step(statement);
+    const int rc = m_connection.step(statement);
     if (rc == SQLITE_ROW)
         return RowCodec::read(statement, 0, descriptor);
     if (rc == SQLITE_DONE)
@@ -249,10 +282,12 @@ Result<void> RowStatements::update(const EntityDescriptor& entity, qint64 id,
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
     int index = 1;
-    for (int field : fields)
-        RowCodec::bindField(statement, index++, values, field);
+    for (int field : fields) {
+        if (auto ok = checkBound(RowCodec::bindField(statement, index++, values, field), entity); !ok)
+            return ok;
+    }
     sqlite3_bind_int64(statement, index, id);
-    return step(statement, entity);
+    return stepChangingOneRow(statement, entity, id);
 }
 
 Result<void> RowStatements::remove(const EntityDescriptor& entity, qint64 id)
@@ -262,8 +297,9 @@ Result<void> RowStatements::remove(const EntityDescriptor& entity, qint64 id)
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
-    sqlite3_bind_int64(statement, 1, id);
-    return step(statement, entity);
+    if (auto ok = bindValue(statement, 1, id, entity); !ok)
+        return ok;
+    return stepChangingOneRow(statement, entity, id);
 }
 
 Result<qint64> RowStatements::findId(const EntityDescriptor& entity, int field, const Value& value)
@@ -274,12 +310,53 @@ Result<qint64> RowStatements::findId(const EntityDescriptor& entity, int field, 
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
-    RowCodec::bind(statement, 1, value);
-    const int rc = sqlite3_step(statement);
+    if (auto ok = bindValue(statement, 1, value, entity); !ok)
+        return ok.error();
+    const int rc = m_connection.step(statement);
     if (rc == SQLITE_ROW)
         return qint64(sqlite3_column_int64(statement, 0));
     if (rc == SQLITE_DONE)
         return qint64(0);
-    return Error{QStringLiteral("Could not read %1: %2")
-                     .arg(entity.name(), m_connection.lastError())};
+    return Error{QStringLiteral("Could not read %1: %2").arg(entity.name(), m_connection.lastError()),
+                 m_connection.lastErrorCode()};
+}
+
+Result<qint64> RowStatements::highestUsedId(const EntityDescriptor& entity)
+{
+    auto prepared = m_connection.prepare(
+        u"SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?), 0), "
+        u"coalesce((SELECT max(" + quoted(StoreNames::primaryKey()) + u") FROM "
+        + quoted(entity.name()) + u"), 0))");
+    if (!prepared)
+        return prepared.error();
+    sqlite3_stmt* statement = prepared.value().get();
+    if (auto ok = bindValue(statement, 1, entity.name(), entity); !ok)
+        return ok.error();
+    if (m_connection.step(statement) != SQLITE_ROW)
+        return Error{QStringLiteral("Could not read %1: %2").arg(entity.name(), m_connection.lastError()),
+                     m_connection.lastErrorCode()};
+    return qint64(sqlite3_column_int64(statement, 0));
+}
+
+Result<void> RowStatements::recordUsedIds(const EntityDescriptor& entity, qint64 id)
+{
+    auto update = m_connection.prepare(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"));
+    if (!update)
+        return update.error();
+    if (auto ok = bindValue(update.value().get(), 1, id, entity); !ok)
+        return ok;
+    if (auto ok = bindValue(update.value().get(), 2, entity.name(), entity); !ok)
+        return ok;
+    if (auto stepped = step(update.value().get(), entity); !stepped)
+        return stepped;
+    if (sqlite3_changes64(m_connection.handle()) > 0)
+        return {};
+    auto insert = m_connection.prepare(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"));
+    if (!insert)
+        return insert.error();
+    if (auto ok = bindValue(insert.value().get(), 1, entity.name(), entity); !ok)
+        return ok;
+    if (auto ok = bindValue(insert.value().get(), 2, id, entity); !ok)
+        return ok;
+    return step(insert.value().get(), entity);
 }

@@ -38,11 +38,12 @@ public:
     Result<bool> rowMatches(const EntityDescriptor& entity, qint64 id,
                             const FieldConditions& conditions);
 
-    static bool filtersInSql(const EntityDescriptor& entity, const FieldCondition& condition);
     static bool orderable(const EntityDescriptor& entity, const SortFields& order);
     Result<void> selectById(const EntityDescriptor& entity, qint64 id,
                             const std::function<void(sqlite3_stmt*)>& row);
     Result<void> insert(const EntityDescriptor& entity, qint64 id, const FieldStorage& values);
+    // Fails when no row has the id: another writer removed it, and writing
+    // on as if it were there would report a change nobody stored.
     Result<void> update(const EntityDescriptor& entity, qint64 id, const FieldStorage& values,
                         const QList<int>& fields);
     // One field's stored value, for fields that load on access.
@@ -50,6 +51,16 @@ public:
     Result<void> remove(const EntityDescriptor& entity, qint64 id);
     // The store id of a stored row whose field holds the value, or 0.
     Result<qint64> findId(const EntityDescriptor& entity, int field, const Value& value);
+
+    // The highest id the table has used: its AUTOINCREMENT record or its
+    // highest stored row, whichever is larger.
+    Result<qint64> highestUsedId(const EntityDescriptor& entity);
+    // Records that ids up to `id` are taken, so none is handed out again.
+    Result<void> recordUsedIds(const EntityDescriptor& entity, qint64 id);
+
+    // Whether select() checks the condition in SQL; the others are the
+    // caller's to check on the loaded records.
+    static bool runsInSql(const EntityDescriptor& entity, const FieldCondition& condition);
 
 private:
     const QString& selectList(const EntityDescriptor& entity);
@@ -59,7 +70,11 @@ private:
                      const QList<const FieldCondition*>& bound, qint64 id,
                      const std::function<void(sqlite3_stmt*)>& row);
     const QString& insertSql(const EntityDescriptor& entity);
+    Result<void> bindValue(sqlite3_stmt* statement, int index, const Value& value,
+                           const EntityDescriptor& entity);
+    Result<void> checkBound(int rc, const EntityDescriptor& entity);
     Result<void> step(sqlite3_stmt* statement, const EntityDescriptor& entity);
+    Result<void> stepChangingOneRow(sqlite3_stmt* statement, const EntityDescriptor& entity, qint64 id);
 
     SqliteConnection& m_connection;
     QHash<const EntityDescriptor*, QString> m_selectLists;

@@ -1,33 +1,46 @@
 #include "Platform/Store/SqliteConnection.h"
 
+#include <QUrl>
+
 #include <sqlite3.h>
 
 SqliteStatement::~SqliteStatement()
 {
-    if (m_statement) {
+    if (!m_statement)
+        return;
+    if (m_inUse) {
         sqlite3_reset(m_statement);
         sqlite3_clear_bindings(m_statement);
+        *m_inUse = false;
+    } else {
+        sqlite3_finalize(m_statement);
     }
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : m_statement(std::exchange(other.m_statement, nullptr))
+    : m_statement(std::exchange(other.m_statement, nullptr)), m_inUse(std::exchange(other.m_inUse, nullptr))
 {
 }
 
-Result<std::unique_ptr<SqliteConnection>> SqliteConnection::open(const QString& path,
-                                                                   bool inMemory)
+Result<std::unique_ptr<SqliteConnection>> SqliteConnection::open(const QString& path, OpenMode mode)
 {
     sqlite3* db = nullptr;
-    const QByteArray name = inMemory ? QByteArray(":memory:") : path.toUtf8();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    QByteArray name = mode.inMemory ? QByteArray(":memory:") : path.toUtf8();
+    int flags = SQLITE_OPEN_NOMUTEX;
+    flags |= mode.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (mode.immutable && !mode.inMemory) {
+        // A read-only folder cannot hold the shared-memory file that reading
+        // a store in write-ahead mode needs; a file nobody can change needs none.
+        name = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
     const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db))
                                   : QString::fromUtf8(sqlite3_errstr(rc));
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close(db);
-        return Error{QStringLiteral("The store file %1 could not be opened: %2")
-                         .arg(path, reason)};
+        return Error{reason, code};
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
@@ -36,14 +49,43 @@ Result<std::unique_ptr<SqliteConnection>> SqliteConnection::open(const QString& 
 
 SqliteConnection::~SqliteConnection()
 {
-    for (sqlite3_stmt* statement : std::as_const(m_statements))
-        sqlite3_finalize(statement);
+    for (const auto& cached : std::as_const(m_statements))
+        sqlite3_finalize(cached->statement);
     sqlite3_close(m_db);
 }
 
 QString SqliteConnection::lastError() const
 {
     return QString::fromUtf8(sqlite3_errmsg(m_db));
+}
+
+int SqliteConnection::lastErrorCode() const
+{
+    return sqlite3_extended_errcode(m_db);
+}
+
+void SqliteConnection::noteResult(int rc)
+{
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        markDamaged(Error{lastError(), rc});
+}
+
+void SqliteConnection::markDamaged(const Error& report)
+{
+    if (m_damaged)
+        return;
+    m_damaged = true;
+    if (m_onDamage)
+        m_onDamage(report);
+}
+
+int SqliteConnection::step(sqlite3_stmt* statement)
+{
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        noteResult(rc);
+    return rc;
 }
 
 Result<void> SqliteConnection::execute(const QString& sql)
@@ -54,20 +96,32 @@ Result<void> SqliteConnection::execute(const QString& sql)
         return {};
     const QString reason = message ? QString::fromUtf8(message) : lastError();
     sqlite3_free(message);
-    return Error{reason};
+    noteResult(rc);
+    return Error{reason, rc};
 }
 
 Result<SqliteStatement> SqliteConnection::prepare(const QString& sql)
 {
-    if (sqlite3_stmt* cached = m_statements.value(sql))
-        return SqliteStatement(cached);
+    std::shared_ptr<Cached>& cached = m_statements[sql];
+    if (cached && !cached->inUse) {
+        cached->inUse = true;
+        return SqliteStatement(cached->statement, &cached->inUse);
+    }
     sqlite3_stmt* statement = nullptr;
     const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement, nullptr)
-        != SQLITE_OK) {
-        return Error{lastError()};
+    const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()),
+                                      cached ? 0 : SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        const Error error{lastError(), lastErrorCode()};
+        if (!cached)
+            m_statements.remove(sql);
+        noteResult(rc);
+        return error;
     }
-    m_statements.insert(sql, statement);
-    return SqliteStatement(statement);
+    // The cached copy is being stepped (a fetch inside a fetch): this one is
+    // the caller's alone.
+    if (cached)
+        return SqliteStatement(statement, nullptr);
+    cached = std::make_shared<Cached>(Cached{statement, true});
+    return SqliteStatement(statement, &cached->inUse);
 }

@@ -5,17 +5,19 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A prepared statement that resets itself when the holder is done with it,
-// so cached statements can be reused without leaking bindings.
+// A prepared statement lent by the connection. A cached statement is reset
+// and given back when the holder is done with it; one prepared because the
+// cached copy was still in use is finalized instead.
 class SqliteStatement {
 public:
     SqliteStatement() = default;
-    explicit SqliteStatement(sqlite3_stmt* statement) : m_statement(statement) {}
+    SqliteStatement(sqlite3_stmt* statement, bool* inUse) : m_statement(statement), m_inUse(inUse) {}
     ~SqliteStatement();
     SqliteStatement(SqliteStatement&& other) noexcept;
     SqliteStatement& operator=(SqliteStatement&&) = delete;
@@ -25,23 +27,54 @@ public:
 
 private:
     sqlite3_stmt* m_statement = nullptr;
+    // The cache's in-use flag; null for a statement this holder owns.
+    bool* m_inUse = nullptr;
 };
 
 // One SQLite connection with a cache of prepared statements keyed by their
 // SQL text. Every value reaches SQL as a bound parameter.
+//
+// Every step goes through step(), which notices a damaged file; the
+// container then stops writing, so nothing is built on pages SQLite could
+// not read.
 class SqliteConnection {
 public:
-    static Result<std::unique_ptr<SqliteConnection>> open(const QString& path, bool inMemory);
+    struct OpenMode {
+        bool inMemory = false;
+        bool readOnly = false;
+        // The file cannot change while open (read-only folder, no journal).
+        bool immutable = false;
+    };
+
+    static Result<std::unique_ptr<SqliteConnection>> open(const QString& path, OpenMode mode);
     ~SqliteConnection();
 
     sqlite3* handle() const { return m_db; }
     Result<void> execute(const QString& sql);
     Result<SqliteStatement> prepare(const QString& sql);
+    // sqlite3_step, watching for damage.
+    int step(sqlite3_stmt* statement);
     QString lastError() const;
+    // The extended result code of the last failure.
+    int lastErrorCode() const;
+
+    bool isDamaged() const { return m_damaged; }
+    // Called once, with SQLite's report, when a read or write first finds
+    // the file damaged.
+    void setDamageHandler(std::function<void(const Error&)> handler) { m_onDamage = std::move(handler); }
+    void markDamaged(const Error& report);
 
 private:
     explicit SqliteConnection(sqlite3* db) : m_db(db) {}
+    void noteResult(int rc);
+
+    struct Cached {
+        sqlite3_stmt* statement = nullptr;
+        bool inUse = false;
+    };
 
     sqlite3* m_db;
-    QHash<QString, sqlite3_stmt*> m_statements;
+    QHash<QString, std::shared_ptr<Cached>> m_statements;
+    bool m_damaged = false;
+    std::function<void(const Error&)> m_onDamage;
 };

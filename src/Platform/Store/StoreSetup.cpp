@@ -5,6 +5,7 @@
 #include "Platform/Store/Schema.h"
 #include "Platform/Store/SqliteConnection.h"
 #include "Platform/Store/StoreNames.h"
+#include "Platform/UuidText.h"
 
 #include <QSet>
 #include <QStringList>
@@ -21,42 +22,87 @@ struct ColumnChange {
     QString renameFrom;
 };
 
+struct Index {
+    QString name;
+    const EntityDescriptor* entity = nullptr;
+    int field = -1;
+};
+
 struct Plan {
     QList<const EntityDescriptor*> tablesToCreate;
     QList<ColumnChange> renames;
     QList<ColumnChange> additions;
+    QList<Index> indexesToCreate;
+    bool stampApplicationId = false;
+    bool writeVersion = false;
+    std::optional<QUuid> identity;
+
+    bool writesNothing() const
+    {
+        return tablesToCreate.isEmpty() && renames.isEmpty() && additions.isEmpty()
+            && indexesToCreate.isEmpty() && !stampApplicationId && !writeVersion && identity;
+    }
 };
 
-Result<QStringList> readStrings(SqliteConnection& connection, const QString& sql, int column)
+Result<QList<QStringList>> readRows(SqliteConnection& connection, const QString& sql, int columns)
 {
     auto prepared = connection.prepare(sql);
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
-    QStringList result;
+    QList<QStringList> rows;
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        result.append(QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
+    while ((rc = connection.step(statement)) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0; i < columns; ++i) {
+            row.append(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, i))));
+        }
+        rows.append(row);
     }
     if (rc != SQLITE_DONE)
-        return Error{connection.lastError()};
+        return Error{connection.lastError(), connection.lastErrorCode()};
+    return rows;
+}
+
+Result<QStringList> readStrings(SqliteConnection& connection, const QString& sql, int column)
+{
+    auto rows = readRows(connection, sql, column + 1);
+    if (!rows)
+        return rows.error();
+    QStringList result;
+    for (const QStringList& row : rows.value())
+        result.append(row.at(column));
     return result;
 }
 
-Result<void> checkVersion(SqliteConnection& connection, const Schema& schema)
+Result<std::optional<QString>> readMetadata(SqliteConnection& connection, const QString& key)
 {
     auto prepared = connection.prepare(u"SELECT \"value\" FROM " + quoted(StoreNames::metadataTable())
                                        + u" WHERE \"key\" = ?");
     if (!prepared)
-        return Error{QStringLiteral("The store's version record is damaged: %1")
-                         .arg(prepared.error().message)};
+        return Error{QStringLiteral("The store's metadata is damaged: %1").arg(prepared.error().message),
+                     prepared.error().code};
     sqlite3_stmt* statement = prepared.value().get();
-    RowCodec::bind(statement, 1, StoreNames::schemaVersionKey());
-    if (sqlite3_step(statement) != SQLITE_ROW)
+    if (auto bound = RowCodec::bindAll(connection, statement, {key}); !bound)
+        return bound.error();
+    const int rc = connection.step(statement);
+    if (rc == SQLITE_DONE)
+        return std::optional<QString>();
+    if (rc != SQLITE_ROW)
+        return Error{connection.lastError(), connection.lastErrorCode()};
+    return std::optional<QString>(
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+}
+
+Result<void> checkVersion(SqliteConnection& connection, const Schema& schema, Plan& plan)
+{
+    auto stored = readMetadata(connection, StoreNames::schemaVersionKey());
+    if (!stored)
+        return stored.error();
+    if (!stored.value())
         return Error{QStringLiteral("The store has no schema version.")};
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    const QString text = *stored.value();
     const auto version = SchemaVersion::parse(text);
     if (!version)
         return Error{QStringLiteral("The store's schema version \"%1\" cannot be read.").arg(text)};
@@ -65,6 +111,7 @@ Result<void> checkVersion(SqliteConnection& connection, const Schema& schema)
                                     "(schema %1; this version reads up to %2).")
                          .arg(version->text(), schema.version().text())};
     }
+    plan.writeVersion = text != schema.version().text();
     return {};
 }
 
@@ -93,30 +140,88 @@ Result<void> planTable(SqliteConnection& connection, const EntityDescriptor& ent
     return {};
 }
 
+QList<Index> schemaIndexes(const Schema& schema)
+{
+    QList<Index> indexes;
+    for (const EntityDescriptor* entity : schema.entities()) {
+        for (int i = 0; i < entity->fieldCount(); ++i) {
+            const FieldDescriptor& field = entity->field(i);
+            if (field.isLink() || field.unique || field.indexed)
+                indexes.append({entity->name() + u'_' + field.name, entity, i});
+        }
+    }
+    return indexes;
+}
+
+// Every schema object of a store is one Quenbridge made; a database with a
+// view, trigger, table or index of its own belongs to someone else.
+Result<void> checkObjectsAreOurs(const QList<QStringList>& objects, const Schema& schema)
+{
+    QSet<QString> ours{StoreNames::metadataTable(), QStringLiteral("sqlite_sequence")};
+    for (const EntityDescriptor* entity : schema.entities())
+        ours.insert(entity->name());
+    for (const Index& index : schemaIndexes(schema))
+        ours.insert(index.name);
+    for (const QStringList& object : objects) {
+        const QString& type = object.at(0);
+        const QString& name = object.at(1);
+        const bool known = (type == u"table" || type == u"index")
+            && (ours.contains(name) || name.startsWith(u"sqlite_autoindex_"));
+        if (!known) {
+            return Error{QStringLiteral("The file is a database that Quenbridge did not write "
+                                        "(it holds the %1 %2).")
+                             .arg(type, name)};
+        }
+    }
+    return {};
+}
+
 Result<Plan> makePlan(SqliteConnection& connection, const Schema& schema)
 {
     // The first read of the file: a file that is not a database fails here.
-    auto tables = readStrings(
-        connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), 0);
-    if (!tables)
-        return Error{QStringLiteral("The file is not a Quenbridge store: %1").arg(tables.error().message)};
-    QSet<QString> present(tables.value().cbegin(), tables.value().cend());
-    present.remove(QStringLiteral("sqlite_sequence"));
+    auto applicationId = readStrings(connection, QStringLiteral("PRAGMA application_id"), 0);
+    if (!applicationId)
+        return applicationId.error();
+    auto objects = readRows(connection, QStringLiteral("SELECT type, name FROM sqlite_master"), 2);
+    if (!objects)
+        return objects.error();
+    const int stampedId = applicationId.value().value(0).toInt();
+    if (stampedId != 0 && stampedId != StoreNames::applicationId)
+        return Error{QStringLiteral("The file is a database that Quenbridge did not write.")};
+    if (auto ours = checkObjectsAreOurs(objects.value(), schema); !ours)
+        return ours.error();
 
-    if (!present.isEmpty()) {
-        if (!present.contains(StoreNames::metadataTable()))
-            return Error{QStringLiteral("The file is a database that Quenbridge did not write.")};
-        if (auto version = checkVersion(connection, schema); !version)
-            return version.error();
-    }
+    QSet<QString> present;
+    for (const QStringList& object : objects.value())
+        present.insert(object.at(1));
 
     Plan plan;
+    plan.stampApplicationId = stampedId == 0;
+    const bool isNew = objects.value().isEmpty();
+    if (!isNew) {
+        if (!present.contains(StoreNames::metadataTable()))
+            return Error{QStringLiteral("The file is a database that Quenbridge did not write.")};
+        if (auto version = checkVersion(connection, schema, plan); !version)
+            return version.error();
+        auto identity = readMetadata(connection, StoreNames::storeIdentifierKey());
+        if (!identity)
+            return identity.error();
+        if (identity.value())
+            plan.identity = UuidText::parse(*identity.value());
+    } else {
+        plan.writeVersion = true;
+    }
+
     for (const EntityDescriptor* entity : schema.entities()) {
         if (!present.contains(entity->name())) {
             plan.tablesToCreate.append(entity);
         } else if (auto planned = planTable(connection, *entity, plan); !planned) {
             return planned.error();
         }
+    }
+    for (const Index& index : schemaIndexes(schema)) {
+        if (!present.contains(index.name))
+            plan.indexesToCreate.append(index);
     }
     return plan;
 }
@@ -148,6 +253,13 @@ QString createTable(const Schema& schema, const EntityDescriptor& entity)
     return sql + u')';
 }
 
+Result<void> stepOnce(SqliteConnection& connection, sqlite3_stmt* statement)
+{
+    if (connection.step(statement) != SQLITE_DONE)
+        return Error{connection.lastError(), connection.lastErrorCode()};
+    return {};
+}
+
 Result<void> fillAddedColumn(SqliteConnection& connection, const EntityDescriptor& entity,
                              const FieldDescriptor& field)
 {
@@ -164,10 +276,13 @@ Result<void> fillAddedColumn(SqliteConnection& connection, const EntityDescripto
                                                + quoted(StoreNames::primaryKey()) + u" = ?");
             if (!prepared)
                 return prepared.error();
-            RowCodec::bind(prepared.value().get(), 1, initialValue(field));
-            RowCodec::bind(prepared.value().get(), 2, id.toLongLong());
-            if (sqlite3_step(prepared.value().get()) != SQLITE_DONE)
-                return Error{connection.lastError()};
+            if (auto bound = RowCodec::bindAll(connection, prepared.value().get(),
+                                               {initialValue(field), id.toLongLong()});
+                !bound) {
+                return bound;
+            }
+            if (auto stepped = stepOnce(connection, prepared.value().get()); !stepped)
+                return stepped;
         }
         return {};
     }
@@ -177,14 +292,32 @@ Result<void> fillAddedColumn(SqliteConnection& connection, const EntityDescripto
     auto prepared = connection.prepare(u"UPDATE " + table + u" SET " + column + u" = ?");
     if (!prepared)
         return prepared.error();
-    RowCodec::bind(prepared.value().get(), 1, value);
-    if (sqlite3_step(prepared.value().get()) != SQLITE_DONE)
-        return Error{connection.lastError()};
-    return {};
+    if (auto bound = RowCodec::bindAll(connection, prepared.value().get(), {value}); !bound)
+        return bound;
+    return stepOnce(connection, prepared.value().get());
 }
 
-Result<void> apply(SqliteConnection& connection, const Schema& schema, const Plan& plan)
+Result<void> writeMetadata(SqliteConnection& connection, const QString& key, const QString& value)
 {
+    auto prepared = connection.prepare(u"INSERT INTO " + quoted(StoreNames::metadataTable())
+                                       + u" (\"key\", \"value\") VALUES (?, ?) ON CONFLICT(\"key\") "
+                                         u"DO UPDATE SET \"value\" = excluded.\"value\"");
+    if (!prepared)
+        return prepared.error();
+    if (auto bound = RowCodec::bindAll(connection, prepared.value().get(), {key, value}); !bound)
+        return bound;
+    return stepOnce(connection, prepared.value().get());
+}
+
+Result<void> apply(SqliteConnection& connection, const Schema& schema, Plan& plan)
+{
+    if (plan.stampApplicationId) {
+        if (auto stamped = connection.execute(
+                QStringLiteral("PRAGMA application_id = %1").arg(StoreNames::applicationId));
+            !stamped) {
+            return stamped;
+        }
+    }
     for (const EntityDescriptor* entity : plan.tablesToCreate) {
         if (auto created = connection.execute(createTable(schema, *entity)); !created)
             return created;
@@ -204,18 +337,13 @@ Result<void> apply(SqliteConnection& connection, const Schema& schema, const Pla
         if (auto filled = fillAddedColumn(connection, *change.entity, field); !filled)
             return filled;
     }
-    for (const EntityDescriptor* entity : schema.entities()) {
-        for (int i = 0; i < entity->fieldCount(); ++i) {
-            const FieldDescriptor& field = entity->field(i);
-            if (!field.isLink() && !field.unique && !field.indexed)
-                continue;
-            const QString sql = (field.unique ? u"CREATE UNIQUE INDEX IF NOT EXISTS "
-                                              : u"CREATE INDEX IF NOT EXISTS ")
-                + quoted(entity->name() + u'_' + field.name) + u" ON " + quoted(entity->name())
-                + u'(' + quoted(field.name) + u')';
-            if (auto indexed = connection.execute(sql); !indexed)
-                return indexed;
-        }
+    for (const Index& index : std::as_const(plan.indexesToCreate)) {
+        const FieldDescriptor& field = index.entity->field(index.field);
+        const QString sql = (field.unique ? u"CREATE UNIQUE INDEX " : u"CREATE INDEX ")
+            + quoted(index.name) + u" ON " + quoted(index.entity->name()) + u'(' + quoted(field.name)
+            + u')';
+        if (auto indexed = connection.execute(sql); !indexed)
+            return indexed;
     }
     if (auto created = connection.execute(u"CREATE TABLE IF NOT EXISTS "
                                           + quoted(StoreNames::metadataTable())
@@ -223,15 +351,20 @@ Result<void> apply(SqliteConnection& connection, const Schema& schema, const Pla
         !created) {
         return created;
     }
-    auto prepared = connection.prepare(u"INSERT INTO " + quoted(StoreNames::metadataTable())
-                                       + u" (\"key\", \"value\") VALUES (?, ?) ON CONFLICT(\"key\") "
-                                         u"DO UPDATE SET \"value\" = excluded.\"value\"");
-    if (!prepared)
-        return prepared.error();
-    RowCodec::bind(prepared.value().get(), 1, StoreNames::schemaVersionKey());
-    RowCodec::bind(prepared.value().get(), 2, schema.version().text());
-    if (sqlite3_step(prepared.value().get()) != SQLITE_DONE)
-        return Error{connection.lastError()};
+    if (plan.writeVersion) {
+        if (auto written = writeMetadata(connection, StoreNames::schemaVersionKey(), schema.version().text());
+            !written) {
+            return written;
+        }
+    }
+    if (!plan.identity) {
+        const QUuid identity = QUuid::createUuid();
+        if (auto written = writeMetadata(connection, StoreNames::storeIdentifierKey(), UuidText::format(identity));
+            !written) {
+            return written;
+        }
+        plan.identity = identity;
+    }
     return {};
 }
 
@@ -239,30 +372,53 @@ Result<void> apply(SqliteConnection& connection, const Schema& schema, const Pla
 
 namespace StoreSetup {
 
-Result<void> prepare(SqliteConnection& connection, const Schema& schema, bool inMemory)
+Result<void> checkIntegrity(SqliteConnection& connection)
+{
+    auto found = readStrings(connection, QStringLiteral("PRAGMA quick_check"), 0);
+    if (!found)
+        return found.error();
+    if (found.value() != QStringList{QStringLiteral("ok")}) {
+        return Error{QStringLiteral("SQLite found damage: %1").arg(found.value().value(0)),
+                     SQLITE_CORRUPT};
+    }
+    return {};
+}
+
+Result<QUuid> prepare(SqliteConnection& connection, const Schema& schema, Mode mode)
 {
     auto plan = makePlan(connection, schema);
     if (!plan)
         return plan.error();
 
-    if (!inMemory) {
+    if (mode.readOnly) {
+        if (!plan.value().writesNothing()) {
+            return Error{QStringLiteral("The store needs to be brought up to date, which cannot be "
+                                        "written."),
+                         SQLITE_READONLY};
+        }
+        return *plan.value().identity;
+    }
+    if (!mode.inMemory) {
         if (auto wal = connection.execute(QStringLiteral("PRAGMA journal_mode = WAL")); !wal)
-            return Error{QStringLiteral("The store cannot be written: %1").arg(wal.error().message)};
+            return wal.error();
     }
     if (auto fk = connection.execute(QStringLiteral("PRAGMA foreign_keys = ON")); !fk)
-        return fk;
+        return fk.error();
+    if (plan.value().writesNothing())
+        return *plan.value().identity;
     if (auto begun = connection.execute(QStringLiteral("BEGIN IMMEDIATE")); !begun)
-        return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message)};
+        return begun.error();
     if (auto applied = apply(connection, schema, plan.value()); !applied) {
         (void)connection.execute(QStringLiteral("ROLLBACK"));
         return Error{QStringLiteral("The store could not be brought up to date: %1")
-                         .arg(applied.error().message)};
+                         .arg(applied.error().message),
+                     applied.error().code};
     }
     if (auto committed = connection.execute(QStringLiteral("COMMIT")); !committed) {
         (void)connection.execute(QStringLiteral("ROLLBACK"));
-        return Error{QStringLiteral("The store cannot be written: %1").arg(committed.error().message)};
+        return committed.error();
     }
-    return {};
+    return *plan.value().identity;
 }
 
 }

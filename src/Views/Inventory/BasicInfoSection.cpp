@@ -36,13 +36,14 @@ QLineEdit* monoField(const char* name, QWidget* parent)
     return field;
 }
 
-QWidget* row(std::initializer_list<QWidget*> widgets, QWidget* parent)
+// The first `stretching` widgets share the width the others leave.
+QWidget* row(std::initializer_list<QWidget*> widgets, QWidget* parent, int stretching = 1)
 {
     auto* holder = new QWidget(parent);
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : widgets)
-        layout->addWidget(widget, widget == *widgets.begin() ? 1 : 0);
+        layout->addWidget(widget, layout->count() < stretching ? 1 : 0);
     return holder;
 }
 
@@ -60,16 +61,33 @@ public:
     {
         setObjectName(QStringLiteral("itemDescription"));
         setTabChangesFocus(true);
-        connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateGeometry(); });
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(this, &QPlainTextEdit::textChanged, this, &DescriptionEdit::followLines);
     }
 
     QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), heightFor(visibleLines())}; }
     QSize minimumSizeHint() const override { return {0, heightFor(visibleLines())}; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        followLines();
+    }
+
 private:
+    // Wrapped lines count, not only paragraphs.
     int visibleLines() const
     {
-        return std::clamp(blockCount(), kMinimumDescriptionLines, kMaximumDescriptionLines);
+        return std::clamp(document()->lineCount(), kMinimumDescriptionLines, kMaximumDescriptionLines);
+    }
+
+    void followLines()
+    {
+        if (visibleLines() == m_shownLines)
+            return;
+        m_shownLines = visibleLines();
+        updateGeometry();
     }
 
     int heightFor(int lines) const
@@ -77,6 +95,8 @@ private:
         const int frame = 2 * frameWidth() + int(2 * document()->documentMargin());
         return lines * fontMetrics().lineSpacing() + frame;
     }
+
+    int m_shownLines = 0;
 };
 
 }
@@ -127,7 +147,7 @@ BasicInfoSection::BasicInfoSection(InventoryFormModel& model, QWidget* parent)
     auto* internalSkuLayout = new QVBoxLayout(internalSku);
     internalSkuLayout->setContentsMargins(0, 0, 0, 0);
     internalSkuLayout->setSpacing(2);
-    internalSkuLayout->addWidget(row({m_internalSkuText, m_internalSku, m_lock, m_prefix, m_random}, this));
+    internalSkuLayout->addWidget(row({m_internalSkuText, m_internalSku, m_lock, m_prefix, m_random}, this, 2));
     internalSkuLayout->addWidget(m_caution);
 
     auto* form = new QFormLayout(this);

@@ -3,8 +3,6 @@
 #include "Models/QBCategory.h"
 #include "Models/QBComponentField.h"
 #include "Models/QBInventoryItem.h"
-#include "Models/QBItemType.h"
-#include "Models/QBSubcategory.h"
 #include "Platform/Graphemes.h"
 #include "Platform/NameOrder.h"
 #include "Platform/SecureRandom.h"
@@ -17,21 +15,22 @@
 #include "Views/Inventory/InventoryItemWriter.h"
 #include "Views/Shared/SaveFeedback.h"
 #include "Views/Shared/ToastManager.h"
+#include "Views/Shared/UnitChoices.h"
 
 #include <QTimer>
 
 namespace {
 
-// Live records of one type in name order; a failed fetch gives none.
-template <typename T>
-QList<T*> liveByName(ModelContext& context)
+// Every item, products and components, local and imported, in name order;
+// a failed fetch gives none.
+QList<QBInventoryItem*> liveItemsByName(ModelContext& context)
 {
-    auto live = context.fetchLive<T>();
+    auto live = context.fetchLive<QBInventoryItem>();
     if (!live)
         return {};
-    QList<T*> records = std::move(live).value();
-    NameOrder::sortByName(records, [](const T* record) { return record->name(); });
-    return records;
+    QList<QBInventoryItem*> items = std::move(live).value();
+    NameOrder::sortByName(items, &QBInventoryItem::name);
+    return items;
 }
 
 }
@@ -62,29 +61,12 @@ bool InventoryFormModel::isSkuMissing() const
 
 QList<QBSubcategory*> InventoryFormModel::filteredSubcategories() const
 {
-    QList<QBSubcategory*> choices;
-    if (!m_state.selectedCategory)
-        return choices;
-    for (QBSubcategory* subcategory : m_allSubcategories) {
-        if (subcategory->category() == m_state.selectedCategory)
-            choices.append(subcategory);
-    }
-    return choices;
+    return m_taxonomy.subcategoriesOf(m_state.selectedCategory);
 }
 
 QList<QBItemType*> InventoryFormModel::filteredItemTypes() const
 {
-    if (!m_state.selectedSubcategory && !m_state.selectedCategory)
-        return m_allItemTypes;
-    QList<QBItemType*> choices;
-    for (QBItemType* type : m_allItemTypes) {
-        const bool fits = m_state.selectedSubcategory
-            ? type->subcategory() == m_state.selectedSubcategory
-            : type->category() == m_state.selectedCategory || !type->category();
-        if (fits)
-            choices.append(type);
-    }
-    return choices;
+    return m_taxonomy.itemTypesFor(m_state.selectedCategory, m_state.selectedSubcategory);
 }
 
 bool InventoryFormModel::isComponentItem() const
@@ -121,10 +103,8 @@ void InventoryFormModel::appear()
 
 void InventoryFormModel::fetchFormData()
 {
-    m_categories = liveByName<QBCategory>(m_context);
-    m_allSubcategories = liveByName<QBSubcategory>(m_context);
-    m_allItemTypes = liveByName<QBItemType>(m_context);
-    m_allItems = liveByName<QBInventoryItem>(m_context);
+    m_taxonomy = TaxonomyChoices::fetch(m_context);
+    m_allItems = liveItemsByName(m_context);
     auto fields = QBComponentField::liveFieldsAddingDefaults(m_context);
     m_state.componentFields = fields ? fields.value() : QList<QBComponentField*>();
     Q_EMIT changed();
@@ -169,10 +149,10 @@ void InventoryFormModel::loadItem(const QBInventoryItem& item)
     s.salePriceString = item.salePrice() ? item.salePrice()->toString() : QString();
     s.reorderPoint = item.reorderPoint();
     s.reorderQuantity = item.reorderQuantity();
-    if (InventoryFormState::standardUnits().contains(item.unitOfMeasure())) {
+    if (UnitChoices::standardUnits().contains(item.unitOfMeasure())) {
         s.unitOfMeasure = item.unitOfMeasure();
     } else {
-        s.unitOfMeasure = QLatin1String(InventoryFormState::kCustomUnit);
+        s.unitOfMeasure = UnitChoices::kCustomMarker.toString();
         s.customUOM = item.unitOfMeasure();
     }
     s.unitsPerPackage = item.unitsPerPackage();

@@ -3,6 +3,7 @@
 #include "Views/Inventory/InventoryFormArguments.h"
 #include "Views/Inventory/InventoryFormState.h"
 #include "Views/Inventory/InventoryItemPush.h"
+#include "Views/Shared/TaxonomyChoices.h"
 
 #include <QList>
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <functional>
 
 class ModelContext;
-class QBItemType;
 class SyncManager;
 class ToastManager;
 
@@ -41,9 +41,9 @@ public:
     // How the form closes when no override is given: the sheet's own dismissal.
     void setDismiss(std::function<void()> dismiss) { m_dismiss = std::move(dismiss); }
 
-    const QList<QBCategory*>& categories() const { return m_categories; }
-    const QList<QBSubcategory*>& allSubcategories() const { return m_allSubcategories; }
-    const QList<QBItemType*>& allItemTypes() const { return m_allItemTypes; }
+    const QList<QBCategory*>& categories() const { return m_taxonomy.categories(); }
+    const QList<QBSubcategory*>& allSubcategories() const { return m_taxonomy.allSubcategories(); }
+    const QList<QBItemType*>& allItemTypes() const { return m_taxonomy.allItemTypes(); }
     const QList<QBInventoryItem*>& allItems() const { return m_allItems; }
 
     // A name and an SKU that are not blank; nothing else is checked.
@@ -96,8 +96,6 @@ private:
     InventoryFormServices m_services;
     InventoryFormState m_state;
     std::function<void()> m_dismiss;
-    QList<QBCategory*> m_categories;
-    QList<QBSubcategory*> m_allSubcategories;
-    QList<QBItemType*> m_allItemTypes;
+    TaxonomyChoices m_taxonomy;
     QList<QBInventoryItem*> m_allItems;
 };

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -17,11 +16,6 @@ class QBSubcategory;
 // exactly as typed, choices as records of the main context. Loading fills it
 // from an item, the sections edit it, saving reads it back into the item.
 struct InventoryFormState {
-    // In `unitOfMeasure`: the unit is the text held in `customUOM`.
-    static constexpr const char* kCustomUnit = "__custom__";
-    // The units the unit pickers offer, in their order.
-    static const QStringList& standardUnits();
-
     QString name;
     QString sku;
     // Locked while `internalSkuLocked`; given a generated value when an empty one is saved.
@@ -41,6 +35,7 @@ struct InventoryFormState {
     QString salePriceString;
     qint64 reorderPoint = 0;
     qint64 reorderQuantity = 0;
+    // A standard unit, or UnitChoices::kCustomMarker for the unit in `customUOM`.
     QString unitOfMeasure = QStringLiteral("ea");
     qint64 unitsPerPackage = 1;
     QString customUOM;

@@ -59,7 +59,6 @@ InventoryFormView::InventoryFormView(ModelContext& context, InventoryFormArgumen
 QDialog* InventoryFormView::presentSheet(QWidget* parent, ModelContext& context, InventoryFormArguments arguments,
                                          InventoryFormServices services)
 {
-    arguments.onDismissOverride = nullptr;
     auto* sheet = new QDialog(parent ? parent->window() : nullptr);
     sheet->setObjectName(QStringLiteral("inventoryFormSheet"));
     sheet->setWindowModality(Qt::WindowModal);

@@ -25,8 +25,8 @@ public:
     InventoryFormView(ModelContext& context, InventoryFormArguments arguments, QWidget* parent = nullptr,
                       InventoryFormServices services = InventoryFormServices::shared());
 
-    // Opens the form as a window-modal sheet over `parent`'s window; the
-    // sheet closes itself when the form is done.
+    // Opens the form as a window-modal sheet over `parent`'s window, given
+    // no dismiss override; the sheet closes itself when the form is done.
     static QDialog* presentSheet(QWidget* parent, ModelContext& context, InventoryFormArguments arguments,
                                  InventoryFormServices services = InventoryFormServices::shared());
 

@@ -2,6 +2,7 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/UserInput.h"
+#include "Views/Shared/UnitChoices.h"
 
 #include <vector>
 
@@ -45,8 +46,8 @@ void write(const InventoryFormState& state, bool isComponentItem, QBInventoryIte
     item.setReorderPoint(state.reorderPoint);
     item.setReorderQuantity(state.reorderQuantity);
     const QString unit = state.effectiveUOM();
-    item.setUnitOfMeasure(unit.isEmpty() ? QStringLiteral("ea") : unit);
-    item.setUnitsPerPackage(unit == u"ea" ? 1 : std::max<qint64>(state.unitsPerPackage, 1));
+    item.setUnitOfMeasure(unit.isEmpty() ? UnitChoices::kEach.toString() : unit);
+    item.setUnitsPerPackage(unit == UnitChoices::kEach ? 1 : std::max<qint64>(state.unitsPerPackage, 1));
     item.setLocation(unlessEmpty(state.location));
     item.setIsSerialized(state.isSerialized);
     item.setIsWholesale(state.isWholesale);

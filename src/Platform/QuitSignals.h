@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// SIGTERM, SIGINT and SIGHUP (a logout, a service manager, Ctrl+C in a
+// terminal) end the program the way the Quit command does: the event loop
+// quits, so the quit-time save and the store's normal close still run.
+//
+// A signal handler may do next to nothing safely; it writes one byte to a
+// socket pair, and the event loop turns that byte into quit().
+class QuitSignals : public QObject {
+    Q_OBJECT
+
+public:
+    // Installs the handlers for the life of the process; safe to call twice.
+    static void install();
+
+private:
+    explicit QuitSignals(int readFd);
+    void quitOnSignal();
+
+    QSocketNotifier* m_notifier;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/Result.h"
+
+// What a failure of the store file means to the person at the machine,
+// worded by SQLite's result code: a user told "not a store" may delete a
+// good one whose folder merely lacks permission.
+namespace StoreErrors {
+
+inline QString alreadyRunning() { return QStringLiteral("Quenbridge is already running."); }
+
+// The error for a failure to open or read the store file at `path`.
+Error openFailure(const QString& path, const Error& cause);
+// Whether the code says the file's pages cannot be trusted.
+bool isDamage(int code);
+
+}

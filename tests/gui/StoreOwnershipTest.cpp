@@ -1,0 +1,247 @@
+#include "GuiTestSupport.h"
+#include "StoreFiles.h"
+
+#include "App/ContentView.h"
+#include "App/MainWindow.h"
+#include "App/Quenbridge_AppApp.h"
+#include "Models/AppSchema.h"
+#include "Models/QBLabelTemplate.h"
+#include "Platform/Store/ModelContext.h"
+#include "Platform/Store/SqliteConnection.h"
+#include "Platform/Store/StoreLock.h"
+#include "Views/Shared/DatabaseErrorView.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+
+using GuiTestSupport::waitUntil;
+
+namespace {
+
+// A user's folders for launching the built program as its own process.
+class LaunchFolders {
+public:
+    LaunchFolders()
+    {
+        QDir().mkpath(m_root.filePath(QStringLiteral("run")));
+        QFile::setPermissions(m_root.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString storePath() const { return m_root.filePath(QStringLiteral("data/Quenbridge/default.store")); }
+
+    QProcessEnvironment environment(const QString& tmpName) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString tmp = m_root.filePath(tmpName);
+        QDir().mkpath(tmp);
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
+    void start(QProcess& process, const QString& tmpName, const QStringList& arguments = {}) const
+    {
+        process.setProcessEnvironment(environment(tmpName));
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(QUENBRIDGE_BINARY), arguments);
+    }
+
+    // The running program holds the store (its lock file says it is open).
+    bool storeIsOpen() const
+    {
+        QFile lock(StoreLock::lockPath(storePath()));
+        return lock.open(QIODevice::ReadOnly) && lock.readAll().startsWith("open");
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+int countOf(const QString& path, const char* table)
+{
+    return StoreFiles::readStrings(path, u"SELECT count(*) FROM " + QString::fromUtf8(table), 0).value(0).toInt();
+}
+
+// Overwrites the page that holds a table's rows, as a failing disk would.
+void damageTable(const QString& path, const char* table)
+{
+    const int pageSize = StoreFiles::readStrings(path, QStringLiteral("PRAGMA page_size"), 0).value(0).toInt();
+    const int page = StoreFiles::readStrings(path, u"SELECT rootpage FROM sqlite_master WHERE name = '"
+                                                 + QString::fromUtf8(table) + u'\'', 0)
+                         .value(0)
+                         .toInt();
+    ASSERT_GT(page, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(qint64(page - 1) * pageSize);
+    QByteArray noise(pageSize, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 131 + 7) % 256);
+    file.write(noise);
+}
+
+QString seededStore(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("default.store"));
+    Quenbridge_AppApp entry(path);
+    entry.openWindow();
+    EXPECT_EQ(entry.sharedModelContainer().mainContext().fetchCount<QBLabelTemplate>().value(), 9);
+    return path;
+}
+
+QString errorScreenMessage(QMainWindow* window)
+{
+    auto* view = qobject_cast<DatabaseErrorView*>(window->centralWidget());
+    if (!view)
+        return {};
+    auto* message = view->findChild<QLabel*>(QStringLiteral("errorMessage"));
+    return message ? message->text() : QString();
+}
+
+}
+
+TEST(StoreOwnership, ASecondLaunchWithAnotherTmpdirHandsOverAndExits)
+{
+    LaunchFolders folders;
+    QProcess first;
+    folders.start(first, QStringLiteral("tmp-first"));
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return folders.storeIsOpen(); }, 20000)) << first.readAll().toStdString();
+
+    QProcess second;
+    folders.start(second, QStringLiteral("tmp-second"),
+                  {QStringLiteral("quenbridge://integration-callback?provider=google&status=success")});
+    ASSERT_TRUE(second.waitForFinished(15000)) << "the second launch must hand over, not run on";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(second.readAll().contains("already running"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(20000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit) << "SIGTERM quits like the Quit command";
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_FALSE(folders.storeIsOpen()) << "the store was closed normally";
+}
+
+TEST(StoreOwnership, InterruptAndHangupQuitNormallyToo)
+{
+    for (int number : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        LaunchFolders folders;
+        QProcess app;
+        folders.start(app, QStringLiteral("tmp"));
+        ASSERT_TRUE(waitUntil([&] { return folders.storeIsOpen(); }, 20000)) << app.readAll().toStdString();
+        ::kill(pid_t(app.processId()), number);
+        ASSERT_TRUE(app.waitForFinished(20000));
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_FALSE(folders.storeIsOpen());
+    }
+}
+
+TEST(StoreOwnership, TerminationAfterAFailedSaveStillStoresTheChanges)
+{
+    LaunchFolders folders;
+    {
+        QDir().mkpath(QFileInfo(folders.storePath()).absolutePath());
+        auto created = ModelContainer::open(appSchema(), StoreConfiguration::onDisk(folders.storePath()));
+        ASSERT_TRUE(created.ok());
+    }
+    // Another program holds the write lock: the first save of the default
+    // data waits, then fails, and its records stay pending.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folders.storePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    QProcess app;
+    folders.start(app, QStringLiteral("tmp"));
+    QByteArray output;
+    const bool failedOnce = waitUntil(
+        [&] {
+            output += app.readAll();
+            return output.contains("default data failed");
+        },
+        30000);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(failedOnce) << output.toStdString();
+
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_EQ(countOf(folders.storePath(), "QBLabelTemplate"), 9);
+    EXPECT_EQ(countOf(folders.storePath(), "QBEmailTemplate"), 4);
+    EXPECT_EQ(countOf(folders.storePath(), "QBProgressTag"), 5);
+}
+
+TEST(StoreOwnership, ADamagedStoreShowsTheErrorScreenAndIsLeftAsItWas)
+{
+    {
+        SCOPED_TRACE("damage found at open, after a run that did not close the store");
+        QTemporaryDir dir;
+        const QString path = seededStore(dir);
+        damageTable(path, "QBInventoryItem");
+        QFile mark(StoreLock::lockPath(path));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        mark.write("open\n");
+        mark.close();
+        const QByteArray before = StoreFiles::fileHash(path);
+        {
+            Quenbridge_AppApp entry(path);
+            const QString shown = errorScreenMessage(entry.openWindow());
+            EXPECT_TRUE(shown.startsWith(u"Could not open database: ")) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("damaged"))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("Restore a backup")));
+        }
+        EXPECT_EQ(StoreFiles::fileHash(path), before);
+    }
+    {
+        SCOPED_TRACE("damage found by a read while running");
+        QTemporaryDir dir;
+        const QString path = seededStore(dir);
+        damageTable(path, "QBLabelTemplate");
+        const QByteArray before = StoreFiles::fileHash(path);
+        {
+            Quenbridge_AppApp entry(path);
+            ASSERT_FALSE(entry.containerError());
+            QMainWindow* window = entry.openWindow();
+            ASSERT_TRUE(waitUntil([&] { return !errorScreenMessage(window).isEmpty(); }));
+            EXPECT_TRUE(errorScreenMessage(window).contains(QStringLiteral("damaged")));
+            EXPECT_TRUE(qobject_cast<DatabaseErrorView*>(entry.openWindow()->centralWidget()))
+                << "a further window shows it too";
+        }
+        EXPECT_EQ(StoreFiles::fileHash(path), before);
+    }
+}
+
+TEST(StoreOwnership, AFailedAutosaveIsShownToTheUser)
+{
+    QTemporaryDir dir;
+    Quenbridge_AppApp entry(dir.filePath(QStringLiteral("default.store")));
+    ModelContainer& container = entry.sharedModelContainer();
+    ASSERT_TRUE(container.connection().execute(QStringLiteral("PRAGMA query_only = 1")).ok());
+    container.mainContext().create<QBLabelTemplate>(QStringLiteral("Custom"), Decimal(2), Decimal(1), false);
+    ASSERT_TRUE(waitUntil([] {
+        const auto& toast = ToastManager::shared().currentToast();
+        return toast && toast->message.startsWith(u"Save failed: ");
+    }));
+    EXPECT_EQ(ToastManager::shared().currentToast()->style, ToastStyle::Error);
+    ASSERT_TRUE(container.connection().execute(QStringLiteral("PRAGMA query_only = 0")).ok());
+    EXPECT_TRUE(waitUntil([&] { return !container.mainContext().hasChanges(); }, 5000));
+}
