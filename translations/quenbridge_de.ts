@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -52,10 +53,6 @@
         <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>Alle Katalogartikel mit Bestand, Kosten und Preis – zum Suchen, Bearbeiten und Übertragen an Ihre Verkaufskanäle.</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Reparatur- und Serviceaufträge von der Annahme bis zum Abschluss, mit Checklisten, Unterschriften und Kunden-E-Mails.</translation>
     </message>
@@ -79,43 +76,7 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
-    <message>
-        <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
-        <translation>Ihr Unternehmensprofil, Integrationen, Cloud-Synchronisierung, Sicherungen, Etiketten, E-Mail und Einstellungen.</translation>
-    </message>
-<message>
-        <source>Dashboard</source>
-        <translation>Übersicht</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>Inventar</translation>
-    </message>
-    <message>
-        <source>Work Orders</source>
-        <translation>Arbeitsaufträge</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Kunden</translation>
-    </message>
-    <message>
-        <source>Bill of Materials</source>
-        <translation>Stückliste</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Produktion</translation>
-    </message>
-    <message>
-        <source>COGS Report</source>
-        <translation>Wareneinsatzbericht</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>Synchronisierungsprotokoll</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -421,10 +382,130 @@
     </message>
 </context>
 <context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Diese Angaben erscheinen auf gedruckten Etiketten und Berichten.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Logo auswählen</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Logo entfernen</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Firmenangaben</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Handelsnamen als Händlernamen verwenden</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Handelsname (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Wenn aktiviert, wird Ihr Handelsname als Händler eingetragen, wenn Sie direkt an einen Kunden verkaufen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Nach Updates suchen…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Komponentenfelder</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Vorhandene Felder</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Eigenes Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Keine Komponentenfelder festgelegt.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Feld löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -459,6 +540,13 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Wenden Sie sich an den Support, wenn das Problem weiterhin besteht.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
     </message>
 </context>
 <context>
@@ -528,6 +616,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>Interne SKU</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Unterkat. / Typ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -562,6 +701,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>%1 von %2 angezeigt</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Artikel löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 Artikel löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Möchten Sie „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>Möchten Sie %1 Artikel wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Nach Name, SKU, Kategorie, Lagerort suchen...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -574,6 +755,67 @@
     <message>
         <source>New Item…</source>
         <translation>Neuer Artikel…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Mehr laden</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>An Google Sheets senden</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>An Shopify senden</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>An Square senden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 Artikel löschen</translation>
     </message>
 </context>
 <context>
@@ -641,6 +883,32 @@
     </message>
 </context>
 <context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Firmenprofil</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Kategorien &amp; Typen</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Komponentenfelder</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Wählen Sie einen Bereich aus der Liste.</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
@@ -693,184 +961,6 @@
     <message>
         <source>Not synced</source>
         <translation>Nicht synchronisiert</translation>
-    </message>
-</context>
-<context>
-    <name>Toast</name>
-    <message>
-        <source>Item created</source>
-        <translation>Artikel erstellt</translation>
-    </message>
-    <message>
-        <source>Item saved</source>
-        <translation>Artikel gespeichert</translation>
-    </message>
-</context>
-<context>
-    <name>UnitChoices</name>
-    <message>
-        <source>Units Per %1</source>
-        <translation>Einheiten pro %1</translation>
-    </message>
-</context>
-<context>
-    <name>BusinessSettingsView</name>
-    <message>
-        <source>This information appears on printed labels and reports.</source>
-        <translation>Diese Angaben erscheinen auf gedruckten Etiketten und Berichten.</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Sichern</translation>
-    </message>
-    <message>
-        <source>LOGO</source>
-        <translation>LOGO</translation>
-    </message>
-    <message>
-        <source>Choose Logo</source>
-        <translation>Logo auswählen</translation>
-    </message>
-    <message>
-        <source>Remove Logo</source>
-        <translation>Logo entfernen</translation>
-    </message>
-    <message>
-        <source>No Logo</source>
-        <translation>Kein Logo</translation>
-    </message>
-    <message>
-        <source>Business Info</source>
-        <translation>Firmenangaben</translation>
-    </message>
-    <message>
-        <source>Use DBA as dealer name</source>
-        <translation>Handelsnamen als Händlernamen verwenden</translation>
-    </message>
-    <message>
-        <source>Business Name</source>
-        <translation>Firmenname</translation>
-    </message>
-    <message>
-        <source>DBA (Doing Business As)</source>
-        <translation>Handelsname (DBA)</translation>
-    </message>
-    <message>
-        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-        <translation>Wenn aktiviert, wird Ihr Handelsname als Händler eingetragen, wenn Sie direkt an einen Kunden verkaufen</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Website</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsManagerView</name>
-    <message>
-        <source>Add Field</source>
-        <translation>Feld hinzufügen</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>Komponentenfelder</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Existing Fields</source>
-        <translation>Vorhandene Felder</translation>
-    </message>
-    <message>
-        <source>Add Custom Field</source>
-        <translation>Eigenes Feld hinzufügen</translation>
-    </message>
-    <message>
-        <source>Field Name</source>
-        <translation>Feldname</translation>
-    </message>
-    <message>
-        <source>No component fields defined.</source>
-        <translation>Keine Komponentenfelder festgelegt.</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Delete Field</source>
-        <translation>Feld löschen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsModel</name>
-    <message>
-        <source>Delete component field "%1"? This cannot be undone.</source>
-        <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-    </message>
-</context>
-<context>
-    <name>ConfirmationAlert</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>FileDialogs</name>
-    <message>
-        <source>Images</source>
-        <translation>Bilder</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Quit Quenbridge</source>
-        <translation>Quenbridge beenden</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsSections</name>
-    <message>
-        <source>Business Profile</source>
-        <translation>Firmenprofil</translation>
-    </message>
-    <message>
-        <source>Categories &amp; Types</source>
-        <translation>Kategorien &amp; Typen</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>Komponentenfelder</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsView</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Choose a section from the list.</source>
-        <translation>Wählen Sie einen Bereich aus der Liste.</translation>
     </message>
 </context>
 <context>
@@ -967,19 +1057,34 @@
         <translation>Artikeltyp löschen</translation>
     </message>
     <message>
-        <source>Delete "%1"? Items will become uncategorized.</source>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
         <translation>„%1“ löschen? Die Artikel sind dann ohne Kategorie.</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>„%1“ löschen?</translation>
     </message>
 </context>
 <context>
     <name>Toast</name>
     <message>
+        <source>Item created</source>
+        <translation>Artikel erstellt</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Artikel gespeichert</translation>
+    </message>
+    <message>
         <source>Settings saved</source>
         <translation>Einstellungen gesichert</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Einheiten pro %1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -52,10 +53,6 @@
         <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>Todos los artículos del catálogo con sus existencias, coste y precio, para buscarlos, editarlos y enviarlos a sus canales de venta.</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Trabajos de reparación y servicio desde la recepción hasta la entrega, con listas de control, firmas y correos a los clientes.</translation>
     </message>
@@ -79,43 +76,7 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
-    <message>
-        <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
-        <translation>El perfil de su empresa, integraciones, sincronización en la nube, copias de seguridad, etiquetas, correo y preferencias.</translation>
-    </message>
-<message>
-        <source>Dashboard</source>
-        <translation>Panel</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>Inventario</translation>
-    </message>
-    <message>
-        <source>Work Orders</source>
-        <translation>Órdenes de trabajo</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Clientes</translation>
-    </message>
-    <message>
-        <source>Bill of Materials</source>
-        <translation>Lista de materiales</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Producción</translation>
-    </message>
-    <message>
-        <source>COGS Report</source>
-        <translation>Informe de COGS</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>Registro de sincronización</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -421,10 +382,130 @@
     </message>
 </context>
 <context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Esta información aparece en las etiquetas y los informes impresos.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGOTIPO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Quitar logotipo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Sin logotipo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Usar el nombre comercial como distribuidor</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nombre de la empresa</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nombre comercial (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Si está activado, su nombre comercial se rellenará como distribuidor cuando venda directamente a un cliente</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Buscar actualizaciones…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campos de componente</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campos existentes</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Añadir campo personalizado</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>No hay campos de componente definidos.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Eliminar campo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Eliminar el campo de componente &quot;%1&quot;? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -459,6 +540,13 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Si el problema continúa, póngase en contacto con el soporte.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
     </message>
 </context>
 <context>
@@ -528,6 +616,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Subcat. / Tipo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -562,6 +701,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>Mostrando %1 de %2</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar artículo</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Eliminar %1 artículos</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>¿Seguro que quieres eliminar &quot;%1&quot;? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>¿Seguro que quieres eliminar %1 artículos? Esta acción no se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Buscar por nombre, SKU, categoría, ubicación...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -574,6 +755,67 @@
     <message>
         <source>New Item…</source>
         <translation>Nuevo artículo…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Cargar más</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Internos</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Enviar a Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Enviar a Shopify</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Enviar a Square</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Eliminar %1 artículos</translation>
     </message>
 </context>
 <context>
@@ -641,6 +883,32 @@
     </message>
 </context>
 <context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Perfil de la empresa</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Categorías y tipos</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campos de componente</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Elija una sección de la lista.</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
@@ -693,184 +961,6 @@
     <message>
         <source>Not synced</source>
         <translation>Sin sincronizar</translation>
-    </message>
-</context>
-<context>
-    <name>Toast</name>
-    <message>
-        <source>Item created</source>
-        <translation>Artículo creado</translation>
-    </message>
-    <message>
-        <source>Item saved</source>
-        <translation>Artículo guardado</translation>
-    </message>
-</context>
-<context>
-    <name>UnitChoices</name>
-    <message>
-        <source>Units Per %1</source>
-        <translation>Unidades por %1</translation>
-    </message>
-</context>
-<context>
-    <name>BusinessSettingsView</name>
-    <message>
-        <source>This information appears on printed labels and reports.</source>
-        <translation>Esta información aparece en las etiquetas y los informes impresos.</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>LOGO</source>
-        <translation>LOGOTIPO</translation>
-    </message>
-    <message>
-        <source>Choose Logo</source>
-        <translation>Elegir logotipo</translation>
-    </message>
-    <message>
-        <source>Remove Logo</source>
-        <translation>Quitar logotipo</translation>
-    </message>
-    <message>
-        <source>No Logo</source>
-        <translation>Sin logotipo</translation>
-    </message>
-    <message>
-        <source>Business Info</source>
-        <translation>Datos de la empresa</translation>
-    </message>
-    <message>
-        <source>Use DBA as dealer name</source>
-        <translation>Usar el nombre comercial como distribuidor</translation>
-    </message>
-    <message>
-        <source>Business Name</source>
-        <translation>Nombre de la empresa</translation>
-    </message>
-    <message>
-        <source>DBA (Doing Business As)</source>
-        <translation>Nombre comercial (DBA)</translation>
-    </message>
-    <message>
-        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-        <translation>Si está activado, su nombre comercial se rellenará como distribuidor cuando venda directamente a un cliente</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo electrónico</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsManagerView</name>
-    <message>
-        <source>Add Field</source>
-        <translation>Añadir campo</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>Campos de componente</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Existing Fields</source>
-        <translation>Campos existentes</translation>
-    </message>
-    <message>
-        <source>Add Custom Field</source>
-        <translation>Añadir campo personalizado</translation>
-    </message>
-    <message>
-        <source>Field Name</source>
-        <translation>Nombre del campo</translation>
-    </message>
-    <message>
-        <source>No component fields defined.</source>
-        <translation>No hay campos de componente definidos.</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
-    </message>
-    <message>
-        <source>Delete Field</source>
-        <translation>Eliminar campo</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsModel</name>
-    <message>
-        <source>Delete component field "%1"? This cannot be undone.</source>
-        <translation>¿Eliminar el campo de componente "%1"? No se puede deshacer.</translation>
-    </message>
-</context>
-<context>
-    <name>ConfirmationAlert</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>FileDialogs</name>
-    <message>
-        <source>Images</source>
-        <translation>Imágenes</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Quit Quenbridge</source>
-        <translation>Salir de Quenbridge</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsSections</name>
-    <message>
-        <source>Business Profile</source>
-        <translation>Perfil de la empresa</translation>
-    </message>
-    <message>
-        <source>Categories &amp; Types</source>
-        <translation>Categorías y tipos</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>Campos de componente</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsView</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Choose a section from the list.</source>
-        <translation>Elija una sección de la lista.</translation>
     </message>
 </context>
 <context>
@@ -967,19 +1057,34 @@
         <translation>Eliminar tipo de artículo</translation>
     </message>
     <message>
-        <source>Delete "%1"? Items will become uncategorized.</source>
-        <translation>¿Eliminar "%1"? Los artículos quedarán sin categoría.</translation>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <translation>¿Eliminar &quot;%1&quot;? Los artículos quedarán sin categoría.</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
-        <translation>¿Eliminar "%1"?</translation>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>¿Eliminar &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
     <name>Toast</name>
     <message>
+        <source>Item created</source>
+        <translation>Artículo creado</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Artículo guardado</translation>
+    </message>
+    <message>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unidades por %1</translation>
     </message>
 </context>
 </TS>

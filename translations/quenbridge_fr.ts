@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -52,10 +53,6 @@
         <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>Tous les articles du catalogue avec leur stock, leur coût et leur prix, à rechercher, modifier et envoyer vers vos canaux de vente.</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Les travaux de réparation et d’entretien, de la prise en charge à la fin, avec listes de contrôle, signatures et e-mails aux clients.</translation>
     </message>
@@ -79,43 +76,7 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
-    <message>
-        <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
-        <translation>Le profil de votre entreprise, les intégrations, la synchronisation cloud, les sauvegardes, les étiquettes, l’e-mail et les préférences.</translation>
-    </message>
-<message>
-        <source>Dashboard</source>
-        <translation>Tableau de bord</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>Inventaire</translation>
-    </message>
-    <message>
-        <source>Work Orders</source>
-        <translation>Bons de travail</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Clients</translation>
-    </message>
-    <message>
-        <source>Bill of Materials</source>
-        <translation>Nomenclature</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Production</translation>
-    </message>
-    <message>
-        <source>COGS Report</source>
-        <translation>Rapport du coût des ventes</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>Journal de synchronisation</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -421,10 +382,130 @@
     </message>
 </context>
 <context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Ces informations figurent sur les étiquettes et les rapports imprimés.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Choisir un logo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Supprimer le logo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Aucun logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Informations sur l’entreprise</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Utiliser le nom commercial comme revendeur</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nom de l’entreprise</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nom commercial (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Si cette option est activée, votre nom commercial est proposé comme revendeur lorsque vous vendez directement à un client</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Rechercher des mises à jour…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter le champ</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Champs de composant</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Champs existants</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Ajouter un champ personnalisé</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Aucun champ de composant défini.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Supprimer le champ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -459,6 +540,13 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contactez l’assistance si le problème continue.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>
@@ -528,6 +616,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interne</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Sous-cat. / Type</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -562,6 +701,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>%1 sur %2 affichés</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l’article</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Supprimer %1 articles</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer %1 articles ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Rechercher par nom, SKU, catégorie, emplacement...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -574,6 +755,67 @@
     <message>
         <source>New Item…</source>
         <translation>Nouvel article…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Charger plus</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Internes</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Envoyer vers Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Envoyer vers Shopify</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Envoyer vers Square</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Supprimer %1 articles</translation>
     </message>
 </context>
 <context>
@@ -637,7 +879,33 @@
     <name>SaveFeedback</name>
     <message>
         <source>Save failed: </source>
-        <translation>Échec de l'enregistrement : </translation>
+        <translation>Échec de l&apos;enregistrement : </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Profil de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Catégories et types</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Champs de composant</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Choisissez une section dans la liste.</translation>
     </message>
 </context>
 <context>
@@ -693,184 +961,6 @@
     <message>
         <source>Not synced</source>
         <translation>Non synchronisé</translation>
-    </message>
-</context>
-<context>
-    <name>Toast</name>
-    <message>
-        <source>Item created</source>
-        <translation>Article créé</translation>
-    </message>
-    <message>
-        <source>Item saved</source>
-        <translation>Article enregistré</translation>
-    </message>
-</context>
-<context>
-    <name>UnitChoices</name>
-    <message>
-        <source>Units Per %1</source>
-        <translation>Unités par %1</translation>
-    </message>
-</context>
-<context>
-    <name>BusinessSettingsView</name>
-    <message>
-        <source>This information appears on printed labels and reports.</source>
-        <translation>Ces informations figurent sur les étiquettes et les rapports imprimés.</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>LOGO</source>
-        <translation>LOGO</translation>
-    </message>
-    <message>
-        <source>Choose Logo</source>
-        <translation>Choisir un logo</translation>
-    </message>
-    <message>
-        <source>Remove Logo</source>
-        <translation>Supprimer le logo</translation>
-    </message>
-    <message>
-        <source>No Logo</source>
-        <translation>Aucun logo</translation>
-    </message>
-    <message>
-        <source>Business Info</source>
-        <translation>Informations sur l’entreprise</translation>
-    </message>
-    <message>
-        <source>Use DBA as dealer name</source>
-        <translation>Utiliser le nom commercial comme revendeur</translation>
-    </message>
-    <message>
-        <source>Business Name</source>
-        <translation>Nom de l’entreprise</translation>
-    </message>
-    <message>
-        <source>DBA (Doing Business As)</source>
-        <translation>Nom commercial (DBA)</translation>
-    </message>
-    <message>
-        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-        <translation>Si cette option est activée, votre nom commercial est proposé comme revendeur lorsque vous vendez directement à un client</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Téléphone</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Site web</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsManagerView</name>
-    <message>
-        <source>Add Field</source>
-        <translation>Ajouter le champ</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>Champs de composant</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Existing Fields</source>
-        <translation>Champs existants</translation>
-    </message>
-    <message>
-        <source>Add Custom Field</source>
-        <translation>Ajouter un champ personnalisé</translation>
-    </message>
-    <message>
-        <source>Field Name</source>
-        <translation>Nom du champ</translation>
-    </message>
-    <message>
-        <source>No component fields defined.</source>
-        <translation>Aucun champ de composant défini.</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <source>Delete Field</source>
-        <translation>Supprimer le champ</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsModel</name>
-    <message>
-        <source>Delete component field "%1"? This cannot be undone.</source>
-        <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
-    </message>
-</context>
-<context>
-    <name>ConfirmationAlert</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>FileDialogs</name>
-    <message>
-        <source>Images</source>
-        <translation>Images</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Quit Quenbridge</source>
-        <translation>Quitter Quenbridge</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsSections</name>
-    <message>
-        <source>Business Profile</source>
-        <translation>Profil de l’entreprise</translation>
-    </message>
-    <message>
-        <source>Categories &amp; Types</source>
-        <translation>Catégories et types</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>Champs de composant</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsView</name>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Choose a section from the list.</source>
-        <translation>Choisissez une section dans la liste.</translation>
     </message>
 </context>
 <context>
@@ -967,19 +1057,34 @@
         <translation>Supprimer le type d’article</translation>
     </message>
     <message>
-        <source>Delete "%1"? Items will become uncategorized.</source>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
         <translation>Supprimer « %1 » ? Les articles n’auront plus de catégorie.</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>Supprimer « %1 » ?</translation>
     </message>
 </context>
 <context>
     <name>Toast</name>
     <message>
+        <source>Item created</source>
+        <translation>Article créé</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Article enregistré</translation>
+    </message>
+    <message>
         <source>Settings saved</source>
         <translation>Réglages enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unités par %1</translation>
     </message>
 </context>
 </TS>

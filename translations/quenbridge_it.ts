@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -52,10 +53,6 @@
         <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>Tutti gli articoli del catalogo con scorte, costo e prezzo, da cercare, modificare e inviare ai tuoi canali di vendita.</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Lavori di riparazione e assistenza dall’accettazione alla consegna, con checklist, firme ed e-mail ai clienti.</translation>
     </message>
@@ -79,43 +76,7 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
-    <message>
-        <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
-        <translation>Il profilo della tua attività, integrazioni, sincronizzazione cloud, backup, etichette, e-mail e preferenze.</translation>
-    </message>
-<message>
-        <source>Dashboard</source>
-        <translation>Dashboard</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>Inventario</translation>
-    </message>
-    <message>
-        <source>Work Orders</source>
-        <translation>Ordini di lavoro</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>Clienti</translation>
-    </message>
-    <message>
-        <source>Bill of Materials</source>
-        <translation>Distinta base</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>Produzione</translation>
-    </message>
-    <message>
-        <source>COGS Report</source>
-        <translation>Report COGS</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>Registro di sincronizzazione</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -421,10 +382,130 @@
     </message>
 </context>
 <context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Queste informazioni compaiono sulle etichette e sui report stampati.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Scegli logo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Rimuovi logo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Nessun logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Dati dell’attività</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Usa il nome commerciale come rivenditore</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nome dell’attività</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nome commerciale (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Se attivato, il nome commerciale viene inserito come rivenditore quando vendi direttamente a un cliente</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Controlla aggiornamenti…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campi componente</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campi esistenti</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Aggiungi campo personalizzato</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Nessun campo componente definito.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Elimina campo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Eliminare il campo componente &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -459,6 +540,13 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contatta l’assistenza se il problema continua.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
     </message>
 </context>
 <context>
@@ -528,6 +616,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Sottocat. / Tipo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -562,6 +701,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>Visualizzati %1 di %2</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Elimina articolo</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Elimina %1 articoli</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Eliminare davvero &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>Eliminare davvero %1 articoli? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Cerca per nome, SKU, categoria, ubicazione...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -574,6 +755,67 @@
     <message>
         <source>New Item…</source>
         <translation>Nuovo articolo…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Carica altri</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostra tutto</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Prodotti</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Interni</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Mostra dettagli</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Invia a Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Invia a Shopify</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Invia a Square</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Elimina %1 articoli</translation>
     </message>
 </context>
 <context>
@@ -641,6 +883,32 @@
     </message>
 </context>
 <context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Profilo dell’attività</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Categorie e tipi</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campi componente</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Scegli una sezione dall’elenco.</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
@@ -693,184 +961,6 @@
     <message>
         <source>Not synced</source>
         <translation>Non sincronizzato</translation>
-    </message>
-</context>
-<context>
-    <name>Toast</name>
-    <message>
-        <source>Item created</source>
-        <translation>Articolo creato</translation>
-    </message>
-    <message>
-        <source>Item saved</source>
-        <translation>Articolo salvato</translation>
-    </message>
-</context>
-<context>
-    <name>UnitChoices</name>
-    <message>
-        <source>Units Per %1</source>
-        <translation>Unità per %1</translation>
-    </message>
-</context>
-<context>
-    <name>BusinessSettingsView</name>
-    <message>
-        <source>This information appears on printed labels and reports.</source>
-        <translation>Queste informazioni compaiono sulle etichette e sui report stampati.</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>LOGO</source>
-        <translation>LOGO</translation>
-    </message>
-    <message>
-        <source>Choose Logo</source>
-        <translation>Scegli logo</translation>
-    </message>
-    <message>
-        <source>Remove Logo</source>
-        <translation>Rimuovi logo</translation>
-    </message>
-    <message>
-        <source>No Logo</source>
-        <translation>Nessun logo</translation>
-    </message>
-    <message>
-        <source>Business Info</source>
-        <translation>Dati dell’attività</translation>
-    </message>
-    <message>
-        <source>Use DBA as dealer name</source>
-        <translation>Usa il nome commerciale come rivenditore</translation>
-    </message>
-    <message>
-        <source>Business Name</source>
-        <translation>Nome dell’attività</translation>
-    </message>
-    <message>
-        <source>DBA (Doing Business As)</source>
-        <translation>Nome commerciale (DBA)</translation>
-    </message>
-    <message>
-        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-        <translation>Se attivato, il nome commerciale viene inserito come rivenditore quando vendi direttamente a un cliente</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Indirizzo</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefono</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Sito web</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsManagerView</name>
-    <message>
-        <source>Add Field</source>
-        <translation>Aggiungi campo</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>Campi componente</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>Existing Fields</source>
-        <translation>Campi esistenti</translation>
-    </message>
-    <message>
-        <source>Add Custom Field</source>
-        <translation>Aggiungi campo personalizzato</translation>
-    </message>
-    <message>
-        <source>Field Name</source>
-        <translation>Nome del campo</translation>
-    </message>
-    <message>
-        <source>No component fields defined.</source>
-        <translation>Nessun campo componente definito.</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinito</translation>
-    </message>
-    <message>
-        <source>Delete Field</source>
-        <translation>Elimina campo</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsModel</name>
-    <message>
-        <source>Delete component field "%1"? This cannot be undone.</source>
-        <translation>Eliminare il campo componente "%1"? L’operazione non può essere annullata.</translation>
-    </message>
-</context>
-<context>
-    <name>ConfirmationAlert</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>FileDialogs</name>
-    <message>
-        <source>Images</source>
-        <translation>Immagini</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Quit Quenbridge</source>
-        <translation>Esci da Quenbridge</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsSections</name>
-    <message>
-        <source>Business Profile</source>
-        <translation>Profilo dell’attività</translation>
-    </message>
-    <message>
-        <source>Categories &amp; Types</source>
-        <translation>Categorie e tipi</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>Campi componente</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsView</name>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Choose a section from the list.</source>
-        <translation>Scegli una sezione dall’elenco.</translation>
     </message>
 </context>
 <context>
@@ -967,19 +1057,34 @@
         <translation>Elimina tipo di articolo</translation>
     </message>
     <message>
-        <source>Delete "%1"? Items will become uncategorized.</source>
-        <translation>Eliminare "%1"? Gli articoli resteranno senza categoria.</translation>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <translation>Eliminare &quot;%1&quot;? Gli articoli resteranno senza categoria.</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
-        <translation>Eliminare "%1"?</translation>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Eliminare &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
     <name>Toast</name>
     <message>
+        <source>Item created</source>
+        <translation>Articolo creato</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Articolo salvato</translation>
+    </message>
+    <message>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unità per %1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -52,10 +53,6 @@
         <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>カタログのすべての品目と在庫・原価・価格。検索・編集し、販売チャネルへ送信できます。</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>修理・サービス作業を受付から完了まで管理し、チェックリスト、署名、顧客へのメールを扱います。</translation>
     </message>
@@ -79,43 +76,7 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
-    <message>
-        <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
-        <translation>事業者プロフィール、連携、クラウド同期、バックアップ、ラベル、メール、各種環境設定。</translation>
-    </message>
-<message>
-        <source>Dashboard</source>
-        <translation>ダッシュボード</translation>
-    </message>
-    <message>
-        <source>Inventory</source>
-        <translation>在庫</translation>
-    </message>
-    <message>
-        <source>Work Orders</source>
-        <translation>作業指示</translation>
-    </message>
-    <message>
-        <source>Customers</source>
-        <translation>顧客</translation>
-    </message>
-    <message>
-        <source>Bill of Materials</source>
-        <translation>部品表</translation>
-    </message>
-    <message>
-        <source>Production</source>
-        <translation>生産</translation>
-    </message>
-    <message>
-        <source>COGS Report</source>
-        <translation>売上原価レポート</translation>
-    </message>
-    <message>
-        <source>Sync Log</source>
-        <translation>同期ログ</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -421,10 +382,130 @@
     </message>
 </context>
 <context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>この情報は印刷されるラベルとレポートに表示されます。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>ロゴを選択</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>ロゴを削除</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>ロゴなし</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>事業者情報</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>屋号を販売店名として使用</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>事業者名</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>屋号（DBA）</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>有効にすると、顧客に直接販売するときに屋号が販売店として自動入力されます</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>アップデートを確認…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>部品フィールド</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>既存のフィールド</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>カスタムフィールドを追加</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>部品フィールドが定義されていません。</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>フィールドを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>部品フィールド「%1」を削除しますか？この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -459,6 +540,13 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>問題が続く場合はサポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
     </message>
 </context>
 <context>
@@ -528,6 +616,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>内部 SKU</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>サブ / タイプ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -562,6 +701,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>%2 件中 %1 件を表示</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>アイテムを削除</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 件のアイテムを削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>「%1」を削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>%1 件のアイテムを削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>名前、SKU、カテゴリ、保管場所で検索...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -574,6 +755,67 @@
     <message>
         <source>New Item…</source>
         <translation>新規品目…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>さらに読み込む</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>すべて表示</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>内部</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Google スプレッドシートへ送信</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Shopify へ送信</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Square へ送信</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 件のアイテムを削除</translation>
     </message>
 </context>
 <context>
@@ -641,6 +883,32 @@
     </message>
 </context>
 <context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>事業者プロフィール</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>カテゴリとタイプ</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>部品フィールド</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
@@ -693,184 +961,6 @@
     <message>
         <source>Not synced</source>
         <translation>未同期</translation>
-    </message>
-</context>
-<context>
-    <name>Toast</name>
-    <message>
-        <source>Item created</source>
-        <translation>品目を作成しました</translation>
-    </message>
-    <message>
-        <source>Item saved</source>
-        <translation>品目を保存しました</translation>
-    </message>
-</context>
-<context>
-    <name>UnitChoices</name>
-    <message>
-        <source>Units Per %1</source>
-        <translation>%1 あたりの数量</translation>
-    </message>
-</context>
-<context>
-    <name>BusinessSettingsView</name>
-    <message>
-        <source>This information appears on printed labels and reports.</source>
-        <translation>この情報は印刷されるラベルとレポートに表示されます。</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>LOGO</source>
-        <translation>ロゴ</translation>
-    </message>
-    <message>
-        <source>Choose Logo</source>
-        <translation>ロゴを選択</translation>
-    </message>
-    <message>
-        <source>Remove Logo</source>
-        <translation>ロゴを削除</translation>
-    </message>
-    <message>
-        <source>No Logo</source>
-        <translation>ロゴなし</translation>
-    </message>
-    <message>
-        <source>Business Info</source>
-        <translation>事業者情報</translation>
-    </message>
-    <message>
-        <source>Use DBA as dealer name</source>
-        <translation>屋号を販売店名として使用</translation>
-    </message>
-    <message>
-        <source>Business Name</source>
-        <translation>事業者名</translation>
-    </message>
-    <message>
-        <source>DBA (Doing Business As)</source>
-        <translation>屋号（DBA）</translation>
-    </message>
-    <message>
-        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-        <translation>有効にすると、顧客に直接販売するときに屋号が販売店として自動入力されます</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>住所</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>電話番号</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>メール</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>ウェブサイト</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsManagerView</name>
-    <message>
-        <source>Add Field</source>
-        <translation>フィールドを追加</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>部品フィールド</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Existing Fields</source>
-        <translation>既存のフィールド</translation>
-    </message>
-    <message>
-        <source>Add Custom Field</source>
-        <translation>カスタムフィールドを追加</translation>
-    </message>
-    <message>
-        <source>Field Name</source>
-        <translation>フィールド名</translation>
-    </message>
-    <message>
-        <source>No component fields defined.</source>
-        <translation>部品フィールドが定義されていません。</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>デフォルト</translation>
-    </message>
-    <message>
-        <source>Delete Field</source>
-        <translation>フィールドを削除</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-</context>
-<context>
-    <name>ComponentFieldsModel</name>
-    <message>
-        <source>Delete component field "%1"? This cannot be undone.</source>
-        <translation>部品フィールド「%1」を削除しますか？この操作は取り消せません。</translation>
-    </message>
-</context>
-<context>
-    <name>ConfirmationAlert</name>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>FileDialogs</name>
-    <message>
-        <source>Images</source>
-        <translation>画像</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Quit Quenbridge</source>
-        <translation>Quenbridge を終了</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsSections</name>
-    <message>
-        <source>Business Profile</source>
-        <translation>事業者プロフィール</translation>
-    </message>
-    <message>
-        <source>Categories &amp; Types</source>
-        <translation>カテゴリとタイプ</translation>
-    </message>
-    <message>
-        <source>Component Fields</source>
-        <translation>部品フィールド</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsView</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Choose a section from the list.</source>
-        <translation>リストからセクションを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -967,19 +1057,34 @@
         <translation>品目タイプを削除</translation>
     </message>
     <message>
-        <source>Delete "%1"? Items will become uncategorized.</source>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
         <translation>「%1」を削除しますか？品目は未分類になります。</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>「%1」を削除しますか？</translation>
     </message>
 </context>
 <context>
     <name>Toast</name>
     <message>
+        <source>Item created</source>
+        <translation>品目を作成しました</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>品目を保存しました</translation>
+    </message>
+    <message>
         <source>Settings saved</source>
         <translation>設定を保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>%1 あたりの数量</translation>
     </message>
 </context>
 </TS>
