@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -76,7 +75,11 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
-</context>
+<message>
+        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
+        <translation>Alle Katalogartikel mit Bestand, Kosten und Preis – zum Suchen, Bearbeiten und Übertragen an Ihre Verkaufskanäle.</translation>
+    </message>
+    </context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -497,7 +500,7 @@
 <context>
     <name>ComponentFieldsModel</name>
     <message>
-        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <source>Delete component field "%1"? This cannot be undone.</source>
         <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
@@ -715,7 +718,7 @@
         <translation>%1 Artikel löschen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
         <translation>Möchten Sie „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
@@ -1057,11 +1060,11 @@
         <translation>Artikeltyp löschen</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <source>Delete "%1"? Items will become uncategorized.</source>
         <translation>„%1“ löschen? Die Artikel sind dann ohne Kategorie.</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
+        <source>Delete "%1"?</source>
         <translation>„%1“ löschen?</translation>
     </message>
 </context>
@@ -1079,12 +1082,305 @@
         <source>Settings saved</source>
         <translation>Einstellungen gesichert</translation>
     </message>
+<message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>Das Importieren von Einheiten aus Google Sheets ist noch nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
     <message>
         <source>Units Per %1</source>
         <translation>Einheiten pro %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>SKU, Artikel, Seriennummer, Notizen suchen...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Alle Status</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Produktionsfelder</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Vorhandene Felder</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>Keine eigenen Produktionsfelder festgelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Aus Sheets importieren</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Artikel auswählen...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Einheiten mit Seriennummer aus Google Sheets importieren</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Aufträge</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Seriennummern</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Keine Einheiten</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Mit Schnell hinzufügen Einheiten mit Seriennummer anlegen.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Schnell hinzufügen öffnen</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Keine Einheit entspricht den Filtern.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Reiter</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Artikel mit Seriennummer auswählen, um seine Produktionseinheiten zu sehen</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Fertigungsaufträge</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Aktive Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Auftragsverlauf</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Abgeschlossene und stornierte Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Keine Artikel mit Seriennummer</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as "Serialized" to track individual units here.</source>
+        <translation>Markieren Sie einen Lagerartikel als "Mit Seriennummer", um hier einzelne Einheiten zu verfolgen.</translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>In Kommission</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>In Reparatur</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Defekt</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -76,7 +75,11 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
-</context>
+<message>
+        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
+        <translation>Todos los artículos del catálogo con sus existencias, coste y precio, para buscarlos, editarlos y enviarlos a sus canales de venta.</translation>
+    </message>
+    </context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -497,8 +500,8 @@
 <context>
     <name>ComponentFieldsModel</name>
     <message>
-        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
-        <translation>¿Eliminar el campo de componente &quot;%1&quot;? No se puede deshacer.</translation>
+        <source>Delete component field "%1"? This cannot be undone.</source>
+        <translation>¿Eliminar el campo de componente "%1"? No se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -715,8 +718,8 @@
         <translation>Eliminar %1 artículos</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
-        <translation>¿Seguro que quieres eliminar &quot;%1&quot;? Esta acción no se puede deshacer.</translation>
+        <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
+        <translation>¿Seguro que quieres eliminar "%1"? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
@@ -1057,12 +1060,12 @@
         <translation>Eliminar tipo de artículo</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
-        <translation>¿Eliminar &quot;%1&quot;? Los artículos quedarán sin categoría.</translation>
+        <source>Delete "%1"? Items will become uncategorized.</source>
+        <translation>¿Eliminar "%1"? Los artículos quedarán sin categoría.</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
-        <translation>¿Eliminar &quot;%1&quot;?</translation>
+        <source>Delete "%1"?</source>
+        <translation>¿Eliminar "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1079,12 +1082,305 @@
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
     </message>
+<message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
     <message>
         <source>Units Per %1</source>
         <translation>Unidades por %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>Buscar SKU, artículo, serie, notas...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Todos los estados</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Cola de impresión</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Campos de producción</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campos existentes</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>No hay campos de producción personalizados.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Importar de Sheets</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>Cola de impresión</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Selecciona un artículo...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Importar unidades con número de serie de Google Sheets</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Conecta primero Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha fab.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Series</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Sin unidades</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Usa Añadido rápido para crear unidades con número de serie.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Abrir Añadido rápido</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Ninguna unidad coincide con los filtros.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Pestaña</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Selecciona un artículo con número de serie para ver sus unidades de producción</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Órdenes de producción</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Las órdenes de producción activas no están disponibles en esta versión.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Historial de órdenes</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Las órdenes de producción completadas y canceladas no están disponibles en esta versión.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Sin artículos con número de serie</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as "Serialized" to track individual units here.</source>
+        <translation>Marca un artículo del inventario como "Con número de serie" para seguir aquí cada unidad.</translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reservada</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>En consignación</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendida</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>En reparación</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Defectuosa</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha fab.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seleccionada</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>No seleccionada</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 </TS>

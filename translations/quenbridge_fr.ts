@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -76,7 +75,11 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
-</context>
+<message>
+        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
+        <translation>Tous les articles du catalogue avec leur stock, leur coût et leur prix, à rechercher, modifier et envoyer vers vos canaux de vente.</translation>
+    </message>
+    </context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -136,7 +139,7 @@
     </message>
     <message>
         <source>Item Name</source>
-        <translation>Nom de l&apos;article</translation>
+        <translation>Nom de l'article</translation>
     </message>
     <message>
         <source>SKU</source>
@@ -156,7 +159,7 @@
     </message>
     <message>
         <source>Auto-generated on save</source>
-        <translation>Généré à l&apos;enregistrement</translation>
+        <translation>Généré à l'enregistrement</translation>
     </message>
     <message>
         <source>Unlock to edit Internal SKU</source>
@@ -497,7 +500,7 @@
 <context>
     <name>ComponentFieldsModel</name>
     <message>
-        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <source>Delete component field "%1"? This cannot be undone.</source>
         <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
     </message>
 </context>
@@ -674,7 +677,7 @@
     </message>
     <message>
         <source>Edit Item</source>
-        <translation>Modifier l&apos;article</translation>
+        <translation>Modifier l'article</translation>
     </message>
     <message>
         <source>Add Internal Component</source>
@@ -715,7 +718,7 @@
         <translation>Supprimer %1 articles</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment supprimer « %1 » ? Cette action est irréversible.</translation>
     </message>
     <message>
@@ -879,7 +882,7 @@
     <name>SaveFeedback</name>
     <message>
         <source>Save failed: </source>
-        <translation>Échec de l&apos;enregistrement : </translation>
+        <translation>Échec de l'enregistrement : </translation>
     </message>
 </context>
 <context>
@@ -1057,11 +1060,11 @@
         <translation>Supprimer le type d’article</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <source>Delete "%1"? Items will become uncategorized.</source>
         <translation>Supprimer « %1 » ? Les articles n’auront plus de catégorie.</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
+        <source>Delete "%1"?</source>
         <translation>Supprimer « %1 » ?</translation>
     </message>
 </context>
@@ -1079,12 +1082,305 @@
         <source>Settings saved</source>
         <translation>Réglages enregistrés</translation>
     </message>
+<message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>L'import d'unités depuis Google Sheets n'est pas encore disponible</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
     <message>
         <source>Units Per %1</source>
         <translation>Unités par %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>Rechercher SKU, article, série, notes...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Tous les statuts</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Décroissant</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>File d'impression</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La file d'impression n'est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter un champ</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Champs de production</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Champs existants</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>Aucun champ de production personnalisé défini.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Importer depuis Sheets</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>File d'impression</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Sélectionnez un article...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Importer des unités sérialisées depuis Google Sheets</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Connectez d'abord Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Séries</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Aucune unité</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Utilisez l'ajout rapide pour créer des unités sérialisées.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Ouvrir l'ajout rapide</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Aucune unité ne correspond à vos filtres.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Onglet</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Sélectionnez un article sérialisé pour voir ses unités de production</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Ordres de fabrication</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Les ordres de fabrication en cours ne sont pas disponibles dans cette version.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Historique des ordres</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Les ordres de fabrication terminés et annulés ne sont pas disponibles dans cette version.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Aucun article sérialisé</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as "Serialized" to track individual units here.</source>
+        <translation>Marquez un article du stock comme "Sérialisé" pour suivre ici chaque unité.</translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Réservée</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>En dépôt</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendue</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>En réparation</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Défectueuse</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionnée</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Non sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -76,7 +75,11 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
-</context>
+<message>
+        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
+        <translation>Tutti gli articoli del catalogo con scorte, costo e prezzo, da cercare, modificare e inviare ai tuoi canali di vendita.</translation>
+    </message>
+    </context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -136,7 +139,7 @@
     </message>
     <message>
         <source>Item Name</source>
-        <translation>Nome dell&apos;articolo</translation>
+        <translation>Nome dell'articolo</translation>
     </message>
     <message>
         <source>SKU</source>
@@ -497,8 +500,8 @@
 <context>
     <name>ComponentFieldsModel</name>
     <message>
-        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Eliminare il campo componente &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+        <source>Delete component field "%1"? This cannot be undone.</source>
+        <translation>Eliminare il campo componente "%1"? L’operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>
@@ -715,8 +718,8 @@
         <translation>Elimina %1 articoli</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
-        <translation>Eliminare davvero &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+        <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
+        <translation>Eliminare davvero "%1"? L’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
@@ -1057,12 +1060,12 @@
         <translation>Elimina tipo di articolo</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
-        <translation>Eliminare &quot;%1&quot;? Gli articoli resteranno senza categoria.</translation>
+        <source>Delete "%1"? Items will become uncategorized.</source>
+        <translation>Eliminare "%1"? Gli articoli resteranno senza categoria.</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
-        <translation>Eliminare &quot;%1&quot;?</translation>
+        <source>Delete "%1"?</source>
+        <translation>Eliminare "%1"?</translation>
     </message>
 </context>
 <context>
@@ -1079,12 +1082,305 @@
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
+<message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>L'importazione di unità da Google Sheets non è ancora disponibile</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
     <message>
         <source>Units Per %1</source>
         <translation>Unità per %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>Cerca SKU, articolo, seriale, note...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Tutti gli stati</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 righe</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Coda di stampa</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Campi di produzione</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campi esistenti</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>Nessun campo di produzione personalizzato definito.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campi</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Importa da Sheets</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>Coda di stampa</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Seleziona un articolo...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Importa unità con numero di serie da Google Sheets</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Collega prima Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Ordini</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Seriali</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Nessuna unità</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Usa Aggiunta rapida per creare unità con numero di serie.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Apri Aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Nessuna unità corrisponde ai filtri.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Seleziona un articolo con numero di serie per vedere le unità di produzione</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Ordini di produzione</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Gli ordini di produzione attivi non sono disponibili in questa versione.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Cronologia ordini</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Gli ordini di produzione completati e annullati non sono disponibili in questa versione.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Nessun articolo con numero di serie</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as "Serialized" to track individual units here.</source>
+        <translation>Contrassegna un articolo di magazzino come "Con numero di serie" per seguire qui le singole unità.</translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Riservata</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>In conto vendita</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Venduta</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>In riparazione</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Difettosa</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selezionata</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Non selezionata</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>AboutBox</name>
@@ -76,7 +75,11 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
-</context>
+<message>
+        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
+        <translation>カタログのすべての品目と在庫・原価・価格。検索・編集し、販売チャネルへ送信できます。</translation>
+    </message>
+    </context>
 <context>
     <name>BarcodeScannerView</name>
     <message>
@@ -497,7 +500,7 @@
 <context>
     <name>ComponentFieldsModel</name>
     <message>
-        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <source>Delete component field "%1"? This cannot be undone.</source>
         <translation>部品フィールド「%1」を削除しますか？この操作は取り消せません。</translation>
     </message>
 </context>
@@ -715,7 +718,7 @@
         <translation>%1 件のアイテムを削除</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
         <translation>「%1」を削除してもよろしいですか？この操作は取り消せません。</translation>
     </message>
     <message>
@@ -1057,11 +1060,11 @@
         <translation>品目タイプを削除</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <source>Delete "%1"? Items will become uncategorized.</source>
         <translation>「%1」を削除しますか？品目は未分類になります。</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
+        <source>Delete "%1"?</source>
         <translation>「%1」を削除しますか？</translation>
     </message>
 </context>
@@ -1079,12 +1082,305 @@
         <source>Settings saved</source>
         <translation>設定を保存しました</translation>
     </message>
+<message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>Google Sheetsからのユニットの読み込みはまだ利用できません</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
     <message>
         <source>Units Per %1</source>
         <translation>%1 あたりの数量</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>SKU、品目、シリアル、メモを検索...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>すべてのステータス</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 行</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>印刷キュー</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>生産フィールド</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>既存のフィールド</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>カスタム生産フィールドは定義されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Sheetsから読み込む</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>印刷キュー</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>品目を選択...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Google Sheetsからシリアル管理ユニットを読み込む</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>オーダー</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>シリアル</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>ユニットなし</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>クイック追加でシリアル管理ユニットを作成します。</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>クイック追加を開く</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>フィルターに一致するユニットはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>生産ユニットを表示するにはシリアル管理品目を選択してください</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>製造オーダー</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>このバージョンでは進行中の製造オーダーを利用できません。</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>オーダー履歴</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>このバージョンでは完了・キャンセル済みの製造オーダーを利用できません。</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>シリアル管理品目なし</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as "Serialized" to track individual units here.</source>
+        <translation>在庫品目を"シリアル管理"に設定すると、ここで個々のユニットを追跡できます。</translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>在庫あり</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>予約済み</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>委託中</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>販売済み</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>修理中</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>不良</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>未選択</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
     </message>
 </context>
 </TS>

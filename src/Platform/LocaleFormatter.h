@@ -10,6 +10,7 @@
 #include <memory>
 
 U_NAMESPACE_BEGIN
+class DateFormat;
 class RelativeDateTimeFormatter;
 namespace number {
 class LocalizedNumberFormatter;
@@ -42,6 +43,11 @@ public:
     // "in 3 minutes". Empty for an invalid time.
     QString relativeTime(const QDateTime& time) const;
 
+    // The day of `time` in the language's abbreviated date style, without the
+    // time of day, on the local calendar: "Jun 5, 2025" in US English,
+    // "5 juin 2025" in French. Empty for an invalid time.
+    QString abbreviatedDate(const QDateTime& time) const;
+
     // An amount in `currencyCode` as the language writes money: "$1,234.50"
     // in US English, "1 234,50 $US" in French. The amount is taken digit for
     // digit, never through a binary fraction. Empty when ICU cannot format.
@@ -49,12 +55,15 @@ public:
 
 private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;
+    const icu::DateFormat* abbreviatedDateFormat() const;
     const icu::number::LocalizedNumberFormatter* currencyFormatter(QStringView currencyCode) const;
 
     NowProvider m_now;
     // Built for one locale and rebuilt when the default changes.
     mutable QString m_relativeLocaleName;
     mutable std::unique_ptr<icu::RelativeDateTimeFormatter> m_relative;
+    mutable QString m_dateLocaleName;
+    mutable std::unique_ptr<icu::DateFormat> m_abbreviatedDate;
     mutable QString m_currencyKey;
     mutable std::unique_ptr<icu::number::LocalizedNumberFormatter> m_currency;
 };

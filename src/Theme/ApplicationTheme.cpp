@@ -66,8 +66,7 @@ QPalette ApplicationTheme::palette(ColorScheme scheme)
 QString ApplicationTheme::styleSheet(ColorScheme scheme)
 {
     return CardStyle::styleRules(scheme) + DarkFieldStyle::styleRules(scheme) + ThemedText::styleRules(scheme)
-        + menuBarRules(scheme)
-        + SettingsListStyle::styleRules(scheme);
+        + menuBarRules(scheme) + SettingsListStyle::styleRules(scheme);
 }
 
 void ApplicationTheme::apply(ColorScheme scheme)

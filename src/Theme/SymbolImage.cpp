@@ -17,7 +17,7 @@ static void registerSymbolResources()
 namespace {
 
 // Every symbol name in use, each drawn by "<name>.svg" of the bundle.
-constexpr std::array<QStringView, 63> kSymbols{
+constexpr std::array<QStringView, 67> kSymbols{
     // Sidebar destinations and its sync status bar
     u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
     u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
@@ -35,6 +35,8 @@ constexpr std::array<QStringView, 63> kSymbols{
     u"checkmark.square.fill", u"lock.fill", u"lock.open.fill", u"trash.fill", u"doc.text", u"doc.text.fill",
     u"clock.fill", u"arrow.up.circle.fill", u"arrow.down.circle.fill", u"square.and.arrow.down", u"person.fill",
     u"printer.fill", u"list.bullet", u"chevron.down", u"chevron.up", u"chevron.right", u"magnifyingglass",
+    // Production screen
+    u"square", u"tray", u"slider.horizontal.3", u"arrow.down.doc.fill",
     // Inventory table: row checkbox and Shopify push
     u"circle", u"bag.fill",
     // Settings sections and the logo placeholder

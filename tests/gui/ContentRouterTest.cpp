@@ -5,6 +5,7 @@
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
+#include "Views/Production/ProductionView.h"
 #include "Views/Settings/SettingsView.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,18 @@ namespace {
 void runDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Areas with a screen of their own, or the placeholder of those without; empty for anything else.
+QString screenTitle(QWidget* screen)
+{
+    if (auto* production = qobject_cast<ProductionView*>(screen))
+        return production->title();
+    if (auto* inventory = qobject_cast<InventoryListView*>(screen))
+        return inventory->windowTitle();
+    if (auto* placeholder = qobject_cast<AreaPlaceholderView*>(screen))
+        return placeholder->title();
+    return {};
 }
 
 }
@@ -66,13 +79,7 @@ TEST(ContentRouter, EachAreaIsBuiltAfreshAndTheOldScreenDestroyed)
         EXPECT_TRUE(previous.isNull()) << "the screen before " << title.toStdString() << " is gone";
         QWidget* screen = router.currentScreen();
         ASSERT_NE(screen, nullptr);
-        if (area == SidebarDestination::Inventory) {
-            ASSERT_TRUE(qobject_cast<InventoryListView*>(screen));
-            EXPECT_EQ(screen->windowTitle(), title);
-        } else {
-            ASSERT_TRUE(qobject_cast<AreaPlaceholderView*>(screen));
-            EXPECT_EQ(qobject_cast<AreaPlaceholderView*>(screen)->title(), title);
-        }
+        EXPECT_EQ(screenTitle(screen), title);
         EXPECT_TRUE(screen->isVisible());
         previous = screen;
     }

@@ -8,6 +8,7 @@
 #include "Models/QBSubcategory.h"
 #include "Views/Settings/TaxonomySectionCard.h"
 #include "Views/Settings/TaxonomySettingsView.h"
+#include "Views/Shared/TaxonomyChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,9 @@ TEST_F(TaxonomySettingsTest, AddingTrimsAndAsksForWhatEachLevelNeeds)
     EXPECT_EQ(stored(u"SELECT name || '/' || syncStatusRaw FROM QBSubcategory"_s), u"Drills/created"_s);
     EXPECT_EQ(stored(u"SELECT name || '/' || ifnull(category, 'none') FROM QBItemType"_s), u"Cordless/none"_s);
     EXPECT_EQ(stored(u"SELECT count(*) FROM QBCategory WHERE name = 'Tools'"_s), u"2"_s);
+    // The item forms offer what was added here.
+    EXPECT_EQ(TaxonomyChoices::fetch(context()).categories().size(), 2);
+    EXPECT_EQ(TaxonomyChoices::fetch(context()).subcategoriesOf(tools).size(), 1);
 }
 
 TEST_F(TaxonomySettingsTest, RenamingStoresTheTrimmedNameAndRefusesBlanks)
@@ -172,6 +176,7 @@ TEST_F(TaxonomySettingsTest, DeletingIsSoftAndLeavesEveryLinkInPlace)
     EXPECT_EQ(texts(view.card(TaxonomyLevel::Subcategories), u"groupHeader"_s), QStringList{u"Tools"_s});
     EXPECT_EQ(texts(view.card(TaxonomyLevel::ItemTypes), u"categoryBadge"_s), QStringList{u"Tools"_s});
     EXPECT_EQ(view.card(TaxonomyLevel::ItemTypes)->picker()->count(), 1);
+    EXPECT_TRUE(TaxonomyChoices::fetch(context()).categories().isEmpty());
 }
 
 TEST_F(TaxonomySettingsTest, CancellingADeletionChangesNothing)

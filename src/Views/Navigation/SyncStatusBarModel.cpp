@@ -1,5 +1,6 @@
 #include "Views/Navigation/SyncStatusBarModel.h"
 
+#include "Platform/PictureDecoder.h"
 #include "Services/ConnectivityService.h"
 #include "Services/ProviderDisplayName.h"
 
@@ -108,12 +109,9 @@ void SyncStatusBarModel::refresh()
 void SyncStatusBarModel::decodeItemPicture()
 {
     // Decoded once per picture: the item reports repeat it for every item step.
+    // An item's picture may be HEIC, which only the shared decoder reads.
     const std::optional<QByteArray>& data = m_manager.syncCurrentItemImageData();
-    QImage picture;
-    if (data && picture.loadFromData(*data))
-        m_itemPicture = std::move(picture);
-    else
-        m_itemPicture.reset();
+    m_itemPicture = data ? PictureDecoder::decode(*data) : std::nullopt;
 }
 
 QString SyncStatusBarModel::stepText() const

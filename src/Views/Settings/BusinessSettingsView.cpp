@@ -10,6 +10,7 @@
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -131,22 +132,34 @@ QWidget* BusinessSettingsView::buildPreview()
     m_noLogo = new QWidget(box);
     m_noLogo->setObjectName(QStringLiteral("noLogoPlaceholder"));
     m_noLogo->setAttribute(Qt::WA_StyledBackground, true);
+    auto* placeholder = new QVBoxLayout(m_noLogo);
+    placeholder->setSpacing(4);
+    placeholder->addStretch();
+    m_noLogoSymbol = new QLabel(m_noLogo);
+    placeholder->addWidget(m_noLogoSymbol, 0, Qt::AlignHCenter);
+    placeholder->addWidget(captionLabel(tr("No Logo"), m_noLogo, AppTheme::TextStyle::Caption2), 0, Qt::AlignHCenter);
+    placeholder->addStretch();
+    layers->addWidget(m_noLogo);
+    restylePlaceholder();
+    return box;
+}
+
+void BusinessSettingsView::restylePlaceholder()
+{
     m_noLogo->setStyleSheet(QStringLiteral("#noLogoPlaceholder { background-color: %1; border: 1px solid %2; "
                                            "border-radius: 8px; }")
                                 .arg(StyleProperty::colorText(AppTheme::surfaceElevated().resolved(*this)),
                                      StyleProperty::colorText(AppTheme::border().resolved(*this))));
-    auto* placeholder = new QVBoxLayout(m_noLogo);
-    placeholder->setSpacing(4);
-    placeholder->addStretch();
-    auto* symbol = new QLabel(m_noLogo);
     const int symbolSize = QFontMetrics(AppTheme::font(AppTheme::TextStyle::Title2)).height();
-    symbol->setPixmap(SymbolImage::pixmap(QStringLiteral("photo"), AppTheme::textTertiary().resolved(*this), symbolSize,
-                                          devicePixelRatioF()));
-    placeholder->addWidget(symbol, 0, Qt::AlignHCenter);
-    placeholder->addWidget(captionLabel(tr("No Logo"), m_noLogo, AppTheme::TextStyle::Caption2), 0, Qt::AlignHCenter);
-    placeholder->addStretch();
-    layers->addWidget(m_noLogo);
-    return box;
+    m_noLogoSymbol->setPixmap(SymbolImage::pixmap(QStringLiteral("photo"), AppTheme::textTertiary().resolved(*this),
+                                                  symbolSize, devicePixelRatioF()));
+}
+
+void BusinessSettingsView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        restylePlaceholder();
+    QWidget::changeEvent(event);
 }
 
 QWidget* BusinessSettingsView::buildInfoForm()

@@ -28,10 +28,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildLogoCard();
     QWidget* buildPreview();
+    void restylePlaceholder();
     QWidget* buildInfoForm();
     void showForm();
     void readForm();
@@ -42,6 +44,7 @@ private:
     FileDialogs& m_dialogs;
     QLabel* m_logoImage = nullptr;
     QWidget* m_noLogo = nullptr;
+    QLabel* m_noLogoSymbol = nullptr;
     QPushButton* m_removeLogo = nullptr;
     QLineEdit* m_businessName = nullptr;
     QLineEdit* m_dbaName = nullptr;

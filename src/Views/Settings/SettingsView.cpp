@@ -1,6 +1,7 @@
 #include "Views/Settings/SettingsView.h"
 
 #include "Theme/AppTheme.h"
+#include "Theme/StyleProperty.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Settings/SettingsSections.h"
 #include "Views/Shared/EmptyStateView.h"
@@ -20,12 +21,14 @@ SettingsView::SettingsView(ModelContext& context, QWidget* parent)
     m_list->setObjectName(QStringLiteral("settingsSections"));
     m_list->setFixedWidth(kListWidth);
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSpacing(1);
     m_list->setIconSize(QSize(16, 16));
     for (const SettingsSection& section : SettingsSections::all()) {
         auto* item = new QListWidgetItem(m_list);
         item->setData(Qt::UserRole, section.id);
     }
     retranslate();
+    restyleList();
     // The selection, not the current row: a list taking focus makes its first
     // row current without choosing it.
     connect(m_list, &QListWidget::itemSelectionChanged, this, &SettingsView::onSelectionChanged);
@@ -91,16 +94,32 @@ void SettingsView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::PaletteChange)
+        restyleList();
     QWidget::changeEvent(event);
 }
 
 void SettingsView::retranslate()
 {
-    const QColor iconColor = AppTheme::accent();
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem* item = m_list->item(row);
-        const SettingsSection* section = SettingsSections::find(item->data(Qt::UserRole).toString());
-        item->setText(SettingsSections::title(*section));
-        item->setIcon(SymbolImage::icon(section->icon, iconColor));
+        item->setText(SettingsSections::title(*SettingsSections::find(item->data(Qt::UserRole).toString())));
+    }
+}
+
+void SettingsView::restyleList()
+{
+    // The chosen row on a light accent tint, so its text and symbol stay readable.
+    m_list->setStyleSheet(
+        QStringLiteral("QListWidget { background-color: %1; border: none; padding: 8px; outline: none; }"
+                       "QListWidget::item { padding: 6px 8px; border-radius: 6px; color: %2; }"
+                       "QListWidget::item:selected { background-color: %3; color: %2; }")
+            .arg(StyleProperty::colorText(AppTheme::sidebarBackground().resolved(*this)),
+                 StyleProperty::colorText(AppTheme::textPrimary().resolved(*this)),
+                 StyleProperty::colorText(AppTheme::accentSubtle())));
+    const QColor iconColor = AppTheme::textSecondary().resolved(*this);
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        item->setIcon(SymbolImage::icon(SettingsSections::find(item->data(Qt::UserRole).toString())->icon, iconColor));
     }
 }

@@ -33,6 +33,7 @@ private:
     void showScreen(QWidget* screen);
     QWidget* buildHint();
     void retranslate();
+    void restyleList();
 
     ModelContext& m_context;
     QListWidget* m_list;

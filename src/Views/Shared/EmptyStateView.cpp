@@ -21,36 +21,6 @@ QLabel* centredLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-// A centred text block that keeps one line while it fits the width limit and
-// wraps at the limit beyond it. QLabel alone would wrap a long text at about
-// half its width limit, and a layout that aligns it would not give it the
-// height of its wrapped lines.
-class MessageLabel : public QLabel {
-public:
-    MessageLabel(const QString& text, int widthLimit, QWidget* parent)
-        : QLabel(text, parent)
-        , m_widthLimit(widthLimit)
-    {
-        setTextFormat(Qt::PlainText);
-        setAlignment(Qt::AlignHCenter);
-        setWordWrap(true);
-    }
-
-    QSize sizeHint() const override { return {preferredWidth(), QLabel::heightForWidth(preferredWidth())}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-    // The layout asks with the whole column's width; the text never gets more.
-    int heightForWidth(int width) const override { return QLabel::heightForWidth(qMin(width, preferredWidth())); }
-
-private:
-    int preferredWidth() const
-    {
-        const int lineWidth = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
-        return qMin(m_widthLimit, lineWidth);
-    }
-
-    int m_widthLimit;
-};
-
 } // namespace
 
 EmptyStateView::EmptyStateView(const QString& icon, const QString& title, const QString& message,
