@@ -1,12 +1,35 @@
 #include "RatioReporter.h"
+#include "ShopFixture.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Screens are measured offscreen, with settings that never reach the user's own.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QApplication app(argc, argv);
+
+    // "--write-store=<path>": writes the benchmarks' shop as a store to try
+    // the application on, and runs nothing else.
+    constexpr const char* kWriteStore = "--write-store=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kWriteStore, std::strlen(kWriteStore)) == 0) {
+            const QString path = QString::fromLocal8Bit(argv[i] + std::strlen(kWriteStore));
+            const bool written = ShopFixture::writeStore(path);
+            std::fprintf(stderr, written ? "Wrote %s\n" : "Not written (exists or unwritable): %s\n",
+                         path.toLocal8Bit().constData());
+            return written ? 0 : 1;
+        }
+    }
+
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -4,10 +4,13 @@
 
 #include "Models/QBCategory.h"
 #include "Models/QBInventoryItem.h"
+#include "Models/QBItemType.h"
+#include "Models/QBSubcategory.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -104,20 +107,75 @@ void insertItems(ModelContext& context)
     }
 }
 
+void classifyAndLink(ModelContext& context)
+{
+    FetchDescriptor<QBCategory> byId;
+    const QList<QBCategory*> categories = context.fetch(byId).value();
+    std::vector<std::vector<QBSubcategory*>> subcategories(size_t(categories.size()));
+    for (qsizetype c = 0; c < categories.size(); ++c) {
+        for (int s = 0; s < kSubcategoriesPerCategory; ++s) {
+            auto* subcategory = context.create<QBSubcategory>(QStringLiteral("Sub %1-%2").arg(c).arg(s), categories[c]);
+            context.create<QBItemType>(QStringLiteral("Type %1-%2").arg(c).arg(s), categories[c], subcategory);
+            subcategories[size_t(c)].push_back(subcategory);
+        }
+    }
+    const QList<QBInventoryItem*> items = context.fetch(FetchDescriptor<QBInventoryItem>()).value();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QBInventoryItem* item = items[i];
+        const size_t category = size_t(i % kCategories);
+        const int sub = int(i / kCategories) % kSubcategoriesPerCategory;
+        item->setSubcategory(subcategories[category][size_t(sub)]);
+        item->setType(QStringLiteral("Type %1-%2").arg(category).arg(sub));
+        item->setIsComponent(i % kComponentEvery == 5);
+        if (i == 0)
+            continue;
+        const QBInventoryItem* local = items[i - 1];
+        if (i % kSquareLinkEvery == 1) {
+            item->setIsSquareImport(true);
+            item->setLinkedToLocalItemId(local->sku());
+        } else if (i % kShopifyLinkEvery == 2) {
+            item->setIsShopifyImport(true);
+            item->setSyncToShopify(true);
+            item->setLinkedToLocalItemId(local->internalSku());
+        } else if (i % kWholesaleEvery == 3) {
+            item->setIsWholesale(true);
+            item->setWholesaleLinkedItem(items[i - 1]);
+        }
+    }
+}
+
+namespace {
+
+void build(const QString& p)
+{
+    {
+        auto container = BenchStores::openStore(p);
+        insertItems(container->mainContext());
+        classifyAndLink(container->mainContext());
+        if (!container->mainContext().save())
+            std::abort();
+    }
+    insertTransactions(p);
+}
+
+}
+
 const QString& path()
 {
     static const QString path = [] {
         const QString p = BenchStores::freshPath();
-        {
-            auto container = BenchStores::openStore(p);
-            insertItems(container->mainContext());
-            if (!container->mainContext().save())
-                std::abort();
-        }
-        insertTransactions(p);
+        build(p);
         return p;
     }();
     return path;
+}
+
+bool writeStore(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return false;
+    build(path);
+    return QFileInfo::exists(path);
 }
 
 }

@@ -53,10 +53,6 @@
         <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>Alle Katalogartikel mit Bestand, Kosten und Preis – zum Suchen, Bearbeiten und Übertragen an Ihre Verkaufskanäle.</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Reparatur- und Serviceaufträge von der Annahme bis zum Abschluss, mit Checklisten, Unterschriften und Kunden-E-Mails.</translation>
     </message>
@@ -647,6 +643,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>Interne SKU</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Unterkat. / Typ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -681,6 +728,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>%1 von %2 angezeigt</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Artikel löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 Artikel löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Möchten Sie „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>Möchten Sie %1 Artikel wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Nach Name, SKU, Kategorie, Lagerort suchen...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -697,6 +786,67 @@
     <message>
         <source>Quick Add…</source>
         <translation>Schnell hinzufügen…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Mehr laden</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>An Google Sheets senden</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>An Shopify senden</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>An Square senden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 Artikel löschen</translation>
     </message>
 </context>
 <context>

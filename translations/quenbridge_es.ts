@@ -53,10 +53,6 @@
         <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>Todos los artículos del catálogo con sus existencias, coste y precio, para buscarlos, editarlos y enviarlos a sus canales de venta.</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Trabajos de reparación y servicio desde la recepción hasta la entrega, con listas de control, firmas y correos a los clientes.</translation>
     </message>
@@ -647,6 +643,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Subcat. / Tipo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -681,6 +728,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>Mostrando %1 de %2</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar artículo</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Eliminar %1 artículos</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>¿Seguro que quieres eliminar &quot;%1&quot;? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>¿Seguro que quieres eliminar %1 artículos? Esta acción no se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Buscar por nombre, SKU, categoría, ubicación...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -697,6 +786,67 @@
     <message>
         <source>Quick Add…</source>
         <translation>Añadir rápido…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Cargar más</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Internos</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Enviar a Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Enviar a Shopify</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Enviar a Square</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Eliminar %1 artículos</translation>
     </message>
 </context>
 <context>

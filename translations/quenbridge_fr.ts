@@ -53,10 +53,6 @@
         <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>Tous les articles du catalogue avec leur stock, leur coût et leur prix, à rechercher, modifier et envoyer vers vos canaux de vente.</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Les travaux de réparation et d’entretien, de la prise en charge à la fin, avec listes de contrôle, signatures et e-mails aux clients.</translation>
     </message>
@@ -647,6 +643,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interne</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Sous-cat. / Type</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -681,6 +728,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>%1 sur %2 affichés</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l’article</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Supprimer %1 articles</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer %1 articles ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Rechercher par nom, SKU, catégorie, emplacement...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -697,6 +786,67 @@
     <message>
         <source>Quick Add…</source>
         <translation>Ajout rapide…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Charger plus</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Internes</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Envoyer vers Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Envoyer vers Shopify</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Envoyer vers Square</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Supprimer %1 articles</translation>
     </message>
 </context>
 <context>

@@ -53,10 +53,6 @@
         <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>Tutti gli articoli del catalogo con scorte, costo e prezzo, da cercare, modificare e inviare ai tuoi canali di vendita.</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>Lavori di riparazione e assistenza dall’accettazione alla consegna, con checklist, firme ed e-mail ai clienti.</translation>
     </message>
@@ -647,6 +643,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Sottocat. / Tipo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -681,6 +728,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>Visualizzati %1 di %2</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Elimina articolo</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Elimina %1 articoli</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Eliminare davvero &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>Eliminare davvero %1 articoli? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Cerca per nome, SKU, categoria, ubicazione...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -697,6 +786,67 @@
     <message>
         <source>Quick Add…</source>
         <translation>Aggiunta rapida…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Carica altri</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostra tutto</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Prodotti</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Interni</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Mostra dettagli</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Invia a Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Invia a Shopify</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Invia a Square</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Elimina %1 articoli</translation>
     </message>
 </context>
 <context>

@@ -53,10 +53,6 @@
         <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
     </message>
     <message>
-        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-        <translation>カタログのすべての品目と在庫・原価・価格。検索・編集し、販売チャネルへ送信できます。</translation>
-    </message>
-    <message>
         <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
         <translation>修理・サービス作業を受付から完了まで管理し、チェックリスト、署名、顧客へのメールを扱います。</translation>
     </message>
@@ -647,6 +643,57 @@
     </message>
 </context>
 <context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>内部 SKU</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>サブ / タイプ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFormModel</name>
     <message>
         <source>Edit Internal Component</source>
@@ -681,6 +728,48 @@
     </message>
 </context>
 <context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>%2 件中 %1 件を表示</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>アイテムを削除</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 件のアイテムを削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>「%1」を削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>%1 件のアイテムを削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>名前、SKU、カテゴリ、保管場所で検索...</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -697,6 +786,67 @@
     <message>
         <source>Quick Add…</source>
         <translation>クイック追加…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>さらに読み込む</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>すべて表示</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>内部</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Google スプレッドシートへ送信</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Shopify へ送信</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Square へ送信</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 件のアイテムを削除</translation>
     </message>
 </context>
 <context>

@@ -185,20 +185,37 @@ QString LocaleFormatter::abbreviatedDateShortTime(const QDateTime& time) const
     return formatDateTime(time, icu::DateFormat::kMedium, icu::DateFormat::kShort);
 }
 
+const icu::number::LocalizedNumberFormatter* LocaleFormatter::currencyFormatter(QStringView currencyCode) const
+{
+    const QString key = QLocale().name() + u'/' + currencyCode;
+    if (m_currency && m_currencyKey == key)
+        return m_currency.get();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit unit(icu::UnicodeString(reinterpret_cast<const char16_t*>(currencyCode.utf16()),
+                                                    int32_t(currencyCode.size())).getTerminatedBuffer(),
+                                 status);
+    if (U_FAILURE(status)) {
+        qCWarning(lcLocaleFormatter) << "No currency" << currencyCode << u_errorName(status);
+        return nullptr;
+    }
+    m_currency = std::make_unique<icu::number::LocalizedNumberFormatter>(
+        icu::number::NumberFormatter::withLocale(defaultIcuLocale()).unit(unit));
+    m_currencyKey = key;
+    return m_currency.get();
+}
+
 QString LocaleFormatter::currency(const Decimal& amount, QStringView currencyCode) const
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::u16string code(currencyCode.utf16(), size_t(currencyCode.size()));
-    const icu::CurrencyUnit unit(code.c_str(), status);
-    // The plain decimal digits go to ICU as they are, never through a double.
+    const icu::number::LocalizedNumberFormatter* formatter = currencyFormatter(currencyCode);
+    if (!formatter)
+        return {};
     const QByteArray digits = amount.toString().toLatin1();
-    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(defaultIcuLocale())
-                                        .unit(unit)
-                                        .formatDecimal(icu::StringPiece(digits.constData(), digits.size()),
-                                                       status)
-                                        .toString(status);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text =
+        formatter->formatDecimal(icu::StringPiece(digits.constData(), int32_t(digits.size())), status)
+            .toString(status);
     if (U_FAILURE(status)) {
-        qCWarning(lcLocaleFormatter) << "Amount not formatted in" << currencyCode << u_errorName(status);
+        qCWarning(lcLocaleFormatter) << "Amount not formatted:" << u_errorName(status);
         return {};
     }
     return toQString(text);

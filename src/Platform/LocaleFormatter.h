@@ -14,6 +14,9 @@
 U_NAMESPACE_BEGIN
 class DateFormat;
 class RelativeDateTimeFormatter;
+namespace number {
+class LocalizedNumberFormatter;
+}
 U_NAMESPACE_END
 
 class Decimal;
@@ -53,9 +56,10 @@ public:
     // The abbreviated date with the short time: "Mar 4, 2025, 3:41 PM".
     QString abbreviatedDateShortTime(const QDateTime& time) const;
 
-    // Money in the currency of the ISO code, from the exact decimal digits:
-    // "$1,234.50" in US English. Empty when ICU cannot format it.
-    QString currency(const Decimal& amount, QStringView currencyCode) const;
+    // An amount in `currencyCode` as the language writes money: "$1,234.50"
+    // in US English, "1 234,50 $US" in French. The amount is taken digit for
+    // digit, never through a binary fraction. Empty when ICU cannot format.
+    QString currency(const Decimal& amount, QStringView currencyCode = u"USD") const;
 
     // A whole number in the language's digits without grouping: "1250", "-3".
     QString integer(qint64 value) const;
@@ -63,6 +67,7 @@ public:
 private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;
     const icu::DateFormat* abbreviatedDateFormat() const;
+    const icu::number::LocalizedNumberFormatter* currencyFormatter(QStringView currencyCode) const;
 
     NowProvider m_now;
     // Built for one locale and rebuilt when the default changes.
@@ -76,4 +81,6 @@ private:
     QString formatDateTime(const QDateTime& time, int dateStyle, int timeStyle) const;
     mutable QString m_dateTimeLocaleName;
     mutable std::map<std::pair<int, int>, std::unique_ptr<icu::DateFormat>> m_dateTimeFormats;
+    mutable QString m_currencyKey;
+    mutable std::unique_ptr<icu::number::LocalizedNumberFormatter> m_currency;
 };

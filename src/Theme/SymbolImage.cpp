@@ -17,7 +17,7 @@ static void registerSymbolResources()
 namespace {
 
 // Every symbol name in use, each drawn by "<name>.svg" of the bundle.
-constexpr std::array<QStringView, 68> kSymbols{
+constexpr std::array<QStringView, 70> kSymbols{
     // Sidebar destinations and its sync status bar
     u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
     u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
@@ -39,6 +39,8 @@ constexpr std::array<QStringView, 68> kSymbols{
     u"square", u"tray", u"slider.horizontal.3", u"arrow.down.doc.fill",
     // Quick add
     u"camera.fill", u"questionmark.circle.fill", u"mappin",
+    // Inventory table: row checkbox and Shopify push
+    u"circle", u"bag.fill",
     // Settings sections and the logo placeholder
     u"building.2", u"tag", u"photo",
     // Drawn for any name not above

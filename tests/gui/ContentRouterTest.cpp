@@ -1,6 +1,7 @@
 #include "TempStore.h"
 
 #include "Theme/AppTheme.h"
+#include "Views/Inventory/InventoryListView.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
@@ -26,6 +27,8 @@ QString screenTitle(QWidget* screen)
 {
     if (auto* production = qobject_cast<ProductionView*>(screen))
         return production->title();
+    if (auto* inventory = qobject_cast<InventoryListView*>(screen))
+        return inventory->windowTitle();
     if (auto* placeholder = qobject_cast<AreaPlaceholderView*>(screen))
         return placeholder->title();
     return {};

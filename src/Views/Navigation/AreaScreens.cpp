@@ -1,5 +1,6 @@
 #include "Views/Navigation/AreaScreens.h"
 
+#include "Views/Inventory/InventoryListView.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/SidebarDestination.h"
 #include "Views/Production/ProductionView.h"
@@ -28,10 +29,7 @@ QWidget* dashboard(ModelContext& context, DestinationSelection&)
 
 QWidget* inventory(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Inventory,
-                       QT_TRANSLATE_NOOP("AreaScreens", "Every catalog item with its stock, cost and price, "
-                                                        "to search, edit and push to your sales channels."),
-                       context);
+    return new InventoryListView(context);
 }
 
 QWidget* workOrders(ModelContext& context)

@@ -1,0 +1,80 @@
+#include "Views/Inventory/ImportSourceBadge.h"
+
+#include "Platform/Color.h"
+#include "Theme/AppTheme.h"
+#include "Theme/SymbolImage.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kSymbolSize = 8;
+constexpr int kSpacing = 4;
+constexpr int kPaddingX = 6;
+constexpr int kPaddingY = 2;
+constexpr qreal kCornerRadius = 4;
+
+QFont badgeFont()
+{
+    return AppTheme::fontOfSize(10, QFont::Medium);
+}
+
+}
+
+ImportSourceBadge::ImportSourceBadge(ImportSource source, QWidget* parent)
+    : QWidget(parent)
+    , m_source(source)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QString ImportSourceBadge::text(ImportSource source)
+{
+    return source == ImportSource::Shopify ? QStringLiteral("Shopify") : QStringLiteral("Square");
+}
+
+QString ImportSourceBadge::symbol(ImportSource source)
+{
+    return source == ImportSource::Shopify ? QStringLiteral("cart.fill") : QStringLiteral("square.fill");
+}
+
+QColor ImportSourceBadge::color(ImportSource source)
+{
+    return source == ImportSource::Shopify ? Color::fromHex(QStringLiteral("96BF48")) : AppTheme::info();
+}
+
+QSize ImportSourceBadge::badgeSize(ImportSource source)
+{
+    const QFontMetrics metrics(badgeFont());
+    const int width = kPaddingX * 2 + kSymbolSize + kSpacing + metrics.horizontalAdvance(text(source));
+    return {width, kPaddingY * 2 + std::max(metrics.height(), kSymbolSize)};
+}
+
+void ImportSourceBadge::paint(QPainter& painter, const QPoint& topLeft, ImportSource source, qreal devicePixelRatio)
+{
+    const QColor tint = color(source);
+    const QRect frame(topLeft, badgeSize(source));
+    QColor wash = tint;
+    wash.setAlphaF(0.15f);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(frame, kCornerRadius, kCornerRadius);
+    painter.fillPath(shape, wash);
+    const int symbolTop = frame.top() + (frame.height() - kSymbolSize) / 2;
+    painter.drawPixmap(frame.left() + kPaddingX, symbolTop,
+                       SymbolImage::pixmap(symbol(source), tint, kSymbolSize, devicePixelRatio));
+    painter.setFont(badgeFont());
+    painter.setPen(tint);
+    const QRect textRect = frame.adjusted(kPaddingX + kSymbolSize + kSpacing, 0, -kPaddingX, 0);
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text(source));
+    painter.restore();
+}
+
+void ImportSourceBadge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paint(painter, QPoint(0, 0), m_source, devicePixelRatioF());
+}

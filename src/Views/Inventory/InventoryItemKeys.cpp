@@ -1,0 +1,144 @@
+#include "Views/Inventory/InventoryItemKeys.h"
+
+#include "Models/QBCategory.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBSubcategory.h"
+#include "Platform/NameOrder.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr QChar kSeparator(0);
+
+void appendSearched(QString& joined, const QString& text)
+{
+    joined += text.toLower();
+    joined += kSeparator;
+}
+
+void appendSearched(QString& joined, const std::optional<QString>& text)
+{
+    if (text)
+        appendSearched(joined, *text);
+}
+
+QString joinedSearchText(const QBInventoryItem& item)
+{
+    QString joined;
+    appendSearched(joined, item.name());
+    appendSearched(joined, item.sku());
+    appendSearched(joined, item.internalSku());
+    appendSearched(joined, item.barcode());
+    if (const QBCategory* category = item.category())
+        appendSearched(joined, category->name());
+    if (const QBSubcategory* subcategory = item.subcategory())
+        appendSearched(joined, subcategory->name());
+    appendSearched(joined, item.type());
+    appendSearched(joined, item.location());
+    return joined;
+}
+
+template <typename T>
+int threeWay(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+}
+
+InventoryItemKeys& InventoryItemKeys::of(ModelContext& context)
+{
+    if (auto* keys = context.findChild<InventoryItemKeys*>(QString(), Qt::FindDirectChildrenOnly))
+        return *keys;
+    return *new InventoryItemKeys(context);
+}
+
+InventoryItemKeys::InventoryItemKeys(ModelContext& context)
+    : QObject(&context)
+    , m_keysLocale(QLocale::c())
+{
+    connect(&context, &ModelContext::objectsDidChange, this, &InventoryItemKeys::contextChanged);
+}
+
+void InventoryItemKeys::contextChanged(const ChangeSet& changes)
+{
+    if (changes.touches(QBInventoryItem::entity()))
+        m_listing.reset();
+    for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
+        if (it.key().entity == &QBInventoryItem::entity())
+            m_keys.erase(static_cast<QBInventoryItem*>(static_cast<ModelContext*>(parent())->object(it.key())));
+    }
+}
+
+const QString& InventoryItemKeys::searchText(QBInventoryItem* item)
+{
+    Keys& keys = keysOf(item);
+    if (!keys.search)
+        keys.search = joinedSearchText(*item);
+    return *keys.search;
+}
+
+void InventoryItemKeys::followLanguage()
+{
+    if (!m_sourceKeys.isEmpty() && m_keysLocale == QLocale())
+        return;
+    m_keysLocale = QLocale();
+    m_sourceKeys.clear();
+    for (const QString& label : {QStringLiteral("Local"), QStringLiteral("Shopify"), QStringLiteral("Square")})
+        m_sourceKeys.append(NameOrder::sortKey(label));
+    for (auto& [item, keys] : m_keys) {
+        keys.name.reset();
+        keys.sku.reset();
+    }
+}
+
+const QCollatorSortKey& InventoryItemKeys::collationKey(std::optional<QCollatorSortKey>& slot, const QString& text)
+{
+    if (!slot)
+        slot = NameOrder::sortKey(text);
+    return *slot;
+}
+
+int InventoryItemKeys::compare(QBInventoryItem* a, Keys& aKeys, QBInventoryItem* b, Keys& bKeys,
+                               const InventorySortOrder::Comparator& comparator)
+{
+    using Field = InventorySortOrder::Field;
+    const auto sourceIndex = [](const QBInventoryItem* item) {
+        return item->isShopifyImport() ? 1 : (item->isSquareImport() ? 2 : 0);
+    };
+    switch (comparator.field) {
+    case Field::Name:
+        return collationKey(aKeys.name, a->name()).compare(collationKey(bKeys.name, b->name()));
+    case Field::Sku:
+        return collationKey(aKeys.sku, a->sku()).compare(collationKey(bKeys.sku, b->sku()));
+    case Field::Quantity:
+        return threeWay(a->quantity(), b->quantity());
+    case Field::UnitCost:
+        return threeWay(a->unitCost(), b->unitCost());
+    case Field::SourceLabel:
+        return m_sourceKeys[sourceIndex(a)].compare(m_sourceKeys[sourceIndex(b)]);
+    }
+    return 0;
+}
+
+void InventoryItemKeys::sort(QList<QBInventoryItem*>& items, const InventorySortOrder& order)
+{
+    followLanguage();
+    std::vector<std::pair<QBInventoryItem*, Keys*>> entries;
+    entries.reserve(size_t(items.size()));
+    for (QBInventoryItem* item : items)
+        entries.emplace_back(item, &keysOf(item));
+    std::stable_sort(entries.begin(), entries.end(), [&](const auto& left, const auto& right) {
+        for (const InventorySortOrder::Comparator& comparator : order.comparators) {
+            const int result = compare(left.first, *left.second, right.first, *right.second, comparator);
+            if (result != 0)
+                return comparator.ascending ? result < 0 : result > 0;
+        }
+        return false;
+    });
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i] = entries[size_t(i)].first;
+}

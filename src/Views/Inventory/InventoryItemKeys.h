@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Views/Inventory/InventorySortOrder.h"
+
+#include <QCollatorSortKey>
+#include <QHash>
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <unordered_map>
+
+struct ChangeSet;
+class ModelContext;
+class QBInventoryItem;
+
+// What the inventory list compares, worked out once per item and kept until
+// the item changes: its lower-cased search texts and its collation keys, so
+// a keystroke only scans texts and a sort only compares keys. One set lives
+// with each context, so coming back to the list finds them ready.
+class InventoryItemKeys : public QObject {
+    Q_OBJECT
+
+public:
+    // The keys of the items of `context`, made on first use and dropped with it.
+    static InventoryItemKeys& of(ModelContext& context);
+
+    // The item's searched texts (name, SKU, internal SKU, barcode, category,
+    // subcategory, type, location), lower-cased, joined by a character no one
+    // types, so a needle never matches across two of them.
+    const QString& searchText(QBInventoryItem* item);
+    // Sorts `items` by `order`, stably, so items that tie on every comparator
+    // keep their given order.
+    void sort(QList<QBInventoryItem*>& items, const InventorySortOrder& order);
+
+    // A list's full reading: the live items by store id and the listed ones
+    // in `order`.
+    struct Listing {
+        QHash<qint64, QBInventoryItem*> live;
+        QList<QBInventoryItem*> sorted;
+        InventorySortOrder order;
+    };
+    // The last reading kept, while no item of the context has changed since:
+    // a list opened again starts from it instead of reading every item.
+    const std::optional<Listing>& lastListing() const { return m_listing; }
+    void keepListing(Listing listing) { m_listing = std::move(listing); }
+
+private:
+    explicit InventoryItemKeys(ModelContext& context);
+    void contextChanged(const ChangeSet& changes);
+
+    struct Keys {
+        std::optional<QString> search;
+        std::optional<QCollatorSortKey> name;
+        std::optional<QCollatorSortKey> sku;
+    };
+
+    Keys& keysOf(QBInventoryItem* item) { return m_keys[item]; }
+    const QCollatorSortKey& collationKey(std::optional<QCollatorSortKey>& slot, const QString& text);
+    int compare(QBInventoryItem* a, Keys& aKeys, QBInventoryItem* b, Keys& bKeys,
+                const InventorySortOrder::Comparator& comparator);
+
+    // Collation keys hold for one language; a change of language drops them.
+    void followLanguage();
+
+    QLocale m_keysLocale;
+    QList<QCollatorSortKey> m_sourceKeys;
+    std::unordered_map<QBInventoryItem*, Keys> m_keys;
+    std::optional<Listing> m_listing;
+};

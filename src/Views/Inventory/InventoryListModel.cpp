@@ -1,0 +1,407 @@
+#include "Views/Inventory/InventoryListModel.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Models/SyncStatus.h"
+#include "Platform/Store/ModelContext.h"
+#include "Platform/UserDefaults.h"
+#include "Services/SyncManager.h"
+#include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Shared/SaveFeedback.h"
+
+#include <QPointer>
+#include <QUuid>
+
+namespace {
+
+const Setting<QString>& visibleColumnsSetting()
+{
+    static const Setting<QString> setting(QStringLiteral("inventory.visibleColumns"), QString());
+    return setting;
+}
+
+bool isLive(const QBInventoryItem* item)
+{
+    return item && !item->isDeleted() && item->syncStatusRaw() != rawValue(SyncStatus::Deleted);
+}
+
+QString freshInternalSku()
+{
+    return QStringLiteral("QB-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toUpper();
+}
+
+}
+
+InventoryListModel::InventoryListModel(ModelContext& context, InventoryFormServices services, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_services(std::move(services))
+    , m_keys(InventoryItemKeys::of(context))
+{
+    connect(&m_context, &ModelContext::objectsDidChange, this, &InventoryListModel::contextChanged);
+}
+
+void InventoryListModel::appear()
+{
+    if (!m_fetched)
+        fetchItems();
+    recomputeFilteredItems();
+    if (QBInventoryItem* pending = DashboardNavigation::shared().takePendingInventoryItem())
+        setSelectedItem(pending);
+}
+
+void InventoryListModel::fetchItems()
+{
+    m_fetched = true;
+    if (const auto& last = m_keys.lastListing(); last && last->order == m_sortOrder) {
+        m_liveItems = last->live;
+        m_sortedItems = last->sorted;
+        splitIntoTabs();
+        return;
+    }
+    m_liveItems.clear();
+    m_sortedItems.clear();
+    FetchDescriptor<QBInventoryItem> byName;
+    byName.sortFields = {SortField::ascendingBy(QBInventoryItem::Name)};
+    // A failed read lists nothing; the next change of the count reads again.
+    const auto items = m_context.fetchLive(byName);
+    if (!items) {
+        m_fetched = false;
+        return;
+    }
+    m_liveItems.reserve(items.value().size());
+    for (QBInventoryItem* item : items.value()) {
+        m_liveItems.insert(item->persistentModelID().id, item);
+        if (isListed(item))
+            m_sortedItems.append(item);
+    }
+    resort();
+    m_keys.keepListing({m_liveItems, m_sortedItems, m_sortOrder});
+}
+
+bool InventoryListModel::isListed(const QBInventoryItem* item) const
+{
+    // A Square import that follows a local item is that item's shadow.
+    return !(item->isSquareImport() && item->linkedToLocalItemId());
+}
+
+void InventoryListModel::contextChanged(const ChangeSet& changes)
+{
+    if (!m_fetched || !changes.touches(QBInventoryItem::entity()))
+        return;
+    const auto entityOf = [](const PersistentIdentifier& id) { return id.entity == &QBInventoryItem::entity(); };
+    QList<QBInventoryItem*> joined;
+    QList<qint64> left;
+    const auto consider = [&](const PersistentIdentifier& id) {
+        if (!entityOf(id))
+            return;
+        auto* item = static_cast<QBInventoryItem*>(m_context.object(id));
+        const bool known = m_liveItems.contains(id.id);
+        if (isLive(item) && !known)
+            joined.append(item);
+        else if (!isLive(item) && known)
+            left.append(id.id);
+    };
+    for (const PersistentIdentifier& id : changes.inserted)
+        consider(id);
+    for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
+        if (!entityOf(it.key()))
+            continue;
+        // The texts of the edited items are worked out again at the next search.
+        for (TabRows& rows : m_tabRows)
+            rows.indexed = false;
+        consider(it.key());
+    }
+    for (const PersistentIdentifier& id : changes.removed)
+        consider(id);
+
+    for (qint64 id : left)
+        m_sortedItems.removeOne(m_liveItems.take(id));
+    for (QBInventoryItem* item : joined) {
+        m_liveItems.insert(item->persistentModelID().id, item);
+        if (isListed(item))
+            m_sortedItems.append(item);
+    }
+    if (joined.size() != left.size()) {
+        resort();
+        recomputeFilteredItems();
+    } else {
+        if (!joined.isEmpty())
+            resort();
+        Q_EMIT rowsChanged();
+    }
+}
+
+void InventoryListModel::resort()
+{
+    m_keys.sort(m_sortedItems, m_sortOrder);
+    splitIntoTabs();
+}
+
+void InventoryListModel::splitIntoTabs()
+{
+    for (TabRows& rows : m_tabRows)
+        rows = TabRows();
+    for (QBInventoryItem* item : std::as_const(m_sortedItems))
+        m_tabRows[item->isComponent() ? 1 : 0].items.append(item);
+}
+
+void InventoryListModel::index(TabRows& rows)
+{
+    rows.searchTexts.clear();
+    rows.starts.clear();
+    rows.starts.reserve(rows.items.size() + 1);
+    for (QBInventoryItem* item : std::as_const(rows.items)) {
+        rows.starts.append(rows.searchTexts.size());
+        rows.searchTexts += m_keys.searchText(item);
+    }
+    rows.starts.append(rows.searchTexts.size());
+    rows.indexed = true;
+}
+
+QList<QBInventoryItem*> InventoryListModel::search(TabRows& rows, const QString& needle)
+{
+    if (!rows.indexed)
+        index(rows);
+    QList<QBInventoryItem*> found;
+    const QStringView texts(rows.searchTexts);
+    qsizetype from = 0;
+    qsizetype item = 0;
+    while (true) {
+        const qsizetype hit = texts.indexOf(needle, from);
+        if (hit < 0)
+            break;
+        while (rows.starts[item + 1] <= hit)
+            ++item;
+        // A needle holding the separator could reach into the next item's texts.
+        if (hit + needle.size() <= rows.starts[item + 1])
+            found.append(rows.items[item]);
+        from = rows.starts[++item];
+    }
+    return found;
+}
+
+void InventoryListModel::recomputeFilteredItems()
+{
+    TabRows& rows = m_tabRows[m_activeTab == InventoryTab::Components ? 1 : 0];
+    if (m_searchText.isEmpty())
+        m_cachedFilteredItems = rows.items;
+    else
+        m_cachedFilteredItems = search(rows, m_searchText.toLower());
+    Q_EMIT filteredItemsChanged();
+}
+
+void InventoryListModel::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    m_visibleLimit = kPageSize;
+    recomputeFilteredItems();
+}
+
+void InventoryListModel::setActiveTab(InventoryTab tab)
+{
+    if (tab == m_activeTab)
+        return;
+    m_activeTab = tab;
+    m_visibleLimit = kPageSize;
+    clearBulkSelection();
+    recomputeFilteredItems();
+}
+
+void InventoryListModel::setSortOrder(const InventorySortOrder& order)
+{
+    if (order == m_sortOrder)
+        return;
+    m_sortOrder = order;
+    Q_EMIT sortOrderChanged();
+    resort();
+    recomputeFilteredItems();
+}
+
+QList<QBInventoryItem*> InventoryListModel::filteredItems() const
+{
+    return m_cachedFilteredItems.mid(0, m_visibleLimit);
+}
+
+void InventoryListModel::setVisibleLimit(int limit)
+{
+    m_visibleLimit = limit;
+    Q_EMIT filteredItemsChanged();
+}
+
+void InventoryListModel::loadMore()
+{
+    setVisibleLimit(m_visibleLimit + kPageSize);
+}
+
+void InventoryListModel::showAll()
+{
+    setVisibleLimit(int(m_cachedFilteredItems.size()));
+}
+
+QString InventoryListModel::pagingText() const
+{
+    return tr("Showing %1 of %2").arg(filteredItems().size()).arg(m_cachedFilteredItems.size());
+}
+
+QSet<ColumnID> InventoryListModel::visibleColumns() const
+{
+    return InventoryColumn::visibleColumns(visibleColumnsSetting().value());
+}
+
+void InventoryListModel::setColumnVisible(ColumnID column, bool visible)
+{
+    QSet<ColumnID> columns = visibleColumns();
+    if (visible)
+        columns.insert(column);
+    else
+        columns.remove(column);
+    visibleColumnsSetting().setValue(InventoryColumn::storedJson(columns));
+    Q_EMIT visibleColumnsChanged();
+}
+
+void InventoryListModel::resetColumns()
+{
+    visibleColumnsSetting().setValue(QString());
+    Q_EMIT visibleColumnsChanged();
+}
+
+void InventoryListModel::toggleChecked(const PersistentIdentifier& id)
+{
+    if (!m_checkedItemIDs.remove(id))
+        m_checkedItemIDs.insert(id);
+    Q_EMIT checkedItemIDsChanged();
+}
+
+void InventoryListModel::setTableSelection(const QSet<PersistentIdentifier>& selection)
+{
+    m_tableSelection = selection;
+    const qsizetype before = m_checkedItemIDs.size();
+    for (const QBInventoryItem* item : filteredItems()) {
+        if (selection.contains(item->persistentModelID()))
+            m_checkedItemIDs.insert(item->persistentModelID());
+    }
+    if (m_checkedItemIDs.size() != before)
+        Q_EMIT checkedItemIDsChanged();
+}
+
+bool InventoryListModel::allFilteredSelected() const
+{
+    if (m_cachedFilteredItems.isEmpty())
+        return false;
+    return std::all_of(m_cachedFilteredItems.begin(), m_cachedFilteredItems.end(),
+                       [this](const QBInventoryItem* item) { return m_checkedItemIDs.contains(item->persistentModelID()); });
+}
+
+void InventoryListModel::clearBulkSelection()
+{
+    m_checkedItemIDs.clear();
+    m_tableSelection.clear();
+    Q_EMIT checkedItemIDsChanged();
+}
+
+void InventoryListModel::setSelectedItem(QBInventoryItem* item)
+{
+    m_selectedItem = item;
+    Q_EMIT selectedItemChanged();
+}
+
+void InventoryListModel::setEditingItem(QBInventoryItem* item)
+{
+    m_editingItem = item;
+    Q_EMIT editingItemChanged();
+}
+
+QBInventoryItem* InventoryListModel::duplicateItem(QBInventoryItem* item)
+{
+    auto* copy = m_context.create<QBInventoryItem>(item->name() + QStringLiteral(" (Copy)"),
+                                                   item->sku() + QStringLiteral("-COPY"), 0, item->unitCost(),
+                                                   item->reorderPoint(), 0);
+    copy->setInternalSku(freshInternalSku());
+    copy->setBarcode(item->barcode());
+    copy->setItemDescription(item->itemDescription());
+    copy->setLocation(item->location());
+    copy->setType(item->type());
+    copy->setSalePrice(item->salePrice());
+    copy->setCategory(item->category());
+    copy->setSubcategory(item->subcategory());
+    copy->setIsSerialized(item->isSerialized());
+    copy->setIsWholesale(item->isWholesale());
+    copy->setIsComponent(item->isComponent());
+    copy->setComponentData(item->componentData());
+    copy->setReorderQuantity(item->reorderQuantity());
+    if (!SaveFeedback::save(m_context, {copy}, {}, *m_services.toasts))
+        return nullptr;
+    return copy;
+}
+
+bool InventoryListModel::deleteItem(QBInventoryItem* item)
+{
+    const QString status = item->syncStatusRaw();
+    const QDateTime changedLocally = item->lastModifiedLocally();
+    item->markDeleted();
+    return SaveFeedback::save(m_context, {}, [item, status, changedLocally] {
+        item->setSyncStatusRaw(status);
+        item->setLastModifiedLocally(changedLocally);
+    }, *m_services.toasts);
+}
+
+QCoro::Task<> InventoryListModel::pushItem(QBInventoryItem* item, QString provider)
+{
+    // The task outlives the screen: it keeps the context, the item's identity
+    // and the services, never the model or a widget.
+    const QPointer<ModelContext> context = &m_context;
+    const PersistentIdentifier identity = item->persistentModelID();
+    InventoryFormServices services = m_services;
+    SyncManager& manager = *services.syncManager;
+    SyncHold hold = manager.takeHold();
+    manager.setSyncProgress(0);
+    manager.setCurrentOperation(QStringLiteral("Pushing ") + item->name() + QStringLiteral(" to ") + provider
+                                + QStringLiteral("..."));
+    auto* current = context ? static_cast<QBInventoryItem*>(context->object(identity)) : nullptr;
+    const SyncResult result = co_await services.integration.pushSingleItem(current, provider);
+    hold.release([](SyncManager& idle) {
+        idle.setSyncProgress(1.0);
+        idle.setCurrentOperation(std::nullopt);
+    });
+    if (result.success)
+        services.toasts->show(result.summary(), QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
+    else
+        services.toasts->show(result.summary(), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+}
+
+void InventoryListModel::setItemsToDelete(const QList<QBInventoryItem*>& items)
+{
+    m_itemsToDelete = items;
+    Q_EMIT itemsToDeleteChanged();
+}
+
+QString InventoryListModel::deleteAlertTitle() const
+{
+    if (m_itemsToDelete.size() < 2)
+        return tr("Delete Item");
+    return tr("Delete %1 Items").arg(m_itemsToDelete.size());
+}
+
+QString InventoryListModel::deleteAlertMessage() const
+{
+    if (m_itemsToDelete.size() < 2) {
+        const QString name = m_itemsToDelete.isEmpty() ? QString() : m_itemsToDelete.first()->name();
+        return tr("Are you sure you want to delete \"%1\"? This action cannot be undone.").arg(name);
+    }
+    return tr("Are you sure you want to delete %1 items? This action cannot be undone.").arg(m_itemsToDelete.size());
+}
+
+void InventoryListModel::confirmDelete()
+{
+    const QList<QBInventoryItem*> items = std::exchange(m_itemsToDelete, {});
+    for (QBInventoryItem* item : items)
+        deleteItem(item);
+    Q_EMIT itemsToDeleteChanged();
+}
+
+void InventoryListModel::cancelDelete()
+{
+    setItemsToDelete({});
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "Platform/Store/PersistentIdentifier.h"
+#include "Views/Inventory/InventoryColumn.h"
+#include "Views/Inventory/InventoryFormModel.h"
+#include "Views/Inventory/InventoryItemKeys.h"
+#include "Views/Inventory/InventorySortOrder.h"
+#include "Views/Inventory/InventoryTab.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+
+#include <QCoroTask>
+
+struct ChangeSet;
+class ModelContext;
+class QBInventoryItem;
+
+// The inventory screen without its widgets: the two tabs, the search, the
+// order, the page, the chosen columns, the marks, and the row actions
+// (duplicate, delete behind a confirmation, push to one provider).
+//
+// The filtered list is worked out only at these moments: the screen comes on
+// display, the search text changes, the tab changes, the order changes, and
+// the number of live items changes (here or by a save elsewhere). Any other
+// change to items only asks for a redraw: rows keep their place until the
+// next moment. The tab's candidates are kept in the current order, sorted
+// again only when the order or the set of items changes, so a keystroke
+// only filters.
+class InventoryListModel : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kPageSize = 100;
+
+    explicit InventoryListModel(ModelContext& context,
+                                InventoryFormServices services = InventoryFormServices::shared(),
+                                QObject* parent = nullptr);
+
+    ModelContext& context() const { return m_context; }
+    const InventoryFormServices& services() const { return m_services; }
+
+    // The screen comes on display: reads the items and lists them; takes an
+    // item the dashboard asked to show.
+    void appear();
+
+    const QString& searchText() const { return m_searchText; }
+    void setSearchText(const QString& text);
+    InventoryTab activeTab() const { return m_activeTab; }
+    void setActiveTab(InventoryTab tab);
+    const InventorySortOrder& sortOrder() const { return m_sortOrder; }
+    void setSortOrder(const InventorySortOrder& order);
+
+    // Every live item (Square imports that follow a local item aside) of the
+    // tab that the search finds, in order; not cut to the page.
+    const QList<QBInventoryItem*>& cachedFilteredItems() const { return m_cachedFilteredItems; }
+    // The page: the first visibleLimit() items of the cached list.
+    QList<QBInventoryItem*> filteredItems() const;
+    int visibleLimit() const { return m_visibleLimit; }
+    void loadMore();
+    void showAll();
+    bool showsPagingFooter() const { return m_visibleLimit < m_cachedFilteredItems.size(); }
+    // "Showing 100 of 250".
+    QString pagingText() const;
+
+    QSet<ColumnID> visibleColumns() const;
+    void setColumnVisible(ColumnID column, bool visible);
+    void resetColumns();
+
+    const QSet<PersistentIdentifier>& checkedItemIDs() const { return m_checkedItemIDs; }
+    void toggleChecked(const PersistentIdentifier& id);
+    // The table's row selection: newly selected rows of the page join the marks.
+    const QSet<PersistentIdentifier>& tableSelection() const { return m_tableSelection; }
+    void setTableSelection(const QSet<PersistentIdentifier>& selection);
+    bool allFilteredSelected() const;
+    void clearBulkSelection();
+
+    // The item of the detail panel and the item being edited.
+    QBInventoryItem* selectedItem() const { return m_selectedItem; }
+    void setSelectedItem(QBInventoryItem* item);
+    QBInventoryItem* editingItem() const { return m_editingItem; }
+    void setEditingItem(QBInventoryItem* item);
+
+    // Inserts and saves a copy: " (Copy)" and "-COPY" appended, a fresh
+    // "QB-" internal SKU, no stock, no links. Null when the save failed (the
+    // copy is gone again and the user was told).
+    QBInventoryItem* duplicateItem(QBInventoryItem* item);
+    // Marks the item deleted (status and local change time only) and saves;
+    // false when the save failed, the mark then taken back.
+    bool deleteItem(QBInventoryItem* item);
+    // Pushes the item to "google", "shopify" or "square" in a task of its own
+    // that keeps only the item's identity and name; returns at once.
+    QCoro::Task<> pushItem(QBInventoryItem* item, QString provider);
+
+    // The delete confirmation, shown while items wait for it.
+    const QList<QBInventoryItem*>& itemsToDelete() const { return m_itemsToDelete; }
+    void setItemsToDelete(const QList<QBInventoryItem*>& items);
+    QString deleteAlertTitle() const;
+    QString deleteAlertMessage() const;
+    void confirmDelete();
+    void cancelDelete();
+
+Q_SIGNALS:
+    // The page's rows changed: which items, or how many.
+    void filteredItemsChanged();
+    // The items kept their rows but may show other values.
+    void rowsChanged();
+    void sortOrderChanged();
+    void visibleColumnsChanged();
+    void checkedItemIDsChanged();
+    void itemsToDeleteChanged();
+    void selectedItemChanged();
+    void editingItemChanged();
+
+private:
+    // One tab's listed items in the current order, with their search texts
+    // laid end to end so a keystroke scans one text.
+    struct TabRows {
+        QList<QBInventoryItem*> items;
+        QString searchTexts;
+        // Where each item's texts start, and the end of the last.
+        QList<qsizetype> starts;
+        bool indexed = false;
+    };
+
+    void fetchItems();
+    void contextChanged(const ChangeSet& changes);
+    bool isListed(const QBInventoryItem* item) const;
+    void resort();
+    void splitIntoTabs();
+    void index(TabRows& rows);
+    QList<QBInventoryItem*> search(TabRows& rows, const QString& needle);
+    void recomputeFilteredItems();
+    void setVisibleLimit(int limit);
+
+    ModelContext& m_context;
+    InventoryFormServices m_services;
+    InventoryItemKeys& m_keys;
+    bool m_fetched = false;
+    // The live items by store id, and the listed ones among them in order.
+    QHash<qint64, QBInventoryItem*> m_liveItems;
+    QList<QBInventoryItem*> m_sortedItems;
+    TabRows m_tabRows[2];
+    QList<QBInventoryItem*> m_cachedFilteredItems;
+    QString m_searchText;
+    InventoryTab m_activeTab = InventoryTab::Products;
+    InventorySortOrder m_sortOrder;
+    int m_visibleLimit = kPageSize;
+    QSet<PersistentIdentifier> m_checkedItemIDs;
+    QSet<PersistentIdentifier> m_tableSelection;
+    QBInventoryItem* m_selectedItem = nullptr;
+    QBInventoryItem* m_editingItem = nullptr;
+    QList<QBInventoryItem*> m_itemsToDelete;
+};
