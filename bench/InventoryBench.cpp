@@ -1,4 +1,6 @@
 #include "BenchStores.h"
+#include "HeapProbe.h"
+#include "ShopFixture.h"
 
 #include "Models/AppSchema.h"
 #include "Models/QBBOM.h"
@@ -19,60 +21,33 @@
 
 namespace {
 
-constexpr int kItems = 100'000;
-constexpr int kCategories = 200;
 constexpr int kBills = 1'000;
 constexpr int kLinesPerBill = 20;
 constexpr int kComponents = 500;
 
-QString itemName(int i)
-{
-    return QStringLiteral("Item %1").arg((i * 7919) % 100'003, 6, 10, QLatin1Char('0'));
-}
+using ShopFixture::itemName;
+using ShopFixture::money;
 
-Decimal money(int i)
-{
-    return *Decimal::fromString(QStringLiteral("%1.%2").arg(i % 500).arg(i % 100, 2, 10, QLatin1Char('0')));
-}
-
-// Items as a shop keeps them: filed under a category, with a few optional
-// texts and a price; every hundredth one soft-deleted.
-const QString& inventoryStorePath()
-{
-    static const QString path = [] {
-        const QString p = BenchStores::freshPath();
-        auto container = BenchStores::openStore(p);
-        ModelContext& context = container->mainContext();
-        std::vector<QBCategory*> categories;
-        for (int i = 0; i < kCategories; ++i)
-            categories.push_back(context.create<QBCategory>(BenchStores::categoryName(i)));
-        for (int i = 0; i < kItems; ++i) {
-            auto* item = context.create<QBInventoryItem>(itemName(i), QStringLiteral("SKU-%1").arg(i), i % 40,
-                                                         money(i), 5, 20);
-            item->setInternalSku(QStringLiteral("INT-%1").arg(i));
-            item->setLocation(QStringLiteral("Shelf %1").arg(i % 30));
-            item->setSalePrice(money(i * 3));
-            item->setCategory(categories[size_t(i % kCategories)]);
-            if (i % 100 == 0)
-                item->markDeleted();
-        }
-        if (!context.save())
-            std::abort();
-        return p;
-    }();
-    return path;
-}
-
+// The inventory list's question, in a fresh context each time so nothing
+// is found already loaded.
 void BM_StoreInventoryFetchSorted(benchmark::State& state)
 {
-    const QString path = inventoryStorePath();
+    auto container = BenchStores::openStore(ShopFixture::path());
+    double peak = 0;
     for (auto _ : state) {
-        auto container = BenchStores::openStore(path);
+        state.PauseTiming();
+        const HeapProbe probe;
+        state.ResumeTiming();
+        ModelContext context(*container);
         FetchDescriptor<QBInventoryItem> byName;
-        byName.sortBy = [](const QBInventoryItem& a, const QBInventoryItem& b) { return a.name() < b.name(); };
-        auto live = container->mainContext().fetchLive(byName);
+        byName.sortFields = {SortField::ascendingBy(QBInventoryItem::Name)};
+        auto live = context.fetchLive(byName);
         benchmark::DoNotOptimize(live.value().size());
+        state.PauseTiming();
+        peak = std::max(peak, probe.peakGrowthMB());
+        state.ResumeTiming();
     }
+    state.counters["peak_MB"] = peak;
 }
 
 struct RawItem {
@@ -102,7 +77,8 @@ struct RawItem {
     std::optional<qint64> shopifyProductId, shopifyVariantId, shopifyInventoryItemId;
     bool isShopifyImport = false;
     std::optional<qint64> lastSquareSyncedQty, lastShopifySyncedQty;
-    std::optional<QByteArray> imageData;
+    // Pictures load when shown: the list reads only whether there is one.
+    bool hasImage = false;
     QDateTime createdAt, updatedAt;
     std::optional<qint64> category, subcategory, wholesaleLinkedItem;
 };
@@ -185,7 +161,7 @@ RawItem readItem(sqlite3_stmt* statement)
     item.isShopifyImport = row.flag();
     item.lastSquareSyncedQty = row.optional(&Row::integer);
     item.lastShopifySyncedQty = row.optional(&Row::integer);
-    item.imageData = row.optional(&Row::bytes);
+    item.hasImage = row.flag();
     item.createdAt = row.time();
     item.updatedAt = row.time();
     item.category = row.optional(&Row::integer);
@@ -196,10 +172,8 @@ RawItem readItem(sqlite3_stmt* statement)
 
 void BM_RawSqliteInventoryFetchSorted(benchmark::State& state)
 {
-    const QString path = inventoryStorePath();
+    sqlite3* db = BenchStores::openRaw(ShopFixture::path());
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT _pk, serverId, syncStatusRaw, lastModifiedLocally, lastSyncedAt, syncVersion, "
@@ -209,7 +183,7 @@ void BM_RawSqliteInventoryFetchSorted(benchmark::State& state)
                            "syncToSquare, syncToGoogle, componentData, squareCatalogItemId, squareVariationId, "
                            "isSquareImport, linkedToLocalItemId, syncToShopify, shopifyProductId, "
                            "shopifyVariantId, shopifyInventoryItemId, isShopifyImport, lastSquareSyncedQty, "
-                           "lastShopifySyncedQty, imageData, createdAt, updatedAt, category, subcategory, "
+                           "lastShopifySyncedQty, imageData IS NOT NULL, createdAt, updatedAt, category, subcategory, "
                            "wholesaleLinkedItem FROM QBInventoryItem WHERE syncStatusRaw IS NOT 'deleted'",
                            -1, &select, nullptr);
         std::vector<RawItem> rows;
@@ -218,8 +192,8 @@ void BM_RawSqliteInventoryFetchSorted(benchmark::State& state)
         std::sort(rows.begin(), rows.end(), [](const RawItem& a, const RawItem& b) { return a.name < b.name; });
         benchmark::DoNotOptimize(rows.size());
         sqlite3_finalize(select);
-        sqlite3_close(db);
     }
+    sqlite3_close(db);
 }
 
 const QString& billStorePath()

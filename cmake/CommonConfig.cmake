@@ -9,3 +9,11 @@ target_compile_definitions(quenbridge_options INTERFACE
     QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER
     QT_NO_KEYWORDS)
+
+# AddressSanitizer build (scripts/test-asan): every target of the project,
+# tests included, checks its memory use as it runs.
+option(QUENBRIDGE_ASAN "Build with AddressSanitizer" OFF)
+if(QUENBRIDGE_ASAN)
+    target_compile_options(quenbridge_options INTERFACE -fsanitize=address -fno-omit-frame-pointer)
+    target_link_options(quenbridge_options INTERFACE -fsanitize=address)
+endif()

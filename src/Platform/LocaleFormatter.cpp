@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 
+#include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
@@ -116,5 +117,32 @@ QString LocaleFormatter::relativeTime(const QDateTime& time) const
         qCWarning(lcLocaleFormatter) << "Relative time not formatted:" << u_errorName(status);
         return {};
     }
+    return toQString(text);
+}
+
+const icu::DateFormat* LocaleFormatter::abbreviatedDateFormat() const
+{
+    const QString localeName = QLocale().name();
+    if (m_abbreviatedDate && m_dateLocaleName == localeName)
+        return m_abbreviatedDate.get();
+    // ICU's medium style is the abbreviated one: month names shortened, year in full.
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, defaultIcuLocale()));
+    if (!format) {
+        qCWarning(lcLocaleFormatter) << "No date format for" << localeName;
+        return nullptr;
+    }
+    m_abbreviatedDate = std::move(format);
+    m_dateLocaleName = localeName;
+    return m_abbreviatedDate.get();
+}
+
+QString LocaleFormatter::abbreviatedDate(const QDateTime& time) const
+{
+    const icu::DateFormat* format = abbreviatedDateFormat();
+    if (!time.isValid() || !format)
+        return {};
+    icu::UnicodeString text;
+    format->format(UDate(time.toMSecsSinceEpoch()), text);
     return toQString(text);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 U_NAMESPACE_BEGIN
+class DateFormat;
 class RelativeDateTimeFormatter;
 U_NAMESPACE_END
 
@@ -36,11 +37,19 @@ public:
     // "in 3 minutes". Empty for an invalid time.
     QString relativeTime(const QDateTime& time) const;
 
+    // The day of `time` in the language's abbreviated date style, without the
+    // time of day, on the local calendar: "Jun 5, 2025" in US English,
+    // "5 juin 2025" in French. Empty for an invalid time.
+    QString abbreviatedDate(const QDateTime& time) const;
+
 private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;
+    const icu::DateFormat* abbreviatedDateFormat() const;
 
     NowProvider m_now;
     // Built for one locale and rebuilt when the default changes.
     mutable QString m_relativeLocaleName;
     mutable std::unique_ptr<icu::RelativeDateTimeFormatter> m_relative;
+    mutable QString m_dateLocaleName;
+    mutable std::unique_ptr<icu::DateFormat> m_abbreviatedDate;
 };

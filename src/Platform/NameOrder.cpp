@@ -33,4 +33,9 @@ bool lessThan(const QString& left, const QString& right)
     return collatorForDefaultLocale().compare(left, right) < 0;
 }
 
+QCollatorSortKey sortKey(const QString& name)
+{
+    return collatorForDefaultLocale().sortKey(name);
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollatorSortKey>
 #include <QString>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 namespace NameOrder {
 
 bool lessThan(const QString& left, const QString& right);
+// The key that compares as lessThan does, for sorting many names at once:
+// a long list costs one key per name rather than a collation per comparison.
+QCollatorSortKey sortKey(const QString& name);
 
 // Sorts records by the name `nameOf` gives, stable for equal names.
 template <typename Container, typename NameOf>

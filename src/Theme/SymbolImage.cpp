@@ -17,7 +17,7 @@ static void registerSymbolResources()
 namespace {
 
 // Every symbol name in use, each drawn by "<name>.svg" of the bundle.
-constexpr std::array<QStringView, 61> kSymbols{
+constexpr std::array<QStringView, 65> kSymbols{
     // Sidebar destinations and its sync status bar
     u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
     u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
@@ -37,6 +37,8 @@ constexpr std::array<QStringView, 61> kSymbols{
     u"printer.fill", u"list.bullet", u"chevron.down", u"chevron.up", u"chevron.right", u"magnifyingglass",
     // Settings sections and the logo placeholder
     u"building.2", u"tag", u"photo",
+    // Production screen
+    u"square", u"tray", u"slider.horizontal.3", u"arrow.down.doc.fill",
     // Drawn for any name not above
     u"questionmark.square.dashed",
 };

@@ -81,3 +81,20 @@ TEST(LocaleFormatter, SharedFormatterReadsTheApplicationClock)
     EXPECT_EQ(LocaleFormatter::shared().relativeTime(QDateTime::currentDateTimeUtc().addSecs(-3 * 3600 - 5)),
               u"3 hours ago");
 }
+
+TEST(LocaleFormatter, AbbreviatedDateShowsTheLocalDayWithoutTime)
+{
+    const LocaleFormatter formatter([] { return kNow; });
+    // Late in the local evening: a date read in UTC could fall on the next day.
+    const QDateTime evening(QDate(2025, 6, 5), QTime(23, 30), Qt::LocalTime);
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"en_US", "Jun 5, 2025"},
+        {"de_DE", "05.06.2025"},
+        {"fr_FR", "5 juin 2025"},
+    };
+    for (const auto& [localeName, expected] : cases) {
+        const DefaultLocale locale(QString::fromLatin1(localeName));
+        EXPECT_EQ(formatter.abbreviatedDate(evening), QString::fromUtf8(expected)) << localeName;
+    }
+    EXPECT_EQ(formatter.abbreviatedDate(QDateTime()), QString());
+}

@@ -4,6 +4,7 @@
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
+#include "Views/Production/ProductionView.h"
 #include "Views/Settings/SettingsView.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,16 @@ namespace {
 void runDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Areas with a screen of their own, or the placeholder of those without; empty for anything else.
+QString screenTitle(QWidget* screen)
+{
+    if (auto* production = qobject_cast<ProductionView*>(screen))
+        return production->title();
+    if (auto* placeholder = qobject_cast<AreaPlaceholderView*>(screen))
+        return placeholder->title();
+    return {};
 }
 
 }
@@ -63,9 +74,9 @@ TEST(ContentRouter, EachAreaIsBuiltAfreshAndTheOldScreenDestroyed)
         selection.setDestination(area);
         runDeferredDeletes();
         EXPECT_TRUE(previous.isNull()) << "the screen before " << title.toStdString() << " is gone";
-        auto* screen = qobject_cast<AreaPlaceholderView*>(router.currentScreen());
+        QWidget* screen = router.currentScreen();
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->title(), title);
+        EXPECT_EQ(screenTitle(screen), title);
         EXPECT_TRUE(screen->isVisible());
         previous = screen;
     }

@@ -61,6 +61,21 @@ EntityBuilder& EntityBuilder::unique()
     return *this;
 }
 
+EntityBuilder& EntityBuilder::indexed()
+{
+    m_entity.m_fields.last().indexed = true;
+    return *this;
+}
+
+EntityBuilder& EntityBuilder::loadedOnAccess()
+{
+    FieldDescriptor& field = m_entity.m_fields.last();
+    if (field.kind != FieldKind::Bytes)
+        qFatal("%s.%s: only byte fields load on access", qUtf8Printable(m_entity.m_name), qUtf8Printable(field.name));
+    field.loadedOnAccess = true;
+    return *this;
+}
+
 EntityBuilder& EntityBuilder::earlierName(QString name)
 {
     m_entity.m_fields.last().earlierName = std::move(name);
@@ -96,6 +111,9 @@ EntityDescriptor EntityBuilder::build()
     for (int i = 0; i < m_entity.fieldCount(); ++i) {
         if (m_entity.field(i).unique)
             m_entity.m_uniqueFields.append(i);
+        if (m_entity.field(i).loadedOnAccess)
+            m_entity.m_lazyFields.append(i);
     }
+    m_entity.m_layout = FieldLayout::of(m_entity);
     return std::move(m_entity);
 }

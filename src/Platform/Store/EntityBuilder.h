@@ -18,6 +18,8 @@ public:
                         DeleteRule rule);
     // Options on the field declared last.
     EntityBuilder& unique();
+    EntityBuilder& indexed();
+    EntityBuilder& loadedOnAccess();
     EntityBuilder& earlierName(QString name);
 
     // The five change-tracking fields in their usual order, starting at `first`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Store/FieldDescriptor.h"
+#include "Platform/Store/FieldStorage.h"
 
 #include <QList>
 #include <QString>
@@ -41,6 +42,9 @@ public:
     bool isSyncable() const { return m_syncable; }
     int syncStatusField() const { return trackingField(Tracking::SyncStatusRaw); }
     const QList<int>& uniqueFields() const { return m_uniqueFields; }
+    // Byte fields that stay in the store until a record's value is read.
+    const QList<int>& lazyFields() const { return m_lazyFields; }
+    const FieldLayout& layout() const { return m_layout; }
 
 private:
     friend class EntityBuilder;
@@ -52,4 +56,6 @@ private:
     std::array<int, 8> m_tracking{-1, -1, -1, -1, -1, -1, -1, -1};
     bool m_syncable = false;
     QList<int> m_uniqueFields;
+    QList<int> m_lazyFields;
+    FieldLayout m_layout;
 };

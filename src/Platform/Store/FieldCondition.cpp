@@ -1,29 +1,27 @@
 #include "Platform/Store/FieldCondition.h"
 
-namespace {
+#include <algorithm>
 
 // SQLite's binary collation orders text by code point (its UTF-8 bytes);
-// UTF-16 code units alone put U+1F527 before U+FF5A. Surrogates move above
-// the rest of the basic plane, which gives code point order.
-std::strong_ordering compareByCodePoint(const QString& left, const QString& right)
+// UTF-16 code units alone put U+1F527 before U+FF5A.
+std::strong_ordering compareText(QStringView a, QStringView b)
 {
-    const auto rank = [](char16_t unit) -> int {
-        if (unit >= 0xD800 && unit < 0xE000)
-            return unit + 0x2000;
-        return unit >= 0xE000 ? unit - 0x800 : unit;
-    };
-    const qsizetype common = std::min(left.size(), right.size());
+    const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
-        const char16_t a = left.at(i).unicode();
-        const char16_t b = right.at(i).unicode();
-        if (a != b)
-            return rank(a) <=> rank(b);
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        // Surrogates stand for code points above U+FFFF: they order after U+E000..U+FFFF.
+        const auto rank = [](char16_t c) {
+            return c < 0xD800 ? c : char16_t(c >= 0xE000 ? c - 0x800 : c + 0x2000);
+        };
+        return rank(x) <=> rank(y);
     }
-    return left.size() <=> right.size();
+    return a.size() <=> b.size();
 }
 
-// Ordering as SQLite orders the stored columns: absent before everything.
-std::partial_ordering compare(const Value& a, const Value& b)
+std::partial_ordering compareStored(const Value& a, const Value& b)
 {
     if (a.index() != b.index())
         return a.index() <=> b.index();
@@ -34,7 +32,7 @@ std::partial_ordering compare(const Value& a, const Value& b)
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return std::partial_ordering::equivalent;
             } else if constexpr (std::is_same_v<T, QString>) {
-                return compareByCodePoint(left, right);
+                return compareText(left, right);
             } else if constexpr (std::is_same_v<T, QByteArray>) {
                 return left.compare(right) <=> 0;
             } else if constexpr (std::is_same_v<T, QDateTime>) {
@@ -48,11 +46,9 @@ std::partial_ordering compare(const Value& a, const Value& b)
         a);
 }
 
-}
-
 bool FieldCondition::matches(const Value& stored) const
 {
-    const std::partial_ordering order = compare(stored, value);
+    const std::partial_ordering order = compareStored(stored, value);
     switch (op) {
     case Op::Equal:
         return order == 0;

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <compare>
+
 // A condition on one stored field that the store can check in SQL (to narrow
 // what it reads) and in memory (for records changed but not yet saved).
 // Absent values compare like SQL's IS and IS NOT: absent equals absent.
@@ -24,3 +26,8 @@ struct FieldCondition {
 };
 
 using FieldConditions = QList<FieldCondition>;
+
+// Stored values in the order SQLite gives their columns: absent first, text
+// by code point, times by instant.
+std::partial_ordering compareStored(const Value& a, const Value& b);
+std::strong_ordering compareText(QStringView a, QStringView b);

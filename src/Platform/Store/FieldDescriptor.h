@@ -26,6 +26,11 @@ struct FieldDescriptor {
     bool optional = false;
     FieldDefault initial;
     bool unique = false;
+    // Ordered or searched on often enough to deserve an index of its own.
+    bool indexed = false;
+    // Large bytes (pictures, signatures): read from the store on first access,
+    // written only when changed.
+    bool loadedOnAccess = false;
     QString earlierName;
     const EntityDescriptor& (*linkTarget)() = nullptr;
 

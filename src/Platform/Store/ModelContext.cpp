@@ -149,7 +149,10 @@ void ModelContext::resolvePendingLinks(PersistentModel* record)
         if (isLinkable(target) || removedForGood) {
             // A target removed for good since the link was set: the link
             // clears, as the nullify rule would have cleared it.
-            record->m_values[size_t(it->first)] = removedForGood ? Value() : Value(target->m_id);
+            if (removedForGood)
+                record->m_values.putAbsent(it->first);
+            else
+                record->m_values.put(it->first, target->m_id);
             const int field = it->first;
             it = pending.erase(it);
             if (record->m_state == State::Persisted)
@@ -272,11 +275,12 @@ PersistentModel* ModelContext::object(const EntityDescriptor& entity, qint64 id)
     return loaded;
 }
 
-PersistentModel* ModelContext::load(const EntityDescriptor& entity, qint64 id, sqlite3_stmt* row)
+PersistentModel* ModelContext::load(const EntityDescriptor& entity, qint64 id, sqlite3_stmt* row,
+                                   RowCodec::TextReuse* reuse)
 {
     std::unique_ptr<PersistentModel> record = entity.makeForLoad();
     for (int i = 0; i < entity.fieldCount(); ++i)
-        record->m_values[size_t(i)] = RowCodec::read(row, i + 1, entity.field(i));
+        RowCodec::readInto(row, i + 1, entity.field(i), record->m_values, i, reuse);
     record->m_context = this;
     record->m_id = id;
     record->m_state = State::Persisted;
@@ -293,11 +297,24 @@ void ModelContext::reload(PersistentModel* record, bool keepDirty)
         found = true;
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
             if (!keepDirty || !record->isDirty(i))
-                record->m_values[size_t(i)] = RowCodec::read(row, i + 1, record->entity().field(i));
+                RowCodec::readInto(row, i + 1, record->entity().field(i), record->m_values, i);
         }
     });
     if (read && !found)
         forget(record);
+}
+
+void ModelContext::loadField(PersistentModel* record, int field)
+{
+    auto read = m_container.rows().readField(record->entity(), record->m_id, field);
+    if (!read) {
+        qCWarning(lcStore) << "Could not read" << record->entity().name() << record->m_id << ":"
+                           << read.error().message;
+        return;
+    }
+    const FieldDescriptor& descriptor = record->entity().field(field);
+    record->m_values.set(field, isAbsent(read.value()) && !descriptor.optional ? zeroValue(descriptor.kind)
+                                                                             : read.value());
 }
 
 bool ModelContext::matchesLiveness(const PersistentModel& record, bool liveOnly) const
@@ -308,15 +325,41 @@ bool ModelContext::matchesLiveness(const PersistentModel& record, bool liveOnly)
     return status != kDeleted;
 }
 
-Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescriptor& entity,
-                                                           const ObjectFetch& fetch)
+FieldConditions ModelContext::effectiveConditions(const EntityDescriptor& entity,
+                                                  const ObjectFetch& fetch) const
 {
     FieldConditions conditions = fetch.conditions;
     if (fetch.liveOnly && entity.hasChangeTracking())
         conditions.append(FieldCondition::notEqual(entity.syncStatusField(), kDeleted));
+    return conditions;
+}
+
+bool ModelContext::allInSql(const EntityDescriptor& entity, const FieldConditions& conditions) const
+{
+    return std::all_of(conditions.cbegin(), conditions.cend(), [&](const FieldCondition& condition) {
+        return RowStatements::runsInSql(entity, condition);
+    });
+}
+
+std::vector<PersistentModel*> ModelContext::pendingChanges(const EntityDescriptor& entity) const
+{
+    std::vector<PersistentModel*> pending;
+    for (const std::vector<PersistentModel*>* list : {&m_updated, &m_removed}) {
+        for (PersistentModel* record : *list) {
+            if (&record->entity() == &entity)
+                pending.push_back(record);
+        }
+    }
+    return pending;
+}
+
+Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescriptor& entity,
+                                                           const ObjectFetch& fetch)
+{
+    const FieldConditions conditions = effectiveConditions(entity, fetch);
     // What SQL did not check is checked here, on every record.
     FieldConditions notInSql;
-    for (const FieldCondition& condition : std::as_const(conditions)) {
+    for (const FieldCondition& condition : conditions) {
         if (!RowStatements::runsInSql(entity, condition))
             notInSql.append(condition);
     }
@@ -327,11 +370,27 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
         }
         return !fetch.predicate || fetch.predicate(record);
     };
+    const auto ordered = [&](const PersistentModel* a, const PersistentModel* b) {
+        for (const SortField& key : fetch.sortFields) {
+            const std::partial_ordering order = a->m_values.compare(key.field, b->m_values);
+            if (order != 0)
+                return key.ascending ? order < 0 : order > 0;
+        }
+        return a->m_id < b->m_id;
+    };
+
+    // With everything in SQL, the first `limit` rows are all that can make
+    // the result, once rows whose records changed here are allowed for.
+    const bool limitInSql = fetch.limit >= 0 && !fetch.predicate && !fetch.sortBy
+        && allInSql(entity, conditions) && RowStatements::orderable(entity, fetch.sortFields);
+    const int sqlLimit = limitInSql ? fetch.limit + int(pendingChanges(entity).size()) : -1;
 
     const quint64 serial = ++m_fetchSerial;
     QList<PersistentModel*> result;
+    bool reordered = false;
     IdentityMap& map = identities(entity);
-    auto read = m_container.rows().select(entity, conditions, [&](sqlite3_stmt* row) {
+    RowCodec::TextReuse reuse;
+    const auto take = [&](sqlite3_stmt* row) {
         const qint64 id = sqlite3_column_int64(row, 0);
         PersistentModel* record = nullptr;
         if (auto it = map.find(id); it != map.end()) {
@@ -340,14 +399,17 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
             // A live record may differ from its row until saved: judge it as it stands.
             if (record->isDeleted() || !accepts(*record, record->m_queuedForUpdate))
                 return;
+            reordered = reordered || record->m_queuedForUpdate;
         } else {
-            record = load(entity, id, row);
+            record = load(entity, id, row, &reuse);
             record->m_fetchMark = serial;
             if (!accepts(*record, false))
                 return;
         }
         result.append(record);
-    });
+    };
+    auto read = limitInSql ? m_container.rows().select(entity, conditions, fetch.sortFields, sqlLimit, take)
+                           : m_container.rows().select(entity, conditions, take);
     if (!read)
         return read.error();
 
@@ -357,10 +419,13 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
                 && !record->isDeleted() && accepts(*record, true)) {
                 record->m_fetchMark = serial;
                 result.append(record);
+                reordered = true;
             }
         }
     }
 
+    if (!fetch.sortFields.isEmpty() && (!limitInSql || reordered))
+        std::stable_sort(result.begin(), result.end(), ordered);
     if (fetch.sortBy) {
         std::stable_sort(result.begin(), result.end(),
                          [&](const PersistentModel* a, const PersistentModel* b) {
@@ -370,6 +435,41 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
     if (fetch.limit >= 0 && result.size() > fetch.limit)
         result.resize(fetch.limit);
     return result;
+}
+
+Result<int> ModelContext::countObjects(const EntityDescriptor& entity, const ObjectFetch& fetch)
+{
+    const FieldConditions conditions = effectiveConditions(entity, fetch);
+    if (fetch.predicate || !allInSql(entity, conditions)) {
+        auto found = fetchObjects(entity, fetch);
+        if (!found)
+            return found.error();
+        return int(found.value().size());
+    }
+    const auto matchesNow = [&](const PersistentModel& record) {
+        return !record.isDeleted()
+            && std::all_of(conditions.cbegin(), conditions.cend(), [&](const FieldCondition& condition) {
+                   return condition.matches(record.value(condition.field));
+               });
+    };
+    RowStatements& rows = m_container.rows();
+    auto stored = rows.count(entity, conditions);
+    if (!stored)
+        return stored.error();
+    qint64 counted = stored.value();
+    for (PersistentModel* record : pendingChanges(entity)) {
+        auto matchedStored = rows.rowMatches(entity, record->m_id, conditions);
+        if (!matchedStored)
+            return matchedStored.error();
+        counted += int(matchesNow(*record)) - int(matchedStored.value());
+    }
+    for (PersistentModel* record : m_inserted) {
+        if (&record->entity() == &entity && matchesNow(*record))
+            ++counted;
+    }
+    if (fetch.limit >= 0)
+        counted = std::min<qint64>(counted, fetch.limit);
+    return int(counted);
 }
 
 namespace {
@@ -571,33 +671,38 @@ void ModelContext::rollback()
     scheduleNotification();
 }
 
+// Every save elsewhere reaches this context's observers, records it never
+// loaded included, so a list here shows what a working context imported or
+// synced; copies it holds are brought up to date, keeping its own unsaved
+// changes on top.
 void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
 {
-    bool touched = false;
-    const auto refresh = [&](const PersistentIdentifier& id, const QSet<QString>& fields) {
+    const auto refresh = [&](const PersistentIdentifier& id) {
         IdentityMap& map = identities(*id.entity);
         auto it = map.find(id.id);
-        if (it == map.end() || it->second->m_state != State::Persisted)
-            return;
-        reload(it->second, true);
-        m_unannounced.updated[id].unite(fields);
-        touched = true;
+        if (it != map.end() && it->second->m_state == State::Persisted)
+            reload(it->second, true);
     };
-    for (const PersistentIdentifier& id : changes.inserted)
-        refresh(id, {});
-    for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it)
-        refresh(it.key(), it.value());
+    for (const PersistentIdentifier& id : changes.inserted) {
+        refresh(id);
+        m_unannounced.inserted.insert(id);
+    }
+    for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
+        refresh(it.key());
+        if (!m_unannounced.inserted.contains(it.key()))
+            m_unannounced.updated[it.key()].unite(it.value());
+    }
     for (const PersistentIdentifier& id : changes.removed) {
         IdentityMap& map = identities(*id.entity);
-        if (auto it = map.find(id.id); it != map.end()) {
+        if (auto it = map.find(id.id); it != map.end())
             forget(it->second);
-            m_unannounced.removed.insert(id);
-            touched = true;
-        }
+        m_unannounced.inserted.remove(id);
+        m_unannounced.updated.remove(id);
+        m_unannounced.removed.insert(id);
     }
     for (const PersistentIdentifier& id : changes.removed)
         applyDeleteRulesOfRemovalElsewhere(id);
-    if (touched)
+    if (!changes.isEmpty())
         scheduleNotification();
 }
 
@@ -621,7 +726,7 @@ void ModelContext::applyDeleteRulesOfRemovalElsewhere(const PersistentIdentifier
                     forget(dependent);
                 }
             } else {
-                dependent->m_values[size_t(link.field)] = Value();
+                dependent->m_values.putAbsent(link.field);
                 m_unannounced.updated[dependent->persistentModelID()].insert(
                     link.source->field(link.field).name);
             }

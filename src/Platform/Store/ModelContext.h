@@ -4,6 +4,7 @@
 #include "Platform/Store/ChangeSet.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/PersistentModel.h"
+#include "Platform/Store/RowCodec.h"
 
 #include <QObject>
 #include <QTimer>
@@ -19,8 +20,16 @@ class ModelContainer;
 // changed fields and removals in one transaction on save().
 //
 // Contexts live on the main thread. Each says what changed once per
-// event-loop turn (objectsDidChange) and after each save (didSave); other
-// contexts of the container refresh their unchanged copies when one saves.
+// event-loop turn (objectsDidChange) and after each save (didSave). A save
+// reaches every other context of the container: its objectsDidChange names
+// all inserted, changed and removed records, loaded there or not, and the
+// copies it holds are brought up to date under its own unsaved changes.
+//
+// The main context holds what screens asked for and frees nothing behind
+// their back. Bulk work (imports, sync runs, backups, reports) makes a
+// working context of its own: cheap to make, saved there, and dropped when
+// the work ends, which frees every record it loaded (see PersistentModel
+// for how long a record pointer stays valid).
 class ModelContext : public QObject {
     Q_OBJECT
 
@@ -92,24 +101,26 @@ public:
         descriptor.liveOnly = true;
         return fetch(descriptor);
     }
+    // Counts in SQL, adjusted for this context's unsaved inserts, changes and
+    // removals, unless a predicate or a condition SQL cannot check needs
+    // the records themselves.
     template <typename T>
     Result<int> fetchCount(const FetchDescriptor<T>& descriptor = {})
     {
-        auto found = fetch(descriptor);
-        if (!found)
-            return found.error();
-        return int(found.value().size());
+        return countObjects(T::entity(), erased(descriptor));
     }
 
     struct ObjectFetch {
         FieldConditions conditions;
         std::function<bool(const PersistentModel&)> predicate;
         std::function<bool(const PersistentModel&, const PersistentModel&)> sortBy;
+        SortFields sortFields;
         int limit = -1;
         bool liveOnly = false;
     };
     Result<QList<PersistentModel*>> fetchObjects(const EntityDescriptor& entity,
                                                  const ObjectFetch& fetch);
+    Result<int> countObjects(const EntityDescriptor& entity, const ObjectFetch& fetch);
 
 Q_SIGNALS:
     void objectsDidChange(const ChangeSet& changes);
@@ -128,7 +139,8 @@ private:
     template <typename T>
     static ObjectFetch erased(const FetchDescriptor<T>& descriptor)
     {
-        ObjectFetch fetch{descriptor.conditions, {}, {}, descriptor.limit, descriptor.liveOnly};
+        ObjectFetch fetch{descriptor.conditions, {}, {}, descriptor.sortFields, descriptor.limit,
+                          descriptor.liveOnly};
         if (descriptor.predicate) {
             fetch.predicate = [p = descriptor.predicate](const PersistentModel& record) {
                 return p(static_cast<const T&>(record));
@@ -154,8 +166,10 @@ private:
     void noteChange(PersistentModel* record, int field);
     QList<PersistentModel*> related(const PersistentModel& owner, int listIndex);
     void applyDeleteRules(PersistentModel* record);
-    PersistentModel* load(const EntityDescriptor& entity, qint64 id, struct sqlite3_stmt* row);
+    PersistentModel* load(const EntityDescriptor& entity, qint64 id, struct sqlite3_stmt* row,
+                          RowCodec::TextReuse* reuse = nullptr);
     void reload(PersistentModel* record, bool keepDirty);
+    void loadField(PersistentModel* record, int field);
     void forget(PersistentModel* record);
     IdentityMap& identities(const EntityDescriptor& entity) { return m_identities[&entity]; }
     Result<void> writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys);
@@ -168,6 +182,10 @@ private:
     void scheduleAutosave();
     void flushNotification();
     bool matchesLiveness(const PersistentModel& record, bool liveOnly) const;
+    FieldConditions effectiveConditions(const EntityDescriptor& entity, const ObjectFetch& fetch) const;
+    bool allInSql(const EntityDescriptor& entity, const FieldConditions& conditions) const;
+    // Records of the type whose stored row may no longer say what they hold.
+    std::vector<PersistentModel*> pendingChanges(const EntityDescriptor& entity) const;
 
     ModelContainer& m_container;
     std::vector<std::unique_ptr<PersistentModel>> m_owned;

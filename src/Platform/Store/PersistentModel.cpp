@@ -6,12 +6,12 @@
 #include <QtGlobal>
 
 PersistentModel::PersistentModel(const EntityDescriptor& entity, Construction construction)
-    : m_entity(&entity), m_values(size_t(entity.fieldCount()))
+    : m_entity(&entity), m_values(entity)
 {
     if (construction == Construction::Load)
         return;
     for (int i = 0; i < entity.fieldCount(); ++i)
-        m_values[size_t(i)] = initialValue(entity.field(i));
+        m_values.set(i, initialValue(entity.field(i)));
 }
 
 PersistentModel::~PersistentModel() = default;
@@ -28,18 +28,29 @@ void PersistentModel::setValue(int field, Value value)
         qFatal("%s.%s given a value of the wrong kind", qUtf8Printable(m_entity->name()),
                qUtf8Printable(descriptor.name));
     }
-    Value& slot = m_values[size_t(field)];
-    if (slot == value)
+    if (m_values.equals(field, value))
         return;
-    slot = std::move(value);
+    m_values.set(field, value);
     if (m_context && m_state != State::Gone)
         m_context->noteChange(this, field);
+}
+
+Value PersistentModel::value(int field) const
+{
+    ensureLoaded(field);
+    return m_values.get(field);
+}
+
+void PersistentModel::ensureLoaded(int field) const
+{
+    if (!m_values.isLoaded(field) && m_context)
+        m_context->loadField(const_cast<PersistentModel*>(this), field);
 }
 
 void PersistentModel::markFieldDirty(int field)
 {
     if (m_dirty.empty())
-        m_dirty.resize(m_values.size());
+        m_dirty.resize(size_t(m_entity->fieldCount()));
     m_dirty[size_t(field)] = true;
 }
 
@@ -95,71 +106,72 @@ QList<PersistentModel*> PersistentModel::listObjects(int listIndex) const
 const QString& PersistentModel::text(int field) const
 {
     static const QString empty;
-    const QString* held = std::get_if<QString>(&value(field));
+    const QString* held = m_values.slot<QString>(field);
     return held ? *held : empty;
 }
 
 std::optional<QString> PersistentModel::optionalText(int field) const
 {
-    return optionalFrom<QString>(value(field));
+    return held<QString>(field);
 }
 
 qint64 PersistentModel::integer(int field) const
 {
-    return optionalFrom<qint64>(value(field)).value_or(0);
+    return held<qint64>(field).value_or(0);
 }
 
 std::optional<qint64> PersistentModel::optionalInteger(int field) const
 {
-    return optionalFrom<qint64>(value(field));
+    return held<qint64>(field);
 }
 
 double PersistentModel::real(int field) const
 {
-    return optionalFrom<double>(value(field)).value_or(0.0);
+    return held<double>(field).value_or(0.0);
 }
 
 std::optional<double> PersistentModel::optionalReal(int field) const
 {
-    return optionalFrom<double>(value(field));
+    return held<double>(field);
 }
 
 bool PersistentModel::flag(int field) const
 {
-    return optionalFrom<bool>(value(field)).value_or(false);
+    return held<bool>(field).value_or(false);
 }
 
 QDateTime PersistentModel::time(int field) const
 {
-    return optionalFrom<QDateTime>(value(field)).value_or(QDateTime());
+    return held<QDateTime>(field).value_or(QDateTime());
 }
 
 std::optional<QDateTime> PersistentModel::optionalTime(int field) const
 {
-    return optionalFrom<QDateTime>(value(field));
+    return held<QDateTime>(field);
 }
 
 std::optional<QByteArray> PersistentModel::bytes(int field) const
 {
-    return optionalFrom<QByteArray>(value(field));
+    ensureLoaded(field);
+    return held<QByteArray>(field);
 }
 
 QUuid PersistentModel::uuid(int field) const
 {
-    return optionalFrom<QUuid>(value(field)).value_or(QUuid());
+    return held<QUuid>(field).value_or(QUuid());
 }
 
 std::optional<QUuid> PersistentModel::optionalUuid(int field) const
 {
-    return optionalFrom<QUuid>(value(field));
+    return held<QUuid>(field);
 }
 
 Decimal PersistentModel::decimal(int field) const
 {
-    return optionalFrom<Decimal>(value(field)).value_or(Decimal());
+    return held<Decimal>(field).value_or(Decimal());
 }
 
 std::optional<Decimal> PersistentModel::optionalDecimal(int field) const
 {
-    return optionalFrom<Decimal>(value(field));
+    return held<Decimal>(field);
 }

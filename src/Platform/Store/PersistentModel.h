@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Store/EntityDescriptor.h"
+#include "Platform/Store/FieldStorage.h"
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Platform/Store/Value.h"
 
@@ -15,8 +16,19 @@ class ModelContext;
 // of its entity; a to-one link holds the target's store id, and to-many lists
 // are read from their inverse links, so both sides always agree.
 //
-// Records are owned by the context they are inserted into; equality is
-// identity: within a context there is at most one object per stored record.
+// Records are owned by the context they are inserted into or loaded by;
+// equality is identity: within a context there is at most one object per
+// stored record.
+//
+// Lifetime of a record pointer: it stays valid exactly as long as its
+// context lives. The context never frees a record earlier, not even one
+// removed here or by a save elsewhere: such a record reads isDeleted() and
+// keeps its last values, so a screen still holding it cannot touch freed
+// memory. Dropping the context frees all its records at once; a pointer
+// must not outlive it, and no record of one context is ever reachable from
+// another (links across contexts travel as store ids). Bulk work therefore
+// runs in a working context of its own, which frees all it loaded when it
+// goes, and the main context holds only what screens asked for.
 class PersistentModel {
 public:
     struct LoadTag {};
@@ -32,7 +44,8 @@ public:
     bool isDeleted() const { return m_state == State::Removed || m_state == State::Gone; }
     bool hasChanges() const;
 
-    const Value& value(int field) const { return m_values[size_t(field)]; }
+    // Reading a byte field that loads on access may read the store.
+    Value value(int field) const;
     void setValue(int field, Value value);
 
     PersistentModel* linkedObject(int field) const;
@@ -59,6 +72,15 @@ protected:
     Decimal decimal(int field) const;
     std::optional<Decimal> optionalDecimal(int field) const;
 
+    // The field's value when present and of type T.
+    template <typename T>
+    std::optional<T> held(int field) const
+    {
+        if (const T* value = m_values.slot<T>(field))
+            return *value;
+        return std::nullopt;
+    }
+
     template <typename T>
     T* link(int field) const
     {
@@ -81,12 +103,13 @@ private:
 
     enum class State { Transient, Inserted, Persisted, Removed, Gone };
 
+    void ensureLoaded(int field) const;
     void markFieldDirty(int field);
     void clearDirty();
     bool isDirty(int field) const { return !m_dirty.empty() && m_dirty[size_t(field)]; }
 
     const EntityDescriptor* m_entity;
-    std::vector<Value> m_values;
+    FieldStorage m_values;
     std::vector<bool> m_dirty;
     ModelContext* m_context = nullptr;
     qint64 m_id = 0;

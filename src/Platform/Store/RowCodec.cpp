@@ -1,12 +1,16 @@
 #include "Platform/Store/RowCodec.h"
 
+#include "Platform/Store/FieldStorage.h"
 #include "Platform/Store/FieldValues.h"
 #include "Platform/Store/SqliteConnection.h"
 #include "Platform/UuidText.h"
 
+#include <QHashFunctions>
 #include <QLoggingCategory>
 
 #include <sqlite3.h>
+
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcRowCodec, "com.marrowindgear.quenbridge.RowCodec")
 
@@ -25,6 +29,26 @@ QString readText(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+// Stored decimals are short ASCII: read without making a QString for each.
+std::optional<Decimal> readDecimal(sqlite3_stmt* statement, int column)
+{
+    const auto* text = sqlite3_column_text(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    std::array<char16_t, 64> wide;
+    if (size > int(wide.size()))
+        return Decimal::fromString(readText(statement, column));
+    for (int i = 0; i < size; ++i)
+        wide[size_t(i)] = char16_t(text[i]);
+    return Decimal::fromString(QStringView(wide.data(), size));
+}
+
+QByteArray readBytes(sqlite3_stmt* statement, int column)
+{
+    const void* data = sqlite3_column_blob(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    return size > 0 ? QByteArray(static_cast<const char*>(data), size) : QByteArray("");
 }
 
 int bindText(sqlite3_stmt* statement, int index, const QString& text)
@@ -125,11 +149,8 @@ Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
         return sqlite3_column_int64(statement, column) != 0;
     case FieldKind::Time:
         return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(statement, column), Qt::UTC);
-    case FieldKind::Bytes: {
-        const void* data = sqlite3_column_blob(statement, column);
-        const int size = sqlite3_column_bytes(statement, column);
-        return size > 0 ? QByteArray(static_cast<const char*>(data), size) : QByteArray("");
-    }
+    case FieldKind::Bytes:
+        return readBytes(statement, column);
     case FieldKind::Uuid: {
         const QString text = readText(statement, column);
         const auto uuid = UuidText::parse(text);
@@ -142,6 +163,92 @@ Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
     }
     }
     return {};
+}
+
+QString TextReuse::read(sqlite3_stmt* statement, int column)
+{
+    constexpr int kShort = 32;
+    constexpr int kGiveUpAfter = 256;
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    if (size_t(column) >= m_columns.size())
+        m_columns.resize(size_t(column) + 1);
+    std::unique_ptr<Column>& slot = m_columns[size_t(column)];
+    if (size > kShort || (slot && slot->missesInARow > kGiveUpAfter))
+        return QString::fromUtf8(utf8, size);
+    if (!slot)
+        slot = std::make_unique<Column>();
+    Seen& seen = slot->seen[qHashBits(utf8, size_t(size)) % slot->seen.size()];
+    if (seen.utf8.size() == size && std::memcmp(seen.utf8.constData(), utf8, size_t(size)) == 0
+        && !seen.text.isNull()) {
+        slot->missesInARow = 0;
+        return seen.text;
+    }
+    ++slot->missesInARow;
+    seen.utf8 = QByteArray(utf8, size);
+    seen.text = QString::fromUtf8(utf8, size);
+    return seen.text;
+}
+
+void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
+              FieldStorage& values, int index, TextReuse* reuse)
+{
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+        values.set(index, initialValue(field));
+        return;
+    }
+    switch (field.kind) {
+    case FieldKind::Text:
+        values.put(index, reuse ? reuse->read(statement, column) : readText(statement, column));
+        return;
+    case FieldKind::Integer:
+    case FieldKind::Link:
+        values.put(index, qint64(sqlite3_column_int64(statement, column)));
+        return;
+    case FieldKind::Real:
+        values.put(index, sqlite3_column_double(statement, column));
+        return;
+    case FieldKind::Flag:
+        values.put(index, sqlite3_column_int64(statement, column) != 0);
+        return;
+    case FieldKind::Time:
+        values.put(index, QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(statement, column), Qt::UTC));
+        return;
+    case FieldKind::Bytes:
+        if (field.loadedOnAccess) {
+            if (sqlite3_column_int64(statement, column) != 0)
+                values.setUnloaded(index);
+            else
+                values.set(index, initialValue(field));
+            return;
+        }
+        values.put(index, readBytes(statement, column));
+        return;
+    case FieldKind::Decimal:
+        if (const auto decimal = readDecimal(statement, column); decimal && decimal->fitsArithmetic()) {
+            values.put(index, *decimal);
+            return;
+        }
+        break;
+    case FieldKind::Uuid:
+        break;
+    }
+    values.set(index, read(statement, column, field));
+}
+
+int bindField(sqlite3_stmt* statement, int index, const FieldStorage& values, int field)
+{
+    if (values.isAbsent(field))
+        return sqlite3_bind_null(statement, index);
+    if (const auto* text = values.slot<QString>(field))
+        return bindText(statement, index, *text);
+    if (const auto* integer = values.slot<qint64>(field))
+        return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* flag = values.slot<bool>(field))
+        return sqlite3_bind_int(statement, index, *flag ? 1 : 0);
+    if (const auto* time = values.slot<QDateTime>(field))
+        return sqlite3_bind_int64(statement, index, time->toMSecsSinceEpoch());
+    return RowCodec::bind(statement, index, values.get(field));
 }
 
 }

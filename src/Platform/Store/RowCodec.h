@@ -3,9 +3,15 @@
 #include "Platform/Result.h"
 #include "Platform/Store/FieldDescriptor.h"
 
+class FieldStorage;
+
+#include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 class SqliteConnection;
 
@@ -27,5 +33,29 @@ Result<void> bindAll(SqliteConnection& connection, sqlite3_stmt* statement,
 // A NULL in a required column, or text that is no valid value of the field's
 // kind, reads as the field's declared default.
 Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field);
+// Short texts that repeat from row to row of one read (states, units,
+// shelves) are shared between the records instead of copied for each. A
+// column whose texts keep differing (names, SKUs) stops being looked up.
+class TextReuse {
+public:
+    QString read(sqlite3_stmt* statement, int column);
+
+private:
+    struct Seen {
+        QByteArray utf8;
+        QString text;
+    };
+    struct Column {
+        std::array<Seen, 64> seen;
+        int missesInARow = 0;
+    };
+    std::vector<std::unique_ptr<Column>> m_columns;
+};
+
+// Reads a column straight into the field's slot; a field that loads on
+// access is selected as "present or not" and left unloaded when present.
+void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
+              FieldStorage& values, int index, TextReuse* reuse = nullptr);
+int bindField(sqlite3_stmt* statement, int index, const FieldStorage& values, int field);
 
 }

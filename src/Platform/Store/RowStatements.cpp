@@ -1,11 +1,14 @@
 #include "Platform/Store/RowStatements.h"
 
 #include "Platform/Store/EntityDescriptor.h"
+#include "Platform/Store/FieldStorage.h"
 #include "Platform/Store/RowCodec.h"
 #include "Platform/Store/SqliteConnection.h"
 #include "Platform/Store/StoreNames.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 using RowCodec::quoted;
 
@@ -48,8 +51,12 @@ const QString& RowStatements::selectList(const EntityDescriptor& entity)
     auto cached = m_selectLists.find(&entity);
     if (cached == m_selectLists.end()) {
         QString sql = QStringLiteral("SELECT ") + quoted(StoreNames::primaryKey());
-        for (const FieldDescriptor& field : entity.fields())
-            sql += u", " + quoted(field.name);
+        for (const FieldDescriptor& field : entity.fields()) {
+            if (field.loadedOnAccess)
+                sql += u", (" + quoted(field.name) + u" IS NOT NULL)";
+            else
+                sql += u", " + quoted(field.name);
+        }
         cached = m_selectLists.insert(&entity, sql + u" FROM " + quoted(entity.name()));
     }
     return *cached;
@@ -74,7 +81,12 @@ const QString& RowStatements::insertSql(const EntityDescriptor& entity)
 Result<void> RowStatements::bindValue(sqlite3_stmt* statement, int index, const Value& value,
                                       const EntityDescriptor& entity)
 {
-    if (RowCodec::bind(statement, index, value) == SQLITE_OK)
+    return checkBind(RowCodec::bind(statement, index, value), entity);
+}
+
+Result<void> RowStatements::checkBind(int rc, const EntityDescriptor& entity)
+{
+    if (rc == SQLITE_OK)
         return {};
     return Error{QStringLiteral("A value of %1 could not be stored: %2")
                      .arg(entity.name(), m_connection.lastError()),
@@ -108,12 +120,17 @@ bool RowStatements::runsInSql(const EntityDescriptor& entity, const FieldConditi
     return isEquality(condition.op) || orderableInSql(entity.field(condition.field).kind);
 }
 
-Result<void> RowStatements::select(const EntityDescriptor& entity,
-                                   const FieldConditions& conditions,
-                                   const std::function<void(sqlite3_stmt*)>& row)
+bool RowStatements::orderable(const EntityDescriptor& entity, const SortFields& order)
 {
-    QString sql = selectList(entity);
-    QList<const FieldCondition*> bound;
+    return std::all_of(order.cbegin(), order.cend(), [&](const SortField& key) {
+        return orderableInSql(entity.field(key.field).kind);
+    });
+}
+
+QString RowStatements::whereClause(const EntityDescriptor& entity, const FieldConditions& conditions,
+                                   QList<const FieldCondition*>& bound) const
+{
+    QString sql;
     for (const FieldCondition& condition : conditions) {
         if (!runsInSql(entity, condition))
             continue;
@@ -121,12 +138,25 @@ Result<void> RowStatements::select(const EntityDescriptor& entity,
             + u' ' + sqlOperator(condition.op) + u" ?";
         bound.append(&condition);
     }
+    return sql;
+}
+
+// Runs a read whose parameters are the bound conditions, then the id when
+// it is not 0.
+Result<void> RowStatements::run(const QString& sql, const EntityDescriptor& entity,
+                                const QList<const FieldCondition*>& bound, qint64 id,
+                                const std::function<void(sqlite3_stmt*)>& row)
+{
     auto prepared = m_connection.prepare(sql);
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
     for (int i = 0; i < bound.size(); ++i) {
         if (auto ok = bindValue(statement, i + 1, bound.at(i)->value, entity); !ok)
+            return ok;
+    }
+    if (id != 0) {
+        if (auto ok = bindValue(statement, int(bound.size()) + 1, id, entity); !ok)
             return ok;
     }
     int rc;
@@ -137,6 +167,55 @@ Result<void> RowStatements::select(const EntityDescriptor& entity,
                      m_connection.lastErrorCode()};
     }
     return {};
+}
+
+Result<void> RowStatements::select(const EntityDescriptor& entity,
+                                   const FieldConditions& conditions,
+                                   const std::function<void(sqlite3_stmt*)>& row)
+{
+    QList<const FieldCondition*> bound;
+    const QString sql = selectList(entity) + whereClause(entity, conditions, bound);
+    return run(sql, entity, bound, 0, row);
+}
+
+Result<void> RowStatements::select(const EntityDescriptor& entity,
+                                   const FieldConditions& conditions, const SortFields& order,
+                                   int limit, const std::function<void(sqlite3_stmt*)>& row)
+{
+    QList<const FieldCondition*> bound;
+    QString sql = selectList(entity) + whereClause(entity, conditions, bound) + u" ORDER BY ";
+    for (const SortField& key : order)
+        sql += quoted(entity.field(key.field).name) + (key.ascending ? u" ASC, " : u" DESC, ");
+    sql += quoted(StoreNames::primaryKey());
+    // The limit is part of the text so that each shape keeps one prepared statement.
+    if (limit >= 0)
+        sql += u" LIMIT " + QString::number(limit);
+    return run(sql, entity, bound, 0, row);
+}
+
+Result<qint64> RowStatements::count(const EntityDescriptor& entity, const FieldConditions& conditions)
+{
+    QList<const FieldCondition*> bound;
+    const QString sql = u"SELECT count(*) FROM " + quoted(entity.name())
+        + whereClause(entity, conditions, bound);
+    qint64 counted = 0;
+    auto read = run(sql, entity, bound, 0, [&](sqlite3_stmt* row) { counted = sqlite3_column_int64(row, 0); });
+    if (!read)
+        return read.error();
+    return counted;
+}
+
+Result<bool> RowStatements::rowMatches(const EntityDescriptor& entity, qint64 id,
+                                       const FieldConditions& conditions)
+{
+    QList<const FieldCondition*> bound;
+    QString sql = u"SELECT 1 FROM " + quoted(entity.name()) + whereClause(entity, conditions, bound);
+    sql += (bound.isEmpty() ? u" WHERE " : u" AND ") + quoted(StoreNames::primaryKey()) + u" = ?";
+    bool found = false;
+    auto read = run(sql, entity, bound, id, [&](sqlite3_stmt*) { found = true; });
+    if (!read)
+        return read.error();
+    return found;
 }
 
 Result<void> RowStatements::selectById(const EntityDescriptor& entity, qint64 id,
@@ -159,7 +238,7 @@ Result<void> RowStatements::selectById(const EntityDescriptor& entity, qint64 id
 }
 
 Result<void> RowStatements::insert(const EntityDescriptor& entity, qint64 id,
-                                   const std::vector<Value>& values)
+                                   const FieldStorage& values)
 {
     auto prepared = m_connection.prepare(insertSql(entity));
     if (!prepared)
@@ -167,15 +246,35 @@ Result<void> RowStatements::insert(const EntityDescriptor& entity, qint64 id,
     sqlite3_stmt* statement = prepared.value().get();
     if (auto ok = bindValue(statement, 1, id, entity); !ok)
         return ok;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (auto ok = bindValue(statement, int(i) + 2, values[i], entity); !ok)
+    for (int i = 0; i < entity.fieldCount(); ++i) {
+        if (auto ok = checkBind(RowCodec::bindField(statement, i + 2, values, i), entity); !ok)
             return ok;
     }
     return step(statement, entity);
 }
 
+Result<Value> RowStatements::readField(const EntityDescriptor& entity, qint64 id, int field)
+{
+    const FieldDescriptor& descriptor = entity.field(field);
+    auto prepared = m_connection.prepare(u"SELECT " + quoted(descriptor.name) + u" FROM "
+                                         + quoted(entity.name()) + u" WHERE "
+                                         + quoted(StoreNames::primaryKey()) + u" = ?");
+    if (!prepared)
+        return prepared.error();
+    sqlite3_stmt* statement = prepared.value().get();
+    if (auto ok = bindValue(statement, 1, id, entity); !ok)
+        return ok.error();
+    const int rc = m_connection.step(statement);
+    if (rc == SQLITE_ROW)
+        return RowCodec::read(statement, 0, descriptor);
+    if (rc == SQLITE_DONE)
+        return Value();
+    return Error{QStringLiteral("Could not read %1: %2").arg(entity.name(), m_connection.lastError()),
+                 m_connection.lastErrorCode()};
+}
+
 Result<void> RowStatements::update(const EntityDescriptor& entity, qint64 id,
-                                   const std::vector<Value>& values, const QList<int>& fields)
+                                   const FieldStorage& values, const QList<int>& fields)
 {
     QString assignments;
     for (int field : fields)
@@ -189,7 +288,7 @@ Result<void> RowStatements::update(const EntityDescriptor& entity, qint64 id,
     sqlite3_stmt* statement = prepared.value().get();
     int index = 1;
     for (int field : fields) {
-        if (auto ok = bindValue(statement, index++, values[size_t(field)], entity); !ok)
+        if (auto ok = checkBind(RowCodec::bindField(statement, index++, values, field), entity); !ok)
             return ok;
     }
     if (auto ok = bindValue(statement, index, id, entity); !ok)

@@ -2,6 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Platform/Store/FieldCondition.h"
+#include "Platform/Store/SortField.h"
 
 #include <QHash>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class EntityDescriptor;
+class FieldStorage;
 class SqliteConnection;
 struct sqlite3_stmt;
 
@@ -21,16 +23,31 @@ public:
     explicit RowStatements(SqliteConnection& connection) : m_connection(connection) {}
 
     // Calls `row` with the statement positioned on each matching row: column 0
-    // is the store id, column i + 1 is field i.
+    // is the store id, column i + 1 is field i (for a field that loads on
+    // access, only whether it is present).
     Result<void> select(const EntityDescriptor& entity, const FieldConditions& conditions,
                         const std::function<void(sqlite3_stmt*)>& row);
+    // The same, ordered by `order` and then by store id, at most `limit` rows
+    // (no limit when negative). The order must fit SQL (orderable()).
+    Result<void> select(const EntityDescriptor& entity, const FieldConditions& conditions,
+                        const SortFields& order, int limit,
+                        const std::function<void(sqlite3_stmt*)>& row);
+    // The number of stored rows that meet the conditions that fit SQL.
+    Result<qint64> count(const EntityDescriptor& entity, const FieldConditions& conditions);
+    // Whether the stored row with this id meets the conditions that fit SQL.
+    Result<bool> rowMatches(const EntityDescriptor& entity, qint64 id,
+                            const FieldConditions& conditions);
+
+    static bool orderable(const EntityDescriptor& entity, const SortFields& order);
     Result<void> selectById(const EntityDescriptor& entity, qint64 id,
                             const std::function<void(sqlite3_stmt*)>& row);
-    Result<void> insert(const EntityDescriptor& entity, qint64 id, const std::vector<Value>& values);
+    Result<void> insert(const EntityDescriptor& entity, qint64 id, const FieldStorage& values);
     // Both fail when no row has the id: another writer removed it, and
     // writing on as if it were there would report a change nobody stored.
-    Result<void> update(const EntityDescriptor& entity, qint64 id, const std::vector<Value>& values,
+    Result<void> update(const EntityDescriptor& entity, qint64 id, const FieldStorage& values,
                         const QList<int>& fields);
+    // One field's stored value, for fields that load on access.
+    Result<Value> readField(const EntityDescriptor& entity, qint64 id, int field);
     Result<void> remove(const EntityDescriptor& entity, qint64 id);
     // The store id of a stored row whose field holds the value, or 0.
     Result<qint64> findId(const EntityDescriptor& entity, int field, const Value& value);
@@ -47,9 +64,15 @@ public:
 
 private:
     const QString& selectList(const EntityDescriptor& entity);
+    QString whereClause(const EntityDescriptor& entity, const FieldConditions& conditions,
+                        QList<const FieldCondition*>& bound) const;
+    Result<void> run(const QString& sql, const EntityDescriptor& entity,
+                     const QList<const FieldCondition*>& bound, qint64 id,
+                     const std::function<void(sqlite3_stmt*)>& row);
     const QString& insertSql(const EntityDescriptor& entity);
     Result<void> bindValue(sqlite3_stmt* statement, int index, const Value& value,
                            const EntityDescriptor& entity);
+    Result<void> checkBind(int rc, const EntityDescriptor& entity);
     Result<void> step(sqlite3_stmt* statement, const EntityDescriptor& entity);
     Result<void> stepChangingOneRow(sqlite3_stmt* statement, const EntityDescriptor& entity, qint64 id);
 

@@ -146,7 +146,7 @@ QList<Index> schemaIndexes(const Schema& schema)
     for (const EntityDescriptor* entity : schema.entities()) {
         for (int i = 0; i < entity->fieldCount(); ++i) {
             const FieldDescriptor& field = entity->field(i);
-            if (field.isLink() || field.unique)
+            if (field.isLink() || field.unique || field.indexed)
                 indexes.append({entity->name() + u'_' + field.name, entity, i});
         }
     }

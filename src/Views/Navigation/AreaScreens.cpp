@@ -2,6 +2,7 @@
 
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/SidebarDestination.h"
+#include "Views/Production/ProductionView.h"
 #include "Views/Settings/SettingsView.h"
 
 #include <QtGlobal>
@@ -59,10 +60,7 @@ QWidget* billOfMaterials(ModelContext& context)
 
 QWidget* production(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Production,
-                       QT_TRANSLATE_NOOP("AreaScreens", "Production orders and the serialized units they make, "
-                                                        "with their labels and history."),
-                       context);
+    return new ProductionView(context);
 }
 
 QWidget* cogsReport(ModelContext& context)

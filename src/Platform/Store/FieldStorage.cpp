@@ -1,0 +1,164 @@
+#include "Platform/Store/FieldStorage.h"
+
+#include "Platform/Store/EntityDescriptor.h"
+#include "Platform/Store/FieldCondition.h"
+
+#include <new>
+
+namespace {
+
+template <typename T>
+struct Tag {
+    using Type = T;
+};
+
+// Calls `visit` with the slot type of a field kind.
+template <typename Visit>
+decltype(auto) withSlotType(FieldKind kind, Visit&& visit)
+{
+    switch (kind) {
+    case FieldKind::Text:
+        return visit(Tag<QString>{});
+    case FieldKind::Integer:
+    case FieldKind::Link:
+        return visit(Tag<qint64>{});
+    case FieldKind::Real:
+        return visit(Tag<double>{});
+    case FieldKind::Flag:
+        return visit(Tag<bool>{});
+    case FieldKind::Time:
+        return visit(Tag<QDateTime>{});
+    case FieldKind::Bytes:
+        return visit(Tag<QByteArray>{});
+    case FieldKind::Uuid:
+        return visit(Tag<QUuid>{});
+    case FieldKind::Decimal:
+        break;
+    }
+    return visit(Tag<Decimal>{});
+}
+
+constexpr size_t kBitSets = 2;
+constexpr std::align_val_t kAlignment{alignof(std::max_align_t) > 16 ? alignof(std::max_align_t) : 16};
+
+}
+
+FieldLayout FieldLayout::of(const EntityDescriptor& entity)
+{
+    FieldLayout layout;
+    layout.bitWords = size_t(entity.fieldCount() + 63) / 64;
+    size_t at = kBitSets * layout.bitWords * sizeof(quint64);
+    for (const FieldDescriptor& field : entity.fields()) {
+        layout.kinds.push_back(field.kind);
+        withSlotType(field.kind, [&](auto tag) {
+            using T = typename decltype(tag)::Type;
+            static_assert(alignof(T) <= size_t(kAlignment));
+            at = (at + alignof(T) - 1) / alignof(T) * alignof(T);
+            layout.offsets.push_back(quint32(at));
+            at += sizeof(T);
+        });
+    }
+    layout.size = at;
+    return layout;
+}
+
+FieldStorage::FieldStorage(const EntityDescriptor& entity)
+    : m_layout(&entity.layout()),
+      m_data(static_cast<std::byte*>(::operator new(m_layout->size, kAlignment)))
+{
+    std::fill_n(reinterpret_cast<quint64*>(m_data), kBitSets * m_layout->bitWords, quint64(0));
+    for (int i = 0; i < fieldCount(); ++i) {
+        withSlotType(kind(i), [&](auto tag) {
+            using T = typename decltype(tag)::Type;
+            new (m_data + offset(i)) T();
+        });
+        putBit(0, i, true);
+    }
+}
+
+FieldStorage::~FieldStorage()
+{
+    for (int i = 0; i < fieldCount(); ++i) {
+        withSlotType(kind(i), [&](auto tag) {
+            using T = typename decltype(tag)::Type;
+            reinterpret_cast<T*>(m_data + offset(i))->~T();
+        });
+    }
+    ::operator delete(m_data, kAlignment);
+}
+
+quint64* FieldStorage::bits(size_t set) const
+{
+    return reinterpret_cast<quint64*>(m_data) + set * m_layout->bitWords;
+}
+
+bool FieldStorage::testBit(size_t set, int field) const
+{
+    return (bits(set)[size_t(field) / 64] >> (size_t(field) % 64)) & 1U;
+}
+
+void FieldStorage::putBit(size_t set, int field, bool on)
+{
+    quint64& word = bits(set)[size_t(field) / 64];
+    const quint64 mask = quint64(1) << (size_t(field) % 64);
+    word = on ? (word | mask) : (word & ~mask);
+}
+
+Value FieldStorage::get(int field) const
+{
+    if (isAbsent(field))
+        return {};
+    return withSlotType(kind(field), [&](auto tag) -> Value {
+        using T = typename decltype(tag)::Type;
+        return *reinterpret_cast<const T*>(m_data + offset(field));
+    });
+}
+
+void FieldStorage::set(int field, const Value& value)
+{
+    putBit(1, field, false);
+    withSlotType(kind(field), [&](auto tag) {
+        using T = typename decltype(tag)::Type;
+        T& held = *reinterpret_cast<T*>(m_data + offset(field));
+        if (const T* given = std::get_if<T>(&value)) {
+            held = *given;
+            putBit(0, field, false);
+        } else {
+            held = T();
+            putBit(0, field, true);
+        }
+    });
+}
+
+bool FieldStorage::equals(int field, const Value& value) const
+{
+    if (!isLoaded(field))
+        return false;
+    if (isAbsent(field))
+        return ::isAbsent(value);
+    return withSlotType(kind(field), [&](auto tag) {
+        using T = typename decltype(tag)::Type;
+        const T* given = std::get_if<T>(&value);
+        return given && *given == *reinterpret_cast<const T*>(m_data + offset(field));
+    });
+}
+
+void FieldStorage::setUnloaded(int field)
+{
+    set(field, Value());
+    putBit(1, field, true);
+}
+
+std::partial_ordering FieldStorage::compare(int field, const FieldStorage& other) const
+{
+    const bool absent = isAbsent(field);
+    if (absent || other.isAbsent(field))
+        return other.isAbsent(field) <=> absent;
+    if (const auto* text = slot<QString>(field))
+        return compareText(*text, *other.slot<QString>(field));
+    if (const auto* integer = slot<qint64>(field))
+        return *integer <=> *other.slot<qint64>(field);
+    if (const auto* time = slot<QDateTime>(field))
+        return time->toMSecsSinceEpoch() <=> other.slot<QDateTime>(field)->toMSecsSinceEpoch();
+    return compareStored(get(field), other.get(field));
+}

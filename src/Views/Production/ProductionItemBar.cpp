@@ -1,0 +1,114 @@
+#include "Views/Production/ProductionItemBar.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Theme/AppTheme.h"
+#include "Theme/SymbolImage.h"
+#include "Views/Production/ProductionScreenModel.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kInset = 16;
+constexpr int kSpacing = 12;
+
+}
+
+ProductionItemBar::ProductionItemBar(ProductionScreenModel& screen, QWidget* parent)
+    : QWidget(parent)
+    , m_screen(screen)
+    , m_picker(new QComboBox(this))
+    , m_fields(new QPushButton(this))
+    , m_import(new QPushButton(this))
+    , m_printQueue(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("productionItemBar"));
+    m_picker->setMaximumWidth(kPickerWidth);
+    m_picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kInset, kInset, kInset, kInset);
+    layout->setSpacing(kSpacing);
+    layout->addWidget(m_picker, 1);
+    layout->addStretch(1);
+    layout->addWidget(m_fields);
+    layout->addWidget(m_import);
+    layout->addWidget(m_printQueue);
+
+    connect(m_picker, &QComboBox::activated, this, [this](int index) {
+        const QList<QBInventoryItem*>& items = m_screen.serializedItems();
+        // The first entry stands for no item.
+        m_screen.setSelectedItem(index >= 1 && index <= items.size() ? items[index - 1] : nullptr);
+    });
+    connect(m_fields, &QPushButton::clicked, this,
+            [this] { m_screen.setShowing(ProductionScreenModel::Sheet::FieldsManager, true); });
+    connect(m_import, &QPushButton::clicked, &m_screen, &ProductionScreenModel::loadProductionImport);
+    connect(m_printQueue, &QPushButton::clicked, this,
+            [this] { m_screen.setShowing(ProductionScreenModel::Sheet::PrintQueue, true); });
+    connect(&m_screen, &ProductionScreenModel::serializedItemsChanged, this, &ProductionItemBar::refreshItems);
+    connect(&m_screen, &ProductionScreenModel::selectedItemChanged, this, &ProductionItemBar::refreshItems);
+    connect(&m_screen, &ProductionScreenModel::importAvailabilityChanged, this,
+            &ProductionItemBar::refreshImportButton);
+    retranslate();
+    refreshIcons();
+}
+
+void ProductionItemBar::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), AppTheme::surface().resolved(*this));
+}
+
+void ProductionItemBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else if (event->type() == QEvent::PaletteChange)
+        refreshIcons();
+    QWidget::changeEvent(event);
+}
+
+void ProductionItemBar::retranslate()
+{
+    m_picker->setAccessibleName(tr("Item"));
+    m_fields->setText(tr("Fields"));
+    m_import->setText(tr("Import from Sheets"));
+    m_printQueue->setText(tr("Print Queue"));
+    refreshItems();
+    refreshImportButton();
+}
+
+void ProductionItemBar::refreshItems()
+{
+    const QSignalBlocker blocker(m_picker);
+    m_picker->clear();
+    m_picker->addItem(tr("Select an item..."));
+    const QBInventoryItem* selected = m_screen.selectedItem();
+    int current = 0;
+    for (const QBInventoryItem* item : m_screen.serializedItems()) {
+        m_picker->addItem(QStringLiteral("%1 (%2)").arg(item->name(), item->sku()));
+        if (item == selected)
+            current = m_picker->count() - 1;
+    }
+    m_picker->setCurrentIndex(current);
+}
+
+void ProductionItemBar::refreshImportButton()
+{
+    const bool connected = m_screen.googleConnected();
+    m_import->setEnabled(connected && !m_screen.isLoadingProductionImport());
+    m_import->setToolTip(connected ? tr("Import serialized units from Google Sheets")
+                                   : tr("Connect Google Sheets first"));
+}
+
+void ProductionItemBar::refreshIcons()
+{
+    const QColor color = AppTheme::textPrimary().resolved(*this);
+    m_fields->setIcon(SymbolImage::icon(QStringLiteral("slider.horizontal.3"), color));
+    m_import->setIcon(SymbolImage::icon(QStringLiteral("arrow.down.doc.fill"), color));
+    m_printQueue->setIcon(SymbolImage::icon(QStringLiteral("printer"), color));
+}

@@ -1,0 +1,206 @@
+#include "Views/Production/ProductionScreenModel.h"
+
+#include "Models/QBCustomer.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBSerializedUnit.h"
+#include "Platform/Clock.h"
+#include "Platform/NameOrder.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/IntegrationService.h"
+#include "Views/Shared/ToastManager.h"
+
+ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationService& integrations,
+                                             ToastManager& toasts, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_integrations(integrations)
+    , m_toasts(toasts)
+    , m_queries(new ProductionQueries(context, this))
+{
+    m_quickAdd.date = Clock::now();
+    readSerializedItems();
+    connect(m_queries, &ProductionQueries::itemsChanged, this, &ProductionScreenModel::onItemsChanged);
+    connect(&m_context, &ModelContext::objectsDidChange, this, &ProductionScreenModel::onObjectsChanged);
+    connect(&m_integrations, &IntegrationService::connectionsChanged, this,
+            &ProductionScreenModel::importAvailabilityChanged);
+}
+
+void ProductionScreenModel::setActiveTab(ProductionTab tab)
+{
+    if (tab == m_activeTab)
+        return;
+    m_activeTab = tab;
+    Q_EMIT activeTabChanged();
+}
+
+void ProductionScreenModel::onItemsChanged()
+{
+    readSerializedItems();
+    Q_EMIT serializedItemsChanged();
+}
+
+void ProductionScreenModel::readSerializedItems()
+{
+    m_serializedItems.clear();
+    for (QBInventoryItem* item : m_queries->allItems()) {
+        if (item->isSerialized())
+            m_serializedItems.append(item);
+    }
+    // The picker reads as people expect names listed ("Board 2" before "Board 10").
+    NameOrder::sortByName(m_serializedItems, &QBInventoryItem::name);
+}
+
+void ProductionScreenModel::onObjectsChanged(const ChangeSet& changes)
+{
+    // Units show their item's SKU and name and their customer's full name.
+    if (changes.touches(QBSerializedUnit::entity()) || changes.touches(QBInventoryItem::entity())
+        || changes.touches(QBCustomer::entity()))
+        reloadUnits();
+}
+
+QBInventoryItem* ProductionScreenModel::selectedItem() const
+{
+    return m_selectedItem ? static_cast<QBInventoryItem*>(m_context.object(*m_selectedItem)) : nullptr;
+}
+
+void ProductionScreenModel::setSelectedItem(QBInventoryItem* item)
+{
+    std::optional<PersistentIdentifier> id;
+    if (item)
+        id = item->persistentModelID();
+    if (id == m_selectedItem)
+        return;
+    m_selectedItem = id;
+    m_selection.setSelectedUnit(std::nullopt);
+    Q_EMIT selectedItemChanged();
+    reloadUnits();
+    Q_EMIT selectionChanged();
+}
+
+void ProductionScreenModel::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    Q_EMIT filterChanged();
+    refilter();
+}
+
+void ProductionScreenModel::setStatusFilter(std::optional<SerializedUnitStatus> status)
+{
+    if (status == m_statusFilter)
+        return;
+    m_statusFilter = status;
+    Q_EMIT filterChanged();
+    refilter();
+}
+
+void ProductionScreenModel::setSortField(ProductionSortField field)
+{
+    if (field == m_sortField)
+        return;
+    m_sortField = field;
+    Q_EMIT filterChanged();
+    m_unitList.sort(m_sortField, m_sortAscending);
+    refilter();
+}
+
+void ProductionScreenModel::setSortAscending(bool ascending)
+{
+    if (ascending == m_sortAscending)
+        return;
+    m_sortAscending = ascending;
+    Q_EMIT filterChanged();
+    m_unitList.sort(m_sortField, m_sortAscending);
+    refilter();
+}
+
+void ProductionScreenModel::reloadUnits()
+{
+    m_unitList.reload(selectedItem(), m_sortField, m_sortAscending);
+    refilter();
+}
+
+void ProductionScreenModel::refilter()
+{
+    m_units = m_unitList.filtered(m_searchText, m_statusFilter);
+    Q_EMIT unitsChanged();
+}
+
+QBSerializedUnit* ProductionScreenModel::selectedUnit() const
+{
+    const std::optional<PersistentIdentifier>& id = m_selection.selectedUnit();
+    return id ? static_cast<QBSerializedUnit*>(m_context.object(*id)) : nullptr;
+}
+
+bool ProductionScreenModel::isSelected(const QBSerializedUnit* unit) const
+{
+    return m_selection.selectedUnits().contains(unit->persistentModelID());
+}
+
+bool ProductionScreenModel::isSingleSelection(const QBSerializedUnit* unit) const
+{
+    return m_selection.selectedUnit() == unit->persistentModelID();
+}
+
+void ProductionScreenModel::clickRow(QBSerializedUnit* unit, Qt::KeyboardModifiers modifiers)
+{
+    m_selection.clickRow(unit->persistentModelID(), modifiers.testFlag(Qt::ShiftModifier),
+                         modifiers.testFlag(Qt::ControlModifier), m_units);
+    Q_EMIT selectionChanged();
+}
+
+void ProductionScreenModel::toggleMultiSelect(QBSerializedUnit* unit)
+{
+    m_selection.toggleMultiSelect(unit->persistentModelID());
+    Q_EMIT selectionChanged();
+}
+
+void ProductionScreenModel::shiftSelect(const PersistentIdentifier& from, const PersistentIdentifier& to)
+{
+    m_selection.shiftSelect(from, to, m_units);
+    Q_EMIT selectionChanged();
+}
+
+bool ProductionScreenModel::allUnitsSelected() const
+{
+    return UnitSelection::allSelected(m_selection.selectedUnits().size(), m_units.size());
+}
+
+void ProductionScreenModel::toggleSelectAll()
+{
+    m_selection.toggleSelectAll(m_units);
+    Q_EMIT selectionChanged();
+}
+
+void ProductionScreenModel::setQuickAddExpanded(bool expanded)
+{
+    if (expanded == m_quickAddExpanded)
+        return;
+    m_quickAddExpanded = expanded;
+    Q_EMIT quickAddExpandedChanged();
+}
+
+void ProductionScreenModel::setShowing(Sheet sheet, bool showing)
+{
+    if (showing == isShowing(sheet))
+        return;
+    if (showing)
+        m_sheets.insert(sheet);
+    else
+        m_sheets.remove(sheet);
+    Q_EMIT sheetChanged(sheet, showing);
+}
+
+bool ProductionScreenModel::googleConnected() const
+{
+    return m_integrations.googleConnected();
+}
+
+void ProductionScreenModel::loadProductionImport()
+{
+    if (m_loadingProductionImport || !googleConnected())
+        return;
+    m_toasts.show(QT_TRANSLATE_NOOP("Toast", "Importing units from Google Sheets is not available yet"),
+                  QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+}

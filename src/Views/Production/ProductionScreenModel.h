@@ -1,0 +1,145 @@
+#pragma once
+
+#include "Models/SerializedUnitStatus.h"
+#include "Platform/Store/PersistentIdentifier.h"
+#include "Views/Production/ProductionQueries.h"
+#include "Views/Production/ProductionSortField.h"
+#include "Views/Production/ProductionTab.h"
+#include "Views/Production/ProductionUnitList.h"
+#include "Views/Production/UnitSelection.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <optional>
+
+class IntegrationService;
+class ModelContext;
+class QBSerializedUnit;
+class ToastManager;
+
+// Everything the production screen knows while it is shown, without
+// widgets: the tab, the chosen item, the search, filter and order of its
+// units, the selections, and the flags of the panels and sheets. It starts
+// afresh with each screen. The unit list is worked out once per change of
+// what it depends on, never per paint.
+class ProductionScreenModel : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Sheet { FieldsManager, Duplicates, ProductionImport, CsvColumnMapping, PrintQueue };
+
+    // The quick-add panel's inputs; its panel reads and writes them.
+    struct QuickAdd {
+        bool isManualSerial = false;
+        QString startSerial;
+        QString endSerial;
+        QDateTime date;
+        bool includeDate = true;
+    };
+    // The bulk-edit form's inputs; its panel reads and writes them.
+    struct BulkEdit {
+        std::optional<SerializedUnitStatus> status;
+        QString notes;
+        QString revision;
+        QString color;
+        QString dealer;
+        std::optional<PersistentIdentifier> customerId;
+    };
+
+    explicit ProductionScreenModel(ModelContext& context, IntegrationService& integrations,
+                                   ToastManager& toasts, QObject* parent = nullptr);
+
+    ModelContext& modelContext() const { return m_context; }
+    ToastManager& toastManager() const { return m_toasts; }
+    const ProductionQueries& queries() const { return *m_queries; }
+    // The live serialized items in name order: the item picker's choices.
+    const QList<QBInventoryItem*>& serializedItems() const { return m_serializedItems; }
+
+    ProductionTab activeTab() const { return m_activeTab; }
+    void setActiveTab(ProductionTab tab);
+
+    QBInventoryItem* selectedItem() const;
+    // Clears the single selection; everything else keeps its value.
+    void setSelectedItem(QBInventoryItem* item);
+
+    const QString& searchText() const { return m_searchText; }
+    void setSearchText(const QString& text);
+    std::optional<SerializedUnitStatus> statusFilter() const { return m_statusFilter; }
+    void setStatusFilter(std::optional<SerializedUnitStatus> status);
+    ProductionSortField sortField() const { return m_sortField; }
+    void setSortField(ProductionSortField field);
+    bool sortAscending() const { return m_sortAscending; }
+    void setSortAscending(bool ascending);
+    // No search text and no status filter.
+    bool isUnfiltered() const { return m_searchText.isEmpty() && !m_statusFilter; }
+
+    const QList<QBSerializedUnit*>& filteredAndSortedUnits() const { return m_units; }
+
+    QBSerializedUnit* selectedUnit() const;
+    const QSet<PersistentIdentifier>& selectedUnits() const { return m_selection.selectedUnits(); }
+    const std::optional<PersistentIdentifier>& lastClickedUnitID() const { return m_selection.lastClickedUnitID(); }
+    bool isSelected(const QBSerializedUnit* unit) const;
+    bool isSingleSelection(const QBSerializedUnit* unit) const;
+    // A click on a row outside its box, with the modifiers held during it
+    // (Ctrl stands for Command).
+    void clickRow(QBSerializedUnit* unit, Qt::KeyboardModifiers modifiers);
+    void toggleMultiSelect(QBSerializedUnit* unit);
+    void shiftSelect(const PersistentIdentifier& from, const PersistentIdentifier& to);
+    bool allUnitsSelected() const;
+    void toggleSelectAll();
+
+    bool isQuickAddExpanded() const { return m_quickAddExpanded; }
+    void setQuickAddExpanded(bool expanded);
+    QuickAdd& quickAdd() { return m_quickAdd; }
+    BulkEdit& bulkEdit() { return m_bulkEdit; }
+
+    bool isShowing(Sheet sheet) const { return m_sheets.contains(sheet); }
+    void setShowing(Sheet sheet, bool showing);
+
+    bool googleConnected() const;
+    bool isLoadingProductionImport() const { return m_loadingProductionImport; }
+    // Reads the worksheets of the connected spreadsheet into the import
+    // preview. Not available in this version: it says so by a toast.
+    void loadProductionImport();
+
+Q_SIGNALS:
+    void activeTabChanged();
+    void serializedItemsChanged();
+    void selectedItemChanged();
+    void filterChanged();
+    void unitsChanged();
+    void selectionChanged();
+    void quickAddExpandedChanged();
+    void sheetChanged(ProductionScreenModel::Sheet sheet, bool showing);
+    void importAvailabilityChanged();
+
+private:
+    void onItemsChanged();
+    void onObjectsChanged(const ChangeSet& changes);
+    void readSerializedItems();
+    void reloadUnits();
+    void refilter();
+
+    ModelContext& m_context;
+    IntegrationService& m_integrations;
+    ToastManager& m_toasts;
+    ProductionQueries* m_queries;
+    QList<QBInventoryItem*> m_serializedItems;
+
+    ProductionTab m_activeTab = ProductionTab::Orders;
+    std::optional<PersistentIdentifier> m_selectedItem;
+    QString m_searchText;
+    std::optional<SerializedUnitStatus> m_statusFilter;
+    ProductionSortField m_sortField = ProductionSortField::Serial;
+    bool m_sortAscending = true;
+    ProductionUnitList m_unitList;
+    QList<QBSerializedUnit*> m_units;
+    UnitSelection m_selection;
+
+    bool m_quickAddExpanded = false;
+    QuickAdd m_quickAdd;
+    BulkEdit m_bulkEdit;
+    QSet<Sheet> m_sheets;
+    bool m_loadingProductionImport = false;
+};

@@ -1,0 +1,71 @@
+#include "Views/Production/ProductionUnitsPane.h"
+
+#include "Views/Production/FilterSortBar.h"
+#include "Views/Production/ProductionScreenModel.h"
+#include "Views/Production/UnitTableView.h"
+#include "Views/Shared/Divider.h"
+#include "Views/Shared/EmptyStateView.h"
+
+#include <QEvent>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+ProductionUnitsPane::ProductionUnitsPane(ProductionScreenModel& screen, QWidget* parent)
+    : QWidget(parent)
+    , m_screen(screen)
+    , m_filterBar(new FilterSortBar(screen, this))
+    , m_table(new UnitTableView(screen, this))
+    , m_listStack(new QStackedLayout)
+    , m_noUnitsHolder(new QWidget(this))
+{
+    setObjectName(QStringLiteral("productionUnitsPane"));
+    auto* holderLayout = new QVBoxLayout(m_noUnitsHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    m_listStack->addWidget(m_table);
+    m_listStack->addWidget(m_noUnitsHolder);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_filterBar);
+    layout->addWidget(new Divider(this));
+    layout->addLayout(m_listStack, 1);
+
+    connect(&m_screen, &ProductionScreenModel::unitsChanged, this, &ProductionUnitsPane::refresh);
+    refresh();
+}
+
+void ProductionUnitsPane::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_noUnitsKind = -1;
+        refresh();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ProductionUnitsPane::refresh()
+{
+    const bool empty = m_screen.filteredAndSortedUnits().isEmpty();
+    if (empty)
+        rebuildNoUnitsView();
+    m_listStack->setCurrentWidget(empty ? m_noUnitsHolder : static_cast<QWidget*>(m_table));
+}
+
+void ProductionUnitsPane::rebuildNoUnitsView()
+{
+    const bool unfiltered = m_screen.isUnfiltered();
+    if (m_noUnits && m_noUnitsKind == int(unfiltered))
+        return;
+    delete m_noUnits;
+    if (unfiltered) {
+        m_noUnits = new EmptyStateView(QStringLiteral("tray"), tr("No Units"),
+                                       tr("Use Quick Add to create serialized units."), tr("Expand Quick Add"),
+                                       [this] { m_screen.setQuickAddExpanded(true); }, m_noUnitsHolder);
+    } else {
+        m_noUnits = new EmptyStateView(QStringLiteral("tray"), tr("No Units"), tr("No units match your filters."),
+                                       std::nullopt, {}, m_noUnitsHolder);
+    }
+    m_noUnitsKind = int(unfiltered);
+    m_noUnitsHolder->layout()->addWidget(m_noUnits);
+}

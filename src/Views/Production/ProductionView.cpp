@@ -1,0 +1,237 @@
+#include "Views/Production/ProductionView.h"
+
+#include "Theme/AppTheme.h"
+#include "Theme/SymbolImage.h"
+#include "Theme/ThemedText.h"
+#include "Views/Production/PrintQueueSheet.h"
+#include "Views/Production/ProductionFieldsManager.h"
+#include "Views/Production/ProductionItemBar.h"
+#include "Views/Production/ProductionUnitsPane.h"
+#include "Views/Shared/Divider.h"
+#include "Views/Shared/EmptyStateView.h"
+#include "Views/Shared/PageHeader.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPlaceholderSymbolSize = 48;
+
+// The tab titles, the raw values of ProductionTab, as translation keys.
+[[maybe_unused]] constexpr const char* kTabTitleKeys[] = {
+    QT_TRANSLATE_NOOP("ProductionTab", "Orders"),
+    QT_TRANSLATE_NOOP("ProductionTab", "History"),
+    QT_TRANSLATE_NOOP("ProductionTab", "Serials"),
+};
+
+QWidget* emptyHolder(QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    (new QVBoxLayout(holder))->setContentsMargins(0, 0, 0, 0);
+    return holder;
+}
+
+// Empty states fix their texts when made: a new language makes a new one.
+EmptyStateView* replaceEmptyState(QWidget* holder, EmptyStateView* previous, const QString& icon,
+                                  const QString& title, const QString& message)
+{
+    delete previous;
+    auto* view = new EmptyStateView(icon, title, message, std::nullopt, {}, holder);
+    holder->layout()->addWidget(view);
+    return view;
+}
+
+}
+
+ProductionView::ProductionView(ModelContext& context, IntegrationService& integrations, ToastManager& toasts,
+                               QWidget* parent)
+    : QWidget(parent)
+    , m_model(new ProductionScreenModel(context, integrations, toasts, this))
+    , m_header(new PageHeader(tr("Production"), context, this))
+    , m_tabs(new QTabBar(this))
+    , m_tabContent(new QStackedWidget(this))
+    , m_ordersHolder(emptyHolder(this))
+    , m_historyHolder(emptyHolder(this))
+{
+    setObjectName(QStringLiteral("productionView"));
+    m_tabs->setAccessibleName(tr("Tab"));
+    m_tabs->setExpanding(false);
+    m_tabs->setDrawBase(false);
+    for (int i = 0; i < kProductionTabs.allCases().size(); ++i)
+        m_tabs->addTab(QString());
+    m_itemBar = new ProductionItemBar(*m_model, this);
+
+    m_tabContent->addWidget(m_ordersHolder);
+    m_tabContent->addWidget(m_historyHolder);
+    m_tabContent->addWidget(buildSerialsContent());
+
+    auto* headerRow = new QVBoxLayout;
+    headerRow->setContentsMargins(16, 16, 16, 8);
+    headerRow->addWidget(m_header);
+    auto* tabRow = new QHBoxLayout;
+    tabRow->setContentsMargins(16, 8, 16, 8);
+    tabRow->addWidget(m_tabs);
+    tabRow->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(headerRow);
+    layout->addLayout(tabRow);
+    layout->addWidget(m_itemBar);
+    layout->addWidget(new Divider(this));
+    layout->addWidget(m_tabContent, 1);
+
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            m_model->setActiveTab(kProductionTabs.allCases().value(index));
+    });
+    connect(m_model, &ProductionScreenModel::activeTabChanged, this, &ProductionView::refreshTab);
+    connect(m_model, &ProductionScreenModel::serializedItemsChanged, this, &ProductionView::refreshSerials);
+    connect(m_model, &ProductionScreenModel::selectedItemChanged, this, &ProductionView::refreshSerials);
+    connect(m_model, &ProductionScreenModel::sheetChanged, this, &ProductionView::present);
+    retranslate();
+    refreshTab();
+    refreshSerials();
+}
+
+QWidget* ProductionView::buildSerialsContent()
+{
+    m_serialsContent = new QStackedWidget(this);
+    m_noSerializedItemsHolder = emptyHolder(m_serialsContent);
+    m_unitsPane = new ProductionUnitsPane(*m_model, m_serialsContent);
+    m_serialsContent->addWidget(m_noSerializedItemsHolder);
+    m_serialsContent->addWidget(buildChooseItemPlaceholder());
+    m_serialsContent->addWidget(m_unitsPane);
+    return m_serialsContent;
+}
+
+QWidget* ProductionView::buildChooseItemPlaceholder()
+{
+    m_chooseItem = new QWidget(m_serialsContent);
+    m_chooseItem->setObjectName(QStringLiteral("chooseItemPlaceholder"));
+    m_chooseItemSymbol = new QLabel(m_chooseItem);
+    m_chooseItemSymbol->setAlignment(Qt::AlignHCenter);
+    m_chooseItemText = new QLabel(m_chooseItem);
+    m_chooseItemText->setAlignment(Qt::AlignHCenter);
+    m_chooseItemText->setFont(AppTheme::label());
+    ThemedText::apply(m_chooseItemText, ThemedText::Level::Secondary);
+    auto* layout = new QVBoxLayout(m_chooseItem);
+    layout->setSpacing(12);
+    layout->addStretch(1);
+    layout->addWidget(m_chooseItemSymbol);
+    layout->addWidget(m_chooseItemText);
+    layout->addStretch(1);
+    return m_chooseItem;
+}
+
+QString ProductionView::title() const
+{
+    return m_header->title();
+}
+
+QWidget* ProductionView::currentContent() const
+{
+    QWidget* tab = m_tabContent->currentWidget();
+    return tab == m_serialsContent ? m_serialsContent->currentWidget() : tab;
+}
+
+void ProductionView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), AppTheme::background().resolved(*this));
+}
+
+void ProductionView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else if (event->type() == QEvent::PaletteChange && m_chooseItemSymbol)
+        m_chooseItemSymbol->setPixmap(SymbolImage::pixmap(QStringLiteral("barcode.viewfinder"),
+                                                          AppTheme::textTertiary().resolved(*this),
+                                                          kPlaceholderSymbolSize, devicePixelRatioF()));
+    QWidget::changeEvent(event);
+}
+
+void ProductionView::retranslate()
+{
+    m_header->setTitle(tr("Production"));
+    m_tabs->setAccessibleName(tr("Tab"));
+    const QList<ProductionTab> tabs = kProductionTabs.allCases();
+    for (int i = 0; i < tabs.size(); ++i) {
+        const QByteArray key = kProductionTabs.raw(tabs[i]).toUtf8();
+        m_tabs->setTabText(i, QCoreApplication::translate("ProductionTab", key.constData()));
+    }
+    m_chooseItemText->setText(tr("Select a serialized item to view production units"));
+    m_chooseItemSymbol->setPixmap(SymbolImage::pixmap(QStringLiteral("barcode.viewfinder"),
+                                                      AppTheme::textTertiary().resolved(*this),
+                                                      kPlaceholderSymbolSize, devicePixelRatioF()));
+    rebuildEmptyStates();
+}
+
+void ProductionView::rebuildEmptyStates()
+{
+    // The production-order lists are not part of this version; their tabs say so.
+    m_ordersPlaceholder = replaceEmptyState(m_ordersHolder, m_ordersPlaceholder, QStringLiteral("list.clipboard.fill"),
+                                            tr("Production Orders"),
+                                            tr("Active production orders are not available in this version."));
+    m_historyPlaceholder = replaceEmptyState(
+        m_historyHolder, m_historyPlaceholder, QStringLiteral("list.clipboard.fill"), tr("Order History"),
+        tr("Completed and canceled production orders are not available in this version."));
+    m_noSerializedItems = replaceEmptyState(
+        m_noSerializedItemsHolder, m_noSerializedItems, QStringLiteral("barcode"), tr("No Serialized Items"),
+        tr("Mark an inventory item as \"Serialized\" to track individual units here."));
+}
+
+void ProductionView::refreshTab()
+{
+    const ProductionTab tab = m_model->activeTab();
+    const int index = int(kProductionTabs.allCases().indexOf(tab));
+    if (m_tabs->currentIndex() != index)
+        m_tabs->setCurrentIndex(index);
+    m_tabContent->setCurrentIndex(index);
+    m_itemBar->setVisible(tab == ProductionTab::Serials);
+}
+
+void ProductionView::refreshSerials()
+{
+    QWidget* shown = m_chooseItem;
+    if (m_model->serializedItems().isEmpty())
+        shown = m_noSerializedItemsHolder;
+    else if (m_model->selectedItem())
+        shown = m_unitsPane;
+    m_serialsContent->setCurrentWidget(shown);
+}
+
+void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
+{
+    using Sheet = ProductionScreenModel::Sheet;
+    if (!showing) {
+        if (m_sheet && m_sheet->property("sheet").toInt() == int(sheet))
+            m_sheet->close();
+        return;
+    }
+    if (m_sheet)
+        return;
+    QDialog* dialog = nullptr;
+    if (sheet == Sheet::FieldsManager)
+        dialog = new ProductionFieldsManager(m_model->modelContext(), m_model->toastManager(), this);
+    else if (sheet == Sheet::PrintQueue)
+        dialog = new PrintQueueSheet(this);
+    if (!dialog)
+        return;
+    dialog->setProperty("sheet", int(sheet));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this, sheet] {
+        m_sheet = nullptr;
+        m_model->setShowing(sheet, false);
+    });
+    m_sheet = dialog;
+    dialog->open();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Services/IntegrationService.h"
+#include "Views/Production/ProductionScreenModel.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <QWidget>
+
+class EmptyStateView;
+class ModelContext;
+class PageHeader;
+class ProductionItemBar;
+class ProductionUnitsPane;
+class QLabel;
+class QStackedWidget;
+class QTabBar;
+
+// The Production area: production orders on the Orders and History tabs,
+// and on the Serials tab the serialized units of one chosen item. It lays
+// out and binds ProductionScreenModel, which holds the whole state and
+// starts afresh each time the area is opened.
+class ProductionView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ProductionView(ModelContext& context, IntegrationService& integrations = IntegrationService::shared(),
+                            ToastManager& toasts = ToastManager::shared(), QWidget* parent = nullptr);
+
+    ProductionScreenModel& model() const { return *m_model; }
+    QString title() const;
+    QTabBar* tabBar() const { return m_tabs; }
+    ProductionItemBar* itemBar() const { return m_itemBar; }
+    ProductionUnitsPane* unitsPane() const { return m_unitsPane; }
+    // The content of the active tab and, on Serials, of its current state.
+    QWidget* currentContent() const;
+    EmptyStateView* noSerializedItemsView() const { return m_noSerializedItems; }
+    QWidget* chooseItemPlaceholder() const { return m_chooseItem; }
+    // The sheet on screen, or null.
+    QWidget* presentedSheet() const { return m_sheet; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* buildSerialsContent();
+    QWidget* buildChooseItemPlaceholder();
+    void retranslate();
+    void rebuildEmptyStates();
+    void refreshTab();
+    void refreshSerials();
+    void present(ProductionScreenModel::Sheet sheet, bool showing);
+
+    ProductionScreenModel* m_model;
+    PageHeader* m_header;
+    QTabBar* m_tabs;
+    QStackedWidget* m_tabContent;
+    QWidget* m_ordersHolder;
+    QWidget* m_historyHolder;
+    EmptyStateView* m_ordersPlaceholder = nullptr;
+    EmptyStateView* m_historyPlaceholder = nullptr;
+    ProductionItemBar* m_itemBar = nullptr;
+    QStackedWidget* m_serialsContent = nullptr;
+    QWidget* m_noSerializedItemsHolder = nullptr;
+    EmptyStateView* m_noSerializedItems = nullptr;
+    QWidget* m_chooseItem = nullptr;
+    QLabel* m_chooseItemSymbol = nullptr;
+    QLabel* m_chooseItemText = nullptr;
+    ProductionUnitsPane* m_unitsPane = nullptr;
+    QWidget* m_sheet = nullptr;
+};

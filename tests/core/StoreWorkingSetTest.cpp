@@ -1,0 +1,219 @@
+#include "StoreFiles.h"
+#include "StoreTestTypes.h"
+#include "TempStore.h"
+
+#include "Models/QBInventoryItem.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Five stored records counting 1..5, then unsaved work on top: one changed
+// into the range, one changed out of it, one removed and one inserted.
+class PendingWork : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (qint64 count = 1; count <= 5; ++count) {
+            auto* record = store.context().create<TestRecord>();
+            record->setValue(TestRecord::Count, count);
+            record->setValue(TestRecord::Title, QStringLiteral("stored %1").arg(6 - count));
+            stored.append(record);
+        }
+        ASSERT_TRUE(store.context().save().ok());
+        stored[0]->setValue(TestRecord::Count, qint64(40));
+        stored[3]->setValue(TestRecord::Count, qint64(-4));
+        stored[3]->setValue(TestRecord::Title, QStringLiteral("a changed title"));
+        store.context().remove(stored[2]);
+        auto* fresh = store.context().create<TestRecord>();
+        fresh->setValue(TestRecord::Count, qint64(3));
+        fresh->setValue(TestRecord::Title, QStringLiteral("fresh"));
+    }
+
+    TempStore store{testSchema()};
+    QList<TestRecord*> stored;
+};
+
+FetchDescriptor<TestRecord> countAbove(qint64 floor)
+{
+    return FetchDescriptor<TestRecord>::where({{TestRecord::Count, FieldCondition::Op::Greater, floor}});
+}
+
+}
+
+TEST_F(PendingWork, CountInSqlAgreesWithTheFetchedRecords)
+{
+    const QList<FetchDescriptor<TestRecord>> cases = {
+        {},
+        countAbove(0),
+        countAbove(2),
+        countAbove(100),
+        FetchDescriptor<TestRecord>::where({FieldCondition::equal(TestRecord::Title, QStringLiteral("fresh"))}),
+        // Decimals do not order in SQL: counted on the records instead.
+        FetchDescriptor<TestRecord>::where({{TestRecord::Amount, FieldCondition::Op::GreaterOrEqual, Decimal(0)}}),
+    };
+    for (int i = 0; i < cases.size(); ++i) {
+        const auto fetched = store.context().fetch(cases[i]);
+        const auto counted = store.context().fetchCount(cases[i]);
+        ASSERT_TRUE(fetched.ok() && counted.ok()) << "case " << i;
+        EXPECT_EQ(counted.value(), fetched.value().size()) << "case " << i;
+    }
+    EXPECT_EQ(store.context().fetchCount(countAbove(2)).value(), 3) << "40, 3 (fresh) and 5";
+
+    FetchDescriptor<TestRecord> firstTwo = countAbove(0);
+    firstTwo.limit = 2;
+    EXPECT_EQ(store.context().fetchCount(firstTwo).value(), 2);
+}
+
+TEST_F(PendingWork, LimitedSortedFetchIsTheHeadOfTheFullOne)
+{
+    const QList<SortFields> orders = {
+        {SortField::ascendingBy(TestRecord::Count)},
+        {SortField::descendingBy(TestRecord::Count)},
+        {SortField::ascendingBy(TestRecord::Title)},
+        {SortField::descendingBy(TestRecord::Amount)},
+        {},
+    };
+    for (const SortFields& order : orders) {
+        FetchDescriptor<TestRecord> all;
+        all.sortFields = order;
+        const QList<TestRecord*> full = store.context().fetch(all).value();
+        ASSERT_EQ(full.size(), 5);
+        for (int limit = 0; limit <= 6; ++limit) {
+            FetchDescriptor<TestRecord> head = all;
+            head.limit = limit;
+            EXPECT_EQ(store.context().fetch(head).value(), full.first(std::min(limit, int(full.size()))))
+                << "limit " << limit;
+        }
+    }
+
+    FetchDescriptor<TestRecord> byCount;
+    byCount.sortFields = {SortField::ascendingBy(TestRecord::Count)};
+    byCount.limit = 2;
+    EXPECT_EQ(store.context().fetch(byCount).value(), (QList<TestRecord*>{stored[3], stored[1]}))
+        << "-4 (changed here) before 2";
+}
+
+TEST(StoreWorkingSet, SortedTextFollowsTheStoresOrder)
+{
+    TempStore store(testSchema());
+    // U+FF5E is above U+E000 but below any code point written with surrogates.
+    for (const QString& title : {QStringLiteral("b"), QStringLiteral("\U0001F3B8"), QStringLiteral("\uFF5E"),
+                                 QStringLiteral("B"), QStringLiteral("a")}) {
+        store.context().create<TestRecord>()->setValue(TestRecord::Title, title);
+    }
+    ASSERT_TRUE(store.context().save().ok());
+    FetchDescriptor<TestRecord> byTitle;
+    byTitle.sortFields = {SortField::ascendingBy(TestRecord::Title)};
+    const auto titles = [&](ModelContext& context, int limit) {
+        byTitle.limit = limit;
+        QStringList result;
+        for (TestRecord* record : context.fetch(byTitle).value())
+            result.append(record->text(TestRecord::Title));
+        return result;
+    };
+    const QStringList expected = {QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b"),
+                                  QStringLiteral("\uFF5E"), QStringLiteral("\U0001F3B8")};
+    EXPECT_EQ(titles(store.context(), -1), expected) << "sorted in memory";
+    ModelContext fresh(store.container());
+    EXPECT_EQ(titles(fresh, 5), expected) << "sorted in SQL";
+}
+
+TEST(StoreWorkingSet, PictureIsReadOnlyWhenAskedForAndNeverRewrittenUnchanged)
+{
+    TempStore store;
+    auto* item = store.context().create<QBInventoryItem>(QStringLiteral("Lamp"), QStringLiteral("L-1"), 1,
+                                                         Decimal(2), 0, 0);
+    item->setImageData(QByteArray("first picture"));
+    auto* plain = store.context().create<QBInventoryItem>(QStringLiteral("Cord"), QStringLiteral("C-1"), 1,
+                                                          Decimal(1), 0, 0);
+    ASSERT_TRUE(store.context().save().ok());
+    const qint64 id = item->persistentModelID().id;
+    const qint64 plainId = plain->persistentModelID().id;
+    store.reopen();
+    StoreFiles::runSql(store.path(),
+                       "CREATE TABLE pictureWrites (n INTEGER);"
+                       "CREATE TRIGGER pictureWritten AFTER UPDATE OF imageData ON QBInventoryItem "
+                       "BEGIN INSERT INTO pictureWrites VALUES (1); END;");
+
+    const QList<QBInventoryItem*> items = store.context().fetch<QBInventoryItem>().value();
+    ASSERT_EQ(items.size(), 2);
+    // Changed behind the loaded records' back: only a read made after the
+    // fetch can see the new bytes.
+    StoreFiles::runSql(store.path(), "UPDATE QBInventoryItem SET imageData = X'6E6577' WHERE name = 'Lamp'");
+    QBInventoryItem* lamp = store.context().object<QBInventoryItem>(id);
+    EXPECT_EQ(lamp->imageData(), QByteArray("new"));
+    EXPECT_FALSE(store.context().object<QBInventoryItem>(plainId)->imageData());
+
+    lamp->setName(QStringLiteral("Desk lamp"));
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(StoreFiles::readStrings(store.path(), QStringLiteral("SELECT count(*) FROM pictureWrites"), 0),
+              QStringList{QStringLiteral("1")})
+        << "only the outside update wrote the picture";
+
+    lamp->setImageData(QByteArray("third"));
+    ASSERT_TRUE(store.context().save().ok());
+    store.reopen();
+    EXPECT_EQ(store.context().object<QBInventoryItem>(id)->imageData(), QByteArray("third"));
+    EXPECT_EQ(store.context().object<QBInventoryItem>(id)->name(), u"Desk lamp");
+}
+
+TEST(StoreWorkingSet, WorkingContextSaveReachesTheMainContext)
+{
+    TempStore store(testSchema());
+    auto* changed = store.context().create<TestRecord>();
+    auto* removed = store.context().create<TestRecord>();
+    ASSERT_TRUE(store.context().save().ok());
+    QSignalSpy mainChanged(&store.context(), &ModelContext::objectsDidChange);
+    QCoreApplication::processEvents();
+    mainChanged.clear();
+
+    PersistentIdentifier insertedId;
+    {
+        ModelContext work(store.container());
+        auto* inserted = work.create<TestRecord>();
+        inserted->setValue(TestRecord::Title, QStringLiteral("imported"));
+        work.object<TestRecord>(changed->persistentModelID().id)->setValue(TestRecord::Count, qint64(11));
+        work.remove(work.object<TestRecord>(removed->persistentModelID().id));
+        ASSERT_TRUE(work.save().ok());
+        insertedId = inserted->persistentModelID();
+    }
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(mainChanged.count(), 1);
+    const auto changes = mainChanged.at(0).at(0).value<ChangeSet>();
+    EXPECT_EQ(changes.inserted, QSet<PersistentIdentifier>{insertedId});
+    EXPECT_EQ(changes.updated.value(changed->persistentModelID()), QSet<QString>{QStringLiteral("count")});
+    EXPECT_EQ(changes.removed, QSet<PersistentIdentifier>{removed->persistentModelID()});
+    EXPECT_EQ(changed->integer(TestRecord::Count), 11);
+    EXPECT_TRUE(removed->isDeleted()) << "still a valid object after removal elsewhere";
+    auto* imported = store.context().object<TestRecord>(insertedId.id);
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->text(TestRecord::Title), u"imported");
+}
+
+TEST(StoreWorkingSet, LinksAcrossContextsHoldIdsNotObjects)
+{
+    TempStore store(testSchema());
+    auto* part = store.context().create<TestRecord>();
+    ASSERT_TRUE(store.context().save().ok());
+    PersistentIdentifier ownerId;
+    {
+        ModelContext work(store.container());
+        auto* owner = work.create<TestOwner>(QStringLiteral("drawer"));
+        ASSERT_TRUE(work.save().ok());
+        ownerId = owner->persistentModelID();
+        part->setLinkedObject(TestRecord::Parent, owner);
+    }
+    auto* owner = part->linkedObject(TestRecord::Parent);
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->modelContext(), &store.context());
+    EXPECT_EQ(owner->persistentModelID(), ownerId);
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(static_cast<TestOwner*>(owner)->parts(), QList<TestRecord*>{part});
+}
