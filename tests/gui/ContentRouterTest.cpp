@@ -5,6 +5,7 @@
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
 #include "Views/Production/ProductionView.h"
+#include "Views/WorkOrders/WorkOrderListView.h"
 #include "Views/Settings/SettingsView.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ QString screenTitle(QWidget* screen)
 {
     if (auto* production = qobject_cast<ProductionView*>(screen))
         return production->title();
+    if (auto* workOrders = qobject_cast<WorkOrderListView*>(screen))
+        return workOrders->title();
     if (auto* placeholder = qobject_cast<AreaPlaceholderView*>(screen))
         return placeholder->title();
     return {};
