@@ -1,1140 +1,1385 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
-    <context>
-        <name>AboutBox</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Über Quenbridge</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Entwickelt von Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppearancePreference</name>
-        <message>
-            <source>System</source>
-            <translation>System</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Hell</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>Dunkel</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplicationMenu</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Über Quenbridge</translation>
-        </message>
-        <message>
-            <source>Quit Quenbridge</source>
-            <translation>Quenbridge beenden</translation>
-        </message>
-    </context>
-    <context>
-        <name>AreaScreens</name>
-        <message>
-            <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-            <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
-        </message>
-        <message>
-            <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-            <translation>Alle Katalogartikel mit Bestand, Kosten und Preis – zum Suchen, Bearbeiten und Übertragen an Ihre Verkaufskanäle.</translation>
-        </message>
-        <message>
-            <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
-            <translation>Reparatur- und Serviceaufträge von der Annahme bis zum Abschluss, mit Checklisten, Unterschriften und Kunden-E-Mails.</translation>
-        </message>
-        <message>
-            <source>The people you work for, with their contact details, work orders, units and orders.</source>
-            <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
-        </message>
-        <message>
-            <source>The components that make up each product you build, with its estimated cost.</source>
-            <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
-        </message>
-        <message>
-            <source>Production orders and the serialized units they make, with their labels and history.</source>
-            <translation>Fertigungsaufträge und die daraus entstehenden Einheiten mit Seriennummer, samt Etiketten und Verlauf.</translation>
-        </message>
-        <message>
-            <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-            <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
-        </message>
-        <message>
-            <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-            <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
-        </message>
-        <message>
-            <source>Dashboard</source>
-            <translation>Übersicht</translation>
-        </message>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventar</translation>
-        </message>
-        <message>
-            <source>Work Orders</source>
-            <translation>Arbeitsaufträge</translation>
-        </message>
-        <message>
-            <source>Customers</source>
-            <translation>Kunden</translation>
-        </message>
-        <message>
-            <source>Bill of Materials</source>
-            <translation>Stückliste</translation>
-        </message>
-        <message>
-            <source>COGS Report</source>
-            <translation>Wareneinsatzbericht</translation>
-        </message>
-        <message>
-            <source>Sync Log</source>
-            <translation>Synchronisierungsprotokoll</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
-            <translation>Ihr Unternehmensprofil, Integrationen, Cloud-Synchronisierung, Sicherungen, Etiketten, E-Mail und Einstellungen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddInlinePrompt</name>
-        <message>
-            <source>New Component Field</source>
-            <translation>Neues Komponentenfeld</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new component field.</source>
-            <translation>Geben Sie einen Namen für das neue Komponentenfeld ein.</translation>
-        </message>
-        <message>
-            <source>Field name</source>
-            <translation>Feldname</translation>
-        </message>
-        <message>
-            <source>New Category</source>
-            <translation>Neue Kategorie</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new category.</source>
-            <translation>Geben Sie einen Namen für die neue Kategorie ein.</translation>
-        </message>
-        <message>
-            <source>Category name</source>
-            <translation>Kategoriename</translation>
-        </message>
-        <message>
-            <source>New Subcategory</source>
-            <translation>Neue Unterkategorie</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new subcategory.</source>
-            <translation>Geben Sie einen Namen für die neue Unterkategorie ein.</translation>
-        </message>
-        <message>
-            <source>Subcategory name</source>
-            <translation>Name der Unterkategorie</translation>
-        </message>
-        <message>
-            <source>New Type</source>
-            <translation>Neuer Typ</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new type.</source>
-            <translation>Geben Sie einen Namen für den neuen Typ ein.</translation>
-        </message>
-        <message>
-            <source>Type name</source>
-            <translation>Typname</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsModel</name>
-        <message>
-            <source>Created %1 internal component</source>
-            <translation>%1 interne Komponente erstellt</translation>
-        </message>
-        <message>
-            <source>Created %1 internal components</source>
-            <translation>%1 interne Komponenten erstellt</translation>
-        </message>
-        <message>
-            <source>Created %1 product</source>
-            <translation>%1 Produkt erstellt</translation>
-        </message>
-        <message>
-            <source>Created %1 products</source>
-            <translation>%1 Produkte erstellt</translation>
-        </message>
-        <message>
-            <source>Create %1 Item</source>
-            <translation>%1 Artikel erstellen</translation>
-        </message>
-        <message>
-            <source>Create %1 Items</source>
-            <translation>%1 Artikel erstellen</translation>
-        </message>
-        <message>
-            <source>%1 item, %2 total units</source>
-            <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
-        </message>
-        <message>
-            <source>%1 items, %2 total units</source>
-            <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
-        </message>
-        <message>
-            <source>Total: $%1</source>
-            <translation>Gesamt: $%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsView</name>
-        <message>
-            <source>Bulk Add Items</source>
-            <translation>Artikel in Serie hinzufügen</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>Produkt</translation>
-        </message>
-        <message>
-            <source>Internal Component</source>
-            <translation>Interne Komponente</translation>
-        </message>
-        <message>
-            <source>Item Type</source>
-            <translation>Artikelart</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddPropertiesSection</name>
-        <message>
-            <source>Shared Item Properties</source>
-            <translation>Gemeinsame Artikeleigenschaften</translation>
-        </message>
-        <message>
-            <source>Apply Category</source>
-            <translation>Kategorie zuweisen</translation>
-        </message>
-        <message>
-            <source>Apply Unit of Measure</source>
-            <translation>Maßeinheit zuweisen</translation>
-        </message>
-        <message>
-            <source>Apply Location</source>
-            <translation>Lagerort zuweisen</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Lagerort</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Typ</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message>
-            <source>Subcategory</source>
-            <translation>Unterkategorie</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigene</translation>
-        </message>
-        <message>
-            <source>Custom unit</source>
-            <translation>Eigene Einheit</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>Einheit</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keine</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddRowsSection</name>
-        <message>
-            <source>Items to Add</source>
-            <translation>Hinzuzufügende Artikel</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Stückkosten</translation>
-        </message>
-        <message>
-            <source>Add Row</source>
-            <translation>Zeile hinzufügen</translation>
-        </message>
-        <message>
-            <source>Item name</source>
-            <translation>Artikelname</translation>
-        </message>
-        <message>
-            <source>Remove row</source>
-            <translation>Zeile entfernen</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddSharedFieldsSection</name>
-        <message>
-            <source>Shared Component Fields</source>
-            <translation>Gemeinsame Komponentenfelder</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Keine Komponentenfelder definiert.</translation>
-        </message>
-        <message>
-            <source>Add Field</source>
-            <translation>Feld hinzufügen</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Wert</translation>
-        </message>
-    </context>
-    <context>
-        <name>BusinessSettingsView</name>
-        <message>
-            <source>This information appears on printed labels and reports.</source>
-            <translation>Diese Angaben erscheinen auf gedruckten Etiketten und Berichten.</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Sichern</translation>
-        </message>
-        <message>
-            <source>LOGO</source>
-            <translation>LOGO</translation>
-        </message>
-        <message>
-            <source>Choose Logo</source>
-            <translation>Logo auswählen</translation>
-        </message>
-        <message>
-            <source>Remove Logo</source>
-            <translation>Logo entfernen</translation>
-        </message>
-        <message>
-            <source>No Logo</source>
-            <translation>Kein Logo</translation>
-        </message>
-        <message>
-            <source>Business Info</source>
-            <translation>Firmenangaben</translation>
-        </message>
-        <message>
-            <source>Use DBA as dealer name</source>
-            <translation>Handelsnamen als Händlernamen verwenden</translation>
-        </message>
-        <message>
-            <source>Business Name</source>
-            <translation>Firmenname</translation>
-        </message>
-        <message>
-            <source>DBA (Doing Business As)</source>
-            <translation>Handelsname (DBA)</translation>
-        </message>
-        <message>
-            <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-            <translation>Wenn aktiviert, wird Ihr Handelsname als Händler eingetragen, wenn Sie direkt an einen Kunden verkaufen</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Adresse</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Telefon</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Website</source>
-            <translation>Website</translation>
-        </message>
-    </context>
-    <context>
-        <name>CheckForUpdatesView</name>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Nach Updates suchen…</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsManagerView</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Feld hinzufügen</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Komponentenfelder</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Vorhandene Felder</translation>
-        </message>
-        <message>
-            <source>Add Custom Field</source>
-            <translation>Eigenes Feld hinzufügen</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Feldname</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Keine Komponentenfelder festgelegt.</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Delete Field</source>
-            <translation>Feld löschen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsModel</name>
-        <message>
-            <source>Delete component field "%1"? This cannot be undone.</source>
-            <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfirmationAlert</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentRouter</name>
-        <message>
-            <source>Select a section</source>
-            <translation>Wählen Sie einen Bereich</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatabaseErrorView</name>
-        <message>
-            <source>Database Error</source>
-            <translation>Datenbankfehler</translation>
-        </message>
-        <message>
-            <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
-            <translation>Quenbridge konnte seine Datenbank nicht öffnen. Ursache kann eine beschädigte Datei oder ein Berechtigungsproblem sein.</translation>
-        </message>
-        <message>
-            <source>Try these steps:</source>
-            <translation>Versuchen Sie Folgendes:</translation>
-        </message>
-        <message>
-            <source>Quit and relaunch the app.</source>
-            <translation>Beenden Sie die App und starten Sie sie neu.</translation>
-        </message>
-        <message>
-            <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
-            <translation>Wenn das Problem bestehen bleibt, stellen Sie eine Sicherung über Einstellungen &gt; Sicherung &amp; Wiederherstellung wieder her.</translation>
-        </message>
-        <message>
-            <source>Contact support if the issue continues.</source>
-            <translation>Wenden Sie sich an den Support, wenn das Problem weiterhin besteht.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>Images</source>
-            <translation>Bilder</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileMenu</name>
-        <message>
-            <source>File</source>
-            <translation>Datei</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Neues Fenster</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>Fenster schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>FilterSortBar</name>
-        <message>
-            <source>Search SKU, item, serial, notes...</source>
-            <translation>SKU, Artikel, Seriennummer, Notizen suchen...</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation>Sortieren</translation>
-        </message>
-        <message>
-            <source>All Statuses</source>
-            <translation>Alle Status</translation>
-        </message>
-        <message>
-            <source>Ascending</source>
-            <translation>Aufsteigend</translation>
-        </message>
-        <message>
-            <source>Descending</source>
-            <translation>Absteigend</translation>
-        </message>
-        <message>
-            <source>%1 rows</source>
-            <translation>%1 Zeilen</translation>
-        </message>
-    </context>
-    <context>
-        <name>IconActionButton</name>
-        <message>
-            <source>View</source>
-            <translation>Anzeigen</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Duplizieren</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>Teilen</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Senden</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Aktualisieren</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>Scannen</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryMenu</name>
-        <message>
-            <source>Bulk Add Items…</source>
-            <translation>Artikel in Serie hinzufügen…</translation>
-        </message>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventar</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Quit Quenbridge</source>
-            <translation>Quenbridge beenden</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamePrompt</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Erstellen</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintQueueSheet</name>
-        <message>
-            <source>Print Queue</source>
-            <translation>Druckwarteschlange</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>The print queue is not available in this version.</source>
-            <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldType</name>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Zahl</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Datum</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldsManager</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Feld hinzufügen</translation>
-        </message>
-        <message>
-            <source>Production Fields</source>
-            <translation>Produktionsfelder</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Vorhandene Felder</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Feldname</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Typ</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>No custom production fields defined.</source>
-            <translation>Keine eigenen Produktionsfelder festgelegt.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionItemBar</name>
-        <message>
-            <source>Item</source>
-            <translation>Artikel</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>Felder</translation>
-        </message>
-        <message>
-            <source>Import from Sheets</source>
-            <translation>Aus Sheets importieren</translation>
-        </message>
-        <message>
-            <source>Print Queue</source>
-            <translation>Druckwarteschlange</translation>
-        </message>
-        <message>
-            <source>Select an item...</source>
-            <translation>Artikel auswählen...</translation>
-        </message>
-        <message>
-            <source>Import serialized units from Google Sheets</source>
-            <translation>Einheiten mit Seriennummer aus Google Sheets importieren</translation>
-        </message>
-        <message>
-            <source>Connect Google Sheets first</source>
-            <translation>Zuerst Google Sheets verbinden</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionSortField</name>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Herst.-Datum</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Seriennr.</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionTab</name>
-        <message>
-            <source>Orders</source>
-            <translation>Aufträge</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Serials</source>
-            <translation>Seriennummern</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionUnitsPane</name>
-        <message>
-            <source>No Units</source>
-            <translation>Keine Einheiten</translation>
-        </message>
-        <message>
-            <source>Use Quick Add to create serialized units.</source>
-            <translation>Mit Schnell hinzufügen Einheiten mit Seriennummer anlegen.</translation>
-        </message>
-        <message>
-            <source>Expand Quick Add</source>
-            <translation>Schnell hinzufügen öffnen</translation>
-        </message>
-        <message>
-            <source>No units match your filters.</source>
-            <translation>Keine Einheit entspricht den Filtern.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionView</name>
-        <message>
-            <source>Production</source>
-            <translation>Produktion</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>Reiter</translation>
-        </message>
-        <message>
-            <source>Select a serialized item to view production units</source>
-            <translation>Artikel mit Seriennummer auswählen, um seine Produktionseinheiten zu sehen</translation>
-        </message>
-        <message>
-            <source>Production Orders</source>
-            <translation>Fertigungsaufträge</translation>
-        </message>
-        <message>
-            <source>Active production orders are not available in this version.</source>
-            <translation>Aktive Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
-        </message>
-        <message>
-            <source>Order History</source>
-            <translation>Auftragsverlauf</translation>
-        </message>
-        <message>
-            <source>Completed and canceled production orders are not available in this version.</source>
-            <translation>Abgeschlossene und stornierte Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
-        </message>
-        <message>
-            <source>No Serialized Items</source>
-            <translation>Keine Artikel mit Seriennummer</translation>
-        </message>
-        <message>
-            <source>Mark an inventory item as "Serialized" to track individual units here.</source>
-            <translation>Markieren Sie einen Lagerartikel als "Mit Seriennummer", um hier einzelne Einheiten zu verfolgen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PullPreviewDialog</name>
-        <message>
-            <source>Import Preview</source>
-            <translation>Importvorschau</translation>
-        </message>
-        <message>
-            <source>Choose the items to import from %1.</source>
-            <translation>Wählen Sie die Artikel, die aus %1 importiert werden sollen.</translation>
-        </message>
-        <message>
-            <source>The preview holds no items.</source>
-            <translation>Die Vorschau enthält keine Artikel.</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importieren</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>all connected providers</source>
-            <translation>allen verbundenen Anbietern</translation>
-        </message>
-    </context>
-    <context>
-        <name>SKUFormat</name>
-        <message>
-            <source>Auto</source>
-            <translation>Automatisch</translation>
-        </message>
-        <message>
-            <source>Category-Type-Product</source>
-            <translation>Kategorie-Typ-Produkt</translation>
-        </message>
-        <message>
-            <source>Product CamelCase</source>
-            <translation>Produkt in CamelCase</translation>
-        </message>
-        <message>
-            <source>Custom Pattern</source>
-            <translation>Eigenes Muster</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFeedback</name>
-        <message>
-            <source>Save failed: </source>
-            <translation>Speichern fehlgeschlagen: </translation>
-        </message>
-    </context>
-    <context>
-        <name>SerializedUnitStatus</name>
-        <message>
-            <source>Available</source>
-            <translation>Verfügbar</translation>
-        </message>
-        <message>
-            <source>Reserved</source>
-            <translation>Reserviert</translation>
-        </message>
-        <message>
-            <source>Consigned</source>
-            <translation>In Kommission</translation>
-        </message>
-        <message>
-            <source>Sold</source>
-            <translation>Verkauft</translation>
-        </message>
-        <message>
-            <source>In Repair</source>
-            <translation>In Reparatur</translation>
-        </message>
-        <message>
-            <source>Defective</source>
-            <translation>Defekt</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsSections</name>
-        <message>
-            <source>Business Profile</source>
-            <translation>Firmenprofil</translation>
-        </message>
-        <message>
-            <source>Categories &amp; Types</source>
-            <translation>Kategorien &amp; Typen</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Komponentenfelder</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Settings</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>Choose a section from the list.</source>
-            <translation>Wählen Sie einen Bereich aus der Liste.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SidebarView</name>
-        <message>
-            <source>Main</source>
-            <translation>Allgemein</translation>
-        </message>
-        <message>
-            <source>Operations</source>
-            <translation>Betrieb</translation>
-        </message>
-        <message>
-            <source>Analytics</source>
-            <translation>Analysen</translation>
-        </message>
-        <message>
-            <source>Quenbridge</source>
-            <translation>Quenbridge</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Entwickelt von Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreenView</name>
-        <message>
-            <source>INVENTORY</source>
-            <translation>INVENTAR</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncConflictToast</name>
-        <message>
-            <source>%1 edit(s) overwritten by newer changes from another device</source>
-            <translation>%1 Änderung(en) durch neuere Änderungen von einem anderen Gerät überschrieben</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBar</name>
-        <message>
-            <source>All</source>
-            <translation>Alle</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBarModel</name>
-        <message>
-            <source>Not synced</source>
-            <translation>Nicht synchronisiert</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySectionCard</name>
-        <message>
-            <source>Categories</source>
-            <translation>Kategorien</translation>
-        </message>
-        <message>
-            <source>No categories yet.</source>
-            <translation>Noch keine Kategorien.</translation>
-        </message>
-        <message>
-            <source>New category name</source>
-            <translation>Name der neuen Kategorie</translation>
-        </message>
-        <message>
-            <source>Subcategories</source>
-            <translation>Unterkategorien</translation>
-        </message>
-        <message>
-            <source>No subcategories yet.</source>
-            <translation>Noch keine Unterkategorien.</translation>
-        </message>
-        <message>
-            <source>New subcategory name</source>
-            <translation>Name der neuen Unterkategorie</translation>
-        </message>
-        <message>
-            <source>Select Category</source>
-            <translation>Kategorie auswählen</translation>
-        </message>
-        <message>
-            <source>Item Types</source>
-            <translation>Artikeltypen</translation>
-        </message>
-        <message>
-            <source>No item types yet.</source>
-            <translation>Noch keine Artikeltypen.</translation>
-        </message>
-        <message>
-            <source>New type name</source>
-            <translation>Name des neuen Typs</translation>
-        </message>
-        <message>
-            <source>No Category</source>
-            <translation>Keine Kategorie</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 Artikel</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Sichern</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySettingsModel</name>
-        <message>
-            <source>Uncategorized</source>
-            <translation>Ohne Kategorie</translation>
-        </message>
-        <message>
-            <source>Delete Category</source>
-            <translation>Kategorie löschen</translation>
-        </message>
-        <message>
-            <source>Delete Subcategory</source>
-            <translation>Unterkategorie löschen</translation>
-        </message>
-        <message>
-            <source>Delete Item Type</source>
-            <translation>Artikeltyp löschen</translation>
-        </message>
-        <message>
-            <source>Delete "%1"? Items will become uncategorized.</source>
-            <translation>„%1“ löschen? Die Artikel sind dann ohne Kategorie.</translation>
-        </message>
-        <message>
-            <source>Delete "%1"?</source>
-            <translation>„%1“ löschen?</translation>
-        </message>
-    </context>
-    <context>
-        <name>Toast</name>
-        <message>
-            <source>Settings saved</source>
-            <translation>Einstellungen gesichert</translation>
-        </message>
-        <message>
-            <source>Importing units from Google Sheets is not available yet</source>
-            <translation>Das Importieren von Einheiten aus Google Sheets ist noch nicht verfügbar</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitChoices</name>
-        <message>
-            <source>Units Per %1</source>
-            <translation>Einheiten pro %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitTableModel</name>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>Artikel</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Seriennr.</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Händler</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Kunde</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Herst.-Datum</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revision</translation>
-        </message>
-        <message>
-            <source>Selected</source>
-            <translation>Ausgewählt</translation>
-        </message>
-        <message>
-            <source>Not selected</source>
-            <translation>Nicht ausgewählt</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>Alle auswählen</translation>
-        </message>
-    </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Über Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Entwickelt von Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>AppearancePreference</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenu</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Über Quenbridge</translation>
+    </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quenbridge beenden</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
+    </message>
+    <message>
+        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
+        <translation>Alle Katalogartikel mit Bestand, Kosten und Preis – zum Suchen, Bearbeiten und Übertragen an Ihre Verkaufskanäle.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
+    </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
+    </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
+    </message>
+    <message>
+        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
+        <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Neues Komponentenfeld</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Geben Sie einen Namen für das neue Komponentenfeld ein.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Geben Sie einen Namen für die neue Kategorie ein.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Neue Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Geben Sie einen Namen für die neue Unterkategorie ein.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Name der Unterkategorie</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Neuer Typ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Geben Sie einen Namen für den neuen Typ ein.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Typname</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>%1 interne Komponente erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>%1 interne Komponenten erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>%1 Produkt erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>%1 Produkte erstellt</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>%1 Artikel erstellen</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>%1 Artikel erstellen</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Gesamt: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Artikel in Serie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Interne Komponente</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Artikelart</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Gemeinsame Artikeleigenschaften</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Kategorie zuweisen</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Maßeinheit zuweisen</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Lagerort zuweisen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Eigene Einheit</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Hinzuzufügende Artikel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Artikelname</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Gemeinsame Komponentenfelder</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Keine Komponentenfelder definiert.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Diese Angaben erscheinen auf gedruckten Etiketten und Berichten.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Logo auswählen</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Logo entfernen</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Firmenangaben</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Handelsnamen als Händlernamen verwenden</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Handelsname (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Wenn aktiviert, wird Ihr Handelsname als Händler eingetragen, wenn Sie direkt an einen Kunden verkaufen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesView</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen…</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionEmailSheet</name>
+    <message>
+        <source>Work Order Completed</source>
+        <translation>Arbeitsauftrag abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Send a status update to the customer?</source>
+        <translation>Dem Kunden eine Statusmeldung senden?</translation>
+    </message>
+    <message>
+        <source>customer@example.com</source>
+        <translation>kunde@beispiel.de</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Send Status Update</source>
+        <translation>Statusmeldung senden</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Komponentenfelder</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Vorhandene Felder</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Eigenes Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Keine Komponentenfelder festgelegt.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Feld löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Select a section</source>
+        <translation>Wählen Sie einen Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrorView</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
+        <translation>Quenbridge konnte seine Datenbank nicht öffnen. Ursache kann eine beschädigte Datei oder ein Berechtigungsproblem sein.</translation>
+    </message>
+    <message>
+        <source>Try these steps:</source>
+        <translation>Versuchen Sie Folgendes:</translation>
+    </message>
+    <message>
+        <source>Quit and relaunch the app.</source>
+        <translation>Beenden Sie die App und starten Sie sie neu.</translation>
+    </message>
+    <message>
+        <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
+        <translation>Wenn das Problem bestehen bleibt, stellen Sie eine Sicherung über Einstellungen &gt; Sicherung &amp; Wiederherstellung wieder her.</translation>
+    </message>
+    <message>
+        <source>Contact support if the issue continues.</source>
+        <translation>Wenden Sie sich an den Support, wenn das Problem weiterhin besteht.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>SKU, Artikel, Seriennummer, Notizen suchen...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Alle Status</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>IconActionButton</name>
+    <message>
+        <source>View</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Artikel in Serie hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Produktionsfelder</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Vorhandene Felder</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>Keine eigenen Produktionsfelder festgelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Aus Sheets importieren</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Artikel auswählen...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Einheiten mit Seriennummer aus Google Sheets importieren</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Aufträge</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Seriennummern</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Keine Einheiten</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Mit Schnell hinzufügen Einheiten mit Seriennummer anlegen.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Schnell hinzufügen öffnen</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Keine Einheit entspricht den Filtern.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Reiter</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Artikel mit Seriennummer auswählen, um seine Produktionseinheiten zu sehen</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Fertigungsaufträge</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Aktive Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Auftragsverlauf</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Abgeschlossene und stornierte Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Keine Artikel mit Seriennummer</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
+        <translation>Markieren Sie einen Lagerartikel als &quot;Mit Seriennummer&quot;, um hier einzelne Einheiten zu verfolgen.</translation>
+    </message>
+</context>
+<context>
+    <name>PullPreviewDialog</name>
+    <message>
+        <source>Import Preview</source>
+        <translation>Importvorschau</translation>
+    </message>
+    <message>
+        <source>Choose the items to import from %1.</source>
+        <translation>Wählen Sie die Artikel, die aus %1 importiert werden sollen.</translation>
+    </message>
+    <message>
+        <source>The preview holds no items.</source>
+        <translation>Die Vorschau enthält keine Artikel.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>all connected providers</source>
+        <translation>allen verbundenen Anbietern</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Kategorie-Typ-Produkt</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Produkt in CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Eigenes Muster</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFeedback</name>
+    <message>
+        <source>Save failed: </source>
+        <translation>Speichern fehlgeschlagen: </translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>In Kommission</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>In Reparatur</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Defekt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Firmenprofil</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Kategorien &amp; Typen</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Komponentenfelder</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Wählen Sie einen Bereich aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarView</name>
+    <message>
+        <source>Main</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analysen</translation>
+    </message>
+    <message>
+        <source>Quenbridge</source>
+        <translation>Quenbridge</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Entwickelt von Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenView</name>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictToast</name>
+    <message>
+        <source>%1 edit(s) overwritten by newer changes from another device</source>
+        <translation>%1 Änderung(en) durch neuere Änderungen von einem anderen Gerät überschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Nicht synchronisiert</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Noch keine Kategorien.</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>Name der neuen Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Unterkategorien</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>Noch keine Unterkategorien.</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>Name der neuen Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>Kategorie auswählen</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Artikeltypen</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>Noch keine Artikeltypen.</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>Name des neuen Typs</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Keine Kategorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Artikel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>Unterkategorie löschen</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>Artikeltyp löschen</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <translation>„%1“ löschen? Die Artikel sind dann ohne Kategorie.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>„%1“ löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Settings saved</source>
+        <translation>Einstellungen gesichert</translation>
+    </message>
+    <message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>Das Importieren von Einheiten aus Google Sheets ist noch nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Einheiten pro %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 erledigt</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Has terms</source>
+        <translation>Mit Bedingungen</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Unterschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderColumnView</name>
+    <message>
+        <source>No orders</source>
+        <translation>Keine Aufträge</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListModel</name>
+    <message>
+        <source>No Work Orders</source>
+        <translation>Keine Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>No %1 Orders</source>
+        <translation>Keine Aufträge: %1</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Change status of %1 work orders to &quot;%2&quot;?</source>
+        <translation>Status von %1 Arbeitsaufträgen auf „%2“ ändern?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Work Orders</source>
+        <translation>%1 Arbeitsaufträge löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
+        <translation>Möchten Sie %1 Arbeitsaufträge wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <translation>Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported 1 work order.</source>
+        <translation>1 Arbeitsauftrag importiert.</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 work orders.</source>
+        <translation>%1 Arbeitsaufträge importiert.</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListView</name>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Search by title, customer, description, or tag...</source>
+        <translation>Nach Titel, Kunde, Beschreibung oder Tag suchen...</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Arbeitsauftrag erstellen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Kanban</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Change Status</source>
+        <translation>Status ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Manage Templates</source>
+        <translation>Vorlagen verwalten</translation>
+    </message>
+    <message>
+        <source>Export Sample CSV</source>
+        <translation>Beispiel-CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Aus CSV importieren</translation>
+    </message>
+    <message>
+        <source>Blank Work Order</source>
+        <translation>Leerer Arbeitsauftrag</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Alle Vorlagen</translation>
+    </message>
+    <message>
+        <source>Create a work order to track repairs and projects.</source>
+        <translation>Erstellen Sie einen Arbeitsauftrag, um Reparaturen und Projekte zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Arbeitsauftrag löschen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Complete</source>
+        <translation>Import abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderMenus</name>
+    <message>
+        <source>Change Status</source>
+        <translation>Status ändern</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderStatus</name>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Storniert</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTableModel</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
 </TS>

@@ -1,1140 +1,1385 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
-    <context>
-        <name>AboutBox</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>À propos de Quenbridge</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Conçu par Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppearancePreference</name>
-        <message>
-            <source>System</source>
-            <translation>Système</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Clair</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>Sombre</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplicationMenu</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>À propos de Quenbridge</translation>
-        </message>
-        <message>
-            <source>Quit Quenbridge</source>
-            <translation>Quitter Quenbridge</translation>
-        </message>
-    </context>
-    <context>
-        <name>AreaScreens</name>
-        <message>
-            <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-            <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
-        </message>
-        <message>
-            <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
-            <translation>Tous les articles du catalogue avec leur stock, leur coût et leur prix, à rechercher, modifier et envoyer vers vos canaux de vente.</translation>
-        </message>
-        <message>
-            <source>Repair and service jobs from intake to completion, with checklists, signatures and customer e-mails.</source>
-            <translation>Les travaux de réparation et d’entretien, de la prise en charge à la fin, avec listes de contrôle, signatures et e-mails aux clients.</translation>
-        </message>
-        <message>
-            <source>The people you work for, with their contact details, work orders, units and orders.</source>
-            <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
-        </message>
-        <message>
-            <source>The components that make up each product you build, with its estimated cost.</source>
-            <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
-        </message>
-        <message>
-            <source>Production orders and the serialized units they make, with their labels and history.</source>
-            <translation>Les ordres de production et les unités numérotées qu’ils produisent, avec leurs étiquettes et leur historique.</translation>
-        </message>
-        <message>
-            <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-            <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
-        </message>
-        <message>
-            <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-            <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
-        </message>
-        <message>
-            <source>Dashboard</source>
-            <translation>Tableau de bord</translation>
-        </message>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventaire</translation>
-        </message>
-        <message>
-            <source>Work Orders</source>
-            <translation>Bons de travail</translation>
-        </message>
-        <message>
-            <source>Customers</source>
-            <translation>Clients</translation>
-        </message>
-        <message>
-            <source>Bill of Materials</source>
-            <translation>Nomenclature</translation>
-        </message>
-        <message>
-            <source>COGS Report</source>
-            <translation>Rapport du coût des ventes</translation>
-        </message>
-        <message>
-            <source>Sync Log</source>
-            <translation>Journal de synchronisation</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Réglages</translation>
-        </message>
-        <message>
-            <source>Your business profile, integrations, cloud sync, backups, labels, e-mail and preferences.</source>
-            <translation>Le profil de votre entreprise, les intégrations, la synchronisation cloud, les sauvegardes, les étiquettes, l’e-mail et les préférences.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddInlinePrompt</name>
-        <message>
-            <source>New Component Field</source>
-            <translation>Nouveau champ de composant</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new component field.</source>
-            <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
-        </message>
-        <message>
-            <source>Field name</source>
-            <translation>Nom du champ</translation>
-        </message>
-        <message>
-            <source>New Category</source>
-            <translation>Nouvelle catégorie</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new category.</source>
-            <translation>Saisissez un nom pour la nouvelle catégorie.</translation>
-        </message>
-        <message>
-            <source>Category name</source>
-            <translation>Nom de la catégorie</translation>
-        </message>
-        <message>
-            <source>New Subcategory</source>
-            <translation>Nouvelle sous-catégorie</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new subcategory.</source>
-            <translation>Saisissez un nom pour la nouvelle sous-catégorie.</translation>
-        </message>
-        <message>
-            <source>Subcategory name</source>
-            <translation>Nom de la sous-catégorie</translation>
-        </message>
-        <message>
-            <source>New Type</source>
-            <translation>Nouveau type</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new type.</source>
-            <translation>Saisissez un nom pour le nouveau type.</translation>
-        </message>
-        <message>
-            <source>Type name</source>
-            <translation>Nom du type</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsModel</name>
-        <message>
-            <source>Created %1 internal component</source>
-            <translation>%1 composant interne créé</translation>
-        </message>
-        <message>
-            <source>Created %1 internal components</source>
-            <translation>%1 composants internes créés</translation>
-        </message>
-        <message>
-            <source>Created %1 product</source>
-            <translation>%1 produit créé</translation>
-        </message>
-        <message>
-            <source>Created %1 products</source>
-            <translation>%1 produits créés</translation>
-        </message>
-        <message>
-            <source>Create %1 Item</source>
-            <translation>Créer %1 article</translation>
-        </message>
-        <message>
-            <source>Create %1 Items</source>
-            <translation>Créer %1 articles</translation>
-        </message>
-        <message>
-            <source>%1 item, %2 total units</source>
-            <translation>%1 article, %2 unités au total</translation>
-        </message>
-        <message>
-            <source>%1 items, %2 total units</source>
-            <translation>%1 articles, %2 unités au total</translation>
-        </message>
-        <message>
-            <source>Total: $%1</source>
-            <translation>Total : $%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsView</name>
-        <message>
-            <source>Bulk Add Items</source>
-            <translation>Ajout d’articles en lot</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>Produit</translation>
-        </message>
-        <message>
-            <source>Internal Component</source>
-            <translation>Composant interne</translation>
-        </message>
-        <message>
-            <source>Item Type</source>
-            <translation>Type d’article</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddPropertiesSection</name>
-        <message>
-            <source>Shared Item Properties</source>
-            <translation>Propriétés communes des articles</translation>
-        </message>
-        <message>
-            <source>Apply Category</source>
-            <translation>Appliquer la catégorie</translation>
-        </message>
-        <message>
-            <source>Apply Unit of Measure</source>
-            <translation>Appliquer l’unité de mesure</translation>
-        </message>
-        <message>
-            <source>Apply Location</source>
-            <translation>Appliquer l’emplacement</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Emplacement</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Type</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message>
-            <source>Subcategory</source>
-            <translation>Sous-catégorie</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personnalisée</translation>
-        </message>
-        <message>
-            <source>Custom unit</source>
-            <translation>Unité personnalisée</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>Unité</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Aucune</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddRowsSection</name>
-        <message>
-            <source>Items to Add</source>
-            <translation>Articles à ajouter</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qté</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Coût unitaire</translation>
-        </message>
-        <message>
-            <source>Add Row</source>
-            <translation>Ajouter une ligne</translation>
-        </message>
-        <message>
-            <source>Item name</source>
-            <translation>Nom de l’article</translation>
-        </message>
-        <message>
-            <source>Remove row</source>
-            <translation>Supprimer la ligne</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddSharedFieldsSection</name>
-        <message>
-            <source>Shared Component Fields</source>
-            <translation>Champs de composant communs</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Aucun champ de composant défini.</translation>
-        </message>
-        <message>
-            <source>Add Field</source>
-            <translation>Ajouter un champ</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Valeur</translation>
-        </message>
-    </context>
-    <context>
-        <name>BusinessSettingsView</name>
-        <message>
-            <source>This information appears on printed labels and reports.</source>
-            <translation>Ces informations figurent sur les étiquettes et les rapports imprimés.</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>LOGO</source>
-            <translation>LOGO</translation>
-        </message>
-        <message>
-            <source>Choose Logo</source>
-            <translation>Choisir un logo</translation>
-        </message>
-        <message>
-            <source>Remove Logo</source>
-            <translation>Supprimer le logo</translation>
-        </message>
-        <message>
-            <source>No Logo</source>
-            <translation>Aucun logo</translation>
-        </message>
-        <message>
-            <source>Business Info</source>
-            <translation>Informations sur l’entreprise</translation>
-        </message>
-        <message>
-            <source>Use DBA as dealer name</source>
-            <translation>Utiliser le nom commercial comme revendeur</translation>
-        </message>
-        <message>
-            <source>Business Name</source>
-            <translation>Nom de l’entreprise</translation>
-        </message>
-        <message>
-            <source>DBA (Doing Business As)</source>
-            <translation>Nom commercial (DBA)</translation>
-        </message>
-        <message>
-            <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-            <translation>Si cette option est activée, votre nom commercial est proposé comme revendeur lorsque vous vendez directement à un client</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Adresse</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Téléphone</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message>
-            <source>Website</source>
-            <translation>Site web</translation>
-        </message>
-    </context>
-    <context>
-        <name>CheckForUpdatesView</name>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Rechercher des mises à jour…</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsManagerView</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Ajouter le champ</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Champs de composant</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Champs existants</translation>
-        </message>
-        <message>
-            <source>Add Custom Field</source>
-            <translation>Ajouter un champ personnalisé</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Nom du champ</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Aucun champ de composant défini.</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>Par défaut</translation>
-        </message>
-        <message>
-            <source>Delete Field</source>
-            <translation>Supprimer le champ</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsModel</name>
-        <message>
-            <source>Delete component field "%1"? This cannot be undone.</source>
-            <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfirmationAlert</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentRouter</name>
-        <message>
-            <source>Select a section</source>
-            <translation>Sélectionnez une section</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatabaseErrorView</name>
-        <message>
-            <source>Database Error</source>
-            <translation>Erreur de base de données</translation>
-        </message>
-        <message>
-            <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
-            <translation>Quenbridge n’a pas pu ouvrir sa base de données. Cela peut être dû à un fichier endommagé ou à un problème d’autorisations.</translation>
-        </message>
-        <message>
-            <source>Try these steps:</source>
-            <translation>Essayez ces étapes :</translation>
-        </message>
-        <message>
-            <source>Quit and relaunch the app.</source>
-            <translation>Quittez puis relancez l’application.</translation>
-        </message>
-        <message>
-            <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
-            <translation>Si le problème persiste, restaurez une sauvegarde via Réglages &gt; Sauvegarde et restauration.</translation>
-        </message>
-        <message>
-            <source>Contact support if the issue continues.</source>
-            <translation>Contactez l’assistance si le problème continue.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>Images</source>
-            <translation>Images</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileMenu</name>
-        <message>
-            <source>File</source>
-            <translation>Fichier</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Nouvelle fenêtre</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>Fermer la fenêtre</translation>
-        </message>
-    </context>
-    <context>
-        <name>FilterSortBar</name>
-        <message>
-            <source>Search SKU, item, serial, notes...</source>
-            <translation>Rechercher SKU, article, série, notes...</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation>Trier</translation>
-        </message>
-        <message>
-            <source>All Statuses</source>
-            <translation>Tous les statuts</translation>
-        </message>
-        <message>
-            <source>Ascending</source>
-            <translation>Croissant</translation>
-        </message>
-        <message>
-            <source>Descending</source>
-            <translation>Décroissant</translation>
-        </message>
-        <message>
-            <source>%1 rows</source>
-            <translation>%1 lignes</translation>
-        </message>
-    </context>
-    <context>
-        <name>IconActionButton</name>
-        <message>
-            <source>View</source>
-            <translation>Afficher</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Dupliquer</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>Partager</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Envoyer</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Actualiser</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>Scanner</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryMenu</name>
-        <message>
-            <source>Bulk Add Items…</source>
-            <translation>Ajout d’articles en lot…</translation>
-        </message>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventaire</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Quit Quenbridge</source>
-            <translation>Quitter Quenbridge</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamePrompt</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Créer</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintQueueSheet</name>
-        <message>
-            <source>Print Queue</source>
-            <translation>File d'impression</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>The print queue is not available in this version.</source>
-            <translation>La file d'impression n'est pas disponible dans cette version.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldType</name>
-        <message>
-            <source>Text</source>
-            <translation>Texte</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Date</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldsManager</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Ajouter un champ</translation>
-        </message>
-        <message>
-            <source>Production Fields</source>
-            <translation>Champs de production</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Champs existants</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Nom du champ</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Type</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>No custom production fields defined.</source>
-            <translation>Aucun champ de production personnalisé défini.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionItemBar</name>
-        <message>
-            <source>Item</source>
-            <translation>Article</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>Champs</translation>
-        </message>
-        <message>
-            <source>Import from Sheets</source>
-            <translation>Importer depuis Sheets</translation>
-        </message>
-        <message>
-            <source>Print Queue</source>
-            <translation>File d'impression</translation>
-        </message>
-        <message>
-            <source>Select an item...</source>
-            <translation>Sélectionnez un article...</translation>
-        </message>
-        <message>
-            <source>Import serialized units from Google Sheets</source>
-            <translation>Importer des unités sérialisées depuis Google Sheets</translation>
-        </message>
-        <message>
-            <source>Connect Google Sheets first</source>
-            <translation>Connectez d'abord Google Sheets</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionSortField</name>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Date fab.</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Série</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionTab</name>
-        <message>
-            <source>Orders</source>
-            <translation>Commandes</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Historique</translation>
-        </message>
-        <message>
-            <source>Serials</source>
-            <translation>Séries</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionUnitsPane</name>
-        <message>
-            <source>No Units</source>
-            <translation>Aucune unité</translation>
-        </message>
-        <message>
-            <source>Use Quick Add to create serialized units.</source>
-            <translation>Utilisez l'ajout rapide pour créer des unités sérialisées.</translation>
-        </message>
-        <message>
-            <source>Expand Quick Add</source>
-            <translation>Ouvrir l'ajout rapide</translation>
-        </message>
-        <message>
-            <source>No units match your filters.</source>
-            <translation>Aucune unité ne correspond à vos filtres.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionView</name>
-        <message>
-            <source>Production</source>
-            <translation>Production</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>Onglet</translation>
-        </message>
-        <message>
-            <source>Select a serialized item to view production units</source>
-            <translation>Sélectionnez un article sérialisé pour voir ses unités de production</translation>
-        </message>
-        <message>
-            <source>Production Orders</source>
-            <translation>Ordres de fabrication</translation>
-        </message>
-        <message>
-            <source>Active production orders are not available in this version.</source>
-            <translation>Les ordres de fabrication en cours ne sont pas disponibles dans cette version.</translation>
-        </message>
-        <message>
-            <source>Order History</source>
-            <translation>Historique des ordres</translation>
-        </message>
-        <message>
-            <source>Completed and canceled production orders are not available in this version.</source>
-            <translation>Les ordres de fabrication terminés et annulés ne sont pas disponibles dans cette version.</translation>
-        </message>
-        <message>
-            <source>No Serialized Items</source>
-            <translation>Aucun article sérialisé</translation>
-        </message>
-        <message>
-            <source>Mark an inventory item as "Serialized" to track individual units here.</source>
-            <translation>Marquez un article du stock comme "Sérialisé" pour suivre ici chaque unité.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PullPreviewDialog</name>
-        <message>
-            <source>Import Preview</source>
-            <translation>Aperçu de l’importation</translation>
-        </message>
-        <message>
-            <source>Choose the items to import from %1.</source>
-            <translation>Choisissez les articles à importer depuis %1.</translation>
-        </message>
-        <message>
-            <source>The preview holds no items.</source>
-            <translation>L’aperçu ne contient aucun article.</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importer</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>all connected providers</source>
-            <translation>tous les services connectés</translation>
-        </message>
-    </context>
-    <context>
-        <name>SKUFormat</name>
-        <message>
-            <source>Auto</source>
-            <translation>Automatique</translation>
-        </message>
-        <message>
-            <source>Category-Type-Product</source>
-            <translation>Catégorie-Type-Produit</translation>
-        </message>
-        <message>
-            <source>Product CamelCase</source>
-            <translation>Produit en CamelCase</translation>
-        </message>
-        <message>
-            <source>Custom Pattern</source>
-            <translation>Modèle personnalisé</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFeedback</name>
-        <message>
-            <source>Save failed: </source>
-            <translation>Échec de l'enregistrement : </translation>
-        </message>
-    </context>
-    <context>
-        <name>SerializedUnitStatus</name>
-        <message>
-            <source>Available</source>
-            <translation>Disponible</translation>
-        </message>
-        <message>
-            <source>Reserved</source>
-            <translation>Réservée</translation>
-        </message>
-        <message>
-            <source>Consigned</source>
-            <translation>En dépôt</translation>
-        </message>
-        <message>
-            <source>Sold</source>
-            <translation>Vendue</translation>
-        </message>
-        <message>
-            <source>In Repair</source>
-            <translation>En réparation</translation>
-        </message>
-        <message>
-            <source>Defective</source>
-            <translation>Défectueuse</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsSections</name>
-        <message>
-            <source>Business Profile</source>
-            <translation>Profil de l’entreprise</translation>
-        </message>
-        <message>
-            <source>Categories &amp; Types</source>
-            <translation>Catégories et types</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Champs de composant</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Settings</source>
-            <translation>Réglages</translation>
-        </message>
-        <message>
-            <source>Choose a section from the list.</source>
-            <translation>Choisissez une section dans la liste.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SidebarView</name>
-        <message>
-            <source>Main</source>
-            <translation>Principal</translation>
-        </message>
-        <message>
-            <source>Operations</source>
-            <translation>Opérations</translation>
-        </message>
-        <message>
-            <source>Analytics</source>
-            <translation>Analyses</translation>
-        </message>
-        <message>
-            <source>Quenbridge</source>
-            <translation>Quenbridge</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Conçu par Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreenView</name>
-        <message>
-            <source>INVENTORY</source>
-            <translation>INVENTAIRE</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncConflictToast</name>
-        <message>
-            <source>%1 edit(s) overwritten by newer changes from another device</source>
-            <translation>%1 modification(s) remplacée(s) par des changements plus récents d’un autre appareil</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBar</name>
-        <message>
-            <source>All</source>
-            <translation>Tout</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBarModel</name>
-        <message>
-            <source>Not synced</source>
-            <translation>Non synchronisé</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySectionCard</name>
-        <message>
-            <source>Categories</source>
-            <translation>Catégories</translation>
-        </message>
-        <message>
-            <source>No categories yet.</source>
-            <translation>Aucune catégorie pour l’instant.</translation>
-        </message>
-        <message>
-            <source>New category name</source>
-            <translation>Nom de la nouvelle catégorie</translation>
-        </message>
-        <message>
-            <source>Subcategories</source>
-            <translation>Sous-catégories</translation>
-        </message>
-        <message>
-            <source>No subcategories yet.</source>
-            <translation>Aucune sous-catégorie pour l’instant.</translation>
-        </message>
-        <message>
-            <source>New subcategory name</source>
-            <translation>Nom de la nouvelle sous-catégorie</translation>
-        </message>
-        <message>
-            <source>Select Category</source>
-            <translation>Choisir une catégorie</translation>
-        </message>
-        <message>
-            <source>Item Types</source>
-            <translation>Types d’article</translation>
-        </message>
-        <message>
-            <source>No item types yet.</source>
-            <translation>Aucun type d’article pour l’instant.</translation>
-        </message>
-        <message>
-            <source>New type name</source>
-            <translation>Nom du nouveau type</translation>
-        </message>
-        <message>
-            <source>No Category</source>
-            <translation>Aucune catégorie</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 articles</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySettingsModel</name>
-        <message>
-            <source>Uncategorized</source>
-            <translation>Sans catégorie</translation>
-        </message>
-        <message>
-            <source>Delete Category</source>
-            <translation>Supprimer la catégorie</translation>
-        </message>
-        <message>
-            <source>Delete Subcategory</source>
-            <translation>Supprimer la sous-catégorie</translation>
-        </message>
-        <message>
-            <source>Delete Item Type</source>
-            <translation>Supprimer le type d’article</translation>
-        </message>
-        <message>
-            <source>Delete "%1"? Items will become uncategorized.</source>
-            <translation>Supprimer « %1 » ? Les articles n’auront plus de catégorie.</translation>
-        </message>
-        <message>
-            <source>Delete "%1"?</source>
-            <translation>Supprimer « %1 » ?</translation>
-        </message>
-    </context>
-    <context>
-        <name>Toast</name>
-        <message>
-            <source>Settings saved</source>
-            <translation>Réglages enregistrés</translation>
-        </message>
-        <message>
-            <source>Importing units from Google Sheets is not available yet</source>
-            <translation>L'import d'unités depuis Google Sheets n'est pas encore disponible</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitChoices</name>
-        <message>
-            <source>Units Per %1</source>
-            <translation>Unités par %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitTableModel</name>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>Article</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Série</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Revendeur</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Client</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Date fab.</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Révision</translation>
-        </message>
-        <message>
-            <source>Selected</source>
-            <translation>Sélectionnée</translation>
-        </message>
-        <message>
-            <source>Not selected</source>
-            <translation>Non sélectionnée</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>Tout sélectionner</translation>
-        </message>
-    </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>À propos de Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Conçu par Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>AppearancePreference</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenu</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>À propos de Quenbridge</translation>
+    </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quitter Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
+    </message>
+    <message>
+        <source>Every catalog item with its stock, cost and price, to search, edit and push to your sales channels.</source>
+        <translation>Tous les articles du catalogue avec leur stock, leur coût et leur prix, à rechercher, modifier et envoyer vers vos canaux de vente.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
+    </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
+    </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
+    </message>
+    <message>
+        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
+        <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nouveau champ de composant</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Saisissez un nom pour la nouvelle catégorie.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nom de la catégorie</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nouvelle sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Saisissez un nom pour la nouvelle sous-catégorie.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nom de la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nouveau type</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Saisissez un nom pour le nouveau type.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nom du type</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>%1 composant interne créé</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>%1 composants internes créés</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>%1 produit créé</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>%1 produits créés</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Créer %1 article</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Créer %1 articles</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 article, %2 unités au total</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 articles, %2 unités au total</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Total : $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Ajout d’articles en lot</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Composant interne</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Type d’article</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Propriétés communes des articles</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Appliquer la catégorie</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Appliquer l’unité de mesure</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Appliquer l’emplacement</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unité personnalisée</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Articles à ajouter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nom de l’article</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Champs de composant communs</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Aucun champ de composant défini.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter un champ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Ces informations figurent sur les étiquettes et les rapports imprimés.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Choisir un logo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Supprimer le logo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Aucun logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Informations sur l’entreprise</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Utiliser le nom commercial comme revendeur</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nom de l’entreprise</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nom commercial (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Si cette option est activée, votre nom commercial est proposé comme revendeur lorsque vous vendez directement à un client</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesView</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionEmailSheet</name>
+    <message>
+        <source>Work Order Completed</source>
+        <translation>Bon de travail terminé</translation>
+    </message>
+    <message>
+        <source>Send a status update to the customer?</source>
+        <translation>Envoyer une mise à jour du statut au client ?</translation>
+    </message>
+    <message>
+        <source>customer@example.com</source>
+        <translation>client@exemple.fr</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Send Status Update</source>
+        <translation>Envoyer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter le champ</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Champs de composant</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Champs existants</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Ajouter un champ personnalisé</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Aucun champ de composant défini.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Supprimer le champ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Select a section</source>
+        <translation>Sélectionnez une section</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrorView</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
+        <translation>Quenbridge n’a pas pu ouvrir sa base de données. Cela peut être dû à un fichier endommagé ou à un problème d’autorisations.</translation>
+    </message>
+    <message>
+        <source>Try these steps:</source>
+        <translation>Essayez ces étapes :</translation>
+    </message>
+    <message>
+        <source>Quit and relaunch the app.</source>
+        <translation>Quittez puis relancez l’application.</translation>
+    </message>
+    <message>
+        <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
+        <translation>Si le problème persiste, restaurez une sauvegarde via Réglages &gt; Sauvegarde et restauration.</translation>
+    </message>
+    <message>
+        <source>Contact support if the issue continues.</source>
+        <translation>Contactez l’assistance si le problème continue.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>Rechercher SKU, article, série, notes...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Tous les statuts</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Décroissant</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+</context>
+<context>
+    <name>IconActionButton</name>
+    <message>
+        <source>View</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Ajout d’articles en lot…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>File d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter un champ</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Champs de production</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Champs existants</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>Aucun champ de production personnalisé défini.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Importer depuis Sheets</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>File d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Sélectionnez un article...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Importer des unités sérialisées depuis Google Sheets</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Connectez d&apos;abord Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Séries</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Aucune unité</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Utilisez l&apos;ajout rapide pour créer des unités sérialisées.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Ouvrir l&apos;ajout rapide</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Aucune unité ne correspond à vos filtres.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Onglet</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Sélectionnez un article sérialisé pour voir ses unités de production</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Ordres de fabrication</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Les ordres de fabrication en cours ne sont pas disponibles dans cette version.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Historique des ordres</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Les ordres de fabrication terminés et annulés ne sont pas disponibles dans cette version.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Aucun article sérialisé</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
+        <translation>Marquez un article du stock comme &quot;Sérialisé&quot; pour suivre ici chaque unité.</translation>
+    </message>
+</context>
+<context>
+    <name>PullPreviewDialog</name>
+    <message>
+        <source>Import Preview</source>
+        <translation>Aperçu de l’importation</translation>
+    </message>
+    <message>
+        <source>Choose the items to import from %1.</source>
+        <translation>Choisissez les articles à importer depuis %1.</translation>
+    </message>
+    <message>
+        <source>The preview holds no items.</source>
+        <translation>L’aperçu ne contient aucun article.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>all connected providers</source>
+        <translation>tous les services connectés</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Catégorie-Type-Produit</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Produit en CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Modèle personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFeedback</name>
+    <message>
+        <source>Save failed: </source>
+        <translation>Échec de l&apos;enregistrement : </translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Réservée</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>En dépôt</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendue</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>En réparation</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Défectueuse</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Profil de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Catégories et types</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Champs de composant</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Choisissez une section dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarView</name>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analyses</translation>
+    </message>
+    <message>
+        <source>Quenbridge</source>
+        <translation>Quenbridge</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Conçu par Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenView</name>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAIRE</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictToast</name>
+    <message>
+        <source>%1 edit(s) overwritten by newer changes from another device</source>
+        <translation>%1 modification(s) remplacée(s) par des changements plus récents d’un autre appareil</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Non synchronisé</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Aucune catégorie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>Nom de la nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Sous-catégories</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>Aucune sous-catégorie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>Nom de la nouvelle sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>Choisir une catégorie</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Types d’article</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>Aucun type d’article pour l’instant.</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>Nom du nouveau type</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Aucune catégorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articles</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sans catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Supprimer la catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>Supprimer la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>Supprimer le type d’article</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <translation>Supprimer « %1 » ? Les articles n’auront plus de catégorie.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Settings saved</source>
+        <translation>Réglages enregistrés</translation>
+    </message>
+    <message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>L&apos;import d&apos;unités depuis Google Sheets n&apos;est pas encore disponible</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unités par %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionnée</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Non sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 terminé</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-mail envoyé</translation>
+    </message>
+    <message>
+        <source>Has terms</source>
+        <translation>Avec conditions</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Signé</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderColumnView</name>
+    <message>
+        <source>No orders</source>
+        <translation>Aucun bon</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListModel</name>
+    <message>
+        <source>No Work Orders</source>
+        <translation>Aucun bon de travail</translation>
+    </message>
+    <message>
+        <source>No %1 Orders</source>
+        <translation>Aucun bon : %1</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Change status of %1 work orders to &quot;%2&quot;?</source>
+        <translation>Changer le statut de %1 bons de travail en « %2 » ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Work Orders</source>
+        <translation>Supprimer %1 bons de travail</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer %1 bons de travail ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <translation>Impossible d’ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported 1 work order.</source>
+        <translation>1 bon de travail importé.</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 work orders.</source>
+        <translation>%1 bons de travail importés.</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListView</name>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Search by title, customer, description, or tag...</source>
+        <translation>Rechercher par titre, client, description ou étiquette...</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Créer un bon de travail</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Kanban</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Change Status</source>
+        <translation>Changer le statut</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Manage Templates</source>
+        <translation>Gérer les modèles</translation>
+    </message>
+    <message>
+        <source>Export Sample CSV</source>
+        <translation>Exporter un CSV d’exemple</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importer depuis un CSV</translation>
+    </message>
+    <message>
+        <source>Blank Work Order</source>
+        <translation>Bon de travail vierge</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Tous les modèles</translation>
+    </message>
+    <message>
+        <source>Create a work order to track repairs and projects.</source>
+        <translation>Créez un bon de travail pour suivre réparations et projets.</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Supprimer le bon de travail</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Complete</source>
+        <translation>Importation terminée</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderMenus</name>
+    <message>
+        <source>Change Status</source>
+        <translation>Changer le statut</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderStatus</name>
+    <message>
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTableModel</name>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+</context>
 </TS>
