@@ -158,6 +158,8 @@ TEST(StoreWorkingSet, PictureIsReadOnlyWhenAskedForAndNeverRewrittenUnchanged)
 
     lamp->setImageData(QByteArray("third"));
     ASSERT_TRUE(store.context().save().ok());
+    // The store refuses to open a file holding tables and triggers of others.
+    StoreFiles::runSql(store.path(), "DROP TRIGGER pictureWritten; DROP TABLE pictureWrites;");
     store.reopen();
     EXPECT_EQ(store.context().object<QBInventoryItem>(id)->imageData(), QByteArray("third"));
     EXPECT_EQ(store.context().object<QBInventoryItem>(id)->name(), u"Desk lamp");
