@@ -24,8 +24,10 @@ WorkOrderCardList::WorkOrderCardList(WorkOrderListModel& model, QWidget* parent)
 void WorkOrderCardList::setWorkOrders(const QList<QBWorkOrder*>& workOrders)
 {
     m_workOrders = workOrders;
-    // The records may have changed under cards that keep their work order.
-    m_refreshAll = true;
+    // The records may have changed under cards that keep their work order;
+    // a new filter alone leaves those cards as they are.
+    m_refreshAll = m_model.recordsRevision() != m_shownRevision;
+    m_shownRevision = m_model.recordsRevision();
     layoutCards();
     m_refreshAll = false;
 }

@@ -34,4 +34,5 @@ private:
     QList<QBWorkOrder*> m_workOrders;
     QList<WorkOrderCardView*> m_pool;
     bool m_refreshAll = false;
+    quint64 m_shownRevision = 0;
 };

@@ -54,7 +54,8 @@ void WorkOrderListModel::reload()
     for (const QBWorkOrder* workOrder : std::as_const(m_allWorkOrders)) {
         m_searchTexts.insert(workOrder, {workOrder->title().toLower(), workOrder->displayId().toLower(),
                                          workOrder->customerName().value_or(QString()).toLower(),
-                                         workOrder->workOrderDescription().value_or(QString()).toLower()});
+                                         workOrder->workOrderDescription().value_or(QString()).toLower(),
+                                         workOrder->tagIds()});
     }
     // Two tags may share an id; the first in the store's order names it.
     m_tagNames.clear();
@@ -72,39 +73,47 @@ void WorkOrderListModel::reload()
         if (*held && !m_templates.contains(*held))
             *held = nullptr;
     }
+    ++m_recordsRevision;
+    Q_EMIT templatesChanged();
     refilter();
 }
 
 void WorkOrderListModel::refilter()
 {
     m_filtered.clear();
+    for (QList<QBWorkOrder*>& column : m_byStatus)
+        column.clear();
+    // Not trimmed: blanks search for blanks.
+    const QString query = m_searchText.toLower();
     const PersistentIdentifier templateId =
         m_templateFilter ? m_templateFilter->persistentModelID() : PersistentIdentifier{};
     for (QBWorkOrder* workOrder : std::as_const(m_allWorkOrders)) {
-        if (m_statusFilter && workOrder->status() != *m_statusFilter)
+        const WorkOrderStatus status = workOrder->status();
+        if (m_statusFilter && status != *m_statusFilter)
             continue;
         if (m_templateFilter) {
             const QBWorkOrderTemplate* source = workOrder->workOrderTemplate();
             if (!source || source->persistentModelID() != templateId)
                 continue;
         }
-        if (!m_searchText.isEmpty() && !matchesSearch(*workOrder, m_searchTexts.value(workOrder)))
-            continue;
+        if (!query.isEmpty()) {
+            const auto texts = m_searchTexts.constFind(workOrder);
+            if (texts == m_searchTexts.cend() || !matchesSearch(*texts, query))
+                continue;
+        }
         m_filtered.append(workOrder);
+        m_byStatus[size_t(status)].append(workOrder);
     }
     Q_EMIT listChanged();
 }
 
-bool WorkOrderListModel::matchesSearch(const QBWorkOrder& workOrder, const SearchTexts& texts) const
+bool WorkOrderListModel::matchesSearch(const SearchTexts& texts, const QString& query) const
 {
-    // Not trimmed: blanks search for blanks.
-    const QString query = m_searchText.toLower();
     if (texts.title.contains(query) || texts.displayId.contains(query) || texts.customerName.contains(query)
         || texts.description.contains(query)) {
         return true;
     }
-    const QList<QUuid> ids = workOrder.tagIds();
-    return std::any_of(ids.cbegin(), ids.cend(), [&](const QUuid& id) {
+    return std::any_of(texts.tagIds.cbegin(), texts.tagIds.cend(), [&](const QUuid& id) {
         const auto name = m_tagNames.constFind(id);
         return name != m_tagNames.cend() && name->contains(query);
     });
@@ -126,12 +135,7 @@ QList<QBProgressTag*> WorkOrderListModel::tagsOf(const QBWorkOrder& workOrder) c
 
 QList<QBWorkOrder*> WorkOrderListModel::workOrders(WorkOrderStatus status) const
 {
-    QList<QBWorkOrder*> column;
-    for (QBWorkOrder* workOrder : m_filtered) {
-        if (workOrder->status() == status)
-            column.append(workOrder);
-    }
-    return column;
+    return m_byStatus[size_t(status)];
 }
 
 void WorkOrderListModel::setSearchText(const QString& text)

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <array>
 #include <optional>
 
 struct ChangeSet;
@@ -39,6 +40,8 @@ public:
     WorkOrderCsv& csv() const { return m_csv; }
 
     const QList<QBWorkOrder*>& allWorkOrders() const { return m_allWorkOrders; }
+    // Grows each time the records are read again, not when only the filters change.
+    quint64 recordsRevision() const { return m_recordsRevision; }
     const QList<QBWorkOrderTemplate*>& templates() const { return m_templates; }
     // Live tags in the store's order, for the cards' chips.
     const QList<QBProgressTag*>& tags() const { return m_tags; }
@@ -118,6 +121,8 @@ public:
 Q_SIGNALS:
     // The records or the filters changed: the filtered list is new.
     void listChanged();
+    // The live templates changed (the picker and the template menus follow).
+    void templatesChanged();
     void selectionChanged();
     void presentationChanged();
     void importFileRequested();
@@ -129,12 +134,13 @@ private:
         QString displayId;
         QString customerName;
         QString description;
+        QList<QUuid> tagIds;
     };
 
     void onObjectsChanged(const ChangeSet& changes);
     void reload();
     void refilter();
-    bool matchesSearch(const QBWorkOrder& workOrder, const SearchTexts& texts) const;
+    bool matchesSearch(const SearchTexts& texts, const QString& query) const;
 
     ModelContext& m_context;
     WorkOrderCsv& m_csv;
@@ -147,6 +153,9 @@ private:
     QList<QBProgressTag*> m_tags;
     QHash<QUuid, QString> m_tagNames;
     QList<QBWorkOrder*> m_filtered;
+    // The filtered list split by status, for the board's columns.
+    std::array<QList<QBWorkOrder*>, 4> m_byStatus;
+    quint64 m_recordsRevision = 0;
 
     QString m_searchText;
     std::optional<WorkOrderStatus> m_statusFilter;

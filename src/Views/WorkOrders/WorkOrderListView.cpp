@@ -66,7 +66,7 @@ WorkOrderListView::WorkOrderListView(ModelContext& context, EmailSender& email, 
     column->addWidget(m_content, 1);
 
     connect(m_model, &WorkOrderListModel::listChanged, this, &WorkOrderListView::refreshList);
-    connect(m_model, &WorkOrderListModel::listChanged, this, &WorkOrderListView::rebuildTemplateMenus);
+    connect(m_model, &WorkOrderListModel::templatesChanged, this, &WorkOrderListView::rebuildTemplateMenus);
     connect(m_model, &WorkOrderListModel::selectionChanged, this, &WorkOrderListView::refreshBulkBar);
     connect(m_model, &WorkOrderListModel::presentationChanged, this, &WorkOrderListView::refreshPresentation);
     connect(m_model, &WorkOrderListModel::importFileRequested, this, &WorkOrderListView::chooseImportFile);
