@@ -175,14 +175,19 @@ std::vector<RawTransaction> readTransactions(sqlite3* db, const QByteArray& tail
     return rows;
 }
 
-void BM_RawSqliteLatestTransactions(benchmark::State& state)
+void readTransactionsEachIteration(benchmark::State& state, const QByteArray& tail)
 {
     sqlite3* db = openShopRaw();
     for (auto _ : state) {
-        auto rows = readTransactions(db, " ORDER BY transactionDate DESC, _pk LIMIT 100");
+        auto rows = readTransactions(db, tail);
         benchmark::DoNotOptimize(rows.size());
     }
     sqlite3_close(db);
+}
+
+void BM_RawSqliteLatestTransactions(benchmark::State& state)
+{
+    readTransactionsEachIteration(state, " ORDER BY transactionDate DESC, _pk LIMIT 100");
 }
 
 // Bulk work in a working context: everything it loaded goes with it.
@@ -205,14 +210,18 @@ void BM_StoreWorkingContextDrop(benchmark::State& state)
     state.counters["left_MB"] = leftAfterDrop;
 }
 
+void BM_StoreWorkingContextMakeAndDrop(benchmark::State& state)
+{
+    auto container = BenchStores::openStore(ShopFixture::path());
+    for (auto _ : state) {
+        ModelContext context(*container);
+        benchmark::DoNotOptimize(&context);
+    }
+}
+
 void BM_RawSqliteWorkingContextDrop(benchmark::State& state)
 {
-    sqlite3* db = openShopRaw();
-    for (auto _ : state) {
-        auto rows = readTransactions(db, "");
-        benchmark::DoNotOptimize(rows.size());
-    }
-    sqlite3_close(db);
+    readTransactionsEachIteration(state, "");
 }
 
 void BM_StoreItemInsertSave(benchmark::State& state)
@@ -315,6 +324,7 @@ BENCHMARK(BM_RawSqliteTransactionCount)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_StoreLatestTransactions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteLatestTransactions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreWorkingContextDrop)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_StoreWorkingContextMakeAndDrop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqliteWorkingContextDrop)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_StoreItemInsertSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawSqliteItemInsertSave)->Unit(benchmark::kMillisecond)->Iterations(3);

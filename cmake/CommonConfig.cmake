@@ -14,6 +14,9 @@ target_compile_definitions(quenbridge_options INTERFACE
 # tests included, checks its memory use as it runs.
 option(QUENBRIDGE_ASAN "Build with AddressSanitizer" OFF)
 if(QUENBRIDGE_ASAN)
-    target_compile_options(quenbridge_options INTERFACE -fsanitize=address -fno-omit-frame-pointer)
+    # GCC's flow analysis under the sanitizer reports variants and optionals
+    # as maybe uninitialized where the plain build sees they are not.
+    target_compile_options(quenbridge_options INTERFACE -fsanitize=address -fno-omit-frame-pointer
+        -Wno-maybe-uninitialized)
     target_link_options(quenbridge_options INTERFACE -fsanitize=address)
 endif()

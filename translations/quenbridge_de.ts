@@ -74,6 +74,96 @@
     </message>
 </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Barcode scannen oder eingeben</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Verwenden Sie einen USB-Barcodescanner oder tippen Sie manuell</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Barcodewert...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Grundinformationen</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>Eine SKU ist erforderlich. Geben Sie eine manuell ein oder klicken Sie auf „Generieren“.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Das Ändern der internen SKU kann Synchronisierungsverknüpfungen unterbrechen. Mit Vorsicht verwenden.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generieren</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Artikelname</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>Interne SKU</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Wird beim Speichern erzeugt</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Entsperren, um die interne SKU zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Interne SKU sperren</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -580,6 +670,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Interne Komponente bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Artikel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Interne Komponente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Artikel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -588,6 +712,14 @@
     <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Neuer Artikel…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Schnell hinzufügen…</translation>
     </message>
 </context>
 <context>
@@ -806,6 +938,122 @@
     <message>
         <source>all connected providers</source>
         <translation>allen verbundenen Anbietern</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Artikel gefunden</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Aktueller Bestand</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Menge anpassen:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Artikelname *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generieren</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Artikel anlegen</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Neuen Artikel mit diesem Barcode schnell anlegen:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>%1 zum Bestand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>%1 aus dem Bestand entfernen</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>%1 zu &quot;%2&quot; hinzugefügt (jetzt %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>Kein Artikel für &quot;%1&quot; gefunden</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>&quot;%1&quot; mit Menge %2 angelegt</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Barcode scannen oder eingeben, um Bestand zu finden oder hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Barcode / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1301,14 @@
     <message>
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>Das Importieren von Einheiten aus Google Sheets ist noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Item created</source>
+        <translation>Artikel erstellt</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Artikel gespeichert</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,96 @@
     </message>
 </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Escanear código de barras</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Escanee o introduzca el código de barras</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Use un lector de códigos de barras USB o escriba manualmente</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Valor del código de barras...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Información básica</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>El SKU es obligatorio. Introdúzcalo manualmente o haga clic en Generar.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Cambiar el SKU interno puede romper los vínculos de sincronización. Úselo con precaución.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Escanear código de barras</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nombre del artículo</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Se genera al guardar</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Desbloquear para editar el SKU interno</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Bloquear el SKU interno</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -580,6 +670,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Editar componente interno</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Editar artículo</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Añadir componente interno</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir artículo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -588,6 +712,14 @@
     <message>
         <source>Inventory</source>
         <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Nuevo artículo…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Añadir rápido…</translation>
     </message>
 </context>
 <context>
@@ -806,6 +938,122 @@
     <message>
         <source>all connected providers</source>
         <translation>todos los proveedores conectados</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Artículo encontrado</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Cant. actual</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Ajustar cantidad:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Nombre del artículo *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Crear artículo</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Añadir rápido un artículo nuevo con este código de barras:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>Añadir %1 al stock</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>Quitar %1 del stock</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>Se añadió %1 a &quot;%2&quot; (ahora %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>No se encontró ningún artículo para &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>Se creó &quot;%1&quot; con cantidad %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Añadir rápido</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Escanee o introduzca un código de barras para buscar o añadir inventario</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Código de barras / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Escanear código de barras</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1301,14 @@
     <message>
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
+    </message>
+    <message>
+        <source>Item created</source>
+        <translation>Artículo creado</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Artículo guardado</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,96 @@
     </message>
 </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scanner le code-barres</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Scannez ou saisissez le code-barres</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Utilisez un lecteur de codes-barres USB ou saisissez manuellement</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Valeur du code-barres...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Informations de base</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>Le SKU est obligatoire. Saisissez-en un manuellement ou cliquez sur Générer.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Modifier le SKU interne peut rompre les liens de synchronisation. À utiliser avec précaution.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scanner le code-barres</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nom de l&apos;article</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interne</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Généré à l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Déverrouiller pour modifier le SKU interne</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Verrouiller le SKU interne</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -580,6 +670,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Modifier le composant interne</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifier l&apos;article</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Ajouter un composant interne</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un article</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -588,6 +712,14 @@
     <message>
         <source>Inventory</source>
         <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Nouvel article…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Ajout rapide…</translation>
     </message>
 </context>
 <context>
@@ -806,6 +938,122 @@
     <message>
         <source>all connected providers</source>
         <translation>tous les services connectés</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Article trouvé</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Qté actuelle</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Ajuster la quantité :</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Nom de l&apos;article *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Créer l&apos;article</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Ajouter rapidement un nouvel article avec ce code-barres :</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>Ajouter %1 au stock</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>Retirer %1 du stock</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>%1 ajouté à &quot;%2&quot; (maintenant %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>Aucun article trouvé pour &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>&quot;%1&quot; créé avec la quantité %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Scannez ou saisissez un code-barres pour trouver ou ajouter du stock</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Code-barres / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scanner le code-barres</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1301,14 @@
     <message>
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>L&apos;import d&apos;unités depuis Google Sheets n&apos;est pas encore disponible</translation>
+    </message>
+    <message>
+        <source>Item created</source>
+        <translation>Article créé</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Article enregistré</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,96 @@
     </message>
 </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice a barre</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Scansiona o inserisci il codice a barre</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Usa un lettore di codici a barre USB o digita manualmente</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Valore del codice a barre...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Informazioni di base</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>Lo SKU è obbligatorio. Inseriscine uno manualmente o fai clic su Genera.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefisso</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Modificare lo SKU interno può interrompere i collegamenti di sincronizzazione. Usare con cautela.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice a barre</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nome dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Generato al salvataggio</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Sblocca per modificare lo SKU interno</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Blocca lo SKU interno</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -580,6 +670,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Modifica componente interno</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifica articolo</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Aggiungi componente interno</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Aggiungi articolo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -588,6 +712,14 @@
     <message>
         <source>Inventory</source>
         <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Nuovo articolo…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Aggiunta rapida…</translation>
     </message>
 </context>
 <context>
@@ -806,6 +938,122 @@
     <message>
         <source>all connected providers</source>
         <translation>tutti i servizi collegati</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Articolo trovato</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Q.tà attuale</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Regola quantità:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Nome dell&apos;articolo *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Crea articolo</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Aggiungi rapidamente un nuovo articolo con questo codice a barre:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Q.tà</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>Aggiungi %1 alle scorte</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>Rimuovi %1 dalle scorte</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>Aggiunto %1 a &quot;%2&quot; (ora %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>Nessun articolo trovato per &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>Creato &quot;%1&quot; con quantità %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Scansiona o inserisci un codice a barre per trovare o aggiungere inventario</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Codice a barre / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice a barre</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1301,14 @@
     <message>
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>L&apos;importazione di unità da Google Sheets non è ancora disponibile</translation>
+    </message>
+    <message>
+        <source>Item created</source>
+        <translation>Articolo creato</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Articolo salvato</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,96 @@
     </message>
 </context>
 <context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>バーコードをスキャン</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>バーコードをスキャンまたは入力</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>USBバーコードスキャナーを使うか、手動で入力してください</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>バーコードの値...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>基本情報</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>SKUは必須です。手動で入力するか、「生成」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>プレフィックス</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>内部SKUを変更すると同期のリンクが切れることがあります。注意して使用してください。</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>バーコードをスキャン</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>品目名</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>内部SKU</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>保存時に自動生成</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>ロックを解除して内部SKUを編集</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>内部SKUをロック</translation>
+    </message>
+</context>
+<context>
     <name>BulkAddInlinePrompt</name>
     <message>
         <source>New Component Field</source>
@@ -580,6 +670,40 @@
     </message>
 </context>
 <context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>内部部品を編集</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>品目を編集</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>内部部品を追加</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>品目を追加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>InventoryMenu</name>
     <message>
         <source>Bulk Add Items…</source>
@@ -588,6 +712,14 @@
     <message>
         <source>Inventory</source>
         <translation>在庫</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>新規品目…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>クイック追加…</translation>
     </message>
 </context>
 <context>
@@ -806,6 +938,122 @@
     <message>
         <source>all connected providers</source>
         <translation>接続中のすべてのサービス</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>品目が見つかりました</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>現在の数量</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>数量を調整:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>品目名 *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>品目を作成</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>このバーコードで新しい品目をすばやく追加:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>在庫に %1 を追加</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>在庫から %1 を削除</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>&quot;%2&quot; に %1 を追加しました (現在 %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; の品目は見つかりません</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>&quot;%1&quot; を数量 %2 で作成しました</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>クイック追加</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>バーコードをスキャンまたは入力して在庫を検索・追加</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>バーコード / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>バーコードをスキャン</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1301,14 @@
     <message>
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>Google Sheetsからのユニットの読み込みはまだ利用できません</translation>
+    </message>
+    <message>
+        <source>Item created</source>
+        <translation>品目を作成しました</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>品目を保存しました</translation>
     </message>
 </context>
 <context>

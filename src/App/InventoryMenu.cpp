@@ -1,6 +1,8 @@
 #include "App/InventoryMenu.h"
 
 #include "Views/Inventory/BulkAddItemsView.h"
+#include "Views/Inventory/InventoryFormView.h"
+#include "Views/Inventory/QuickInventoryAddView.h"
 
 #include <QEvent>
 
@@ -10,13 +12,19 @@ InventoryMenu::InventoryMenu(QWidget* window, ModelContext* context)
     , m_context(context)
 {
     setObjectName(QStringLiteral("inventoryMenu"));
+    addCommand(
+        QT_TR_NOOP("New Item…"),
+        [](QWidget* window, ModelContext& context) { InventoryFormView::presentSheet(window, context, {}); },
+        QKeySequence::New);
+    addCommand(QT_TR_NOOP("Quick Add…"), &QuickInventoryAddView::present);
     addCommand(QT_TR_NOOP("Bulk Add Items…"), &BulkAddItemsView::present);
     retranslate();
 }
 
-void InventoryMenu::addCommand(const char* text, const OpenSheet& open)
+void InventoryMenu::addCommand(const char* text, const OpenSheet& open, const QKeySequence& shortcut)
 {
     QAction* action = addAction(QString());
+    action->setShortcut(shortcut);
     action->setEnabled(m_context != nullptr);
     connect(action, &QAction::triggered, this, [this, open] {
         if (m_context)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QMenu>
 
@@ -26,7 +27,7 @@ protected:
 
 private:
     // `text` is marked with QT_TR_NOOP so it follows the interface language.
-    void addCommand(const char* text, const OpenSheet& open);
+    void addCommand(const char* text, const OpenSheet& open, const QKeySequence& shortcut = {});
     void retranslate();
 
     QWidget* m_window;

@@ -1,14 +1,18 @@
 #include "Platform/LocaleFormatter.h"
 
 #include "Platform/Clock.h"
+#include "Platform/Decimal.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
+
+#include <string>
 
 Q_LOGGING_CATEGORY(lcLocaleFormatter, "com.marrowindgear.quenbridge.LocaleFormatter")
 
@@ -144,5 +148,70 @@ QString LocaleFormatter::abbreviatedDate(const QDateTime& time) const
         return {};
     icu::UnicodeString text;
     format->format(UDate(time.toMSecsSinceEpoch()), text);
+    return toQString(text);
+}
+
+QString LocaleFormatter::formatDateTime(const QDateTime& time, int dateStyle, int timeStyle) const
+{
+    if (!time.isValid())
+        return {};
+    const QString localeName = QLocale().name();
+    if (m_dateTimeLocaleName != localeName) {
+        m_dateTimeFormats.clear();
+        m_dateTimeLocaleName = localeName;
+    }
+    std::unique_ptr<icu::DateFormat>& format = m_dateTimeFormats[{dateStyle, timeStyle}];
+    if (!format) {
+        format.reset(icu::DateFormat::createDateTimeInstance(icu::DateFormat::EStyle(dateStyle),
+                                                             icu::DateFormat::EStyle(timeStyle),
+                                                             defaultIcuLocale()));
+    }
+    if (!format) {
+        qCWarning(lcLocaleFormatter) << "No date and time format for" << localeName;
+        return {};
+    }
+    icu::UnicodeString text;
+    format->format(UDate(time.toMSecsSinceEpoch()), text);
+    return toQString(text);
+}
+
+QString LocaleFormatter::longDateShortTime(const QDateTime& time) const
+{
+    return formatDateTime(time, icu::DateFormat::kLong, icu::DateFormat::kShort);
+}
+
+QString LocaleFormatter::abbreviatedDateShortTime(const QDateTime& time) const
+{
+    return formatDateTime(time, icu::DateFormat::kMedium, icu::DateFormat::kShort);
+}
+
+QString LocaleFormatter::currency(const Decimal& amount, QStringView currencyCode) const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::u16string code(currencyCode.utf16(), size_t(currencyCode.size()));
+    const icu::CurrencyUnit unit(code.c_str(), status);
+    // The plain decimal digits go to ICU as they are, never through a double.
+    const QByteArray digits = amount.toString().toLatin1();
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(defaultIcuLocale())
+                                        .unit(unit)
+                                        .formatDecimal(icu::StringPiece(digits.constData(), digits.size()),
+                                                       status)
+                                        .toString(status);
+    if (U_FAILURE(status)) {
+        qCWarning(lcLocaleFormatter) << "Amount not formatted in" << currencyCode << u_errorName(status);
+        return {};
+    }
+    return toQString(text);
+}
+
+QString LocaleFormatter::integer(qint64 value) const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(defaultIcuLocale())
+                                        .grouping(UNUM_GROUPING_OFF)
+                                        .formatInt(value, status)
+                                        .toString(status);
+    if (U_FAILURE(status))
+        return QString::number(value);
     return toQString(text);
 }

@@ -2,16 +2,21 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 #include <unicode/uversion.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 
 U_NAMESPACE_BEGIN
 class DateFormat;
 class RelativeDateTimeFormatter;
 U_NAMESPACE_END
+
+class Decimal;
 
 // The one place where times and amounts become text in the user's language,
 // through ICU, so that every screen words them alike. It follows the
@@ -42,6 +47,19 @@ public:
     // "5 juin 2025" in French. Empty for an invalid time.
     QString abbreviatedDate(const QDateTime& time) const;
 
+    // Date and time of day in the language's long date style with the short
+    // time: "March 4, 2025 at 3:41 PM" in US English. Empty for an invalid time.
+    QString longDateShortTime(const QDateTime& time) const;
+    // The abbreviated date with the short time: "Mar 4, 2025, 3:41 PM".
+    QString abbreviatedDateShortTime(const QDateTime& time) const;
+
+    // Money in the currency of the ISO code, from the exact decimal digits:
+    // "$1,234.50" in US English. Empty when ICU cannot format it.
+    QString currency(const Decimal& amount, QStringView currencyCode) const;
+
+    // A whole number in the language's digits without grouping: "1250", "-3".
+    QString integer(qint64 value) const;
+
 private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;
     const icu::DateFormat* abbreviatedDateFormat() const;
@@ -52,4 +70,10 @@ private:
     mutable std::unique_ptr<icu::RelativeDateTimeFormatter> m_relative;
     mutable QString m_dateLocaleName;
     mutable std::unique_ptr<icu::DateFormat> m_abbreviatedDate;
+
+    // Date and time styles (ICU's EStyle values) to their formats, for the
+    // locale in m_dateTimeLocaleName.
+    QString formatDateTime(const QDateTime& time, int dateStyle, int timeStyle) const;
+    mutable QString m_dateTimeLocaleName;
+    mutable std::map<std::pair<int, int>, std::unique_ptr<icu::DateFormat>> m_dateTimeFormats;
 };

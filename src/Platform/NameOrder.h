@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <vector>
 
 // The order in which people expect names listed: the user's language,
 // case-insensitive, and runs of digits by their value ("Bin 2" before
@@ -20,9 +22,20 @@ QCollatorSortKey sortKey(const QString& name);
 template <typename Container, typename NameOf>
 void sortByName(Container& records, NameOf nameOf)
 {
-    std::stable_sort(records.begin(), records.end(), [&](const auto& left, const auto& right) {
-        return lessThan(std::invoke(nameOf, left), std::invoke(nameOf, right));
-    });
+    // By keys: collating names pair by pair takes seconds at shop scale.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(records.size()));
+    for (const auto& record : records)
+        keys.push_back(sortKey(std::invoke(nameOf, record)));
+    std::vector<size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t left, size_t right) { return keys[left].compare(keys[right]) < 0; });
+    Container sorted;
+    sorted.reserve(records.size());
+    for (size_t at : order)
+        sorted.push_back(records[at]);
+    records = std::move(sorted);
 }
 
 }

@@ -83,3 +83,22 @@ QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPrev
     co_return SyncResult::failure(integration, QStringLiteral("Importing from ") + integration
                                                    + QStringLiteral(" is not available in this version"));
 }
+
+QCoro::Task<SyncResult> IntegrationService::pushSingleItem(QBInventoryItem*, QString provider)
+{
+    const QString integration = providerDisplayName(provider);
+    if (provider != u"google" && provider != u"square" && provider != u"shopify")
+        co_return SyncResult::failure(integration, QStringLiteral("Unknown provider: ") + provider);
+    if (!m_container)
+        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+    // Pushing one item comes with the provider catalog syncs.
+    co_return SyncResult::failure(integration,
+                                  QStringLiteral("Pushing to ") + integration + QStringLiteral(" is not available yet"));
+}
+
+QCoro::Task<> IntegrationService::propagateAndPushLinkedItems(QBInventoryItem*)
+{
+    // Copying the item into its linked and wholesale items, and pushing the
+    // imports among them, comes with the provider catalog syncs.
+    co_return;
+}

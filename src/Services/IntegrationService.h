@@ -15,6 +15,7 @@
 #include <optional>
 
 class ModelContainer;
+class QBInventoryItem;
 
 // Connections to Shopify, Square and Google Sheets and the syncs over them.
 class IntegrationService : public QObject {
@@ -55,6 +56,16 @@ public:
     // updating items, for provider "shopify", "square" or "google". Never
     // throws: failures come back inside the result.
     QCoro::Task<SyncResult> importSelectedItems(QList<ImportPreviewItem> items, QString provider);
+
+    // Pushes one saved item to "google", "square" or "shopify", reading it
+    // afresh by its identity, so the caller saves first. Never throws:
+    // failures come back inside the result ("Unknown provider: " and the key
+    // for any other key).
+    QCoro::Task<SyncResult> pushSingleItem(QBInventoryItem* item, QString provider);
+    // Brings the items linked to this saved item in line with it and pushes
+    // the imports among them. Reports nothing; an item the store does not
+    // hold yet is left alone.
+    QCoro::Task<> propagateAndPushLinkedItems(QBInventoryItem* item);
 
 Q_SIGNALS:
     void connectionsChanged();

@@ -6,29 +6,32 @@
 
 #include <QPushButton>
 
-namespace {
-
-const QColor kText(0, 0, 0, 224);
-
-}
-
 void ProminentButtonStyle::apply(QPushButton* button)
 {
-    QColor faded = AppTheme::accent();
+    apply(button, AppTheme::accent());
+}
+
+void ProminentButtonStyle::apply(QPushButton* button, const char* icon)
+{
+    apply(button, AppTheme::accent(), icon);
+}
+
+void ProminentButtonStyle::apply(QPushButton* button, const QColor& tint, const char* icon)
+{
+    // Perceived brightness on 0..255: amber reads as light, the danger red as dark.
+    const bool lightTint = qGray(tint.rgb()) > 140;
+    const QColor text = lightTint ? QColor(0, 0, 0, 224) : QColor(Qt::white);
+    const QColor fadedText = lightTint ? QColor(0, 0, 0, 110) : QColor(255, 255, 255, 150);
+    QColor faded = tint;
     faded.setAlphaF(0.35f);
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %3; border: none; "
                                          "border-radius: 6px; padding: 6px 14px; }"
                                          "QPushButton:pressed { background-color: %2; }"
                                          "QPushButton:disabled { background-color: %4; color: %5; }")
-                              .arg(StyleProperty::colorText(AppTheme::accent()),
-                                   StyleProperty::colorText(AppTheme::accent().darker(115)),
-                                   StyleProperty::colorText(kText), StyleProperty::colorText(faded),
-                                   StyleProperty::colorText(QColor(0, 0, 0, 110))));
+                              .arg(StyleProperty::colorText(tint), StyleProperty::colorText(tint.darker(115)),
+                                   StyleProperty::colorText(text), StyleProperty::colorText(faded),
+                                   StyleProperty::colorText(fadedText)));
     button->setCursor(Qt::PointingHandCursor);
-}
-
-void ProminentButtonStyle::apply(QPushButton* button, const char* icon)
-{
-    apply(button);
-    button->setIcon(SymbolImage::icon(QString::fromLatin1(icon), kText));
+    if (icon)
+        button->setIcon(SymbolImage::icon(QString::fromLatin1(icon), text));
 }

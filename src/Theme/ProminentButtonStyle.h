@@ -1,14 +1,17 @@
 #pragma once
 
+class QColor;
 class QPushButton;
 
-// The prominent bordered button: dark text on the accent colour (white on
-// amber would not be readable), rounded 6, faded while disabled; a named
-// symbol is drawn in the text colour.
+// The prominent bordered button: a tint filled behind its text, rounded 6,
+// faded while disabled; a named symbol is drawn in the text colour. The
+// text is dark on the accent colour (white on amber would not be readable)
+// and on any light tint, white on a dark one.
 class ProminentButtonStyle {
 public:
     ProminentButtonStyle() = delete;
 
     static void apply(QPushButton* button);
     static void apply(QPushButton* button, const char* icon);
+    static void apply(QPushButton* button, const QColor& tint, const char* icon = nullptr);
 };

@@ -1,5 +1,9 @@
 #include "Platform/LocaleFormatter.h"
 
+#include "Platform/Decimal.h"
+
+#include "DefaultLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -7,16 +11,6 @@
 namespace {
 
 const QDateTime kNow(QDate(2025, 6, 5), QTime(15, 41, 0), Qt::UTC);
-
-// Puts a default locale in place for one test and restores the previous one.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
-    ~DefaultLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 struct Case {
     qint64 secondsFromNow;
@@ -97,4 +91,29 @@ TEST(LocaleFormatter, AbbreviatedDateShowsTheLocalDayWithoutTime)
         EXPECT_EQ(formatter.abbreviatedDate(evening), QString::fromUtf8(expected)) << localeName;
     }
     EXPECT_EQ(formatter.abbreviatedDate(QDateTime()), QString());
+}
+
+TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
+{
+    const LocaleFormatter formatter([] { return kNow; });
+    const QDateTime afternoon(QDate(2025, 3, 4), QTime(15, 41), Qt::LocalTime);
+    {
+        const DefaultLocale locale(QStringLiteral("en_US"));
+        // ICU 72 puts a narrow no-break space before AM/PM.
+        EXPECT_EQ(formatter.longDateShortTime(afternoon), QString::fromUtf8("March 4, 2025 at 3:41\u202fPM"));
+        EXPECT_EQ(formatter.abbreviatedDateShortTime(afternoon), QString::fromUtf8("Mar 4, 2025, 3:41\u202fPM"));
+        EXPECT_EQ(formatter.currency(*Decimal::fromString(u"1234.5"), u"USD"), u"$1,234.50");
+        // More digits than a double holds come out exactly.
+        EXPECT_EQ(formatter.currency(*Decimal::fromString(u"12345678901234567.89"), u"USD"),
+                  u"$12,345,678,901,234,567.89");
+        EXPECT_EQ(formatter.currency(Decimal(-3), u"USD"), u"-$3.00");
+        EXPECT_EQ(formatter.integer(1250), u"1250");
+        EXPECT_EQ(formatter.integer(-3), u"-3");
+        EXPECT_EQ(formatter.longDateShortTime(QDateTime()), QString());
+    }
+    {
+        const DefaultLocale locale(QStringLiteral("de_DE"));
+        EXPECT_EQ(formatter.currency(*Decimal::fromString(u"1234.5"), u"USD"), QString::fromUtf8("1.234,50\u00a0$"));
+        EXPECT_EQ(formatter.integer(1250), u"1250");
+    }
 }

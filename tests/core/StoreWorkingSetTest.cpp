@@ -158,7 +158,7 @@ TEST(StoreWorkingSet, PictureIsReadOnlyWhenAskedForAndNeverRewrittenUnchanged)
 
     lamp->setImageData(QByteArray("third"));
     ASSERT_TRUE(store.context().save().ok());
-    // The store refuses to open a file holding tables and triggers of others.
+    // The store opens only files whose every table and trigger it made.
     StoreFiles::runSql(store.path(), "DROP TRIGGER pictureWritten; DROP TABLE pictureWrites;");
     store.reopen();
     EXPECT_EQ(store.context().object<QBInventoryItem>(id)->imageData(), QByteArray("third"));

@@ -1,3 +1,4 @@
+#include "GuiTestSupport.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
@@ -65,19 +66,6 @@ protected:
     ToastManager toasts;
     BulkAddItemsModel model{store.context(), toasts};
 };
-
-QAction* menuAction(QMainWindow* window, const QString& menuTitle, const QString& text)
-{
-    for (QAction* menu : window->menuBar()->actions()) {
-        if (menu->text() != menuTitle || !menu->menu())
-            continue;
-        for (QAction* action : menu->menu()->actions()) {
-            if (action->text() == text)
-                return action;
-        }
-    }
-    return nullptr;
-}
 
 }
 
@@ -441,7 +429,7 @@ TEST(BulkAddItemsSheet, TheInventoryMenuOpensTheSheetUnlessTheStoreFailed)
     {
         Quenbridge_AppApp entry(dir.filePath(u"default.store"_s));
         QMainWindow* window = entry.openWindow();
-        QAction* bulkAdd = menuAction(window, u"Inventory"_s, u"Bulk Add Items…"_s);
+        QAction* bulkAdd = GuiTestSupport::menuAction(window, u"Inventory"_s, u"Bulk Add Items…"_s);
         ASSERT_TRUE(bulkAdd);
         EXPECT_TRUE(bulkAdd->isEnabled());
         bulkAdd->trigger();
@@ -459,7 +447,7 @@ TEST(BulkAddItemsSheet, TheInventoryMenuOpensTheSheetUnlessTheStoreFailed)
     file.close();
     Quenbridge_AppApp entry(broken);
     ASSERT_TRUE(entry.containerError());
-    QAction* bulkAdd = menuAction(entry.openWindow(), u"Inventory"_s, u"Bulk Add Items…"_s);
+    QAction* bulkAdd = GuiTestSupport::menuAction(entry.openWindow(), u"Inventory"_s, u"Bulk Add Items…"_s);
     ASSERT_TRUE(bulkAdd);
     EXPECT_FALSE(bulkAdd->isEnabled());
 }

@@ -4,6 +4,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <algorithm>
@@ -83,6 +87,20 @@ inline QColor inkColor(const QImage& image, const QColor& background)
         }
     }
     return ink;
+}
+
+// The command `text` of the window's menu `menuTitle`; null when there is none.
+inline QAction* menuAction(QMainWindow* window, const QString& menuTitle, const QString& text)
+{
+    for (QAction* menu : window->menuBar()->actions()) {
+        if (menu->text() != menuTitle || !menu->menu())
+            continue;
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+    }
+    return nullptr;
 }
 
 }

@@ -56,6 +56,7 @@ TEST_F(ProductionUnitListTest, PickerListsLiveSerializedItemsByNameAndFollowsThe
     for (const QBInventoryItem* item : screen->serializedItems())
         names.append(item->name());
     EXPECT_EQ(names, (QStringList{u"Amp 2"_s, u"amp 10"_s, u"Zeta Board"_s}));
+    EXPECT_EQ(screen->queries().allItems().size(), 4) << "every live item, serialized or not";
 
     screen->serializedItems().first()->markDeleted();
     fixture.item(u"Case"_s, u"C-1"_s);
@@ -64,6 +65,7 @@ TEST_F(ProductionUnitListTest, PickerListsLiveSerializedItemsByNameAndFollowsThe
     for (const QBInventoryItem* item : screen->serializedItems())
         names.append(item->name());
     EXPECT_EQ(names, (QStringList{u"amp 10"_s, u"Case"_s, u"Zeta Board"_s}));
+    EXPECT_EQ(screen->queries().allItems().size(), 4);
 }
 
 TEST_F(ProductionUnitListTest, SortsBySerialNumericallyByStoredStatusAndByDateWithNoDateEarliest)

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-// SQLite's binary collation orders text by code point (its UTF-8 bytes);
-// UTF-16 code units alone put U+1F527 before U+FF5A.
 std::strong_ordering compareText(QStringView a, QStringView b)
 {
     const qsizetype common = std::min(a.size(), b.size());

@@ -87,23 +87,6 @@ FieldStorage::~FieldStorage()
     ::operator delete(m_data, kAlignment);
 }
 
-quint64* FieldStorage::bits(size_t set) const
-{
-    return reinterpret_cast<quint64*>(m_data) + set * m_layout->bitWords;
-}
-
-bool FieldStorage::testBit(size_t set, int field) const
-{
-    return (bits(set)[size_t(field) / 64] >> (size_t(field) % 64)) & 1U;
-}
-
-void FieldStorage::putBit(size_t set, int field, bool on)
-{
-    quint64& word = bits(set)[size_t(field) / 64];
-    const quint64 mask = quint64(1) << (size_t(field) % 64);
-    word = on ? (word | mask) : (word & ~mask);
-}
-
 Value FieldStorage::get(int field) const
 {
     if (isAbsent(field))

@@ -91,9 +91,20 @@ private:
     int fieldCount() const { return int(m_layout->kinds.size()); }
     FieldKind kind(int field) const { return m_layout->kinds[size_t(field)]; }
     size_t offset(int field) const { return m_layout->offsets[size_t(field)]; }
-    bool testBit(size_t set, int field) const;
-    void putBit(size_t set, int field, bool on);
-    quint64* bits(size_t set) const;
+    quint64* bits(size_t set) const
+    {
+        return reinterpret_cast<quint64*>(m_data) + set * m_layout->bitWords;
+    }
+    bool testBit(size_t set, int field) const
+    {
+        return (bits(set)[size_t(field) / 64] >> (size_t(field) % 64)) & 1U;
+    }
+    void putBit(size_t set, int field, bool on)
+    {
+        quint64& word = bits(set)[size_t(field) / 64];
+        const quint64 mask = quint64(1) << (size_t(field) % 64);
+        word = on ? (word | mask) : (word & ~mask);
+    }
 
     const FieldLayout* m_layout;
     std::byte* m_data;

@@ -38,8 +38,25 @@ ModelContext::ModelContext(ModelContainer& container) : m_container(container)
 ModelContext::~ModelContext()
 {
     m_container.detach(this);
+    for (ModelContext* other : std::as_const(m_container.m_contexts))
+        other->dropLinksInto(this);
     for (const auto& record : m_owned)
         record->m_context = nullptr;
+}
+
+// Links from records here to records a dropped context made and never
+// saved can no longer be resolved: they stay pending, so a save still fails,
+// but they hold nothing of the dropped context.
+void ModelContext::dropLinksInto(const ModelContext* dropped)
+{
+    for (const std::vector<PersistentModel*>* list : {&m_inserted, &m_updated}) {
+        for (PersistentModel* record : *list) {
+            for (auto& pending : record->m_pendingLinks) {
+                if (pending.second && pending.second->m_context == dropped)
+                    pending.second = nullptr;
+            }
+        }
+    }
 }
 
 bool ModelContext::hasChanges() const
@@ -145,14 +162,15 @@ void ModelContext::resolvePendingLinks(PersistentModel* record)
     auto& pending = record->m_pendingLinks;
     for (auto it = pending.begin(); it != pending.end();) {
         PersistentModel* target = it->second;
+        if (!target) {
+            ++it;
+            continue;
+        }
         const bool removedForGood = target->m_state == State::Gone && target->m_id > 0;
         if (isLinkable(target) || removedForGood) {
             // A target removed for good since the link was set: the link
             // clears, as the nullify rule would have cleared it.
-            if (removedForGood)
-                record->m_values.putAbsent(it->first);
-            else
-                record->m_values.put(it->first, target->m_id);
+            record->m_values.set(it->first, removedForGood ? Value() : Value(target->m_id));
             const int field = it->first;
             it = pending.erase(it);
             if (record->m_state == State::Persisted)
@@ -170,12 +188,14 @@ Result<void> ModelContext::checkPendingLinks() const
             if (record->m_pendingLinks.empty())
                 continue;
             const auto& [field, target] = record->m_pendingLinks.front();
-            const QString where = target->m_context && target->m_context != this
-                ? QStringLiteral("it is not saved yet in the other window or task that made it")
-                : QStringLiteral("it was never inserted");
+            QString where = QStringLiteral("it was never inserted");
+            if (!target)
+                where = QStringLiteral("the task that made it ended without saving it");
+            else if (target->m_context && target->m_context != this)
+                where = QStringLiteral("it is not saved yet in the other window or task that made it");
             return Error{QStringLiteral("%1: %2 links to %3, but %4.")
                              .arg(describe(*record), record->entity().field(field).name,
-                                  target->entity().name(), where)};
+                                  record->entity().field(field).linkTarget().name(), where)};
         }
     }
     return {};
@@ -312,9 +332,9 @@ void ModelContext::loadField(PersistentModel* record, int field)
                            << read.error().message;
         return;
     }
-    const FieldDescriptor& descriptor = record->entity().field(field);
-    record->m_values.set(field, isAbsent(read.value()) && !descriptor.optional ? zeroValue(descriptor.kind)
-                                                                             : read.value());
+    // A row gone since the record was read leaves the field at its default.
+    const bool rowGone = isAbsent(read.value()) && !record->entity().field(field).optional;
+    record->m_values.set(field, rowGone ? initialValue(record->entity().field(field)) : read.value());
 }
 
 bool ModelContext::matchesLiveness(const PersistentModel& record, bool liveOnly) const
@@ -359,7 +379,7 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
     const FieldConditions conditions = effectiveConditions(entity, fetch);
     // What SQL did not check is checked here, on every record.
     FieldConditions notInSql;
-    for (const FieldCondition& condition : conditions) {
+    for (const FieldCondition& condition : std::as_const(conditions)) {
         if (!RowStatements::runsInSql(entity, condition))
             notInSql.append(condition);
     }
@@ -517,7 +537,8 @@ Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64
     for (PersistentModel* record : m_updated) {
         QList<int> fields;
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
-            if (record->isDirty(i))
+            // A picture never read cannot have changed: it stays as stored.
+            if (record->isDirty(i) && record->m_values.isLoaded(i))
                 fields.append(i);
         }
         if (fields.isEmpty())
@@ -726,7 +747,7 @@ void ModelContext::applyDeleteRulesOfRemovalElsewhere(const PersistentIdentifier
                     forget(dependent);
                 }
             } else {
-                dependent->m_values.putAbsent(link.field);
+                dependent->m_values.set(link.field, Value());
                 m_unannounced.updated[dependent->persistentModelID()].insert(
                     link.source->field(link.field).name);
             }

@@ -161,6 +161,7 @@ private:
     // inserted here, or saved by any context.
     bool isLinkable(const PersistentModel* target) const;
     void resolvePendingLinks(PersistentModel* record);
+    void dropLinksInto(const ModelContext* dropped);
     Result<void> checkPendingLinks() const;
     void applyDeleteRulesOfRemovalElsewhere(const PersistentIdentifier& removed);
     void noteChange(PersistentModel* record, int field);

@@ -7,6 +7,7 @@
 
 #include <QHashFunctions>
 #include <QLoggingCategory>
+#include <QStringEncoder>
 
 #include <sqlite3.h>
 
@@ -53,6 +54,15 @@ QByteArray readBytes(sqlite3_stmt* statement, int column)
 
 int bindText(sqlite3_stmt* statement, int index, const QString& text)
 {
+    // Most stored texts are short: encode them on the stack, not the heap.
+    constexpr qsizetype kStackBytes = 512;
+    if (text.size() * 3 <= kStackBytes) {
+        std::array<char, kStackBytes> buffer;
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const char* end = encoder.appendToBuffer(buffer.data(), text);
+        return sqlite3_bind_text64(statement, index, buffer.data(), sqlite3_uint64(end - buffer.data()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
     const QByteArray utf8 = text.toUtf8();
     return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
                                SQLITE_TRANSIENT, SQLITE_UTF8);

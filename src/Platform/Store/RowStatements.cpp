@@ -81,10 +81,10 @@ const QString& RowStatements::insertSql(const EntityDescriptor& entity)
 Result<void> RowStatements::bindValue(sqlite3_stmt* statement, int index, const Value& value,
                                       const EntityDescriptor& entity)
 {
-    return checkBind(RowCodec::bind(statement, index, value), entity);
+    return checkBound(RowCodec::bind(statement, index, value), entity);
 }
 
-Result<void> RowStatements::checkBind(int rc, const EntityDescriptor& entity)
+Result<void> RowStatements::checkBound(int rc, const EntityDescriptor& entity)
 {
     if (rc == SQLITE_OK)
         return {};
@@ -155,10 +155,8 @@ Result<void> RowStatements::run(const QString& sql, const EntityDescriptor& enti
         if (auto ok = bindValue(statement, i + 1, bound.at(i)->value, entity); !ok)
             return ok;
     }
-    if (id != 0) {
-        if (auto ok = bindValue(statement, int(bound.size()) + 1, id, entity); !ok)
-            return ok;
-    }
+    if (id != 0)
+        sqlite3_bind_int64(statement, int(bound.size()) + 1, id);
     int rc;
     while ((rc = m_connection.step(statement)) == SQLITE_ROW)
         row(statement);
@@ -244,10 +242,9 @@ Result<void> RowStatements::insert(const EntityDescriptor& entity, qint64 id,
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
-    if (auto ok = bindValue(statement, 1, id, entity); !ok)
-        return ok;
+    sqlite3_bind_int64(statement, 1, id);
     for (int i = 0; i < entity.fieldCount(); ++i) {
-        if (auto ok = checkBind(RowCodec::bindField(statement, i + 2, values, i), entity); !ok)
+        if (auto ok = checkBound(RowCodec::bindField(statement, i + 2, values, i), entity); !ok)
             return ok;
     }
     return step(statement, entity);
@@ -262,15 +259,13 @@ Result<Value> RowStatements::readField(const EntityDescriptor& entity, qint64 id
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
-    if (auto ok = bindValue(statement, 1, id, entity); !ok)
-        return ok.error();
+    sqlite3_bind_int64(statement, 1, id);
     const int rc = m_connection.step(statement);
     if (rc == SQLITE_ROW)
         return RowCodec::read(statement, 0, descriptor);
     if (rc == SQLITE_DONE)
         return Value();
-    return Error{QStringLiteral("Could not read %1: %2").arg(entity.name(), m_connection.lastError()),
-                 m_connection.lastErrorCode()};
+    return Error{QStringLiteral("Could not read %1: %2").arg(entity.name(), m_connection.lastError())};
 }
 
 Result<void> RowStatements::update(const EntityDescriptor& entity, qint64 id,
@@ -288,11 +283,10 @@ Result<void> RowStatements::update(const EntityDescriptor& entity, qint64 id,
     sqlite3_stmt* statement = prepared.value().get();
     int index = 1;
     for (int field : fields) {
-        if (auto ok = checkBind(RowCodec::bindField(statement, index++, values, field), entity); !ok)
+        if (auto ok = checkBound(RowCodec::bindField(statement, index++, values, field), entity); !ok)
             return ok;
     }
-    if (auto ok = bindValue(statement, index, id, entity); !ok)
-        return ok;
+    sqlite3_bind_int64(statement, index, id);
     return stepChangingOneRow(statement, entity, id);
 }
 

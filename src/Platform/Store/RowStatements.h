@@ -42,8 +42,8 @@ public:
     Result<void> selectById(const EntityDescriptor& entity, qint64 id,
                             const std::function<void(sqlite3_stmt*)>& row);
     Result<void> insert(const EntityDescriptor& entity, qint64 id, const FieldStorage& values);
-    // Both fail when no row has the id: another writer removed it, and
-    // writing on as if it were there would report a change nobody stored.
+    // Fails when no row has the id: another writer removed it, and writing
+    // on as if it were there would report a change nobody stored.
     Result<void> update(const EntityDescriptor& entity, qint64 id, const FieldStorage& values,
                         const QList<int>& fields);
     // One field's stored value, for fields that load on access.
@@ -72,7 +72,7 @@ private:
     const QString& insertSql(const EntityDescriptor& entity);
     Result<void> bindValue(sqlite3_stmt* statement, int index, const Value& value,
                            const EntityDescriptor& entity);
-    Result<void> checkBind(int rc, const EntityDescriptor& entity);
+    Result<void> checkBound(int rc, const EntityDescriptor& entity);
     Result<void> step(sqlite3_stmt* statement, const EntityDescriptor& entity);
     Result<void> stepChangingOneRow(sqlite3_stmt* statement, const EntityDescriptor& entity, qint64 id);
 

@@ -13,9 +13,9 @@ Q_LOGGING_CATEGORY(lcProductionQueries, "com.marrowindgear.quenbridge.Production
 namespace {
 
 template <typename T>
-QList<T*> readLive(ModelContext& context, SortFields order = {})
+QList<T*> readLive(ModelContext& context, SortFields order = {}, FieldConditions conditions = {})
 {
-    FetchDescriptor<T> descriptor;
+    auto descriptor = FetchDescriptor<T>::where(std::move(conditions));
     descriptor.sortFields = std::move(order);
     auto found = context.fetchLive(descriptor);
     if (!found) {
@@ -32,7 +32,7 @@ ProductionQueries::ProductionQueries(ModelContext& context, QObject* parent)
     , m_context(context)
 {
     connect(&m_context, &ModelContext::objectsDidChange, this, &ProductionQueries::onObjectsChanged);
-    readItems();
+    readSerializedItems();
     readProductionFields();
     readCustomers();
     readBusinessSettings();
@@ -41,7 +41,8 @@ ProductionQueries::ProductionQueries(ModelContext& context, QObject* parent)
 void ProductionQueries::onObjectsChanged(const ChangeSet& changes)
 {
     if (changes.touches(QBInventoryItem::entity())) {
-        readItems();
+        m_allItems.reset();
+        readSerializedItems();
         Q_EMIT itemsChanged();
     }
     if (changes.touches(QBProductionField::entity())) {
@@ -58,9 +59,17 @@ void ProductionQueries::onObjectsChanged(const ChangeSet& changes)
     }
 }
 
-void ProductionQueries::readItems()
+const QList<QBInventoryItem*>& ProductionQueries::allItems() const
 {
-    m_allItems = readLive<QBInventoryItem>(m_context, {SortField::ascendingBy(QBInventoryItem::Name)});
+    if (!m_allItems)
+        m_allItems = readLive<QBInventoryItem>(m_context, {SortField::ascendingBy(QBInventoryItem::Name)});
+    return *m_allItems;
+}
+
+void ProductionQueries::readSerializedItems()
+{
+    m_serializedItems = readLive<QBInventoryItem>(m_context, {SortField::ascendingBy(QBInventoryItem::Name)},
+                                                  {FieldCondition::equal(QBInventoryItem::IsSerialized, true)});
 }
 
 void ProductionQueries::readProductionFields()

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 struct ChangeSet;
 class ModelContext;
 class QBBusinessSettings;
@@ -10,11 +12,14 @@ class QBCustomer;
 class QBInventoryItem;
 class QBProductionField;
 
-// The production screen's four live record lists, none holding a
-// soft-deleted record. Each is read again when the context announces a
-// change to its record type, so inserts, edits and soft deletions show
-// without any action of the screen. A store that cannot be read gives an
-// empty list.
+// The production screen's live record lists, none holding a soft-deleted
+// record. Each is read again when the context announces a change to its
+// record type, so inserts, edits and soft deletions show without any action
+// of the screen. A store that cannot be read gives an empty list.
+//
+// Every item is wanted only by the CSV export, so that list is read when
+// asked for rather than on each change: a shop of 100,000 items edits them
+// often, and the picker needs only the serialized few.
 class ProductionQueries : public QObject {
     Q_OBJECT
 
@@ -22,7 +27,9 @@ public:
     explicit ProductionQueries(ModelContext& context, QObject* parent = nullptr);
 
     // Ascending by name in plain text order.
-    const QList<QBInventoryItem*>& allItems() const { return m_allItems; }
+    const QList<QBInventoryItem*>& allItems() const;
+    // The serialized ones of allItems, in the same order.
+    const QList<QBInventoryItem*>& serializedItems() const { return m_serializedItems; }
     // Ascending by sortOrder.
     const QList<QBProductionField*>& productionFields() const { return m_productionFields; }
     // Ascending by last name.
@@ -38,13 +45,14 @@ Q_SIGNALS:
 
 private:
     void onObjectsChanged(const ChangeSet& changes);
-    void readItems();
+    void readSerializedItems();
     void readProductionFields();
     void readCustomers();
     void readBusinessSettings();
 
     ModelContext& m_context;
-    QList<QBInventoryItem*> m_allItems;
+    mutable std::optional<QList<QBInventoryItem*>> m_allItems;
+    QList<QBInventoryItem*> m_serializedItems;
     QList<QBProductionField*> m_productionFields;
     QList<QBCustomer*> m_allCustomers;
     QList<QBBusinessSettings*> m_allBusinessSettings;

@@ -41,11 +41,7 @@ void ProductionScreenModel::onItemsChanged()
 
 void ProductionScreenModel::readSerializedItems()
 {
-    m_serializedItems.clear();
-    for (QBInventoryItem* item : m_queries->allItems()) {
-        if (item->isSerialized())
-            m_serializedItems.append(item);
-    }
+    m_serializedItems = m_queries->serializedItems();
     // The picker reads as people expect names listed ("Board 2" before "Board 10").
     NameOrder::sortByName(m_serializedItems, &QBInventoryItem::name);
 }

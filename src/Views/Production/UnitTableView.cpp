@@ -101,7 +101,11 @@ void UnitTableView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void UnitTableView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) {
         applyMetrics();
+        // Headers, status names and dates are read in the interface language when drawn.
+        Q_EMIT m_model->headerDataChanged(Qt::Horizontal, 0, UnitTableModel::ColumnCount - 1);
+        viewport()->update();
+    }
     QTableView::changeEvent(event);
 }

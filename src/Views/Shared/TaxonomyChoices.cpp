@@ -3,36 +3,14 @@
 #include "Models/QBCategory.h"
 #include "Models/QBItemType.h"
 #include "Models/QBSubcategory.h"
-#include "Platform/NameOrder.h"
-#include "Platform/Store/ModelContext.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcTaxonomyChoices, "com.marrowindgear.quenbridge.TaxonomyChoices")
-
-namespace {
-
-template <typename T>
-QList<T*> liveByName(ModelContext& context)
-{
-    auto fetched = context.fetchLive<T>();
-    if (!fetched) {
-        qCWarning(lcTaxonomyChoices) << "Could not load" << T::entity().name() << ":" << fetched.error().message;
-        return {};
-    }
-    QList<T*> records = fetched.value();
-    NameOrder::sortByName(records, [](const T* record) { return record->name(); });
-    return records;
-}
-
-}
+#include "Views/Shared/LiveInNameOrder.h"
 
 TaxonomyChoices TaxonomyChoices::fetch(ModelContext& context)
 {
     TaxonomyChoices choices;
-    choices.m_categories = liveByName<QBCategory>(context);
-    choices.m_subcategories = liveByName<QBSubcategory>(context);
-    choices.m_itemTypes = liveByName<QBItemType>(context);
+    choices.m_categories = LiveInNameOrder::fetch<QBCategory>(context);
+    choices.m_subcategories = LiveInNameOrder::fetch<QBSubcategory>(context);
+    choices.m_itemTypes = LiveInNameOrder::fetch<QBItemType>(context);
     return choices;
 }
 

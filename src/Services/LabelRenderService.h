@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Models/LabelElement.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QBBusinessSettings;
+class QBInventoryItem;
+class QBLabelDesign;
+class QBSerializedUnit;
+
+// Turns label designs into printable HTML: placeholder values worked out
+// from the records, barcodes and QR codes drawn as PNG pictures, and a batch
+// of labels laid out one page per label at the label's size in points. The
+// page is text for a print server or a browser; this application never lays
+// it out itself. No instances and no state; record access, and so every
+// call but the picture generators, belongs on the main thread.
+class LabelRenderService {
+public:
+    // Placeholder token ("{{item_sku}}") to display text, unescaped.
+    using Fields = QMap<QString, QString>;
+    // Picture key (an element's imageId) to the picture's bytes.
+    using Images = QMap<QString, QByteArray>;
+
+    struct BatchEntry {
+        const QBLabelDesign* design = nullptr;
+        Fields fields;
+    };
+
+    LabelRenderService() = delete;
+
+    // The values of the unit's, item's and business's tokens and today's
+    // date; hand-entered values are written last and win. Keys the records
+    // leave out print literally. Reads only.
+    static Fields resolveFields(const QBSerializedUnit* unit, const QBInventoryItem* item,
+                                const QBBusinessSettings* business,
+                                const std::optional<Fields>& customValues = std::nullopt);
+
+    // A square QR code of the text's UTF-8 bytes, `size` pixels wide, as PNG;
+    // nothing when it cannot be drawn at that size.
+    static std::optional<QByteArray> generateQRCodeImage(const QString& text, double size);
+
+    // One HTML document with a page per entry that has a label size, pages
+    // sized by the first entry. Never fails: what cannot be drawn prints as
+    // text or a placeholder box.
+    static QString renderBatchHTML(const QList<BatchEntry>& entries, const Images& images);
+
+private:
+    friend struct LabelRenderServiceProbe;
+
+    using ModuleRow = std::vector<bool>;
+
+    static QString renderElements(const QList<LabelElement>& elements, double width, double height,
+                                  const Fields& resolvedFields, const Images& images);
+    static QString substitute(const QString& content, const Fields& fields);
+    static QString escape(const QString& text);
+
+    static std::optional<QByteArray> generateCode128Image(const QString& text, double width, double height);
+    static std::optional<QByteArray> generateUPCAImage(const QString& text, double width, double height);
+    static std::optional<QByteArray> generateEAN13Image(const QString& text, double width, double height);
+    static int upcCheckDigit(const QList<int>& digits);
+    static int ean13CheckDigit(const QList<int>& digits);
+    static std::optional<QByteArray> renderBarModules(const ModuleRow& modules, double width, double height);
+    static ModuleRow upcLPattern(int digit);
+    static ModuleRow symbolRow(const std::vector<ModuleRow>& leftCodes, const QList<int>& rightDigits);
+    static std::optional<QList<int>> digitValues(const QString& text, int fewest, int most);
+};

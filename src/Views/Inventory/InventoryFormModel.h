@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Views/Inventory/InventoryFormArguments.h"
+#include "Views/Inventory/InventoryFormState.h"
+#include "Views/Inventory/InventoryItemPush.h"
+#include "Views/Shared/TaxonomyChoices.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class ModelContext;
+class SyncManager;
+class ToastManager;
+
+// What the item form reaches outside itself; tests hand it fakes.
+struct InventoryFormServices {
+    ToastManager* toasts = nullptr;
+    SyncManager* syncManager = nullptr;
+    InventoryItemPush::Integration integration;
+
+    // The shared toasts, sync manager and integration service.
+    static InventoryFormServices shared();
+};
+
+// The item form without its widgets: its state, the choice lists, the values
+// derived from them and every action (loading, the code generators, saving).
+// The sections edit state() directly and call edited(); the model announces
+// its own changes (a load, a generated code) with changed().
+class InventoryFormModel : public QObject {
+    Q_OBJECT
+
+public:
+    InventoryFormModel(ModelContext& context, InventoryFormArguments arguments,
+                       InventoryFormServices services = InventoryFormServices::shared(), QObject* parent = nullptr);
+
+    const InventoryFormArguments& arguments() const { return m_arguments; }
+    InventoryFormState& state() { return m_state; }
+    const InventoryFormState& state() const { return m_state; }
+    // How the form closes when no override is given: the sheet's own dismissal.
+    void setDismiss(std::function<void()> dismiss) { m_dismiss = std::move(dismiss); }
+
+    const QList<QBCategory*>& categories() const { return m_taxonomy.categories(); }
+    const QList<QBSubcategory*>& allSubcategories() const { return m_taxonomy.allSubcategories(); }
+    const QList<QBItemType*>& allItemTypes() const { return m_taxonomy.allItemTypes(); }
+    const QList<QBInventoryItem*>& allItems() const { return m_allItems; }
+
+    // A name and an SKU that are not blank; nothing else is checked.
+    bool isValid() const;
+    // The SKU hint shows while this holds.
+    bool isSkuMissing() const;
+    QList<QBSubcategory*> filteredSubcategories() const;
+    QList<QBItemType*> filteredItemTypes() const;
+    bool isComponentItem() const;
+    bool isImportItem() const;
+    bool hasDismissOverride() const { return bool(m_arguments.onDismissOverride); }
+    // "Add Item", "Edit Item", "Add Internal Component" or "Edit Internal Component".
+    QString title() const;
+    // "Add" or "Save".
+    QString confirmTitle() const;
+
+    // The form came on screen: fetch the lists, then load, every time.
+    void appear();
+    void fetchFormData();
+    void loadExistingData();
+
+    void generateSKU();
+    void generateInternalSKUPrefix();
+    void generateInternalSKURandom();
+    void generateBarcode();
+    void toggleInternalSkuLock();
+    // A code handed over by the barcode entry sheet.
+    void applyScannedBarcode(const QString& code);
+
+    // Writes the item and saves; on success reports, hands a new item to the
+    // opener, starts the pushes and closes. Returns whether it saved.
+    bool save();
+    void cancel();
+
+    // A section changed the state.
+    void edited();
+
+    // "QB-" and the first eight hex digits of a random UUID.
+    static QString newInternalSku();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void loadItem(const QBInventoryItem& item);
+    void close();
+
+    ModelContext& m_context;
+    InventoryFormArguments m_arguments;
+    InventoryFormServices m_services;
+    InventoryFormState m_state;
+    std::function<void()> m_dismiss;
+    TaxonomyChoices m_taxonomy;
+    QList<QBInventoryItem*> m_allItems;
+};

@@ -1,0 +1,161 @@
+#include "Views/Inventory/InventoryFormView.h"
+
+#include "Platform/PictureDecoder.h"
+#include "Theme/AppTheme.h"
+#include "Theme/ProminentButtonStyle.h"
+#include "Theme/ThemedText.h"
+#include "Views/Inventory/BasicInfoSection.h"
+#include "Views/Shared/ToastOverlay.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal kImageCornerRadius = 8;
+
+// The picture fitted into the preview's height, corners rounded.
+QPixmap previewOf(const QImage& image, qreal devicePixelRatio)
+{
+    const QSize size = image.size().scaled(image.width(), InventoryFormView::kImagePreviewHeight,
+                                           Qt::KeepAspectRatio).boundedTo(image.size());
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(QPointF(0, 0), size), kImageCornerRadius, kImageCornerRadius);
+    painter.setClipPath(corners);
+    painter.drawImage(QRectF(QPointF(0, 0), size), image);
+    return pixmap;
+}
+
+}
+
+InventoryFormView::InventoryFormView(ModelContext& context, InventoryFormArguments arguments, QWidget* parent,
+                                     InventoryFormServices services)
+    : QWidget(parent)
+    , m_model(new InventoryFormModel(context, std::move(arguments), std::move(services), this))
+{
+    setObjectName(QStringLiteral("inventoryForm"));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildActionRow());
+    layout->addWidget(buildSections(), 1);
+
+    connect(m_model, &InventoryFormModel::changed, this, &InventoryFormView::refresh);
+    refresh();
+}
+
+QDialog* InventoryFormView::presentSheet(QWidget* parent, ModelContext& context, InventoryFormArguments arguments,
+                                         InventoryFormServices services)
+{
+    auto* sheet = new QDialog(parent ? parent->window() : nullptr);
+    sheet->setObjectName(QStringLiteral("inventoryFormSheet"));
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    auto* form = new InventoryFormView(context, std::move(arguments), sheet, std::move(services));
+    form->model().setDismiss([sheet] { sheet->close(); });
+    sheet->setWindowTitle(form->model().title());
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(form);
+    new ToastOverlay(sheet);
+    sheet->open();
+    return sheet;
+}
+
+void InventoryFormView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_model->appear();
+}
+
+// Embedded: Cancel, the title and Add or Save. As a sheet the title is the
+// window's, so the row holds only the two buttons at its ends.
+QWidget* InventoryFormView::buildActionRow()
+{
+    auto* holder = new QWidget(this);
+    holder->setObjectName(m_model->hasDismissOverride() ? QStringLiteral("inlineActionRow")
+                                                        : QStringLiteral("formToolbar"));
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_cancel = new QPushButton(tr("Cancel"), holder);
+    m_cancel->setObjectName(QStringLiteral("formCancel"));
+    m_cancel->setAutoDefault(false);
+    m_confirm = new QPushButton(m_model->confirmTitle(), holder);
+    m_confirm->setObjectName(QStringLiteral("formConfirm"));
+    m_confirm->setAutoDefault(false);
+    row->addWidget(m_cancel);
+    row->addStretch();
+    if (m_model->hasDismissOverride()) {
+        ThemedText::apply(m_cancel, ThemedText::Level::Secondary);
+        m_cancel->setFlat(true);
+        m_title = new QLabel(holder);
+        m_title->setObjectName(QStringLiteral("formTitle"));
+        m_title->setFont(AppTheme::font(AppTheme::TextStyle::Headline, QFont::DemiBold));
+        ThemedText::apply(m_title, ThemedText::Level::Primary);
+        row->addWidget(m_title);
+        row->addStretch();
+        ProminentButtonStyle::apply(m_confirm);
+    } else {
+        m_confirm->setDefault(true);
+    }
+    row->addWidget(m_confirm);
+    connect(m_cancel, &QPushButton::clicked, m_model, &InventoryFormModel::cancel);
+    connect(m_confirm, &QPushButton::clicked, m_model, &InventoryFormModel::save);
+    return holder;
+}
+
+// The sections in their order: the picture, "Basic Information", then
+// "Classification", "Quantity & Pricing", "Storage", "Image", "Tracking",
+// "Component Details" (components only) and "Link to Local Item" (imports
+// only) as each joins the form.
+QWidget* InventoryFormView::buildSections()
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("formSections"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* column = new QWidget(scroll);
+    auto* sections = new QVBoxLayout(column);
+    m_imagePreview = new QLabel(column);
+    m_imagePreview->setObjectName(QStringLiteral("imagePreview"));
+    m_imagePreview->setAlignment(Qt::AlignHCenter);
+    m_imagePreview->hide();
+    sections->addWidget(m_imagePreview);
+    sections->addWidget(new BasicInfoSection(*m_model, column));
+    sections->addStretch();
+    scroll->setWidget(column);
+    return scroll;
+}
+
+void InventoryFormView::refresh()
+{
+    if (m_title)
+        m_title->setText(m_model->title());
+    m_confirm->setEnabled(m_model->isValid());
+    refreshImagePreview();
+}
+
+void InventoryFormView::refreshImagePreview()
+{
+    const std::optional<QByteArray>& data = m_model->state().itemImageData;
+    if (data == m_shownImage)
+        return;
+    m_shownImage = data;
+    const std::optional<QImage> image = data ? PictureDecoder::decode(*data) : std::nullopt;
+    m_imagePreview->setVisible(image.has_value());
+    m_imagePreview->setPixmap(image ? previewOf(*image, devicePixelRatioF()) : QPixmap());
+}

@@ -1,0 +1,3 @@
+#include "Views/Shared/LiveInNameOrder.h"
+
+Q_LOGGING_CATEGORY(lcLiveInNameOrder, "com.marrowindgear.quenbridge.LiveInNameOrder")
