@@ -11,8 +11,9 @@
 
 int main(int argc, char** argv)
 {
-    // Screens are measured offscreen, with settings that never reach the user's own.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Screens are measured offscreen unless told otherwise, with settings that never reach the user's own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);

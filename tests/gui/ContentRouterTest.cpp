@@ -6,6 +6,7 @@
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
 #include "Views/Production/ProductionView.h"
+#include "Views/WorkOrders/WorkOrderListView.h"
 #include "Views/Settings/SettingsView.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ QString screenTitle(QWidget* screen)
         return production->title();
     if (auto* inventory = qobject_cast<InventoryListView*>(screen))
         return inventory->windowTitle();
+    if (auto* workOrders = qobject_cast<WorkOrderListView*>(screen))
+        return workOrders->title();
     if (auto* placeholder = qobject_cast<AreaPlaceholderView*>(screen))
         return placeholder->title();
     return {};

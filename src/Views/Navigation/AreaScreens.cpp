@@ -5,6 +5,7 @@
 #include "Views/Navigation/SidebarDestination.h"
 #include "Views/Production/ProductionView.h"
 #include "Views/Settings/SettingsView.h"
+#include "Views/WorkOrders/WorkOrderListView.h"
 
 #include <QtGlobal>
 
@@ -34,10 +35,7 @@ QWidget* inventory(ModelContext& context)
 
 QWidget* workOrders(ModelContext& context)
 {
-    return placeholder(SidebarDestination::WorkOrders,
-                       QT_TRANSLATE_NOOP("AreaScreens", "Repair and service jobs from intake to completion, "
-                                                        "with checklists, signatures and customer e-mails."),
-                       context);
+    return new WorkOrderListView(context);
 }
 
 QWidget* customers(ModelContext& context)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Models/WorkOrderStatus.h"
+#include "Services/EmailService.h"
+#include "Views/Shared/FileDialogs.h"
+#include "Views/WorkOrders/CompletionEmailSheet.h"
+#include "Views/WorkOrders/WorkOrderCsv.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+class EmptyStateView;
+class ModelContext;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class WorkOrderColumnView;
+class WorkOrderListModel;
+class WorkOrderTableView;
+
+// The Work Orders area: search, "Templates" and "Create Work Order" in the
+// top row, the status chips with the template and view pickers, the bulk
+// bar while table rows are selected, and the board, the table or the empty
+// state. The work-order form, detail, print sheet and template manager come
+// with their own screens; until then choosing them only records the choice.
+class WorkOrderListView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WorkOrderListView(ModelContext& context, EmailSender& email = EmailService::shared(),
+                               WorkOrderCsv& csv = WorkOrderCsv::unavailable(),
+                               FileDialogs& dialogs = FileDialogs::shared(), QWidget* parent = nullptr);
+
+    QString title() const;
+    WorkOrderListModel& model() const { return *m_model; }
+    QLineEdit* searchField() const { return m_search; }
+    QToolButton* templatesButton() const { return m_templates; }
+    QToolButton* createButton() const { return m_create; }
+    QComboBox* templatePicker() const { return m_templatePicker; }
+    QList<QPushButton*> statusChips() const { return m_chips; }
+    QWidget* bulkBar() const { return m_bulkBar; }
+    QLabel* bulkCount() const { return m_bulkCount; }
+    QStackedWidget* content() const { return m_content; }
+    EmptyStateView* emptyState() const { return m_empty; }
+    QList<WorkOrderColumnView*> columns() const { return m_columns; }
+    WorkOrderTableView* table() const { return m_table; }
+    CompletionEmailSheet* completionSheet() const { return m_completionSheet; }
+    QMessageBox* openAlert() const { return m_alert; }
+
+    // The bulk bar's actions, each asking first.
+    void askBulkStatus(WorkOrderStatus status);
+    void askBulkDelete();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildTopRow(ModelContext& context);
+    QWidget* buildFilterRow();
+    QWidget* buildBulkBar();
+    QWidget* buildBoard();
+    void rebuildTemplateMenus();
+    void refreshList();
+    void refreshChips();
+    void refreshBulkBar();
+    void refreshPresentation();
+    void chooseImportFile();
+    void showImportResult();
+    void showAlert(QMessageBox* alert);
+
+    WorkOrderListModel* m_model;
+    FileDialogs& m_dialogs;
+    EmailSender& m_email;
+    QLineEdit* m_search;
+    QToolButton* m_templates;
+    QToolButton* m_create;
+    QList<QPushButton*> m_chips;
+    QComboBox* m_templatePicker;
+    QToolButton* m_kanbanButton;
+    QToolButton* m_listButton;
+    QWidget* m_bulkBar;
+    QLabel* m_bulkCount;
+    QStackedWidget* m_content;
+    EmptyStateView* m_empty = nullptr;
+    QWidget* m_board;
+    QList<WorkOrderColumnView*> m_columns;
+    WorkOrderTableView* m_table;
+    QPointer<CompletionEmailSheet> m_completionSheet;
+    QPointer<QMessageBox> m_alert;
+};

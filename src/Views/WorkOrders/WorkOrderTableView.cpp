@@ -1,0 +1,251 @@
+#include "Views/WorkOrders/WorkOrderTableView.h"
+
+#include "Models/QBWorkOrder.h"
+#include "Services/EmailService.h"
+#include "Theme/AppTheme.h"
+#include "Theme/SymbolImage.h"
+#include "Views/Shared/IconActionButton.h"
+#include "Views/WorkOrders/StatusBadge.h"
+#include "Views/WorkOrders/WorkOrderListModel.h"
+#include "Views/WorkOrders/WorkOrderMenus.h"
+#include "Views/WorkOrders/WorkOrderTableModel.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kActionSize = IconActionButton::kIconSize;
+constexpr int kActionSpacing = 4;
+constexpr int kCellInset = 6;
+
+QBWorkOrder* workOrderOf(const QModelIndex& index)
+{
+    return static_cast<QBWorkOrder*>(index.data(WorkOrderTableModel::kWorkOrderRole).value<void*>());
+}
+
+// Draws the badge and the action icons; the other cells are text in the
+// theme's levels, red when overdue.
+class WorkOrderCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        QBWorkOrder* workOrder = workOrderOf(index);
+        if (!workOrder)
+            return;
+        if (index.column() == WorkOrderTableModel::Status || index.column() == WorkOrderTableModel::Actions) {
+            cell.text.clear();
+            QStyledItemDelegate::paint(painter, cell, {});
+            if (index.column() == WorkOrderTableModel::Status) {
+                const QSize badge = StatusBadge::badgeSize(workOrder->status());
+                StatusBadge::paint(*painter,
+                                   QPoint(option.rect.left() + kCellInset,
+                                          option.rect.center().y() - badge.height() / 2 + 1),
+                                   workOrder->status());
+                return;
+            }
+            int x = option.rect.left() + kCellInset;
+            const int y = option.rect.center().y() - kActionSize / 2 + 1;
+            for (const QString& icon : WorkOrderTableView::actionIcons(*workOrder)) {
+                const QColor tint = icon == u"trash" ? AppTheme::danger() : AppTheme::textSecondary().current();
+                const qreal ratio = painter->device()->devicePixelRatioF();
+                painter->drawPixmap(QRect(x, y, kActionSize, kActionSize),
+                                    SymbolImage::pixmap(icon, tint, kActionSize, ratio));
+                x += kActionSize + kActionSpacing;
+            }
+            return;
+        }
+        QColor color = AppTheme::textSecondary().current();
+        if (index.column() == WorkOrderTableModel::Title || index.column() == WorkOrderTableModel::Qty)
+            color = AppTheme::textPrimary().current();
+        if (index.data(WorkOrderTableModel::kPlaceholderRole).toBool())
+            color = AppTheme::textTertiary().current();
+        if (index.data(WorkOrderTableModel::kOverdueRole).toBool())
+            color = AppTheme::danger();
+        cell.palette.setColor(QPalette::Text, color);
+        cell.palette.setColor(QPalette::HighlightedText, color);
+        QStyledItemDelegate::paint(painter, cell, {});
+        painter->save();
+        painter->setPen(color);
+        painter->setFont(cell.font);
+        painter->drawText(option.rect.adjusted(kCellInset, 0, -kCellInset, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
+                                                        option.rect.width() - 2 * kCellInset));
+        painter->restore();
+    }
+};
+
+}
+
+WorkOrderTableView::WorkOrderTableView(WorkOrderListModel& model, QWidget* parent)
+    : QTableView(parent), m_model(model), m_table(new WorkOrderTableModel(model, this))
+{
+    setModel(m_table);
+    setItemDelegate(new WorkOrderCellDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setFrameShape(QFrame::NoFrame);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(32);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setStretchLastSection(false);
+    const QList<std::pair<int, int>> widths{{WorkOrderTableModel::Status, 120}, {WorkOrderTableModel::Customer, 130},
+                                            {WorkOrderTableModel::DueDate, 100}, {WorkOrderTableModel::Qty, 50},
+                                            {WorkOrderTableModel::Checklist, 70}, {WorkOrderTableModel::Actions, 120}};
+    for (const auto& [column, width] : widths) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, width);
+    }
+    header->setSectionResizeMode(WorkOrderTableModel::Title, QHeaderView::Stretch);
+    header->setMinimumSectionSize(50);
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WorkOrderTableView::takeSelectionFromTable);
+    connect(m_table, &QAbstractItemModel::modelReset, this, &WorkOrderTableView::applySelectionFromModel);
+    connect(&m_model, &WorkOrderListModel::selectionChanged, this, &WorkOrderTableView::applySelectionFromModel);
+    applySelectionFromModel();
+}
+
+QStringList WorkOrderTableView::actionIcons(const QBWorkOrder& workOrder)
+{
+    QStringList icons{QStringLiteral("eye"), QStringLiteral("pencil")};
+    if (EmailService::canEmail(workOrder))
+        icons.append(QStringLiteral("envelope"));
+    icons.append({QStringLiteral("printer"), QStringLiteral("trash")});
+    return icons;
+}
+
+QString WorkOrderTableView::actionAt(const QBWorkOrder& workOrder, int x)
+{
+    const int offset = x - kCellInset;
+    if (offset < 0)
+        return {};
+    const int slot = offset / (kActionSize + kActionSpacing);
+    const QStringList icons = actionIcons(workOrder);
+    if (slot >= icons.size() || offset % (kActionSize + kActionSpacing) >= kActionSize)
+        return {};
+    return icons.at(slot);
+}
+
+void WorkOrderTableView::runAction(QBWorkOrder& workOrder, const QString& icon)
+{
+    if (icon == u"eye")
+        m_model.setSelectedWorkOrder(&workOrder);
+    else if (icon == u"pencil")
+        m_model.setEditingWorkOrder(&workOrder);
+    else if (icon == u"envelope")
+        m_model.statusChange().sendWorkOrderEmail(workOrder);
+    else if (icon == u"printer")
+        m_model.setPrintWorkOrder(&workOrder);
+    else if (icon == u"trash")
+        m_model.setWorkOrderToDelete(&workOrder);
+}
+
+void WorkOrderTableView::fillStatusMenu(QMenu& menu, QBWorkOrder& workOrder)
+{
+    for (const WorkOrderStatus status : kWorkOrderStatuses.allCases()) {
+        QAction* entry = menu.addAction(SymbolImage::icon(WorkOrderStatuses::icon(status),
+                                                          WorkOrderStatuses::color(status)),
+                                        StatusBadge::localizedName(status));
+        entry->setEnabled(status != workOrder.status());
+        connect(entry, &QAction::triggered, this,
+                [this, &workOrder, status] { m_model.quickChangeStatus(workOrder, status); });
+    }
+}
+
+void WorkOrderTableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QBWorkOrder* workOrder = index.isValid() ? workOrderOf(index) : nullptr;
+    if (!workOrder)
+        return;
+    const QRect cell = visualRect(index);
+    if (index.column() == WorkOrderTableModel::Status) {
+        const QSize badge = StatusBadge::badgeSize(workOrder->status());
+        if (event->position().x() - cell.left() > kCellInset + badge.width())
+            return;
+        QMenu menu(this);
+        fillStatusMenu(menu, *workOrder);
+        menu.exec(viewport()->mapToGlobal(QPoint(cell.left() + kCellInset, cell.bottom())));
+    } else if (index.column() == WorkOrderTableModel::Actions) {
+        const QString icon = actionAt(*workOrder, int(event->position().x()) - cell.left());
+        if (!icon.isEmpty())
+            runAction(*workOrder, icon);
+    }
+}
+
+void WorkOrderTableView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || index.column() != WorkOrderTableModel::Title)
+        return;
+    QBWorkOrder* workOrder = workOrderOf(index);
+    const QRect cell = visualRect(index);
+    const int textWidth = fontMetrics().horizontalAdvance(workOrder->title());
+    if (event->position().x() - cell.left() <= kCellInset + textWidth)
+        m_model.setEditingWorkOrder(workOrder);
+}
+
+void WorkOrderTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The row under the pointer: the one the user means, whatever else is selected.
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    QBWorkOrder* workOrder = index.isValid() ? workOrderOf(index) : nullptr;
+    if (!workOrder)
+        return;
+    QMenu menu(this);
+    WorkOrderMenus::addContextEntries(menu, m_model, *workOrder);
+    menu.exec(event->globalPos());
+}
+
+void WorkOrderTableView::applySelectionFromModel()
+{
+    if (m_applyingSelection)
+        return;
+    m_applyingSelection = true;
+    QItemSelection selection;
+    const auto& rows = m_model.filteredWorkOrders();
+    const auto& chosen = m_model.tableSelection();
+    if (!chosen.isEmpty()) {
+        for (int row = 0; row < rows.size(); ++row) {
+            if (chosen.contains(rows.at(row)->persistentModelID()))
+                selection.select(m_table->index(row, 0), m_table->index(row, WorkOrderTableModel::ColumnCount - 1));
+        }
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_applyingSelection = false;
+}
+
+void WorkOrderTableView::takeSelectionFromTable()
+{
+    if (m_applyingSelection)
+        return;
+    // Rows hidden by the filters keep their place in the selection.
+    QSet<PersistentIdentifier> chosen = m_model.tableSelection();
+    const auto& rows = m_model.filteredWorkOrders();
+    for (const QBWorkOrder* workOrder : rows)
+        chosen.remove(workOrder->persistentModelID());
+    for (const QModelIndex& row : selectionModel()->selectedRows()) {
+        if (const QBWorkOrder* workOrder = m_table->workOrderAt(row.row()))
+            chosen.insert(workOrder->persistentModelID());
+    }
+    m_applyingSelection = true;
+    m_model.setTableSelection(chosen);
+    m_applyingSelection = false;
+}
