@@ -12,7 +12,6 @@
 #include "Views/Shared/ToastManager.h"
 
 #include <QDateTime>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -31,9 +30,7 @@ const QString kItemSku = QStringLiteral("SER-AMP");
 const QString& productionStorePath()
 {
     static const QString path = [] {
-        const QString p = BenchStores::freshPath();
-        if (!QFile::copy(ShopFixture::path(), p))
-            std::abort();
+        const QString p = ShopFixture::freshCopy();
         auto container = BenchStores::openStore(p);
         ModelContext& context = container->mainContext();
         auto* item = context.create<QBInventoryItem>(QStringLiteral("Studio Amplifier"), kItemSku, 0, Decimal(), 0, 0);

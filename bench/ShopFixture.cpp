@@ -10,6 +10,7 @@
 #include "Platform/Store/ModelContext.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -168,6 +169,14 @@ const QString& path()
         return p;
     }();
     return path;
+}
+
+QString freshCopy()
+{
+    const QString copy = BenchStores::freshPath();
+    if (!QFile::copy(path(), copy))
+        std::abort();
+    return copy;
 }
 
 bool writeStore(const QString& path)

@@ -35,6 +35,9 @@ void insertItems(ModelContext& context);
 // links (not saved).
 void classifyAndLink(ModelContext& context);
 const QString& path();
+// A new file holding a copy of the shop, for a benchmark that adds its own
+// records to it without touching the shared one.
+QString freshCopy();
 // Writes the whole shop into a new store at `path`, for trying the
 // application on it; false when the file exists or cannot be written.
 bool writeStore(const QString& path);

@@ -9,7 +9,6 @@
 #include "Views/WorkOrders/WorkOrderListModel.h"
 #include "Views/WorkOrders/WorkOrderListView.h"
 
-#include <QFile>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -27,9 +26,7 @@ constexpr int kTags = 12;
 const QString& workOrderStorePath()
 {
     static const QString path = [] {
-        const QString p = BenchStores::freshPath();
-        if (!QFile::copy(ShopFixture::path(), p))
-            std::abort();
+        const QString p = ShopFixture::freshCopy();
         auto container = BenchStores::openStore(p);
         ModelContext& context = container->mainContext();
         std::vector<QBCustomer*> customers;
