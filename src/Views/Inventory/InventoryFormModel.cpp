@@ -4,7 +4,6 @@
 #include "Models/QBComponentField.h"
 #include "Models/QBInventoryItem.h"
 #include "Platform/Graphemes.h"
-#include "Platform/NameOrder.h"
 #include "Platform/SecureRandom.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
@@ -13,27 +12,12 @@
 #include "Services/SKUGenerator.h"
 #include "Services/SyncManager.h"
 #include "Views/Inventory/InventoryItemWriter.h"
+#include "Views/Shared/LiveInNameOrder.h"
 #include "Views/Shared/SaveFeedback.h"
 #include "Views/Shared/ToastManager.h"
 #include "Views/Shared/UnitChoices.h"
 
 #include <QTimer>
-
-namespace {
-
-// Every item, products and components, local and imported, in name order;
-// a failed fetch gives none.
-QList<QBInventoryItem*> liveItemsByName(ModelContext& context)
-{
-    auto live = context.fetchLive<QBInventoryItem>();
-    if (!live)
-        return {};
-    QList<QBInventoryItem*> items = std::move(live).value();
-    NameOrder::sortByName(items, &QBInventoryItem::name);
-    return items;
-}
-
-}
 
 InventoryFormServices InventoryFormServices::shared()
 {
@@ -104,7 +88,7 @@ void InventoryFormModel::appear()
 void InventoryFormModel::fetchFormData()
 {
     m_taxonomy = TaxonomyChoices::fetch(m_context);
-    m_allItems = liveItemsByName(m_context);
+    m_allItems = LiveInNameOrder::fetch<QBInventoryItem>(m_context);
     auto fields = QBComponentField::liveFieldsAddingDefaults(m_context);
     m_state.componentFields = fields ? fields.value() : QList<QBComponentField*>();
     Q_EMIT changed();
