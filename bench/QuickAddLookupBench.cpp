@@ -1,4 +1,5 @@
 #include "BenchStores.h"
+#include "ShopFixture.h"
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContainer.h"
@@ -9,26 +10,23 @@
 
 #include <cstdlib>
 
-// The quick-add lookup must answer a scan over 100,000 items within 30 ms.
+// The quick-add lookup must answer a scan over the shop's 100,000 items within 30 ms.
 namespace {
 
-constexpr int kItems = 100'000;
-
-// Upper-case SKUs, so every comparison lower-cases a copy; every third item
-// has a barcode and every hundredth is soft-deleted.
+// The shared shop, where every third item also carries a barcode, so a
+// lookup compares both codes of those items.
 const QString& lookupStorePath()
 {
     static const QString path = [] {
-        const QString p = BenchStores::freshPath();
+        const QString p = ShopFixture::freshCopy();
         auto container = BenchStores::openStore(p);
         ModelContext& context = container->mainContext();
-        for (int i = 0; i < kItems; ++i) {
-            const QString name = QStringLiteral("Item %1").arg((i * 7919) % 100'003, 6, 10, QLatin1Char('0'));
-            auto* item = context.create<QBInventoryItem>(name, QStringLiteral("SKU-%1").arg(i), i % 40, Decimal(), 0, 0);
-            if (i % 3 == 0)
-                item->setBarcode(QStringLiteral("40063813%1").arg(i, 5, 10, QLatin1Char('0')));
-            if (i % 100 == 0)
-                item->markDeleted();
+        const auto items = context.fetch(FetchDescriptor<QBInventoryItem>());
+        if (!items)
+            std::abort();
+        for (QBInventoryItem* item : items.value()) {
+            if (item->persistentModelID().id % 3 == 0)
+                item->setBarcode(QStringLiteral("40063813%1").arg(item->persistentModelID().id, 6, 10, QLatin1Char('0')));
         }
         if (!context.save())
             std::abort();
