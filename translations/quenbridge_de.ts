@@ -444,6 +444,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>Klassifizierung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
     <name>CompletionEmailSheet</name>
     <message>
         <source>Work Order Completed</source>
@@ -518,6 +541,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>Komponentendetails</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>Keine Komponentenfelder definiert. Fügen Sie sie in den Einstellungen hinzu.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -873,6 +911,21 @@
     </message>
 </context>
 <context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -1088,6 +1141,49 @@
     <message>
         <source>all connected providers</source>
         <translation>allen verbundenen Anbietern</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>Menge &amp; Preise</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>z. B. Spule</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>Eigene Einheit</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Maßeinheit</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Meldebestand</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Bestellmenge</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1413,17 @@
     <message>
         <source>INVENTORY</source>
         <translation>INVENTAR</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>Lagerung</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
     </message>
 </context>
 <context>

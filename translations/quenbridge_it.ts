@@ -444,6 +444,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>Classificazione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
     <name>CompletionEmailSheet</name>
     <message>
         <source>Work Order Completed</source>
@@ -518,6 +541,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>Eliminare il campo componente &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>Dettagli componente</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>Nessun campo componente definito. Aggiungili nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
     </message>
 </context>
 <context>
@@ -873,6 +911,21 @@
     </message>
 </context>
 <context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>Rimuovi immagine</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Scegli immagine</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -1088,6 +1141,49 @@
     <message>
         <source>all connected providers</source>
         <translation>tutti i servizi collegati</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>Quantità e prezzi</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>es. bobina</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>Unità personalizzata</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Unità di misura</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto di riordino</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Quantità di riordino</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1413,17 @@
     <message>
         <source>INVENTORY</source>
         <translation>INVENTARIO</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>Magazzino</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>分類</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>CompletionEmailSheet</name>
     <message>
         <source>Work Order Completed</source>
@@ -518,6 +541,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>部品フィールド「%1」を削除しますか？この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>部品の詳細</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>部品フィールドが定義されていません。設定で追加してください。</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
     </message>
 </context>
 <context>
@@ -873,6 +911,21 @@
     </message>
 </context>
 <context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>画像を削除</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>画像を選択</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -1088,6 +1141,49 @@
     <message>
         <source>all connected providers</source>
         <translation>接続中のすべてのサービス</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>数量と価格</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>例: スプール</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>カスタム単位</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>発注数量</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1413,17 @@
     <message>
         <source>INVENTORY</source>
         <translation>在庫管理</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>保管</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
     </message>
 </context>
 <context>

@@ -89,8 +89,7 @@ void InventoryFormModel::fetchFormData()
 {
     m_taxonomy = TaxonomyChoices::fetch(m_context);
     m_allItems = LiveInNameOrder::fetch<QBInventoryItem>(m_context);
-    auto fields = QBComponentField::liveFieldsAddingDefaults(m_context);
-    m_state.componentFields = fields ? fields.value() : QList<QBComponentField*>();
+    fetchComponentFields();
     Q_EMIT changed();
 }
 
@@ -125,8 +124,10 @@ void InventoryFormModel::loadItem(const QBInventoryItem& item)
     s.internalSku = item.internalSku().value_or(QString());
     s.barcode = item.barcode().value_or(QString());
     s.itemDescription = item.itemDescription().value_or(QString());
-    s.selectedCategory = item.category();
-    s.selectedSubcategory = item.subcategory();
+    // Through the classification reactions, in this order, so a repeated
+    // load ends with the item's own three whatever they clear on the way.
+    applyCategory(item.category());
+    applySubcategory(item.subcategory());
     s.type = item.type().value_or(QString());
     s.quantity = item.quantity();
     s.unitCostString = item.unitCost().toString();

@@ -50,5 +50,6 @@ private:
     QPushButton* m_cancel = nullptr;
     QPushButton* m_confirm = nullptr;
     QLabel* m_imagePreview = nullptr;
+    QWidget* m_componentFields = nullptr;
     std::optional<QByteArray> m_shownImage;
 };
