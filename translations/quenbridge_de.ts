@@ -653,6 +653,117 @@
     </message>
 </context>
 <context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Nachverfolgung</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Mit Square synchronisieren</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Automatisch mit seinem Square-Katalogeintrag verknüpft. Das Abschalten der Synchronisierung kann beim nächsten Import zu Duplikaten führen.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Mit Square-Artikel verknüpfen</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Square-Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Square-Artikel</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Mit Google Sheets synchronisieren</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Mit Shopify synchronisieren</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Automatisch mit seinem Shopify-Produkt verknüpft. Das Abschalten der Synchronisierung kann beim nächsten Import zu Duplikaten führen.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Mit Shopify-Artikel verknüpfen</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Shopify-Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Shopify-Artikel</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Seriennummern verfolgen</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Selbst hergestellt</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Großhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Shopify-Standort</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Square-Standort</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Kein Einzelhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Verknüpfter Einzelhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Infos zum verknüpften Artikel</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Hinweis: Menge und Stückkosten sind verknüpft. Der Verkaufspreis ist unabhängig – Großhandelsartikel haben meist eigene Preise.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Wird verknüpft mit: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Menge: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Kosten: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Nachbestellung: </translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -908,6 +1019,57 @@
     <message>
         <source>Delete %1 Items</source>
         <translation>%1 Artikel löschen</translation>
+    </message>
+</context>
+<context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Mit lokalem Artikel verknüpfen</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Lokale Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Lokaler Artikel</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Verknüpfen Sie diesen %1-Import mit einem lokalen Artikel, um dessen Menge, Stückkosten und Verkaufspreis zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — keine interne SKU</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 hat keine interne SKU. Legen Sie zuerst eine beim lokalen Artikel fest, um die Verknüpfung zu ermöglichen.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Wird synchronisiert von: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>Beim Speichern übernimmt dieser %1-Artikel Menge, Stückkosten und Verkaufspreis des lokalen Artikels.</translation>
     </message>
 </context>
 <context>

@@ -653,6 +653,117 @@
     </message>
 </context>
 <context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizar con Square</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Vinculado automáticamente a su entrada del catálogo de Square. Desactivar la sincronización puede crear duplicados en la próxima importación.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Vincular a un artículo de Square</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Buscar artículos de Square...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Artículo de Square</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizar con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizar con Shopify</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Vinculado automáticamente a su producto de Shopify. Desactivar la sincronización puede crear duplicados en la próxima importación.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Vincular a un artículo de Shopify</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Buscar artículos de Shopify...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Artículo de Shopify</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Seguir números de serie</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Fabricado internamente</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Artículo mayorista</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Ubicación de Shopify</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Ubicación de Square</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Sin artículo minorista</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Buscar artículos...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Artículo minorista vinculado</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Datos del artículo vinculado</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Nota: la cantidad y el coste unitario están vinculados. El precio de venta es independiente: los artículos mayoristas suelen tener su propio precio.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Se vinculará con: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Cant.: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Coste: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Pedido: </translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -908,6 +1019,57 @@
     <message>
         <source>Delete %1 Items</source>
         <translation>Eliminar %1 artículos</translation>
+    </message>
+</context>
+<context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Vincular a un artículo local</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Buscar artículos locales...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Artículo local</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coste unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Vincule esta importación de %1 a un artículo local para copiar su cantidad, coste unitario y precio de venta.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — sin SKU interno</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 no tiene SKU interno. Asígnele uno en el artículo local para poder vincularlo.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Se sincronizará desde: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>Al guardar, este artículo de %1 tomará la cantidad, el coste unitario y el precio de venta del artículo local.</translation>
     </message>
 </context>
 <context>

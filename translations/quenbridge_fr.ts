@@ -653,6 +653,117 @@
     </message>
 </context>
 <context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Synchroniser avec Square</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Lié automatiquement à son entrée du catalogue Square. Désactiver la synchronisation peut créer des doublons à la prochaine importation.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Lier à un article Square</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Rechercher des articles Square...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Article Square</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Synchroniser avec Google Sheets</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Synchroniser avec Shopify</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Lié automatiquement à son produit Shopify. Désactiver la synchronisation peut créer des doublons à la prochaine importation.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Lier à un article Shopify</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Rechercher des articles Shopify...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Article Shopify</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Suivre les numéros de série</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Fabriqué en interne</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Article de gros</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Emplacement Shopify</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Emplacement Square</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Pas d’article de détail</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Rechercher des articles...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Article de détail lié</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Infos de l’article lié</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Remarque : la quantité et le coût unitaire sont liés. Le prix de vente est indépendant — les articles de gros ont généralement leur propre prix.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Sera lié à : </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Qté : </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Coût : </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Réappro. : </translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -908,6 +1019,57 @@
     <message>
         <source>Delete %1 Items</source>
         <translation>Supprimer %1 articles</translation>
+    </message>
+</context>
+<context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Lier à un article local</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Rechercher des articles locaux...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Article local</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Liez cette importation %1 à un article local pour copier sa quantité, son coût unitaire et son prix de vente.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — sans SKU interne</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 n’a pas de SKU interne. Définissez-en un sur l’article local pour permettre la liaison.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Sera synchronisé depuis : </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>À l’enregistrement, cet article %1 prendra la quantité, le coût unitaire et le prix de vente de l’article local.</translation>
     </message>
 </context>
 <context>

@@ -653,6 +653,117 @@
     </message>
 </context>
 <context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Tracciamento</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizza con Square</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Collegato automaticamente alla sua voce del catalogo Square. Disattivare la sincronizzazione può creare duplicati alla prossima importazione.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Collega a un articolo Square</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Cerca articoli Square...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Articolo Square</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizza con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizza con Shopify</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Collegato automaticamente al suo prodotto Shopify. Disattivare la sincronizzazione può creare duplicati alla prossima importazione.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Collega a un articolo Shopify</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Cerca articoli Shopify...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Articolo Shopify</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Traccia numeri di serie</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Prodotto internamente</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Articolo all’ingrosso</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Sede Shopify</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Sede Square</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Nessun articolo al dettaglio</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Cerca articoli...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Articolo al dettaglio collegato</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Info articolo collegato</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Nota: quantità e costo unitario sono collegati. Il prezzo di vendita è indipendente: gli articoli all’ingrosso hanno di solito un proprio prezzo.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Verrà collegato a: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Q.tà: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Costo: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Riordino: </translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -908,6 +1019,57 @@
     <message>
         <source>Delete %1 Items</source>
         <translation>Elimina %1 articoli</translation>
+    </message>
+</context>
+<context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Collega a un articolo locale</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Cerca articoli locali...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Articolo locale</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Q.tà</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Collega questa importazione %1 a un articolo locale per copiarne quantità, costo unitario e prezzo di vendita.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — nessuno SKU interno</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 non ha uno SKU interno. Impostane uno sull’articolo locale per abilitare il collegamento.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Verrà sincronizzato da: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>Al salvataggio, questo articolo %1 riceverà quantità, costo unitario e prezzo di vendita dell’articolo locale.</translation>
     </message>
 </context>
 <context>

@@ -653,6 +653,117 @@
     </message>
 </context>
 <context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>トラッキング</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Square と同期</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Square のカタログ項目に自動でリンクされています。同期を無効にすると、次回のインポートで重複が生じることがあります。</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Square の品目にリンク</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Square の品目を検索...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Square の品目</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Google Sheets と同期</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Shopify と同期</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Shopify の商品に自動でリンクされています。同期を無効にすると、次回のインポートで重複が生じることがあります。</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Shopify の品目にリンク</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Shopify の品目を検索...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Shopify の品目</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>シリアル番号を管理</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>自社製造</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>卸売品目</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Shopify のロケーション</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Square のロケーション</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>小売品目なし</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>品目を検索...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>リンクする小売品目</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>リンク先品目の情報</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>注: 数量と単価はリンクされます。販売価格は独立しており、卸売品目には通常独自の価格があります。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>リンク先: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>数量: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>原価: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>発注: </translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -908,6 +1019,57 @@
     <message>
         <source>Delete %1 Items</source>
         <translation>%1 件のアイテムを削除</translation>
+    </message>
+</context>
+<context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>ローカル品目にリンク</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>ローカル品目を検索...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>ローカル品目</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>この %1 インポートをローカル品目にリンクすると、その数量・単価・販売価格がコピーされます。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — 内部SKUなし</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 には内部SKUがありません。リンクするには、先にローカル品目に設定してください。</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>同期元: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>保存すると、この %1 品目はローカル品目の数量・単価・販売価格を受け取ります。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "Services/BarcodeGenerator.h"
 #include "Services/SKUGenerator.h"
 #include "Services/SyncManager.h"
+#include "Views/Inventory/InventoryItemLinks.h"
 #include "Views/Inventory/InventoryItemWriter.h"
 #include "Views/Shared/LiveInNameOrder.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -152,6 +153,7 @@ void InventoryFormModel::loadItem(const QBInventoryItem& item)
     s.noRetailItem = item.isWholesale() && !item.wholesaleLinkedItem();
     s.itemImageData = item.imageData();
     s.componentFieldValues = item.componentFields();
+    InventoryItemLinks::load(item, m_allItems, s);
 }
 
 void InventoryFormModel::generateSKU()
@@ -211,16 +213,26 @@ bool InventoryFormModel::save()
     }
     QBInventoryItem* item = m_arguments.mode.item();
     QList<PersistentModel*> inserted;
-    std::function<void()> undo;
+    std::function<void()> undoItem;
+    QString previousSku;
     if (item) {
-        undo = InventoryItemWriter::restorer(*item);
+        undoItem = InventoryItemWriter::restorer(*item);
+        previousSku = item->sku();
         InventoryItemWriter::write(m_state, isComponentItem(), *item);
-        item->markModified();
     } else {
         item = m_context.insert(InventoryItemWriter::create(m_state));
         InventoryItemWriter::write(m_state, isComponentItem(), *item);
         inserted.append(item);
     }
+    std::function<void()> undoImports = InventoryItemLinks::apply(
+        {m_state, m_arguments.mode.isEdit(), isImportItem(), m_allItems, previousSku}, *item);
+    if (m_arguments.mode.isEdit())
+        item->markModified();
+    const auto undo = [undoItem, undoImports] {
+        undoImports();
+        if (undoItem)
+            undoItem();
+    };
     if (!SaveFeedback::save(m_context, inserted, undo, *m_services.toasts))
         return false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/IntegrationService.h"
 #include "Views/Inventory/InlineRecord.h"
 #include "Views/Inventory/InventoryFormArguments.h"
 #include "Views/Inventory/InventoryFormState.h"
@@ -27,6 +28,8 @@ struct InventoryFormServices {
     FileDialogs* fileDialogs = &FileDialogs::shared();
     // Opens a component value's web address in the default browser.
     std::function<bool(const QUrl&)> openUrl = &QDesktopServices::openUrl;
+    // The providers' settings and store locations shown by "Tracking".
+    IntegrationService* integrationService = &IntegrationService::shared();
 
     // The shared toasts, sync manager and integration service.
     static InventoryFormServices shared();
@@ -122,6 +125,33 @@ public:
     void setEditingLinkField(const std::optional<QString>& fieldName);
     // Opens the web address a link row shows.
     void openComponentLink(const QString& fieldName);
+
+    // The imports and items the "Tracking" pickers offer, narrowed by their
+    // searches (name or SKU containing the text, in any case), in name order.
+    // Square imports tied to another item's SKU are left out.
+    QList<QBInventoryItem*> availableSquareImports() const;
+    QList<QBInventoryItem*> availableShopifyImports() const;
+    // Every item but the edited one.
+    QList<QBInventoryItem*> filteredLinkableItems() const;
+    // The name of the configured store location, its id when the list does
+    // not name it; none without a configured location.
+    std::optional<QString> shopifyLocationName() const;
+    std::optional<QString> squareLocationName() const;
+    // "Square" for a Square import (first), "Shopify", or empty.
+    QString importSource() const;
+    // The local items an edited import can follow: no import, not itself.
+    QList<QBInventoryItem*> availableLocalItems() const;
+
+    // The reactions of "Tracking" and "Link to Local Item": a switch turned
+    // off drops its choice; no retail item, or no longer wholesale, drops
+    // the retail item; choosing a retail item copies its quantity, unit cost
+    // and classification into the form.
+    void setLinkToSquare(bool on);
+    void setLinkToShopify(bool on);
+    void setIsWholesale(bool on);
+    void setNoRetailItem(bool on);
+    void setWholesaleLinkedItem(QBInventoryItem* item);
+    void setLinkToLocalItem(bool on);
 
     // "QB-" and the first eight hex digits of a random UUID.
     static QString newInternalSku();

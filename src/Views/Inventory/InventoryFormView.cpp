@@ -7,6 +7,8 @@
 #include "Views/Inventory/BasicInfoSection.h"
 #include "Views/Inventory/ClassificationSection.h"
 #include "Views/Inventory/ComponentFieldsSection.h"
+#include "Views/Inventory/FlagsSection.h"
+#include "Views/Inventory/LinkToLocalSection.h"
 #include "Views/Inventory/MediaSection.h"
 #include "Views/Inventory/QuantityPricingSection.h"
 #include "Views/Inventory/RoundedPicture.h"
@@ -120,8 +122,11 @@ QWidget* InventoryFormView::buildSections()
     sections->addWidget(new QuantityPricingSection(*m_model, column));
     sections->addWidget(new StorageSection(*m_model, column));
     sections->addWidget(new MediaSection(*m_model, column));
+    sections->addWidget(new FlagsSection(*m_model, column));
     m_componentFields = new ComponentFieldsSection(*m_model, column);
     sections->addWidget(m_componentFields);
+    m_linkToLocal = new LinkToLocalSection(*m_model, column);
+    sections->addWidget(m_linkToLocal);
     sections->addStretch();
     scroll->setWidget(column);
     return scroll;
@@ -133,6 +138,7 @@ void InventoryFormView::refresh()
         m_title->setText(m_model->title());
     m_confirm->setEnabled(m_model->isValid());
     m_componentFields->setVisible(m_model->isComponentItem());
+    m_linkToLocal->setVisible(m_model->isImportItem());
     refreshImagePreview();
 }
 

@@ -51,5 +51,6 @@ private:
     QPushButton* m_confirm = nullptr;
     QLabel* m_imagePreview = nullptr;
     QWidget* m_componentFields = nullptr;
+    QWidget* m_linkToLocal = nullptr;
     std::optional<QByteArray> m_shownImage;
 };
