@@ -1,5 +1,7 @@
 #include "Views/Inventory/InventoryListModel.h"
 
+#include "Views/Inventory/InlineQuantitySave.h"
+
 #include "Models/QBInventoryItem.h"
 #include "Models/SyncStatus.h"
 #include "Platform/Store/ModelContext.h"
@@ -313,6 +315,61 @@ void InventoryListModel::setEditingItem(QBInventoryItem* item)
     Q_EMIT editingItemChanged();
 }
 
+void InventoryListModel::editSelectedItem()
+{
+    QBInventoryItem* item = m_selectedItem;
+    setSelectedItem(nullptr);
+    setEditingItem(item);
+}
+
+void InventoryListModel::openAddForm(bool asComponent)
+{
+    m_addingAsComponent = asComponent;
+    m_showingAddForm = true;
+    Q_EMIT addFormChanged();
+}
+
+void InventoryListModel::closeAddForm()
+{
+    m_showingAddForm = false;
+    Q_EMIT addFormChanged();
+}
+
+void InventoryListModel::setActiveSheet(std::optional<SheetKind> sheet)
+{
+    if (sheet == m_activeSheet)
+        return;
+    m_activeSheet = sheet;
+    Q_EMIT activeSheetChanged();
+}
+
+void InventoryListModel::beginQuantityEdit(QBInventoryItem* item)
+{
+    m_editingQuantityValue = QString::number(item->quantity());
+    m_editingQuantityItem = item;
+    Q_EMIT editingQuantityItemChanged();
+}
+
+void InventoryListModel::setEditingQuantityValue(const QString& value)
+{
+    m_editingQuantityValue = value;
+}
+
+void InventoryListModel::cancelQuantityEdit()
+{
+    if (!m_editingQuantityItem)
+        return;
+    m_editingQuantityItem = nullptr;
+    Q_EMIT editingQuantityItemChanged();
+}
+
+void InventoryListModel::saveInlineQuantity(QBInventoryItem* item)
+{
+    if (InlineQuantitySave::save(m_context, *item, m_editingQuantityValue, m_services)
+        != InlineQuantitySave::Outcome::Failed)
+        cancelQuantityEdit();
+}
+
 QBInventoryItem* InventoryListModel::duplicateItem(QBInventoryItem* item)
 {
     auto* copy = m_context.create<QBInventoryItem>(item->name() + QStringLiteral(" (Copy)"),
@@ -338,13 +395,23 @@ QBInventoryItem* InventoryListModel::duplicateItem(QBInventoryItem* item)
 
 bool InventoryListModel::deleteItem(QBInventoryItem* item)
 {
-    const QString status = item->syncStatusRaw();
-    const QDateTime changedLocally = item->lastModifiedLocally();
-    item->markDeleted();
-    return SaveFeedback::save(m_context, {}, [item, status, changedLocally] {
-        item->setSyncStatusRaw(status);
-        item->setLastModifiedLocally(changedLocally);
-    }, *m_services.toasts);
+    return softDelete(m_context, *item, *m_services.toasts);
+}
+
+bool InventoryListModel::softDelete(ModelContext& context, QBInventoryItem& item, ToastManager& toasts)
+{
+    const QString status = item.syncStatusRaw();
+    const QDateTime changedLocally = item.lastModifiedLocally();
+    item.markDeleted();
+    return SaveFeedback::save(context, {}, [&item, status, changedLocally] {
+        item.setSyncStatusRaw(status);
+        item.setLastModifiedLocally(changedLocally);
+    }, toasts);
+}
+
+QString InventoryListModel::deleteItemMessage(const QString& name)
+{
+    return tr("Are you sure you want to delete \"%1\"? This action cannot be undone.").arg(name);
 }
 
 QCoro::Task<> InventoryListModel::pushItem(QBInventoryItem* item, QString provider)
@@ -387,8 +454,7 @@ QString InventoryListModel::deleteAlertTitle() const
 QString InventoryListModel::deleteAlertMessage() const
 {
     if (m_itemsToDelete.size() < 2) {
-        const QString name = m_itemsToDelete.isEmpty() ? QString() : m_itemsToDelete.first()->name();
-        return tr("Are you sure you want to delete \"%1\"? This action cannot be undone.").arg(name);
+        return deleteItemMessage(m_itemsToDelete.isEmpty() ? QString() : m_itemsToDelete.first()->name());
     }
     return tr("Are you sure you want to delete %1 items? This action cannot be undone.").arg(m_itemsToDelete.size());
 }

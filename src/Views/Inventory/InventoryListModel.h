@@ -4,6 +4,7 @@
 #include "Views/Inventory/InventoryColumn.h"
 #include "Views/Inventory/InventoryFormModel.h"
 #include "Views/Inventory/InventoryItemKeys.h"
+#include "Views/Inventory/InventorySheetKind.h"
 #include "Views/Inventory/InventorySortOrder.h"
 #include "Views/Inventory/InventoryTab.h"
 
@@ -17,6 +18,7 @@
 struct ChangeSet;
 class ModelContext;
 class QBInventoryItem;
+class ToastManager;
 
 // The inventory screen without its widgets: the two tabs, the search, the
 // order, the page, the chosen columns, the marks, and the row actions
@@ -82,6 +84,29 @@ public:
     void setSelectedItem(QBInventoryItem* item);
     QBInventoryItem* editingItem() const { return m_editingItem; }
     void setEditingItem(QBInventoryItem* item);
+    // The detail panel's Edit: the panel closes and the item's edit form opens.
+    void editSelectedItem();
+
+    // The add form: a product or an internal component.
+    bool showingAddForm() const { return m_showingAddForm; }
+    bool addingAsComponent() const { return m_addingAsComponent; }
+    void openAddForm(bool asComponent);
+    void closeAddForm();
+
+    // The sheet shown, if any; closing a sheet clears it.
+    std::optional<SheetKind> activeSheet() const { return m_activeSheet; }
+    void setActiveSheet(std::optional<SheetKind> sheet);
+
+    // The quantity editor of one row: open while an item is set.
+    QBInventoryItem* editingQuantityItem() const { return m_editingQuantityItem; }
+    const QString& editingQuantityValue() const { return m_editingQuantityValue; }
+    // A click on the item's quantity: the editor opens with it in plain digits.
+    void beginQuantityEdit(QBInventoryItem* item);
+    void setEditingQuantityValue(const QString& value);
+    void cancelQuantityEdit();
+    // Saves the editor's text as the item's quantity (see InlineQuantitySave).
+    // The editor closes, except after a failed save, which keeps the text.
+    void saveInlineQuantity(QBInventoryItem* item);
 
     // Inserts and saves a copy: " (Copy)" and "-COPY" appended, a fresh
     // "QB-" internal SKU, no stock, no links. Null when the save failed (the
@@ -90,6 +115,10 @@ public:
     // Marks the item deleted (status and local change time only) and saves;
     // false when the save failed, the mark then taken back.
     bool deleteItem(QBInventoryItem* item);
+    // The same for any screen that deletes one item.
+    static bool softDelete(ModelContext& context, QBInventoryItem& item, ToastManager& toasts);
+    // "Are you sure you want to delete "<name>"? This action cannot be undone."
+    static QString deleteItemMessage(const QString& name);
     // Pushes the item to "google", "shopify" or "square" in a task of its own
     // that keeps only the item's identity and name; returns at once.
     QCoro::Task<> pushItem(QBInventoryItem* item, QString provider);
@@ -113,6 +142,9 @@ Q_SIGNALS:
     void itemsToDeleteChanged();
     void selectedItemChanged();
     void editingItemChanged();
+    void addFormChanged();
+    void activeSheetChanged();
+    void editingQuantityItemChanged();
 
 private:
     // One tab's listed items in the current order, with their search texts
@@ -153,4 +185,9 @@ private:
     QBInventoryItem* m_selectedItem = nullptr;
     QBInventoryItem* m_editingItem = nullptr;
     QList<QBInventoryItem*> m_itemsToDelete;
+    bool m_showingAddForm = false;
+    bool m_addingAsComponent = false;
+    std::optional<SheetKind> m_activeSheet;
+    QBInventoryItem* m_editingQuantityItem = nullptr;
+    QString m_editingQuantityValue;
 };

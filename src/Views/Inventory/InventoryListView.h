@@ -6,21 +6,28 @@
 #include <QPointer>
 #include <QWidget>
 
+class FloatingDetailPanel;
+class FloatingFormPanel;
+class InlineQuantityEditor;
 class InventoryListModel;
 class InventoryPagingFooter;
 class InventoryTableView;
 class ModelContext;
 class PageHeader;
 class QButtonGroup;
+class QAction;
+class QDialog;
 class QLineEdit;
-
 class QPushButton;
+class QToolButton;
 
-// The Inventory area: its own top row with the search field, the page
-// header, the Products / Internal tabs, the table of one page of items and
-// the paging footer. The list's logic is InventoryListModel's; this screen
-// lays it out and opens what the rows ask for (the item form to edit, the
-// delete confirmation).
+// The Inventory area: its own top row with the search field and the
+// toolbar items, the page header, the Products / Internal tabs, the table of
+// one page of items and the paging footer. The list's logic is
+// InventoryListModel's; this screen lays it out and shows what the model
+// holds: the floating detail panel, the edit and add form panels (later ones
+// on top), the sheet of activeSheet, the quantity editor and the delete
+// confirmation.
 class InventoryListView : public QWidget {
     Q_OBJECT
 
@@ -35,6 +42,13 @@ public:
     InventoryPagingFooter* pagingFooter() const { return m_footer; }
     // The delete confirmation while it is open.
     QMessageBox* deleteAlert() const { return m_deleteAlert; }
+    FloatingDetailPanel* detailPanel() const;
+    FloatingFormPanel* editFormPanel() const;
+    FloatingFormPanel* addFormPanel() const;
+    QDialog* sheet() const { return m_sheet; }
+    InlineQuantityEditor* quantityEditor() const;
+    QPushButton* quickAddButton() const { return m_quickAdd; }
+    QToolButton* addItemButton() const { return m_addItem; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,7 +61,14 @@ private:
     void connectTable();
     void showPage();
     void showDeleteAlert();
-    void openEditForm();
+    void buildAddMenu();
+    void showDetailPanel();
+    void showEditPanel();
+    void showAddPanel();
+    FloatingFormPanel* openFormPanel(InventoryFormArguments arguments, const std::function<void()>& close);
+    void stackPanels();
+    void showSheet();
+    void showQuantityEditor();
     void retranslate();
 
     InventoryListModel* m_model;
@@ -57,4 +78,15 @@ private:
     InventoryTableView* m_table = nullptr;
     InventoryPagingFooter* m_footer = nullptr;
     QPointer<QMessageBox> m_deleteAlert;
+    QPushButton* m_quickAdd = nullptr;
+    QToolButton* m_addItem = nullptr;
+    QAction* m_addProduct = nullptr;
+    QAction* m_addComponent = nullptr;
+    QAction* m_bulkAdd = nullptr;
+    QPointer<FloatingDetailPanel> m_detailPanel;
+    QPointer<FloatingFormPanel> m_editPanel;
+    QPointer<FloatingFormPanel> m_addPanel;
+    QPointer<QDialog> m_sheet;
+    QPointer<InlineQuantityEditor> m_quantityEditor;
+    QRect m_quantityCell;
 };
