@@ -1,5 +1,5 @@
-#include "FakeItemIntegration.h"
 #include "GuiTestSupport.h"
+#include "InventoryScreenFixture.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
@@ -39,28 +39,8 @@ using GuiTestSupport::waitUntil;
 
 namespace {
 
-class InventoryPanelsTest : public ::testing::Test {
+class InventoryPanelsTest : public InventoryScreenFixture {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(u"en_US"_s));
-        UserDefaults::store().remove(u"inventory.visibleColumns"_s);
-    }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
-    QBInventoryItem* add(const QString& name, qint64 quantity = 1, qint64 reorderPoint = 0)
-    {
-        return store.context().create<QBInventoryItem>(name, u"S-"_s + name, quantity, Decimal(2), reorderPoint, 0);
-    }
-    InventoryListView& open()
-    {
-        EXPECT_TRUE(store.context().save());
-        view = std::make_unique<InventoryListView>(
-            store.context(), nullptr, InventoryFormServices{&toasts, &manager, integration.integration()});
-        view->resize(1200, 900);
-        view->show();
-        return *view;
-    }
     // A panel shown for the item over a bare host.
     std::unique_ptr<FloatingDetailPanel> detailOf(QBInventoryItem& item)
     {
@@ -71,13 +51,6 @@ protected:
         host->show();
         return panel;
     }
-    QString toast() const { return toasts.currentToast() ? toasts.currentToast()->message : QString(); }
-
-    TempStore store;
-    ToastManager toasts;
-    SyncManager manager;
-    FakeItemIntegration integration{false};
-    std::unique_ptr<InventoryListView> view;
     std::unique_ptr<QWidget> host;
     int closes = 0;
     int edits = 0;

@@ -2,12 +2,15 @@
 
 #include "Views/Inventory/InlineQuantitySave.h"
 
+#include "Models/QBComponentField.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/SyncStatus.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/UserInput.h"
 #include "Services/SyncManager.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 
 #include <QPointer>
@@ -301,6 +304,89 @@ void InventoryListModel::clearBulkSelection()
     m_checkedItemIDs.clear();
     m_tableSelection.clear();
     Q_EMIT checkedItemIDsChanged();
+}
+
+QString InventoryListModel::selectionCountText() const
+{
+    QString text = tr("%1 selected").arg(m_checkedItemIDs.size());
+    if (allFilteredSelected())
+        text += tr(" (all)");
+    return text;
+}
+
+QString InventoryListModel::selectAllTitle() const
+{
+    if (allFilteredSelected())
+        return tr("Deselect All");
+    return tr("Select All (%1)").arg(filteredItems().size());
+}
+
+void InventoryListModel::toggleSelectAll()
+{
+    if (allFilteredSelected()) {
+        m_checkedItemIDs.clear();
+    } else {
+        m_checkedItemIDs.clear();
+        for (const QBInventoryItem* item : filteredItems())
+            m_checkedItemIDs.insert(item->persistentModelID());
+    }
+    Q_EMIT checkedItemIDsChanged();
+}
+
+void InventoryListModel::editSelection()
+{
+    if (m_checkedItemIDs.size() == 1) {
+        const PersistentIdentifier only = *m_checkedItemIDs.cbegin();
+        for (QBInventoryItem* item : filteredItems()) {
+            if (item->persistentModelID() == only) {
+                setEditingItem(item);
+                return;
+            }
+        }
+    }
+    setActiveSheet(SheetKind::BulkEdit);
+}
+
+void InventoryListModel::bulkDelete()
+{
+    QList<PersistentModel*> marked;
+    for (const PersistentIdentifier& id : std::as_const(m_checkedItemIDs)) {
+        if (QBInventoryItem* item = m_liveItems.value(id.id); item && item->persistentModelID() == id)
+            marked.append(item);
+    }
+    const RecordSnapshot before(marked);
+    for (PersistentModel* item : std::as_const(marked))
+        static_cast<QBInventoryItem*>(item)->markDeleted();
+    SaveFeedback::save(m_context, {}, before.restorer(), *m_services.toasts);
+    clearBulkSelection();
+}
+
+void InventoryListModel::setShowingNewComponentField(bool showing)
+{
+    if (showing == m_showingNewComponentField)
+        return;
+    m_showingNewComponentField = showing;
+    Q_EMIT newComponentFieldChanged();
+}
+
+void InventoryListModel::cancelNewComponentField()
+{
+    m_newComponentFieldName.clear();
+    setShowingNewComponentField(false);
+}
+
+void InventoryListModel::createComponentField()
+{
+    setShowingNewComponentField(false);
+    const QString name = UserInput::trimmed(m_newComponentFieldName);
+    if (name.isEmpty())
+        return;
+    // Deleted fields count too: the new one always sorts after every field ever made.
+    const auto counted = m_context.fetchCount<QBComponentField>();
+    const int count = counted ? counted.value() : 0;
+    auto* field = m_context.create<QBComponentField>(name, count, false);
+    SaveFeedback::save(m_context, {field}, {}, *m_services.toasts);
+    m_newComponentFieldName.clear();
 }
 
 void InventoryListModel::setSelectedItem(QBInventoryItem* item)

@@ -78,6 +78,27 @@ public:
     void setTableSelection(const QSet<PersistentIdentifier>& selection);
     bool allFilteredSelected() const;
     void clearBulkSelection();
+    // The selection bar: "N selected", with " (all)" once every match is marked.
+    QString selectionCountText() const;
+    // "Deselect All" once every match is marked, else "Select All (n)" for the page.
+    QString selectAllTitle() const;
+    // Unmarks everything when every match is marked, else marks the page (only).
+    void toggleSelectAll();
+    // One marked item on the page opens its edit form; anything else the bulk edit.
+    void editSelection();
+    // Marks every marked item deleted (status and local change time only),
+    // saves once and unmarks everything, also after a failed save (told).
+    void bulkDelete();
+
+    // The "New Component Field" alert of the Columns menu.
+    bool showingNewComponentField() const { return m_showingNewComponentField; }
+    void setShowingNewComponentField(bool showing);
+    const QString& newComponentFieldName() const { return m_newComponentFieldName; }
+    void setNewComponentFieldName(const QString& name) { m_newComponentFieldName = name; }
+    void cancelNewComponentField();
+    // Creates the field with the trimmed name after every field record, deleted
+    // ones included; a blank name creates nothing and keeps the text.
+    void createComponentField();
 
     // The item of the detail panel and the item being edited.
     QBInventoryItem* selectedItem() const { return m_selectedItem; }
@@ -145,6 +166,7 @@ Q_SIGNALS:
     void addFormChanged();
     void activeSheetChanged();
     void editingQuantityItemChanged();
+    void newComponentFieldChanged();
 
 private:
     // One tab's listed items in the current order, with their search texts
@@ -190,4 +212,6 @@ private:
     std::optional<SheetKind> m_activeSheet;
     QBInventoryItem* m_editingQuantityItem = nullptr;
     QString m_editingQuantityValue;
+    bool m_showingNewComponentField = false;
+    QString m_newComponentFieldName;
 };

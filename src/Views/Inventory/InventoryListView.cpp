@@ -4,15 +4,18 @@
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Inventory/BulkAddItemsView.h"
+#include "Views/Inventory/BulkEditInventoryView.h"
 #include "Views/Inventory/FloatingDetailPanel.h"
 #include "Views/Inventory/FloatingFormPanel.h"
 #include "Views/Inventory/InlineQuantityEditor.h"
 #include "Views/Inventory/InventoryFormView.h"
 #include "Views/Inventory/InventoryListModel.h"
 #include "Views/Inventory/InventoryPagingFooter.h"
+#include "Views/Inventory/InventorySelectionBar.h"
 #include "Views/Inventory/InventoryTableView.h"
 #include "Views/Inventory/QuickInventoryAddView.h"
 #include "Views/Shared/Divider.h"
+#include "Views/Shared/NamePrompt.h"
 #include "Views/Shared/PageHeader.h"
 
 #include <QButtonGroup>
@@ -73,6 +76,8 @@ InventoryListView::InventoryListView(ModelContext& context, QWidget* parent, Inv
     column->addWidget(m_table, 1);
     m_footer = new InventoryPagingFooter(this);
     column->addWidget(m_footer);
+    m_selectionBar = new InventorySelectionBar(*m_model, this);
+    column->addWidget(m_selectionBar);
 
     connectTable();
     connect(m_footer, &InventoryPagingFooter::loadMoreClicked, m_model, &InventoryListModel::loadMore);
@@ -80,10 +85,13 @@ InventoryListView::InventoryListView(ModelContext& context, QWidget* parent, Inv
     connect(m_search, &QLineEdit::textChanged, m_model, &InventoryListModel::setSearchText);
     connect(m_model, &InventoryListModel::filteredItemsChanged, this, &InventoryListView::showPage);
     connect(m_model, &InventoryListModel::rowsChanged, m_table, &InventoryTableView::refreshRows);
-    connect(m_model, &InventoryListModel::checkedItemIDsChanged, this,
-            [this] { m_table->setCheckedIDs(m_model->checkedItemIDs()); });
-    connect(m_model, &InventoryListModel::visibleColumnsChanged, this,
-            [this] { m_table->setVisibleColumns(m_model->visibleColumns()); });
+    connect(m_model, &InventoryListModel::checkedItemIDsChanged, this, &InventoryListView::refreshMarks);
+    connect(m_model, &InventoryListModel::visibleColumnsChanged, this, [this] {
+        m_table->setVisibleColumns(m_model->visibleColumns());
+        refreshColumnChecks();
+    });
+    connect(m_model, &InventoryListModel::newComponentFieldChanged, this,
+            &InventoryListView::showNewComponentFieldPrompt);
     connect(m_model, &InventoryListModel::sortOrderChanged, this,
             [this] { m_table->setSortOrder(m_model->sortOrder()); });
     connect(m_model, &InventoryListModel::itemsToDeleteChanged, this, &InventoryListView::showDeleteAlert);
@@ -115,6 +123,17 @@ QWidget* InventoryListView::buildTopRow()
     layout->addWidget(m_search);
 
     // The toolbar items in their order: Select All, Columns, CSV, Quick Add, Add Item.
+    m_selectAll = new QPushButton(row);
+    m_selectAll->setObjectName(QStringLiteral("inventorySelectAll"));
+    connect(m_selectAll, &QPushButton::clicked, m_model, &InventoryListModel::toggleSelectAll);
+    layout->addWidget(m_selectAll);
+    m_columns = new QToolButton(row);
+    m_columns->setObjectName(QStringLiteral("inventoryColumns"));
+    m_columns->setIcon(symbol("tablecells.badge.ellipsis"));
+    m_columns->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_columns->setPopupMode(QToolButton::InstantPopup);
+    buildColumnsMenu();
+    layout->addWidget(m_columns);
     m_quickAdd = new QPushButton(symbol("barcode.viewfinder"), QString(), row);
     m_quickAdd->setObjectName(QStringLiteral("inventoryQuickAdd"));
     connect(m_quickAdd, &QPushButton::clicked, this, [this] { m_model->setActiveSheet(SheetKind::QuickAdd); });
@@ -127,6 +146,66 @@ QWidget* InventoryListView::buildTopRow()
     buildAddMenu();
     layout->addWidget(m_addItem);
     return row;
+}
+
+void InventoryListView::buildColumnsMenu()
+{
+    auto* menu = new QMenu(m_columns);
+    for (const ColumnID column : InventoryColumn::all()) {
+        if (InventoryColumn::alwaysVisible().contains(column))
+            continue;
+        QAction* action = menu->addAction(QString());
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+                [this, column](bool checked) { m_model->setColumnVisible(column, checked); });
+        m_columnActions.append({action, column});
+    }
+    menu->addSeparator();
+    m_resetColumns = menu->addAction(QString());
+    connect(m_resetColumns, &QAction::triggered, m_model, &InventoryListModel::resetColumns);
+    menu->addSeparator();
+    m_newField = menu->addAction(symbol("plus.circle"), QString());
+    connect(m_newField, &QAction::triggered, this, [this] { m_model->setShowingNewComponentField(true); });
+    m_columns->setMenu(menu);
+    refreshColumnChecks();
+}
+
+void InventoryListView::refreshColumnChecks()
+{
+    const QSet<ColumnID> visible = m_model->visibleColumns();
+    for (const auto& [action, column] : std::as_const(m_columnActions))
+        action->setChecked(visible.contains(column));
+}
+
+void InventoryListView::refreshMarks()
+{
+    m_table->setCheckedIDs(m_model->checkedItemIDs());
+    m_selectionBar->refresh();
+    const bool all = m_model->allFilteredSelected();
+    m_selectAll->setText(all ? tr("Deselect All") : tr("Select All"));
+    m_selectAll->setIcon(all ? symbol("minus.circle") : symbol("checkmark.circle"));
+}
+
+void InventoryListView::showNewComponentFieldPrompt()
+{
+    if (!m_model->showingNewComponentField()) {
+        if (m_fieldPrompt)
+            m_fieldPrompt->close();
+        return;
+    }
+    if (m_fieldPrompt)
+        return;
+    m_fieldPrompt = new NamePrompt(tr("New Component Field"), tr("Enter a name for the new component field."),
+                                   tr("Field name"), this);
+    m_fieldPrompt->setAttribute(Qt::WA_DeleteOnClose);
+    m_fieldPrompt->setText(m_model->newComponentFieldName());
+    connect(m_fieldPrompt->field(), &QLineEdit::textChanged, m_model, &InventoryListModel::setNewComponentFieldName);
+    connect(m_fieldPrompt, &QDialog::accepted, m_model, &InventoryListModel::createComponentField);
+    connect(m_fieldPrompt, &QDialog::rejected, m_model, [model = m_model] {
+        if (model->showingNewComponentField())
+            model->cancelNewComponentField();
+    });
+    m_fieldPrompt->open();
 }
 
 void InventoryListView::buildAddMenu()
@@ -191,6 +270,7 @@ void InventoryListView::connectTable()
 
 void InventoryListView::showPage()
 {
+    refreshMarks();
     m_table->setItems(m_model->filteredItems());
     m_footer->setVisible(m_model->showsPagingFooter());
     m_footer->setText(m_model->pagingText());
@@ -234,6 +314,11 @@ FloatingFormPanel* InventoryListView::editFormPanel() const
 FloatingFormPanel* InventoryListView::addFormPanel() const
 {
     return m_addPanel;
+}
+
+NamePrompt* InventoryListView::newComponentFieldPrompt() const
+{
+    return m_fieldPrompt;
 }
 
 InlineQuantityEditor* InventoryListView::quantityEditor() const
@@ -317,9 +402,13 @@ void InventoryListView::showSheet()
     switch (*kind) {
     case SheetKind::QuickAdd: m_sheet = new QuickInventoryAddView(context, this, toasts); break;
     case SheetKind::BulkAddItems: m_sheet = new BulkAddItemsView(context, this, toasts); break;
+    case SheetKind::BulkEdit:
+        m_sheet = new BulkEditInventoryView(context, m_model->checkedItemIDs(),
+                                            [model = m_model] { model->clearBulkSelection(); }, this,
+                                            m_model->services());
+        break;
     case SheetKind::ColumnMapping:
-    case SheetKind::ImportApproval:
-    case SheetKind::BulkEdit: return;
+    case SheetKind::ImportApproval: return;
     }
     m_sheet->setProperty("sheetKind", int(*kind));
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
@@ -380,6 +469,12 @@ void InventoryListView::retranslate()
     for (const InventoryTab tab : {InventoryTab::Products, InventoryTab::Components})
         m_tabs->button(int(tab))->setText(InventoryTabText::label(tab));
     m_footer->setText(m_model->pagingText());
+    refreshMarks();
+    m_columns->setText(tr("Columns"));
+    for (const auto& [action, column] : std::as_const(m_columnActions))
+        action->setText(InventoryColumn::label(column));
+    m_resetColumns->setText(tr("Reset to Default"));
+    m_newField->setText(tr("New Component Field"));
     m_quickAdd->setText(tr("Quick Add"));
     m_addItem->setText(tr("Add Item"));
     m_addProduct->setText(tr("Add Product"));

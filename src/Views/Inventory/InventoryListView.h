@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Inventory/InventoryColumn.h"
 #include "Views/Inventory/InventoryFormModel.h"
 
 #include <QMessageBox>
@@ -10,6 +11,8 @@ class FloatingDetailPanel;
 class FloatingFormPanel;
 class InlineQuantityEditor;
 class InventoryListModel;
+class InventorySelectionBar;
+class NamePrompt;
 class InventoryPagingFooter;
 class InventoryTableView;
 class ModelContext;
@@ -47,6 +50,11 @@ public:
     FloatingFormPanel* addFormPanel() const;
     QDialog* sheet() const { return m_sheet; }
     InlineQuantityEditor* quantityEditor() const;
+    InventorySelectionBar* selectionBar() const { return m_selectionBar; }
+    QPushButton* selectAllButton() const { return m_selectAll; }
+    QToolButton* columnsButton() const { return m_columns; }
+    // The "New Component Field" alert while it is open.
+    NamePrompt* newComponentFieldPrompt() const;
     QPushButton* quickAddButton() const { return m_quickAdd; }
     QToolButton* addItemButton() const { return m_addItem; }
 
@@ -61,6 +69,10 @@ private:
     void connectTable();
     void showPage();
     void showDeleteAlert();
+    void buildColumnsMenu();
+    void refreshMarks();
+    void refreshColumnChecks();
+    void showNewComponentFieldPrompt();
     void buildAddMenu();
     void showDetailPanel();
     void showEditPanel();
@@ -78,6 +90,13 @@ private:
     InventoryTableView* m_table = nullptr;
     InventoryPagingFooter* m_footer = nullptr;
     QPointer<QMessageBox> m_deleteAlert;
+    InventorySelectionBar* m_selectionBar = nullptr;
+    QPushButton* m_selectAll = nullptr;
+    QToolButton* m_columns = nullptr;
+    QList<std::pair<QAction*, ColumnID>> m_columnActions;
+    QAction* m_resetColumns = nullptr;
+    QAction* m_newField = nullptr;
+    QPointer<NamePrompt> m_fieldPrompt;
     QPushButton* m_quickAdd = nullptr;
     QToolButton* m_addItem = nullptr;
     QAction* m_addProduct = nullptr;
