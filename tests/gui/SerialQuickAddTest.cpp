@@ -3,12 +3,25 @@
 #include "StoreFiles.h"
 
 #include "Services/IntegrationService.h"
+#include "Views/Production/ProductionItemBar.h"
+#include "Views/Production/ProductionUnitsPane.h"
+#include "Views/Production/ProductionView.h"
+#include "Views/Production/QuickAddPanel.h"
 #include "Views/Production/ProductionScreenModel.h"
 #include "Views/Production/SerialNumbers.h"
 #include "Views/Production/UnitQuickAdd.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
 
 #include <limits>
 
@@ -235,4 +248,44 @@ TEST_F(SerialQuickAddTest, FailedSaveShowsTheFailureQueuesNothingAndKeepsTheInpu
     StoreFiles::allowWrites(fixture.store.path(), u"QBSerializedUnit"_s);
     EXPECT_EQ(quickAdd().applyQuickAdd(), UnitQuickAdd::Outcome::Added);
     EXPECT_EQ(serials().size(), 3);
+}
+
+TEST_F(SerialQuickAddTest, ThePanelOpensFromItsHeaderAndAsksBeforeALongRange)
+{
+    fixture.unit(item, u"9"_s);
+    EXPECT_TRUE(fixture.context().save());
+    ProductionView view(fixture.context(), IntegrationService::shared(), toasts, printQueue);
+    view.resize(1300, 700);
+    view.show();
+    view.tabBar()->setCurrentIndex(2);
+    Q_EMIT view.itemBar()->itemPicker()->activated(1);
+    QuickAddPanel& panel = *view.unitsPane()->quickAddPanel();
+    EXPECT_EQ(panel.headerButton()->text(), u"Quick Add Serials"_s);
+    EXPECT_FALSE(panel.body()->isVisible());
+    panel.headerButton()->click();
+    ASSERT_TRUE(panel.body()->isVisible());
+
+    EXPECT_EQ(panel.startField()->text(), u"10"_s);
+    EXPECT_FALSE(panel.startField()->isEnabled());
+    EXPECT_FALSE(panel.applyButton()->isEnabled());
+    panel.manualOverrideBox()->click();
+    EXPECT_TRUE(panel.startField()->isEnabled());
+    EXPECT_TRUE(panel.applyButton()->isEnabled());
+    panel.mfgDateBox()->click();
+    EXPECT_FALSE(panel.dateField()->isVisible());
+    panel.resetButton()->click();
+    EXPECT_FALSE(panel.manualOverrideBox()->isChecked());
+
+    QTest::keyClicks(panel.endField(), u"5009"_s);
+    ASSERT_TRUE(panel.applyButton()->isEnabled());
+    panel.applyButton()->click();
+    auto* alert = panel.findChild<QMessageBox*>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->windowTitle(), u"Add 5000 units?"_s);
+    for (QAbstractButton* button : alert->buttons()) {
+        if (button->text() == u"Cancel"_s)
+            button->click();
+    }
+    EXPECT_EQ(serials(), QStringList{u"9"_s});
+    EXPECT_TRUE(printQueue.generated.isEmpty());
 }
