@@ -374,6 +374,92 @@
     </message>
 </context>
 <context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>revisión</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>distribuidor</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notas aplicadas a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revisión aplicada a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Color aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Distribuidor aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Estado → %1 en %2 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Cliente aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 actualizado en %2 unidad(es)</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -559,6 +645,45 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Si el problema continúa, póngase en contacto con el soporte.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Limpieza automática</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Conservar la primera unidad de cada grupo y eliminar el resto</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>No se encontraron duplicados</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 números de serie únicos para %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>Se encontraron %1 grupo(s) duplicados. Elija qué unidades conservar.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Serie: %1 (%2 copias)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -873,6 +998,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— edite los campos de abajo y pulse Intro o Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Poner etiquetas en cola</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Se eliminarán definitivamente las unidades seriadas seleccionadas. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -896,6 +1044,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1316,49 @@
     </message>
 </context>
 <context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Añadir series rápidamente</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Serie inicial</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Serie final</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha fab.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Aplicar adición rápida</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>El inicio predeterminado es la última serie numérica + 1; si no hay, empieza en 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>¿Añadir %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>QuickInventoryAddModel</name>
     <message>
         <source>Add %1 to Stock</source>
@@ -1313,6 +1515,45 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Seleccione una fila para editarla. Ctrl+clic o Mayús+clic para selección múltiple.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Reimprimir</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
@@ -1459,6 +1700,37 @@
     <message>
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
+    </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etiquetas en cola para reimprimir</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unidad añadida</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unidades añadidas</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unidad(es) en cola para etiquetas</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>¿Eliminar %1 unidad?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>¿Eliminar %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unidad(es) eliminada(s)</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,92 @@
     </message>
 </context>
 <context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Applica tutto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>revisione</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>colore</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>rivenditore</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Note impostate su %1 unità</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revisione impostata su %1 unità</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Colore impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Rivenditore impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Stato → %1 su %2 unità</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Cliente impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 aggiornati su %2 unità</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -559,6 +645,45 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contatta l’assistenza se il problema continua.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Controlla duplicati</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Pulizia automatica</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Mantieni la prima unità di ogni gruppo, elimina le altre</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Nessun duplicato trovato</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 numeri di serie univoci per %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>Trovati %1 gruppi di duplicati. Scegli quali unità mantenere.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Seriale: %1 (%2 copie)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -873,6 +998,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— modifica i campi sotto, premi Invio o Applica tutto</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Metti etichette in coda</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Le unità serializzate selezionate verranno eliminate definitivamente. L&apos;operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -896,6 +1044,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Controlla duplicati</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1316,49 @@
     </message>
 </context>
 <context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Aggiunta rapida seriali</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Seriale iniziale</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Seriale finale</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Inserimento manuale</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Applica aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>L&apos;inizio predefinito è l&apos;ultimo seriale numerico + 1; se non c&apos;è, parte da 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>Aggiungere %1 unità?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
     <name>QuickInventoryAddModel</name>
     <message>
         <source>Add %1 to Stock</source>
@@ -1313,6 +1515,45 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Seleziona una riga da modificare. Ctrl+clic o Maiusc+clic per la selezione multipla.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Ristampa</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
@@ -1459,6 +1700,37 @@
     <message>
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>L&apos;importazione di unità da Google Sheets non è ancora disponibile</translation>
+    </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etichette in coda per la ristampa</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unità aggiunta</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unità aggiunte</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unità in coda per le etichette</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>Eliminare %1 unità?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>Eliminare %1 unità?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unità eliminate</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,92 @@
     </message>
 </context>
 <context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>すべて適用</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択中</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>%1 台にメモを設定しました</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>%1 台にリビジョンを設定しました</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>%1 台に色を設定しました</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>%1 台に販売店を設定しました</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>ステータス → %1（%2 台）</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>%1 台に顧客を設定しました</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%2 台の %1 を更新しました</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -559,6 +645,45 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>問題が続く場合はサポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>重複を確認</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>自動クリーン</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>各グループの最初のユニットを残し、残りを削除します</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>重複は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%2 の一意なシリアル番号 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>重複グループが %1 件見つかりました。残すユニットを選んでください。</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>シリアル: %1（%2 件）</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -873,6 +998,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— 下のフィールドを編集し、Return キーか「すべて適用」を押します</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>ラベルをキューに追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択中</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>選択したシリアル管理ユニットを完全に削除します。この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -896,6 +1044,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>重複を確認</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1316,49 @@
     </message>
 </context>
 <context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>シリアルのクイック追加</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>開始シリアル</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>終了シリアル</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>手動指定</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>クイック追加を適用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>既定の開始値は最後の数値シリアル + 1 です。なければ 1 から始まります。</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>%1 台を追加しますか？</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
     <name>QuickInventoryAddModel</name>
     <message>
         <source>Add %1 to Stock</source>
@@ -1313,6 +1515,45 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>編集するシリアルの行を選択してください。Ctrl+クリックまたは Shift+クリックで複数選択できます。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>再印刷</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
@@ -1459,6 +1700,37 @@
     <message>
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>Google Sheetsからのユニットの読み込みはまだ利用できません</translation>
+    </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>再印刷用のラベルをキューに追加しました</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>ユニットを追加しました</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>ユニットを追加しました</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 台のラベルをキューに追加しました</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>%1 台のユニットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>%1 台のユニットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 台を削除しました</translation>
     </message>
 </context>
 <context>
