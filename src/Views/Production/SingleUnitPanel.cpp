@@ -52,7 +52,10 @@ SingleUnitPanel::SingleUnitPanel(ProductionScreenModel& screen, QWidget* parent)
 
     connect(&m_screen, &ProductionScreenModel::selectionChanged, this, &SingleUnitPanel::reload);
     connect(&m_screen, &ProductionScreenModel::unitsChanged, this, &SingleUnitPanel::refreshPickers);
-    connect(&m_screen.queries(), &ProductionQueries::customersChanged, this, &SingleUnitPanel::refreshPickers);
+    connect(&m_screen.queries(), &ProductionQueries::customersChanged, this, [this] {
+        m_customersShown = false;
+        refreshPickers();
+    });
     retranslate();
 }
 
@@ -132,6 +135,7 @@ void SingleUnitPanel::changeEvent(QEvent* event)
 void SingleUnitPanel::retranslate()
 {
     m_hint->setText(tr("Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select."));
+    m_customersShown = false;
     m_status->setAccessibleName(tr("Status"));
     {
         const QSignalBlocker blocker(m_status);
@@ -172,5 +176,10 @@ void SingleUnitPanel::refreshPickers()
         const QSignalBlocker blocker(m_status);
         m_status->setCurrentIndex(m_status->findData(int(unit->status())));
     }
-    UnitCustomerPicker::fill(m_customer, tr("None"), m_screen.queries().allCustomers(), unit->customer());
+    // Refilled only when the list or the link changed: a shop may have many customers.
+    if (m_customersShown && m_shownCustomer == unit->customer())
+        return;
+    m_shownCustomer = unit->customer();
+    m_customersShown = true;
+    UnitCustomerPicker::fill(m_customer, tr("None"), m_screen.queries().allCustomers(), m_shownCustomer);
 }

@@ -8,6 +8,7 @@
 
 class IconActionButton;
 class ProductionScreenModel;
+class QBCustomer;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -61,4 +62,7 @@ private:
     QComboBox* m_customer = nullptr;
     QPushButton* m_reprint = nullptr;
     IconActionButton* m_delete = nullptr;
+    // What the customer picker was last filled for.
+    bool m_customersShown = false;
+    const QBCustomer* m_shownCustomer = nullptr;
 };
