@@ -62,11 +62,7 @@ BulkEditPanel::BulkEditPanel(ProductionScreenModel& screen, QWidget* parent)
     row->addStretch(1);
     row->addWidget(m_clear);
 
-    const std::pair<QLineEdit*, TextField> fields[] = {{m_notes, TextField::Notes},
-                                                       {m_revision, TextField::Revision},
-                                                       {m_color, TextField::Color},
-                                                       {m_dealer, TextField::Dealer}};
-    for (const auto& [edit, field] : fields) {
+    for (const auto& [edit, field] : textFields()) {
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { m_edit.setText(field, text); });
         connect(edit, &QLineEdit::returnPressed, this, [this, field] { m_edit.bulkApply(field); });
     }
@@ -84,6 +80,14 @@ BulkEditPanel::BulkEditPanel(ProductionScreenModel& screen, QWidget* parent)
     connect(&m_screen, &ProductionScreenModel::selectionChanged, this, &BulkEditPanel::refreshCount);
     connect(&m_screen.queries(), &ProductionQueries::customersChanged, this, &BulkEditPanel::refresh);
     retranslate();
+}
+
+std::array<std::pair<QLineEdit*, BulkUnitEdit::TextField>, 4> BulkEditPanel::textFields() const
+{
+    return {{{m_notes, TextField::Notes},
+             {m_revision, TextField::Revision},
+             {m_color, TextField::Color},
+             {m_dealer, TextField::Dealer}}};
 }
 
 void BulkEditPanel::changeEvent(QEvent* event)
@@ -121,11 +125,7 @@ void BulkEditPanel::refresh()
         m_status->setCurrentIndex(0);
     }
     UnitCustomerPicker::fill(m_customer, kNoChoice, m_screen.queries().allCustomers(), nullptr);
-    const std::pair<QLineEdit*, TextField> fields[] = {{m_notes, TextField::Notes},
-                                                       {m_revision, TextField::Revision},
-                                                       {m_color, TextField::Color},
-                                                       {m_dealer, TextField::Dealer}};
-    for (const auto& [edit, field] : fields) {
+    for (const auto& [edit, field] : textFields()) {
         if (edit->text() != m_edit.text(field))
             edit->setText(m_edit.text(field));
     }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Views/Production/BulkUnitEdit.h"
+
 #include <QWidget>
 
-class BulkUnitEdit;
+#include <array>
+#include <utility>
+
 class ProductionScreenModel;
 class QComboBox;
 class QLabel;
@@ -33,6 +37,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    std::array<std::pair<QLineEdit*, BulkUnitEdit::TextField>, 4> textFields() const;
     void retranslate();
     void refresh();
     void refreshCount();

@@ -49,23 +49,12 @@ QString singleFieldToast(TextField field)
 // Notes and revision as typed; colour and dealer trimmed, blank as absent.
 void write(QBSerializedUnit& unit, TextField field, const QString& typed)
 {
-    switch (field) {
-    case TextField::Notes:
-        unit.setNotes(typed);
+    if (field == TextField::Notes || field == TextField::Revision) {
+        UnitEdits::setText(unit, field, typed);
         return;
-    case TextField::Revision:
-        unit.setRevision(typed);
-        return;
-    case TextField::Color:
-    case TextField::Dealer:
-        break;
     }
     const QString trimmed = UserInput::trimmed(typed);
-    const std::optional<QString> value = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-    if (field == TextField::Color)
-        unit.setItemColor(value);
-    else
-        unit.setDealerName(value);
+    UnitEdits::setText(unit, field, trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed));
 }
 
 }

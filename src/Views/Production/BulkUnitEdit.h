@@ -2,6 +2,7 @@
 
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Store/PersistentIdentifier.h"
+#include "Views/Production/UnitEdits.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -20,7 +21,7 @@ class BulkUnitEdit : public QObject {
     Q_OBJECT
 
 public:
-    enum class TextField { Notes, Revision, Color, Dealer };
+    using TextField = UnitEdits::TextField;
 
     explicit BulkUnitEdit(ProductionScreenModel& screen, QObject* parent = nullptr);
 

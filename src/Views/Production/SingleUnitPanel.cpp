@@ -21,7 +21,7 @@
 
 namespace {
 
-using TextField = UnitActions::TextField;
+using TextField = UnitEdits::TextField;
 
 QLineEdit* textField(QWidget* parent, int maximumWidth)
 {

@@ -30,25 +30,11 @@ void UnitActions::commitStatus(QBSerializedUnit& unit, SerializedUnitStatus stat
     UnitEdits::stampAndSave(m_screen, {&unit}, [status](QBSerializedUnit& u) { u.setStatus(status); });
 }
 
-void UnitActions::commitText(QBSerializedUnit& unit, TextField field, const QString& text)
+void UnitActions::commitText(QBSerializedUnit& unit, UnitEdits::TextField field, const QString& text)
 {
     const std::optional<QString> value = presentUnlessEmpty(text);
-    UnitEdits::stampAndSave(m_screen, {&unit}, [field, &value](QBSerializedUnit& u) {
-        switch (field) {
-        case TextField::Notes:
-            u.setNotes(value);
-            break;
-        case TextField::Revision:
-            u.setRevision(value);
-            break;
-        case TextField::Color:
-            u.setItemColor(value);
-            break;
-        case TextField::Dealer:
-            u.setDealerName(value);
-            break;
-        }
-    });
+    UnitEdits::stampAndSave(m_screen, {&unit},
+                            [field, &value](QBSerializedUnit& u) { UnitEdits::setText(u, field, value); });
 }
 
 void UnitActions::commitCustomer(QBSerializedUnit& unit, const std::optional<PersistentIdentifier>& customerId)

@@ -2,6 +2,7 @@
 
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Store/PersistentIdentifier.h"
+#include "Views/Production/UnitEdits.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -22,13 +23,11 @@ class UnitActions {
     Q_DECLARE_TR_FUNCTIONS(UnitActions)
 
 public:
-    enum class TextField { Notes, Revision, Color, Dealer };
-
     UnitActions(ProductionScreenModel& screen, PrintQueueService& printQueue);
 
     void commitStatus(QBSerializedUnit& unit, SerializedUnitStatus status);
     // The whole text, untrimmed; an empty text makes the field absent.
-    void commitText(QBSerializedUnit& unit, TextField field, const QString& text);
+    void commitText(QBSerializedUnit& unit, UnitEdits::TextField field, const QString& text);
     // No identifier (or one no longer listed) removes the link.
     void commitCustomer(QBSerializedUnit& unit, const std::optional<PersistentIdentifier>& customerId);
     void reprint(QBSerializedUnit& unit);

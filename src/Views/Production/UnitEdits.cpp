@@ -32,6 +32,24 @@ void softDelete(QBSerializedUnit& unit)
 
 }
 
+void setText(QBSerializedUnit& unit, TextField field, const std::optional<QString>& value)
+{
+    switch (field) {
+    case TextField::Notes:
+        unit.setNotes(value);
+        return;
+    case TextField::Revision:
+        unit.setRevision(value);
+        return;
+    case TextField::Color:
+        unit.setItemColor(value);
+        return;
+    case TextField::Dealer:
+        unit.setDealerName(value);
+        return;
+    }
+}
+
 bool stampAndSave(ProductionScreenModel& screen, const QList<QBSerializedUnit*>& units,
                   const std::function<void(QBSerializedUnit&)>& change)
 {

@@ -18,6 +18,12 @@ class ToastManager;
 // stamped and saved through the one save helper, and the customer rule.
 namespace UnitEdits {
 
+// The four free-text fields a user edits on units.
+enum class TextField { Notes, Revision, Color, Dealer };
+
+// Writes the field; none makes it absent.
+void setText(QBSerializedUnit& unit, TextField field, const std::optional<QString>& value);
+
 // Runs `change` on each unit, stamps it and saves. A failed save puts every
 // field of the units back and shows "Save failed: "; the caller then shows
 // no success and does no follow-up work.
