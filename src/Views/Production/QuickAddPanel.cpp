@@ -205,7 +205,9 @@ void QuickAddPanel::apply()
 
 void QuickAddPanel::confirmLongRange()
 {
-    ConfirmationAlert::open(this, tr("Add %1 units?").arg(m_quickAdd.rangeCountText()), QString(), tr("Add"),
+    // The question is the title and, where the desktop shows no title, the text.
+    const QString question = tr("Add %1 units?").arg(m_quickAdd.rangeCountText());
+    ConfirmationAlert::open(this, question, question, tr("Add"),
                             [this](bool confirmed) {
                                 if (confirmed)
                                     m_quickAdd.applyQuickAdd(true);
