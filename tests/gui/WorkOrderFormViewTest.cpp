@@ -199,4 +199,20 @@ TEST_F(WorkOrderAreaTest, CreateShowsTheCardWhichOpensTheDetail)
     EXPECT_FALSE(list.detailSheet());
 }
 
+TEST_F(WorkOrderAreaTest, PrintFromTheListGoesThroughThePrintSheetOpener)
+{
+    auto* workOrder = store.context().create<QBWorkOrder>(u"Amp"_s);
+    ASSERT_TRUE(store.context().save());
+    FakePrintSheet printSheet;
+    WorkOrderListView list(store.context(), email, csv, FileDialogs::shared(), printSheet);
+    list.model().setPrintWorkOrder(workOrder);
+    EXPECT_EQ(printSheet.opened, QList<QBWorkOrder*>{workOrder});
+    EXPECT_EQ(list.model().printWorkOrder(), nullptr);
+
+    WorkOrderListView waiting(store.context(), email, csv);
+    waiting.model().setPrintWorkOrder(workOrder);
+    ASSERT_TRUE(ToastManager::shared().currentToast());
+    EXPECT_EQ(ToastManager::shared().currentToast()->message, u"Printing work orders is not available yet."_s);
+}
+
 }

@@ -363,6 +363,12 @@ void WorkOrderListView::syncSheets()
             {m_email, m_printSheet, m_signature, ToastManager::shared()});
         connect(m_detailSheet, &QDialog::finished, this, [this] { m_model->setSelectedWorkOrder(nullptr); });
     }
+    if (QBWorkOrder* printing = m_model->printWorkOrder()) {
+        m_model->setPrintWorkOrder(nullptr);
+        const Result<QDialog*> sheet = m_printSheet.open(*printing, {}, this);
+        if (!sheet)
+            ToastManager::shared().show(sheet.error().message, QStringLiteral("info.circle.fill"), ToastStyle::Info);
+    }
     if (m_formSheet)
         return;
     if (QBWorkOrder* editing = m_model->editingWorkOrder()) {
