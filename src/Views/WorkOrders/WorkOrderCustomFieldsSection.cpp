@@ -4,17 +4,17 @@
 #include "Theme/ThemedText.h"
 #include "Views/WorkOrders/WorkOrderFormModel.h"
 
+#include "Views/Shared/LayoutRows.h"
+
 #include <QComboBox>
-#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 WorkOrderCustomFieldsSection::WorkOrderCustomFieldsSection(WorkOrderFormModel& model, QWidget* parent)
-    : QGroupBox(tr("Custom Fields"), parent), m_model(model), m_rows(new QFormLayout(this))
+    : QGroupBox(tr("Custom Fields"), parent), m_model(model), m_rows(new QVBoxLayout(this))
 {
-    m_rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_rows->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_rows->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(&m_model, &WorkOrderFormModel::changed, this, &WorkOrderCustomFieldsSection::refresh);
     refresh();
 }
@@ -49,16 +49,22 @@ QWidget* WorkOrderCustomFieldsSection::inputFor(const CustomFieldDefinition& def
 
 void WorkOrderCustomFieldsSection::rebuild(const QList<CustomFieldDefinition>& definitions)
 {
-    while (m_rows->rowCount() > 0)
-        m_rows->removeRow(0);
+    LayoutRows::clear(m_rows);
     m_inputs.clear();
     m_shown = definitions;
     for (const CustomFieldDefinition& definition : definitions) {
-        auto* name = new QLabel(definition.label, this);
+        auto* row = new QWidget(this);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* name = new QLabel(definition.label, row);
         ThemedText::apply(name, ThemedText::Level::Secondary);
+        line->addWidget(name);
+        line->addStretch(1);
         QWidget* input = inputFor(definition);
+        input->setParent(row);
         input->setAccessibleName(definition.label);
-        m_rows->addRow(name, input);
+        line->addWidget(input);
+        m_rows->addWidget(row);
         m_inputs.append(input);
     }
 }

@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QList>
 
-class QFormLayout;
+class QVBoxLayout;
 class WorkOrderFormModel;
 
 // The form's "Custom Fields": one input per field of the template in
@@ -27,7 +27,7 @@ private:
     QWidget* inputFor(const CustomFieldDefinition& definition);
 
     WorkOrderFormModel& m_model;
-    QFormLayout* m_rows;
+    QVBoxLayout* m_rows;
     QList<CustomFieldDefinition> m_shown;
     QList<QWidget*> m_inputs;
 };

@@ -333,8 +333,10 @@ QWidget* WorkOrderDetailView::buildSignatureCard()
     auto* row = new QHBoxLayout(m_noSignature);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(symbol("signature", AppTheme::textTertiary().current(), 16, m_noSignature));
-    row->addWidget(text(tr("No signature captured"), AppTheme::font(AppTheme::TextStyle::Callout),
-                        ThemedText::Level::Tertiary, m_noSignature));
+    QLabel* none = text(tr("No signature captured"), AppTheme::font(AppTheme::TextStyle::Callout),
+                        ThemedText::Level::Tertiary, m_noSignature);
+    none->setWordWrap(false);
+    row->addWidget(none);
     row->addStretch(1);
     m_signNow = new QPushButton(tr("Sign Now"), m_noSignature);
     m_signNow->setAutoDefault(false);
