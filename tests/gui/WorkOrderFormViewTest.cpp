@@ -215,4 +215,33 @@ TEST_F(WorkOrderAreaTest, PrintFromTheListGoesThroughThePrintSheetOpener)
     EXPECT_EQ(ToastManager::shared().currentToast()->message, u"Printing work orders is not available yet."_s);
 }
 
+TEST_F(WorkOrderAreaTest, EditAndAddFromATemplateOpenTheFormAndCancelWritesNothing)
+{
+    auto* source = store.context().create<QBWorkOrderTemplate>(u"Repair"_s);
+    source->setDefaultTitle(u"Amp repair"_s);
+    auto* workOrder = store.context().create<QBWorkOrder>(u"Amp"_s);
+    ASSERT_TRUE(store.context().save());
+    WorkOrderListView list(store.context(), email, csv);
+    list.show();
+
+    list.model().setEditingWorkOrder(workOrder);
+    ASSERT_TRUE(list.formSheet());
+    auto* form = list.formSheet()->findChild<WorkOrderFormView*>();
+    EXPECT_EQ(form->model().mode().editing, workOrder);
+    EXPECT_EQ(form->titleField()->text(), u"Amp"_s);
+    form->cancelButton()->click();
+    ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return !list.formSheet(); }));
+    EXPECT_EQ(list.model().editingWorkOrder(), nullptr);
+
+    list.model().setAddFromTemplate(source);
+    ASSERT_TRUE(list.formSheet());
+    form = list.formSheet()->findChild<WorkOrderFormView*>();
+    EXPECT_EQ(form->titleField()->text(), u"Amp repair"_s);
+    form->cancelButton()->click();
+    ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return !list.formSheet(); }));
+    EXPECT_EQ(list.model().addFromTemplate(), nullptr);
+    EXPECT_EQ(store.context().fetchLive(FetchDescriptor<QBWorkOrder>{}).value().size(), 1);
+    EXPECT_FALSE(store.context().hasChanges());
+}
+
 }
