@@ -10,6 +10,7 @@ class EmptyStateView;
 class ModelContext;
 class PageHeader;
 class ProductionItemBar;
+class ProductionOrderListView;
 class ProductionUnitsPane;
 class QLabel;
 class QStackedWidget;
@@ -31,6 +32,8 @@ public:
     QTabBar* tabBar() const { return m_tabs; }
     ProductionItemBar* itemBar() const { return m_itemBar; }
     ProductionUnitsPane* unitsPane() const { return m_unitsPane; }
+    ProductionOrderListView* ordersList() const { return m_orders; }
+    ProductionOrderListView* historyList() const { return m_history; }
     // The content of the active tab and, on Serials, of its current state.
     QWidget* currentContent() const;
     EmptyStateView* noSerializedItemsView() const { return m_noSerializedItems; }
@@ -55,10 +58,8 @@ private:
     PageHeader* m_header;
     QTabBar* m_tabs;
     QStackedWidget* m_tabContent;
-    QWidget* m_ordersHolder;
-    QWidget* m_historyHolder;
-    EmptyStateView* m_ordersPlaceholder = nullptr;
-    EmptyStateView* m_historyPlaceholder = nullptr;
+    ProductionOrderListView* m_orders;
+    ProductionOrderListView* m_history;
     ProductionItemBar* m_itemBar = nullptr;
     QStackedWidget* m_serialsContent = nullptr;
     QWidget* m_noSerializedItemsHolder = nullptr;
