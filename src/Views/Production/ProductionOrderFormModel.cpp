@@ -153,7 +153,7 @@ void ProductionOrderFormModel::setCustomerSearch(const QString& text)
     if (text == m_customerSearch)
         return;
     m_customerSearch = text;
-    Q_EMIT choicesChanged();
+    Q_EMIT customerSearchChanged();
 }
 
 void ProductionOrderFormModel::setDateOrderedNow(bool now)

@@ -99,6 +99,8 @@ public:
 Q_SIGNALS:
     // The offered items, customers or tags changed.
     void choicesChanged();
+    // The search narrowed or widened the customers offered.
+    void customerSearchChanged();
     // Fields the form shows changed outside the user's typing (loading, a new customer).
     void stateChanged();
     void linesChanged();

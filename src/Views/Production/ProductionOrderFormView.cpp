@@ -100,6 +100,8 @@ ProductionOrderFormView::ProductionOrderFormView(ModelContext& context, Producti
         refreshCustomers();
         refreshTags();
     });
+    connect(m_model, &ProductionOrderFormModel::customerSearchChanged, this,
+            &ProductionOrderFormView::refreshCustomers);
     connect(m_model, &ProductionOrderFormModel::validityChanged, this, &ProductionOrderFormView::refreshValidity);
     connect(m_model, &ProductionOrderFormModel::newCustomerChanged, this,
             &ProductionOrderFormView::refreshNewCustomerSheet);

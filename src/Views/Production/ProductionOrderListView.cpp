@@ -16,6 +16,7 @@
 #include "Views/Shared/EmptyStateView.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,16 +75,13 @@ QWidget* ProductionOrderListView::buildHeader()
     row->setSpacing(12);
 
     auto* searchBox = new QFrame(header);
+    m_searchBox = searchBox;
     searchBox->setObjectName(QStringLiteral("orderSearchBox"));
     searchBox->setMaximumWidth(kSearchMaximumWidth);
-    searchBox->setStyleSheet(QStringLiteral("#orderSearchBox { background: %1; border-radius: 8px; }")
-                                 .arg(StyleProperty::colorText(AppTheme::surface().current())));
     auto* searchRow = new QHBoxLayout(searchBox);
     searchRow->setContentsMargins(8, 8, 8, 8);
     auto* glass = new QLabel(searchBox);
-    const int iconSize = QFontMetrics(AppTheme::label()).height();
-    glass->setPixmap(SymbolImage::pixmap(QStringLiteral("magnifyingglass"), AppTheme::textTertiary().current(),
-                                         iconSize, devicePixelRatioF()));
+    m_glass = glass;
     m_search = new QLineEdit(searchBox);
     m_search->setPlaceholderText(tr("Search orders..."));
     m_search->setFont(AppTheme::label());
@@ -93,6 +91,7 @@ QWidget* ProductionOrderListView::buildHeader()
     searchRow->addWidget(glass);
     searchRow->addWidget(m_search, 1);
     row->addWidget(searchBox, 1);
+    restyleSearch();
 
     m_filter = new QComboBox(header);
     m_filter->setAccessibleName(tr("Status"));
@@ -115,6 +114,22 @@ QWidget* ProductionOrderListView::buildHeader()
         row->addWidget(m_newOrder);
     }
     return header;
+}
+
+void ProductionOrderListView::restyleSearch()
+{
+    m_searchBox->setStyleSheet(QStringLiteral("#orderSearchBox { background: %1; border-radius: 8px; }")
+                                   .arg(StyleProperty::colorText(AppTheme::surface().resolved(*this))));
+    const int iconSize = QFontMetrics(AppTheme::label()).height();
+    m_glass->setPixmap(SymbolImage::pixmap(QStringLiteral("magnifyingglass"), AppTheme::textTertiary().resolved(*this),
+                                           iconSize, devicePixelRatioF()));
+}
+
+void ProductionOrderListView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && m_searchBox)
+        restyleSearch();
+    QWidget::changeEvent(event);
 }
 
 void ProductionOrderListView::refreshFilter()

@@ -14,6 +14,8 @@ class ProductionOrderCardList;
 class ProductionOrderListModel;
 class QBProductionOrder;
 class QComboBox;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -48,9 +50,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildHeader();
+    void restyleSearch();
     void refreshList();
     void refreshFilter();
     void refreshPresentation();
@@ -58,6 +62,8 @@ private:
 
     ProductionOrderListModel* m_model;
     ToastManager& m_toasts;
+    QFrame* m_searchBox = nullptr;
+    QLabel* m_glass = nullptr;
     QLineEdit* m_search = nullptr;
     QComboBox* m_filter = nullptr;
     QPushButton* m_statuses = nullptr;

@@ -1,21 +1,13 @@
 #include "Views/Production/StatusTagManagerModel.h"
 
 #include "Models/QBProgressTag.h"
-#include "Platform/UserInput.h"
-#include "Views/Shared/ProgressTagList.h"
 
 #include <QSet>
 
 StatusTagManagerModel::StatusTagManagerModel(ModelContext& context, ToastManager& toasts, QObject* parent)
-    : QObject(parent)
-    , m_tags(new ProgressTagList(context, toasts, this))
+    : ProgressTagScreenModel(context, toasts, parent)
     , m_newTagColor(colorPresets().first().hex)
 {
-    connect(m_tags, &ProgressTagList::tagsChanged, this, [this] {
-        if (m_tagToDelete && !m_tags->tags().contains(m_tagToDelete))
-            setTagToDelete(nullptr);
-        Q_EMIT tagsChanged();
-    });
 }
 
 const QList<StatusTagManagerModel::ColorPreset>& StatusTagManagerModel::colorPresets()
@@ -41,19 +33,6 @@ bool StatusTagManagerModel::isDefaultTagName(const QString& name)
     return defaults.contains(name);
 }
 
-const QList<QBProgressTag*>& StatusTagManagerModel::tags() const
-{
-    return m_tags->tags();
-}
-
-void StatusTagManagerModel::setNewTagName(const QString& name)
-{
-    if (name == m_newTagName)
-        return;
-    m_newTagName = name;
-    Q_EMIT newTagChanged();
-}
-
 void StatusTagManagerModel::setNewTagColor(const QString& hex)
 {
     if (hex == m_newTagColor)
@@ -62,35 +41,7 @@ void StatusTagManagerModel::setNewTagColor(const QString& hex)
     Q_EMIT newTagChanged();
 }
 
-bool StatusTagManagerModel::canAdd() const
-{
-    return !UserInput::isBlank(m_newTagName);
-}
-
-bool StatusTagManagerModel::addTag()
-{
-    if (!canAdd() || !m_tags->add(m_newTagName, m_newTagColor))
-        return false;
-    setNewTagName(QString());
-    return true;
-}
-
-void StatusTagManagerModel::setTagToDelete(QBProgressTag* tag)
-{
-    if (tag == m_tagToDelete)
-        return;
-    m_tagToDelete = tag;
-    Q_EMIT tagToDeleteChanged();
-}
-
 QString StatusTagManagerModel::deleteMessage(const QBProgressTag* tag)
 {
     return tr("Are you sure you want to delete \"%1\"?").arg(tag ? tag->name() : QString());
-}
-
-bool StatusTagManagerModel::deleteTag(QBProgressTag& tag)
-{
-    const bool deleted = m_tags->remove(tag);
-    setTagToDelete(nullptr);
-    return deleted;
 }

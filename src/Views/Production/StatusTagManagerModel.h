@@ -1,18 +1,11 @@
 #pragma once
 
-#include <QList>
-#include <QObject>
-#include <QString>
-
-class ModelContext;
-class ProgressTagList;
-class QBProgressTag;
-class ToastManager;
+#include "Views/Shared/ProgressTagScreenModel.h"
 
 // What the status tag manager lists and does: the tags by name, the five
 // built-in statuses that cannot be deleted here, adding a tag in one of
 // eight colours, and deleting one after a confirmation.
-class StatusTagManagerModel : public QObject {
+class StatusTagManagerModel : public ProgressTagScreenModel {
     Q_OBJECT
 
 public:
@@ -27,29 +20,13 @@ public:
     // Matched exactly, case and spaces included.
     static bool isDefaultTagName(const QString& name);
 
-    const QList<QBProgressTag*>& tags() const;
-
-    QString newTagName() const { return m_newTagName; }
-    void setNewTagName(const QString& name);
     QString newTagColor() const { return m_newTagColor; }
     void setNewTagColor(const QString& hex);
-    bool canAdd() const;
-    // Empties the name after a successful save; the colour stays for the next tag.
-    bool addTag();
+    // The colour stays for the next tag.
+    bool addTag() { return ProgressTagScreenModel::addTag(m_newTagColor); }
 
-    QBProgressTag* tagToDelete() const { return m_tagToDelete; }
-    void setTagToDelete(QBProgressTag* tag);
     static QString deleteMessage(const QBProgressTag* tag);
-    bool deleteTag(QBProgressTag& tag);
-
-Q_SIGNALS:
-    void tagsChanged();
-    void newTagChanged();
-    void tagToDeleteChanged();
 
 private:
-    ProgressTagList* m_tags;
-    QString m_newTagName;
     QString m_newTagColor;
-    QBProgressTag* m_tagToDelete = nullptr;
 };

@@ -6,9 +6,9 @@
 #include "Views/Production/ColorSwatchButton.h"
 #include "Views/Production/StatusTagManagerModel.h"
 #include "Views/Shared/ColorDot.h"
-#include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/TagDeletionAlert.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -150,12 +150,6 @@ void StatusTagManagerView::refreshAlert()
     QBProgressTag* doomed = m_model->tagToDelete();
     if (!doomed || m_alert)
         return;
-    m_alert = ConfirmationAlert::open(this, tr("Delete Status Tag"), StatusTagManagerModel::deleteMessage(doomed),
-                                      tr("Delete"), [this](bool confirmed) {
-                                          QBProgressTag* target = m_model->tagToDelete();
-                                          if (confirmed && target)
-                                              m_model->deleteTag(*target);
-                                          else
-                                              m_model->setTagToDelete(nullptr);
-                                      });
+    m_alert = TagDeletionAlert::open(this, *m_model, tr("Delete Status Tag"), StatusTagManagerModel::deleteMessage(doomed),
+                                     tr("Delete"));
 }

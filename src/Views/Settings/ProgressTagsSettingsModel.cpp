@@ -6,32 +6,18 @@
 #include "Views/Shared/ProgressTagList.h"
 
 ProgressTagsSettingsModel::ProgressTagsSettingsModel(ModelContext& context, ToastManager& toasts, QObject* parent)
-    : QObject(parent)
-    , m_tags(new ProgressTagList(context, toasts, this))
+    : ProgressTagScreenModel(context, toasts, parent)
     , m_newTagColor(Color::fromHex(u"F59E0B"))
     , m_editColor(QColor(0xFF, 0x95, 0x00))
 {
-    connect(m_tags, &ProgressTagList::tagsChanged, this, [this] {
-        // A tag deleted elsewhere can be neither edited nor deleted here.
-        if (m_editingTag && !m_tags->tags().contains(m_editingTag))
-            cancelEditing();
-        if (m_tagToDelete && !m_tags->tags().contains(m_tagToDelete))
-            setTagToDelete(nullptr);
-        Q_EMIT tagsChanged();
-    });
 }
 
-const QList<QBProgressTag*>& ProgressTagsSettingsModel::tags() const
+void ProgressTagsSettingsModel::onTagsRead()
 {
-    return m_tags->tags();
-}
-
-void ProgressTagsSettingsModel::setNewTagName(const QString& name)
-{
-    if (name == m_newTagName)
-        return;
-    m_newTagName = name;
-    Q_EMIT newTagChanged();
+    // A tag deleted elsewhere can no longer be edited here.
+    if (m_editingTag && !tags().contains(m_editingTag))
+        cancelEditing();
+    ProgressTagScreenModel::onTagsRead();
 }
 
 void ProgressTagsSettingsModel::setNewTagColor(const QColor& color)
@@ -42,17 +28,9 @@ void ProgressTagsSettingsModel::setNewTagColor(const QColor& color)
     Q_EMIT newTagChanged();
 }
 
-bool ProgressTagsSettingsModel::canAdd() const
-{
-    return !UserInput::isBlank(m_newTagName);
-}
-
 bool ProgressTagsSettingsModel::addTag()
 {
-    if (!canAdd() || !m_tags->add(m_newTagName, Color::toHex(m_newTagColor)))
-        return false;
-    setNewTagName(QString());
-    return true;
+    return ProgressTagScreenModel::addTag(Color::toHex(m_newTagColor));
 }
 
 void ProgressTagsSettingsModel::setEditColor(const QColor& color)
@@ -85,28 +63,13 @@ bool ProgressTagsSettingsModel::saveEdit()
 {
     if (!m_editingTag || UserInput::isBlank(m_editName))
         return false;
-    if (!m_tags->change(*m_editingTag, m_editName, Color::toHex(m_editColor)))
+    if (!tagList().change(*m_editingTag, m_editName, Color::toHex(m_editColor)))
         return false;
     cancelEditing();
     return true;
 }
 
-void ProgressTagsSettingsModel::setTagToDelete(QBProgressTag* tag)
-{
-    if (tag == m_tagToDelete)
-        return;
-    m_tagToDelete = tag;
-    Q_EMIT tagToDeleteChanged();
-}
-
 QString ProgressTagsSettingsModel::deleteMessage(const QBProgressTag* tag)
 {
     return tr("Delete tag \"%1\"?").arg(tag ? tag->name() : QString());
-}
-
-bool ProgressTagsSettingsModel::deleteTag(QBProgressTag& tag)
-{
-    const bool deleted = m_tags->remove(tag);
-    setTagToDelete(nullptr);
-    return deleted;
 }

@@ -8,11 +8,11 @@
 #include "Views/Settings/ProgressTagsSettingsModel.h"
 #include "Views/Shared/ColorDot.h"
 #include "Views/Shared/ColorWell.h"
-#include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/TagDeletionAlert.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,14 +192,8 @@ void ProgressTagsSettingsView::refreshAlert()
     QBProgressTag* doomed = m_model->tagToDelete();
     if (!doomed || m_alert)
         return;
-    m_alert = ConfirmationAlert::open(this, tr("Delete Tag"), ProgressTagsSettingsModel::deleteMessage(doomed),
-                                      tr("Delete"), [this](bool confirmed) {
-                                          QBProgressTag* target = m_model->tagToDelete();
-                                          if (confirmed && target)
-                                              m_model->deleteTag(*target);
-                                          else
-                                              m_model->setTagToDelete(nullptr);
-                                      });
+    m_alert = TagDeletionAlert::open(this, *m_model, tr("Delete Tag"), ProgressTagsSettingsModel::deleteMessage(doomed),
+                                     tr("Delete"));
 }
 
 void ProgressTagsSettingsView::paintEvent(QPaintEvent*)
