@@ -222,6 +222,7 @@ QWidget* ProductionOrderFormView::buildStatus()
     QGroupBox* box = section(tr("Status"), this);
     m_status = new QComboBox(box);
     m_status->setAccessibleName(tr("Status"));
+    m_status->setIconSize(QSize(kTagDotSize, kTagDotSize));
     connect(m_status, &QComboBox::activated, this, [this](int index) {
         m_model->setStatusTag(static_cast<QBProgressTag*>(m_status->itemData(index).value<void*>()));
     });

@@ -96,6 +96,7 @@ QWidget* ProductionOrderListView::buildHeader()
     m_filter = new QComboBox(header);
     m_filter->setAccessibleName(tr("Status"));
     m_filter->setMaximumWidth(kFilterMaximumWidth);
+    m_filter->setIconSize(QSize(kTagDotSize, kTagDotSize));
     connect(m_filter, &QComboBox::activated, this, [this](int index) {
         const QVariant status = m_filter->itemData(index);
         m_model->setStatusFilter(status.isNull() ? std::nullopt : std::optional(status.toString()));
