@@ -9,6 +9,7 @@
 class EmptyStateView;
 class ModelContext;
 class PageHeader;
+class ProductionCsvMenu;
 class ProductionItemBar;
 class ProductionOrderListView;
 class ProductionUnitsPane;
@@ -25,12 +26,14 @@ class ProductionView : public QWidget {
 
 public:
     explicit ProductionView(ModelContext& context, IntegrationService& integrations = IntegrationService::shared(),
-                            ToastManager& toasts = ToastManager::shared(), QWidget* parent = nullptr);
+                            ToastManager& toasts = ToastManager::shared(),
+                            PrintQueueService& printQueue = PrintQueueService::shared(), QWidget* parent = nullptr);
 
     ProductionScreenModel& model() const { return *m_model; }
     QString title() const;
     QTabBar* tabBar() const { return m_tabs; }
     ProductionItemBar* itemBar() const { return m_itemBar; }
+    ProductionCsvMenu* csvMenu() const { return m_csvMenu; }
     ProductionUnitsPane* unitsPane() const { return m_unitsPane; }
     ProductionOrderListView* ordersList() const { return m_orders; }
     ProductionOrderListView* historyList() const { return m_history; }
@@ -61,6 +64,7 @@ private:
     ProductionOrderListView* m_orders;
     ProductionOrderListView* m_history;
     ProductionItemBar* m_itemBar = nullptr;
+    ProductionCsvMenu* m_csvMenu = nullptr;
     QStackedWidget* m_serialsContent = nullptr;
     QWidget* m_noSerializedItemsHolder = nullptr;
     EmptyStateView* m_noSerializedItems = nullptr;
