@@ -68,6 +68,16 @@ bool isBlank(QStringView text)
     return trimmed(text).isEmpty();
 }
 
+QString canonical(QStringView text)
+{
+    return text.toString().normalized(QString::NormalizationForm_C);
+}
+
+QString caseFolded(QStringView text)
+{
+    return text.toString().toLower().normalized(QString::NormalizationForm_C);
+}
+
 std::optional<Decimal> leadingDecimal(QStringView text)
 {
     qsizetype begin = 0;
