@@ -755,6 +755,29 @@
     </message>
 </context>
 <context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Die CSV-Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Artikel werden importiert…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 Artikel importiert.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV-Import</translation>
+    </message>
+</context>
+<context>
     <name>InventoryColumn</name>
     <message>
         <source>Image</source>

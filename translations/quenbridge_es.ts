@@ -755,6 +755,29 @@
     </message>
 </context>
 <context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>El archivo CSV está vacío.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Error en la importación: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importando artículos…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Se importaron %1 artículos.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
+    </message>
+</context>
+<context>
     <name>InventoryColumn</name>
     <message>
         <source>Image</source>

@@ -755,6 +755,29 @@
     </message>
 </context>
 <context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Le fichier CSV est vide.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importation des articles…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 articles importés.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
+    </message>
+</context>
+<context>
     <name>InventoryColumn</name>
     <message>
         <source>Image</source>

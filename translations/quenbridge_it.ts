@@ -755,6 +755,29 @@
     </message>
 </context>
 <context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Il file CSV è vuoto.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importazione articoli…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Importati %1 articoli.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
+    </message>
+</context>
+<context>
     <name>InventoryColumn</name>
     <message>
         <source>Image</source>

@@ -755,6 +755,29 @@
     </message>
 </context>
 <context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>CSVファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>インポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>品目をインポートしています…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 件の品目をインポートしました。</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSVインポート</translation>
+    </message>
+</context>
+<context>
     <name>InventoryColumn</name>
     <message>
         <source>Image</source>

@@ -6,12 +6,15 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class ModelContext;
+class QBInventoryItem;
 
 // Every CSV exchange of the system, in one dialect: comma as the only
 // separator, double quote as the only quote, a doubled quote for a literal
@@ -80,4 +83,27 @@ public:
                                                             const std::optional<ColumnMapping>& mapping = {});
     static Result<CSVHierarchyAnalysis> analyzeCSVHierarchy(const Table& table, ModelContext& context,
                                                             const std::optional<ColumnMapping>& mapping = {});
+
+    // The inventory file: its nineteen-column header line, then one line per
+    // item in the order given. Numbers and flags are written as they are,
+    // "." the decimal separator whatever the locale; a missing sale price is "0".
+    static QString exportInventory(const QList<QBInventoryItem*>& items);
+    // The header line alone, with its line feed: the import template.
+    static QString inventoryHeaderLine();
+
+    // Rows done so far, out of all rows; reported every kProgressStep rows and at the end.
+    using Progress = std::function<void(int done, int total)>;
+    static constexpr int kProgressStep = 500;
+    // Creates the approved classifications that are still missing, then one
+    // new item per row with a name and a SKU, linked to its category and
+    // subcategory by name, and saves once: all or nothing. On failure the
+    // context is rolled back, so it must hold no other pending changes (the
+    // import runner gives it a working context of its own). A stored record
+    // is matched even when deleted, but a live one wins over a deleted one
+    // with the same name. Returns the number of items created.
+    static Result<int> importInventoryFromParsedRows(const QList<CSVRowMap>& rows, ModelContext& context,
+                                                     const QSet<QString>& approvedCategories,
+                                                     const QSet<QString>& approvedSubcategories,
+                                                     const QSet<QString>& approvedTypes,
+                                                     const Progress& progress = {});
 };
