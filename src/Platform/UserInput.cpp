@@ -2,11 +2,6 @@
 
 namespace {
 
-bool isTrimmedAway(QChar character)
-{
-    return character == u'\t' || character.category() == QChar::Separator_Space;
-}
-
 bool isDigit(QChar character)
 {
     return character >= u'0' && character <= u'9';
@@ -51,6 +46,11 @@ qsizetype numberPrefixLength(QStringView text)
 }
 
 namespace UserInput {
+
+bool isTrimmedAway(QChar character)
+{
+    return character == u'\t' || character.category() == QChar::Separator_Space;
+}
 
 QString trimmed(QStringView text)
 {

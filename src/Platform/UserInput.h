@@ -16,6 +16,8 @@ namespace UserInput {
 // stay, since a name may end in one on purpose.
 QString trimmed(QStringView text);
 bool isBlank(QStringView text);
+// Whether trimming removes this character (a space separator or a tab).
+bool isTrimmedAway(QChar character);
 
 // The form two texts are compared in: canonically equivalent texts (an
 // accented letter precomposed, or a letter and a combining mark) become one

@@ -142,8 +142,11 @@ private:
     {
         m_row.append(std::move(m_field));
         m_field = QString();
+        const qsizetype width = m_row.size();
         m_rows.append(std::move(m_row));
+        // Rows of one file are mostly alike: the next one gets room for as many fields.
         m_row = QStringList();
+        m_row.reserve(width);
     }
 
     QStringView m_text;
@@ -212,8 +215,11 @@ QString CSVService::esc(const std::optional<QString>& value)
 
 std::optional<QString> CSVService::nilIfEmpty(const std::optional<QString>& value)
 {
-    if (!value)
+    if (!value || value->isEmpty())
         return std::nullopt;
+    // Most fields have nothing to trim: they are handed on shared, uncopied.
+    if (!UserInput::isTrimmedAway(value->front()) && !UserInput::isTrimmedAway(value->back()))
+        return value;
     QString trimmed = UserInput::trimmed(*value);
     if (trimmed.isEmpty())
         return std::nullopt;

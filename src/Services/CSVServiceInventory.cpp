@@ -98,7 +98,7 @@ public:
         const QString* field = m_row.fieldAt(position);
         return field ? QStringView(*field) : QStringView();
     }
-    QString trimmed(qsizetype position) const { return UserInput::trimmed(raw(position)); }
+    QString trimmed(qsizetype position) const { return optional(position).value_or(QString()); }
     std::optional<QString> optional(qsizetype position) const
     {
         const QString* field = m_row.fieldAt(position);
@@ -124,6 +124,30 @@ struct Classifications {
     NameIndex<QBCategory> categories;
     NameIndex<QBSubcategory> subcategories;
     NameIndex<QBItemType> types;
+
+    // The rows' links by the names as the rows write them: a file names the
+    // same few classifications over and over, so each spelling is folded once.
+    QBCategory* categoryNamed(const QString& name)
+    {
+        const auto known = m_categoryByText.constFind(name);
+        if (known != m_categoryByText.cend())
+            return known.value();
+        return *m_categoryByText.insert(name, categories.find(UserInput::caseFolded(name)));
+    }
+    QBSubcategory* subcategoryNamed(const QString& category, const QString& subcategory)
+    {
+        const std::pair<QString, QString> names{category, subcategory};
+        const auto known = m_subcategoryByText.constFind(names);
+        if (known != m_subcategoryByText.cend())
+            return known.value();
+        QBSubcategory* found =
+            subcategories.find(UserInput::caseFolded(category) + u'|' + UserInput::caseFolded(subcategory));
+        return *m_subcategoryByText.insert(names, found);
+    }
+
+private:
+    QHash<QString, QBCategory*> m_categoryByText;
+    QHash<std::pair<QString, QString>, QBSubcategory*> m_subcategoryByText;
 };
 
 // Steps 1 to 3: the approved classifications that are still missing, each
@@ -175,7 +199,7 @@ Result<void> createClassifications(ModelContext& context, Classifications& index
 }
 
 // Step 4 for one row: the new item, or null when the row lacks a name or a SKU.
-QBInventoryItem* createItem(ModelContext& context, const Classifications& index, const Columns& columns,
+QBInventoryItem* createItem(ModelContext& context, Classifications& index, const Columns& columns,
                             const CSVRowMap& row)
 {
     const RowReader read(row);
@@ -203,11 +227,9 @@ QBInventoryItem* createItem(ModelContext& context, const Classifications& index,
 
     const auto category = read.optional(columns.category);
     if (category)
-        item->setCategory(index.categories.find(UserInput::caseFolded(*category)));
-    if (const auto subcategory = read.optional(columns.subcategory); category && subcategory) {
-        item->setSubcategory(index.subcategories.find(UserInput::caseFolded(*category) + u'|' +
-                                                      UserInput::caseFolded(*subcategory)));
-    }
+        item->setCategory(index.categoryNamed(*category));
+    if (const auto subcategory = read.optional(columns.subcategory); category && subcategory)
+        item->setSubcategory(index.subcategoryNamed(*category, *subcategory));
     return context.insert(std::move(item));
 }
 
