@@ -374,6 +374,222 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 artículos seleccionados</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Aplicar a %1 artículos</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>No se encontraron artículos para actualizar</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 artículos actualizados</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Edición masiva</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Cambiar subcategoría</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Cambiar ubicación</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto de pedido</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Cambiar punto de pedido</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Pedir a partir de: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Cambiar precio de venta</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Opciones de sincronización</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Cambiar sincronización con Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizar con Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Cambiar sincronización con Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizar con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Cambiar sincronización con Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizar con Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Cambiar tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>revisión</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>distribuidor</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notas aplicadas a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revisión aplicada a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Color aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Distribuidor aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Estado → %1 en %2 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Cliente aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 actualizado en %2 unidad(es)</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -651,6 +867,45 @@
     </message>
 </context>
 <context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Limpieza automática</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Conservar la primera unidad de cada grupo y eliminar el resto</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>No se encontraron duplicados</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 números de serie únicos para %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>Se encontraron %1 grupo(s) duplicados. Elija qué unidades conservar.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Serie: %1 (%2 copias)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -704,6 +959,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Cant.: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>PEND</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>Pendiente de pedido</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Stock bajo</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Precios y stock</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importado de:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar artículo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Arrastra para mover</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -752,6 +1064,32 @@
     <message>
         <source>Scan</source>
         <translation>Escanear</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Editar cantidad</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Cantidad actualizada a %1</translation>
     </message>
 </context>
 <context>
@@ -884,6 +1222,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>¿Seguro que quieres eliminar %1 artículos? Esta acción no se puede deshacer.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (todos)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Seleccionar todo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -902,6 +1256,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Buscar por nombre, SKU, categoría, ubicación...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuevo campo de componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Introduzca un nombre para el nuevo campo de componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Añadir rápido</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir artículo</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Añadir producto</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Añadir componente interno</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Añadir artículos en lote</translation>
     </message>
 </context>
 <context>
@@ -932,6 +1334,25 @@
     <message>
         <source>Show All</source>
         <translation>Mostrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic para alternar, Mayús+clic para seleccionar un rango)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Editar selección</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Eliminar selección</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1406,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— edite los campos de abajo y pulse Intro o Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Poner etiquetas en cola</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Se eliminarán definitivamente las unidades seriadas seleccionadas. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -1008,6 +1452,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1724,49 @@
     </message>
 </context>
 <context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Añadir series rápidamente</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Serie inicial</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Serie final</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha fab.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Aplicar adición rápida</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>El inicio predeterminado es la última serie numérica + 1; si no hay, empieza en 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>¿Añadir %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>QuickInventoryAddModel</name>
     <message>
         <source>Add %1 to Stock</source>
@@ -1425,6 +1923,45 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Seleccione una fila para editarla. Ctrl+clic o Mayús+clic para selección múltiple.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Reimprimir</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
@@ -1572,6 +2109,57 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etiquetas en cola para reimprimir</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unidad añadida</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unidades añadidas</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Correo enviado</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Abierto en la aplicación de correo</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Firma guardada</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Orden de trabajo guardada</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Orden de trabajo creada</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unidad(es) en cola para etiquetas</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>¿Eliminar %1 unidad?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>¿Eliminar %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unidad(es) eliminada(s)</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1679,10 +2267,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de verificación</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notas...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>Sin órdenes</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Buscar clientes...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Correo del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Teléfono del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Empresa del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Crear ficha de cliente al guardar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>Correo enviado %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Enviando correo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Solicitada</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de verificación</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>No se ha capturado ninguna firma</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Firmar ahora</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Eliminar orden de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Editar orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Crear orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Fecha solicitada</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Solicitada</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Adicional</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Encabezado / Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +2747,13 @@
     <message>
         <source>Actions</source>
         <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Etiquetas de progreso</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,222 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 articles sélectionnés</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Appliquer à %1 articles</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>Aucun article à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 articles mis à jour</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Modification groupée</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Modifier la catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Modifier la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Modifier le type</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Modifier l’emplacement</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Modifier le seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Réapprovisionner à : %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Modifier le prix de vente</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Options de synchronisation</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Modifier la synchro Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Synchroniser avec Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Modifier la synchro Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Synchroniser avec Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Modifier la synchro Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Synchroniser avec Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Type d’article</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Modifier le type d’article</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Composant interne</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Tout appliquer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>révision</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>revendeur</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notes appliquées à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Révision appliquée à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Couleur appliquée à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Revendeur appliqué à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Statut → %1 pour %2 unité(s)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Client appliqué à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 mis à jour pour %2 unité(s)</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -651,6 +867,45 @@
     </message>
 </context>
 <context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Vérifier les doublons</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Nettoyage auto</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Garder la première unité de chaque groupe, supprimer les autres</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Aucun doublon trouvé</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 numéros de série uniques pour %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>%1 groupe(s) de doublons trouvé(s). Choisissez les unités à garder.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Série : %1 (%2 exemplaires)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -704,6 +959,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qté : %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>RUPT</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>En rupture</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Stock faible</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Prix et stock</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importé de :</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l’article</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Faire glisser pour déplacer</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -752,6 +1064,32 @@
     <message>
         <source>Scan</source>
         <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Modifier la quantité</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Quantité mise à jour : %1</translation>
     </message>
 </context>
 <context>
@@ -884,6 +1222,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment supprimer %1 articles ? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (tous)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Tout sélectionner (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -902,6 +1256,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Rechercher par nom, SKU, catégorie, emplacement...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nouveau champ de composant</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un article</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Ajouter un produit</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Ajouter un composant interne</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Ajout d’articles en lot</translation>
     </message>
 </context>
 <context>
@@ -932,6 +1334,25 @@
     <message>
         <source>Show All</source>
         <translation>Tout afficher</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic pour basculer, Maj+clic pour sélectionner une plage)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifier la sélection</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1406,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— modifiez les champs ci-dessous, puis Entrée ou Tout appliquer</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Mettre les étiquettes en file</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Les unités sérialisées sélectionnées seront définitivement supprimées. Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -1008,6 +1452,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Vérifier les doublons</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1724,49 @@
     </message>
 </context>
 <context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Ajout rapide de numéros de série</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Premier numéro</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Dernier numéro</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Appliquer l&apos;ajout rapide</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>Le début par défaut est le dernier numéro numérique + 1 ; sinon, il commence à 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>Ajouter %1 unités ?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
     <name>QuickInventoryAddModel</name>
     <message>
         <source>Add %1 to Stock</source>
@@ -1425,6 +1923,45 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Sélectionnez une ligne à modifier. Ctrl+clic ou Maj+clic pour une sélection multiple.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Réimprimer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
@@ -1572,6 +2109,57 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>L&apos;import d&apos;unités depuis Google Sheets n&apos;est pas encore disponible</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Étiquettes mises en file pour réimpression</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unité ajoutée</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unités ajoutées</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-mail envoyé</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Ouvert dans l’application de messagerie</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Signature enregistrée</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Bon de travail enregistré</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Bon de travail créé</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unité(s) en file pour les étiquettes</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>Supprimer %1 unité ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>Supprimer %1 unités ?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unité(s) supprimée(s)</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1679,10 +2267,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notes...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>Aucun bon</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Rechercher des clients...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>E-mail du client</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Téléphone du client</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Entreprise du client</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Adresse du client</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Créer une fiche client à l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>E-mail envoyé %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Envoi de l’e-mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Conditions générales</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>Aucune signature recueillie</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Signer maintenant</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Supprimer le bon de travail</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Modifier le bon de travail</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Créer un bon de travail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d’échéance</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Date de la demande</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Compléments</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>En-tête / Conditions générales</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +2747,13 @@
     <message>
         <source>Actions</source>
         <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Étiquettes d’avancement</translation>
     </message>
 </context>
 </TS>
