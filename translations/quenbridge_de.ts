@@ -653,6 +653,95 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>CSV-Spalten zuordnen</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Einige Spalten Ihrer CSV-Datei passen nicht zu den erwarteten Überschriften. Ordnen Sie sie unten zu oder überspringen Sie nicht benötigte Spalten.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Automatisch zugeordnet</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Keine Spalte automatisch zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>Zuordnung nötig</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>Alle Spalten zugeordnet!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>CSV konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 Artikel zu importieren. %2 neue Klassifizierungen gefunden, die angelegt werden müssen.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>%1 Artikel importieren</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Neue Klassifizierungen</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Neue Kategorien</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Neue Unterkategorien</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Neue Typen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -1008,6 +1097,29 @@
     <message>
         <source>Qty updated to %1</source>
         <translation>Menge auf %1 aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Die CSV-Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Artikel werden importiert…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 Artikel importiert.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV-Import</translation>
     </message>
 </context>
 <context>

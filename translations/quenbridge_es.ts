@@ -653,6 +653,95 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>Asignar columnas CSV</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Algunas columnas del CSV no coinciden con los encabezados esperados. Asígnalas a continuación u omite las que no necesites.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Asignadas automáticamente</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Ninguna columna se asignó automáticamente.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>Requiere asignación</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>¡Todas las columnas coinciden!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>Error al guardar el CSV: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 artículos para importar. Se encontraron %2 clasificaciones nuevas que hay que crear.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importar %1 artículos</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Clasificaciones nuevas</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Categorías nuevas</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Subcategorías nuevas</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Tipos nuevos</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -1008,6 +1097,29 @@
     <message>
         <source>Qty updated to %1</source>
         <translation>Cantidad actualizada a %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>El archivo CSV está vacío.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Error en la importación: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importando artículos…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Se importaron %1 artículos.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
     </message>
 </context>
 <context>

@@ -653,6 +653,95 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>Associer les colonnes CSV</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Certaines colonnes de votre CSV ne correspondent pas aux en-têtes attendus. Associez-les ci-dessous ou ignorez les colonnes inutiles.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Associées automatiquement</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Aucune colonne associée automatiquement.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>À associer</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>Toutes les colonnes correspondent !</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>Échec de l’enregistrement du CSV : </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>sous %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 articles à importer. %2 nouvelles classifications à créer ont été trouvées.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importer %1 articles</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Nouvelles classifications</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Nouvelles catégories</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Nouvelles sous-catégories</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Nouveaux types</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -1008,6 +1097,29 @@
     <message>
         <source>Qty updated to %1</source>
         <translation>Quantité mise à jour : %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Le fichier CSV est vide.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importation des articles…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 articles importés.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
     </message>
 </context>
 <context>

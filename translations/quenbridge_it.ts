@@ -653,6 +653,95 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>Mappa colonne CSV</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Alcune colonne del CSV non corrispondono alle intestazioni previste. Mappale qui sotto o salta le colonne non necessarie.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Abbinate automaticamente</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Nessuna colonna abbinata automaticamente.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>Da mappare</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>Tutte le colonne corrispondono!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>Salvataggio CSV non riuscito: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>File CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 articoli da importare. Trovate %2 nuove classificazioni da creare.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importa %1 articoli</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Nuove classificazioni</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Nuove categorie</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Nuove sottocategorie</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Nuovi tipi</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -1008,6 +1097,29 @@
     <message>
         <source>Qty updated to %1</source>
         <translation>Quantità aggiornata a %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Il file CSV è vuoto.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importazione articoli…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Importati %1 articoli.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
     </message>
 </context>
 <context>

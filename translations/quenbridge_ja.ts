@@ -653,6 +653,95 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>CSV列の対応付け</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>CSVの一部の列が想定される見出しと一致しません。下で対応付けるか、不要な列をスキップしてください。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>自動一致</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>自動で一致した列はありません。</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>対応付けが必要</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>すべての列が一致しました！</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>CSVの保存に失敗しました: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSVファイル</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>%1 の下</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>インポートする品目: %1 件。作成が必要な新しい分類が %2 件見つかりました。</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>%1 件の品目をインポート</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>新しい分類</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>新しいカテゴリ</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>新しいサブカテゴリ</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>新しいタイプ</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
@@ -1008,6 +1097,29 @@
     <message>
         <source>Qty updated to %1</source>
         <translation>数量を%1に更新しました</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>CSVファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>インポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>品目をインポートしています…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 件の品目をインポートしました。</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSVインポート</translation>
     </message>
 </context>
 <context>
