@@ -16,6 +16,7 @@ ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationS
     , m_integrations(integrations)
     , m_toasts(toasts)
     , m_queries(new ProductionQueries(context, this))
+    , m_productionImport(new ProductionImportLauncher(toasts, ProductionImportCalls::over(integrations), this))
 {
     m_quickAdd.date = Clock::now();
     readSerializedItems();
@@ -23,6 +24,10 @@ ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationS
     connect(&m_context, &ModelContext::objectsDidChange, this, &ProductionScreenModel::onObjectsChanged);
     connect(&m_integrations, &IntegrationService::connectionsChanged, this,
             &ProductionScreenModel::importAvailabilityChanged);
+    connect(m_productionImport, &ProductionImportLauncher::loadingChanged, this,
+            &ProductionScreenModel::importAvailabilityChanged);
+    connect(m_productionImport, &ProductionImportLauncher::previewReady, this,
+            [this] { setShowing(Sheet::ProductionImport, true); });
 }
 
 void ProductionScreenModel::setActiveTab(ProductionTab tab)
@@ -195,8 +200,6 @@ bool ProductionScreenModel::googleConnected() const
 
 void ProductionScreenModel::loadProductionImport()
 {
-    if (m_loadingProductionImport || !googleConnected())
-        return;
-    m_toasts.show(QT_TRANSLATE_NOOP("Toast", "Importing units from Google Sheets is not available yet"),
-                  QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+    if (googleConnected())
+        m_productionImport->loadProductionImport();
 }

@@ -2,6 +2,7 @@
 
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Store/PersistentIdentifier.h"
+#include "Views/Production/ProductionImportLauncher.h"
 #include "Views/Production/ProductionQueries.h"
 #include "Views/Production/ProductionSortField.h"
 #include "Views/Production/ProductionTab.h"
@@ -98,10 +99,12 @@ public:
     void setShowing(Sheet sheet, bool showing);
 
     bool googleConnected() const;
-    bool isLoadingProductionImport() const { return m_loadingProductionImport; }
+    bool isLoadingProductionImport() const { return m_productionImport->isLoading(); }
     // Reads the worksheets of the connected spreadsheet into the import
-    // preview. Not available in this version: it says so by a toast.
+    // preview, which opens once they are read.
     void loadProductionImport();
+    // The import groups the preview edits, their loading and their import.
+    ProductionImportLauncher& productionImport() const { return *m_productionImport; }
 
 Q_SIGNALS:
     void activeTabChanged();
@@ -141,5 +144,5 @@ private:
     QuickAdd m_quickAdd;
     BulkEdit m_bulkEdit;
     QSet<Sheet> m_sheets;
-    bool m_loadingProductionImport = false;
+    ProductionImportLauncher* m_productionImport;
 };

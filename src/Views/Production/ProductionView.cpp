@@ -5,6 +5,7 @@
 #include "Theme/ThemedText.h"
 #include "Views/Production/PrintQueueSheet.h"
 #include "Views/Production/ProductionFieldsManager.h"
+#include "Views/Production/ProductionImportPreviewView.h"
 #include "Views/Production/ProductionItemBar.h"
 #include "Views/Production/ProductionUnitsPane.h"
 #include "Views/Shared/Divider.h"
@@ -224,6 +225,8 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
         dialog = new ProductionFieldsManager(m_model->modelContext(), m_model->toastManager(), this);
     else if (sheet == Sheet::PrintQueue)
         dialog = new PrintQueueSheet(this);
+    else if (sheet == Sheet::ProductionImport)
+        dialog = buildProductionImportPreview();
     if (!dialog)
         return;
     dialog->setProperty("sheet", int(sheet));
@@ -234,4 +237,18 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
     });
     m_sheet = dialog;
     dialog->open();
+}
+
+QDialog* ProductionView::buildProductionImportPreview()
+{
+    ProductionImportLauncher& launcher = m_model->productionImport();
+    auto onImport = [model = m_model](const QList<ProductionImportLauncher::Group>& groups) {
+        QList<ProductionImportLauncher::Group> confirmed = groups;
+        // The sheet goes first; the import runs on without it and reports by a toast.
+        model->setShowing(ProductionScreenModel::Sheet::ProductionImport, false);
+        model->productionImport().performProductionImport(std::move(confirmed));
+    };
+    // The groups stay with the screen, edits and all, until the next load.
+    auto onCancel = [model = m_model] { model->setShowing(ProductionScreenModel::Sheet::ProductionImport, false); };
+    return new ProductionImportPreviewView(m_model->modelContext(), launcher.groups(), onImport, onCancel, this);
 }

@@ -9,6 +9,7 @@
 class EmptyStateView;
 class ModelContext;
 class PageHeader;
+class QDialog;
 class ProductionItemBar;
 class ProductionUnitsPane;
 class QLabel;
@@ -50,6 +51,7 @@ private:
     void refreshTab();
     void refreshSerials();
     void present(ProductionScreenModel::Sheet sheet, bool showing);
+    QDialog* buildProductionImportPreview();
 
     ProductionScreenModel* m_model;
     PageHeader* m_header;
