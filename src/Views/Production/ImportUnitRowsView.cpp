@@ -21,6 +21,8 @@ ImportUnitRowsView::ImportUnitRowsView(ProductionImportPreviewModel& preview, in
     setModel(m_rows);
     setItemDelegate(m_delegate);
     setFrameShape(QFrame::NoFrame);
+    // The sheet's background shows through.
+    viewport()->setAutoFillBackground(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

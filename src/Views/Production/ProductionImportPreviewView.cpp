@@ -61,6 +61,9 @@ ProductionImportPreviewView::ProductionImportPreviewView(ModelContext& context, 
     m_sectionsLayout->setContentsMargins(0, 0, 0, 0);
     m_sectionsLayout->setSpacing(0);
     m_scroll->setWidget(list);
+    // The sheet's background shows through.
+    m_scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
     m_content->addWidget(m_scroll);
 
     auto* layout = new QVBoxLayout(this);
