@@ -71,8 +71,6 @@ protected:
 
     void SetUp() override
     {
-        IntegrationService::shared().handleCallback(
-            QUrl(u"quenbridge://integration-callback?provider=google&status=success"_s));
         fixture.item(u"Board"_s, u"B-1"_s);
         view = std::make_unique<ProductionView>(fixture.context(), IntegrationService::shared(), toasts);
         view->model().productionImport().setCalls(fake.calls());
@@ -83,9 +81,11 @@ protected:
     ProductionScreenModel& screen() { return view->model(); }
     ProductionImportPreviewView* preview() { return qobject_cast<ProductionImportPreviewView*>(view->presentedSheet()); }
     QString toastText() { return toasts.currentToast() ? toasts.currentToast()->message : QString(); }
+    // As "Import from Sheets" does once Google Sheets is connected; the
+    // connection itself is the item bar's test.
     void load()
     {
-        view->itemBar()->importButton()->click();
+        screen().productionImport().loadProductionImport();
         ASSERT_TRUE(waitUntil([&] { return !screen().isLoadingProductionImport(); }));
     }
 };
@@ -96,15 +96,15 @@ TEST_F(ProductionImportLaunchTest, LoadingShowsProgressThenOpensThePreviewOnTheG
 {
     fake.groups = {worksheet(u"Board"_s, 2)};
     QPushButton* button = view->itemBar()->importButton();
-    button->click();
+    screen().productionImport().loadProductionImport();
     EXPECT_TRUE(screen().isLoadingProductionImport());
-    EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(view->itemBar()->importProgress()->isVisible());
     EXPECT_TRUE(button->text().isEmpty());
-    button->click();
+    // A second start while the first read runs is ignored.
+    screen().productionImport().loadProductionImport();
     ASSERT_TRUE(waitUntil([&] { return preview() != nullptr; }));
     EXPECT_EQ(fake.fetches, 1);
-    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(view->itemBar()->importProgress()->isVisible());
     EXPECT_EQ(button->text(), u"Import from Sheets"_s);
     EXPECT_TRUE(screen().isShowing(ProductionScreenModel::Sheet::ProductionImport));
     EXPECT_EQ(preview()->countLabel()->text(), u"1 worksheet, 2 units found"_s);

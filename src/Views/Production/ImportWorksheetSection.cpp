@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -25,6 +26,7 @@ constexpr int kSpacing = 8;
 constexpr int kSmallSymbol = 12;
 constexpr int kSymbol = 16;
 constexpr int kPickerWidth = 250;
+constexpr int kPickerCharacters = 20;
 
 // The serialization note's tinted, rounded box.
 class TintedBox : public QWidget {
@@ -159,6 +161,11 @@ QWidget* ImportWorksheetSection::buildNoMatchArea(QWidget* parent)
     m_picker = new QComboBox(m_noMatchArea);
     m_picker->setModel(&m_itemChoices);
     m_picker->setMaximumWidth(kPickerWidth);
+    // A shop's whole catalogue: no measuring every name, no sizing every row.
+    m_picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_picker->setMinimumContentsLength(kPickerCharacters);
+    if (auto* popup = qobject_cast<QListView*>(m_picker->view()))
+        popup->setUniformItemSizes(true);
     pickerLabel->setBuddy(m_picker);
     m_newItem = new QPushButton(m_noMatchArea);
     layout->addWidget(m_noMatchSymbol);

@@ -3,6 +3,7 @@
 void ProductionImportGroups::replace(QList<Group> groups)
 {
     m_groups = std::move(groups);
+    Q_EMIT replaced();
     Q_EMIT changed();
 }
 

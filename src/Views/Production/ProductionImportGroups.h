@@ -28,6 +28,8 @@ public:
 Q_SIGNALS:
     // Every edit and every replacement.
     void changed();
+    // A new list took the old one's place; said before changed().
+    void replaced();
 
 private:
     QList<Group> m_groups;

@@ -82,6 +82,8 @@ ProductionImportPreviewView::ProductionImportPreviewView(ModelContext& context, 
         if (!m_refreshTimer.isActive())
             m_refreshTimer.start();
     });
+    // Sections keep their group's candidates: a new list needs new sections.
+    connect(&groups, &ProductionImportGroups::replaced, this, &ProductionImportPreviewView::rebuildSections);
     connect(&m_refreshTimer, &QTimer::timeout, this, &ProductionImportPreviewView::refreshNow);
     connect(m_model, &ProductionImportPreviewModel::searchChanged, this, &ProductionImportPreviewView::refreshNow);
     connect(m_model, &ProductionImportPreviewModel::listsChanged, this, [this] {
