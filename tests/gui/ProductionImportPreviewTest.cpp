@@ -343,8 +343,8 @@ TEST_F(ProductionImportPreviewTest, NewItemOpensTheFormPrefilledAndItsItemBecome
     EXPECT_FALSE(preview().isShowingCreateItem());
     EXPECT_TRUE(waitUntil([&] { return view->createItemSheet() == nullptr; }));
     EXPECT_EQ(section(0).matchedItemLabel()->text(), u"Widget (W-1)"_s);
-    // The picker offers the new item at once.
-    EXPECT_EQ(section(0).itemPicker()->count(), 3);
+    // The new item is offered at once.
+    EXPECT_EQ(preview().allItems().size(), 2);
 }
 
 TEST_F(ProductionImportPreviewTest, AnItemCreatedForAGroupThatWentAwayChangesNothing)

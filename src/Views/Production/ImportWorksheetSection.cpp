@@ -247,7 +247,8 @@ void ImportWorksheetSection::refresh()
     m_noMatchArea->findChild<QLabel*>(QStringLiteral("noMatchText"))->setText(tr("No matching item found"));
     m_noMatchArea->findChild<QLabel*>(QStringLiteral("pickerLabel"))->setText(tr("Match to:"));
     m_newItem->setText(tr("New Item"));
-    refreshPicker();
+    if (m_noMatchArea->isVisibleTo(this))
+        refreshPicker();
 
     m_note->setVisible(group.needsSerialization && group.matchedItem);
     m_note->findChild<QLabel*>(QStringLiteral("noteText"))

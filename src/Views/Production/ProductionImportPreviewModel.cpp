@@ -17,24 +17,42 @@ ProductionImportPreviewModel::ProductionImportPreviewModel(ModelContext& context
     , m_onImport(std::move(onImport))
     , m_onCancel(std::move(onCancel))
 {
-    readLists();
     connect(&m_context, &ModelContext::objectsDidChange, this, &ProductionImportPreviewModel::onObjectsChanged);
 }
 
-void ProductionImportPreviewModel::readLists()
+const QList<QBInventoryItem*>& ProductionImportPreviewModel::allItems() const
 {
-    m_allItems = LiveInNameOrder::fetch<QBInventoryItem>(m_context);
-    auto customers = m_context.fetchLive<QBCustomer>();
-    m_allCustomers = customers ? std::move(customers).value() : QList<QBCustomer*>();
-    NameOrder::sortByName(m_allCustomers, &QBCustomer::lastName);
+    if (!m_allItems)
+        m_allItems = LiveInNameOrder::fetch<QBInventoryItem>(m_context);
+    return *m_allItems;
+}
+
+const QList<QBCustomer*>& ProductionImportPreviewModel::allCustomers() const
+{
+    if (!m_allCustomers) {
+        auto customers = m_context.fetchLive<QBCustomer>();
+        m_allCustomers = customers ? std::move(customers).value() : QList<QBCustomer*>();
+        NameOrder::sortByName(*m_allCustomers, &QBCustomer::lastName);
+    }
+    return *m_allCustomers;
+}
+
+bool ProductionImportPreviewModel::needsItemPicker() const
+{
+    return std::any_of(groups().cbegin(), groups().cend(),
+                       [](const Group& group) { return group.needsMatch && group.candidateItems.isEmpty(); });
 }
 
 void ProductionImportPreviewModel::onObjectsChanged(const ChangeSet& changes)
 {
-    if (!changes.touches(QBInventoryItem::entity()) && !changes.touches(QBCustomer::entity()))
-        return;
-    readLists();
-    Q_EMIT listsChanged();
+    const bool items = changes.touches(QBInventoryItem::entity());
+    const bool customers = changes.touches(QBCustomer::entity());
+    if (items)
+        m_allItems.reset();
+    if (customers)
+        m_allCustomers.reset();
+    if (items || customers)
+        Q_EMIT listsChanged();
 }
 
 QString ProductionImportPreviewModel::countLine() const
@@ -219,20 +237,22 @@ void ProductionImportPreviewModel::itemCreated(QBInventoryItem* item)
 
 QBCustomer* ProductionImportPreviewModel::automaticMatch(const QString& customerName) const
 {
-    const auto found = std::find_if(m_allCustomers.cbegin(), m_allCustomers.cend(), [&](const QBCustomer* customer) {
+    const QList<QBCustomer*>& customers = allCustomers();
+    const auto found = std::find_if(customers.cbegin(), customers.cend(), [&](const QBCustomer* customer) {
         return customer->fullName().compare(customerName, Qt::CaseInsensitive) == 0;
     });
-    return found == m_allCustomers.cend() ? nullptr : *found;
+    return found == customers.cend() ? nullptr : *found;
 }
 
 QBCustomer* ProductionImportPreviewModel::chosenCustomer(const Unit& unit) const
 {
     if (!unit.resolvedCustomerId)
         return nullptr;
-    const auto found = std::find_if(m_allCustomers.cbegin(), m_allCustomers.cend(), [&](const QBCustomer* customer) {
+    const QList<QBCustomer*>& customers = allCustomers();
+    const auto found = std::find_if(customers.cbegin(), customers.cend(), [&](const QBCustomer* customer) {
         return customer->persistentModelID() == *unit.resolvedCustomerId;
     });
-    return found == m_allCustomers.cend() ? nullptr : *found;
+    return found == customers.cend() ? nullptr : *found;
 }
 
 ProductionImportPreviewModel::CustomerResolution ProductionImportPreviewModel::resolution(const Unit& unit) const

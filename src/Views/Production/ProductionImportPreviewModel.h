@@ -33,10 +33,14 @@ public:
     ModelContext& modelContext() const { return m_context; }
     const QList<Group>& groups() const { return m_groups.value(); }
     ProductionImportGroups& binding() const { return m_groups; }
-    // Live items in name order: the "Match to:" choices.
-    const QList<QBInventoryItem*>& allItems() const { return m_allItems; }
-    // Live customers by last name.
-    const QList<QBCustomer*>& allCustomers() const { return m_allCustomers; }
+    // Live items in name order: the "Match to:" choices. Read when first
+    // asked for after a change: a whole catalogue costs a moment, and most
+    // previews match every worksheet by itself.
+    const QList<QBInventoryItem*>& allItems() const;
+    // Live customers by last name, read the same way.
+    const QList<QBCustomer*>& allCustomers() const;
+    // Some group shows the "Match to:" picker.
+    bool needsItemPicker() const;
 
     // "2 worksheets, 3 units found", over every unit whatever the search.
     QString countLine() const;
@@ -91,7 +95,6 @@ Q_SIGNALS:
     void showingCreateItemChanged(bool showing);
 
 private:
-    void readLists();
     void onObjectsChanged(const ChangeSet& changes);
     void writeCustomerChoice(int groupIdx, int unitIdx, std::optional<PersistentIdentifier> customer, bool asText);
 
@@ -99,8 +102,8 @@ private:
     ProductionImportGroups& m_groups;
     ImportAction m_onImport;
     std::function<void()> m_onCancel;
-    QList<QBInventoryItem*> m_allItems;
-    QList<QBCustomer*> m_allCustomers;
+    mutable std::optional<QList<QBInventoryItem*>> m_allItems;
+    mutable std::optional<QList<QBCustomer*>> m_allCustomers;
     QString m_searchText;
     bool m_showingCreateItem = false;
     int m_createItemGroupIndex = 0;

@@ -87,12 +87,11 @@ ProductionImportPreviewView::ProductionImportPreviewView(ModelContext& context, 
     connect(&m_refreshTimer, &QTimer::timeout, this, &ProductionImportPreviewView::refreshNow);
     connect(m_model, &ProductionImportPreviewModel::searchChanged, this, &ProductionImportPreviewView::refreshNow);
     connect(m_model, &ProductionImportPreviewModel::listsChanged, this, [this] {
-        rebuildItemChoices();
+        m_itemChoicesCurrent = false;
         refreshNow();
     });
     connect(m_model, &ProductionImportPreviewModel::showingCreateItemChanged, this,
             &ProductionImportPreviewView::presentCreateItem);
-    rebuildItemChoices();
     retranslate();
     rebuildSections();
     refreshNow();
@@ -223,7 +222,7 @@ void ProductionImportPreviewView::retranslate()
                      "Serial Number, Status, Mfg Date, Notes"));
     m_warning->findChild<QLabel*>(QStringLiteral("warningText"))->setText(tr("Match all worksheets to import"));
     m_cancel->setText(tr("Cancel"));
-    rebuildItemChoices();
+    m_itemChoicesCurrent = false;
     refreshSymbols();
 }
 
@@ -249,6 +248,7 @@ void ProductionImportPreviewView::rebuildItemChoices()
         choices.append(ProductionImportPreviewModel::itemTitle(*item));
     // Resetting the list empties each picker's choice: they are set again on refresh.
     m_itemChoices->setStringList(choices);
+    m_itemChoicesCurrent = true;
 }
 
 void ProductionImportPreviewView::rebuildSections()
@@ -273,6 +273,8 @@ void ProductionImportPreviewView::rebuildSections()
 void ProductionImportPreviewView::refreshNow()
 {
     m_refreshTimer.stop();
+    if (!m_itemChoicesCurrent && m_model->needsItemPicker())
+        rebuildItemChoices();
     if (m_sections.size() != m_model->groups().size())
         rebuildSections();
     else

@@ -80,4 +80,6 @@ private:
     QPushButton* m_import = nullptr;
     QPushButton* m_cancel = nullptr;
     QPointer<QDialog> m_createItemSheet;
+    // The picker choices follow allItems(); built only while a picker shows.
+    bool m_itemChoicesCurrent = false;
 };
