@@ -1223,6 +1223,106 @@
     </message>
 </context>
 <context>
+    <name>ImportCandidateRow</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Menge: %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 Einheiten</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serialisiert</translation>
+    </message>
+    <message>
+        <source>Not Serialized</source>
+        <translation>Nicht serialisiert</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowDelegate</name>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Zugeordnet</translation>
+    </message>
+    <message>
+        <source>As text</source>
+        <translation>Als Text</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Keine Übereinstimmung</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowsView</name>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Auto: %1</source>
+        <translation>Automatisch: %1</translation>
+    </message>
+    <message>
+        <source>Match to Customer</source>
+        <translation>Kunden zuordnen</translation>
+    </message>
+    <message>
+        <source>Keep as Text</source>
+        <translation>Als Text behalten</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorksheetSection</name>
+    <message>
+        <source>Multiple items match &quot;%1&quot; — select one:</source>
+        <translation>Mehrere Artikel passen zu &quot;%1&quot; – einen auswählen:</translation>
+    </message>
+    <message>
+        <source>No matching item found</source>
+        <translation>Kein passender Artikel gefunden</translation>
+    </message>
+    <message>
+        <source>Match to:</source>
+        <translation>Zuordnen zu:</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Neuer Artikel</translation>
+    </message>
+    <message>
+        <source>This item is not serialized. Importing will enable serial tracking.</source>
+        <translation>Dieser Artikel ist nicht serialisiert. Der Import aktiviert die Seriennummernverfolgung.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>%1/%2 selected</source>
+        <translation>%1/%2 ausgewählt</translation>
+    </message>
+</context>
+<context>
     <name>InlineQuantityEditor</name>
     <message>
         <source>Edit Quantity</source>
@@ -1754,6 +1854,87 @@
     <message>
         <source>No custom production fields defined.</source>
         <translation>Keine eigenen Produktionsfelder festgelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportLauncher</name>
+    <message>
+        <source>Imported %1 unit</source>
+        <translation>%1 Einheit importiert</translation>
+    </message>
+    <message>
+        <source>Imported %1 units</source>
+        <translation>%1 Einheiten importiert</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewModel</name>
+    <message>
+        <source>%1 worksheet, %2 unit found</source>
+        <translation>%1 Tabellenblatt, %2 Einheit gefunden</translation>
+    </message>
+    <message>
+        <source>%1 worksheet, %2 units found</source>
+        <translation>%1 Tabellenblatt, %2 Einheiten gefunden</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 unit found</source>
+        <translation>%1 Tabellenblätter, %2 Einheit gefunden</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 units found</source>
+        <translation>%1 Tabellenblätter, %2 Einheiten gefunden</translation>
+    </message>
+    <message>
+        <source>Import %1 Unit</source>
+        <translation>%1 Einheit importieren</translation>
+    </message>
+    <message>
+        <source>Import %1 Units</source>
+        <translation>%1 Einheiten importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewView</name>
+    <message>
+        <source>Import Production Units</source>
+        <translation>Produktionseinheiten importieren</translation>
+    </message>
+    <message>
+        <source>Import Serialized Units</source>
+        <translation>Serialisierte Einheiten importieren</translation>
+    </message>
+    <message>
+        <source>Search by serial number...</source>
+        <translation>Nach Seriennummer suchen...</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>No per-item worksheets found</source>
+        <translation>Keine Tabellenblätter pro Artikel gefunden</translation>
+    </message>
+    <message>
+        <source>Push serialized units to Google Sheets first, or create per-item worksheets with columns: Serial Number, Status, Mfg Date, Notes</source>
+        <translation>Übertragen Sie zuerst serialisierte Einheiten zu Google Sheets oder legen Sie Tabellenblätter pro Artikel mit den Spalten an: Serial Number, Status, Mfg Date, Notes</translation>
+    </message>
+    <message>
+        <source>Match all worksheets to import</source>
+        <translation>Alle Tabellenblätter zuordnen, um zu importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Artikel auswählen...</translation>
     </message>
 </context>
 <context>
@@ -2745,10 +2926,6 @@
     <message>
         <source>Settings saved</source>
         <translation>Einstellungen gesichert</translation>
-    </message>
-    <message>
-        <source>Importing units from Google Sheets is not available yet</source>
-        <translation>Das Importieren von Einheiten aus Google Sheets ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Labels queued for reprint</source>

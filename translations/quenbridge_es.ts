@@ -1223,6 +1223,106 @@
     </message>
 </context>
 <context>
+    <name>ImportCandidateRow</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Cant.: %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 unidades</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serializado</translation>
+    </message>
+    <message>
+        <source>Not Serialized</source>
+        <translation>No serializado</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowDelegate</name>
+    <message>
+        <source>NEW</source>
+        <translation>NUEVA</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>ACTUALIZAR</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Coincide</translation>
+    </message>
+    <message>
+        <source>As text</source>
+        <translation>Como texto</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Sin coincidencia</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowsView</name>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Auto: %1</source>
+        <translation>Automático: %1</translation>
+    </message>
+    <message>
+        <source>Match to Customer</source>
+        <translation>Asignar a cliente</translation>
+    </message>
+    <message>
+        <source>Keep as Text</source>
+        <translation>Mantener como texto</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorksheetSection</name>
+    <message>
+        <source>Multiple items match &quot;%1&quot; — select one:</source>
+        <translation>Varios artículos coinciden con &quot;%1&quot;: elija uno:</translation>
+    </message>
+    <message>
+        <source>No matching item found</source>
+        <translation>No se encontró ningún artículo coincidente</translation>
+    </message>
+    <message>
+        <source>Match to:</source>
+        <translation>Asignar a:</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Nuevo artículo</translation>
+    </message>
+    <message>
+        <source>This item is not serialized. Importing will enable serial tracking.</source>
+        <translation>Este artículo no está serializado. Al importar se activará el seguimiento por número de serie.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>%1/%2 selected</source>
+        <translation>%1/%2 seleccionadas</translation>
+    </message>
+</context>
+<context>
     <name>InlineQuantityEditor</name>
     <message>
         <source>Edit Quantity</source>
@@ -1754,6 +1854,87 @@
     <message>
         <source>No custom production fields defined.</source>
         <translation>No hay campos de producción personalizados.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportLauncher</name>
+    <message>
+        <source>Imported %1 unit</source>
+        <translation>%1 unidad importada</translation>
+    </message>
+    <message>
+        <source>Imported %1 units</source>
+        <translation>%1 unidades importadas</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Error de importación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewModel</name>
+    <message>
+        <source>%1 worksheet, %2 unit found</source>
+        <translation>%1 hoja, %2 unidad encontradas</translation>
+    </message>
+    <message>
+        <source>%1 worksheet, %2 units found</source>
+        <translation>%1 hoja, %2 unidades encontradas</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 unit found</source>
+        <translation>%1 hojas, %2 unidad encontradas</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 units found</source>
+        <translation>%1 hojas, %2 unidades encontradas</translation>
+    </message>
+    <message>
+        <source>Import %1 Unit</source>
+        <translation>Importar %1 unidad</translation>
+    </message>
+    <message>
+        <source>Import %1 Units</source>
+        <translation>Importar %1 unidades</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewView</name>
+    <message>
+        <source>Import Production Units</source>
+        <translation>Importar unidades de producción</translation>
+    </message>
+    <message>
+        <source>Import Serialized Units</source>
+        <translation>Importar unidades serializadas</translation>
+    </message>
+    <message>
+        <source>Search by serial number...</source>
+        <translation>Buscar por número de serie...</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>No per-item worksheets found</source>
+        <translation>No se encontraron hojas por artículo</translation>
+    </message>
+    <message>
+        <source>Push serialized units to Google Sheets first, or create per-item worksheets with columns: Serial Number, Status, Mfg Date, Notes</source>
+        <translation>Envíe primero las unidades serializadas a Google Sheets o cree hojas por artículo con las columnas: Serial Number, Status, Mfg Date, Notes</translation>
+    </message>
+    <message>
+        <source>Match all worksheets to import</source>
+        <translation>Asigne todas las hojas para importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Seleccione un artículo...</translation>
     </message>
 </context>
 <context>
@@ -2745,10 +2926,6 @@
     <message>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
-    </message>
-    <message>
-        <source>Importing units from Google Sheets is not available yet</source>
-        <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
     </message>
     <message>
         <source>Labels queued for reprint</source>

@@ -1223,6 +1223,106 @@
     </message>
 </context>
 <context>
+    <name>ImportCandidateRow</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU : %1</translation>
+    </message>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qté : %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 unités</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Sérialisé</translation>
+    </message>
+    <message>
+        <source>Not Serialized</source>
+        <translation>Non sérialisé</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowDelegate</name>
+    <message>
+        <source>NEW</source>
+        <translation>NOUVELLE</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>MISE À JOUR</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Correspondance</translation>
+    </message>
+    <message>
+        <source>As text</source>
+        <translation>En texte</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowsView</name>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Auto: %1</source>
+        <translation>Automatique : %1</translation>
+    </message>
+    <message>
+        <source>Match to Customer</source>
+        <translation>Associer à un client</translation>
+    </message>
+    <message>
+        <source>Keep as Text</source>
+        <translation>Garder en texte</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorksheetSection</name>
+    <message>
+        <source>Multiple items match &quot;%1&quot; — select one:</source>
+        <translation>Plusieurs articles correspondent à &quot;%1&quot; — choisissez-en un :</translation>
+    </message>
+    <message>
+        <source>No matching item found</source>
+        <translation>Aucun article correspondant</translation>
+    </message>
+    <message>
+        <source>Match to:</source>
+        <translation>Associer à :</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Nouvel article</translation>
+    </message>
+    <message>
+        <source>This item is not serialized. Importing will enable serial tracking.</source>
+        <translation>Cet article n’est pas sérialisé. L’importation activera le suivi des numéros de série.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>%1/%2 selected</source>
+        <translation>%1/%2 sélectionnées</translation>
+    </message>
+</context>
+<context>
     <name>InlineQuantityEditor</name>
     <message>
         <source>Edit Quantity</source>
@@ -1754,6 +1854,87 @@
     <message>
         <source>No custom production fields defined.</source>
         <translation>Aucun champ de production personnalisé défini.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportLauncher</name>
+    <message>
+        <source>Imported %1 unit</source>
+        <translation>%1 unité importée</translation>
+    </message>
+    <message>
+        <source>Imported %1 units</source>
+        <translation>%1 unités importées</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewModel</name>
+    <message>
+        <source>%1 worksheet, %2 unit found</source>
+        <translation>%1 feuille, %2 unité trouvées</translation>
+    </message>
+    <message>
+        <source>%1 worksheet, %2 units found</source>
+        <translation>%1 feuille, %2 unités trouvées</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 unit found</source>
+        <translation>%1 feuilles, %2 unité trouvées</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 units found</source>
+        <translation>%1 feuilles, %2 unités trouvées</translation>
+    </message>
+    <message>
+        <source>Import %1 Unit</source>
+        <translation>Importer %1 unité</translation>
+    </message>
+    <message>
+        <source>Import %1 Units</source>
+        <translation>Importer %1 unités</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewView</name>
+    <message>
+        <source>Import Production Units</source>
+        <translation>Importer des unités de production</translation>
+    </message>
+    <message>
+        <source>Import Serialized Units</source>
+        <translation>Importer des unités sérialisées</translation>
+    </message>
+    <message>
+        <source>Search by serial number...</source>
+        <translation>Rechercher par numéro de série...</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>No per-item worksheets found</source>
+        <translation>Aucune feuille par article trouvée</translation>
+    </message>
+    <message>
+        <source>Push serialized units to Google Sheets first, or create per-item worksheets with columns: Serial Number, Status, Mfg Date, Notes</source>
+        <translation>Envoyez d’abord les unités sérialisées vers Google Sheets, ou créez des feuilles par article avec les colonnes : Serial Number, Status, Mfg Date, Notes</translation>
+    </message>
+    <message>
+        <source>Match all worksheets to import</source>
+        <translation>Associez toutes les feuilles pour importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Sélectionnez un article...</translation>
     </message>
 </context>
 <context>
@@ -2745,10 +2926,6 @@
     <message>
         <source>Settings saved</source>
         <translation>Réglages enregistrés</translation>
-    </message>
-    <message>
-        <source>Importing units from Google Sheets is not available yet</source>
-        <translation>L&apos;import d&apos;unités depuis Google Sheets n&apos;est pas encore disponible</translation>
     </message>
     <message>
         <source>Labels queued for reprint</source>

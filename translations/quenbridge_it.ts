@@ -1223,6 +1223,106 @@
     </message>
 </context>
 <context>
+    <name>ImportCandidateRow</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qtà: %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 unità</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serializzato</translation>
+    </message>
+    <message>
+        <source>Not Serialized</source>
+        <translation>Non serializzato</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowDelegate</name>
+    <message>
+        <source>NEW</source>
+        <translation>NUOVA</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>AGGIORNA</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Abbinato</translation>
+    </message>
+    <message>
+        <source>As text</source>
+        <translation>Come testo</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Nessuna corrispondenza</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowsView</name>
+    <message>
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Auto: %1</source>
+        <translation>Automatico: %1</translation>
+    </message>
+    <message>
+        <source>Match to Customer</source>
+        <translation>Abbina al cliente</translation>
+    </message>
+    <message>
+        <source>Keep as Text</source>
+        <translation>Mantieni come testo</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorksheetSection</name>
+    <message>
+        <source>Multiple items match &quot;%1&quot; — select one:</source>
+        <translation>Più articoli corrispondono a &quot;%1&quot; — selezionane uno:</translation>
+    </message>
+    <message>
+        <source>No matching item found</source>
+        <translation>Nessun articolo corrispondente trovato</translation>
+    </message>
+    <message>
+        <source>Match to:</source>
+        <translation>Abbina a:</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Nuovo articolo</translation>
+    </message>
+    <message>
+        <source>This item is not serialized. Importing will enable serial tracking.</source>
+        <translation>Questo articolo non è serializzato. L’importazione attiverà il tracciamento dei numeri di serie.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>%1/%2 selected</source>
+        <translation>%1/%2 selezionate</translation>
+    </message>
+</context>
+<context>
     <name>InlineQuantityEditor</name>
     <message>
         <source>Edit Quantity</source>
@@ -1754,6 +1854,87 @@
     <message>
         <source>No custom production fields defined.</source>
         <translation>Nessun campo di produzione personalizzato definito.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportLauncher</name>
+    <message>
+        <source>Imported %1 unit</source>
+        <translation>%1 unità importata</translation>
+    </message>
+    <message>
+        <source>Imported %1 units</source>
+        <translation>%1 unità importate</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewModel</name>
+    <message>
+        <source>%1 worksheet, %2 unit found</source>
+        <translation>%1 foglio, %2 unità trovati</translation>
+    </message>
+    <message>
+        <source>%1 worksheet, %2 units found</source>
+        <translation>%1 foglio, %2 unità trovati</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 unit found</source>
+        <translation>%1 fogli, %2 unità trovati</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 units found</source>
+        <translation>%1 fogli, %2 unità trovati</translation>
+    </message>
+    <message>
+        <source>Import %1 Unit</source>
+        <translation>Importa %1 unità</translation>
+    </message>
+    <message>
+        <source>Import %1 Units</source>
+        <translation>Importa %1 unità</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewView</name>
+    <message>
+        <source>Import Production Units</source>
+        <translation>Importa unità di produzione</translation>
+    </message>
+    <message>
+        <source>Import Serialized Units</source>
+        <translation>Importa unità serializzate</translation>
+    </message>
+    <message>
+        <source>Search by serial number...</source>
+        <translation>Cerca per numero di serie...</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
+    </message>
+    <message>
+        <source>No per-item worksheets found</source>
+        <translation>Nessun foglio per articolo trovato</translation>
+    </message>
+    <message>
+        <source>Push serialized units to Google Sheets first, or create per-item worksheets with columns: Serial Number, Status, Mfg Date, Notes</source>
+        <translation>Invia prima le unità serializzate a Google Sheets oppure crea fogli per articolo con le colonne: Serial Number, Status, Mfg Date, Notes</translation>
+    </message>
+    <message>
+        <source>Match all worksheets to import</source>
+        <translation>Abbina tutti i fogli per importare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Seleziona un articolo...</translation>
     </message>
 </context>
 <context>
@@ -2745,10 +2926,6 @@
     <message>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
-    </message>
-    <message>
-        <source>Importing units from Google Sheets is not available yet</source>
-        <translation>L&apos;importazione di unità da Google Sheets non è ancora disponibile</translation>
     </message>
     <message>
         <source>Labels queued for reprint</source>

@@ -1223,6 +1223,106 @@
     </message>
 </context>
 <context>
+    <name>ImportCandidateRow</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Qty: %1</source>
+        <translation>数量: %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 台</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>シリアル管理</translation>
+    </message>
+    <message>
+        <source>Not Serialized</source>
+        <translation>シリアル管理なし</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowDelegate</name>
+    <message>
+        <source>NEW</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>As text</source>
+        <translation>テキストとして</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>一致なし</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowsView</name>
+    <message>
+        <source>Units</source>
+        <translation>ユニット</translation>
+    </message>
+    <message>
+        <source>Auto: %1</source>
+        <translation>自動: %1</translation>
+    </message>
+    <message>
+        <source>Match to Customer</source>
+        <translation>顧客に一致させる</translation>
+    </message>
+    <message>
+        <source>Keep as Text</source>
+        <translation>テキストのままにする</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorksheetSection</name>
+    <message>
+        <source>Multiple items match &quot;%1&quot; — select one:</source>
+        <translation>&quot;%1&quot; に一致する品目が複数あります — 1 つ選択してください:</translation>
+    </message>
+    <message>
+        <source>No matching item found</source>
+        <translation>一致する品目が見つかりません</translation>
+    </message>
+    <message>
+        <source>Match to:</source>
+        <translation>割り当て先:</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>新規品目</translation>
+    </message>
+    <message>
+        <source>This item is not serialized. Importing will enable serial tracking.</source>
+        <translation>この品目はシリアル管理されていません。インポートするとシリアル管理が有効になります。</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>%1/%2 selected</source>
+        <translation>%1/%2 件選択</translation>
+    </message>
+</context>
+<context>
     <name>InlineQuantityEditor</name>
     <message>
         <source>Edit Quantity</source>
@@ -1754,6 +1854,87 @@
     <message>
         <source>No custom production fields defined.</source>
         <translation>カスタム生産フィールドは定義されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportLauncher</name>
+    <message>
+        <source>Imported %1 unit</source>
+        <translation>%1 台をインポートしました</translation>
+    </message>
+    <message>
+        <source>Imported %1 units</source>
+        <translation>%1 台をインポートしました</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>インポートに失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewModel</name>
+    <message>
+        <source>%1 worksheet, %2 unit found</source>
+        <translation>%1 シート、%2 台が見つかりました</translation>
+    </message>
+    <message>
+        <source>%1 worksheet, %2 units found</source>
+        <translation>%1 シート、%2 台が見つかりました</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 unit found</source>
+        <translation>%1 シート、%2 台が見つかりました</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 units found</source>
+        <translation>%1 シート、%2 台が見つかりました</translation>
+    </message>
+    <message>
+        <source>Import %1 Unit</source>
+        <translation>%1 台をインポート</translation>
+    </message>
+    <message>
+        <source>Import %1 Units</source>
+        <translation>%1 台をインポート</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewView</name>
+    <message>
+        <source>Import Production Units</source>
+        <translation>生産ユニットのインポート</translation>
+    </message>
+    <message>
+        <source>Import Serialized Units</source>
+        <translation>シリアル管理ユニットのインポート</translation>
+    </message>
+    <message>
+        <source>Search by serial number...</source>
+        <translation>シリアル番号で検索...</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>No per-item worksheets found</source>
+        <translation>品目ごとのシートが見つかりません</translation>
+    </message>
+    <message>
+        <source>Push serialized units to Google Sheets first, or create per-item worksheets with columns: Serial Number, Status, Mfg Date, Notes</source>
+        <translation>先にシリアル管理ユニットを Google スプレッドシートに送信するか、次の列を持つ品目ごとのシートを作成してください: Serial Number, Status, Mfg Date, Notes</translation>
+    </message>
+    <message>
+        <source>Match all worksheets to import</source>
+        <translation>インポートするにはすべてのシートを割り当ててください</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>品目を選択...</translation>
     </message>
 </context>
 <context>
@@ -2745,10 +2926,6 @@
     <message>
         <source>Settings saved</source>
         <translation>設定を保存しました</translation>
-    </message>
-    <message>
-        <source>Importing units from Google Sheets is not available yet</source>
-        <translation>Google Sheetsからのユニットの読み込みはまだ利用できません</translation>
     </message>
     <message>
         <source>Labels queued for reprint</source>

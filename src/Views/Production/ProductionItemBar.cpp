@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -26,7 +27,12 @@ ProductionItemBar::ProductionItemBar(ProductionScreenModel& screen, QWidget* par
     , m_fields(new QPushButton(this))
     , m_import(new QPushButton(this))
     , m_printQueue(new QPushButton(this))
+    , m_importProgress(new QProgressBar(m_import))
 {
+    // No range: the bar shows work under way without a measure.
+    m_importProgress->setRange(0, 0);
+    m_importProgress->setTextVisible(false);
+    m_importProgress->hide();
     setObjectName(QStringLiteral("productionItemBar"));
     m_picker->setMaximumWidth(kPickerWidth);
     m_picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -76,7 +82,6 @@ void ProductionItemBar::retranslate()
 {
     m_picker->setAccessibleName(tr("Item"));
     m_fields->setText(tr("Fields"));
-    m_import->setText(tr("Import from Sheets"));
     m_printQueue->setText(tr("Print Queue"));
     refreshItems();
     refreshImportButton();
@@ -100,7 +105,15 @@ void ProductionItemBar::refreshItems()
 void ProductionItemBar::refreshImportButton()
 {
     const bool connected = m_screen.googleConnected();
-    m_import->setEnabled(connected && !m_screen.isLoadingProductionImport());
+    const bool loading = m_screen.isLoadingProductionImport();
+    if (loading)
+        m_import->setMinimumWidth(m_import->width());
+    else
+        m_import->setMinimumWidth(0);
+    m_import->setText(loading ? QString() : tr("Import from Sheets"));
+    m_importProgress->setGeometry(m_import->rect().adjusted(kSpacing, kSpacing, -kSpacing, -kSpacing));
+    m_importProgress->setVisible(loading);
+    m_import->setEnabled(connected && !loading);
     m_import->setToolTip(connected ? tr("Import serialized units from Google Sheets")
                                    : tr("Connect Google Sheets first"));
 }

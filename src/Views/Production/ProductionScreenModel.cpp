@@ -22,6 +22,7 @@ ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationS
     , m_quickAdder(new UnitQuickAdd(*this, printQueue, this))
     , m_unitActions(std::make_unique<UnitActions>(*this, printQueue))
     , m_bulkEditor(new BulkUnitEdit(*this, this))
+    , m_productionImport(new ProductionImportLauncher(toasts, ProductionImportCalls::over(integrations), this))
 {
     m_quickAdd.date = Clock::now();
     readSerializedItems();
@@ -29,6 +30,10 @@ ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationS
     connect(&m_context, &ModelContext::objectsDidChange, this, &ProductionScreenModel::onObjectsChanged);
     connect(&m_integrations, &IntegrationService::connectionsChanged, this,
             &ProductionScreenModel::importAvailabilityChanged);
+    connect(m_productionImport, &ProductionImportLauncher::loadingChanged, this,
+            &ProductionScreenModel::importAvailabilityChanged);
+    connect(m_productionImport, &ProductionImportLauncher::previewReady, this,
+            [this] { setShowing(Sheet::ProductionImport, true); });
 }
 
 ProductionScreenModel::~ProductionScreenModel() = default;
@@ -225,8 +230,6 @@ bool ProductionScreenModel::googleConnected() const
 
 void ProductionScreenModel::loadProductionImport()
 {
-    if (m_loadingProductionImport || !googleConnected())
-        return;
-    m_toasts.show(QT_TRANSLATE_NOOP("Toast", "Importing units from Google Sheets is not available yet"),
-                  QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+    if (googleConnected())
+        m_productionImport->loadProductionImport();
 }
