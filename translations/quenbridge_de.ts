@@ -791,6 +791,10 @@
         <source>Search by name, SKU, category, location...</source>
         <translation>Nach Name, SKU, Kategorie, Lagerort suchen...</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -884,6 +888,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF sichern</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -973,6 +988,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>

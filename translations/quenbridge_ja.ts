@@ -791,6 +791,10 @@
         <source>Search by name, SKU, category, location...</source>
         <translation>名前、SKU、カテゴリ、保管場所で検索...</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -884,6 +888,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDFを保存</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF書類</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -973,6 +988,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
     </message>
 </context>
 <context>

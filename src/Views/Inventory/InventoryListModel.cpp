@@ -4,6 +4,7 @@
 #include "Models/SyncStatus.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserDefaults.h"
+#include "Services/PrintService.h"
 #include "Services/SyncManager.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -404,4 +405,9 @@ void InventoryListModel::confirmDelete()
 void InventoryListModel::cancelDelete()
 {
     setItemsToDelete({});
+}
+
+void InventoryListModel::printReport() const
+{
+    PrintService::printHTML(PrintService::inventoryReportHTML(filteredItems()), QStringLiteral("Inventory Report"));
 }

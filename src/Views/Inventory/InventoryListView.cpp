@@ -86,6 +86,11 @@ QWidget* InventoryListView::buildTopRow()
     m_search->addAction(SymbolImage::icon(QStringLiteral("magnifyingglass"), AppTheme::textTertiary().current()),
                         QLineEdit::LeadingPosition);
     layout->addWidget(m_search);
+    m_print = new QPushButton(row);
+    m_print->setObjectName(QStringLiteral("inventoryPrint"));
+    m_print->setIcon(SymbolImage::icon(QStringLiteral("printer"), AppTheme::textPrimary().current()));
+    connect(m_print, &QPushButton::clicked, m_model, &InventoryListModel::printReport);
+    layout->addWidget(m_print);
     return row;
 }
 
@@ -199,6 +204,7 @@ void InventoryListView::retranslate()
 {
     m_search->setPlaceholderText(tr("Search by name, SKU, category, location..."));
     m_header->setTitle(tr("Inventory"));
+    m_print->setText(tr("Print"));
     setWindowTitle(tr("Inventory"));
     for (const InventoryTab tab : {InventoryTab::Products, InventoryTab::Components})
         m_tabs->button(int(tab))->setText(InventoryTabText::label(tab));

@@ -21,6 +21,7 @@ public:
     QPushButton* fieldsButton() const { return m_fields; }
     QPushButton* importButton() const { return m_import; }
     QPushButton* printQueueButton() const { return m_printQueue; }
+    QPushButton* printButton() const { return m_print; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,4 +38,5 @@ private:
     QPushButton* m_fields;
     QPushButton* m_import;
     QPushButton* m_printQueue;
+    QPushButton* m_print;
 };

@@ -7,6 +7,7 @@
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/IntegrationService.h"
+#include "Services/PrintService.h"
 #include "Views/Shared/ToastManager.h"
 
 ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationService& integrations,
@@ -199,4 +200,12 @@ void ProductionScreenModel::loadProductionImport()
         return;
     m_toasts.show(QT_TRANSLATE_NOOP("Toast", "Importing units from Google Sheets is not available yet"),
                   QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+}
+
+void ProductionScreenModel::printReport() const
+{
+    const QBInventoryItem* item = selectedItem();
+    const QString itemName = item ? item->name() : QStringLiteral("All");
+    PrintService::printHTML(PrintService::productionReportHTML(filteredAndSortedUnits(), itemName),
+                            QStringLiteral("Production Report"));
 }

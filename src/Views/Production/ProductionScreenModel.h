@@ -102,6 +102,8 @@ public:
     // Reads the worksheets of the connected spreadsheet into the import
     // preview. Not available in this version: it says so by a toast.
     void loadProductionImport();
+    // The report of the units the table lists, opened in the browser to print.
+    void printReport() const;
 
 Q_SIGNALS:
     void activeTabChanged();
