@@ -914,6 +914,25 @@
     </message>
 </context>
 <context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Druckserver nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Ungültige Antwort vom Druckserver</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Verbindung zum Druckserver nicht möglich</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>Die Antwort des Druckservers ist nicht lesbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProductionFieldType</name>
     <message>
         <source>Text</source>

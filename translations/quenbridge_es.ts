@@ -914,6 +914,25 @@
     </message>
 </context>
 <context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>No se encontró el servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Respuesta no válida del servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>No se pudo conectar con el servidor de impresión</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProductionFieldType</name>
     <message>
         <source>Text</source>

@@ -914,6 +914,25 @@
     </message>
 </context>
 <context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Serveur d’impression introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Réponse non valide du serveur d’impression</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Impossible de se connecter au serveur d’impression</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>La réponse du serveur d’impression est illisible : %1</translation>
+    </message>
+</context>
+<context>
     <name>ProductionFieldType</name>
     <message>
         <source>Text</source>

@@ -914,6 +914,25 @@
     </message>
 </context>
 <context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Server di stampa non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Risposta non valida dal server di stampa</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Impossibile connettersi al server di stampa</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>Impossibile leggere la risposta del server di stampa: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProductionFieldType</name>
     <message>
         <source>Text</source>

@@ -914,6 +914,25 @@
     </message>
 </context>
 <context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>プリントサーバが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>プリントサーバからの応答が無効です</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>プリントサーバに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>プリントサーバの応答を読み取れませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProductionFieldType</name>
     <message>
         <source>Text</source>
