@@ -374,6 +374,92 @@
     </message>
 </context>
 <context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>revisión</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>distribuidor</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notas aplicadas a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revisión aplicada a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Color aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Distribuidor aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Estado → %1 en %2 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Cliente aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 actualizado en %2 unidad(es)</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -559,6 +645,45 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Si el problema continúa, póngase en contacto con el soporte.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Limpieza automática</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Conservar la primera unidad de cada grupo y eliminar el resto</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>No se encontraron duplicados</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 números de serie únicos para %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>Se encontraron %1 grupo(s) duplicados. Elija qué unidades conservar.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Serie: %1 (%2 copias)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1002,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— edite los campos de abajo y pulse Intro o Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Poner etiquetas en cola</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Se eliminarán definitivamente las unidades seriadas seleccionadas. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -930,6 +1078,17 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1354,49 @@
     </message>
 </context>
 <context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Añadir series rápidamente</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Serie inicial</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Serie final</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha fab.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Aplicar adición rápida</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>El inicio predeterminado es la última serie numérica + 1; si no hay, empieza en 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>¿Añadir %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>QuickInventoryAddModel</name>
     <message>
         <source>Add %1 to Stock</source>
@@ -1351,6 +1553,45 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Seleccione una fila para editarla. Ctrl+clic o Mayús+clic para selección múltiple.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Reimprimir</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
@@ -1498,6 +1739,57 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etiquetas en cola para reimprimir</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unidad añadida</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unidades añadidas</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Correo enviado</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Abierto en la aplicación de correo</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Firma guardada</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Orden de trabajo guardada</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Orden de trabajo creada</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unidad(es) en cola para etiquetas</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>¿Eliminar %1 unidad?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>¿Eliminar %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unidad(es) eliminada(s)</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1605,10 +1897,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de verificación</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notas...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>Sin órdenes</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Buscar clientes...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Correo del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Teléfono del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Empresa del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Crear ficha de cliente al guardar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>Correo enviado %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Enviando correo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Solicitada</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de verificación</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>No se ha capturado ninguna firma</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Firmar ahora</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Eliminar orden de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Editar orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Crear orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Fecha solicitada</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Solicitada</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Adicional</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Encabezado / Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +2377,13 @@
     <message>
         <source>Actions</source>
         <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Etiquetas de progreso</translation>
     </message>
 </context>
 </TS>

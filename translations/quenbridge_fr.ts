@@ -374,6 +374,92 @@
     </message>
 </context>
 <context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Tout appliquer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>révision</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>revendeur</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notes appliquées à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Révision appliquée à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Couleur appliquée à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Revendeur appliqué à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Statut → %1 pour %2 unité(s)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Client appliqué à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 mis à jour pour %2 unité(s)</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -559,6 +645,45 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contactez l’assistance si le problème continue.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Vérifier les doublons</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Nettoyage auto</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Garder la première unité de chaque groupe, supprimer les autres</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Aucun doublon trouvé</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 numéros de série uniques pour %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>%1 groupe(s) de doublons trouvé(s). Choisissez les unités à garder.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Série : %1 (%2 exemplaires)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1002,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— modifiez les champs ci-dessous, puis Entrée ou Tout appliquer</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Mettre les étiquettes en file</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Les unités sérialisées sélectionnées seront définitivement supprimées. Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -930,6 +1078,17 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>La réponse du serveur d’impression est illisible : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Vérifier les doublons</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1354,49 @@
     </message>
 </context>
 <context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Ajout rapide de numéros de série</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Premier numéro</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Dernier numéro</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Appliquer l&apos;ajout rapide</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>Le début par défaut est le dernier numéro numérique + 1 ; sinon, il commence à 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>Ajouter %1 unités ?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
     <name>QuickInventoryAddModel</name>
     <message>
         <source>Add %1 to Stock</source>
@@ -1351,6 +1553,45 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Sélectionnez une ligne à modifier. Ctrl+clic ou Maj+clic pour une sélection multiple.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Réimprimer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
@@ -1498,6 +1739,57 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>L&apos;import d&apos;unités depuis Google Sheets n&apos;est pas encore disponible</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Étiquettes mises en file pour réimpression</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unité ajoutée</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unités ajoutées</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-mail envoyé</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Ouvert dans l’application de messagerie</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Signature enregistrée</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Bon de travail enregistré</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Bon de travail créé</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unité(s) en file pour les étiquettes</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>Supprimer %1 unité ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>Supprimer %1 unités ?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unité(s) supprimée(s)</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1605,10 +1897,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notes...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>Aucun bon</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Rechercher des clients...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>E-mail du client</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Téléphone du client</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Entreprise du client</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Adresse du client</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Créer une fiche client à l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>E-mail envoyé %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Envoi de l’e-mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Conditions générales</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>Aucune signature recueillie</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Signer maintenant</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Supprimer le bon de travail</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Modifier le bon de travail</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Créer un bon de travail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d’échéance</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Date de la demande</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Compléments</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>En-tête / Conditions générales</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +2377,13 @@
     <message>
         <source>Actions</source>
         <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Étiquettes d’avancement</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,92 @@
     </message>
 </context>
 <context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Applica tutto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>revisione</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>colore</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>rivenditore</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Note impostate su %1 unità</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revisione impostata su %1 unità</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Colore impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Rivenditore impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Stato → %1 su %2 unità</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Cliente impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 aggiornati su %2 unità</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -559,6 +645,45 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contatta l’assistenza se il problema continua.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Controlla duplicati</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Pulizia automatica</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Mantieni la prima unità di ogni gruppo, elimina le altre</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Nessun duplicato trovato</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 numeri di serie univoci per %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>Trovati %1 gruppi di duplicati. Scegli quali unità mantenere.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Seriale: %1 (%2 copie)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1002,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— modifica i campi sotto, premi Invio o Applica tutto</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Metti etichette in coda</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Le unità serializzate selezionate verranno eliminate definitivamente. L&apos;operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -930,6 +1078,17 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Impossibile leggere la risposta del server di stampa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Controlla duplicati</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1354,49 @@
     </message>
 </context>
 <context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Aggiunta rapida seriali</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Seriale iniziale</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Seriale finale</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Inserimento manuale</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Applica aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>L&apos;inizio predefinito è l&apos;ultimo seriale numerico + 1; se non c&apos;è, parte da 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>Aggiungere %1 unità?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
     <name>QuickInventoryAddModel</name>
     <message>
         <source>Add %1 to Stock</source>
@@ -1351,6 +1553,45 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Seleziona una riga da modificare. Ctrl+clic o Maiusc+clic per la selezione multipla.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Ristampa</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
@@ -1498,6 +1739,57 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>L&apos;importazione di unità da Google Sheets non è ancora disponibile</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etichette in coda per la ristampa</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unità aggiunta</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unità aggiunte</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Email inviata</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Aperta nell’app di posta</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Firma salvata</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Ordine di lavoro salvato</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Ordine di lavoro creato</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unità in coda per le etichette</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>Eliminare %1 unità?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>Eliminare %1 unità?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unità eliminate</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1605,10 +1897,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Note...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>Nessun ordine</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Cerca clienti...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nome cliente</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Email cliente</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Telefono cliente</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Azienda cliente</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Indirizzo cliente</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Crea scheda cliente al salvataggio</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>Email inviata %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Invio email</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Termini e condizioni</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Richiesto</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>Nessuna firma acquisita</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Firma ora</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Elimina ordine di lavoro</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Modifica ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Crea ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Data di scadenza</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Data richiesta</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Richiesto</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Intestazione / Termini e condizioni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +2377,13 @@
     <message>
         <source>Actions</source>
         <translation>Azioni</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Tag di avanzamento</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,92 @@
     </message>
 </context>
 <context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>すべて適用</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択中</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>%1 台にメモを設定しました</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>%1 台にリビジョンを設定しました</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>%1 台に色を設定しました</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>%1 台に販売店を設定しました</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>ステータス → %1（%2 台）</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>%1 台に顧客を設定しました</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%2 台の %1 を更新しました</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -559,6 +645,45 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>問題が続く場合はサポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>重複を確認</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>自動クリーン</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>各グループの最初のユニットを残し、残りを削除します</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>重複は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%2 の一意なシリアル番号 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>重複グループが %1 件見つかりました。残すユニットを選んでください。</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>シリアル: %1（%2 件）</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1002,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— 下のフィールドを編集し、Return キーか「すべて適用」を押します</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>ラベルをキューに追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択中</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>選択したシリアル管理ユニットを完全に削除します。この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -930,6 +1078,17 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>プリントサーバの応答を読み取れませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>重複を確認</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1354,49 @@
     </message>
 </context>
 <context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>シリアルのクイック追加</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>開始シリアル</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>終了シリアル</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>手動指定</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>クイック追加を適用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>既定の開始値は最後の数値シリアル + 1 です。なければ 1 から始まります。</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>%1 台を追加しますか？</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
     <name>QuickInventoryAddModel</name>
     <message>
         <source>Add %1 to Stock</source>
@@ -1351,6 +1553,45 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>編集するシリアルの行を選択してください。Ctrl+クリックまたは Shift+クリックで複数選択できます。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>再印刷</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
@@ -1498,6 +1739,57 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>Google Sheetsからのユニットの読み込みはまだ利用できません</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>再印刷用のラベルをキューに追加しました</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>ユニットを追加しました</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>ユニットを追加しました</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>メールを送信しました</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>メールアプリで開きました</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>署名を保存しました</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>作業指示を保存しました</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>作業指示を作成しました</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 台のラベルをキューに追加しました</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>%1 台のユニットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>%1 台のユニットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 台を削除しました</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1605,10 +1897,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>チェックリスト</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>メモ...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>作業指示なし</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>カスタムフィールド</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>選択...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>顧客を検索...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>顧客名</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>顧客のメール</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>顧客の電話番号</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>顧客の会社</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>顧客の住所</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>保存時に顧客レコードを作成</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>メール送信済み %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>メール送信中</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>チェックリスト</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>カスタムフィールド</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>署名はまだありません</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>今すぐ署名</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>作業指示を削除</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>作業指示を編集</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>作業指示を作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>ヘッダー / 利用規約</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +2377,13 @@
     <message>
         <source>Actions</source>
         <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>進捗タグ</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,9 @@
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Production/DuplicateSerialView.h"
 #include "Views/Production/PrintQueueSheet.h"
+#include "Views/Production/ProductionCsvMenu.h"
 #include "Views/Production/ProductionFieldsManager.h"
 #include "Views/Production/ProductionItemBar.h"
 #include "Views/Production/ProductionUnitsPane.h"
@@ -51,9 +53,9 @@ EmptyStateView* replaceEmptyState(QWidget* holder, EmptyStateView* previous, con
 }
 
 ProductionView::ProductionView(ModelContext& context, IntegrationService& integrations, ToastManager& toasts,
-                               QWidget* parent)
+                               PrintQueueService& printQueue, QWidget* parent)
     : QWidget(parent)
-    , m_model(new ProductionScreenModel(context, integrations, toasts, this))
+    , m_model(new ProductionScreenModel(context, integrations, toasts, printQueue, this))
     , m_header(new PageHeader(tr("Production"), context, this))
     , m_tabs(new QTabBar(this))
     , m_tabContent(new QStackedWidget(this))
@@ -67,14 +69,17 @@ ProductionView::ProductionView(ModelContext& context, IntegrationService& integr
     for (int i = 0; i < kProductionTabs.allCases().size(); ++i)
         m_tabs->addTab(QString());
     m_itemBar = new ProductionItemBar(*m_model, this);
+    m_csvMenu = new ProductionCsvMenu(*m_model, this);
 
     m_tabContent->addWidget(m_ordersHolder);
     m_tabContent->addWidget(m_historyHolder);
     m_tabContent->addWidget(buildSerialsContent());
 
-    auto* headerRow = new QVBoxLayout;
+    // The screen's own top row stands in for the window toolbar.
+    auto* headerRow = new QHBoxLayout;
     headerRow->setContentsMargins(16, 16, 16, 8);
-    headerRow->addWidget(m_header);
+    headerRow->addWidget(m_header, 1);
+    headerRow->addWidget(m_csvMenu);
     auto* tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(16, 8, 16, 8);
     tabRow->addWidget(m_tabs);
@@ -224,6 +229,9 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
         dialog = new ProductionFieldsManager(m_model->modelContext(), m_model->toastManager(), this);
     else if (sheet == Sheet::PrintQueue)
         dialog = new PrintQueueSheet(this);
+    else if (sheet == Sheet::Duplicates && m_model->selectedItem())
+        dialog = new DuplicateSerialView(*m_model->selectedItem(), m_model->modelContext(), m_model->toastManager(),
+                                         this);
     if (!dialog)
         return;
     dialog->setProperty("sheet", int(sheet));

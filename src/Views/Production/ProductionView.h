@@ -9,6 +9,7 @@
 class EmptyStateView;
 class ModelContext;
 class PageHeader;
+class ProductionCsvMenu;
 class ProductionItemBar;
 class ProductionUnitsPane;
 class QLabel;
@@ -24,12 +25,14 @@ class ProductionView : public QWidget {
 
 public:
     explicit ProductionView(ModelContext& context, IntegrationService& integrations = IntegrationService::shared(),
-                            ToastManager& toasts = ToastManager::shared(), QWidget* parent = nullptr);
+                            ToastManager& toasts = ToastManager::shared(),
+                            PrintQueueService& printQueue = PrintQueueService::shared(), QWidget* parent = nullptr);
 
     ProductionScreenModel& model() const { return *m_model; }
     QString title() const;
     QTabBar* tabBar() const { return m_tabs; }
     ProductionItemBar* itemBar() const { return m_itemBar; }
+    ProductionCsvMenu* csvMenu() const { return m_csvMenu; }
     ProductionUnitsPane* unitsPane() const { return m_unitsPane; }
     // The content of the active tab and, on Serials, of its current state.
     QWidget* currentContent() const;
@@ -60,6 +63,7 @@ private:
     EmptyStateView* m_ordersPlaceholder = nullptr;
     EmptyStateView* m_historyPlaceholder = nullptr;
     ProductionItemBar* m_itemBar = nullptr;
+    ProductionCsvMenu* m_csvMenu = nullptr;
     QStackedWidget* m_serialsContent = nullptr;
     QWidget* m_noSerializedItemsHolder = nullptr;
     EmptyStateView* m_noSerializedItems = nullptr;
