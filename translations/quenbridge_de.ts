@@ -374,6 +374,136 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 Artikel ausgewählt</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Auf %1 Artikel anwenden</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>Keine Artikel zum Aktualisieren gefunden</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 Artikel aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Massenbearbeitung</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Kategorie ändern</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Unterkategorie ändern</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Typ ändern</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Lagerort ändern</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Meldebestand</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Meldebestand ändern</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Nachbestellen bei: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Verkaufspreis ändern</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Sync-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Sync mit Square ändern</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Mit Square synchronisieren</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Sync mit Google ändern</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Mit Google Sheets synchronisieren</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Sync mit Shopify ändern</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Mit Shopify synchronisieren</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Artikelart</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Artikelart ändern</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Interne Komponente</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
     <name>BulkEditPanel</name>
     <message>
         <source>Status</source>
@@ -740,6 +870,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Menge: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>Im Rückstand</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Niedriger Bestand</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Preise &amp; Bestand</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Verfolgung</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importiert aus:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Artikel löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Zum Verschieben ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -788,6 +975,32 @@
     <message>
         <source>Scan</source>
         <translation>Scannen</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Menge bearbeiten</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Menge auf %1 aktualisiert</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1110,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>Möchten Sie %1 Artikel wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (alle)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Alle auswählen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -915,6 +1144,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Nach Name, SKU, Kategorie, Lagerort suchen...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Neues Komponentenfeld</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Geben Sie einen Namen für das neue Komponentenfeld ein.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Artikel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Produkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Interne Komponente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Artikel in Serie hinzufügen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -949,6 +1226,25 @@
     <message>
         <source>Show All</source>
         <translation>Alle anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Strg+Klick zum Umschalten, Umschalt+Klick für Bereichsauswahl)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Auswahl bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,136 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 artículos seleccionados</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Aplicar a %1 artículos</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>No se encontraron artículos para actualizar</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 artículos actualizados</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Edición masiva</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Cambiar subcategoría</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Cambiar ubicación</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto de pedido</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Cambiar punto de pedido</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Pedir a partir de: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Cambiar precio de venta</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Opciones de sincronización</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Cambiar sincronización con Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizar con Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Cambiar sincronización con Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizar con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Cambiar sincronización con Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizar con Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Cambiar tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>BulkEditPanel</name>
     <message>
         <source>Status</source>
@@ -740,6 +870,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Cant.: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>PEND</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>Pendiente de pedido</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Stock bajo</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Precios y stock</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importado de:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar artículo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Arrastra para mover</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -788,6 +975,32 @@
     <message>
         <source>Scan</source>
         <translation>Escanear</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Editar cantidad</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Cantidad actualizada a %1</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1110,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>¿Seguro que quieres eliminar %1 artículos? Esta acción no se puede deshacer.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (todos)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Seleccionar todo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -915,6 +1144,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Buscar por nombre, SKU, categoría, ubicación...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuevo campo de componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Introduzca un nombre para el nuevo campo de componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Añadir rápido</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir artículo</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Añadir producto</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Añadir componente interno</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Añadir artículos en lote</translation>
     </message>
     <message>
         <source>Print</source>
@@ -949,6 +1226,25 @@
     <message>
         <source>Show All</source>
         <translation>Mostrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic para alternar, Mayús+clic para seleccionar un rango)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Editar selección</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Eliminar selección</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

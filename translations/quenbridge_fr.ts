@@ -374,6 +374,136 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 articles sélectionnés</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Appliquer à %1 articles</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>Aucun article à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 articles mis à jour</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Modification groupée</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Modifier la catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Modifier la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Modifier le type</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Modifier l’emplacement</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Modifier le seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Réapprovisionner à : %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Modifier le prix de vente</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Options de synchronisation</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Modifier la synchro Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Synchroniser avec Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Modifier la synchro Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Synchroniser avec Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Modifier la synchro Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Synchroniser avec Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Type d’article</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Modifier le type d’article</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Composant interne</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>BulkEditPanel</name>
     <message>
         <source>Status</source>
@@ -740,6 +870,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qté : %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>RUPT</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>En rupture</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Stock faible</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Prix et stock</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importé de :</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l’article</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Faire glisser pour déplacer</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -788,6 +975,32 @@
     <message>
         <source>Scan</source>
         <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Modifier la quantité</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Quantité mise à jour : %1</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1110,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment supprimer %1 articles ? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (tous)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Tout sélectionner (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -915,6 +1144,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Rechercher par nom, SKU, catégorie, emplacement...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nouveau champ de composant</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un article</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Ajouter un produit</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Ajouter un composant interne</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Ajout d’articles en lot</translation>
     </message>
     <message>
         <source>Print</source>
@@ -949,6 +1226,25 @@
     <message>
         <source>Show All</source>
         <translation>Tout afficher</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic pour basculer, Maj+clic pour sélectionner une plage)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifier la sélection</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,136 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 articoli selezionati</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Applica a %1 articoli</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>Nessun articolo da aggiornare</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 articoli aggiornati</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Modifica multipla</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Modifica categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Modifica sottocategoria</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Modifica tipo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Modifica ubicazione</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto di riordino</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Modifica punto di riordino</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Riordina a: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Modifica prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Opzioni di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Modifica sincronizzazione con Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizza con Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Modifica sincronizzazione con Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizza con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Modifica sincronizzazione con Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizza con Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo di articolo</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Modifica tipo di articolo</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>BulkEditPanel</name>
     <message>
         <source>Status</source>
@@ -740,6 +870,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qtà: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>In arretrato</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Scorte basse</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Prezzi e scorte</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Tracciamento</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importato da:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Elimina articolo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Trascina per spostare</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -788,6 +975,32 @@
     <message>
         <source>Scan</source>
         <translation>Scansiona</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Modifica quantità</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Quantità aggiornata a %1</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1110,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>Eliminare davvero %1 articoli? L’operazione non può essere annullata.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (tutti)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Seleziona tutto (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -915,6 +1144,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Cerca per nome, SKU, categoria, ubicazione...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuovo campo componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Inserisci un nome per il nuovo campo componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Aggiungi articolo</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Aggiungi prodotto</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Aggiungi componente interno</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Aggiunta articoli in blocco</translation>
     </message>
     <message>
         <source>Print</source>
@@ -949,6 +1226,25 @@
     <message>
         <source>Show All</source>
         <translation>Mostra tutto</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic per alternare, Maiusc+clic per selezionare un intervallo)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifica selezionati</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Elimina selezionati</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>

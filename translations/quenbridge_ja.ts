@@ -374,6 +374,136 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 件のアイテムを選択</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>%1 件のアイテムに適用</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>更新するアイテムが見つかりません</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 件のアイテムを更新しました</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>一括編集</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>カテゴリを変更</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>サブカテゴリを変更</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>タイプを変更</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>保管場所を変更</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>発注点を変更</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>発注点: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>販売価格を変更</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>同期フラグ</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Square同期を変更</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Squareと同期</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Google同期を変更</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Google スプレッドシートと同期</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Shopify同期を変更</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Shopifyと同期</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>品目の種類</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>アイテムの種類を変更</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>内部部品</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>BulkEditPanel</name>
     <message>
         <source>Status</source>
@@ -740,6 +870,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>数量: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>入荷待</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>入荷待ち</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>在庫少</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>価格と在庫</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>トラッキング</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>インポート元:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>アイテムを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>ドラッグして移動</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -788,6 +975,32 @@
     <message>
         <source>Scan</source>
         <translation>スキャン</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>数量を編集</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>数量を%1に更新しました</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1110,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>%1 件のアイテムを削除してもよろしいですか？この操作は取り消せません。</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (すべて)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>すべて選択 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -915,6 +1144,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>名前、SKU、カテゴリ、保管場所で検索...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>新しい部品フィールド</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>新しい部品フィールドの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>クイック追加</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>品目を追加</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>製品を追加</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>内部部品を追加</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>品目の一括追加</translation>
     </message>
     <message>
         <source>Print</source>
@@ -949,6 +1226,25 @@
     <message>
         <source>Show All</source>
         <translation>すべて表示</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+クリックで切り替え、Shift+クリックで範囲選択)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>選択項目を編集</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>選択項目を削除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
