@@ -653,10 +653,106 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>Mappa colonne CSV</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Alcune colonne del CSV non corrispondono alle intestazioni previste. Mappale qui sotto o salta le colonne non necessarie.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Abbinate automaticamente</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Nessuna colonna abbinata automaticamente.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>Da mappare</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>Tutte le colonne corrispondono!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>Salvataggio CSV non riuscito: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>File CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 articoli da importare. Trovate %2 nuove classificazioni da creare.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importa %1 articoli</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Nuove classificazioni</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Nuove categorie</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Nuove sottocategorie</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Nuovi tipi</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Controlla aggiornamenti…</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWell</name>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1100,29 @@
     </message>
 </context>
 <context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Il file CSV è vuoto.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importazione articoli…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Importati %1 articoli.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
+    </message>
+</context>
+<context>
     <name>InventoryColumn</name>
     <message>
         <source>Image</source>
@@ -1332,6 +1451,29 @@
     </message>
 </context>
 <context>
+    <name>NewCustomerSheet</name>
+    <message>
+        <source>New Customer</source>
+        <translation>Nuovo cliente</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1469,6 +1611,232 @@
     </message>
 </context>
 <context>
+    <name>ProductionOrderCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Modifica ordine</translation>
+    </message>
+    <message>
+        <source>Delete Order</source>
+        <translation>Elimina ordine</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 articolo</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articoli</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Ordine di magazzino</translation>
+    </message>
+    <message>
+        <source>No Customer</source>
+        <translation>Nessun cliente</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Scadenza: da definire</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Scadenza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormModel</name>
+    <message>
+        <source>The next order number could not be read: %1</source>
+        <translation>Impossibile leggere il prossimo numero d&apos;ordine: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormView</name>
+    <message>
+        <source>New Production Order</source>
+        <translation>Nuovo ordine di produzione</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Modifica ordine</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>Righe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>Dettagli ordine</translation>
+    </message>
+    <message>
+        <source>Order #</source>
+        <translation>Ordine n.</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Magazzino</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Order Type</source>
+        <translation>Tipo di ordine</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Cerca clienti...</translation>
+    </message>
+    <message>
+        <source>Or enter name manually</source>
+        <translation>Oppure inserisci il nome manualmente</translation>
+    </message>
+    <message>
+        <source>New Customer</source>
+        <translation>Nuovo cliente</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Date Ordered: Now</source>
+        <translation>Data ordine: adesso</translation>
+    </message>
+    <message>
+        <source>Date Ordered</source>
+        <translation>Data ordine</translation>
+    </message>
+    <message>
+        <source>Due Date: TBD</source>
+        <translation>Scadenza: da definire</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderLinesEditor</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Aggiungi articolo</translation>
+    </message>
+    <message>
+        <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
+        <translation>Nessun articolo prodotto trovato. Contrassegna gli articoli come &quot;Prodotto internamente&quot; in Inventario.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListModel</name>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Tutti gli stati</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order &quot;%1&quot;?</source>
+        <translation>Vuoi davvero eliminare l&apos;ordine &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListView</name>
+    <message>
+        <source>No Order History</source>
+        <translation>Nessuno storico ordini</translation>
+    </message>
+    <message>
+        <source>Completed and canceled orders will appear here.</source>
+        <translation>Gli ordini completati e annullati appariranno qui.</translation>
+    </message>
+    <message>
+        <source>No Production Orders</source>
+        <translation>Nessun ordine di produzione</translation>
+    </message>
+    <message>
+        <source>Create a production order to track manufactured items.</source>
+        <translation>Crea un ordine di produzione per seguire gli articoli prodotti.</translation>
+    </message>
+    <message>
+        <source>Search orders...</source>
+        <translation>Cerca ordini...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>Stati</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>Nuovo ordine</translation>
+    </message>
+    <message>
+        <source>Delete Production Order</source>
+        <translation>Elimina ordine di produzione</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSortField</name>
     <message>
         <source>Mfg Date</source>
@@ -1532,28 +1900,58 @@
         <translation>Seleziona un articolo con numero di serie per vedere le unità di produzione</translation>
     </message>
     <message>
-        <source>Production Orders</source>
-        <translation>Ordini di produzione</translation>
-    </message>
-    <message>
-        <source>Active production orders are not available in this version.</source>
-        <translation>Gli ordini di produzione attivi non sono disponibili in questa versione.</translation>
-    </message>
-    <message>
-        <source>Order History</source>
-        <translation>Cronologia ordini</translation>
-    </message>
-    <message>
-        <source>Completed and canceled production orders are not available in this version.</source>
-        <translation>Gli ordini di produzione completati e annullati non sono disponibili in questa versione.</translation>
-    </message>
-    <message>
         <source>No Serialized Items</source>
         <translation>Nessun articolo con numero di serie</translation>
     </message>
     <message>
         <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
         <translation>Contrassegna un articolo di magazzino come &quot;Con numero di serie&quot; per seguire qui le singole unità.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsModel</name>
+    <message>
+        <source>Delete tag &quot;%1&quot;?</source>
+        <translation>Eliminare il tag &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsView</name>
+    <message>
+        <source>New tag name</source>
+        <translation>Nome del nuovo tag</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>No Progress Tags</source>
+        <translation>Nessun tag di avanzamento</translation>
+    </message>
+    <message>
+        <source>Add tags to visually track work order progress.</source>
+        <translation>Aggiungi tag per seguire visivamente l&apos;avanzamento degli ordini di lavoro.</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>Nome del tag</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Elimina tag</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +2207,14 @@
         <source>Component Fields</source>
         <translation>Campi componente</translation>
     </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Tag di avanzamento</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -1892,6 +2298,84 @@
     <message>
         <source>INVENTORY</source>
         <translation>INVENTARIO</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerModel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambra</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Vuoi davvero eliminare &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerView</name>
+    <message>
+        <source>Add Status</source>
+        <translation>Aggiungi stato</translation>
+    </message>
+    <message>
+        <source>Status Tags</source>
+        <translation>Tag di stato</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>Nome dello stato</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>No status tags defined.</source>
+        <translation>Nessun tag di stato definito.</translation>
+    </message>
+    <message>
+        <source>Delete Status Tag</source>
+        <translation>Elimina tag di stato</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -2066,6 +2550,18 @@
     <message>
         <source>Work order created</source>
         <translation>Ordine di lavoro creato</translation>
+    </message>
+    <message>
+        <source>Order created</source>
+        <translation>Ordine creato</translation>
+    </message>
+    <message>
+        <source>Order updated</source>
+        <translation>Ordine aggiornato</translation>
+    </message>
+    <message>
+        <source>Order deleted</source>
+        <translation>Ordine eliminato</translation>
     </message>
 </context>
 <context>
