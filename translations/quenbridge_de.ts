@@ -1561,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>Artikel in Serie hinzufügen</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1785,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF sichern</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1797,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Druckserver nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Ungültige Antwort vom Druckserver</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Verbindung zum Druckserver nicht möglich</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>Die Antwort des Druckservers ist nicht lesbar: %1</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>Añadir artículos en lote</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1785,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1797,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>No se encontró el servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Respuesta no válida del servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>No se pudo conectar con el servidor de impresión</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Conecta primero Google Sheets</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>Ajout d’articles en lot</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1785,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1797,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Serveur d’impression introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Réponse non valide du serveur d’impression</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Impossible de se connecter au serveur d’impression</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>La réponse du serveur d’impression est illisible : %1</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Connectez d&apos;abord Google Sheets</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>Aggiunta articoli in blocco</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1785,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documenti PDF</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1797,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Server di stampa non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Risposta non valida dal server di stampa</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Impossibile connettersi al server di stampa</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>Impossibile leggere la risposta del server di stampa: %1</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Collega prima Google Sheets</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
     </message>
 </context>
 <context>

@@ -1561,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>品目の一括追加</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1785,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDFを保存</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF書類</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1797,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>プリントサーバが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>プリントサーバからの応答が無効です</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>プリントサーバに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>プリントサーバの応答を読み取れませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
     </message>
 </context>
 <context>
