@@ -25,7 +25,8 @@ TEST(SettingsViewTest, ShowsEachSectionInPlaceBuiltAnew)
     QStringList titles;
     for (int row = 0; row < hub.sectionList()->count(); ++row)
         titles.append(hub.sectionList()->item(row)->text());
-    EXPECT_EQ(titles, (QStringList{u"Business Profile"_s, u"Categories & Types"_s, u"Component Fields"_s}));
+    EXPECT_EQ(titles, (QStringList{u"Business Profile"_s, u"Categories & Types"_s, u"Component Fields"_s,
+                               u"WO Templates"_s}));
     EXPECT_TRUE(hub.selectedSectionId().isEmpty());
 
     hub.selectSection(u"taxonomy"_s);

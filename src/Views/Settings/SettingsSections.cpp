@@ -3,6 +3,7 @@
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/TaxonomySettingsView.h"
+#include "Views/Settings/WOTemplatesSettingsView.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +28,9 @@ const QList<SettingsSection>& all()
          [](const SettingsEnvironment& environment) {
              return new ComponentFieldsManagerView(environment.context, environment.dismiss);
          }},
+        {QStringLiteral("woTemplates"), QT_TRANSLATE_NOOP("SettingsSections", "WO Templates"),
+         QStringLiteral("doc.text"),
+         [](const SettingsEnvironment& environment) { return new WOTemplatesSettingsView(environment.context); }},
     };
     return sections;
 }
