@@ -1,2351 +1,2552 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
-    <context>
-        <name>AboutBox</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Über Quenbridge</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Entwickelt von Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppearancePreference</name>
-        <message>
-            <source>System</source>
-            <translation>System</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Hell</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>Dunkel</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplicationMenu</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Über Quenbridge</translation>
-        </message>
-        <message>
-            <source>Quit Quenbridge</source>
-            <translation>Quenbridge beenden</translation>
-        </message>
-    </context>
-    <context>
-        <name>AreaScreens</name>
-        <message>
-            <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-            <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
-        </message>
-        <message>
-            <source>The people you work for, with their contact details, work orders, units and orders.</source>
-            <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
-        </message>
-        <message>
-            <source>The components that make up each product you build, with its estimated cost.</source>
-            <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
-        </message>
-        <message>
-            <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-            <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
-        </message>
-        <message>
-            <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-            <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BarcodeScannerView</name>
-        <message>
-            <source>Go</source>
-            <translation>Los</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Barcode scannen</translation>
-        </message>
-        <message>
-            <source>Scan or Enter Barcode</source>
-            <translation>Barcode scannen oder eingeben</translation>
-        </message>
-        <message>
-            <source>Use a USB barcode scanner or type manually</source>
-            <translation>Verwenden Sie einen USB-Barcodescanner oder tippen Sie manuell</translation>
-        </message>
-        <message>
-            <source>Barcode value...</source>
-            <translation>Barcodewert...</translation>
-        </message>
-    </context>
-    <context>
-        <name>BasicInfoSection</name>
-        <message>
-            <source>Basic Information</source>
-            <translation>Grundinformationen</translation>
-        </message>
-        <message>
-            <source>SKU is required. Enter one manually or click Generate.</source>
-            <translation>Eine SKU ist erforderlich. Geben Sie eine manuell ein oder klicken Sie auf „Generieren“.</translation>
-        </message>
-        <message>
-            <source>Prefix</source>
-            <translation>Präfix</translation>
-        </message>
-        <message>
-            <source>Random</source>
-            <translation>Zufällig</translation>
-        </message>
-        <message>
-            <source>Changing the Internal SKU may break sync links. Use with caution.</source>
-            <translation>Das Ändern der internen SKU kann Synchronisierungsverknüpfungen unterbrechen. Mit Vorsicht verwenden.</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>Generieren</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Barcode scannen</translation>
-        </message>
-        <message>
-            <source>Item Name</source>
-            <translation>Artikelname</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>Interne SKU</translation>
-        </message>
-        <message>
-            <source>Barcode</source>
-            <translation>Barcode</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message>
-            <source>Auto-generated on save</source>
-            <translation>Wird beim Speichern erzeugt</translation>
-        </message>
-        <message>
-            <source>Unlock to edit Internal SKU</source>
-            <translation>Entsperren, um die interne SKU zu bearbeiten</translation>
-        </message>
-        <message>
-            <source>Lock Internal SKU</source>
-            <translation>Interne SKU sperren</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddInlinePrompt</name>
-        <message>
-            <source>New Component Field</source>
-            <translation>Neues Komponentenfeld</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new component field.</source>
-            <translation>Geben Sie einen Namen für das neue Komponentenfeld ein.</translation>
-        </message>
-        <message>
-            <source>Field name</source>
-            <translation>Feldname</translation>
-        </message>
-        <message>
-            <source>New Category</source>
-            <translation>Neue Kategorie</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new category.</source>
-            <translation>Geben Sie einen Namen für die neue Kategorie ein.</translation>
-        </message>
-        <message>
-            <source>Category name</source>
-            <translation>Kategoriename</translation>
-        </message>
-        <message>
-            <source>New Subcategory</source>
-            <translation>Neue Unterkategorie</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new subcategory.</source>
-            <translation>Geben Sie einen Namen für die neue Unterkategorie ein.</translation>
-        </message>
-        <message>
-            <source>Subcategory name</source>
-            <translation>Name der Unterkategorie</translation>
-        </message>
-        <message>
-            <source>New Type</source>
-            <translation>Neuer Typ</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new type.</source>
-            <translation>Geben Sie einen Namen für den neuen Typ ein.</translation>
-        </message>
-        <message>
-            <source>Type name</source>
-            <translation>Typname</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsModel</name>
-        <message>
-            <source>Created %1 internal component</source>
-            <translation>%1 interne Komponente erstellt</translation>
-        </message>
-        <message>
-            <source>Created %1 internal components</source>
-            <translation>%1 interne Komponenten erstellt</translation>
-        </message>
-        <message>
-            <source>Created %1 product</source>
-            <translation>%1 Produkt erstellt</translation>
-        </message>
-        <message>
-            <source>Created %1 products</source>
-            <translation>%1 Produkte erstellt</translation>
-        </message>
-        <message>
-            <source>Create %1 Item</source>
-            <translation>%1 Artikel erstellen</translation>
-        </message>
-        <message>
-            <source>Create %1 Items</source>
-            <translation>%1 Artikel erstellen</translation>
-        </message>
-        <message>
-            <source>%1 item, %2 total units</source>
-            <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
-        </message>
-        <message>
-            <source>%1 items, %2 total units</source>
-            <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
-        </message>
-        <message>
-            <source>Total: $%1</source>
-            <translation>Gesamt: $%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsView</name>
-        <message>
-            <source>Bulk Add Items</source>
-            <translation>Artikel in Serie hinzufügen</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>Produkt</translation>
-        </message>
-        <message>
-            <source>Internal Component</source>
-            <translation>Interne Komponente</translation>
-        </message>
-        <message>
-            <source>Item Type</source>
-            <translation>Artikelart</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddPropertiesSection</name>
-        <message>
-            <source>Shared Item Properties</source>
-            <translation>Gemeinsame Artikeleigenschaften</translation>
-        </message>
-        <message>
-            <source>Apply Category</source>
-            <translation>Kategorie zuweisen</translation>
-        </message>
-        <message>
-            <source>Apply Unit of Measure</source>
-            <translation>Maßeinheit zuweisen</translation>
-        </message>
-        <message>
-            <source>Apply Location</source>
-            <translation>Lagerort zuweisen</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Lagerort</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Typ</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message>
-            <source>Subcategory</source>
-            <translation>Unterkategorie</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigene</translation>
-        </message>
-        <message>
-            <source>Custom unit</source>
-            <translation>Eigene Einheit</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>Einheit</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keine</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddRowsSection</name>
-        <message>
-            <source>Items to Add</source>
-            <translation>Hinzuzufügende Artikel</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Stückkosten</translation>
-        </message>
-        <message>
-            <source>Add Row</source>
-            <translation>Zeile hinzufügen</translation>
-        </message>
-        <message>
-            <source>Item name</source>
-            <translation>Artikelname</translation>
-        </message>
-        <message>
-            <source>Remove row</source>
-            <translation>Zeile entfernen</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddSharedFieldsSection</name>
-        <message>
-            <source>Shared Component Fields</source>
-            <translation>Gemeinsame Komponentenfelder</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Keine Komponentenfelder definiert.</translation>
-        </message>
-        <message>
-            <source>Add Field</source>
-            <translation>Feld hinzufügen</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Wert</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkEditPanel</name>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Kunde</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notizen</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revision</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Händler</translation>
-        </message>
-        <message>
-            <source>Apply All</source>
-            <translation>Alle anwenden</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Leeren</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 ausgewählt</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkUnitEdit</name>
-        <message>
-            <source>notes</source>
-            <translation>Notizen</translation>
-        </message>
-        <message>
-            <source>revision</source>
-            <translation>Revision</translation>
-        </message>
-        <message>
-            <source>color</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>dealer</source>
-            <translation>Händler</translation>
-        </message>
-        <message>
-            <source>Notes set on %1 unit(s)</source>
-            <translation>Notizen für %1 Einheit(en) gesetzt</translation>
-        </message>
-        <message>
-            <source>Revision set on %1 unit(s)</source>
-            <translation>Revision für %1 Einheit(en) gesetzt</translation>
-        </message>
-        <message>
-            <source>Color set on %1 unit(s)</source>
-            <translation>Farbe für %1 Einheit(en) gesetzt</translation>
-        </message>
-        <message>
-            <source>Dealer set on %1 unit(s)</source>
-            <translation>Händler für %1 Einheit(en) gesetzt</translation>
-        </message>
-        <message>
-            <source>Status → %1 on %2 unit(s)</source>
-            <translation>Status → %1 für %2 Einheit(en)</translation>
-        </message>
-        <message>
-            <source>Customer set on %1 unit(s)</source>
-            <translation>Kunde für %1 Einheit(en) gesetzt</translation>
-        </message>
-        <message>
-            <source>Updated %1 on %2 unit(s)</source>
-            <translation>%1 für %2 Einheit(en) aktualisiert</translation>
-        </message>
-    </context>
-    <context>
-        <name>BusinessSettingsView</name>
-        <message>
-            <source>This information appears on printed labels and reports.</source>
-            <translation>Diese Angaben erscheinen auf gedruckten Etiketten und Berichten.</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Sichern</translation>
-        </message>
-        <message>
-            <source>LOGO</source>
-            <translation>LOGO</translation>
-        </message>
-        <message>
-            <source>Choose Logo</source>
-            <translation>Logo auswählen</translation>
-        </message>
-        <message>
-            <source>Remove Logo</source>
-            <translation>Logo entfernen</translation>
-        </message>
-        <message>
-            <source>No Logo</source>
-            <translation>Kein Logo</translation>
-        </message>
-        <message>
-            <source>Business Info</source>
-            <translation>Firmenangaben</translation>
-        </message>
-        <message>
-            <source>Use DBA as dealer name</source>
-            <translation>Handelsnamen als Händlernamen verwenden</translation>
-        </message>
-        <message>
-            <source>Business Name</source>
-            <translation>Firmenname</translation>
-        </message>
-        <message>
-            <source>DBA (Doing Business As)</source>
-            <translation>Handelsname (DBA)</translation>
-        </message>
-        <message>
-            <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-            <translation>Wenn aktiviert, wird Ihr Handelsname als Händler eingetragen, wenn Sie direkt an einen Kunden verkaufen</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Adresse</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Telefon</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Website</source>
-            <translation>Website</translation>
-        </message>
-    </context>
-    <context>
-        <name>CheckForUpdatesView</name>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Nach Updates suchen…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompletionEmailSheet</name>
-        <message>
-            <source>Work Order Completed</source>
-            <translation>Arbeitsauftrag abgeschlossen</translation>
-        </message>
-        <message>
-            <source>Send a status update to the customer?</source>
-            <translation>Dem Kunden eine Statusmeldung senden?</translation>
-        </message>
-        <message>
-            <source>customer@example.com</source>
-            <translation>kunde@beispiel.de</translation>
-        </message>
-        <message>
-            <source>Skip</source>
-            <translation>Überspringen</translation>
-        </message>
-        <message>
-            <source>Send Status Update</source>
-            <translation>Statusmeldung senden</translation>
-        </message>
-        <message>
-            <source>Sending…</source>
-            <translation>Wird gesendet…</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsManagerView</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Feld hinzufügen</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Komponentenfelder</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Vorhandene Felder</translation>
-        </message>
-        <message>
-            <source>Add Custom Field</source>
-            <translation>Eigenes Feld hinzufügen</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Feldname</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Keine Komponentenfelder festgelegt.</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Delete Field</source>
-            <translation>Feld löschen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsModel</name>
-        <message>
-            <source>Delete component field "%1"? This cannot be undone.</source>
-            <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfirmationAlert</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentRouter</name>
-        <message>
-            <source>Select a section</source>
-            <translation>Wählen Sie einen Bereich</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatabaseErrorView</name>
-        <message>
-            <source>Database Error</source>
-            <translation>Datenbankfehler</translation>
-        </message>
-        <message>
-            <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
-            <translation>Quenbridge konnte seine Datenbank nicht öffnen. Ursache kann eine beschädigte Datei oder ein Berechtigungsproblem sein.</translation>
-        </message>
-        <message>
-            <source>Try these steps:</source>
-            <translation>Versuchen Sie Folgendes:</translation>
-        </message>
-        <message>
-            <source>Quit and relaunch the app.</source>
-            <translation>Beenden Sie die App und starten Sie sie neu.</translation>
-        </message>
-        <message>
-            <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
-            <translation>Wenn das Problem bestehen bleibt, stellen Sie eine Sicherung über Einstellungen &gt; Sicherung &amp; Wiederherstellung wieder her.</translation>
-        </message>
-        <message>
-            <source>Contact support if the issue continues.</source>
-            <translation>Wenden Sie sich an den Support, wenn das Problem weiterhin besteht.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DuplicateSerialView</name>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>Duplikate prüfen</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>Auto-Clean</source>
-            <translation>Automatisch bereinigen</translation>
-        </message>
-        <message>
-            <source>Keep the first unit in each group, delete the rest</source>
-            <translation>Die erste Einheit jeder Gruppe behalten, den Rest löschen</translation>
-        </message>
-        <message>
-            <source>No duplicates found</source>
-            <translation>Keine Duplikate gefunden</translation>
-        </message>
-        <message>
-            <source>%1 unique serials for %2</source>
-            <translation>%1 eindeutige Seriennummern für %2</translation>
-        </message>
-        <message>
-            <source>%1 duplicate group(s) found. Select which units to keep.</source>
-            <translation>%1 Duplikatgruppe(n) gefunden. Wählen Sie, welche Einheiten bleiben.</translation>
-        </message>
-        <message>
-            <source>Serial: %1 (%2 copies)</source>
-            <translation>Seriennummer: %1 (%2 Exemplare)</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>Images</source>
-            <translation>Bilder</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileMenu</name>
-        <message>
-            <source>File</source>
-            <translation>Datei</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Neues Fenster</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>Fenster schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>FilterSortBar</name>
-        <message>
-            <source>Search SKU, item, serial, notes...</source>
-            <translation>SKU, Artikel, Seriennummer, Notizen suchen...</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation>Sortieren</translation>
-        </message>
-        <message>
-            <source>All Statuses</source>
-            <translation>Alle Status</translation>
-        </message>
-        <message>
-            <source>Ascending</source>
-            <translation>Aufsteigend</translation>
-        </message>
-        <message>
-            <source>Descending</source>
-            <translation>Absteigend</translation>
-        </message>
-        <message>
-            <source>%1 rows</source>
-            <translation>%1 Zeilen</translation>
-        </message>
-    </context>
-    <context>
-        <name>IconActionButton</name>
-        <message>
-            <source>View</source>
-            <translation>Anzeigen</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Duplizieren</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>Teilen</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Senden</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Aktualisieren</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>Scannen</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryColumn</name>
-        <message>
-            <source>Image</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>Interne SKU</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message>
-            <source>Sub / Type</source>
-            <translation>Unterkat. / Typ</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Stückkosten</translation>
-        </message>
-        <message>
-            <source>Sale Price</source>
-            <translation>Verkaufspreis</translation>
-        </message>
-        <message>
-            <source>Source</source>
-            <translation>Quelle</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Lagerort</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>Aktionen</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormModel</name>
-        <message>
-            <source>Edit Internal Component</source>
-            <translation>Interne Komponente bearbeiten</translation>
-        </message>
-        <message>
-            <source>Edit Item</source>
-            <translation>Artikel bearbeiten</translation>
-        </message>
-        <message>
-            <source>Add Internal Component</source>
-            <translation>Interne Komponente hinzufügen</translation>
-        </message>
-        <message>
-            <source>Add Item</source>
-            <translation>Artikel hinzufügen</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListModel</name>
-        <message>
-            <source>Showing %1 of %2</source>
-            <translation>%1 von %2 angezeigt</translation>
-        </message>
-        <message>
-            <source>Delete Item</source>
-            <translation>Artikel löschen</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>%1 Artikel löschen</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
-            <translation>Möchten Sie „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
-            <translation>Möchten Sie %1 Artikel wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListView</name>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Search by name, SKU, category, location...</source>
-            <translation>Nach Name, SKU, Kategorie, Lagerort suchen...</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryMenu</name>
-        <message>
-            <source>Bulk Add Items…</source>
-            <translation>Artikel in Serie hinzufügen…</translation>
-        </message>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventar</translation>
-        </message>
-        <message>
-            <source>New Item…</source>
-            <translation>Neuer Artikel…</translation>
-        </message>
-        <message>
-            <source>Quick Add…</source>
-            <translation>Schnell hinzufügen…</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryPagingFooter</name>
-        <message>
-            <source>Load More</source>
-            <translation>Mehr laden</translation>
-        </message>
-        <message>
-            <source>Show All</source>
-            <translation>Alle anzeigen</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTab</name>
-        <message>
-            <source>Products</source>
-            <translation>Produkte</translation>
-        </message>
-        <message>
-            <source>Internal</source>
-            <translation>Intern</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTableView</name>
-        <message>
-            <source>View Details</source>
-            <translation>Details anzeigen</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Duplizieren</translation>
-        </message>
-        <message>
-            <source>Sync</source>
-            <translation>Synchronisieren</translation>
-        </message>
-        <message>
-            <source>Push to Google Sheets</source>
-            <translation>An Google Sheets senden</translation>
-        </message>
-        <message>
-            <source>Push to Shopify</source>
-            <translation>An Shopify senden</translation>
-        </message>
-        <message>
-            <source>Push to Square</source>
-            <translation>An Square senden</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>%1 Artikel löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>MultiSelectionBar</name>
-        <message>
-            <source>— edit fields below, press Return or Apply All</source>
-            <translation>— Felder unten bearbeiten, Eingabetaste oder „Alle anwenden“ drücken</translation>
-        </message>
-        <message>
-            <source>Queue Labels</source>
-            <translation>Etiketten einreihen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 ausgewählt</translation>
-        </message>
-        <message>
-            <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
-            <translation>Die ausgewählten Serieneinheiten werden endgültig gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamePrompt</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Erstellen</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintQueueSheet</name>
-        <message>
-            <source>Print Queue</source>
-            <translation>Druckwarteschlange</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>The print queue is not available in this version.</source>
-            <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionCsvMenu</name>
-        <message>
-            <source>CSV</source>
-            <translation>CSV</translation>
-        </message>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>Duplikate prüfen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldType</name>
-        <message>
-            <source>Text</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Zahl</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Datum</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldsManager</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Feld hinzufügen</translation>
-        </message>
-        <message>
-            <source>Production Fields</source>
-            <translation>Produktionsfelder</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Vorhandene Felder</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Feldname</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Typ</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>No custom production fields defined.</source>
-            <translation>Keine eigenen Produktionsfelder festgelegt.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionItemBar</name>
-        <message>
-            <source>Item</source>
-            <translation>Artikel</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>Felder</translation>
-        </message>
-        <message>
-            <source>Import from Sheets</source>
-            <translation>Aus Sheets importieren</translation>
-        </message>
-        <message>
-            <source>Print Queue</source>
-            <translation>Druckwarteschlange</translation>
-        </message>
-        <message>
-            <source>Select an item...</source>
-            <translation>Artikel auswählen...</translation>
-        </message>
-        <message>
-            <source>Import serialized units from Google Sheets</source>
-            <translation>Einheiten mit Seriennummer aus Google Sheets importieren</translation>
-        </message>
-        <message>
-            <source>Connect Google Sheets first</source>
-            <translation>Zuerst Google Sheets verbinden</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionSortField</name>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Herst.-Datum</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Seriennr.</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionTab</name>
-        <message>
-            <source>Orders</source>
-            <translation>Aufträge</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Serials</source>
-            <translation>Seriennummern</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionUnitsPane</name>
-        <message>
-            <source>No Units</source>
-            <translation>Keine Einheiten</translation>
-        </message>
-        <message>
-            <source>Use Quick Add to create serialized units.</source>
-            <translation>Mit Schnell hinzufügen Einheiten mit Seriennummer anlegen.</translation>
-        </message>
-        <message>
-            <source>Expand Quick Add</source>
-            <translation>Schnell hinzufügen öffnen</translation>
-        </message>
-        <message>
-            <source>No units match your filters.</source>
-            <translation>Keine Einheit entspricht den Filtern.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionView</name>
-        <message>
-            <source>Production</source>
-            <translation>Produktion</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>Reiter</translation>
-        </message>
-        <message>
-            <source>Select a serialized item to view production units</source>
-            <translation>Artikel mit Seriennummer auswählen, um seine Produktionseinheiten zu sehen</translation>
-        </message>
-        <message>
-            <source>Production Orders</source>
-            <translation>Fertigungsaufträge</translation>
-        </message>
-        <message>
-            <source>Active production orders are not available in this version.</source>
-            <translation>Aktive Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
-        </message>
-        <message>
-            <source>Order History</source>
-            <translation>Auftragsverlauf</translation>
-        </message>
-        <message>
-            <source>Completed and canceled production orders are not available in this version.</source>
-            <translation>Abgeschlossene und stornierte Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
-        </message>
-        <message>
-            <source>No Serialized Items</source>
-            <translation>Keine Artikel mit Seriennummer</translation>
-        </message>
-        <message>
-            <source>Mark an inventory item as "Serialized" to track individual units here.</source>
-            <translation>Markieren Sie einen Lagerartikel als "Mit Seriennummer", um hier einzelne Einheiten zu verfolgen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PullPreviewDialog</name>
-        <message>
-            <source>Import Preview</source>
-            <translation>Importvorschau</translation>
-        </message>
-        <message>
-            <source>Choose the items to import from %1.</source>
-            <translation>Wählen Sie die Artikel, die aus %1 importiert werden sollen.</translation>
-        </message>
-        <message>
-            <source>The preview holds no items.</source>
-            <translation>Die Vorschau enthält keine Artikel.</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importieren</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>all connected providers</source>
-            <translation>allen verbundenen Anbietern</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddFoundCard</name>
-        <message>
-            <source>Decrease</source>
-            <translation>Verringern</translation>
-        </message>
-        <message>
-            <source>Increase</source>
-            <translation>Erhöhen</translation>
-        </message>
-        <message>
-            <source>Item Found</source>
-            <translation>Artikel gefunden</translation>
-        </message>
-        <message>
-            <source>Current Qty</source>
-            <translation>Aktueller Bestand</translation>
-        </message>
-        <message>
-            <source>Adjust Quantity:</source>
-            <translation>Menge anpassen:</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddNewItemCard</name>
-        <message>
-            <source>Item Name *</source>
-            <translation>Artikelname *</translation>
-        </message>
-        <message>
-            <source>SKU *</source>
-            <translation>SKU *</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>Generieren</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Lagerort</translation>
-        </message>
-        <message>
-            <source>Create Item</source>
-            <translation>Artikel anlegen</translation>
-        </message>
-        <message>
-            <source>Quick add a new item with this barcode:</source>
-            <translation>Neuen Artikel mit diesem Barcode schnell anlegen:</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Cost</source>
-            <translation>Kosten</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keine</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddPanel</name>
-        <message>
-            <source>Quick Add Serials</source>
-            <translation>Seriennummern schnell hinzufügen</translation>
-        </message>
-        <message>
-            <source>Start Serial</source>
-            <translation>Erste Seriennummer</translation>
-        </message>
-        <message>
-            <source>End Serial</source>
-            <translation>Letzte Seriennummer</translation>
-        </message>
-        <message>
-            <source>Manual Override</source>
-            <translation>Manuell festlegen</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Herst.-Datum</translation>
-        </message>
-        <message>
-            <source>Apply Quick Add</source>
-            <translation>Schnell hinzufügen</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Zurücksetzen</translation>
-        </message>
-        <message>
-            <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
-            <translation>Der Start ist standardmäßig die letzte numerische Seriennummer + 1; ohne eine beginnt er bei 1.</translation>
-        </message>
-        <message>
-            <source>Add %1 units?</source>
-            <translation>%1 Einheiten hinzufügen?</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddModel</name>
-        <message>
-            <source>Add %1 to Stock</source>
-            <translation>%1 zum Bestand hinzufügen</translation>
-        </message>
-        <message>
-            <source>Remove %1 from Stock</source>
-            <translation>%1 aus dem Bestand entfernen</translation>
-        </message>
-        <message>
-            <source>Added %1 to "%2" (now %3)</source>
-            <translation>%1 zu "%2" hinzugefügt (jetzt %3)</translation>
-        </message>
-        <message>
-            <source>No item found for "%1"</source>
-            <translation>Kein Artikel für "%1" gefunden</translation>
-        </message>
-        <message>
-            <source>Created "%1" with qty %2</source>
-            <translation>"%1" mit Menge %2 angelegt</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddView</name>
-        <message>
-            <source>Lookup</source>
-            <translation>Suchen</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>Quick Add</source>
-            <translation>Schnell hinzufügen</translation>
-        </message>
-        <message>
-            <source>Scan or enter a barcode to find or add inventory</source>
-            <translation>Barcode scannen oder eingeben, um Bestand zu finden oder hinzuzufügen</translation>
-        </message>
-        <message>
-            <source>Barcode / SKU...</source>
-            <translation>Barcode / SKU...</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Barcode scannen</translation>
-        </message>
-    </context>
-    <context>
-        <name>SKUFormat</name>
-        <message>
-            <source>Auto</source>
-            <translation>Automatisch</translation>
-        </message>
-        <message>
-            <source>Category-Type-Product</source>
-            <translation>Kategorie-Typ-Produkt</translation>
-        </message>
-        <message>
-            <source>Product CamelCase</source>
-            <translation>Produkt in CamelCase</translation>
-        </message>
-        <message>
-            <source>Custom Pattern</source>
-            <translation>Eigenes Muster</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFeedback</name>
-        <message>
-            <source>Save failed: </source>
-            <translation>Speichern fehlgeschlagen: </translation>
-        </message>
-    </context>
-    <context>
-        <name>SerializedUnitStatus</name>
-        <message>
-            <source>Available</source>
-            <translation>Verfügbar</translation>
-        </message>
-        <message>
-            <source>Reserved</source>
-            <translation>Reserviert</translation>
-        </message>
-        <message>
-            <source>Consigned</source>
-            <translation>In Kommission</translation>
-        </message>
-        <message>
-            <source>Sold</source>
-            <translation>Verkauft</translation>
-        </message>
-        <message>
-            <source>In Repair</source>
-            <translation>In Reparatur</translation>
-        </message>
-        <message>
-            <source>Defective</source>
-            <translation>Defekt</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsSections</name>
-        <message>
-            <source>Business Profile</source>
-            <translation>Firmenprofil</translation>
-        </message>
-        <message>
-            <source>Categories &amp; Types</source>
-            <translation>Kategorien &amp; Typen</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Komponentenfelder</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Settings</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>Choose a section from the list.</source>
-            <translation>Wählen Sie einen Bereich aus der Liste.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SidebarView</name>
-        <message>
-            <source>Main</source>
-            <translation>Allgemein</translation>
-        </message>
-        <message>
-            <source>Operations</source>
-            <translation>Betrieb</translation>
-        </message>
-        <message>
-            <source>Analytics</source>
-            <translation>Analysen</translation>
-        </message>
-        <message>
-            <source>Quenbridge</source>
-            <translation>Quenbridge</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Entwickelt von Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>SingleUnitPanel</name>
-        <message>
-            <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
-            <translation>Wählen Sie eine Zeile zum Bearbeiten. Strg+Klick oder Umschalt+Klick für Mehrfachauswahl.</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notizen</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revision</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Händler</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Kunde</translation>
-        </message>
-        <message>
-            <source>Reprint</source>
-            <translation>Erneut drucken</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keine</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreenView</name>
-        <message>
-            <source>INVENTORY</source>
-            <translation>INVENTAR</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncConflictToast</name>
-        <message>
-            <source>%1 edit(s) overwritten by newer changes from another device</source>
-            <translation>%1 Änderung(en) durch neuere Änderungen von einem anderen Gerät überschrieben</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBar</name>
-        <message>
-            <source>All</source>
-            <translation>Alle</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBarModel</name>
-        <message>
-            <source>Not synced</source>
-            <translation>Nicht synchronisiert</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySectionCard</name>
-        <message>
-            <source>Categories</source>
-            <translation>Kategorien</translation>
-        </message>
-        <message>
-            <source>No categories yet.</source>
-            <translation>Noch keine Kategorien.</translation>
-        </message>
-        <message>
-            <source>New category name</source>
-            <translation>Name der neuen Kategorie</translation>
-        </message>
-        <message>
-            <source>Subcategories</source>
-            <translation>Unterkategorien</translation>
-        </message>
-        <message>
-            <source>No subcategories yet.</source>
-            <translation>Noch keine Unterkategorien.</translation>
-        </message>
-        <message>
-            <source>New subcategory name</source>
-            <translation>Name der neuen Unterkategorie</translation>
-        </message>
-        <message>
-            <source>Select Category</source>
-            <translation>Kategorie auswählen</translation>
-        </message>
-        <message>
-            <source>Item Types</source>
-            <translation>Artikeltypen</translation>
-        </message>
-        <message>
-            <source>No item types yet.</source>
-            <translation>Noch keine Artikeltypen.</translation>
-        </message>
-        <message>
-            <source>New type name</source>
-            <translation>Name des neuen Typs</translation>
-        </message>
-        <message>
-            <source>No Category</source>
-            <translation>Keine Kategorie</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 Artikel</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Sichern</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySettingsModel</name>
-        <message>
-            <source>Uncategorized</source>
-            <translation>Ohne Kategorie</translation>
-        </message>
-        <message>
-            <source>Delete Category</source>
-            <translation>Kategorie löschen</translation>
-        </message>
-        <message>
-            <source>Delete Subcategory</source>
-            <translation>Unterkategorie löschen</translation>
-        </message>
-        <message>
-            <source>Delete Item Type</source>
-            <translation>Artikeltyp löschen</translation>
-        </message>
-        <message>
-            <source>Delete "%1"? Items will become uncategorized.</source>
-            <translation>„%1“ löschen? Die Artikel sind dann ohne Kategorie.</translation>
-        </message>
-        <message>
-            <source>Delete "%1"?</source>
-            <translation>„%1“ löschen?</translation>
-        </message>
-    </context>
-    <context>
-        <name>Toast</name>
-        <message>
-            <source>Item created</source>
-            <translation>Artikel erstellt</translation>
-        </message>
-        <message>
-            <source>Item saved</source>
-            <translation>Artikel gespeichert</translation>
-        </message>
-        <message>
-            <source>Settings saved</source>
-            <translation>Einstellungen gesichert</translation>
-        </message>
-        <message>
-            <source>Importing units from Google Sheets is not available yet</source>
-            <translation>Das Importieren von Einheiten aus Google Sheets ist noch nicht verfügbar</translation>
-        </message>
-        <message>
-            <source>Labels queued for reprint</source>
-            <translation>Etiketten zum erneuten Drucken eingereiht</translation>
-        </message>
-        <message>
-            <source>Unit added</source>
-            <translation>Einheit hinzugefügt</translation>
-        </message>
-        <message>
-            <source>Units added</source>
-            <translation>Einheiten hinzugefügt</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>E-Mail gesendet</translation>
-        </message>
-        <message>
-            <source>Opened in mail app</source>
-            <translation>In der Mail-App geöffnet</translation>
-        </message>
-        <message>
-            <source>Signature saved</source>
-            <translation>Unterschrift gespeichert</translation>
-        </message>
-        <message>
-            <source>Work order saved</source>
-            <translation>Arbeitsauftrag gespeichert</translation>
-        </message>
-        <message>
-            <source>Work order created</source>
-            <translation>Arbeitsauftrag erstellt</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitActions</name>
-        <message>
-            <source>%1 unit(s) queued for labels</source>
-            <translation>%1 Einheit(en) für Etiketten eingereiht</translation>
-        </message>
-        <message>
-            <source>Delete %1 Unit?</source>
-            <translation>%1 Einheit löschen?</translation>
-        </message>
-        <message>
-            <source>Delete %1 Units?</source>
-            <translation>%1 Einheiten löschen?</translation>
-        </message>
-        <message>
-            <source>Deleted %1 unit(s)</source>
-            <translation>%1 Einheit(en) gelöscht</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitChoices</name>
-        <message>
-            <source>Units Per %1</source>
-            <translation>Einheiten pro %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitTableModel</name>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>Artikel</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Seriennr.</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Händler</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Kunde</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Herst.-Datum</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revision</translation>
-        </message>
-        <message>
-            <source>Selected</source>
-            <translation>Ausgewählt</translation>
-        </message>
-        <message>
-            <source>Not selected</source>
-            <translation>Nicht ausgewählt</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>Alle auswählen</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCardView</name>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Kunde</translation>
-        </message>
-        <message>
-            <source>N/A</source>
-            <translation>k. A.</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Fällig</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Checkliste</translation>
-        </message>
-        <message>
-            <source>%1 complete</source>
-            <translation>%1 erledigt</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>E-Mail gesendet</translation>
-        </message>
-        <message>
-            <source>Has terms</source>
-            <translation>Mit Bedingungen</translation>
-        </message>
-        <message>
-            <source>Signed</source>
-            <translation>Unterschrieben</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderChecklistSection</name>
-        <message>
-            <source>Checklist</source>
-            <translation>Checkliste</translation>
-        </message>
-        <message>
-            <source>Notes...</source>
-            <translation>Notizen...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderColumnView</name>
-        <message>
-            <source>No orders</source>
-            <translation>Keine Aufträge</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomFieldsSection</name>
-        <message>
-            <source>Custom Fields</source>
-            <translation>Benutzerdefinierte Felder</translation>
-        </message>
-        <message>
-            <source>Select...</source>
-            <translation>Auswählen...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomerSection</name>
-        <message>
-            <source>Customer</source>
-            <translation>Kunde</translation>
-        </message>
-        <message>
-            <source>Search customers...</source>
-            <translation>Kunden suchen...</translation>
-        </message>
-        <message>
-            <source>Customer Name</source>
-            <translation>Kundenname</translation>
-        </message>
-        <message>
-            <source>Customer Email</source>
-            <translation>Kunden-E-Mail</translation>
-        </message>
-        <message>
-            <source>Customer Phone</source>
-            <translation>Kundentelefon</translation>
-        </message>
-        <message>
-            <source>Customer Company</source>
-            <translation>Kundenfirma</translation>
-        </message>
-        <message>
-            <source>Customer Address</source>
-            <translation>Kundenadresse</translation>
-        </message>
-        <message>
-            <source>Create customer record on save</source>
-            <translation>Beim Speichern Kundendatensatz anlegen</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Entfernen</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailModel</name>
-        <message>
-            <source>Email sent %1</source>
-            <translation>E-Mail gesendet %1</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>Möchten Sie „%1“ wirklich löschen?</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailView</name>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Sending email</source>
-            <translation>E-Mail wird gesendet</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Sign</source>
-            <translation>Unterschreiben</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Terms &amp; Conditions</source>
-            <translation>Geschäftsbedingungen</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Kunde</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Telefon</translation>
-        </message>
-        <message>
-            <source>Company</source>
-            <translation>Firma</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Adresse</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>Daten</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Erstellt</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Fällig</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>Angefragt</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Checkliste</translation>
-        </message>
-        <message>
-            <source>Custom Fields</source>
-            <translation>Benutzerdefinierte Felder</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notizen</translation>
-        </message>
-        <message>
-            <source>Signature</source>
-            <translation>Unterschrift</translation>
-        </message>
-        <message>
-            <source>No signature captured</source>
-            <translation>Keine Unterschrift erfasst</translation>
-        </message>
-        <message>
-            <source>Sign Now</source>
-            <translation>Jetzt unterschreiben</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>Arbeitsauftrag löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormModel</name>
-        <message>
-            <source>Edit Work Order</source>
-            <translation>Arbeitsauftrag bearbeiten</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>Arbeitsauftrag erstellen</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Erstellen</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>Vorlage</translation>
-        </message>
-        <message>
-            <source>Details</source>
-            <translation>Details</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>Titel</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>Daten</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>Fälligkeitsdatum</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Fällig</translation>
-        </message>
-        <message>
-            <source>Date Requested</source>
-            <translation>Anfragedatum</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>Angefragt</translation>
-        </message>
-        <message>
-            <source>Additional</source>
-            <translation>Zusätzlich</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notizen</translation>
-        </message>
-        <message>
-            <source>Header / Terms &amp; Conditions</source>
-            <translation>Kopfzeile / Geschäftsbedingungen</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keine</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListModel</name>
-        <message>
-            <source>No Work Orders</source>
-            <translation>Keine Arbeitsaufträge</translation>
-        </message>
-        <message>
-            <source>No %1 Orders</source>
-            <translation>Keine Aufträge: %1</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 ausgewählt</translation>
-        </message>
-        <message>
-            <source>Change status of %1 work orders to "%2"?</source>
-            <translation>Status von %1 Arbeitsaufträgen auf „%2“ ändern?</translation>
-        </message>
-        <message>
-            <source>Delete %1 Work Orders</source>
-            <translation>%1 Arbeitsaufträge löschen</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
-            <translation>Möchten Sie %1 Arbeitsaufträge wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>Möchten Sie „%1“ wirklich löschen?</translation>
-        </message>
-        <message>
-            <source>Could not open file: %1</source>
-            <translation>Datei konnte nicht geöffnet werden: %1</translation>
-        </message>
-        <message>
-            <source>Successfully imported 1 work order.</source>
-            <translation>1 Arbeitsauftrag importiert.</translation>
-        </message>
-        <message>
-            <source>Successfully imported %1 work orders.</source>
-            <translation>%1 Arbeitsaufträge importiert.</translation>
-        </message>
-        <message>
-            <source>Could not read the file.</source>
-            <translation>Die Datei konnte nicht gelesen werden.</translation>
-        </message>
-        <message>
-            <source>Import failed: %1</source>
-            <translation>Import fehlgeschlagen: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListView</name>
-        <message>
-            <source>Work Orders</source>
-            <translation>Arbeitsaufträge</translation>
-        </message>
-        <message>
-            <source>Search by title, customer, description, or tag...</source>
-            <translation>Nach Titel, Kunde, Beschreibung oder Tag suchen...</translation>
-        </message>
-        <message>
-            <source>Templates</source>
-            <translation>Vorlagen</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>Arbeitsauftrag erstellen</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>Alle</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>Vorlage</translation>
-        </message>
-        <message>
-            <source>Kanban</source>
-            <translation>Board</translation>
-        </message>
-        <message>
-            <source>List</source>
-            <translation>Liste</translation>
-        </message>
-        <message>
-            <source>Change Status</source>
-            <translation>Status ändern</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Clear Selection</source>
-            <translation>Auswahl aufheben</translation>
-        </message>
-        <message>
-            <source>Manage Templates</source>
-            <translation>Vorlagen verwalten</translation>
-        </message>
-        <message>
-            <source>Export Sample CSV</source>
-            <translation>Beispiel-CSV exportieren</translation>
-        </message>
-        <message>
-            <source>Import from CSV</source>
-            <translation>Aus CSV importieren</translation>
-        </message>
-        <message>
-            <source>Blank Work Order</source>
-            <translation>Leerer Arbeitsauftrag</translation>
-        </message>
-        <message>
-            <source>All Templates</source>
-            <translation>Alle Vorlagen</translation>
-        </message>
-        <message>
-            <source>Create a work order to track repairs and projects.</source>
-            <translation>Erstellen Sie einen Arbeitsauftrag, um Reparaturen und Projekte zu verfolgen.</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>Arbeitsauftrag löschen</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>Ändern</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>CSV-Dateien (*.csv)</translation>
-        </message>
-        <message>
-            <source>Import Complete</source>
-            <translation>Import abgeschlossen</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderMenus</name>
-        <message>
-            <source>Change Status</source>
-            <translation>Status ändern</translation>
-        </message>
-        <message>
-            <source>View Details</source>
-            <translation>Details anzeigen</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-Mail</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderStatus</name>
-        <message>
-            <source>Pending</source>
-            <translation>Ausstehend</translation>
-        </message>
-        <message>
-            <source>In Progress</source>
-            <translation>In Arbeit</translation>
-        </message>
-        <message>
-            <source>Completed</source>
-            <translation>Abgeschlossen</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Storniert</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTableModel</name>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>Titel</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Kunde</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>Fälligkeitsdatum</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Menge</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Checkliste</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>Aktionen</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTagsSection</name>
-        <message>
-            <source>Progress Tags</source>
-            <translation>Fortschritts-Tags</translation>
-        </message>
-    </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Über Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Entwickelt von Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>AppearancePreference</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenu</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Über Quenbridge</translation>
+    </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quenbridge beenden</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
+    </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
+    </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
+    </message>
+    <message>
+        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
+        <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Barcode scannen oder eingeben</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Verwenden Sie einen USB-Barcodescanner oder tippen Sie manuell</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Barcodewert...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Grundinformationen</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>Eine SKU ist erforderlich. Geben Sie eine manuell ein oder klicken Sie auf „Generieren“.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Das Ändern der internen SKU kann Synchronisierungsverknüpfungen unterbrechen. Mit Vorsicht verwenden.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generieren</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Artikelname</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>Interne SKU</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Wird beim Speichern erzeugt</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Entsperren, um die interne SKU zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Interne SKU sperren</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Neues Komponentenfeld</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Geben Sie einen Namen für das neue Komponentenfeld ein.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Geben Sie einen Namen für die neue Kategorie ein.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Neue Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Geben Sie einen Namen für die neue Unterkategorie ein.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Name der Unterkategorie</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Neuer Typ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Geben Sie einen Namen für den neuen Typ ein.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Typname</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>%1 interne Komponente erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>%1 interne Komponenten erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>%1 Produkt erstellt</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>%1 Produkte erstellt</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>%1 Artikel erstellen</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>%1 Artikel erstellen</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Gesamt: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Artikel in Serie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Interne Komponente</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Artikelart</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Gemeinsame Artikeleigenschaften</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Kategorie zuweisen</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Maßeinheit zuweisen</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Lagerort zuweisen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Eigene Einheit</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Hinzuzufügende Artikel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Artikelname</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Gemeinsame Komponentenfelder</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Keine Komponentenfelder definiert.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Alle anwenden</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notizen für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revision für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Farbe für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Händler für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Status → %1 für %2 Einheit(en)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Kunde für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 für %2 Einheit(en) aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Diese Angaben erscheinen auf gedruckten Etiketten und Berichten.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Logo auswählen</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Logo entfernen</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Firmenangaben</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Handelsnamen als Händlernamen verwenden</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Handelsname (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Wenn aktiviert, wird Ihr Handelsname als Händler eingetragen, wenn Sie direkt an einen Kunden verkaufen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesView</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen…</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionEmailSheet</name>
+    <message>
+        <source>Work Order Completed</source>
+        <translation>Arbeitsauftrag abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Send a status update to the customer?</source>
+        <translation>Dem Kunden eine Statusmeldung senden?</translation>
+    </message>
+    <message>
+        <source>customer@example.com</source>
+        <translation>kunde@beispiel.de</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Send Status Update</source>
+        <translation>Statusmeldung senden</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Komponentenfelder</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Vorhandene Felder</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Eigenes Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Keine Komponentenfelder festgelegt.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Feld löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Select a section</source>
+        <translation>Wählen Sie einen Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrorView</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
+        <translation>Quenbridge konnte seine Datenbank nicht öffnen. Ursache kann eine beschädigte Datei oder ein Berechtigungsproblem sein.</translation>
+    </message>
+    <message>
+        <source>Try these steps:</source>
+        <translation>Versuchen Sie Folgendes:</translation>
+    </message>
+    <message>
+        <source>Quit and relaunch the app.</source>
+        <translation>Beenden Sie die App und starten Sie sie neu.</translation>
+    </message>
+    <message>
+        <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
+        <translation>Wenn das Problem bestehen bleibt, stellen Sie eine Sicherung über Einstellungen &gt; Sicherung &amp; Wiederherstellung wieder her.</translation>
+    </message>
+    <message>
+        <source>Contact support if the issue continues.</source>
+        <translation>Wenden Sie sich an den Support, wenn das Problem weiterhin besteht.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Duplikate prüfen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Automatisch bereinigen</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Die erste Einheit jeder Gruppe behalten, den Rest löschen</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Keine Duplikate gefunden</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 eindeutige Seriennummern für %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>%1 Duplikatgruppe(n) gefunden. Wählen Sie, welche Einheiten bleiben.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Seriennummer: %1 (%2 Exemplare)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>SKU, Artikel, Seriennummer, Notizen suchen...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Alle Status</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>IconActionButton</name>
+    <message>
+        <source>View</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>Interne SKU</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Unterkat. / Typ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Interne Komponente bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Artikel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Interne Komponente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Artikel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>%1 von %2 angezeigt</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Artikel löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 Artikel löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Möchten Sie „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>Möchten Sie %1 Artikel wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Nach Name, SKU, Kategorie, Lagerort suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Artikel in Serie hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Neuer Artikel…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Schnell hinzufügen…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Mehr laden</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>An Google Sheets senden</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>An Shopify senden</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>An Square senden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 Artikel löschen</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— Felder unten bearbeiten, Eingabetaste oder „Alle anwenden“ drücken</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Etiketten einreihen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Die ausgewählten Serieneinheiten werden endgültig gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Duplikate prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Produktionsfelder</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Vorhandene Felder</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>Keine eigenen Produktionsfelder festgelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Aus Sheets importieren</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Artikel auswählen...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Einheiten mit Seriennummer aus Google Sheets importieren</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Aufträge</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Seriennummern</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Keine Einheiten</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Mit Schnell hinzufügen Einheiten mit Seriennummer anlegen.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Schnell hinzufügen öffnen</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Keine Einheit entspricht den Filtern.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Reiter</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Artikel mit Seriennummer auswählen, um seine Produktionseinheiten zu sehen</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Fertigungsaufträge</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Aktive Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Auftragsverlauf</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Abgeschlossene und stornierte Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Keine Artikel mit Seriennummer</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
+        <translation>Markieren Sie einen Lagerartikel als &quot;Mit Seriennummer&quot;, um hier einzelne Einheiten zu verfolgen.</translation>
+    </message>
+</context>
+<context>
+    <name>PullPreviewDialog</name>
+    <message>
+        <source>Import Preview</source>
+        <translation>Importvorschau</translation>
+    </message>
+    <message>
+        <source>Choose the items to import from %1.</source>
+        <translation>Wählen Sie die Artikel, die aus %1 importiert werden sollen.</translation>
+    </message>
+    <message>
+        <source>The preview holds no items.</source>
+        <translation>Die Vorschau enthält keine Artikel.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>all connected providers</source>
+        <translation>allen verbundenen Anbietern</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Artikel gefunden</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Aktueller Bestand</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Menge anpassen:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Artikelname *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generieren</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Artikel anlegen</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Neuen Artikel mit diesem Barcode schnell anlegen:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Seriennummern schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Erste Seriennummer</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Letzte Seriennummer</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Manuell festlegen</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>Der Start ist standardmäßig die letzte numerische Seriennummer + 1; ohne eine beginnt er bei 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>%1 Einheiten hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>%1 zum Bestand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>%1 aus dem Bestand entfernen</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>%1 zu &quot;%2&quot; hinzugefügt (jetzt %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>Kein Artikel für &quot;%1&quot; gefunden</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>&quot;%1&quot; mit Menge %2 angelegt</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Barcode scannen oder eingeben, um Bestand zu finden oder hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Barcode / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Barcode scannen</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Kategorie-Typ-Produkt</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Produkt in CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Eigenes Muster</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFeedback</name>
+    <message>
+        <source>Save failed: </source>
+        <translation>Speichern fehlgeschlagen: </translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>In Kommission</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>In Reparatur</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Defekt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Firmenprofil</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Kategorien &amp; Typen</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Komponentenfelder</translation>
+    </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>AA-Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Wählen Sie einen Bereich aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarView</name>
+    <message>
+        <source>Main</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analysen</translation>
+    </message>
+    <message>
+        <source>Quenbridge</source>
+        <translation>Quenbridge</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Entwickelt von Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>Unterschrift speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>Unterschreiben Sie unten</translation>
+    </message>
+</context>
+<context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Wählen Sie eine Zeile zum Bearbeiten. Strg+Klick oder Umschalt+Klick für Mehrfachauswahl.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Erneut drucken</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenView</name>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictToast</name>
+    <message>
+        <source>%1 edit(s) overwritten by newer changes from another device</source>
+        <translation>%1 Änderung(en) durch neuere Änderungen von einem anderen Gerät überschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Nicht synchronisiert</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Noch keine Kategorien.</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>Name der neuen Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Unterkategorien</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>Noch keine Unterkategorien.</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>Name der neuen Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>Kategorie auswählen</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Artikeltypen</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>Noch keine Artikeltypen.</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>Name des neuen Typs</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Keine Kategorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Artikel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>Unterkategorie löschen</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>Artikeltyp löschen</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <translation>„%1“ löschen? Die Artikel sind dann ohne Kategorie.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>„%1“ löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>Artikel erstellt</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Artikel gespeichert</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Einstellungen gesichert</translation>
+    </message>
+    <message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>Das Importieren von Einheiten aus Google Sheets ist noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etiketten zum erneuten Drucken eingereiht</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Einheit hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Einheiten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>In der Mail-App geöffnet</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Unterschrift gespeichert</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Arbeitsauftrag gespeichert</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Arbeitsauftrag erstellt</translation>
+    </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Vorlage gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 Einheit(en) für Etiketten eingereiht</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>%1 Einheit löschen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>%1 Einheiten löschen?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 Einheit(en) gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Einheiten pro %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>Checklistenpunkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>Checklistenpunkt</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>Ein Notizfeld einfügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Eigenes Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>Feldbezeichnung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>Optionen (durch Kommas getrennt)</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>Checklistenpunkte</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Vorlagendetails</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>Standardtitel</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>Standardbeschreibung</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>Standardnotizen</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>Kopfzeile / Bedingungen</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>%1 Checkliste</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 Felder</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>Vorlage &quot;%1&quot; löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>Keine Vorlagen</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>Erstellen Sie Arbeitsauftragsvorlagen, um häufige Aufgaben zu beschleunigen.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 erledigt</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Has terms</source>
+        <translation>Mit Bedingungen</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Unterschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notizen...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderColumnView</name>
+    <message>
+        <source>No orders</source>
+        <translation>Keine Aufträge</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Kunden suchen...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Kundenname</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Kunden-E-Mail</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Kundentelefon</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Kundenfirma</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Kundenadresse</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Beim Speichern Kundendatensatz anlegen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>E-Mail gesendet %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>E-Mail wird gesendet</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Unterschreiben</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Geschäftsbedingungen</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Angefragt</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>Keine Unterschrift erfasst</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Jetzt unterschreiben</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Arbeitsauftrag löschen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Arbeitsauftrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Arbeitsauftrag erstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Anfragedatum</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Angefragt</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Zusätzlich</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Kopfzeile / Geschäftsbedingungen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListModel</name>
+    <message>
+        <source>No Work Orders</source>
+        <translation>Keine Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>No %1 Orders</source>
+        <translation>Keine Aufträge: %1</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Change status of %1 work orders to &quot;%2&quot;?</source>
+        <translation>Status von %1 Arbeitsaufträgen auf „%2“ ändern?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Work Orders</source>
+        <translation>%1 Arbeitsaufträge löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
+        <translation>Möchten Sie %1 Arbeitsaufträge wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <translation>Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported 1 work order.</source>
+        <translation>1 Arbeitsauftrag importiert.</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 work orders.</source>
+        <translation>%1 Arbeitsaufträge importiert.</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListView</name>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Search by title, customer, description, or tag...</source>
+        <translation>Nach Titel, Kunde, Beschreibung oder Tag suchen...</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Arbeitsauftrag erstellen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Kanban</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Change Status</source>
+        <translation>Status ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Manage Templates</source>
+        <translation>Vorlagen verwalten</translation>
+    </message>
+    <message>
+        <source>Export Sample CSV</source>
+        <translation>Beispiel-CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Aus CSV importieren</translation>
+    </message>
+    <message>
+        <source>Blank Work Order</source>
+        <translation>Leerer Arbeitsauftrag</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Alle Vorlagen</translation>
+    </message>
+    <message>
+        <source>Create a work order to track repairs and projects.</source>
+        <translation>Erstellen Sie einen Arbeitsauftrag, um Reparaturen und Projekte zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Arbeitsauftrag löschen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Complete</source>
+        <translation>Import abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Arbeitsauftragsvorlagen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderMenus</name>
+    <message>
+        <source>Change Status</source>
+        <translation>Status ändern</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderStatus</name>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Storniert</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTableModel</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Fortschritts-Tags</translation>
+    </message>
+</context>
 </TS>

@@ -1,2351 +1,2552 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
-    <context>
-        <name>AboutBox</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Acerca de Quenbridge</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Versión %1</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Hecho por Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppearancePreference</name>
-        <message>
-            <source>System</source>
-            <translation>Sistema</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Claro</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>Oscuro</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplicationMenu</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Acerca de Quenbridge</translation>
-        </message>
-        <message>
-            <source>Quit Quenbridge</source>
-            <translation>Salir de Quenbridge</translation>
-        </message>
-    </context>
-    <context>
-        <name>AreaScreens</name>
-        <message>
-            <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-            <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
-        </message>
-        <message>
-            <source>The people you work for, with their contact details, work orders, units and orders.</source>
-            <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
-        </message>
-        <message>
-            <source>The components that make up each product you build, with its estimated cost.</source>
-            <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
-        </message>
-        <message>
-            <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-            <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
-        </message>
-        <message>
-            <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-            <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BarcodeScannerView</name>
-        <message>
-            <source>Go</source>
-            <translation>Ir</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Escanear código de barras</translation>
-        </message>
-        <message>
-            <source>Scan or Enter Barcode</source>
-            <translation>Escanee o introduzca el código de barras</translation>
-        </message>
-        <message>
-            <source>Use a USB barcode scanner or type manually</source>
-            <translation>Use un lector de códigos de barras USB o escriba manualmente</translation>
-        </message>
-        <message>
-            <source>Barcode value...</source>
-            <translation>Valor del código de barras...</translation>
-        </message>
-    </context>
-    <context>
-        <name>BasicInfoSection</name>
-        <message>
-            <source>Basic Information</source>
-            <translation>Información básica</translation>
-        </message>
-        <message>
-            <source>SKU is required. Enter one manually or click Generate.</source>
-            <translation>El SKU es obligatorio. Introdúzcalo manualmente o haga clic en Generar.</translation>
-        </message>
-        <message>
-            <source>Prefix</source>
-            <translation>Prefijo</translation>
-        </message>
-        <message>
-            <source>Random</source>
-            <translation>Aleatorio</translation>
-        </message>
-        <message>
-            <source>Changing the Internal SKU may break sync links. Use with caution.</source>
-            <translation>Cambiar el SKU interno puede romper los vínculos de sincronización. Úselo con precaución.</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>Generar</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Escanear código de barras</translation>
-        </message>
-        <message>
-            <source>Item Name</source>
-            <translation>Nombre del artículo</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>SKU interno</translation>
-        </message>
-        <message>
-            <source>Barcode</source>
-            <translation>Código de barras</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Descripción</translation>
-        </message>
-        <message>
-            <source>Auto-generated on save</source>
-            <translation>Se genera al guardar</translation>
-        </message>
-        <message>
-            <source>Unlock to edit Internal SKU</source>
-            <translation>Desbloquear para editar el SKU interno</translation>
-        </message>
-        <message>
-            <source>Lock Internal SKU</source>
-            <translation>Bloquear el SKU interno</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddInlinePrompt</name>
-        <message>
-            <source>New Component Field</source>
-            <translation>Nuevo campo de componente</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new component field.</source>
-            <translation>Introduzca un nombre para el nuevo campo de componente.</translation>
-        </message>
-        <message>
-            <source>Field name</source>
-            <translation>Nombre del campo</translation>
-        </message>
-        <message>
-            <source>New Category</source>
-            <translation>Nueva categoría</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new category.</source>
-            <translation>Introduzca un nombre para la nueva categoría.</translation>
-        </message>
-        <message>
-            <source>Category name</source>
-            <translation>Nombre de la categoría</translation>
-        </message>
-        <message>
-            <source>New Subcategory</source>
-            <translation>Nueva subcategoría</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new subcategory.</source>
-            <translation>Introduzca un nombre para la nueva subcategoría.</translation>
-        </message>
-        <message>
-            <source>Subcategory name</source>
-            <translation>Nombre de la subcategoría</translation>
-        </message>
-        <message>
-            <source>New Type</source>
-            <translation>Nuevo tipo</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new type.</source>
-            <translation>Introduzca un nombre para el nuevo tipo.</translation>
-        </message>
-        <message>
-            <source>Type name</source>
-            <translation>Nombre del tipo</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsModel</name>
-        <message>
-            <source>Created %1 internal component</source>
-            <translation>Se creó %1 componente interno</translation>
-        </message>
-        <message>
-            <source>Created %1 internal components</source>
-            <translation>Se crearon %1 componentes internos</translation>
-        </message>
-        <message>
-            <source>Created %1 product</source>
-            <translation>Se creó %1 producto</translation>
-        </message>
-        <message>
-            <source>Created %1 products</source>
-            <translation>Se crearon %1 productos</translation>
-        </message>
-        <message>
-            <source>Create %1 Item</source>
-            <translation>Crear %1 artículo</translation>
-        </message>
-        <message>
-            <source>Create %1 Items</source>
-            <translation>Crear %1 artículos</translation>
-        </message>
-        <message>
-            <source>%1 item, %2 total units</source>
-            <translation>%1 artículo, %2 unidades en total</translation>
-        </message>
-        <message>
-            <source>%1 items, %2 total units</source>
-            <translation>%1 artículos, %2 unidades en total</translation>
-        </message>
-        <message>
-            <source>Total: $%1</source>
-            <translation>Total: $%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsView</name>
-        <message>
-            <source>Bulk Add Items</source>
-            <translation>Añadir artículos en lote</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>Producto</translation>
-        </message>
-        <message>
-            <source>Internal Component</source>
-            <translation>Componente interno</translation>
-        </message>
-        <message>
-            <source>Item Type</source>
-            <translation>Tipo de artículo</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddPropertiesSection</name>
-        <message>
-            <source>Shared Item Properties</source>
-            <translation>Propiedades comunes de los artículos</translation>
-        </message>
-        <message>
-            <source>Apply Category</source>
-            <translation>Aplicar categoría</translation>
-        </message>
-        <message>
-            <source>Apply Unit of Measure</source>
-            <translation>Aplicar unidad de medida</translation>
-        </message>
-        <message>
-            <source>Apply Location</source>
-            <translation>Aplicar ubicación</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Ubicación</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message>
-            <source>Subcategory</source>
-            <translation>Subcategoría</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personalizada</translation>
-        </message>
-        <message>
-            <source>Custom unit</source>
-            <translation>Unidad personalizada</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>Unidad</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ninguna</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddRowsSection</name>
-        <message>
-            <source>Items to Add</source>
-            <translation>Artículos que añadir</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Cant.</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Coste unitario</translation>
-        </message>
-        <message>
-            <source>Add Row</source>
-            <translation>Añadir fila</translation>
-        </message>
-        <message>
-            <source>Item name</source>
-            <translation>Nombre del artículo</translation>
-        </message>
-        <message>
-            <source>Remove row</source>
-            <translation>Quitar fila</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddSharedFieldsSection</name>
-        <message>
-            <source>Shared Component Fields</source>
-            <translation>Campos de componente comunes</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>No hay campos de componente definidos.</translation>
-        </message>
-        <message>
-            <source>Add Field</source>
-            <translation>Añadir campo</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Valor</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkEditPanel</name>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notas</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revisión</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Color</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Distribuidor</translation>
-        </message>
-        <message>
-            <source>Apply All</source>
-            <translation>Aplicar todo</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Borrar</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 seleccionados</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkUnitEdit</name>
-        <message>
-            <source>notes</source>
-            <translation>notas</translation>
-        </message>
-        <message>
-            <source>revision</source>
-            <translation>revisión</translation>
-        </message>
-        <message>
-            <source>color</source>
-            <translation>color</translation>
-        </message>
-        <message>
-            <source>dealer</source>
-            <translation>distribuidor</translation>
-        </message>
-        <message>
-            <source>Notes set on %1 unit(s)</source>
-            <translation>Notas aplicadas a %1 unidad(es)</translation>
-        </message>
-        <message>
-            <source>Revision set on %1 unit(s)</source>
-            <translation>Revisión aplicada a %1 unidad(es)</translation>
-        </message>
-        <message>
-            <source>Color set on %1 unit(s)</source>
-            <translation>Color aplicado a %1 unidad(es)</translation>
-        </message>
-        <message>
-            <source>Dealer set on %1 unit(s)</source>
-            <translation>Distribuidor aplicado a %1 unidad(es)</translation>
-        </message>
-        <message>
-            <source>Status → %1 on %2 unit(s)</source>
-            <translation>Estado → %1 en %2 unidad(es)</translation>
-        </message>
-        <message>
-            <source>Customer set on %1 unit(s)</source>
-            <translation>Cliente aplicado a %1 unidad(es)</translation>
-        </message>
-        <message>
-            <source>Updated %1 on %2 unit(s)</source>
-            <translation>%1 actualizado en %2 unidad(es)</translation>
-        </message>
-    </context>
-    <context>
-        <name>BusinessSettingsView</name>
-        <message>
-            <source>This information appears on printed labels and reports.</source>
-            <translation>Esta información aparece en las etiquetas y los informes impresos.</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>LOGO</source>
-            <translation>LOGOTIPO</translation>
-        </message>
-        <message>
-            <source>Choose Logo</source>
-            <translation>Elegir logotipo</translation>
-        </message>
-        <message>
-            <source>Remove Logo</source>
-            <translation>Quitar logotipo</translation>
-        </message>
-        <message>
-            <source>No Logo</source>
-            <translation>Sin logotipo</translation>
-        </message>
-        <message>
-            <source>Business Info</source>
-            <translation>Datos de la empresa</translation>
-        </message>
-        <message>
-            <source>Use DBA as dealer name</source>
-            <translation>Usar el nombre comercial como distribuidor</translation>
-        </message>
-        <message>
-            <source>Business Name</source>
-            <translation>Nombre de la empresa</translation>
-        </message>
-        <message>
-            <source>DBA (Doing Business As)</source>
-            <translation>Nombre comercial (DBA)</translation>
-        </message>
-        <message>
-            <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-            <translation>Si está activado, su nombre comercial se rellenará como distribuidor cuando venda directamente a un cliente</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Dirección</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Teléfono</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Correo electrónico</translation>
-        </message>
-        <message>
-            <source>Website</source>
-            <translation>Sitio web</translation>
-        </message>
-    </context>
-    <context>
-        <name>CheckForUpdatesView</name>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Buscar actualizaciones…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompletionEmailSheet</name>
-        <message>
-            <source>Work Order Completed</source>
-            <translation>Orden de trabajo completada</translation>
-        </message>
-        <message>
-            <source>Send a status update to the customer?</source>
-            <translation>¿Enviar una actualización de estado al cliente?</translation>
-        </message>
-        <message>
-            <source>customer@example.com</source>
-            <translation>cliente@ejemplo.com</translation>
-        </message>
-        <message>
-            <source>Skip</source>
-            <translation>Omitir</translation>
-        </message>
-        <message>
-            <source>Send Status Update</source>
-            <translation>Enviar actualización</translation>
-        </message>
-        <message>
-            <source>Sending…</source>
-            <translation>Enviando…</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsManagerView</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Añadir campo</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Campos de componente</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Listo</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Campos existentes</translation>
-        </message>
-        <message>
-            <source>Add Custom Field</source>
-            <translation>Añadir campo personalizado</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Nombre del campo</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>No hay campos de componente definidos.</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>Predeterminado</translation>
-        </message>
-        <message>
-            <source>Delete Field</source>
-            <translation>Eliminar campo</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsModel</name>
-        <message>
-            <source>Delete component field "%1"? This cannot be undone.</source>
-            <translation>¿Eliminar el campo de componente "%1"? No se puede deshacer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfirmationAlert</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentRouter</name>
-        <message>
-            <source>Select a section</source>
-            <translation>Seleccione una sección</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatabaseErrorView</name>
-        <message>
-            <source>Database Error</source>
-            <translation>Error de la base de datos</translation>
-        </message>
-        <message>
-            <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
-            <translation>Quenbridge no pudo abrir su base de datos. Puede deberse a un archivo dañado o a un problema de permisos.</translation>
-        </message>
-        <message>
-            <source>Try these steps:</source>
-            <translation>Pruebe estos pasos:</translation>
-        </message>
-        <message>
-            <source>Quit and relaunch the app.</source>
-            <translation>Salga de la aplicación y vuelva a abrirla.</translation>
-        </message>
-        <message>
-            <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
-            <translation>Si el problema persiste, restaure una copia de seguridad desde Ajustes &gt; Copia de seguridad y restauración.</translation>
-        </message>
-        <message>
-            <source>Contact support if the issue continues.</source>
-            <translation>Si el problema continúa, póngase en contacto con el soporte.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DuplicateSerialView</name>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>Comprobar duplicados</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Listo</translation>
-        </message>
-        <message>
-            <source>Auto-Clean</source>
-            <translation>Limpieza automática</translation>
-        </message>
-        <message>
-            <source>Keep the first unit in each group, delete the rest</source>
-            <translation>Conservar la primera unidad de cada grupo y eliminar el resto</translation>
-        </message>
-        <message>
-            <source>No duplicates found</source>
-            <translation>No se encontraron duplicados</translation>
-        </message>
-        <message>
-            <source>%1 unique serials for %2</source>
-            <translation>%1 números de serie únicos para %2</translation>
-        </message>
-        <message>
-            <source>%1 duplicate group(s) found. Select which units to keep.</source>
-            <translation>Se encontraron %1 grupo(s) duplicados. Elija qué unidades conservar.</translation>
-        </message>
-        <message>
-            <source>Serial: %1 (%2 copies)</source>
-            <translation>Serie: %1 (%2 copias)</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>Images</source>
-            <translation>Imágenes</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileMenu</name>
-        <message>
-            <source>File</source>
-            <translation>Archivo</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Nueva ventana</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>Cerrar ventana</translation>
-        </message>
-    </context>
-    <context>
-        <name>FilterSortBar</name>
-        <message>
-            <source>Search SKU, item, serial, notes...</source>
-            <translation>Buscar SKU, artículo, serie, notas...</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation>Ordenar</translation>
-        </message>
-        <message>
-            <source>All Statuses</source>
-            <translation>Todos los estados</translation>
-        </message>
-        <message>
-            <source>Ascending</source>
-            <translation>Ascendente</translation>
-        </message>
-        <message>
-            <source>Descending</source>
-            <translation>Descendente</translation>
-        </message>
-        <message>
-            <source>%1 rows</source>
-            <translation>%1 filas</translation>
-        </message>
-    </context>
-    <context>
-        <name>IconActionButton</name>
-        <message>
-            <source>View</source>
-            <translation>Ver</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Duplicar</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Correo electrónico</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Añadir</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>Compartir</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Enviar</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Actualizar</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>Escanear</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryColumn</name>
-        <message>
-            <source>Image</source>
-            <translation>Imagen</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>SKU interno</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message>
-            <source>Sub / Type</source>
-            <translation>Subcat. / Tipo</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Cant.</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Costo unitario</translation>
-        </message>
-        <message>
-            <source>Sale Price</source>
-            <translation>Precio de venta</translation>
-        </message>
-        <message>
-            <source>Source</source>
-            <translation>Origen</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Ubicación</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>Acciones</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormModel</name>
-        <message>
-            <source>Edit Internal Component</source>
-            <translation>Editar componente interno</translation>
-        </message>
-        <message>
-            <source>Edit Item</source>
-            <translation>Editar artículo</translation>
-        </message>
-        <message>
-            <source>Add Internal Component</source>
-            <translation>Añadir componente interno</translation>
-        </message>
-        <message>
-            <source>Add Item</source>
-            <translation>Añadir artículo</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Añadir</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListModel</name>
-        <message>
-            <source>Showing %1 of %2</source>
-            <translation>Mostrando %1 de %2</translation>
-        </message>
-        <message>
-            <source>Delete Item</source>
-            <translation>Eliminar artículo</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>Eliminar %1 artículos</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
-            <translation>¿Seguro que quieres eliminar "%1"? Esta acción no se puede deshacer.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
-            <translation>¿Seguro que quieres eliminar %1 artículos? Esta acción no se puede deshacer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListView</name>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventario</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message>
-            <source>Search by name, SKU, category, location...</source>
-            <translation>Buscar por nombre, SKU, categoría, ubicación...</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryMenu</name>
-        <message>
-            <source>Bulk Add Items…</source>
-            <translation>Añadir artículos en lote…</translation>
-        </message>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventario</translation>
-        </message>
-        <message>
-            <source>New Item…</source>
-            <translation>Nuevo artículo…</translation>
-        </message>
-        <message>
-            <source>Quick Add…</source>
-            <translation>Añadir rápido…</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryPagingFooter</name>
-        <message>
-            <source>Load More</source>
-            <translation>Cargar más</translation>
-        </message>
-        <message>
-            <source>Show All</source>
-            <translation>Mostrar todo</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTab</name>
-        <message>
-            <source>Products</source>
-            <translation>Productos</translation>
-        </message>
-        <message>
-            <source>Internal</source>
-            <translation>Internos</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTableView</name>
-        <message>
-            <source>View Details</source>
-            <translation>Ver detalles</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Duplicar</translation>
-        </message>
-        <message>
-            <source>Sync</source>
-            <translation>Sincronizar</translation>
-        </message>
-        <message>
-            <source>Push to Google Sheets</source>
-            <translation>Enviar a Google Sheets</translation>
-        </message>
-        <message>
-            <source>Push to Shopify</source>
-            <translation>Enviar a Shopify</translation>
-        </message>
-        <message>
-            <source>Push to Square</source>
-            <translation>Enviar a Square</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>Eliminar %1 artículos</translation>
-        </message>
-    </context>
-    <context>
-        <name>MultiSelectionBar</name>
-        <message>
-            <source>— edit fields below, press Return or Apply All</source>
-            <translation>— edite los campos de abajo y pulse Intro o Aplicar todo</translation>
-        </message>
-        <message>
-            <source>Queue Labels</source>
-            <translation>Poner etiquetas en cola</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 seleccionados</translation>
-        </message>
-        <message>
-            <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
-            <translation>Se eliminarán definitivamente las unidades seriadas seleccionadas. No se puede deshacer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamePrompt</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Crear</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintQueueSheet</name>
-        <message>
-            <source>Print Queue</source>
-            <translation>Cola de impresión</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Listo</translation>
-        </message>
-        <message>
-            <source>The print queue is not available in this version.</source>
-            <translation>La cola de impresión no está disponible en esta versión.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionCsvMenu</name>
-        <message>
-            <source>CSV</source>
-            <translation>CSV</translation>
-        </message>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>Comprobar duplicados</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldType</name>
-        <message>
-            <source>Text</source>
-            <translation>Texto</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Número</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Fecha</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldsManager</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Añadir campo</translation>
-        </message>
-        <message>
-            <source>Production Fields</source>
-            <translation>Campos de producción</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Campos existentes</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Nombre del campo</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Listo</translation>
-        </message>
-        <message>
-            <source>No custom production fields defined.</source>
-            <translation>No hay campos de producción personalizados.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionItemBar</name>
-        <message>
-            <source>Item</source>
-            <translation>Artículo</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>Campos</translation>
-        </message>
-        <message>
-            <source>Import from Sheets</source>
-            <translation>Importar de Sheets</translation>
-        </message>
-        <message>
-            <source>Print Queue</source>
-            <translation>Cola de impresión</translation>
-        </message>
-        <message>
-            <source>Select an item...</source>
-            <translation>Selecciona un artículo...</translation>
-        </message>
-        <message>
-            <source>Import serialized units from Google Sheets</source>
-            <translation>Importar unidades con número de serie de Google Sheets</translation>
-        </message>
-        <message>
-            <source>Connect Google Sheets first</source>
-            <translation>Conecta primero Google Sheets</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionSortField</name>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Fecha fab.</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Serie</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionTab</name>
-        <message>
-            <source>Orders</source>
-            <translation>Pedidos</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Historial</translation>
-        </message>
-        <message>
-            <source>Serials</source>
-            <translation>Series</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionUnitsPane</name>
-        <message>
-            <source>No Units</source>
-            <translation>Sin unidades</translation>
-        </message>
-        <message>
-            <source>Use Quick Add to create serialized units.</source>
-            <translation>Usa Añadido rápido para crear unidades con número de serie.</translation>
-        </message>
-        <message>
-            <source>Expand Quick Add</source>
-            <translation>Abrir Añadido rápido</translation>
-        </message>
-        <message>
-            <source>No units match your filters.</source>
-            <translation>Ninguna unidad coincide con los filtros.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionView</name>
-        <message>
-            <source>Production</source>
-            <translation>Producción</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>Pestaña</translation>
-        </message>
-        <message>
-            <source>Select a serialized item to view production units</source>
-            <translation>Selecciona un artículo con número de serie para ver sus unidades de producción</translation>
-        </message>
-        <message>
-            <source>Production Orders</source>
-            <translation>Órdenes de producción</translation>
-        </message>
-        <message>
-            <source>Active production orders are not available in this version.</source>
-            <translation>Las órdenes de producción activas no están disponibles en esta versión.</translation>
-        </message>
-        <message>
-            <source>Order History</source>
-            <translation>Historial de órdenes</translation>
-        </message>
-        <message>
-            <source>Completed and canceled production orders are not available in this version.</source>
-            <translation>Las órdenes de producción completadas y canceladas no están disponibles en esta versión.</translation>
-        </message>
-        <message>
-            <source>No Serialized Items</source>
-            <translation>Sin artículos con número de serie</translation>
-        </message>
-        <message>
-            <source>Mark an inventory item as "Serialized" to track individual units here.</source>
-            <translation>Marca un artículo del inventario como "Con número de serie" para seguir aquí cada unidad.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PullPreviewDialog</name>
-        <message>
-            <source>Import Preview</source>
-            <translation>Vista previa de importación</translation>
-        </message>
-        <message>
-            <source>Choose the items to import from %1.</source>
-            <translation>Elija los artículos que desea importar de %1.</translation>
-        </message>
-        <message>
-            <source>The preview holds no items.</source>
-            <translation>La vista previa no contiene artículos.</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>all connected providers</source>
-            <translation>todos los proveedores conectados</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddFoundCard</name>
-        <message>
-            <source>Decrease</source>
-            <translation>Disminuir</translation>
-        </message>
-        <message>
-            <source>Increase</source>
-            <translation>Aumentar</translation>
-        </message>
-        <message>
-            <source>Item Found</source>
-            <translation>Artículo encontrado</translation>
-        </message>
-        <message>
-            <source>Current Qty</source>
-            <translation>Cant. actual</translation>
-        </message>
-        <message>
-            <source>Adjust Quantity:</source>
-            <translation>Ajustar cantidad:</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddNewItemCard</name>
-        <message>
-            <source>Item Name *</source>
-            <translation>Nombre del artículo *</translation>
-        </message>
-        <message>
-            <source>SKU *</source>
-            <translation>SKU *</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>Generar</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Ubicación</translation>
-        </message>
-        <message>
-            <source>Create Item</source>
-            <translation>Crear artículo</translation>
-        </message>
-        <message>
-            <source>Quick add a new item with this barcode:</source>
-            <translation>Añadir rápido un artículo nuevo con este código de barras:</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Cant.</translation>
-        </message>
-        <message>
-            <source>Cost</source>
-            <translation>Coste</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ninguna</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddPanel</name>
-        <message>
-            <source>Quick Add Serials</source>
-            <translation>Añadir series rápidamente</translation>
-        </message>
-        <message>
-            <source>Start Serial</source>
-            <translation>Serie inicial</translation>
-        </message>
-        <message>
-            <source>End Serial</source>
-            <translation>Serie final</translation>
-        </message>
-        <message>
-            <source>Manual Override</source>
-            <translation>Entrada manual</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Fecha fab.</translation>
-        </message>
-        <message>
-            <source>Apply Quick Add</source>
-            <translation>Aplicar adición rápida</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Restablecer</translation>
-        </message>
-        <message>
-            <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
-            <translation>El inicio predeterminado es la última serie numérica + 1; si no hay, empieza en 1.</translation>
-        </message>
-        <message>
-            <source>Add %1 units?</source>
-            <translation>¿Añadir %1 unidades?</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Añadir</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddModel</name>
-        <message>
-            <source>Add %1 to Stock</source>
-            <translation>Añadir %1 al stock</translation>
-        </message>
-        <message>
-            <source>Remove %1 from Stock</source>
-            <translation>Quitar %1 del stock</translation>
-        </message>
-        <message>
-            <source>Added %1 to "%2" (now %3)</source>
-            <translation>Se añadió %1 a "%2" (ahora %3)</translation>
-        </message>
-        <message>
-            <source>No item found for "%1"</source>
-            <translation>No se encontró ningún artículo para "%1"</translation>
-        </message>
-        <message>
-            <source>Created "%1" with qty %2</source>
-            <translation>Se creó "%1" con cantidad %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddView</name>
-        <message>
-            <source>Lookup</source>
-            <translation>Buscar</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Listo</translation>
-        </message>
-        <message>
-            <source>Quick Add</source>
-            <translation>Añadir rápido</translation>
-        </message>
-        <message>
-            <source>Scan or enter a barcode to find or add inventory</source>
-            <translation>Escanee o introduzca un código de barras para buscar o añadir inventario</translation>
-        </message>
-        <message>
-            <source>Barcode / SKU...</source>
-            <translation>Código de barras / SKU...</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Escanear código de barras</translation>
-        </message>
-    </context>
-    <context>
-        <name>SKUFormat</name>
-        <message>
-            <source>Auto</source>
-            <translation>Automático</translation>
-        </message>
-        <message>
-            <source>Category-Type-Product</source>
-            <translation>Categoría-Tipo-Producto</translation>
-        </message>
-        <message>
-            <source>Product CamelCase</source>
-            <translation>Producto en CamelCase</translation>
-        </message>
-        <message>
-            <source>Custom Pattern</source>
-            <translation>Patrón personalizado</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFeedback</name>
-        <message>
-            <source>Save failed: </source>
-            <translation>Error al guardar: </translation>
-        </message>
-    </context>
-    <context>
-        <name>SerializedUnitStatus</name>
-        <message>
-            <source>Available</source>
-            <translation>Disponible</translation>
-        </message>
-        <message>
-            <source>Reserved</source>
-            <translation>Reservada</translation>
-        </message>
-        <message>
-            <source>Consigned</source>
-            <translation>En consignación</translation>
-        </message>
-        <message>
-            <source>Sold</source>
-            <translation>Vendida</translation>
-        </message>
-        <message>
-            <source>In Repair</source>
-            <translation>En reparación</translation>
-        </message>
-        <message>
-            <source>Defective</source>
-            <translation>Defectuosa</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsSections</name>
-        <message>
-            <source>Business Profile</source>
-            <translation>Perfil de la empresa</translation>
-        </message>
-        <message>
-            <source>Categories &amp; Types</source>
-            <translation>Categorías y tipos</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Campos de componente</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Settings</source>
-            <translation>Ajustes</translation>
-        </message>
-        <message>
-            <source>Choose a section from the list.</source>
-            <translation>Elija una sección de la lista.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SidebarView</name>
-        <message>
-            <source>Main</source>
-            <translation>Principal</translation>
-        </message>
-        <message>
-            <source>Operations</source>
-            <translation>Operaciones</translation>
-        </message>
-        <message>
-            <source>Analytics</source>
-            <translation>Análisis</translation>
-        </message>
-        <message>
-            <source>Quenbridge</source>
-            <translation>Quenbridge</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Hecho por Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>SingleUnitPanel</name>
-        <message>
-            <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
-            <translation>Seleccione una fila para editarla. Ctrl+clic o Mayús+clic para selección múltiple.</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notas</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revisión</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Color</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Distribuidor</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Reprint</source>
-            <translation>Reimprimir</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ninguno</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreenView</name>
-        <message>
-            <source>INVENTORY</source>
-            <translation>INVENTARIO</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncConflictToast</name>
-        <message>
-            <source>%1 edit(s) overwritten by newer changes from another device</source>
-            <translation>%1 cambio(s) sobrescrito(s) por cambios más recientes de otro dispositivo</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBar</name>
-        <message>
-            <source>All</source>
-            <translation>Todo</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBarModel</name>
-        <message>
-            <source>Not synced</source>
-            <translation>Sin sincronizar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySectionCard</name>
-        <message>
-            <source>Categories</source>
-            <translation>Categorías</translation>
-        </message>
-        <message>
-            <source>No categories yet.</source>
-            <translation>Aún no hay categorías.</translation>
-        </message>
-        <message>
-            <source>New category name</source>
-            <translation>Nombre de la nueva categoría</translation>
-        </message>
-        <message>
-            <source>Subcategories</source>
-            <translation>Subcategorías</translation>
-        </message>
-        <message>
-            <source>No subcategories yet.</source>
-            <translation>Aún no hay subcategorías.</translation>
-        </message>
-        <message>
-            <source>New subcategory name</source>
-            <translation>Nombre de la nueva subcategoría</translation>
-        </message>
-        <message>
-            <source>Select Category</source>
-            <translation>Seleccionar categoría</translation>
-        </message>
-        <message>
-            <source>Item Types</source>
-            <translation>Tipos de artículo</translation>
-        </message>
-        <message>
-            <source>No item types yet.</source>
-            <translation>Aún no hay tipos de artículo.</translation>
-        </message>
-        <message>
-            <source>New type name</source>
-            <translation>Nombre del nuevo tipo</translation>
-        </message>
-        <message>
-            <source>No Category</source>
-            <translation>Sin categoría</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Añadir</translation>
-        </message>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 artículos</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySettingsModel</name>
-        <message>
-            <source>Uncategorized</source>
-            <translation>Sin categoría</translation>
-        </message>
-        <message>
-            <source>Delete Category</source>
-            <translation>Eliminar categoría</translation>
-        </message>
-        <message>
-            <source>Delete Subcategory</source>
-            <translation>Eliminar subcategoría</translation>
-        </message>
-        <message>
-            <source>Delete Item Type</source>
-            <translation>Eliminar tipo de artículo</translation>
-        </message>
-        <message>
-            <source>Delete "%1"? Items will become uncategorized.</source>
-            <translation>¿Eliminar "%1"? Los artículos quedarán sin categoría.</translation>
-        </message>
-        <message>
-            <source>Delete "%1"?</source>
-            <translation>¿Eliminar "%1"?</translation>
-        </message>
-    </context>
-    <context>
-        <name>Toast</name>
-        <message>
-            <source>Item created</source>
-            <translation>Artículo creado</translation>
-        </message>
-        <message>
-            <source>Item saved</source>
-            <translation>Artículo guardado</translation>
-        </message>
-        <message>
-            <source>Settings saved</source>
-            <translation>Ajustes guardados</translation>
-        </message>
-        <message>
-            <source>Importing units from Google Sheets is not available yet</source>
-            <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
-        </message>
-        <message>
-            <source>Labels queued for reprint</source>
-            <translation>Etiquetas en cola para reimprimir</translation>
-        </message>
-        <message>
-            <source>Unit added</source>
-            <translation>Unidad añadida</translation>
-        </message>
-        <message>
-            <source>Units added</source>
-            <translation>Unidades añadidas</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>Correo enviado</translation>
-        </message>
-        <message>
-            <source>Opened in mail app</source>
-            <translation>Abierto en la aplicación de correo</translation>
-        </message>
-        <message>
-            <source>Signature saved</source>
-            <translation>Firma guardada</translation>
-        </message>
-        <message>
-            <source>Work order saved</source>
-            <translation>Orden de trabajo guardada</translation>
-        </message>
-        <message>
-            <source>Work order created</source>
-            <translation>Orden de trabajo creada</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitActions</name>
-        <message>
-            <source>%1 unit(s) queued for labels</source>
-            <translation>%1 unidad(es) en cola para etiquetas</translation>
-        </message>
-        <message>
-            <source>Delete %1 Unit?</source>
-            <translation>¿Eliminar %1 unidad?</translation>
-        </message>
-        <message>
-            <source>Delete %1 Units?</source>
-            <translation>¿Eliminar %1 unidades?</translation>
-        </message>
-        <message>
-            <source>Deleted %1 unit(s)</source>
-            <translation>%1 unidad(es) eliminada(s)</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitChoices</name>
-        <message>
-            <source>Units Per %1</source>
-            <translation>Unidades por %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitTableModel</name>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>Artículo</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Serie</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Distribuidor</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Color</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Fecha fab.</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revisión</translation>
-        </message>
-        <message>
-            <source>Selected</source>
-            <translation>Seleccionada</translation>
-        </message>
-        <message>
-            <source>Not selected</source>
-            <translation>No seleccionada</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>Seleccionar todo</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCardView</name>
-        <message>
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Correo</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>N/A</source>
-            <translation>N/D</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Cant.</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Vence</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Lista de control</translation>
-        </message>
-        <message>
-            <source>%1 complete</source>
-            <translation>%1 completado</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>Correo enviado</translation>
-        </message>
-        <message>
-            <source>Has terms</source>
-            <translation>Con condiciones</translation>
-        </message>
-        <message>
-            <source>Signed</source>
-            <translation>Firmada</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderChecklistSection</name>
-        <message>
-            <source>Checklist</source>
-            <translation>Lista de verificación</translation>
-        </message>
-        <message>
-            <source>Notes...</source>
-            <translation>Notas...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderColumnView</name>
-        <message>
-            <source>No orders</source>
-            <translation>Sin órdenes</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomFieldsSection</name>
-        <message>
-            <source>Custom Fields</source>
-            <translation>Campos personalizados</translation>
-        </message>
-        <message>
-            <source>Select...</source>
-            <translation>Seleccionar...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomerSection</name>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Search customers...</source>
-            <translation>Buscar clientes...</translation>
-        </message>
-        <message>
-            <source>Customer Name</source>
-            <translation>Nombre del cliente</translation>
-        </message>
-        <message>
-            <source>Customer Email</source>
-            <translation>Correo del cliente</translation>
-        </message>
-        <message>
-            <source>Customer Phone</source>
-            <translation>Teléfono del cliente</translation>
-        </message>
-        <message>
-            <source>Customer Company</source>
-            <translation>Empresa del cliente</translation>
-        </message>
-        <message>
-            <source>Customer Address</source>
-            <translation>Dirección del cliente</translation>
-        </message>
-        <message>
-            <source>Create customer record on save</source>
-            <translation>Crear ficha de cliente al guardar</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Borrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailModel</name>
-        <message>
-            <source>Email sent %1</source>
-            <translation>Correo enviado %1</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>¿Seguro que quiere eliminar «%1»?</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailView</name>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Correo</translation>
-        </message>
-        <message>
-            <source>Sending email</source>
-            <translation>Enviando correo</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message>
-            <source>Sign</source>
-            <translation>Firmar</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message>
-            <source>Terms &amp; Conditions</source>
-            <translation>Términos y condiciones</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Cantidad</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Teléfono</translation>
-        </message>
-        <message>
-            <source>Company</source>
-            <translation>Empresa</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Dirección</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>Fechas</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Creada</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Vencimiento</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>Solicitada</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Lista de verificación</translation>
-        </message>
-        <message>
-            <source>Custom Fields</source>
-            <translation>Campos personalizados</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notas</translation>
-        </message>
-        <message>
-            <source>Signature</source>
-            <translation>Firma</translation>
-        </message>
-        <message>
-            <source>No signature captured</source>
-            <translation>No se ha capturado ninguna firma</translation>
-        </message>
-        <message>
-            <source>Sign Now</source>
-            <translation>Firmar ahora</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>Eliminar orden de trabajo</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormModel</name>
-        <message>
-            <source>Edit Work Order</source>
-            <translation>Editar orden de trabajo</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>Crear orden de trabajo</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Crear</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>Plantilla</translation>
-        </message>
-        <message>
-            <source>Details</source>
-            <translation>Detalles</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>Título</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Descripción</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Cantidad</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>Fechas</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>Fecha de vencimiento</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Vencimiento</translation>
-        </message>
-        <message>
-            <source>Date Requested</source>
-            <translation>Fecha solicitada</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>Solicitada</translation>
-        </message>
-        <message>
-            <source>Additional</source>
-            <translation>Adicional</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notas</translation>
-        </message>
-        <message>
-            <source>Header / Terms &amp; Conditions</source>
-            <translation>Encabezado / Términos y condiciones</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ninguna</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListModel</name>
-        <message>
-            <source>No Work Orders</source>
-            <translation>No hay órdenes de trabajo</translation>
-        </message>
-        <message>
-            <source>No %1 Orders</source>
-            <translation>No hay órdenes: %1</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 seleccionadas</translation>
-        </message>
-        <message>
-            <source>Change status of %1 work orders to "%2"?</source>
-            <translation>¿Cambiar el estado de %1 órdenes de trabajo a «%2»?</translation>
-        </message>
-        <message>
-            <source>Delete %1 Work Orders</source>
-            <translation>Eliminar %1 órdenes de trabajo</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
-            <translation>¿Seguro que quiere eliminar %1 órdenes de trabajo? Esta acción no se puede deshacer.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>¿Seguro que quiere eliminar «%1»?</translation>
-        </message>
-        <message>
-            <source>Could not open file: %1</source>
-            <translation>No se pudo abrir el archivo: %1</translation>
-        </message>
-        <message>
-            <source>Successfully imported 1 work order.</source>
-            <translation>Se importó 1 orden de trabajo.</translation>
-        </message>
-        <message>
-            <source>Successfully imported %1 work orders.</source>
-            <translation>Se importaron %1 órdenes de trabajo.</translation>
-        </message>
-        <message>
-            <source>Could not read the file.</source>
-            <translation>No se pudo leer el archivo.</translation>
-        </message>
-        <message>
-            <source>Import failed: %1</source>
-            <translation>La importación falló: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListView</name>
-        <message>
-            <source>Work Orders</source>
-            <translation>Órdenes de trabajo</translation>
-        </message>
-        <message>
-            <source>Search by title, customer, description, or tag...</source>
-            <translation>Buscar por título, cliente, descripción o etiqueta...</translation>
-        </message>
-        <message>
-            <source>Templates</source>
-            <translation>Plantillas</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>Crear orden de trabajo</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>Todas</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>Plantilla</translation>
-        </message>
-        <message>
-            <source>Kanban</source>
-            <translation>Tablero</translation>
-        </message>
-        <message>
-            <source>List</source>
-            <translation>Lista</translation>
-        </message>
-        <message>
-            <source>Change Status</source>
-            <translation>Cambiar estado</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message>
-            <source>Clear Selection</source>
-            <translation>Borrar selección</translation>
-        </message>
-        <message>
-            <source>Manage Templates</source>
-            <translation>Administrar plantillas</translation>
-        </message>
-        <message>
-            <source>Export Sample CSV</source>
-            <translation>Exportar CSV de ejemplo</translation>
-        </message>
-        <message>
-            <source>Import from CSV</source>
-            <translation>Importar desde CSV</translation>
-        </message>
-        <message>
-            <source>Blank Work Order</source>
-            <translation>Orden de trabajo en blanco</translation>
-        </message>
-        <message>
-            <source>All Templates</source>
-            <translation>Todas las plantillas</translation>
-        </message>
-        <message>
-            <source>Create a work order to track repairs and projects.</source>
-            <translation>Cree una orden de trabajo para seguir reparaciones y proyectos.</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>Eliminar orden de trabajo</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>Cambiar</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>Archivos CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Import Complete</source>
-            <translation>Importación completada</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderMenus</name>
-        <message>
-            <source>Change Status</source>
-            <translation>Cambiar estado</translation>
-        </message>
-        <message>
-            <source>View Details</source>
-            <translation>Ver detalles</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Correo</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderStatus</name>
-        <message>
-            <source>Pending</source>
-            <translation>Pendiente</translation>
-        </message>
-        <message>
-            <source>In Progress</source>
-            <translation>En curso</translation>
-        </message>
-        <message>
-            <source>Completed</source>
-            <translation>Completada</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Cancelada</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTableModel</name>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>Título</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>Fecha de vencimiento</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Cant.</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Lista de control</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>Acciones</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTagsSection</name>
-        <message>
-            <source>Progress Tags</source>
-            <translation>Etiquetas de progreso</translation>
-        </message>
-    </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Acerca de Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Hecho por Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>AppearancePreference</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenu</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Acerca de Quenbridge</translation>
+    </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Salir de Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
+    </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
+    </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
+    </message>
+    <message>
+        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
+        <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Escanear código de barras</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Escanee o introduzca el código de barras</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Use un lector de códigos de barras USB o escriba manualmente</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Valor del código de barras...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Información básica</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>El SKU es obligatorio. Introdúzcalo manualmente o haga clic en Generar.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Cambiar el SKU interno puede romper los vínculos de sincronización. Úselo con precaución.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Escanear código de barras</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nombre del artículo</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Se genera al guardar</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Desbloquear para editar el SKU interno</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Bloquear el SKU interno</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuevo campo de componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Introduzca un nombre para el nuevo campo de componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nueva categoría</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Introduzca un nombre para la nueva categoría.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nombre de la categoría</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nueva subcategoría</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Introduzca un nombre para la nueva subcategoría.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nombre de la subcategoría</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nuevo tipo</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Introduzca un nombre para el nuevo tipo.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nombre del tipo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>Se creó %1 componente interno</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>Se crearon %1 componentes internos</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>Se creó %1 producto</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>Se crearon %1 productos</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Crear %1 artículo</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Crear %1 artículos</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 artículo, %2 unidades en total</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 artículos, %2 unidades en total</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Total: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Añadir artículos en lote</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo de artículo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Propiedades comunes de los artículos</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Aplicar categoría</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Aplicar unidad de medida</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Aplicar ubicación</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unidad personalizada</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Artículos que añadir</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coste unitario</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Añadir fila</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nombre del artículo</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Quitar fila</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Campos de componente comunes</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>No hay campos de componente definidos.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>revisión</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>distribuidor</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notas aplicadas a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revisión aplicada a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Color aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Distribuidor aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Estado → %1 en %2 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Cliente aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 actualizado en %2 unidad(es)</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Esta información aparece en las etiquetas y los informes impresos.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGOTIPO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Quitar logotipo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Sin logotipo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Usar el nombre comercial como distribuidor</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nombre de la empresa</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nombre comercial (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Si está activado, su nombre comercial se rellenará como distribuidor cuando venda directamente a un cliente</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesView</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionEmailSheet</name>
+    <message>
+        <source>Work Order Completed</source>
+        <translation>Orden de trabajo completada</translation>
+    </message>
+    <message>
+        <source>Send a status update to the customer?</source>
+        <translation>¿Enviar una actualización de estado al cliente?</translation>
+    </message>
+    <message>
+        <source>customer@example.com</source>
+        <translation>cliente@ejemplo.com</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Send Status Update</source>
+        <translation>Enviar actualización</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campos de componente</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campos existentes</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Añadir campo personalizado</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>No hay campos de componente definidos.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Eliminar campo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Eliminar el campo de componente &quot;%1&quot;? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Select a section</source>
+        <translation>Seleccione una sección</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrorView</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Error de la base de datos</translation>
+    </message>
+    <message>
+        <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
+        <translation>Quenbridge no pudo abrir su base de datos. Puede deberse a un archivo dañado o a un problema de permisos.</translation>
+    </message>
+    <message>
+        <source>Try these steps:</source>
+        <translation>Pruebe estos pasos:</translation>
+    </message>
+    <message>
+        <source>Quit and relaunch the app.</source>
+        <translation>Salga de la aplicación y vuelva a abrirla.</translation>
+    </message>
+    <message>
+        <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
+        <translation>Si el problema persiste, restaure una copia de seguridad desde Ajustes &gt; Copia de seguridad y restauración.</translation>
+    </message>
+    <message>
+        <source>Contact support if the issue continues.</source>
+        <translation>Si el problema continúa, póngase en contacto con el soporte.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Limpieza automática</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Conservar la primera unidad de cada grupo y eliminar el resto</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>No se encontraron duplicados</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 números de serie únicos para %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>Se encontraron %1 grupo(s) duplicados. Elija qué unidades conservar.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Serie: %1 (%2 copias)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nueva ventana</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Cerrar ventana</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>Buscar SKU, artículo, serie, notas...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Todos los estados</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+</context>
+<context>
+    <name>IconActionButton</name>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Escanear</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Subcat. / Tipo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Editar componente interno</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Editar artículo</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Añadir componente interno</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir artículo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>Mostrando %1 de %2</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar artículo</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Eliminar %1 artículos</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>¿Seguro que quieres eliminar &quot;%1&quot;? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>¿Seguro que quieres eliminar %1 artículos? Esta acción no se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Buscar por nombre, SKU, categoría, ubicación...</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Añadir artículos en lote…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Nuevo artículo…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Añadir rápido…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Cargar más</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Internos</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Enviar a Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Enviar a Shopify</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Enviar a Square</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Eliminar %1 artículos</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— edite los campos de abajo y pulse Intro o Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Poner etiquetas en cola</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Se eliminarán definitivamente las unidades seriadas seleccionadas. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Cola de impresión</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Campos de producción</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campos existentes</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>No hay campos de producción personalizados.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Importar de Sheets</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>Cola de impresión</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Selecciona un artículo...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Importar unidades con número de serie de Google Sheets</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Conecta primero Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha fab.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Series</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Sin unidades</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Usa Añadido rápido para crear unidades con número de serie.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Abrir Añadido rápido</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Ninguna unidad coincide con los filtros.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Pestaña</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Selecciona un artículo con número de serie para ver sus unidades de producción</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Órdenes de producción</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Las órdenes de producción activas no están disponibles en esta versión.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Historial de órdenes</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Las órdenes de producción completadas y canceladas no están disponibles en esta versión.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Sin artículos con número de serie</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
+        <translation>Marca un artículo del inventario como &quot;Con número de serie&quot; para seguir aquí cada unidad.</translation>
+    </message>
+</context>
+<context>
+    <name>PullPreviewDialog</name>
+    <message>
+        <source>Import Preview</source>
+        <translation>Vista previa de importación</translation>
+    </message>
+    <message>
+        <source>Choose the items to import from %1.</source>
+        <translation>Elija los artículos que desea importar de %1.</translation>
+    </message>
+    <message>
+        <source>The preview holds no items.</source>
+        <translation>La vista previa no contiene artículos.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>all connected providers</source>
+        <translation>todos los proveedores conectados</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Artículo encontrado</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Cant. actual</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Ajustar cantidad:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Nombre del artículo *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Crear artículo</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Añadir rápido un artículo nuevo con este código de barras:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Añadir series rápidamente</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Serie inicial</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Serie final</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha fab.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Aplicar adición rápida</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>El inicio predeterminado es la última serie numérica + 1; si no hay, empieza en 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>¿Añadir %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>Añadir %1 al stock</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>Quitar %1 del stock</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>Se añadió %1 a &quot;%2&quot; (ahora %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>No se encontró ningún artículo para &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>Se creó &quot;%1&quot; con cantidad %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Añadir rápido</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Escanee o introduzca un código de barras para buscar o añadir inventario</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Código de barras / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Escanear código de barras</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Categoría-Tipo-Producto</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Producto en CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Patrón personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFeedback</name>
+    <message>
+        <source>Save failed: </source>
+        <translation>Error al guardar: </translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reservada</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>En consignación</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendida</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>En reparación</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Defectuosa</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Perfil de la empresa</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Categorías y tipos</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campos de componente</translation>
+    </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>Plantillas de OT</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Elija una sección de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarView</name>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Quenbridge</source>
+        <translation>Quenbridge</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Hecho por Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>Guardar firma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>Dibuje su firma abajo</translation>
+    </message>
+</context>
+<context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Seleccione una fila para editarla. Ctrl+clic o Mayús+clic para selección múltiple.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Reimprimir</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenView</name>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTARIO</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictToast</name>
+    <message>
+        <source>%1 edit(s) overwritten by newer changes from another device</source>
+        <translation>%1 cambio(s) sobrescrito(s) por cambios más recientes de otro dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Sin sincronizar</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Aún no hay categorías.</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>Nombre de la nueva categoría</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Subcategorías</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>Aún no hay subcategorías.</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>Nombre de la nueva subcategoría</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>Seleccionar categoría</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Tipos de artículo</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>Aún no hay tipos de artículo.</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>Nombre del nuevo tipo</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Sin categoría</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 artículos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sin categoría</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Eliminar categoría</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>Eliminar subcategoría</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>Eliminar tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <translation>¿Eliminar &quot;%1&quot;? Los artículos quedarán sin categoría.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>¿Eliminar &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>Artículo creado</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Artículo guardado</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Ajustes guardados</translation>
+    </message>
+    <message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
+    </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etiquetas en cola para reimprimir</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unidad añadida</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unidades añadidas</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Correo enviado</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Abierto en la aplicación de correo</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Firma guardada</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Orden de trabajo guardada</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Orden de trabajo creada</translation>
+    </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Plantilla guardada</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unidad(es) en cola para etiquetas</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>¿Eliminar %1 unidad?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>¿Eliminar %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unidad(es) eliminada(s)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unidades por %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha fab.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seleccionada</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>No seleccionada</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>Añadir elemento de lista</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>Elemento de lista</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Campo de texto</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>Incluir un campo de notas</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Añadir campo personalizado</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>Etiqueta del campo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>Opciones (separadas por comas)</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>Editar plantilla</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>Elementos de la lista</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Detalles de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>Título predeterminado</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>Descripción predeterminada</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>Notas predeterminadas</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>Encabezado / Condiciones</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>%1 de lista</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 campos</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>¿Eliminar la plantilla &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>No hay plantillas</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>Cree plantillas de órdenes de trabajo para agilizar las tareas habituales.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Eliminar plantilla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de control</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 completado</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Correo enviado</translation>
+    </message>
+    <message>
+        <source>Has terms</source>
+        <translation>Con condiciones</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Firmada</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de verificación</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notas...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderColumnView</name>
+    <message>
+        <source>No orders</source>
+        <translation>Sin órdenes</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Buscar clientes...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Correo del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Teléfono del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Empresa del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Crear ficha de cliente al guardar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>Correo enviado %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Enviando correo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Solicitada</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de verificación</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>No se ha capturado ninguna firma</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Firmar ahora</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Eliminar orden de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Editar orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Crear orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Fecha solicitada</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Solicitada</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Adicional</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Encabezado / Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListModel</name>
+    <message>
+        <source>No Work Orders</source>
+        <translation>No hay órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>No %1 Orders</source>
+        <translation>No hay órdenes: %1</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionadas</translation>
+    </message>
+    <message>
+        <source>Change status of %1 work orders to &quot;%2&quot;?</source>
+        <translation>¿Cambiar el estado de %1 órdenes de trabajo a «%2»?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Work Orders</source>
+        <translation>Eliminar %1 órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
+        <translation>¿Seguro que quiere eliminar %1 órdenes de trabajo? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <translation>No se pudo abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported 1 work order.</source>
+        <translation>Se importó 1 orden de trabajo.</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 work orders.</source>
+        <translation>Se importaron %1 órdenes de trabajo.</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>La importación falló: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListView</name>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Search by title, customer, description, or tag...</source>
+        <translation>Buscar por título, cliente, descripción o etiqueta...</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Crear orden de trabajo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Kanban</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Change Status</source>
+        <translation>Cambiar estado</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Manage Templates</source>
+        <translation>Administrar plantillas</translation>
+    </message>
+    <message>
+        <source>Export Sample CSV</source>
+        <translation>Exportar CSV de ejemplo</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importar desde CSV</translation>
+    </message>
+    <message>
+        <source>Blank Work Order</source>
+        <translation>Orden de trabajo en blanco</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Todas las plantillas</translation>
+    </message>
+    <message>
+        <source>Create a work order to track repairs and projects.</source>
+        <translation>Cree una orden de trabajo para seguir reparaciones y proyectos.</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Eliminar orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Complete</source>
+        <translation>Importación completada</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Plantillas de órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderMenus</name>
+    <message>
+        <source>Change Status</source>
+        <translation>Cambiar estado</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderStatus</name>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTableModel</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de control</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Etiquetas de progreso</translation>
+    </message>
+</context>
 </TS>

@@ -1,2351 +1,2552 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
-    <context>
-        <name>AboutBox</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>À propos de Quenbridge</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Conçu par Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppearancePreference</name>
-        <message>
-            <source>System</source>
-            <translation>Système</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Clair</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>Sombre</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplicationMenu</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>À propos de Quenbridge</translation>
-        </message>
-        <message>
-            <source>Quit Quenbridge</source>
-            <translation>Quitter Quenbridge</translation>
-        </message>
-    </context>
-    <context>
-        <name>AreaScreens</name>
-        <message>
-            <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-            <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
-        </message>
-        <message>
-            <source>The people you work for, with their contact details, work orders, units and orders.</source>
-            <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
-        </message>
-        <message>
-            <source>The components that make up each product you build, with its estimated cost.</source>
-            <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
-        </message>
-        <message>
-            <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-            <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
-        </message>
-        <message>
-            <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-            <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BarcodeScannerView</name>
-        <message>
-            <source>Go</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Scanner le code-barres</translation>
-        </message>
-        <message>
-            <source>Scan or Enter Barcode</source>
-            <translation>Scannez ou saisissez le code-barres</translation>
-        </message>
-        <message>
-            <source>Use a USB barcode scanner or type manually</source>
-            <translation>Utilisez un lecteur de codes-barres USB ou saisissez manuellement</translation>
-        </message>
-        <message>
-            <source>Barcode value...</source>
-            <translation>Valeur du code-barres...</translation>
-        </message>
-    </context>
-    <context>
-        <name>BasicInfoSection</name>
-        <message>
-            <source>Basic Information</source>
-            <translation>Informations de base</translation>
-        </message>
-        <message>
-            <source>SKU is required. Enter one manually or click Generate.</source>
-            <translation>Le SKU est obligatoire. Saisissez-en un manuellement ou cliquez sur Générer.</translation>
-        </message>
-        <message>
-            <source>Prefix</source>
-            <translation>Préfixe</translation>
-        </message>
-        <message>
-            <source>Random</source>
-            <translation>Aléatoire</translation>
-        </message>
-        <message>
-            <source>Changing the Internal SKU may break sync links. Use with caution.</source>
-            <translation>Modifier le SKU interne peut rompre les liens de synchronisation. À utiliser avec précaution.</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>Générer</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Scanner le code-barres</translation>
-        </message>
-        <message>
-            <source>Item Name</source>
-            <translation>Nom de l'article</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>SKU interne</translation>
-        </message>
-        <message>
-            <source>Barcode</source>
-            <translation>Code-barres</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Auto-generated on save</source>
-            <translation>Généré à l'enregistrement</translation>
-        </message>
-        <message>
-            <source>Unlock to edit Internal SKU</source>
-            <translation>Déverrouiller pour modifier le SKU interne</translation>
-        </message>
-        <message>
-            <source>Lock Internal SKU</source>
-            <translation>Verrouiller le SKU interne</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddInlinePrompt</name>
-        <message>
-            <source>New Component Field</source>
-            <translation>Nouveau champ de composant</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new component field.</source>
-            <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
-        </message>
-        <message>
-            <source>Field name</source>
-            <translation>Nom du champ</translation>
-        </message>
-        <message>
-            <source>New Category</source>
-            <translation>Nouvelle catégorie</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new category.</source>
-            <translation>Saisissez un nom pour la nouvelle catégorie.</translation>
-        </message>
-        <message>
-            <source>Category name</source>
-            <translation>Nom de la catégorie</translation>
-        </message>
-        <message>
-            <source>New Subcategory</source>
-            <translation>Nouvelle sous-catégorie</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new subcategory.</source>
-            <translation>Saisissez un nom pour la nouvelle sous-catégorie.</translation>
-        </message>
-        <message>
-            <source>Subcategory name</source>
-            <translation>Nom de la sous-catégorie</translation>
-        </message>
-        <message>
-            <source>New Type</source>
-            <translation>Nouveau type</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new type.</source>
-            <translation>Saisissez un nom pour le nouveau type.</translation>
-        </message>
-        <message>
-            <source>Type name</source>
-            <translation>Nom du type</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsModel</name>
-        <message>
-            <source>Created %1 internal component</source>
-            <translation>%1 composant interne créé</translation>
-        </message>
-        <message>
-            <source>Created %1 internal components</source>
-            <translation>%1 composants internes créés</translation>
-        </message>
-        <message>
-            <source>Created %1 product</source>
-            <translation>%1 produit créé</translation>
-        </message>
-        <message>
-            <source>Created %1 products</source>
-            <translation>%1 produits créés</translation>
-        </message>
-        <message>
-            <source>Create %1 Item</source>
-            <translation>Créer %1 article</translation>
-        </message>
-        <message>
-            <source>Create %1 Items</source>
-            <translation>Créer %1 articles</translation>
-        </message>
-        <message>
-            <source>%1 item, %2 total units</source>
-            <translation>%1 article, %2 unités au total</translation>
-        </message>
-        <message>
-            <source>%1 items, %2 total units</source>
-            <translation>%1 articles, %2 unités au total</translation>
-        </message>
-        <message>
-            <source>Total: $%1</source>
-            <translation>Total : $%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsView</name>
-        <message>
-            <source>Bulk Add Items</source>
-            <translation>Ajout d’articles en lot</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>Produit</translation>
-        </message>
-        <message>
-            <source>Internal Component</source>
-            <translation>Composant interne</translation>
-        </message>
-        <message>
-            <source>Item Type</source>
-            <translation>Type d’article</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddPropertiesSection</name>
-        <message>
-            <source>Shared Item Properties</source>
-            <translation>Propriétés communes des articles</translation>
-        </message>
-        <message>
-            <source>Apply Category</source>
-            <translation>Appliquer la catégorie</translation>
-        </message>
-        <message>
-            <source>Apply Unit of Measure</source>
-            <translation>Appliquer l’unité de mesure</translation>
-        </message>
-        <message>
-            <source>Apply Location</source>
-            <translation>Appliquer l’emplacement</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Emplacement</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Type</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message>
-            <source>Subcategory</source>
-            <translation>Sous-catégorie</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personnalisée</translation>
-        </message>
-        <message>
-            <source>Custom unit</source>
-            <translation>Unité personnalisée</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>Unité</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Aucune</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddRowsSection</name>
-        <message>
-            <source>Items to Add</source>
-            <translation>Articles à ajouter</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qté</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Coût unitaire</translation>
-        </message>
-        <message>
-            <source>Add Row</source>
-            <translation>Ajouter une ligne</translation>
-        </message>
-        <message>
-            <source>Item name</source>
-            <translation>Nom de l’article</translation>
-        </message>
-        <message>
-            <source>Remove row</source>
-            <translation>Supprimer la ligne</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddSharedFieldsSection</name>
-        <message>
-            <source>Shared Component Fields</source>
-            <translation>Champs de composant communs</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Aucun champ de composant défini.</translation>
-        </message>
-        <message>
-            <source>Add Field</source>
-            <translation>Ajouter un champ</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Valeur</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkEditPanel</name>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Client</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Révision</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Revendeur</translation>
-        </message>
-        <message>
-            <source>Apply All</source>
-            <translation>Tout appliquer</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Effacer</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 sélectionné(s)</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkUnitEdit</name>
-        <message>
-            <source>notes</source>
-            <translation>notes</translation>
-        </message>
-        <message>
-            <source>revision</source>
-            <translation>révision</translation>
-        </message>
-        <message>
-            <source>color</source>
-            <translation>couleur</translation>
-        </message>
-        <message>
-            <source>dealer</source>
-            <translation>revendeur</translation>
-        </message>
-        <message>
-            <source>Notes set on %1 unit(s)</source>
-            <translation>Notes appliquées à %1 unité(s)</translation>
-        </message>
-        <message>
-            <source>Revision set on %1 unit(s)</source>
-            <translation>Révision appliquée à %1 unité(s)</translation>
-        </message>
-        <message>
-            <source>Color set on %1 unit(s)</source>
-            <translation>Couleur appliquée à %1 unité(s)</translation>
-        </message>
-        <message>
-            <source>Dealer set on %1 unit(s)</source>
-            <translation>Revendeur appliqué à %1 unité(s)</translation>
-        </message>
-        <message>
-            <source>Status → %1 on %2 unit(s)</source>
-            <translation>Statut → %1 pour %2 unité(s)</translation>
-        </message>
-        <message>
-            <source>Customer set on %1 unit(s)</source>
-            <translation>Client appliqué à %1 unité(s)</translation>
-        </message>
-        <message>
-            <source>Updated %1 on %2 unit(s)</source>
-            <translation>%1 mis à jour pour %2 unité(s)</translation>
-        </message>
-    </context>
-    <context>
-        <name>BusinessSettingsView</name>
-        <message>
-            <source>This information appears on printed labels and reports.</source>
-            <translation>Ces informations figurent sur les étiquettes et les rapports imprimés.</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>LOGO</source>
-            <translation>LOGO</translation>
-        </message>
-        <message>
-            <source>Choose Logo</source>
-            <translation>Choisir un logo</translation>
-        </message>
-        <message>
-            <source>Remove Logo</source>
-            <translation>Supprimer le logo</translation>
-        </message>
-        <message>
-            <source>No Logo</source>
-            <translation>Aucun logo</translation>
-        </message>
-        <message>
-            <source>Business Info</source>
-            <translation>Informations sur l’entreprise</translation>
-        </message>
-        <message>
-            <source>Use DBA as dealer name</source>
-            <translation>Utiliser le nom commercial comme revendeur</translation>
-        </message>
-        <message>
-            <source>Business Name</source>
-            <translation>Nom de l’entreprise</translation>
-        </message>
-        <message>
-            <source>DBA (Doing Business As)</source>
-            <translation>Nom commercial (DBA)</translation>
-        </message>
-        <message>
-            <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-            <translation>Si cette option est activée, votre nom commercial est proposé comme revendeur lorsque vous vendez directement à un client</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Adresse</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Téléphone</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message>
-            <source>Website</source>
-            <translation>Site web</translation>
-        </message>
-    </context>
-    <context>
-        <name>CheckForUpdatesView</name>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Rechercher des mises à jour…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompletionEmailSheet</name>
-        <message>
-            <source>Work Order Completed</source>
-            <translation>Bon de travail terminé</translation>
-        </message>
-        <message>
-            <source>Send a status update to the customer?</source>
-            <translation>Envoyer une mise à jour du statut au client ?</translation>
-        </message>
-        <message>
-            <source>customer@example.com</source>
-            <translation>client@exemple.fr</translation>
-        </message>
-        <message>
-            <source>Skip</source>
-            <translation>Ignorer</translation>
-        </message>
-        <message>
-            <source>Send Status Update</source>
-            <translation>Envoyer la mise à jour</translation>
-        </message>
-        <message>
-            <source>Sending…</source>
-            <translation>Envoi…</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsManagerView</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Ajouter le champ</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Champs de composant</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Champs existants</translation>
-        </message>
-        <message>
-            <source>Add Custom Field</source>
-            <translation>Ajouter un champ personnalisé</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Nom du champ</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Aucun champ de composant défini.</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>Par défaut</translation>
-        </message>
-        <message>
-            <source>Delete Field</source>
-            <translation>Supprimer le champ</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsModel</name>
-        <message>
-            <source>Delete component field "%1"? This cannot be undone.</source>
-            <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfirmationAlert</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentRouter</name>
-        <message>
-            <source>Select a section</source>
-            <translation>Sélectionnez une section</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatabaseErrorView</name>
-        <message>
-            <source>Database Error</source>
-            <translation>Erreur de base de données</translation>
-        </message>
-        <message>
-            <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
-            <translation>Quenbridge n’a pas pu ouvrir sa base de données. Cela peut être dû à un fichier endommagé ou à un problème d’autorisations.</translation>
-        </message>
-        <message>
-            <source>Try these steps:</source>
-            <translation>Essayez ces étapes :</translation>
-        </message>
-        <message>
-            <source>Quit and relaunch the app.</source>
-            <translation>Quittez puis relancez l’application.</translation>
-        </message>
-        <message>
-            <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
-            <translation>Si le problème persiste, restaurez une sauvegarde via Réglages &gt; Sauvegarde et restauration.</translation>
-        </message>
-        <message>
-            <source>Contact support if the issue continues.</source>
-            <translation>Contactez l’assistance si le problème continue.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DuplicateSerialView</name>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>Vérifier les doublons</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>Auto-Clean</source>
-            <translation>Nettoyage auto</translation>
-        </message>
-        <message>
-            <source>Keep the first unit in each group, delete the rest</source>
-            <translation>Garder la première unité de chaque groupe, supprimer les autres</translation>
-        </message>
-        <message>
-            <source>No duplicates found</source>
-            <translation>Aucun doublon trouvé</translation>
-        </message>
-        <message>
-            <source>%1 unique serials for %2</source>
-            <translation>%1 numéros de série uniques pour %2</translation>
-        </message>
-        <message>
-            <source>%1 duplicate group(s) found. Select which units to keep.</source>
-            <translation>%1 groupe(s) de doublons trouvé(s). Choisissez les unités à garder.</translation>
-        </message>
-        <message>
-            <source>Serial: %1 (%2 copies)</source>
-            <translation>Série : %1 (%2 exemplaires)</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>Images</source>
-            <translation>Images</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileMenu</name>
-        <message>
-            <source>File</source>
-            <translation>Fichier</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Nouvelle fenêtre</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>Fermer la fenêtre</translation>
-        </message>
-    </context>
-    <context>
-        <name>FilterSortBar</name>
-        <message>
-            <source>Search SKU, item, serial, notes...</source>
-            <translation>Rechercher SKU, article, série, notes...</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation>Trier</translation>
-        </message>
-        <message>
-            <source>All Statuses</source>
-            <translation>Tous les statuts</translation>
-        </message>
-        <message>
-            <source>Ascending</source>
-            <translation>Croissant</translation>
-        </message>
-        <message>
-            <source>Descending</source>
-            <translation>Décroissant</translation>
-        </message>
-        <message>
-            <source>%1 rows</source>
-            <translation>%1 lignes</translation>
-        </message>
-    </context>
-    <context>
-        <name>IconActionButton</name>
-        <message>
-            <source>View</source>
-            <translation>Afficher</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Dupliquer</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>Partager</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Envoyer</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Actualiser</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>Scanner</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryColumn</name>
-        <message>
-            <source>Image</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>SKU interne</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message>
-            <source>Sub / Type</source>
-            <translation>Sous-cat. / Type</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qté</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Coût unitaire</translation>
-        </message>
-        <message>
-            <source>Sale Price</source>
-            <translation>Prix de vente</translation>
-        </message>
-        <message>
-            <source>Source</source>
-            <translation>Origine</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Emplacement</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>Actions</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormModel</name>
-        <message>
-            <source>Edit Internal Component</source>
-            <translation>Modifier le composant interne</translation>
-        </message>
-        <message>
-            <source>Edit Item</source>
-            <translation>Modifier l'article</translation>
-        </message>
-        <message>
-            <source>Add Internal Component</source>
-            <translation>Ajouter un composant interne</translation>
-        </message>
-        <message>
-            <source>Add Item</source>
-            <translation>Ajouter un article</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListModel</name>
-        <message>
-            <source>Showing %1 of %2</source>
-            <translation>%1 sur %2 affichés</translation>
-        </message>
-        <message>
-            <source>Delete Item</source>
-            <translation>Supprimer l’article</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>Supprimer %1 articles</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
-            <translation>Voulez-vous vraiment supprimer « %1 » ? Cette action est irréversible.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
-            <translation>Voulez-vous vraiment supprimer %1 articles ? Cette action est irréversible.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListView</name>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventaire</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Search by name, SKU, category, location...</source>
-            <translation>Rechercher par nom, SKU, catégorie, emplacement...</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryMenu</name>
-        <message>
-            <source>Bulk Add Items…</source>
-            <translation>Ajout d’articles en lot…</translation>
-        </message>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventaire</translation>
-        </message>
-        <message>
-            <source>New Item…</source>
-            <translation>Nouvel article…</translation>
-        </message>
-        <message>
-            <source>Quick Add…</source>
-            <translation>Ajout rapide…</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryPagingFooter</name>
-        <message>
-            <source>Load More</source>
-            <translation>Charger plus</translation>
-        </message>
-        <message>
-            <source>Show All</source>
-            <translation>Tout afficher</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTab</name>
-        <message>
-            <source>Products</source>
-            <translation>Produits</translation>
-        </message>
-        <message>
-            <source>Internal</source>
-            <translation>Internes</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTableView</name>
-        <message>
-            <source>View Details</source>
-            <translation>Voir les détails</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Dupliquer</translation>
-        </message>
-        <message>
-            <source>Sync</source>
-            <translation>Synchroniser</translation>
-        </message>
-        <message>
-            <source>Push to Google Sheets</source>
-            <translation>Envoyer vers Google Sheets</translation>
-        </message>
-        <message>
-            <source>Push to Shopify</source>
-            <translation>Envoyer vers Shopify</translation>
-        </message>
-        <message>
-            <source>Push to Square</source>
-            <translation>Envoyer vers Square</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>Supprimer %1 articles</translation>
-        </message>
-    </context>
-    <context>
-        <name>MultiSelectionBar</name>
-        <message>
-            <source>— edit fields below, press Return or Apply All</source>
-            <translation>— modifiez les champs ci-dessous, puis Entrée ou Tout appliquer</translation>
-        </message>
-        <message>
-            <source>Queue Labels</source>
-            <translation>Mettre les étiquettes en file</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 sélectionné(s)</translation>
-        </message>
-        <message>
-            <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
-            <translation>Les unités sérialisées sélectionnées seront définitivement supprimées. Cette action est irréversible.</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamePrompt</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Créer</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintQueueSheet</name>
-        <message>
-            <source>Print Queue</source>
-            <translation>File d'impression</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>The print queue is not available in this version.</source>
-            <translation>La file d'impression n'est pas disponible dans cette version.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionCsvMenu</name>
-        <message>
-            <source>CSV</source>
-            <translation>CSV</translation>
-        </message>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>Vérifier les doublons</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldType</name>
-        <message>
-            <source>Text</source>
-            <translation>Texte</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Date</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldsManager</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Ajouter un champ</translation>
-        </message>
-        <message>
-            <source>Production Fields</source>
-            <translation>Champs de production</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Champs existants</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Nom du champ</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Type</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>No custom production fields defined.</source>
-            <translation>Aucun champ de production personnalisé défini.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionItemBar</name>
-        <message>
-            <source>Item</source>
-            <translation>Article</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>Champs</translation>
-        </message>
-        <message>
-            <source>Import from Sheets</source>
-            <translation>Importer depuis Sheets</translation>
-        </message>
-        <message>
-            <source>Print Queue</source>
-            <translation>File d'impression</translation>
-        </message>
-        <message>
-            <source>Select an item...</source>
-            <translation>Sélectionnez un article...</translation>
-        </message>
-        <message>
-            <source>Import serialized units from Google Sheets</source>
-            <translation>Importer des unités sérialisées depuis Google Sheets</translation>
-        </message>
-        <message>
-            <source>Connect Google Sheets first</source>
-            <translation>Connectez d'abord Google Sheets</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionSortField</name>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Date fab.</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Série</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionTab</name>
-        <message>
-            <source>Orders</source>
-            <translation>Commandes</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Historique</translation>
-        </message>
-        <message>
-            <source>Serials</source>
-            <translation>Séries</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionUnitsPane</name>
-        <message>
-            <source>No Units</source>
-            <translation>Aucune unité</translation>
-        </message>
-        <message>
-            <source>Use Quick Add to create serialized units.</source>
-            <translation>Utilisez l'ajout rapide pour créer des unités sérialisées.</translation>
-        </message>
-        <message>
-            <source>Expand Quick Add</source>
-            <translation>Ouvrir l'ajout rapide</translation>
-        </message>
-        <message>
-            <source>No units match your filters.</source>
-            <translation>Aucune unité ne correspond à vos filtres.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionView</name>
-        <message>
-            <source>Production</source>
-            <translation>Production</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>Onglet</translation>
-        </message>
-        <message>
-            <source>Select a serialized item to view production units</source>
-            <translation>Sélectionnez un article sérialisé pour voir ses unités de production</translation>
-        </message>
-        <message>
-            <source>Production Orders</source>
-            <translation>Ordres de fabrication</translation>
-        </message>
-        <message>
-            <source>Active production orders are not available in this version.</source>
-            <translation>Les ordres de fabrication en cours ne sont pas disponibles dans cette version.</translation>
-        </message>
-        <message>
-            <source>Order History</source>
-            <translation>Historique des ordres</translation>
-        </message>
-        <message>
-            <source>Completed and canceled production orders are not available in this version.</source>
-            <translation>Les ordres de fabrication terminés et annulés ne sont pas disponibles dans cette version.</translation>
-        </message>
-        <message>
-            <source>No Serialized Items</source>
-            <translation>Aucun article sérialisé</translation>
-        </message>
-        <message>
-            <source>Mark an inventory item as "Serialized" to track individual units here.</source>
-            <translation>Marquez un article du stock comme "Sérialisé" pour suivre ici chaque unité.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PullPreviewDialog</name>
-        <message>
-            <source>Import Preview</source>
-            <translation>Aperçu de l’importation</translation>
-        </message>
-        <message>
-            <source>Choose the items to import from %1.</source>
-            <translation>Choisissez les articles à importer depuis %1.</translation>
-        </message>
-        <message>
-            <source>The preview holds no items.</source>
-            <translation>L’aperçu ne contient aucun article.</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importer</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>all connected providers</source>
-            <translation>tous les services connectés</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddFoundCard</name>
-        <message>
-            <source>Decrease</source>
-            <translation>Diminuer</translation>
-        </message>
-        <message>
-            <source>Increase</source>
-            <translation>Augmenter</translation>
-        </message>
-        <message>
-            <source>Item Found</source>
-            <translation>Article trouvé</translation>
-        </message>
-        <message>
-            <source>Current Qty</source>
-            <translation>Qté actuelle</translation>
-        </message>
-        <message>
-            <source>Adjust Quantity:</source>
-            <translation>Ajuster la quantité :</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddNewItemCard</name>
-        <message>
-            <source>Item Name *</source>
-            <translation>Nom de l'article *</translation>
-        </message>
-        <message>
-            <source>SKU *</source>
-            <translation>SKU *</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>Générer</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Emplacement</translation>
-        </message>
-        <message>
-            <source>Create Item</source>
-            <translation>Créer l'article</translation>
-        </message>
-        <message>
-            <source>Quick add a new item with this barcode:</source>
-            <translation>Ajouter rapidement un nouvel article avec ce code-barres :</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qté</translation>
-        </message>
-        <message>
-            <source>Cost</source>
-            <translation>Coût</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Aucune</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddPanel</name>
-        <message>
-            <source>Quick Add Serials</source>
-            <translation>Ajout rapide de numéros de série</translation>
-        </message>
-        <message>
-            <source>Start Serial</source>
-            <translation>Premier numéro</translation>
-        </message>
-        <message>
-            <source>End Serial</source>
-            <translation>Dernier numéro</translation>
-        </message>
-        <message>
-            <source>Manual Override</source>
-            <translation>Saisie manuelle</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Date fab.</translation>
-        </message>
-        <message>
-            <source>Apply Quick Add</source>
-            <translation>Appliquer l'ajout rapide</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Réinitialiser</translation>
-        </message>
-        <message>
-            <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
-            <translation>Le début par défaut est le dernier numéro numérique + 1 ; sinon, il commence à 1.</translation>
-        </message>
-        <message>
-            <source>Add %1 units?</source>
-            <translation>Ajouter %1 unités ?</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddModel</name>
-        <message>
-            <source>Add %1 to Stock</source>
-            <translation>Ajouter %1 au stock</translation>
-        </message>
-        <message>
-            <source>Remove %1 from Stock</source>
-            <translation>Retirer %1 du stock</translation>
-        </message>
-        <message>
-            <source>Added %1 to "%2" (now %3)</source>
-            <translation>%1 ajouté à "%2" (maintenant %3)</translation>
-        </message>
-        <message>
-            <source>No item found for "%1"</source>
-            <translation>Aucun article trouvé pour "%1"</translation>
-        </message>
-        <message>
-            <source>Created "%1" with qty %2</source>
-            <translation>"%1" créé avec la quantité %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddView</name>
-        <message>
-            <source>Lookup</source>
-            <translation>Rechercher</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>Quick Add</source>
-            <translation>Ajout rapide</translation>
-        </message>
-        <message>
-            <source>Scan or enter a barcode to find or add inventory</source>
-            <translation>Scannez ou saisissez un code-barres pour trouver ou ajouter du stock</translation>
-        </message>
-        <message>
-            <source>Barcode / SKU...</source>
-            <translation>Code-barres / SKU...</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Scanner le code-barres</translation>
-        </message>
-    </context>
-    <context>
-        <name>SKUFormat</name>
-        <message>
-            <source>Auto</source>
-            <translation>Automatique</translation>
-        </message>
-        <message>
-            <source>Category-Type-Product</source>
-            <translation>Catégorie-Type-Produit</translation>
-        </message>
-        <message>
-            <source>Product CamelCase</source>
-            <translation>Produit en CamelCase</translation>
-        </message>
-        <message>
-            <source>Custom Pattern</source>
-            <translation>Modèle personnalisé</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFeedback</name>
-        <message>
-            <source>Save failed: </source>
-            <translation>Échec de l'enregistrement : </translation>
-        </message>
-    </context>
-    <context>
-        <name>SerializedUnitStatus</name>
-        <message>
-            <source>Available</source>
-            <translation>Disponible</translation>
-        </message>
-        <message>
-            <source>Reserved</source>
-            <translation>Réservée</translation>
-        </message>
-        <message>
-            <source>Consigned</source>
-            <translation>En dépôt</translation>
-        </message>
-        <message>
-            <source>Sold</source>
-            <translation>Vendue</translation>
-        </message>
-        <message>
-            <source>In Repair</source>
-            <translation>En réparation</translation>
-        </message>
-        <message>
-            <source>Defective</source>
-            <translation>Défectueuse</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsSections</name>
-        <message>
-            <source>Business Profile</source>
-            <translation>Profil de l’entreprise</translation>
-        </message>
-        <message>
-            <source>Categories &amp; Types</source>
-            <translation>Catégories et types</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Champs de composant</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Settings</source>
-            <translation>Réglages</translation>
-        </message>
-        <message>
-            <source>Choose a section from the list.</source>
-            <translation>Choisissez une section dans la liste.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SidebarView</name>
-        <message>
-            <source>Main</source>
-            <translation>Principal</translation>
-        </message>
-        <message>
-            <source>Operations</source>
-            <translation>Opérations</translation>
-        </message>
-        <message>
-            <source>Analytics</source>
-            <translation>Analyses</translation>
-        </message>
-        <message>
-            <source>Quenbridge</source>
-            <translation>Quenbridge</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Conçu par Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>SingleUnitPanel</name>
-        <message>
-            <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
-            <translation>Sélectionnez une ligne à modifier. Ctrl+clic ou Maj+clic pour une sélection multiple.</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Révision</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Revendeur</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Client</translation>
-        </message>
-        <message>
-            <source>Reprint</source>
-            <translation>Réimprimer</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Aucun</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreenView</name>
-        <message>
-            <source>INVENTORY</source>
-            <translation>INVENTAIRE</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncConflictToast</name>
-        <message>
-            <source>%1 edit(s) overwritten by newer changes from another device</source>
-            <translation>%1 modification(s) remplacée(s) par des changements plus récents d’un autre appareil</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBar</name>
-        <message>
-            <source>All</source>
-            <translation>Tout</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBarModel</name>
-        <message>
-            <source>Not synced</source>
-            <translation>Non synchronisé</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySectionCard</name>
-        <message>
-            <source>Categories</source>
-            <translation>Catégories</translation>
-        </message>
-        <message>
-            <source>No categories yet.</source>
-            <translation>Aucune catégorie pour l’instant.</translation>
-        </message>
-        <message>
-            <source>New category name</source>
-            <translation>Nom de la nouvelle catégorie</translation>
-        </message>
-        <message>
-            <source>Subcategories</source>
-            <translation>Sous-catégories</translation>
-        </message>
-        <message>
-            <source>No subcategories yet.</source>
-            <translation>Aucune sous-catégorie pour l’instant.</translation>
-        </message>
-        <message>
-            <source>New subcategory name</source>
-            <translation>Nom de la nouvelle sous-catégorie</translation>
-        </message>
-        <message>
-            <source>Select Category</source>
-            <translation>Choisir une catégorie</translation>
-        </message>
-        <message>
-            <source>Item Types</source>
-            <translation>Types d’article</translation>
-        </message>
-        <message>
-            <source>No item types yet.</source>
-            <translation>Aucun type d’article pour l’instant.</translation>
-        </message>
-        <message>
-            <source>New type name</source>
-            <translation>Nom du nouveau type</translation>
-        </message>
-        <message>
-            <source>No Category</source>
-            <translation>Aucune catégorie</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 articles</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySettingsModel</name>
-        <message>
-            <source>Uncategorized</source>
-            <translation>Sans catégorie</translation>
-        </message>
-        <message>
-            <source>Delete Category</source>
-            <translation>Supprimer la catégorie</translation>
-        </message>
-        <message>
-            <source>Delete Subcategory</source>
-            <translation>Supprimer la sous-catégorie</translation>
-        </message>
-        <message>
-            <source>Delete Item Type</source>
-            <translation>Supprimer le type d’article</translation>
-        </message>
-        <message>
-            <source>Delete "%1"? Items will become uncategorized.</source>
-            <translation>Supprimer « %1 » ? Les articles n’auront plus de catégorie.</translation>
-        </message>
-        <message>
-            <source>Delete "%1"?</source>
-            <translation>Supprimer « %1 » ?</translation>
-        </message>
-    </context>
-    <context>
-        <name>Toast</name>
-        <message>
-            <source>Item created</source>
-            <translation>Article créé</translation>
-        </message>
-        <message>
-            <source>Item saved</source>
-            <translation>Article enregistré</translation>
-        </message>
-        <message>
-            <source>Settings saved</source>
-            <translation>Réglages enregistrés</translation>
-        </message>
-        <message>
-            <source>Importing units from Google Sheets is not available yet</source>
-            <translation>L'import d'unités depuis Google Sheets n'est pas encore disponible</translation>
-        </message>
-        <message>
-            <source>Labels queued for reprint</source>
-            <translation>Étiquettes mises en file pour réimpression</translation>
-        </message>
-        <message>
-            <source>Unit added</source>
-            <translation>Unité ajoutée</translation>
-        </message>
-        <message>
-            <source>Units added</source>
-            <translation>Unités ajoutées</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>E-mail envoyé</translation>
-        </message>
-        <message>
-            <source>Opened in mail app</source>
-            <translation>Ouvert dans l’application de messagerie</translation>
-        </message>
-        <message>
-            <source>Signature saved</source>
-            <translation>Signature enregistrée</translation>
-        </message>
-        <message>
-            <source>Work order saved</source>
-            <translation>Bon de travail enregistré</translation>
-        </message>
-        <message>
-            <source>Work order created</source>
-            <translation>Bon de travail créé</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitActions</name>
-        <message>
-            <source>%1 unit(s) queued for labels</source>
-            <translation>%1 unité(s) en file pour les étiquettes</translation>
-        </message>
-        <message>
-            <source>Delete %1 Unit?</source>
-            <translation>Supprimer %1 unité ?</translation>
-        </message>
-        <message>
-            <source>Delete %1 Units?</source>
-            <translation>Supprimer %1 unités ?</translation>
-        </message>
-        <message>
-            <source>Deleted %1 unit(s)</source>
-            <translation>%1 unité(s) supprimée(s)</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitChoices</name>
-        <message>
-            <source>Units Per %1</source>
-            <translation>Unités par %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitTableModel</name>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>Article</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Série</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Revendeur</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Client</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Date fab.</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Révision</translation>
-        </message>
-        <message>
-            <source>Selected</source>
-            <translation>Sélectionnée</translation>
-        </message>
-        <message>
-            <source>Not selected</source>
-            <translation>Non sélectionnée</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>Tout sélectionner</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCardView</name>
-        <message>
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Client</translation>
-        </message>
-        <message>
-            <source>N/A</source>
-            <translation>N/D</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qté</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Échéance</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Liste de contrôle</translation>
-        </message>
-        <message>
-            <source>%1 complete</source>
-            <translation>%1 terminé</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>E-mail envoyé</translation>
-        </message>
-        <message>
-            <source>Has terms</source>
-            <translation>Avec conditions</translation>
-        </message>
-        <message>
-            <source>Signed</source>
-            <translation>Signé</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderChecklistSection</name>
-        <message>
-            <source>Checklist</source>
-            <translation>Liste de contrôle</translation>
-        </message>
-        <message>
-            <source>Notes...</source>
-            <translation>Notes...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderColumnView</name>
-        <message>
-            <source>No orders</source>
-            <translation>Aucun bon</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomFieldsSection</name>
-        <message>
-            <source>Custom Fields</source>
-            <translation>Champs personnalisés</translation>
-        </message>
-        <message>
-            <source>Select...</source>
-            <translation>Sélectionner...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomerSection</name>
-        <message>
-            <source>Customer</source>
-            <translation>Client</translation>
-        </message>
-        <message>
-            <source>Search customers...</source>
-            <translation>Rechercher des clients...</translation>
-        </message>
-        <message>
-            <source>Customer Name</source>
-            <translation>Nom du client</translation>
-        </message>
-        <message>
-            <source>Customer Email</source>
-            <translation>E-mail du client</translation>
-        </message>
-        <message>
-            <source>Customer Phone</source>
-            <translation>Téléphone du client</translation>
-        </message>
-        <message>
-            <source>Customer Company</source>
-            <translation>Entreprise du client</translation>
-        </message>
-        <message>
-            <source>Customer Address</source>
-            <translation>Adresse du client</translation>
-        </message>
-        <message>
-            <source>Create customer record on save</source>
-            <translation>Créer une fiche client à l’enregistrement</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Effacer</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailModel</name>
-        <message>
-            <source>Email sent %1</source>
-            <translation>E-mail envoyé %1</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailView</name>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message>
-            <source>Sending email</source>
-            <translation>Envoi de l’e-mail</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message>
-            <source>Sign</source>
-            <translation>Signer</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Terms &amp; Conditions</source>
-            <translation>Conditions générales</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Quantité</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Client</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Téléphone</translation>
-        </message>
-        <message>
-            <source>Company</source>
-            <translation>Entreprise</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Adresse</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>Dates</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Créé</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Échéance</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>Demandé</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Liste de contrôle</translation>
-        </message>
-        <message>
-            <source>Custom Fields</source>
-            <translation>Champs personnalisés</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-        <message>
-            <source>Signature</source>
-            <translation>Signature</translation>
-        </message>
-        <message>
-            <source>No signature captured</source>
-            <translation>Aucune signature recueillie</translation>
-        </message>
-        <message>
-            <source>Sign Now</source>
-            <translation>Signer maintenant</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>Supprimer le bon de travail</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormModel</name>
-        <message>
-            <source>Edit Work Order</source>
-            <translation>Modifier le bon de travail</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>Créer un bon de travail</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Créer</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>Modèle</translation>
-        </message>
-        <message>
-            <source>Details</source>
-            <translation>Détails</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>Titre</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Quantité</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>Dates</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>Date d’échéance</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Échéance</translation>
-        </message>
-        <message>
-            <source>Date Requested</source>
-            <translation>Date de la demande</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>Demandé</translation>
-        </message>
-        <message>
-            <source>Additional</source>
-            <translation>Compléments</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-        <message>
-            <source>Header / Terms &amp; Conditions</source>
-            <translation>En-tête / Conditions générales</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Aucun</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListModel</name>
-        <message>
-            <source>No Work Orders</source>
-            <translation>Aucun bon de travail</translation>
-        </message>
-        <message>
-            <source>No %1 Orders</source>
-            <translation>Aucun bon : %1</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 sélectionné(s)</translation>
-        </message>
-        <message>
-            <source>Change status of %1 work orders to "%2"?</source>
-            <translation>Changer le statut de %1 bons de travail en « %2 » ?</translation>
-        </message>
-        <message>
-            <source>Delete %1 Work Orders</source>
-            <translation>Supprimer %1 bons de travail</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
-            <translation>Voulez-vous vraiment supprimer %1 bons de travail ? Cette action est irréversible.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
-        </message>
-        <message>
-            <source>Could not open file: %1</source>
-            <translation>Impossible d’ouvrir le fichier : %1</translation>
-        </message>
-        <message>
-            <source>Successfully imported 1 work order.</source>
-            <translation>1 bon de travail importé.</translation>
-        </message>
-        <message>
-            <source>Successfully imported %1 work orders.</source>
-            <translation>%1 bons de travail importés.</translation>
-        </message>
-        <message>
-            <source>Could not read the file.</source>
-            <translation>Impossible de lire le fichier.</translation>
-        </message>
-        <message>
-            <source>Import failed: %1</source>
-            <translation>Échec de l’importation : %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListView</name>
-        <message>
-            <source>Work Orders</source>
-            <translation>Bons de travail</translation>
-        </message>
-        <message>
-            <source>Search by title, customer, description, or tag...</source>
-            <translation>Rechercher par titre, client, description ou étiquette...</translation>
-        </message>
-        <message>
-            <source>Templates</source>
-            <translation>Modèles</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>Créer un bon de travail</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>Tous</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>Modèle</translation>
-        </message>
-        <message>
-            <source>Kanban</source>
-            <translation>Tableau</translation>
-        </message>
-        <message>
-            <source>List</source>
-            <translation>Liste</translation>
-        </message>
-        <message>
-            <source>Change Status</source>
-            <translation>Changer le statut</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Clear Selection</source>
-            <translation>Effacer la sélection</translation>
-        </message>
-        <message>
-            <source>Manage Templates</source>
-            <translation>Gérer les modèles</translation>
-        </message>
-        <message>
-            <source>Export Sample CSV</source>
-            <translation>Exporter un CSV d’exemple</translation>
-        </message>
-        <message>
-            <source>Import from CSV</source>
-            <translation>Importer depuis un CSV</translation>
-        </message>
-        <message>
-            <source>Blank Work Order</source>
-            <translation>Bon de travail vierge</translation>
-        </message>
-        <message>
-            <source>All Templates</source>
-            <translation>Tous les modèles</translation>
-        </message>
-        <message>
-            <source>Create a work order to track repairs and projects.</source>
-            <translation>Créez un bon de travail pour suivre réparations et projets.</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>Supprimer le bon de travail</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>Changer</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>Fichiers CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Import Complete</source>
-            <translation>Importation terminée</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderMenus</name>
-        <message>
-            <source>Change Status</source>
-            <translation>Changer le statut</translation>
-        </message>
-        <message>
-            <source>View Details</source>
-            <translation>Voir les détails</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderStatus</name>
-        <message>
-            <source>Pending</source>
-            <translation>En attente</translation>
-        </message>
-        <message>
-            <source>In Progress</source>
-            <translation>En cours</translation>
-        </message>
-        <message>
-            <source>Completed</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Annulé</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTableModel</name>
-        <message>
-            <source>Status</source>
-            <translation>Statut</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>Titre</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Client</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>Échéance</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qté</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Liste de contrôle</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>Actions</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTagsSection</name>
-        <message>
-            <source>Progress Tags</source>
-            <translation>Étiquettes d’avancement</translation>
-        </message>
-    </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>À propos de Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Conçu par Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>AppearancePreference</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenu</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>À propos de Quenbridge</translation>
+    </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quitter Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
+    </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
+    </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
+    </message>
+    <message>
+        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
+        <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scanner le code-barres</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Scannez ou saisissez le code-barres</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Utilisez un lecteur de codes-barres USB ou saisissez manuellement</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Valeur du code-barres...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Informations de base</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>Le SKU est obligatoire. Saisissez-en un manuellement ou cliquez sur Générer.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Modifier le SKU interne peut rompre les liens de synchronisation. À utiliser avec précaution.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scanner le code-barres</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nom de l&apos;article</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interne</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Généré à l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Déverrouiller pour modifier le SKU interne</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Verrouiller le SKU interne</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nouveau champ de composant</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Saisissez un nom pour la nouvelle catégorie.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nom de la catégorie</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nouvelle sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Saisissez un nom pour la nouvelle sous-catégorie.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nom de la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nouveau type</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Saisissez un nom pour le nouveau type.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nom du type</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>%1 composant interne créé</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>%1 composants internes créés</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>%1 produit créé</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>%1 produits créés</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Créer %1 article</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Créer %1 articles</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 article, %2 unités au total</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 articles, %2 unités au total</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Total : $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Ajout d’articles en lot</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Composant interne</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Type d’article</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Propriétés communes des articles</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Appliquer la catégorie</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Appliquer l’unité de mesure</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Appliquer l’emplacement</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unité personnalisée</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Articles à ajouter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nom de l’article</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Champs de composant communs</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Aucun champ de composant défini.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter un champ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Tout appliquer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>révision</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>revendeur</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notes appliquées à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Révision appliquée à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Couleur appliquée à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Revendeur appliqué à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Statut → %1 pour %2 unité(s)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Client appliqué à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 mis à jour pour %2 unité(s)</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Ces informations figurent sur les étiquettes et les rapports imprimés.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Choisir un logo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Supprimer le logo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Aucun logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Informations sur l’entreprise</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Utiliser le nom commercial comme revendeur</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nom de l’entreprise</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nom commercial (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Si cette option est activée, votre nom commercial est proposé comme revendeur lorsque vous vendez directement à un client</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesView</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionEmailSheet</name>
+    <message>
+        <source>Work Order Completed</source>
+        <translation>Bon de travail terminé</translation>
+    </message>
+    <message>
+        <source>Send a status update to the customer?</source>
+        <translation>Envoyer une mise à jour du statut au client ?</translation>
+    </message>
+    <message>
+        <source>customer@example.com</source>
+        <translation>client@exemple.fr</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Send Status Update</source>
+        <translation>Envoyer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter le champ</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Champs de composant</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Champs existants</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Ajouter un champ personnalisé</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Aucun champ de composant défini.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Supprimer le champ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Select a section</source>
+        <translation>Sélectionnez une section</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrorView</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Erreur de base de données</translation>
+    </message>
+    <message>
+        <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
+        <translation>Quenbridge n’a pas pu ouvrir sa base de données. Cela peut être dû à un fichier endommagé ou à un problème d’autorisations.</translation>
+    </message>
+    <message>
+        <source>Try these steps:</source>
+        <translation>Essayez ces étapes :</translation>
+    </message>
+    <message>
+        <source>Quit and relaunch the app.</source>
+        <translation>Quittez puis relancez l’application.</translation>
+    </message>
+    <message>
+        <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
+        <translation>Si le problème persiste, restaurez une sauvegarde via Réglages &gt; Sauvegarde et restauration.</translation>
+    </message>
+    <message>
+        <source>Contact support if the issue continues.</source>
+        <translation>Contactez l’assistance si le problème continue.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Vérifier les doublons</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Nettoyage auto</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Garder la première unité de chaque groupe, supprimer les autres</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Aucun doublon trouvé</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 numéros de série uniques pour %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>%1 groupe(s) de doublons trouvé(s). Choisissez les unités à garder.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Série : %1 (%2 exemplaires)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>Rechercher SKU, article, série, notes...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Tous les statuts</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Décroissant</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+</context>
+<context>
+    <name>IconActionButton</name>
+    <message>
+        <source>View</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interne</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Sous-cat. / Type</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Modifier le composant interne</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifier l&apos;article</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Ajouter un composant interne</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un article</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>%1 sur %2 affichés</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l’article</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Supprimer %1 articles</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer %1 articles ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Rechercher par nom, SKU, catégorie, emplacement...</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Ajout d’articles en lot…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Nouvel article…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Ajout rapide…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Charger plus</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Internes</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Envoyer vers Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Envoyer vers Shopify</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Envoyer vers Square</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Supprimer %1 articles</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— modifiez les champs ci-dessous, puis Entrée ou Tout appliquer</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Mettre les étiquettes en file</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Les unités sérialisées sélectionnées seront définitivement supprimées. Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>File d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Vérifier les doublons</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter un champ</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Champs de production</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Champs existants</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>Aucun champ de production personnalisé défini.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Importer depuis Sheets</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>File d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Sélectionnez un article...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Importer des unités sérialisées depuis Google Sheets</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Connectez d&apos;abord Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Séries</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Aucune unité</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Utilisez l&apos;ajout rapide pour créer des unités sérialisées.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Ouvrir l&apos;ajout rapide</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Aucune unité ne correspond à vos filtres.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Onglet</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Sélectionnez un article sérialisé pour voir ses unités de production</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Ordres de fabrication</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Les ordres de fabrication en cours ne sont pas disponibles dans cette version.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Historique des ordres</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Les ordres de fabrication terminés et annulés ne sont pas disponibles dans cette version.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Aucun article sérialisé</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
+        <translation>Marquez un article du stock comme &quot;Sérialisé&quot; pour suivre ici chaque unité.</translation>
+    </message>
+</context>
+<context>
+    <name>PullPreviewDialog</name>
+    <message>
+        <source>Import Preview</source>
+        <translation>Aperçu de l’importation</translation>
+    </message>
+    <message>
+        <source>Choose the items to import from %1.</source>
+        <translation>Choisissez les articles à importer depuis %1.</translation>
+    </message>
+    <message>
+        <source>The preview holds no items.</source>
+        <translation>L’aperçu ne contient aucun article.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>all connected providers</source>
+        <translation>tous les services connectés</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Article trouvé</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Qté actuelle</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Ajuster la quantité :</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Nom de l&apos;article *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Créer l&apos;article</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Ajouter rapidement un nouvel article avec ce code-barres :</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Ajout rapide de numéros de série</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Premier numéro</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Dernier numéro</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Appliquer l&apos;ajout rapide</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>Le début par défaut est le dernier numéro numérique + 1 ; sinon, il commence à 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>Ajouter %1 unités ?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>Ajouter %1 au stock</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>Retirer %1 du stock</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>%1 ajouté à &quot;%2&quot; (maintenant %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>Aucun article trouvé pour &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>&quot;%1&quot; créé avec la quantité %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Scannez ou saisissez un code-barres pour trouver ou ajouter du stock</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Code-barres / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scanner le code-barres</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Catégorie-Type-Produit</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Produit en CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Modèle personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFeedback</name>
+    <message>
+        <source>Save failed: </source>
+        <translation>Échec de l&apos;enregistrement : </translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Réservée</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>En dépôt</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Vendue</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>En réparation</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Défectueuse</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Profil de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Catégories et types</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Champs de composant</translation>
+    </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>Modèles d’OT</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Choisissez une section dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarView</name>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analyses</translation>
+    </message>
+    <message>
+        <source>Quenbridge</source>
+        <translation>Quenbridge</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Conçu par Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>Enregistrer la signature</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>Dessinez votre signature ci-dessous</translation>
+    </message>
+</context>
+<context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Sélectionnez une ligne à modifier. Ctrl+clic ou Maj+clic pour une sélection multiple.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Réimprimer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenView</name>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAIRE</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictToast</name>
+    <message>
+        <source>%1 edit(s) overwritten by newer changes from another device</source>
+        <translation>%1 modification(s) remplacée(s) par des changements plus récents d’un autre appareil</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Non synchronisé</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Aucune catégorie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>Nom de la nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Sous-catégories</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>Aucune sous-catégorie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>Nom de la nouvelle sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>Choisir une catégorie</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Types d’article</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>Aucun type d’article pour l’instant.</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>Nom du nouveau type</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Aucune catégorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articles</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sans catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Supprimer la catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>Supprimer la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>Supprimer le type d’article</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <translation>Supprimer « %1 » ? Les articles n’auront plus de catégorie.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>Article créé</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Article enregistré</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Réglages enregistrés</translation>
+    </message>
+    <message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>L&apos;import d&apos;unités depuis Google Sheets n&apos;est pas encore disponible</translation>
+    </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Étiquettes mises en file pour réimpression</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unité ajoutée</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unités ajoutées</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-mail envoyé</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Ouvert dans l’application de messagerie</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Signature enregistrée</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Bon de travail enregistré</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Bon de travail créé</translation>
+    </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Modèle enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unité(s) en file pour les étiquettes</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>Supprimer %1 unité ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>Supprimer %1 unités ?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unité(s) supprimée(s)</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unités par %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionnée</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Non sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>Ajouter un élément de liste</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>Élément de liste</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Champ de texte</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>Inclure un champ de notes</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Ajouter un champ personnalisé</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>Libellé du champ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>Options (séparées par des virgules)</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>Modifier le modèle</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Ajouter un modèle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>Éléments de la liste</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Détails du modèle</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>Titre par défaut</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>Description par défaut</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>Notes par défaut</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>En-tête / Conditions</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>%1 liste</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 champs</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>Supprimer le modèle &quot;%1&quot; ?</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Ajouter un modèle</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>Aucun modèle</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>Créez des modèles d’ordres de travail pour accélérer les tâches courantes.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le modèle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 terminé</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-mail envoyé</translation>
+    </message>
+    <message>
+        <source>Has terms</source>
+        <translation>Avec conditions</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Signé</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notes...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderColumnView</name>
+    <message>
+        <source>No orders</source>
+        <translation>Aucun bon</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Rechercher des clients...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>E-mail du client</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Téléphone du client</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Entreprise du client</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Adresse du client</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Créer une fiche client à l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>E-mail envoyé %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Envoi de l’e-mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Conditions générales</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>Aucune signature recueillie</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Signer maintenant</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Supprimer le bon de travail</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Modifier le bon de travail</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Créer un bon de travail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d’échéance</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Date de la demande</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Compléments</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>En-tête / Conditions générales</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListModel</name>
+    <message>
+        <source>No Work Orders</source>
+        <translation>Aucun bon de travail</translation>
+    </message>
+    <message>
+        <source>No %1 Orders</source>
+        <translation>Aucun bon : %1</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Change status of %1 work orders to &quot;%2&quot;?</source>
+        <translation>Changer le statut de %1 bons de travail en « %2 » ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Work Orders</source>
+        <translation>Supprimer %1 bons de travail</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer %1 bons de travail ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <translation>Impossible d’ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported 1 work order.</source>
+        <translation>1 bon de travail importé.</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 work orders.</source>
+        <translation>%1 bons de travail importés.</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListView</name>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Search by title, customer, description, or tag...</source>
+        <translation>Rechercher par titre, client, description ou étiquette...</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Créer un bon de travail</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Kanban</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Change Status</source>
+        <translation>Changer le statut</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Manage Templates</source>
+        <translation>Gérer les modèles</translation>
+    </message>
+    <message>
+        <source>Export Sample CSV</source>
+        <translation>Exporter un CSV d’exemple</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importer depuis un CSV</translation>
+    </message>
+    <message>
+        <source>Blank Work Order</source>
+        <translation>Bon de travail vierge</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Tous les modèles</translation>
+    </message>
+    <message>
+        <source>Create a work order to track repairs and projects.</source>
+        <translation>Créez un bon de travail pour suivre réparations et projets.</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Supprimer le bon de travail</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Complete</source>
+        <translation>Importation terminée</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Modèles d’ordres de travail</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderMenus</name>
+    <message>
+        <source>Change Status</source>
+        <translation>Changer le statut</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderStatus</name>
+    <message>
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTableModel</name>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Étiquettes d’avancement</translation>
+    </message>
+</context>
 </TS>

@@ -1,2351 +1,2552 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
-    <context>
-        <name>AboutBox</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Informazioni su Quenbridge</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Versione %1</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Realizzato da Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppearancePreference</name>
-        <message>
-            <source>System</source>
-            <translation>Sistema</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Chiaro</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>Scuro</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplicationMenu</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Informazioni su Quenbridge</translation>
-        </message>
-        <message>
-            <source>Quit Quenbridge</source>
-            <translation>Esci da Quenbridge</translation>
-        </message>
-    </context>
-    <context>
-        <name>AreaScreens</name>
-        <message>
-            <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-            <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
-        </message>
-        <message>
-            <source>The people you work for, with their contact details, work orders, units and orders.</source>
-            <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
-        </message>
-        <message>
-            <source>The components that make up each product you build, with its estimated cost.</source>
-            <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
-        </message>
-        <message>
-            <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-            <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
-        </message>
-        <message>
-            <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-            <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BarcodeScannerView</name>
-        <message>
-            <source>Go</source>
-            <translation>Vai</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Scansiona codice a barre</translation>
-        </message>
-        <message>
-            <source>Scan or Enter Barcode</source>
-            <translation>Scansiona o inserisci il codice a barre</translation>
-        </message>
-        <message>
-            <source>Use a USB barcode scanner or type manually</source>
-            <translation>Usa un lettore di codici a barre USB o digita manualmente</translation>
-        </message>
-        <message>
-            <source>Barcode value...</source>
-            <translation>Valore del codice a barre...</translation>
-        </message>
-    </context>
-    <context>
-        <name>BasicInfoSection</name>
-        <message>
-            <source>Basic Information</source>
-            <translation>Informazioni di base</translation>
-        </message>
-        <message>
-            <source>SKU is required. Enter one manually or click Generate.</source>
-            <translation>Lo SKU è obbligatorio. Inseriscine uno manualmente o fai clic su Genera.</translation>
-        </message>
-        <message>
-            <source>Prefix</source>
-            <translation>Prefisso</translation>
-        </message>
-        <message>
-            <source>Random</source>
-            <translation>Casuale</translation>
-        </message>
-        <message>
-            <source>Changing the Internal SKU may break sync links. Use with caution.</source>
-            <translation>Modificare lo SKU interno può interrompere i collegamenti di sincronizzazione. Usare con cautela.</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>Genera</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Scansiona codice a barre</translation>
-        </message>
-        <message>
-            <source>Item Name</source>
-            <translation>Nome dell'articolo</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>SKU interno</translation>
-        </message>
-        <message>
-            <source>Barcode</source>
-            <translation>Codice a barre</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Descrizione</translation>
-        </message>
-        <message>
-            <source>Auto-generated on save</source>
-            <translation>Generato al salvataggio</translation>
-        </message>
-        <message>
-            <source>Unlock to edit Internal SKU</source>
-            <translation>Sblocca per modificare lo SKU interno</translation>
-        </message>
-        <message>
-            <source>Lock Internal SKU</source>
-            <translation>Blocca lo SKU interno</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddInlinePrompt</name>
-        <message>
-            <source>New Component Field</source>
-            <translation>Nuovo campo componente</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new component field.</source>
-            <translation>Inserisci un nome per il nuovo campo componente.</translation>
-        </message>
-        <message>
-            <source>Field name</source>
-            <translation>Nome del campo</translation>
-        </message>
-        <message>
-            <source>New Category</source>
-            <translation>Nuova categoria</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new category.</source>
-            <translation>Inserisci un nome per la nuova categoria.</translation>
-        </message>
-        <message>
-            <source>Category name</source>
-            <translation>Nome della categoria</translation>
-        </message>
-        <message>
-            <source>New Subcategory</source>
-            <translation>Nuova sottocategoria</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new subcategory.</source>
-            <translation>Inserisci un nome per la nuova sottocategoria.</translation>
-        </message>
-        <message>
-            <source>Subcategory name</source>
-            <translation>Nome della sottocategoria</translation>
-        </message>
-        <message>
-            <source>New Type</source>
-            <translation>Nuovo tipo</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new type.</source>
-            <translation>Inserisci un nome per il nuovo tipo.</translation>
-        </message>
-        <message>
-            <source>Type name</source>
-            <translation>Nome del tipo</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsModel</name>
-        <message>
-            <source>Created %1 internal component</source>
-            <translation>Creato %1 componente interno</translation>
-        </message>
-        <message>
-            <source>Created %1 internal components</source>
-            <translation>Creati %1 componenti interni</translation>
-        </message>
-        <message>
-            <source>Created %1 product</source>
-            <translation>Creato %1 prodotto</translation>
-        </message>
-        <message>
-            <source>Created %1 products</source>
-            <translation>Creati %1 prodotti</translation>
-        </message>
-        <message>
-            <source>Create %1 Item</source>
-            <translation>Crea %1 articolo</translation>
-        </message>
-        <message>
-            <source>Create %1 Items</source>
-            <translation>Crea %1 articoli</translation>
-        </message>
-        <message>
-            <source>%1 item, %2 total units</source>
-            <translation>%1 articolo, %2 unità totali</translation>
-        </message>
-        <message>
-            <source>%1 items, %2 total units</source>
-            <translation>%1 articoli, %2 unità totali</translation>
-        </message>
-        <message>
-            <source>Total: $%1</source>
-            <translation>Totale: $%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsView</name>
-        <message>
-            <source>Bulk Add Items</source>
-            <translation>Aggiunta articoli in blocco</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>Prodotto</translation>
-        </message>
-        <message>
-            <source>Internal Component</source>
-            <translation>Componente interno</translation>
-        </message>
-        <message>
-            <source>Item Type</source>
-            <translation>Tipo di articolo</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddPropertiesSection</name>
-        <message>
-            <source>Shared Item Properties</source>
-            <translation>Proprietà comuni degli articoli</translation>
-        </message>
-        <message>
-            <source>Apply Category</source>
-            <translation>Applica categoria</translation>
-        </message>
-        <message>
-            <source>Apply Unit of Measure</source>
-            <translation>Applica unità di misura</translation>
-        </message>
-        <message>
-            <source>Apply Location</source>
-            <translation>Applica ubicazione</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Ubicazione</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoria</translation>
-        </message>
-        <message>
-            <source>Subcategory</source>
-            <translation>Sottocategoria</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personalizzata</translation>
-        </message>
-        <message>
-            <source>Custom unit</source>
-            <translation>Unità personalizzata</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>Unità</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nessuna</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddRowsSection</name>
-        <message>
-            <source>Items to Add</source>
-            <translation>Articoli da aggiungere</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qtà</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Costo unitario</translation>
-        </message>
-        <message>
-            <source>Add Row</source>
-            <translation>Aggiungi riga</translation>
-        </message>
-        <message>
-            <source>Item name</source>
-            <translation>Nome dell’articolo</translation>
-        </message>
-        <message>
-            <source>Remove row</source>
-            <translation>Rimuovi riga</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddSharedFieldsSection</name>
-        <message>
-            <source>Shared Component Fields</source>
-            <translation>Campi componente comuni</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Nessun campo componente definito.</translation>
-        </message>
-        <message>
-            <source>Add Field</source>
-            <translation>Aggiungi campo</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Valore</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkEditPanel</name>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revisione</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Colore</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Rivenditore</translation>
-        </message>
-        <message>
-            <source>Apply All</source>
-            <translation>Applica tutto</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Cancella</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 selezionati</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkUnitEdit</name>
-        <message>
-            <source>notes</source>
-            <translation>note</translation>
-        </message>
-        <message>
-            <source>revision</source>
-            <translation>revisione</translation>
-        </message>
-        <message>
-            <source>color</source>
-            <translation>colore</translation>
-        </message>
-        <message>
-            <source>dealer</source>
-            <translation>rivenditore</translation>
-        </message>
-        <message>
-            <source>Notes set on %1 unit(s)</source>
-            <translation>Note impostate su %1 unità</translation>
-        </message>
-        <message>
-            <source>Revision set on %1 unit(s)</source>
-            <translation>Revisione impostata su %1 unità</translation>
-        </message>
-        <message>
-            <source>Color set on %1 unit(s)</source>
-            <translation>Colore impostato su %1 unità</translation>
-        </message>
-        <message>
-            <source>Dealer set on %1 unit(s)</source>
-            <translation>Rivenditore impostato su %1 unità</translation>
-        </message>
-        <message>
-            <source>Status → %1 on %2 unit(s)</source>
-            <translation>Stato → %1 su %2 unità</translation>
-        </message>
-        <message>
-            <source>Customer set on %1 unit(s)</source>
-            <translation>Cliente impostato su %1 unità</translation>
-        </message>
-        <message>
-            <source>Updated %1 on %2 unit(s)</source>
-            <translation>%1 aggiornati su %2 unità</translation>
-        </message>
-    </context>
-    <context>
-        <name>BusinessSettingsView</name>
-        <message>
-            <source>This information appears on printed labels and reports.</source>
-            <translation>Queste informazioni compaiono sulle etichette e sui report stampati.</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
-        <message>
-            <source>LOGO</source>
-            <translation>LOGO</translation>
-        </message>
-        <message>
-            <source>Choose Logo</source>
-            <translation>Scegli logo</translation>
-        </message>
-        <message>
-            <source>Remove Logo</source>
-            <translation>Rimuovi logo</translation>
-        </message>
-        <message>
-            <source>No Logo</source>
-            <translation>Nessun logo</translation>
-        </message>
-        <message>
-            <source>Business Info</source>
-            <translation>Dati dell’attività</translation>
-        </message>
-        <message>
-            <source>Use DBA as dealer name</source>
-            <translation>Usa il nome commerciale come rivenditore</translation>
-        </message>
-        <message>
-            <source>Business Name</source>
-            <translation>Nome dell’attività</translation>
-        </message>
-        <message>
-            <source>DBA (Doing Business As)</source>
-            <translation>Nome commerciale (DBA)</translation>
-        </message>
-        <message>
-            <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-            <translation>Se attivato, il nome commerciale viene inserito come rivenditore quando vendi direttamente a un cliente</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Indirizzo</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Telefono</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
-        </message>
-        <message>
-            <source>Website</source>
-            <translation>Sito web</translation>
-        </message>
-    </context>
-    <context>
-        <name>CheckForUpdatesView</name>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Controlla aggiornamenti…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompletionEmailSheet</name>
-        <message>
-            <source>Work Order Completed</source>
-            <translation>Ordine di lavoro completato</translation>
-        </message>
-        <message>
-            <source>Send a status update to the customer?</source>
-            <translation>Inviare un aggiornamento di stato al cliente?</translation>
-        </message>
-        <message>
-            <source>customer@example.com</source>
-            <translation>cliente@esempio.it</translation>
-        </message>
-        <message>
-            <source>Skip</source>
-            <translation>Salta</translation>
-        </message>
-        <message>
-            <source>Send Status Update</source>
-            <translation>Invia aggiornamento</translation>
-        </message>
-        <message>
-            <source>Sending…</source>
-            <translation>Invio…</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsManagerView</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Aggiungi campo</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Campi componente</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fine</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Campi esistenti</translation>
-        </message>
-        <message>
-            <source>Add Custom Field</source>
-            <translation>Aggiungi campo personalizzato</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Nome del campo</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>Nessun campo componente definito.</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>Predefinito</translation>
-        </message>
-        <message>
-            <source>Delete Field</source>
-            <translation>Elimina campo</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsModel</name>
-        <message>
-            <source>Delete component field "%1"? This cannot be undone.</source>
-            <translation>Eliminare il campo componente "%1"? L’operazione non può essere annullata.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfirmationAlert</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentRouter</name>
-        <message>
-            <source>Select a section</source>
-            <translation>Seleziona una sezione</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatabaseErrorView</name>
-        <message>
-            <source>Database Error</source>
-            <translation>Errore del database</translation>
-        </message>
-        <message>
-            <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
-            <translation>Quenbridge non è riuscito ad aprire il proprio database. La causa può essere un file danneggiato o un problema di permessi.</translation>
-        </message>
-        <message>
-            <source>Try these steps:</source>
-            <translation>Prova questi passaggi:</translation>
-        </message>
-        <message>
-            <source>Quit and relaunch the app.</source>
-            <translation>Esci dall’app e riaprila.</translation>
-        </message>
-        <message>
-            <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
-            <translation>Se il problema persiste, ripristina un backup da Impostazioni &gt; Backup e ripristino.</translation>
-        </message>
-        <message>
-            <source>Contact support if the issue continues.</source>
-            <translation>Contatta l’assistenza se il problema continua.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DuplicateSerialView</name>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>Controlla duplicati</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fine</translation>
-        </message>
-        <message>
-            <source>Auto-Clean</source>
-            <translation>Pulizia automatica</translation>
-        </message>
-        <message>
-            <source>Keep the first unit in each group, delete the rest</source>
-            <translation>Mantieni la prima unità di ogni gruppo, elimina le altre</translation>
-        </message>
-        <message>
-            <source>No duplicates found</source>
-            <translation>Nessun duplicato trovato</translation>
-        </message>
-        <message>
-            <source>%1 unique serials for %2</source>
-            <translation>%1 numeri di serie univoci per %2</translation>
-        </message>
-        <message>
-            <source>%1 duplicate group(s) found. Select which units to keep.</source>
-            <translation>Trovati %1 gruppi di duplicati. Scegli quali unità mantenere.</translation>
-        </message>
-        <message>
-            <source>Serial: %1 (%2 copies)</source>
-            <translation>Seriale: %1 (%2 copie)</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>Images</source>
-            <translation>Immagini</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileMenu</name>
-        <message>
-            <source>File</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Nuova finestra</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>Chiudi finestra</translation>
-        </message>
-    </context>
-    <context>
-        <name>FilterSortBar</name>
-        <message>
-            <source>Search SKU, item, serial, notes...</source>
-            <translation>Cerca SKU, articolo, seriale, note...</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation>Ordina</translation>
-        </message>
-        <message>
-            <source>All Statuses</source>
-            <translation>Tutti gli stati</translation>
-        </message>
-        <message>
-            <source>Ascending</source>
-            <translation>Crescente</translation>
-        </message>
-        <message>
-            <source>Descending</source>
-            <translation>Decrescente</translation>
-        </message>
-        <message>
-            <source>%1 rows</source>
-            <translation>%1 righe</translation>
-        </message>
-    </context>
-    <context>
-        <name>IconActionButton</name>
-        <message>
-            <source>View</source>
-            <translation>Visualizza</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifica</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Duplica</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Email</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Stampa</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Aggiungi</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Chiudi</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>Condividi</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Invia</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Aggiorna</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>Scansiona</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryColumn</name>
-        <message>
-            <source>Image</source>
-            <translation>Immagine</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>SKU interno</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoria</translation>
-        </message>
-        <message>
-            <source>Sub / Type</source>
-            <translation>Sottocat. / Tipo</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qtà</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>Costo unitario</translation>
-        </message>
-        <message>
-            <source>Sale Price</source>
-            <translation>Prezzo di vendita</translation>
-        </message>
-        <message>
-            <source>Source</source>
-            <translation>Origine</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Ubicazione</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>Azioni</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormModel</name>
-        <message>
-            <source>Edit Internal Component</source>
-            <translation>Modifica componente interno</translation>
-        </message>
-        <message>
-            <source>Edit Item</source>
-            <translation>Modifica articolo</translation>
-        </message>
-        <message>
-            <source>Add Internal Component</source>
-            <translation>Aggiungi componente interno</translation>
-        </message>
-        <message>
-            <source>Add Item</source>
-            <translation>Aggiungi articolo</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Aggiungi</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListModel</name>
-        <message>
-            <source>Showing %1 of %2</source>
-            <translation>Visualizzati %1 di %2</translation>
-        </message>
-        <message>
-            <source>Delete Item</source>
-            <translation>Elimina articolo</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>Elimina %1 articoli</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
-            <translation>Eliminare davvero "%1"? L’operazione non può essere annullata.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
-            <translation>Eliminare davvero %1 articoli? L’operazione non può essere annullata.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListView</name>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventario</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-        <message>
-            <source>Search by name, SKU, category, location...</source>
-            <translation>Cerca per nome, SKU, categoria, ubicazione...</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryMenu</name>
-        <message>
-            <source>Bulk Add Items…</source>
-            <translation>Aggiungi articoli in blocco…</translation>
-        </message>
-        <message>
-            <source>Inventory</source>
-            <translation>Inventario</translation>
-        </message>
-        <message>
-            <source>New Item…</source>
-            <translation>Nuovo articolo…</translation>
-        </message>
-        <message>
-            <source>Quick Add…</source>
-            <translation>Aggiunta rapida…</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryPagingFooter</name>
-        <message>
-            <source>Load More</source>
-            <translation>Carica altri</translation>
-        </message>
-        <message>
-            <source>Show All</source>
-            <translation>Mostra tutto</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTab</name>
-        <message>
-            <source>Products</source>
-            <translation>Prodotti</translation>
-        </message>
-        <message>
-            <source>Internal</source>
-            <translation>Interni</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTableView</name>
-        <message>
-            <source>View Details</source>
-            <translation>Mostra dettagli</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifica</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>Duplica</translation>
-        </message>
-        <message>
-            <source>Sync</source>
-            <translation>Sincronizza</translation>
-        </message>
-        <message>
-            <source>Push to Google Sheets</source>
-            <translation>Invia a Google Sheets</translation>
-        </message>
-        <message>
-            <source>Push to Shopify</source>
-            <translation>Invia a Shopify</translation>
-        </message>
-        <message>
-            <source>Push to Square</source>
-            <translation>Invia a Square</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>Elimina %1 articoli</translation>
-        </message>
-    </context>
-    <context>
-        <name>MultiSelectionBar</name>
-        <message>
-            <source>— edit fields below, press Return or Apply All</source>
-            <translation>— modifica i campi sotto, premi Invio o Applica tutto</translation>
-        </message>
-        <message>
-            <source>Queue Labels</source>
-            <translation>Metti etichette in coda</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 selezionati</translation>
-        </message>
-        <message>
-            <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
-            <translation>Le unità serializzate selezionate verranno eliminate definitivamente. L'operazione non può essere annullata.</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamePrompt</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Crea</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintQueueSheet</name>
-        <message>
-            <source>Print Queue</source>
-            <translation>Coda di stampa</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fine</translation>
-        </message>
-        <message>
-            <source>The print queue is not available in this version.</source>
-            <translation>La coda di stampa non è disponibile in questa versione.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionCsvMenu</name>
-        <message>
-            <source>CSV</source>
-            <translation>CSV</translation>
-        </message>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>Controlla duplicati</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldType</name>
-        <message>
-            <source>Text</source>
-            <translation>Testo</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>Numero</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Data</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldsManager</name>
-        <message>
-            <source>Add Field</source>
-            <translation>Aggiungi campo</translation>
-        </message>
-        <message>
-            <source>Production Fields</source>
-            <translation>Campi di produzione</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>Campi esistenti</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>Nome del campo</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fine</translation>
-        </message>
-        <message>
-            <source>No custom production fields defined.</source>
-            <translation>Nessun campo di produzione personalizzato definito.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionItemBar</name>
-        <message>
-            <source>Item</source>
-            <translation>Articolo</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>Campi</translation>
-        </message>
-        <message>
-            <source>Import from Sheets</source>
-            <translation>Importa da Sheets</translation>
-        </message>
-        <message>
-            <source>Print Queue</source>
-            <translation>Coda di stampa</translation>
-        </message>
-        <message>
-            <source>Select an item...</source>
-            <translation>Seleziona un articolo...</translation>
-        </message>
-        <message>
-            <source>Import serialized units from Google Sheets</source>
-            <translation>Importa unità con numero di serie da Google Sheets</translation>
-        </message>
-        <message>
-            <source>Connect Google Sheets first</source>
-            <translation>Collega prima Google Sheets</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionSortField</name>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Data prod.</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Seriale</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionTab</name>
-        <message>
-            <source>Orders</source>
-            <translation>Ordini</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Cronologia</translation>
-        </message>
-        <message>
-            <source>Serials</source>
-            <translation>Seriali</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionUnitsPane</name>
-        <message>
-            <source>No Units</source>
-            <translation>Nessuna unità</translation>
-        </message>
-        <message>
-            <source>Use Quick Add to create serialized units.</source>
-            <translation>Usa Aggiunta rapida per creare unità con numero di serie.</translation>
-        </message>
-        <message>
-            <source>Expand Quick Add</source>
-            <translation>Apri Aggiunta rapida</translation>
-        </message>
-        <message>
-            <source>No units match your filters.</source>
-            <translation>Nessuna unità corrisponde ai filtri.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionView</name>
-        <message>
-            <source>Production</source>
-            <translation>Produzione</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>Scheda</translation>
-        </message>
-        <message>
-            <source>Select a serialized item to view production units</source>
-            <translation>Seleziona un articolo con numero di serie per vedere le unità di produzione</translation>
-        </message>
-        <message>
-            <source>Production Orders</source>
-            <translation>Ordini di produzione</translation>
-        </message>
-        <message>
-            <source>Active production orders are not available in this version.</source>
-            <translation>Gli ordini di produzione attivi non sono disponibili in questa versione.</translation>
-        </message>
-        <message>
-            <source>Order History</source>
-            <translation>Cronologia ordini</translation>
-        </message>
-        <message>
-            <source>Completed and canceled production orders are not available in this version.</source>
-            <translation>Gli ordini di produzione completati e annullati non sono disponibili in questa versione.</translation>
-        </message>
-        <message>
-            <source>No Serialized Items</source>
-            <translation>Nessun articolo con numero di serie</translation>
-        </message>
-        <message>
-            <source>Mark an inventory item as "Serialized" to track individual units here.</source>
-            <translation>Contrassegna un articolo di magazzino come "Con numero di serie" per seguire qui le singole unità.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PullPreviewDialog</name>
-        <message>
-            <source>Import Preview</source>
-            <translation>Anteprima importazione</translation>
-        </message>
-        <message>
-            <source>Choose the items to import from %1.</source>
-            <translation>Scegli gli articoli da importare da %1.</translation>
-        </message>
-        <message>
-            <source>The preview holds no items.</source>
-            <translation>L’anteprima non contiene articoli.</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importa</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>all connected providers</source>
-            <translation>tutti i servizi collegati</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddFoundCard</name>
-        <message>
-            <source>Decrease</source>
-            <translation>Diminuisci</translation>
-        </message>
-        <message>
-            <source>Increase</source>
-            <translation>Aumenta</translation>
-        </message>
-        <message>
-            <source>Item Found</source>
-            <translation>Articolo trovato</translation>
-        </message>
-        <message>
-            <source>Current Qty</source>
-            <translation>Q.tà attuale</translation>
-        </message>
-        <message>
-            <source>Adjust Quantity:</source>
-            <translation>Regola quantità:</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddNewItemCard</name>
-        <message>
-            <source>Item Name *</source>
-            <translation>Nome dell'articolo *</translation>
-        </message>
-        <message>
-            <source>SKU *</source>
-            <translation>SKU *</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>Genera</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Ubicazione</translation>
-        </message>
-        <message>
-            <source>Create Item</source>
-            <translation>Crea articolo</translation>
-        </message>
-        <message>
-            <source>Quick add a new item with this barcode:</source>
-            <translation>Aggiungi rapidamente un nuovo articolo con questo codice a barre:</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoria</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Q.tà</translation>
-        </message>
-        <message>
-            <source>Cost</source>
-            <translation>Costo</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nessuna</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddPanel</name>
-        <message>
-            <source>Quick Add Serials</source>
-            <translation>Aggiunta rapida seriali</translation>
-        </message>
-        <message>
-            <source>Start Serial</source>
-            <translation>Seriale iniziale</translation>
-        </message>
-        <message>
-            <source>End Serial</source>
-            <translation>Seriale finale</translation>
-        </message>
-        <message>
-            <source>Manual Override</source>
-            <translation>Inserimento manuale</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Data prod.</translation>
-        </message>
-        <message>
-            <source>Apply Quick Add</source>
-            <translation>Applica aggiunta rapida</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Reimposta</translation>
-        </message>
-        <message>
-            <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
-            <translation>L'inizio predefinito è l'ultimo seriale numerico + 1; se non c'è, parte da 1.</translation>
-        </message>
-        <message>
-            <source>Add %1 units?</source>
-            <translation>Aggiungere %1 unità?</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Aggiungi</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddModel</name>
-        <message>
-            <source>Add %1 to Stock</source>
-            <translation>Aggiungi %1 alle scorte</translation>
-        </message>
-        <message>
-            <source>Remove %1 from Stock</source>
-            <translation>Rimuovi %1 dalle scorte</translation>
-        </message>
-        <message>
-            <source>Added %1 to "%2" (now %3)</source>
-            <translation>Aggiunto %1 a "%2" (ora %3)</translation>
-        </message>
-        <message>
-            <source>No item found for "%1"</source>
-            <translation>Nessun articolo trovato per "%1"</translation>
-        </message>
-        <message>
-            <source>Created "%1" with qty %2</source>
-            <translation>Creato "%1" con quantità %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddView</name>
-        <message>
-            <source>Lookup</source>
-            <translation>Cerca</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>Fine</translation>
-        </message>
-        <message>
-            <source>Quick Add</source>
-            <translation>Aggiunta rapida</translation>
-        </message>
-        <message>
-            <source>Scan or enter a barcode to find or add inventory</source>
-            <translation>Scansiona o inserisci un codice a barre per trovare o aggiungere inventario</translation>
-        </message>
-        <message>
-            <source>Barcode / SKU...</source>
-            <translation>Codice a barre / SKU...</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>Scansiona codice a barre</translation>
-        </message>
-    </context>
-    <context>
-        <name>SKUFormat</name>
-        <message>
-            <source>Auto</source>
-            <translation>Automatico</translation>
-        </message>
-        <message>
-            <source>Category-Type-Product</source>
-            <translation>Categoria-Tipo-Prodotto</translation>
-        </message>
-        <message>
-            <source>Product CamelCase</source>
-            <translation>Prodotto in CamelCase</translation>
-        </message>
-        <message>
-            <source>Custom Pattern</source>
-            <translation>Modello personalizzato</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFeedback</name>
-        <message>
-            <source>Save failed: </source>
-            <translation>Salvataggio non riuscito: </translation>
-        </message>
-    </context>
-    <context>
-        <name>SerializedUnitStatus</name>
-        <message>
-            <source>Available</source>
-            <translation>Disponibile</translation>
-        </message>
-        <message>
-            <source>Reserved</source>
-            <translation>Riservata</translation>
-        </message>
-        <message>
-            <source>Consigned</source>
-            <translation>In conto vendita</translation>
-        </message>
-        <message>
-            <source>Sold</source>
-            <translation>Venduta</translation>
-        </message>
-        <message>
-            <source>In Repair</source>
-            <translation>In riparazione</translation>
-        </message>
-        <message>
-            <source>Defective</source>
-            <translation>Difettosa</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsSections</name>
-        <message>
-            <source>Business Profile</source>
-            <translation>Profilo dell’attività</translation>
-        </message>
-        <message>
-            <source>Categories &amp; Types</source>
-            <translation>Categorie e tipi</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>Campi componente</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Settings</source>
-            <translation>Impostazioni</translation>
-        </message>
-        <message>
-            <source>Choose a section from the list.</source>
-            <translation>Scegli una sezione dall’elenco.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SidebarView</name>
-        <message>
-            <source>Main</source>
-            <translation>Principale</translation>
-        </message>
-        <message>
-            <source>Operations</source>
-            <translation>Operazioni</translation>
-        </message>
-        <message>
-            <source>Analytics</source>
-            <translation>Analisi</translation>
-        </message>
-        <message>
-            <source>Quenbridge</source>
-            <translation>Quenbridge</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>Realizzato da Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>SingleUnitPanel</name>
-        <message>
-            <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
-            <translation>Seleziona una riga da modificare. Ctrl+clic o Maiusc+clic per la selezione multipla.</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revisione</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Colore</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Rivenditore</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Reprint</source>
-            <translation>Ristampa</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nessuno</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreenView</name>
-        <message>
-            <source>INVENTORY</source>
-            <translation>INVENTARIO</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncConflictToast</name>
-        <message>
-            <source>%1 edit(s) overwritten by newer changes from another device</source>
-            <translation>Modifiche sovrascritte da cambiamenti più recenti di un altro dispositivo: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBar</name>
-        <message>
-            <source>All</source>
-            <translation>Tutto</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBarModel</name>
-        <message>
-            <source>Not synced</source>
-            <translation>Non sincronizzato</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySectionCard</name>
-        <message>
-            <source>Categories</source>
-            <translation>Categorie</translation>
-        </message>
-        <message>
-            <source>No categories yet.</source>
-            <translation>Ancora nessuna categoria.</translation>
-        </message>
-        <message>
-            <source>New category name</source>
-            <translation>Nome della nuova categoria</translation>
-        </message>
-        <message>
-            <source>Subcategories</source>
-            <translation>Sottocategorie</translation>
-        </message>
-        <message>
-            <source>No subcategories yet.</source>
-            <translation>Ancora nessuna sottocategoria.</translation>
-        </message>
-        <message>
-            <source>New subcategory name</source>
-            <translation>Nome della nuova sottocategoria</translation>
-        </message>
-        <message>
-            <source>Select Category</source>
-            <translation>Seleziona categoria</translation>
-        </message>
-        <message>
-            <source>Item Types</source>
-            <translation>Tipi di articolo</translation>
-        </message>
-        <message>
-            <source>No item types yet.</source>
-            <translation>Ancora nessun tipo di articolo.</translation>
-        </message>
-        <message>
-            <source>New type name</source>
-            <translation>Nome del nuovo tipo</translation>
-        </message>
-        <message>
-            <source>No Category</source>
-            <translation>Nessuna categoria</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoria</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Aggiungi</translation>
-        </message>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 articoli</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySettingsModel</name>
-        <message>
-            <source>Uncategorized</source>
-            <translation>Senza categoria</translation>
-        </message>
-        <message>
-            <source>Delete Category</source>
-            <translation>Elimina categoria</translation>
-        </message>
-        <message>
-            <source>Delete Subcategory</source>
-            <translation>Elimina sottocategoria</translation>
-        </message>
-        <message>
-            <source>Delete Item Type</source>
-            <translation>Elimina tipo di articolo</translation>
-        </message>
-        <message>
-            <source>Delete "%1"? Items will become uncategorized.</source>
-            <translation>Eliminare "%1"? Gli articoli resteranno senza categoria.</translation>
-        </message>
-        <message>
-            <source>Delete "%1"?</source>
-            <translation>Eliminare "%1"?</translation>
-        </message>
-    </context>
-    <context>
-        <name>Toast</name>
-        <message>
-            <source>Item created</source>
-            <translation>Articolo creato</translation>
-        </message>
-        <message>
-            <source>Item saved</source>
-            <translation>Articolo salvato</translation>
-        </message>
-        <message>
-            <source>Settings saved</source>
-            <translation>Impostazioni salvate</translation>
-        </message>
-        <message>
-            <source>Importing units from Google Sheets is not available yet</source>
-            <translation>L'importazione di unità da Google Sheets non è ancora disponibile</translation>
-        </message>
-        <message>
-            <source>Labels queued for reprint</source>
-            <translation>Etichette in coda per la ristampa</translation>
-        </message>
-        <message>
-            <source>Unit added</source>
-            <translation>Unità aggiunta</translation>
-        </message>
-        <message>
-            <source>Units added</source>
-            <translation>Unità aggiunte</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>Email inviata</translation>
-        </message>
-        <message>
-            <source>Opened in mail app</source>
-            <translation>Aperta nell’app di posta</translation>
-        </message>
-        <message>
-            <source>Signature saved</source>
-            <translation>Firma salvata</translation>
-        </message>
-        <message>
-            <source>Work order saved</source>
-            <translation>Ordine di lavoro salvato</translation>
-        </message>
-        <message>
-            <source>Work order created</source>
-            <translation>Ordine di lavoro creato</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitActions</name>
-        <message>
-            <source>%1 unit(s) queued for labels</source>
-            <translation>%1 unità in coda per le etichette</translation>
-        </message>
-        <message>
-            <source>Delete %1 Unit?</source>
-            <translation>Eliminare %1 unità?</translation>
-        </message>
-        <message>
-            <source>Delete %1 Units?</source>
-            <translation>Eliminare %1 unità?</translation>
-        </message>
-        <message>
-            <source>Deleted %1 unit(s)</source>
-            <translation>%1 unità eliminate</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitChoices</name>
-        <message>
-            <source>Units Per %1</source>
-            <translation>Unità per %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitTableModel</name>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>Articolo</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>Seriale</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>Rivenditore</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Colore</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>Data prod.</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>Revisione</translation>
-        </message>
-        <message>
-            <source>Selected</source>
-            <translation>Selezionata</translation>
-        </message>
-        <message>
-            <source>Not selected</source>
-            <translation>Non selezionata</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>Seleziona tutto</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCardView</name>
-        <message>
-            <source>Edit</source>
-            <translation>Modifica</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Email</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>N/A</source>
-            <translation>N/D</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qtà</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Scadenza</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Checklist</translation>
-        </message>
-        <message>
-            <source>%1 complete</source>
-            <translation>%1 completato</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>Email inviata</translation>
-        </message>
-        <message>
-            <source>Has terms</source>
-            <translation>Con condizioni</translation>
-        </message>
-        <message>
-            <source>Signed</source>
-            <translation>Firmato</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderChecklistSection</name>
-        <message>
-            <source>Checklist</source>
-            <translation>Checklist</translation>
-        </message>
-        <message>
-            <source>Notes...</source>
-            <translation>Note...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderColumnView</name>
-        <message>
-            <source>No orders</source>
-            <translation>Nessun ordine</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomFieldsSection</name>
-        <message>
-            <source>Custom Fields</source>
-            <translation>Campi personalizzati</translation>
-        </message>
-        <message>
-            <source>Select...</source>
-            <translation>Seleziona...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomerSection</name>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Search customers...</source>
-            <translation>Cerca clienti...</translation>
-        </message>
-        <message>
-            <source>Customer Name</source>
-            <translation>Nome cliente</translation>
-        </message>
-        <message>
-            <source>Customer Email</source>
-            <translation>Email cliente</translation>
-        </message>
-        <message>
-            <source>Customer Phone</source>
-            <translation>Telefono cliente</translation>
-        </message>
-        <message>
-            <source>Customer Company</source>
-            <translation>Azienda cliente</translation>
-        </message>
-        <message>
-            <source>Customer Address</source>
-            <translation>Indirizzo cliente</translation>
-        </message>
-        <message>
-            <source>Create customer record on save</source>
-            <translation>Crea scheda cliente al salvataggio</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Cancella</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailModel</name>
-        <message>
-            <source>Email sent %1</source>
-            <translation>Email inviata %1</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>Eliminare davvero «%1»?</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailView</name>
-        <message>
-            <source>Close</source>
-            <translation>Chiudi</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Email</translation>
-        </message>
-        <message>
-            <source>Sending email</source>
-            <translation>Invio email</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Stampa</translation>
-        </message>
-        <message>
-            <source>Sign</source>
-            <translation>Firma</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifica</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-        <message>
-            <source>Terms &amp; Conditions</source>
-            <translation>Termini e condizioni</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Quantità</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>Telefono</translation>
-        </message>
-        <message>
-            <source>Company</source>
-            <translation>Azienda</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Indirizzo</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Creato</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Scadenza</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>Richiesto</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Checklist</translation>
-        </message>
-        <message>
-            <source>Custom Fields</source>
-            <translation>Campi personalizzati</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>Signature</source>
-            <translation>Firma</translation>
-        </message>
-        <message>
-            <source>No signature captured</source>
-            <translation>Nessuna firma acquisita</translation>
-        </message>
-        <message>
-            <source>Sign Now</source>
-            <translation>Firma ora</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>Elimina ordine di lavoro</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormModel</name>
-        <message>
-            <source>Edit Work Order</source>
-            <translation>Modifica ordine di lavoro</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>Crea ordine di lavoro</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Crea</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>Modello</translation>
-        </message>
-        <message>
-            <source>Details</source>
-            <translation>Dettagli</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>Titolo</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Descrizione</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Quantità</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>Data di scadenza</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>Scadenza</translation>
-        </message>
-        <message>
-            <source>Date Requested</source>
-            <translation>Data richiesta</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>Richiesto</translation>
-        </message>
-        <message>
-            <source>Additional</source>
-            <translation>Altro</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>Header / Terms &amp; Conditions</source>
-            <translation>Intestazione / Termini e condizioni</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nessuno</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListModel</name>
-        <message>
-            <source>No Work Orders</source>
-            <translation>Nessun ordine di lavoro</translation>
-        </message>
-        <message>
-            <source>No %1 Orders</source>
-            <translation>Nessun ordine: %1</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 selezionati</translation>
-        </message>
-        <message>
-            <source>Change status of %1 work orders to "%2"?</source>
-            <translation>Cambiare lo stato di %1 ordini di lavoro in «%2»?</translation>
-        </message>
-        <message>
-            <source>Delete %1 Work Orders</source>
-            <translation>Elimina %1 ordini di lavoro</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
-            <translation>Eliminare davvero %1 ordini di lavoro? L’operazione non può essere annullata.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>Eliminare davvero «%1»?</translation>
-        </message>
-        <message>
-            <source>Could not open file: %1</source>
-            <translation>Impossibile aprire il file: %1</translation>
-        </message>
-        <message>
-            <source>Successfully imported 1 work order.</source>
-            <translation>1 ordine di lavoro importato.</translation>
-        </message>
-        <message>
-            <source>Successfully imported %1 work orders.</source>
-            <translation>%1 ordini di lavoro importati.</translation>
-        </message>
-        <message>
-            <source>Could not read the file.</source>
-            <translation>Impossibile leggere il file.</translation>
-        </message>
-        <message>
-            <source>Import failed: %1</source>
-            <translation>Importazione non riuscita: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListView</name>
-        <message>
-            <source>Work Orders</source>
-            <translation>Ordini di lavoro</translation>
-        </message>
-        <message>
-            <source>Search by title, customer, description, or tag...</source>
-            <translation>Cerca per titolo, cliente, descrizione o tag...</translation>
-        </message>
-        <message>
-            <source>Templates</source>
-            <translation>Modelli</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>Crea ordine di lavoro</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>Tutti</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>Modello</translation>
-        </message>
-        <message>
-            <source>Kanban</source>
-            <translation>Bacheca</translation>
-        </message>
-        <message>
-            <source>List</source>
-            <translation>Elenco</translation>
-        </message>
-        <message>
-            <source>Change Status</source>
-            <translation>Cambia stato</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-        <message>
-            <source>Clear Selection</source>
-            <translation>Cancella selezione</translation>
-        </message>
-        <message>
-            <source>Manage Templates</source>
-            <translation>Gestisci modelli</translation>
-        </message>
-        <message>
-            <source>Export Sample CSV</source>
-            <translation>Esporta CSV di esempio</translation>
-        </message>
-        <message>
-            <source>Import from CSV</source>
-            <translation>Importa da CSV</translation>
-        </message>
-        <message>
-            <source>Blank Work Order</source>
-            <translation>Ordine di lavoro vuoto</translation>
-        </message>
-        <message>
-            <source>All Templates</source>
-            <translation>Tutti i modelli</translation>
-        </message>
-        <message>
-            <source>Create a work order to track repairs and projects.</source>
-            <translation>Crea un ordine di lavoro per seguire riparazioni e progetti.</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>Elimina ordine di lavoro</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>Cambia</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>File CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Import Complete</source>
-            <translation>Importazione completata</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderMenus</name>
-        <message>
-            <source>Change Status</source>
-            <translation>Cambia stato</translation>
-        </message>
-        <message>
-            <source>View Details</source>
-            <translation>Visualizza dettagli</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifica</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Email</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Stampa</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderStatus</name>
-        <message>
-            <source>Pending</source>
-            <translation>In attesa</translation>
-        </message>
-        <message>
-            <source>In Progress</source>
-            <translation>In corso</translation>
-        </message>
-        <message>
-            <source>Completed</source>
-            <translation>Completato</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Annullato</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTableModel</name>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>Titolo</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Cliente</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>Data di scadenza</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Qtà</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>Checklist</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>Azioni</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTagsSection</name>
-        <message>
-            <source>Progress Tags</source>
-            <translation>Tag di avanzamento</translation>
-        </message>
-    </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Informazioni su Quenbridge</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Realizzato da Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>AppearancePreference</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenu</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Informazioni su Quenbridge</translation>
+    </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Esci da Quenbridge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
+    </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
+    </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
+    </message>
+    <message>
+        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
+        <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice a barre</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>Scansiona o inserisci il codice a barre</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>Usa un lettore di codici a barre USB o digita manualmente</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>Valore del codice a barre...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Informazioni di base</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>Lo SKU è obbligatorio. Inseriscine uno manualmente o fai clic su Genera.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefisso</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>Modificare lo SKU interno può interrompere i collegamenti di sincronizzazione. Usare con cautela.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice a barre</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nome dell&apos;articolo</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>Generato al salvataggio</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>Sblocca per modificare lo SKU interno</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>Blocca lo SKU interno</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuovo campo componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Inserisci un nome per il nuovo campo componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Nuova categoria</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>Inserisci un nome per la nuova categoria.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nome della categoria</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>Nuova sottocategoria</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>Inserisci un nome per la nuova sottocategoria.</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>Nome della sottocategoria</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>Nuovo tipo</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>Inserisci un nome per il nuovo tipo.</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>Nome del tipo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>Creato %1 componente interno</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>Creati %1 componenti interni</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>Creato %1 prodotto</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>Creati %1 prodotti</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>Crea %1 articolo</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>Crea %1 articoli</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 articolo, %2 unità totali</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 articoli, %2 unità totali</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>Totale: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Aggiunta articoli in blocco</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo di articolo</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>Proprietà comuni degli articoli</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>Applica categoria</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>Applica unità di misura</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>Applica ubicazione</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>Unità personalizzata</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>Articoli da aggiungere</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Aggiungi riga</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Nome dell’articolo</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Rimuovi riga</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>Campi componente comuni</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Nessun campo componente definito.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Applica tutto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>revisione</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>colore</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>rivenditore</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Note impostate su %1 unità</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revisione impostata su %1 unità</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Colore impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Rivenditore impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Stato → %1 su %2 unità</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Cliente impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 aggiornati su %2 unità</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>Queste informazioni compaiono sulle etichette e sui report stampati.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Scegli logo</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>Rimuovi logo</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>Nessun logo</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>Dati dell’attività</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>Usa il nome commerciale come rivenditore</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nome dell’attività</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>Nome commerciale (DBA)</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>Se attivato, il nome commerciale viene inserito come rivenditore quando vendi direttamente a un cliente</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesView</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Controlla aggiornamenti…</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionEmailSheet</name>
+    <message>
+        <source>Work Order Completed</source>
+        <translation>Ordine di lavoro completato</translation>
+    </message>
+    <message>
+        <source>Send a status update to the customer?</source>
+        <translation>Inviare un aggiornamento di stato al cliente?</translation>
+    </message>
+    <message>
+        <source>customer@example.com</source>
+        <translation>cliente@esempio.it</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Send Status Update</source>
+        <translation>Invia aggiornamento</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Invio…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campi componente</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campi esistenti</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Aggiungi campo personalizzato</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>Nessun campo componente definito.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Elimina campo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Eliminare il campo componente &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Select a section</source>
+        <translation>Seleziona una sezione</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrorView</name>
+    <message>
+        <source>Database Error</source>
+        <translation>Errore del database</translation>
+    </message>
+    <message>
+        <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
+        <translation>Quenbridge non è riuscito ad aprire il proprio database. La causa può essere un file danneggiato o un problema di permessi.</translation>
+    </message>
+    <message>
+        <source>Try these steps:</source>
+        <translation>Prova questi passaggi:</translation>
+    </message>
+    <message>
+        <source>Quit and relaunch the app.</source>
+        <translation>Esci dall’app e riaprila.</translation>
+    </message>
+    <message>
+        <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
+        <translation>Se il problema persiste, ripristina un backup da Impostazioni &gt; Backup e ripristino.</translation>
+    </message>
+    <message>
+        <source>Contact support if the issue continues.</source>
+        <translation>Contatta l’assistenza se il problema continua.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Controlla duplicati</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Pulizia automatica</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Mantieni la prima unità di ogni gruppo, elimina le altre</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Nessun duplicato trovato</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 numeri di serie univoci per %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>Trovati %1 gruppi di duplicati. Scegli quali unità mantenere.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Seriale: %1 (%2 copie)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nuova finestra</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>Cerca SKU, articolo, seriale, note...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Tutti gli stati</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 righe</translation>
+    </message>
+</context>
+<context>
+    <name>IconActionButton</name>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>SKU interno</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>Sottocat. / Tipo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>Modifica componente interno</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifica articolo</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Aggiungi componente interno</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Aggiungi articolo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>Visualizzati %1 di %2</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Elimina articolo</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Elimina %1 articoli</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Eliminare davvero &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>Eliminare davvero %1 articoli? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>Cerca per nome, SKU, categoria, ubicazione...</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>Aggiungi articoli in blocco…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>Nuovo articolo…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>Aggiunta rapida…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>Carica altri</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostra tutto</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>Prodotti</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Interni</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Mostra dettagli</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Invia a Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Invia a Shopify</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Invia a Square</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>Elimina %1 articoli</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— modifica i campi sotto, premi Invio o Applica tutto</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Metti etichette in coda</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Le unità serializzate selezionate verranno eliminate definitivamente. L&apos;operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Coda di stampa</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Controlla duplicati</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Campi di produzione</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>Campi esistenti</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>Nessun campo di produzione personalizzato definito.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campi</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Importa da Sheets</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>Coda di stampa</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Seleziona un articolo...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Importa unità con numero di serie da Google Sheets</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>Collega prima Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>Ordini</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>Seriali</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>Nessuna unità</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>Usa Aggiunta rapida per creare unità con numero di serie.</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>Apri Aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>Nessuna unità corrisponde ai filtri.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>Seleziona un articolo con numero di serie per vedere le unità di produzione</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Ordini di produzione</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>Gli ordini di produzione attivi non sono disponibili in questa versione.</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>Cronologia ordini</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>Gli ordini di produzione completati e annullati non sono disponibili in questa versione.</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>Nessun articolo con numero di serie</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
+        <translation>Contrassegna un articolo di magazzino come &quot;Con numero di serie&quot; per seguire qui le singole unità.</translation>
+    </message>
+</context>
+<context>
+    <name>PullPreviewDialog</name>
+    <message>
+        <source>Import Preview</source>
+        <translation>Anteprima importazione</translation>
+    </message>
+    <message>
+        <source>Choose the items to import from %1.</source>
+        <translation>Scegli gli articoli da importare da %1.</translation>
+    </message>
+    <message>
+        <source>The preview holds no items.</source>
+        <translation>L’anteprima non contiene articoli.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>all connected providers</source>
+        <translation>tutti i servizi collegati</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>Articolo trovato</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>Q.tà attuale</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>Regola quantità:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>Nome dell&apos;articolo *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>Crea articolo</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>Aggiungi rapidamente un nuovo articolo con questo codice a barre:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Q.tà</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Aggiunta rapida seriali</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Seriale iniziale</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Seriale finale</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Inserimento manuale</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Applica aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>L&apos;inizio predefinito è l&apos;ultimo seriale numerico + 1; se non c&apos;è, parte da 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>Aggiungere %1 unità?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>Aggiungi %1 alle scorte</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>Rimuovi %1 dalle scorte</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>Aggiunto %1 a &quot;%2&quot; (ora %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>Nessun articolo trovato per &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>Creato &quot;%1&quot; con quantità %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>Scansiona o inserisci un codice a barre per trovare o aggiungere inventario</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>Codice a barre / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>Scansiona codice a barre</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>Categoria-Tipo-Prodotto</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>Prodotto in CamelCase</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>Modello personalizzato</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFeedback</name>
+    <message>
+        <source>Save failed: </source>
+        <translation>Salvataggio non riuscito: </translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Riservata</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>In conto vendita</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Venduta</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>In riparazione</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>Difettosa</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>Profilo dell’attività</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>Categorie e tipi</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>Campi componente</translation>
+    </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>Modelli OdL</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>Scegli una sezione dall’elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarView</name>
+    <message>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operazioni</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Quenbridge</source>
+        <translation>Quenbridge</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>Realizzato da Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>Salva firma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>Disegna la tua firma qui sotto</translation>
+    </message>
+</context>
+<context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Seleziona una riga da modificare. Ctrl+clic o Maiusc+clic per la selezione multipla.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Ristampa</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenView</name>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTARIO</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictToast</name>
+    <message>
+        <source>%1 edit(s) overwritten by newer changes from another device</source>
+        <translation>Modifiche sovrascritte da cambiamenti più recenti di un altro dispositivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>Non sincronizzato</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Ancora nessuna categoria.</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>Nome della nuova categoria</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Sottocategorie</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>Ancora nessuna sottocategoria.</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>Nome della nuova sottocategoria</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>Seleziona categoria</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Tipi di articolo</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>Ancora nessun tipo di articolo.</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>Nome del nuovo tipo</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>Nessuna categoria</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articoli</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Senza categoria</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Elimina categoria</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>Elimina sottocategoria</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>Elimina tipo di articolo</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <translation>Eliminare &quot;%1&quot;? Gli articoli resteranno senza categoria.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Eliminare &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>Articolo creato</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>Articolo salvato</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>Impostazioni salvate</translation>
+    </message>
+    <message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>L&apos;importazione di unità da Google Sheets non è ancora disponibile</translation>
+    </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etichette in coda per la ristampa</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unità aggiunta</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unità aggiunte</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Email inviata</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Aperta nell’app di posta</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Firma salvata</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Ordine di lavoro salvato</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Ordine di lavoro creato</translation>
+    </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Modello salvato</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unità in coda per le etichette</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>Eliminare %1 unità?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>Eliminare %1 unità?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unità eliminate</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>Unità per %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selezionata</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Non selezionata</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>Aggiungi voce di checklist</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>Voce di checklist</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Campo di testo</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>Includi un campo note</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Aggiungi campo personalizzato</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>Etichetta del campo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>Opzioni (separate da virgole)</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>Modifica modello</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Aggiungi modello</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>Voci della checklist</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Dettagli del modello</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>Valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>Titolo predefinito</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>Descrizione predefinita</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>Note predefinite</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>Intestazione / Condizioni</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>%1 checklist</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 campi</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>Eliminare il modello &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Aggiungi modello</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>Nessun modello</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>Crea modelli di ordini di lavoro per velocizzare le attività comuni.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Elimina modello</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 completato</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Email inviata</translation>
+    </message>
+    <message>
+        <source>Has terms</source>
+        <translation>Con condizioni</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>Firmato</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Note...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderColumnView</name>
+    <message>
+        <source>No orders</source>
+        <translation>Nessun ordine</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Cerca clienti...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nome cliente</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Email cliente</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Telefono cliente</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Azienda cliente</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Indirizzo cliente</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Crea scheda cliente al salvataggio</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>Email inviata %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Invio email</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Termini e condizioni</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Richiesto</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>Nessuna firma acquisita</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Firma ora</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Elimina ordine di lavoro</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Modifica ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Crea ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Data di scadenza</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Data richiesta</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Richiesto</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Intestazione / Termini e condizioni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListModel</name>
+    <message>
+        <source>No Work Orders</source>
+        <translation>Nessun ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>No %1 Orders</source>
+        <translation>Nessun ordine: %1</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source>Change status of %1 work orders to &quot;%2&quot;?</source>
+        <translation>Cambiare lo stato di %1 ordini di lavoro in «%2»?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Work Orders</source>
+        <translation>Elimina %1 ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
+        <translation>Eliminare davvero %1 ordini di lavoro? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported 1 work order.</source>
+        <translation>1 ordine di lavoro importato.</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 work orders.</source>
+        <translation>%1 ordini di lavoro importati.</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListView</name>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Search by title, customer, description, or tag...</source>
+        <translation>Cerca per titolo, cliente, descrizione o tag...</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Crea ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Kanban</source>
+        <translation>Bacheca</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Change Status</source>
+        <translation>Cambia stato</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Cancella selezione</translation>
+    </message>
+    <message>
+        <source>Manage Templates</source>
+        <translation>Gestisci modelli</translation>
+    </message>
+    <message>
+        <source>Export Sample CSV</source>
+        <translation>Esporta CSV di esempio</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importa da CSV</translation>
+    </message>
+    <message>
+        <source>Blank Work Order</source>
+        <translation>Ordine di lavoro vuoto</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Tutti i modelli</translation>
+    </message>
+    <message>
+        <source>Create a work order to track repairs and projects.</source>
+        <translation>Crea un ordine di lavoro per seguire riparazioni e progetti.</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Elimina ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Complete</source>
+        <translation>Importazione completata</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Modelli di ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderMenus</name>
+    <message>
+        <source>Change Status</source>
+        <translation>Cambia stato</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>Visualizza dettagli</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderStatus</name>
+    <message>
+        <source>Pending</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTableModel</name>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Data di scadenza</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Tag di avanzamento</translation>
+    </message>
+</context>
 </TS>

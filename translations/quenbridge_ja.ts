@@ -1,2351 +1,2552 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
-    <context>
-        <name>AboutBox</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Quenbridge について</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>バージョン %1</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>制作：Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppearancePreference</name>
-        <message>
-            <source>System</source>
-            <translation>システム</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>ライト</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>ダーク</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplicationMenu</name>
-        <message>
-            <source>About Quenbridge</source>
-            <translation>Quenbridge について</translation>
-        </message>
-        <message>
-            <source>Quit Quenbridge</source>
-            <translation>Quenbridge を終了</translation>
-        </message>
-    </context>
-    <context>
-        <name>AreaScreens</name>
-        <message>
-            <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-            <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
-        </message>
-        <message>
-            <source>The people you work for, with their contact details, work orders, units and orders.</source>
-            <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
-        </message>
-        <message>
-            <source>The components that make up each product you build, with its estimated cost.</source>
-            <translation>製造する各製品を構成する部品と、その見積原価。</translation>
-        </message>
-        <message>
-            <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-            <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
-        </message>
-        <message>
-            <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-            <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
-        </message>
-    </context>
-    <context>
-        <name>BarcodeScannerView</name>
-        <message>
-            <source>Go</source>
-            <translation>実行</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>バーコードをスキャン</translation>
-        </message>
-        <message>
-            <source>Scan or Enter Barcode</source>
-            <translation>バーコードをスキャンまたは入力</translation>
-        </message>
-        <message>
-            <source>Use a USB barcode scanner or type manually</source>
-            <translation>USBバーコードスキャナーを使うか、手動で入力してください</translation>
-        </message>
-        <message>
-            <source>Barcode value...</source>
-            <translation>バーコードの値...</translation>
-        </message>
-    </context>
-    <context>
-        <name>BasicInfoSection</name>
-        <message>
-            <source>Basic Information</source>
-            <translation>基本情報</translation>
-        </message>
-        <message>
-            <source>SKU is required. Enter one manually or click Generate.</source>
-            <translation>SKUは必須です。手動で入力するか、「生成」をクリックしてください。</translation>
-        </message>
-        <message>
-            <source>Prefix</source>
-            <translation>プレフィックス</translation>
-        </message>
-        <message>
-            <source>Random</source>
-            <translation>ランダム</translation>
-        </message>
-        <message>
-            <source>Changing the Internal SKU may break sync links. Use with caution.</source>
-            <translation>内部SKUを変更すると同期のリンクが切れることがあります。注意して使用してください。</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>生成</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>バーコードをスキャン</translation>
-        </message>
-        <message>
-            <source>Item Name</source>
-            <translation>品目名</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>内部SKU</translation>
-        </message>
-        <message>
-            <source>Barcode</source>
-            <translation>バーコード</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>説明</translation>
-        </message>
-        <message>
-            <source>Auto-generated on save</source>
-            <translation>保存時に自動生成</translation>
-        </message>
-        <message>
-            <source>Unlock to edit Internal SKU</source>
-            <translation>ロックを解除して内部SKUを編集</translation>
-        </message>
-        <message>
-            <source>Lock Internal SKU</source>
-            <translation>内部SKUをロック</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddInlinePrompt</name>
-        <message>
-            <source>New Component Field</source>
-            <translation>新しい部品フィールド</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new component field.</source>
-            <translation>新しい部品フィールドの名前を入力してください。</translation>
-        </message>
-        <message>
-            <source>Field name</source>
-            <translation>フィールド名</translation>
-        </message>
-        <message>
-            <source>New Category</source>
-            <translation>新しいカテゴリ</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new category.</source>
-            <translation>新しいカテゴリの名前を入力してください。</translation>
-        </message>
-        <message>
-            <source>Category name</source>
-            <translation>カテゴリ名</translation>
-        </message>
-        <message>
-            <source>New Subcategory</source>
-            <translation>新しいサブカテゴリ</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new subcategory.</source>
-            <translation>新しいサブカテゴリの名前を入力してください。</translation>
-        </message>
-        <message>
-            <source>Subcategory name</source>
-            <translation>サブカテゴリ名</translation>
-        </message>
-        <message>
-            <source>New Type</source>
-            <translation>新しいタイプ</translation>
-        </message>
-        <message>
-            <source>Enter a name for the new type.</source>
-            <translation>新しいタイプの名前を入力してください。</translation>
-        </message>
-        <message>
-            <source>Type name</source>
-            <translation>タイプ名</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsModel</name>
-        <message>
-            <source>Created %1 internal component</source>
-            <translation>内部部品を %1 件作成しました</translation>
-        </message>
-        <message>
-            <source>Created %1 internal components</source>
-            <translation>内部部品を %1 件作成しました</translation>
-        </message>
-        <message>
-            <source>Created %1 product</source>
-            <translation>製品を %1 件作成しました</translation>
-        </message>
-        <message>
-            <source>Created %1 products</source>
-            <translation>製品を %1 件作成しました</translation>
-        </message>
-        <message>
-            <source>Create %1 Item</source>
-            <translation>%1 件の品目を作成</translation>
-        </message>
-        <message>
-            <source>Create %1 Items</source>
-            <translation>%1 件の品目を作成</translation>
-        </message>
-        <message>
-            <source>%1 item, %2 total units</source>
-            <translation>%1 品目、合計 %2 単位</translation>
-        </message>
-        <message>
-            <source>%1 items, %2 total units</source>
-            <translation>%1 品目、合計 %2 単位</translation>
-        </message>
-        <message>
-            <source>Total: $%1</source>
-            <translation>合計: $%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddItemsView</name>
-        <message>
-            <source>Bulk Add Items</source>
-            <translation>品目の一括追加</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>製品</translation>
-        </message>
-        <message>
-            <source>Internal Component</source>
-            <translation>内部部品</translation>
-        </message>
-        <message>
-            <source>Item Type</source>
-            <translation>品目の種類</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddPropertiesSection</name>
-        <message>
-            <source>Shared Item Properties</source>
-            <translation>共通の品目プロパティ</translation>
-        </message>
-        <message>
-            <source>Apply Category</source>
-            <translation>カテゴリを適用</translation>
-        </message>
-        <message>
-            <source>Apply Unit of Measure</source>
-            <translation>単位を適用</translation>
-        </message>
-        <message>
-            <source>Apply Location</source>
-            <translation>保管場所を適用</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>保管場所</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>タイプ</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>カテゴリ</translation>
-        </message>
-        <message>
-            <source>Subcategory</source>
-            <translation>サブカテゴリ</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>カスタム</translation>
-        </message>
-        <message>
-            <source>Custom unit</source>
-            <translation>カスタム単位</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>単位</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>なし</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddRowsSection</name>
-        <message>
-            <source>Items to Add</source>
-            <translation>追加する品目</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名前</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>数量</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>単価</translation>
-        </message>
-        <message>
-            <source>Add Row</source>
-            <translation>行を追加</translation>
-        </message>
-        <message>
-            <source>Item name</source>
-            <translation>品目名</translation>
-        </message>
-        <message>
-            <source>Remove row</source>
-            <translation>行を削除</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkAddSharedFieldsSection</name>
-        <message>
-            <source>Shared Component Fields</source>
-            <translation>共通の部品フィールド</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>部品フィールドが定義されていません。</translation>
-        </message>
-        <message>
-            <source>Add Field</source>
-            <translation>フィールドを追加</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>値</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkEditPanel</name>
-        <message>
-            <source>Status</source>
-            <translation>ステータス</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>顧客</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>メモ</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>リビジョン</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>色</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>販売店</translation>
-        </message>
-        <message>
-            <source>Apply All</source>
-            <translation>すべて適用</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>クリア</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 件選択中</translation>
-        </message>
-    </context>
-    <context>
-        <name>BulkUnitEdit</name>
-        <message>
-            <source>notes</source>
-            <translation>メモ</translation>
-        </message>
-        <message>
-            <source>revision</source>
-            <translation>リビジョン</translation>
-        </message>
-        <message>
-            <source>color</source>
-            <translation>色</translation>
-        </message>
-        <message>
-            <source>dealer</source>
-            <translation>販売店</translation>
-        </message>
-        <message>
-            <source>Notes set on %1 unit(s)</source>
-            <translation>%1 台にメモを設定しました</translation>
-        </message>
-        <message>
-            <source>Revision set on %1 unit(s)</source>
-            <translation>%1 台にリビジョンを設定しました</translation>
-        </message>
-        <message>
-            <source>Color set on %1 unit(s)</source>
-            <translation>%1 台に色を設定しました</translation>
-        </message>
-        <message>
-            <source>Dealer set on %1 unit(s)</source>
-            <translation>%1 台に販売店を設定しました</translation>
-        </message>
-        <message>
-            <source>Status → %1 on %2 unit(s)</source>
-            <translation>ステータス → %1（%2 台）</translation>
-        </message>
-        <message>
-            <source>Customer set on %1 unit(s)</source>
-            <translation>%1 台に顧客を設定しました</translation>
-        </message>
-        <message>
-            <source>Updated %1 on %2 unit(s)</source>
-            <translation>%2 台の %1 を更新しました</translation>
-        </message>
-    </context>
-    <context>
-        <name>BusinessSettingsView</name>
-        <message>
-            <source>This information appears on printed labels and reports.</source>
-            <translation>この情報は印刷されるラベルとレポートに表示されます。</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>LOGO</source>
-            <translation>ロゴ</translation>
-        </message>
-        <message>
-            <source>Choose Logo</source>
-            <translation>ロゴを選択</translation>
-        </message>
-        <message>
-            <source>Remove Logo</source>
-            <translation>ロゴを削除</translation>
-        </message>
-        <message>
-            <source>No Logo</source>
-            <translation>ロゴなし</translation>
-        </message>
-        <message>
-            <source>Business Info</source>
-            <translation>事業者情報</translation>
-        </message>
-        <message>
-            <source>Use DBA as dealer name</source>
-            <translation>屋号を販売店名として使用</translation>
-        </message>
-        <message>
-            <source>Business Name</source>
-            <translation>事業者名</translation>
-        </message>
-        <message>
-            <source>DBA (Doing Business As)</source>
-            <translation>屋号（DBA）</translation>
-        </message>
-        <message>
-            <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
-            <translation>有効にすると、顧客に直接販売するときに屋号が販売店として自動入力されます</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>住所</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>電話番号</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>メール</translation>
-        </message>
-        <message>
-            <source>Website</source>
-            <translation>ウェブサイト</translation>
-        </message>
-    </context>
-    <context>
-        <name>CheckForUpdatesView</name>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>アップデートを確認…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompletionEmailSheet</name>
-        <message>
-            <source>Work Order Completed</source>
-            <translation>作業指示が完了しました</translation>
-        </message>
-        <message>
-            <source>Send a status update to the customer?</source>
-            <translation>顧客にステータスの更新を送信しますか？</translation>
-        </message>
-        <message>
-            <source>customer@example.com</source>
-            <translation>customer@example.com</translation>
-        </message>
-        <message>
-            <source>Skip</source>
-            <translation>スキップ</translation>
-        </message>
-        <message>
-            <source>Send Status Update</source>
-            <translation>ステータス更新を送信</translation>
-        </message>
-        <message>
-            <source>Sending…</source>
-            <translation>送信中…</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsManagerView</name>
-        <message>
-            <source>Add Field</source>
-            <translation>フィールドを追加</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>部品フィールド</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>完了</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>既存のフィールド</translation>
-        </message>
-        <message>
-            <source>Add Custom Field</source>
-            <translation>カスタムフィールドを追加</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>フィールド名</translation>
-        </message>
-        <message>
-            <source>No component fields defined.</source>
-            <translation>部品フィールドが定義されていません。</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>デフォルト</translation>
-        </message>
-        <message>
-            <source>Delete Field</source>
-            <translation>フィールドを削除</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComponentFieldsModel</name>
-        <message>
-            <source>Delete component field "%1"? This cannot be undone.</source>
-            <translation>部品フィールド「%1」を削除しますか？この操作は取り消せません。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfirmationAlert</name>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentRouter</name>
-        <message>
-            <source>Select a section</source>
-            <translation>セクションを選択してください</translation>
-        </message>
-    </context>
-    <context>
-        <name>DatabaseErrorView</name>
-        <message>
-            <source>Database Error</source>
-            <translation>データベースエラー</translation>
-        </message>
-        <message>
-            <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
-            <translation>Quenbridge はデータベースを開けませんでした。ファイルの破損またはアクセス権の問題が原因の可能性があります。</translation>
-        </message>
-        <message>
-            <source>Try these steps:</source>
-            <translation>次の手順をお試しください:</translation>
-        </message>
-        <message>
-            <source>Quit and relaunch the app.</source>
-            <translation>アプリを終了して再起動してください。</translation>
-        </message>
-        <message>
-            <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
-            <translation>問題が解決しない場合は、設定 &gt; バックアップと復元 からバックアップを復元してください。</translation>
-        </message>
-        <message>
-            <source>Contact support if the issue continues.</source>
-            <translation>問題が続く場合はサポートにお問い合わせください。</translation>
-        </message>
-    </context>
-    <context>
-        <name>DuplicateSerialView</name>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>重複を確認</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>完了</translation>
-        </message>
-        <message>
-            <source>Auto-Clean</source>
-            <translation>自動クリーン</translation>
-        </message>
-        <message>
-            <source>Keep the first unit in each group, delete the rest</source>
-            <translation>各グループの最初のユニットを残し、残りを削除します</translation>
-        </message>
-        <message>
-            <source>No duplicates found</source>
-            <translation>重複は見つかりませんでした</translation>
-        </message>
-        <message>
-            <source>%1 unique serials for %2</source>
-            <translation>%2 の一意なシリアル番号 %1 件</translation>
-        </message>
-        <message>
-            <source>%1 duplicate group(s) found. Select which units to keep.</source>
-            <translation>重複グループが %1 件見つかりました。残すユニットを選んでください。</translation>
-        </message>
-        <message>
-            <source>Serial: %1 (%2 copies)</source>
-            <translation>シリアル: %1（%2 件）</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileDialogs</name>
-        <message>
-            <source>Images</source>
-            <translation>画像</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileMenu</name>
-        <message>
-            <source>File</source>
-            <translation>ファイル</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>新規ウインドウ</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>ウインドウを閉じる</translation>
-        </message>
-    </context>
-    <context>
-        <name>FilterSortBar</name>
-        <message>
-            <source>Search SKU, item, serial, notes...</source>
-            <translation>SKU、品目、シリアル、メモを検索...</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>ステータス</translation>
-        </message>
-        <message>
-            <source>Sort</source>
-            <translation>並べ替え</translation>
-        </message>
-        <message>
-            <source>All Statuses</source>
-            <translation>すべてのステータス</translation>
-        </message>
-        <message>
-            <source>Ascending</source>
-            <translation>昇順</translation>
-        </message>
-        <message>
-            <source>Descending</source>
-            <translation>降順</translation>
-        </message>
-        <message>
-            <source>%1 rows</source>
-            <translation>%1 行</translation>
-        </message>
-    </context>
-    <context>
-        <name>IconActionButton</name>
-        <message>
-            <source>View</source>
-            <translation>表示</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>編集</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>複製</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>メール</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>印刷</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>追加</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>閉じる</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>共有</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>送信</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>更新</translation>
-        </message>
-        <message>
-            <source>Scan</source>
-            <translation>スキャン</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryColumn</name>
-        <message>
-            <source>Image</source>
-            <translation>画像</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名前</translation>
-        </message>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Internal SKU</source>
-            <translation>内部 SKU</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>カテゴリ</translation>
-        </message>
-        <message>
-            <source>Sub / Type</source>
-            <translation>サブ / タイプ</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>数量</translation>
-        </message>
-        <message>
-            <source>Unit Cost</source>
-            <translation>単価</translation>
-        </message>
-        <message>
-            <source>Sale Price</source>
-            <translation>販売価格</translation>
-        </message>
-        <message>
-            <source>Source</source>
-            <translation>ソース</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>保管場所</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>操作</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormModel</name>
-        <message>
-            <source>Edit Internal Component</source>
-            <translation>内部部品を編集</translation>
-        </message>
-        <message>
-            <source>Edit Item</source>
-            <translation>品目を編集</translation>
-        </message>
-        <message>
-            <source>Add Internal Component</source>
-            <translation>内部部品を追加</translation>
-        </message>
-        <message>
-            <source>Add Item</source>
-            <translation>品目を追加</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>追加</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListModel</name>
-        <message>
-            <source>Showing %1 of %2</source>
-            <translation>%2 件中 %1 件を表示</translation>
-        </message>
-        <message>
-            <source>Delete Item</source>
-            <translation>アイテムを削除</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>%1 件のアイテムを削除</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"? This action cannot be undone.</source>
-            <translation>「%1」を削除してもよろしいですか？この操作は取り消せません。</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
-            <translation>%1 件のアイテムを削除してもよろしいですか？この操作は取り消せません。</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryListView</name>
-        <message>
-            <source>Inventory</source>
-            <translation>在庫</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-        <message>
-            <source>Search by name, SKU, category, location...</source>
-            <translation>名前、SKU、カテゴリ、保管場所で検索...</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryMenu</name>
-        <message>
-            <source>Bulk Add Items…</source>
-            <translation>品目を一括追加…</translation>
-        </message>
-        <message>
-            <source>Inventory</source>
-            <translation>在庫</translation>
-        </message>
-        <message>
-            <source>New Item…</source>
-            <translation>新規品目…</translation>
-        </message>
-        <message>
-            <source>Quick Add…</source>
-            <translation>クイック追加…</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryPagingFooter</name>
-        <message>
-            <source>Load More</source>
-            <translation>さらに読み込む</translation>
-        </message>
-        <message>
-            <source>Show All</source>
-            <translation>すべて表示</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTab</name>
-        <message>
-            <source>Products</source>
-            <translation>製品</translation>
-        </message>
-        <message>
-            <source>Internal</source>
-            <translation>内部</translation>
-        </message>
-    </context>
-    <context>
-        <name>InventoryTableView</name>
-        <message>
-            <source>View Details</source>
-            <translation>詳細を表示</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>編集</translation>
-        </message>
-        <message>
-            <source>Duplicate</source>
-            <translation>複製</translation>
-        </message>
-        <message>
-            <source>Sync</source>
-            <translation>同期</translation>
-        </message>
-        <message>
-            <source>Push to Google Sheets</source>
-            <translation>Google スプレッドシートへ送信</translation>
-        </message>
-        <message>
-            <source>Push to Shopify</source>
-            <translation>Shopify へ送信</translation>
-        </message>
-        <message>
-            <source>Push to Square</source>
-            <translation>Square へ送信</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items</source>
-            <translation>%1 件のアイテムを削除</translation>
-        </message>
-    </context>
-    <context>
-        <name>MultiSelectionBar</name>
-        <message>
-            <source>— edit fields below, press Return or Apply All</source>
-            <translation>— 下のフィールドを編集し、Return キーか「すべて適用」を押します</translation>
-        </message>
-        <message>
-            <source>Queue Labels</source>
-            <translation>ラベルをキューに追加</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1 件選択中</translation>
-        </message>
-        <message>
-            <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
-            <translation>選択したシリアル管理ユニットを完全に削除します。この操作は取り消せません。</translation>
-        </message>
-    </context>
-    <context>
-        <name>NamePrompt</name>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>作成</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrintQueueSheet</name>
-        <message>
-            <source>Print Queue</source>
-            <translation>印刷キュー</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>完了</translation>
-        </message>
-        <message>
-            <source>The print queue is not available in this version.</source>
-            <translation>このバージョンでは印刷キューを利用できません。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionCsvMenu</name>
-        <message>
-            <source>CSV</source>
-            <translation>CSV</translation>
-        </message>
-        <message>
-            <source>Check Duplicates</source>
-            <translation>重複を確認</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldType</name>
-        <message>
-            <source>Text</source>
-            <translation>テキスト</translation>
-        </message>
-        <message>
-            <source>Number</source>
-            <translation>数値</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>日付</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionFieldsManager</name>
-        <message>
-            <source>Add Field</source>
-            <translation>フィールドを追加</translation>
-        </message>
-        <message>
-            <source>Production Fields</source>
-            <translation>生産フィールド</translation>
-        </message>
-        <message>
-            <source>Existing Fields</source>
-            <translation>既存のフィールド</translation>
-        </message>
-        <message>
-            <source>Field Name</source>
-            <translation>フィールド名</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>種類</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>完了</translation>
-        </message>
-        <message>
-            <source>No custom production fields defined.</source>
-            <translation>カスタム生産フィールドは定義されていません。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionItemBar</name>
-        <message>
-            <source>Item</source>
-            <translation>品目</translation>
-        </message>
-        <message>
-            <source>Fields</source>
-            <translation>フィールド</translation>
-        </message>
-        <message>
-            <source>Import from Sheets</source>
-            <translation>Sheetsから読み込む</translation>
-        </message>
-        <message>
-            <source>Print Queue</source>
-            <translation>印刷キュー</translation>
-        </message>
-        <message>
-            <source>Select an item...</source>
-            <translation>品目を選択...</translation>
-        </message>
-        <message>
-            <source>Import serialized units from Google Sheets</source>
-            <translation>Google Sheetsからシリアル管理ユニットを読み込む</translation>
-        </message>
-        <message>
-            <source>Connect Google Sheets first</source>
-            <translation>先にGoogle Sheetsに接続してください</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionSortField</name>
-        <message>
-            <source>Mfg Date</source>
-            <translation>製造日</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>シリアル</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>ステータス</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionTab</name>
-        <message>
-            <source>Orders</source>
-            <translation>オーダー</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>履歴</translation>
-        </message>
-        <message>
-            <source>Serials</source>
-            <translation>シリアル</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionUnitsPane</name>
-        <message>
-            <source>No Units</source>
-            <translation>ユニットなし</translation>
-        </message>
-        <message>
-            <source>Use Quick Add to create serialized units.</source>
-            <translation>クイック追加でシリアル管理ユニットを作成します。</translation>
-        </message>
-        <message>
-            <source>Expand Quick Add</source>
-            <translation>クイック追加を開く</translation>
-        </message>
-        <message>
-            <source>No units match your filters.</source>
-            <translation>フィルターに一致するユニットはありません。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProductionView</name>
-        <message>
-            <source>Production</source>
-            <translation>生産</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>タブ</translation>
-        </message>
-        <message>
-            <source>Select a serialized item to view production units</source>
-            <translation>生産ユニットを表示するにはシリアル管理品目を選択してください</translation>
-        </message>
-        <message>
-            <source>Production Orders</source>
-            <translation>製造オーダー</translation>
-        </message>
-        <message>
-            <source>Active production orders are not available in this version.</source>
-            <translation>このバージョンでは進行中の製造オーダーを利用できません。</translation>
-        </message>
-        <message>
-            <source>Order History</source>
-            <translation>オーダー履歴</translation>
-        </message>
-        <message>
-            <source>Completed and canceled production orders are not available in this version.</source>
-            <translation>このバージョンでは完了・キャンセル済みの製造オーダーを利用できません。</translation>
-        </message>
-        <message>
-            <source>No Serialized Items</source>
-            <translation>シリアル管理品目なし</translation>
-        </message>
-        <message>
-            <source>Mark an inventory item as "Serialized" to track individual units here.</source>
-            <translation>在庫品目を"シリアル管理"に設定すると、ここで個々のユニットを追跡できます。</translation>
-        </message>
-    </context>
-    <context>
-        <name>PullPreviewDialog</name>
-        <message>
-            <source>Import Preview</source>
-            <translation>インポートのプレビュー</translation>
-        </message>
-        <message>
-            <source>Choose the items to import from %1.</source>
-            <translation>%1 からインポートする品目を選択してください。</translation>
-        </message>
-        <message>
-            <source>The preview holds no items.</source>
-            <translation>プレビューに品目がありません。</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>インポート</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>all connected providers</source>
-            <translation>接続中のすべてのサービス</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddFoundCard</name>
-        <message>
-            <source>Decrease</source>
-            <translation>減らす</translation>
-        </message>
-        <message>
-            <source>Increase</source>
-            <translation>増やす</translation>
-        </message>
-        <message>
-            <source>Item Found</source>
-            <translation>品目が見つかりました</translation>
-        </message>
-        <message>
-            <source>Current Qty</source>
-            <translation>現在の数量</translation>
-        </message>
-        <message>
-            <source>Adjust Quantity:</source>
-            <translation>数量を調整:</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddNewItemCard</name>
-        <message>
-            <source>Item Name *</source>
-            <translation>品目名 *</translation>
-        </message>
-        <message>
-            <source>SKU *</source>
-            <translation>SKU *</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>生成</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>保管場所</translation>
-        </message>
-        <message>
-            <source>Create Item</source>
-            <translation>品目を作成</translation>
-        </message>
-        <message>
-            <source>Quick add a new item with this barcode:</source>
-            <translation>このバーコードで新しい品目をすばやく追加:</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>カテゴリ</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>数量</translation>
-        </message>
-        <message>
-            <source>Cost</source>
-            <translation>原価</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>なし</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickAddPanel</name>
-        <message>
-            <source>Quick Add Serials</source>
-            <translation>シリアルのクイック追加</translation>
-        </message>
-        <message>
-            <source>Start Serial</source>
-            <translation>開始シリアル</translation>
-        </message>
-        <message>
-            <source>End Serial</source>
-            <translation>終了シリアル</translation>
-        </message>
-        <message>
-            <source>Manual Override</source>
-            <translation>手動指定</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>製造日</translation>
-        </message>
-        <message>
-            <source>Apply Quick Add</source>
-            <translation>クイック追加を適用</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>リセット</translation>
-        </message>
-        <message>
-            <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
-            <translation>既定の開始値は最後の数値シリアル + 1 です。なければ 1 から始まります。</translation>
-        </message>
-        <message>
-            <source>Add %1 units?</source>
-            <translation>%1 台を追加しますか？</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>追加</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddModel</name>
-        <message>
-            <source>Add %1 to Stock</source>
-            <translation>在庫に %1 を追加</translation>
-        </message>
-        <message>
-            <source>Remove %1 from Stock</source>
-            <translation>在庫から %1 を削除</translation>
-        </message>
-        <message>
-            <source>Added %1 to "%2" (now %3)</source>
-            <translation>"%2" に %1 を追加しました (現在 %3)</translation>
-        </message>
-        <message>
-            <source>No item found for "%1"</source>
-            <translation>"%1" の品目は見つかりません</translation>
-        </message>
-        <message>
-            <source>Created "%1" with qty %2</source>
-            <translation>"%1" を数量 %2 で作成しました</translation>
-        </message>
-    </context>
-    <context>
-        <name>QuickInventoryAddView</name>
-        <message>
-            <source>Lookup</source>
-            <translation>検索</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>完了</translation>
-        </message>
-        <message>
-            <source>Quick Add</source>
-            <translation>クイック追加</translation>
-        </message>
-        <message>
-            <source>Scan or enter a barcode to find or add inventory</source>
-            <translation>バーコードをスキャンまたは入力して在庫を検索・追加</translation>
-        </message>
-        <message>
-            <source>Barcode / SKU...</source>
-            <translation>バーコード / SKU...</translation>
-        </message>
-        <message>
-            <source>Scan Barcode</source>
-            <translation>バーコードをスキャン</translation>
-        </message>
-    </context>
-    <context>
-        <name>SKUFormat</name>
-        <message>
-            <source>Auto</source>
-            <translation>自動</translation>
-        </message>
-        <message>
-            <source>Category-Type-Product</source>
-            <translation>カテゴリ-タイプ-製品</translation>
-        </message>
-        <message>
-            <source>Product CamelCase</source>
-            <translation>製品名キャメルケース</translation>
-        </message>
-        <message>
-            <source>Custom Pattern</source>
-            <translation>カスタムパターン</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFeedback</name>
-        <message>
-            <source>Save failed: </source>
-            <translation>保存に失敗しました: </translation>
-        </message>
-    </context>
-    <context>
-        <name>SerializedUnitStatus</name>
-        <message>
-            <source>Available</source>
-            <translation>在庫あり</translation>
-        </message>
-        <message>
-            <source>Reserved</source>
-            <translation>予約済み</translation>
-        </message>
-        <message>
-            <source>Consigned</source>
-            <translation>委託中</translation>
-        </message>
-        <message>
-            <source>Sold</source>
-            <translation>販売済み</translation>
-        </message>
-        <message>
-            <source>In Repair</source>
-            <translation>修理中</translation>
-        </message>
-        <message>
-            <source>Defective</source>
-            <translation>不良</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsSections</name>
-        <message>
-            <source>Business Profile</source>
-            <translation>事業者プロフィール</translation>
-        </message>
-        <message>
-            <source>Categories &amp; Types</source>
-            <translation>カテゴリとタイプ</translation>
-        </message>
-        <message>
-            <source>Component Fields</source>
-            <translation>部品フィールド</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsView</name>
-        <message>
-            <source>Settings</source>
-            <translation>設定</translation>
-        </message>
-        <message>
-            <source>Choose a section from the list.</source>
-            <translation>リストからセクションを選択してください。</translation>
-        </message>
-    </context>
-    <context>
-        <name>SidebarView</name>
-        <message>
-            <source>Main</source>
-            <translation>メイン</translation>
-        </message>
-        <message>
-            <source>Operations</source>
-            <translation>業務</translation>
-        </message>
-        <message>
-            <source>Analytics</source>
-            <translation>分析</translation>
-        </message>
-        <message>
-            <source>Quenbridge</source>
-            <translation>Quenbridge</translation>
-        </message>
-        <message>
-            <source>Made by Marrowind Gear</source>
-            <translation>制作：Marrowind Gear</translation>
-        </message>
-        <message>
-            <source>Marrowind Gear™</source>
-            <translation>Marrowind Gear™</translation>
-        </message>
-    </context>
-    <context>
-        <name>SingleUnitPanel</name>
-        <message>
-            <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
-            <translation>編集するシリアルの行を選択してください。Ctrl+クリックまたは Shift+クリックで複数選択できます。</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>ステータス</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>メモ</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>リビジョン</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>色</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>販売店</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>顧客</translation>
-        </message>
-        <message>
-            <source>Reprint</source>
-            <translation>再印刷</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>なし</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreenView</name>
-        <message>
-            <source>INVENTORY</source>
-            <translation>在庫管理</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncConflictToast</name>
-        <message>
-            <source>%1 edit(s) overwritten by newer changes from another device</source>
-            <translation>%1 件の編集が別のデバイスの新しい変更で上書きされました</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBar</name>
-        <message>
-            <source>All</source>
-            <translation>すべて</translation>
-        </message>
-    </context>
-    <context>
-        <name>SyncStatusBarModel</name>
-        <message>
-            <source>Not synced</source>
-            <translation>未同期</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySectionCard</name>
-        <message>
-            <source>Categories</source>
-            <translation>カテゴリ</translation>
-        </message>
-        <message>
-            <source>No categories yet.</source>
-            <translation>カテゴリはまだありません。</translation>
-        </message>
-        <message>
-            <source>New category name</source>
-            <translation>新しいカテゴリ名</translation>
-        </message>
-        <message>
-            <source>Subcategories</source>
-            <translation>サブカテゴリ</translation>
-        </message>
-        <message>
-            <source>No subcategories yet.</source>
-            <translation>サブカテゴリはまだありません。</translation>
-        </message>
-        <message>
-            <source>New subcategory name</source>
-            <translation>新しいサブカテゴリ名</translation>
-        </message>
-        <message>
-            <source>Select Category</source>
-            <translation>カテゴリを選択</translation>
-        </message>
-        <message>
-            <source>Item Types</source>
-            <translation>品目タイプ</translation>
-        </message>
-        <message>
-            <source>No item types yet.</source>
-            <translation>品目タイプはまだありません。</translation>
-        </message>
-        <message>
-            <source>New type name</source>
-            <translation>新しいタイプ名</translation>
-        </message>
-        <message>
-            <source>No Category</source>
-            <translation>カテゴリなし</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>カテゴリ</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>追加</translation>
-        </message>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 件の品目</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名前</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-    </context>
-    <context>
-        <name>TaxonomySettingsModel</name>
-        <message>
-            <source>Uncategorized</source>
-            <translation>未分類</translation>
-        </message>
-        <message>
-            <source>Delete Category</source>
-            <translation>カテゴリを削除</translation>
-        </message>
-        <message>
-            <source>Delete Subcategory</source>
-            <translation>サブカテゴリを削除</translation>
-        </message>
-        <message>
-            <source>Delete Item Type</source>
-            <translation>品目タイプを削除</translation>
-        </message>
-        <message>
-            <source>Delete "%1"? Items will become uncategorized.</source>
-            <translation>「%1」を削除しますか？品目は未分類になります。</translation>
-        </message>
-        <message>
-            <source>Delete "%1"?</source>
-            <translation>「%1」を削除しますか？</translation>
-        </message>
-    </context>
-    <context>
-        <name>Toast</name>
-        <message>
-            <source>Item created</source>
-            <translation>品目を作成しました</translation>
-        </message>
-        <message>
-            <source>Item saved</source>
-            <translation>品目を保存しました</translation>
-        </message>
-        <message>
-            <source>Settings saved</source>
-            <translation>設定を保存しました</translation>
-        </message>
-        <message>
-            <source>Importing units from Google Sheets is not available yet</source>
-            <translation>Google Sheetsからのユニットの読み込みはまだ利用できません</translation>
-        </message>
-        <message>
-            <source>Labels queued for reprint</source>
-            <translation>再印刷用のラベルをキューに追加しました</translation>
-        </message>
-        <message>
-            <source>Unit added</source>
-            <translation>ユニットを追加しました</translation>
-        </message>
-        <message>
-            <source>Units added</source>
-            <translation>ユニットを追加しました</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>メールを送信しました</translation>
-        </message>
-        <message>
-            <source>Opened in mail app</source>
-            <translation>メールアプリで開きました</translation>
-        </message>
-        <message>
-            <source>Signature saved</source>
-            <translation>署名を保存しました</translation>
-        </message>
-        <message>
-            <source>Work order saved</source>
-            <translation>作業指示を保存しました</translation>
-        </message>
-        <message>
-            <source>Work order created</source>
-            <translation>作業指示を作成しました</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitActions</name>
-        <message>
-            <source>%1 unit(s) queued for labels</source>
-            <translation>%1 台のラベルをキューに追加しました</translation>
-        </message>
-        <message>
-            <source>Delete %1 Unit?</source>
-            <translation>%1 台のユニットを削除しますか？</translation>
-        </message>
-        <message>
-            <source>Delete %1 Units?</source>
-            <translation>%1 台のユニットを削除しますか？</translation>
-        </message>
-        <message>
-            <source>Deleted %1 unit(s)</source>
-            <translation>%1 台を削除しました</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitChoices</name>
-        <message>
-            <source>Units Per %1</source>
-            <translation>%1 あたりの数量</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnitTableModel</name>
-        <message>
-            <source>SKU</source>
-            <translation>SKU</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>品目</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>シリアル</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>ステータス</translation>
-        </message>
-        <message>
-            <source>Dealer</source>
-            <translation>販売店</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>顧客</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>色</translation>
-        </message>
-        <message>
-            <source>Mfg Date</source>
-            <translation>製造日</translation>
-        </message>
-        <message>
-            <source>Revision</source>
-            <translation>リビジョン</translation>
-        </message>
-        <message>
-            <source>Selected</source>
-            <translation>選択済み</translation>
-        </message>
-        <message>
-            <source>Not selected</source>
-            <translation>未選択</translation>
-        </message>
-        <message>
-            <source>Select all</source>
-            <translation>すべて選択</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCardView</name>
-        <message>
-            <source>Edit</source>
-            <translation>編集</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>メール</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>顧客</translation>
-        </message>
-        <message>
-            <source>N/A</source>
-            <translation>該当なし</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>数量</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>期限</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>チェックリスト</translation>
-        </message>
-        <message>
-            <source>%1 complete</source>
-            <translation>%1 完了</translation>
-        </message>
-        <message>
-            <source>Email sent</source>
-            <translation>メール送信済み</translation>
-        </message>
-        <message>
-            <source>Has terms</source>
-            <translation>条件あり</translation>
-        </message>
-        <message>
-            <source>Signed</source>
-            <translation>署名済み</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderChecklistSection</name>
-        <message>
-            <source>Checklist</source>
-            <translation>チェックリスト</translation>
-        </message>
-        <message>
-            <source>Notes...</source>
-            <translation>メモ...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderColumnView</name>
-        <message>
-            <source>No orders</source>
-            <translation>作業指示なし</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomFieldsSection</name>
-        <message>
-            <source>Custom Fields</source>
-            <translation>カスタムフィールド</translation>
-        </message>
-        <message>
-            <source>Select...</source>
-            <translation>選択...</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderCustomerSection</name>
-        <message>
-            <source>Customer</source>
-            <translation>顧客</translation>
-        </message>
-        <message>
-            <source>Search customers...</source>
-            <translation>顧客を検索...</translation>
-        </message>
-        <message>
-            <source>Customer Name</source>
-            <translation>顧客名</translation>
-        </message>
-        <message>
-            <source>Customer Email</source>
-            <translation>顧客のメール</translation>
-        </message>
-        <message>
-            <source>Customer Phone</source>
-            <translation>顧客の電話番号</translation>
-        </message>
-        <message>
-            <source>Customer Company</source>
-            <translation>顧客の会社</translation>
-        </message>
-        <message>
-            <source>Customer Address</source>
-            <translation>顧客の住所</translation>
-        </message>
-        <message>
-            <source>Create customer record on save</source>
-            <translation>保存時に顧客レコードを作成</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>クリア</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailModel</name>
-        <message>
-            <source>Email sent %1</source>
-            <translation>メール送信済み %1</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>「%1」を削除してもよろしいですか？</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderDetailView</name>
-        <message>
-            <source>Close</source>
-            <translation>閉じる</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>メール</translation>
-        </message>
-        <message>
-            <source>Sending email</source>
-            <translation>メール送信中</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>印刷</translation>
-        </message>
-        <message>
-            <source>Sign</source>
-            <translation>署名</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>編集</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-        <message>
-            <source>Terms &amp; Conditions</source>
-            <translation>利用規約</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>数量</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>顧客</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名前</translation>
-        </message>
-        <message>
-            <source>Phone</source>
-            <translation>電話番号</translation>
-        </message>
-        <message>
-            <source>Company</source>
-            <translation>会社</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>住所</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>日付</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>作成日</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>期日</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>依頼日</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>チェックリスト</translation>
-        </message>
-        <message>
-            <source>Custom Fields</source>
-            <translation>カスタムフィールド</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>メモ</translation>
-        </message>
-        <message>
-            <source>Signature</source>
-            <translation>署名</translation>
-        </message>
-        <message>
-            <source>No signature captured</source>
-            <translation>署名はまだありません</translation>
-        </message>
-        <message>
-            <source>Sign Now</source>
-            <translation>今すぐ署名</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>作業指示を削除</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormModel</name>
-        <message>
-            <source>Edit Work Order</source>
-            <translation>作業指示を編集</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>作業指示を作成</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>作成</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderFormView</name>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>テンプレート</translation>
-        </message>
-        <message>
-            <source>Details</source>
-            <translation>詳細</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>タイトル</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>説明</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>ステータス</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>数量</translation>
-        </message>
-        <message>
-            <source>Dates</source>
-            <translation>日付</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>期日</translation>
-        </message>
-        <message>
-            <source>Due</source>
-            <translation>期日</translation>
-        </message>
-        <message>
-            <source>Date Requested</source>
-            <translation>依頼日</translation>
-        </message>
-        <message>
-            <source>Requested</source>
-            <translation>依頼日</translation>
-        </message>
-        <message>
-            <source>Additional</source>
-            <translation>その他</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>メモ</translation>
-        </message>
-        <message>
-            <source>Header / Terms &amp; Conditions</source>
-            <translation>ヘッダー / 利用規約</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>なし</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListModel</name>
-        <message>
-            <source>No Work Orders</source>
-            <translation>作業指示はありません</translation>
-        </message>
-        <message>
-            <source>No %1 Orders</source>
-            <translation>%1の作業指示はありません</translation>
-        </message>
-        <message>
-            <source>%1 selected</source>
-            <translation>%1件選択</translation>
-        </message>
-        <message>
-            <source>Change status of %1 work orders to "%2"?</source>
-            <translation>%1件の作業指示のステータスを「%2」に変更しますか？</translation>
-        </message>
-        <message>
-            <source>Delete %1 Work Orders</source>
-            <translation>%1件の作業指示を削除</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
-            <translation>%1件の作業指示を削除してもよろしいですか？この操作は取り消せません。</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete "%1"?</source>
-            <translation>「%1」を削除してもよろしいですか？</translation>
-        </message>
-        <message>
-            <source>Could not open file: %1</source>
-            <translation>ファイルを開けませんでした: %1</translation>
-        </message>
-        <message>
-            <source>Successfully imported 1 work order.</source>
-            <translation>1件の作業指示を読み込みました。</translation>
-        </message>
-        <message>
-            <source>Successfully imported %1 work orders.</source>
-            <translation>%1件の作業指示を読み込みました。</translation>
-        </message>
-        <message>
-            <source>Could not read the file.</source>
-            <translation>ファイルを読み込めませんでした。</translation>
-        </message>
-        <message>
-            <source>Import failed: %1</source>
-            <translation>読み込みに失敗しました: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderListView</name>
-        <message>
-            <source>Work Orders</source>
-            <translation>作業指示</translation>
-        </message>
-        <message>
-            <source>Search by title, customer, description, or tag...</source>
-            <translation>タイトル、顧客、説明、タグで検索...</translation>
-        </message>
-        <message>
-            <source>Templates</source>
-            <translation>テンプレート</translation>
-        </message>
-        <message>
-            <source>Create Work Order</source>
-            <translation>作業指示を作成</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>すべて</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>テンプレート</translation>
-        </message>
-        <message>
-            <source>Kanban</source>
-            <translation>ボード</translation>
-        </message>
-        <message>
-            <source>List</source>
-            <translation>リスト</translation>
-        </message>
-        <message>
-            <source>Change Status</source>
-            <translation>ステータスを変更</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-        <message>
-            <source>Clear Selection</source>
-            <translation>選択を解除</translation>
-        </message>
-        <message>
-            <source>Manage Templates</source>
-            <translation>テンプレートを管理</translation>
-        </message>
-        <message>
-            <source>Export Sample CSV</source>
-            <translation>サンプルCSVを書き出す</translation>
-        </message>
-        <message>
-            <source>Import from CSV</source>
-            <translation>CSVから読み込む</translation>
-        </message>
-        <message>
-            <source>Blank Work Order</source>
-            <translation>空の作業指示</translation>
-        </message>
-        <message>
-            <source>All Templates</source>
-            <translation>すべてのテンプレート</translation>
-        </message>
-        <message>
-            <source>Create a work order to track repairs and projects.</source>
-            <translation>作業指示を作成して修理やプロジェクトを管理しましょう。</translation>
-        </message>
-        <message>
-            <source>Delete Work Order</source>
-            <translation>作業指示を削除</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>変更</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>CSVファイル (*.csv)</translation>
-        </message>
-        <message>
-            <source>Import Complete</source>
-            <translation>読み込み完了</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderMenus</name>
-        <message>
-            <source>Change Status</source>
-            <translation>ステータスを変更</translation>
-        </message>
-        <message>
-            <source>View Details</source>
-            <translation>詳細を表示</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>編集</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>メール</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>印刷</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>削除</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderStatus</name>
-        <message>
-            <source>Pending</source>
-            <translation>保留中</translation>
-        </message>
-        <message>
-            <source>In Progress</source>
-            <translation>作業中</translation>
-        </message>
-        <message>
-            <source>Completed</source>
-            <translation>完了</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>キャンセル</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTableModel</name>
-        <message>
-            <source>Status</source>
-            <translation>ステータス</translation>
-        </message>
-        <message>
-            <source>Title</source>
-            <translation>タイトル</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>顧客</translation>
-        </message>
-        <message>
-            <source>Due Date</source>
-            <translation>期限日</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>数量</translation>
-        </message>
-        <message>
-            <source>Checklist</source>
-            <translation>チェックリスト</translation>
-        </message>
-        <message>
-            <source>Actions</source>
-            <translation>操作</translation>
-        </message>
-    </context>
-    <context>
-        <name>WorkOrderTagsSection</name>
-        <message>
-            <source>Progress Tags</source>
-            <translation>進捗タグ</translation>
-        </message>
-    </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Quenbridge について</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>制作：Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>AppearancePreference</name>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenu</name>
+    <message>
+        <source>About Quenbridge</source>
+        <translation>Quenbridge について</translation>
+    </message>
+    <message>
+        <source>Quit Quenbridge</source>
+        <translation>Quenbridge を終了</translation>
+    </message>
+</context>
+<context>
+    <name>AreaScreens</name>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
+    </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>製造する各製品を構成する部品と、その見積原価。</translation>
+    </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
+    </message>
+    <message>
+        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
+        <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeScannerView</name>
+    <message>
+        <source>Go</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>バーコードをスキャン</translation>
+    </message>
+    <message>
+        <source>Scan or Enter Barcode</source>
+        <translation>バーコードをスキャンまたは入力</translation>
+    </message>
+    <message>
+        <source>Use a USB barcode scanner or type manually</source>
+        <translation>USBバーコードスキャナーを使うか、手動で入力してください</translation>
+    </message>
+    <message>
+        <source>Barcode value...</source>
+        <translation>バーコードの値...</translation>
+    </message>
+</context>
+<context>
+    <name>BasicInfoSection</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>基本情報</translation>
+    </message>
+    <message>
+        <source>SKU is required. Enter one manually or click Generate.</source>
+        <translation>SKUは必須です。手動で入力するか、「生成」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>プレフィックス</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>Changing the Internal SKU may break sync links. Use with caution.</source>
+        <translation>内部SKUを変更すると同期のリンクが切れることがあります。注意して使用してください。</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>バーコードをスキャン</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>品目名</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>内部SKU</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Auto-generated on save</source>
+        <translation>保存時に自動生成</translation>
+    </message>
+    <message>
+        <source>Unlock to edit Internal SKU</source>
+        <translation>ロックを解除して内部SKUを編集</translation>
+    </message>
+    <message>
+        <source>Lock Internal SKU</source>
+        <translation>内部SKUをロック</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddInlinePrompt</name>
+    <message>
+        <source>New Component Field</source>
+        <translation>新しい部品フィールド</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>新しい部品フィールドの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>新しいカテゴリ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new category.</source>
+        <translation>新しいカテゴリの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>カテゴリ名</translation>
+    </message>
+    <message>
+        <source>New Subcategory</source>
+        <translation>新しいサブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new subcategory.</source>
+        <translation>新しいサブカテゴリの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Subcategory name</source>
+        <translation>サブカテゴリ名</translation>
+    </message>
+    <message>
+        <source>New Type</source>
+        <translation>新しいタイプ</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new type.</source>
+        <translation>新しいタイプの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Type name</source>
+        <translation>タイプ名</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsModel</name>
+    <message>
+        <source>Created %1 internal component</source>
+        <translation>内部部品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Created %1 internal components</source>
+        <translation>内部部品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Created %1 product</source>
+        <translation>製品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Created %1 products</source>
+        <translation>製品を %1 件作成しました</translation>
+    </message>
+    <message>
+        <source>Create %1 Item</source>
+        <translation>%1 件の品目を作成</translation>
+    </message>
+    <message>
+        <source>Create %1 Items</source>
+        <translation>%1 件の品目を作成</translation>
+    </message>
+    <message>
+        <source>%1 item, %2 total units</source>
+        <translation>%1 品目、合計 %2 単位</translation>
+    </message>
+    <message>
+        <source>%1 items, %2 total units</source>
+        <translation>%1 品目、合計 %2 単位</translation>
+    </message>
+    <message>
+        <source>Total: $%1</source>
+        <translation>合計: $%1</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddItemsView</name>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>品目の一括追加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>内部部品</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>品目の種類</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddPropertiesSection</name>
+    <message>
+        <source>Shared Item Properties</source>
+        <translation>共通の品目プロパティ</translation>
+    </message>
+    <message>
+        <source>Apply Category</source>
+        <translation>カテゴリを適用</translation>
+    </message>
+    <message>
+        <source>Apply Unit of Measure</source>
+        <translation>単位を適用</translation>
+    </message>
+    <message>
+        <source>Apply Location</source>
+        <translation>保管場所を適用</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Custom unit</source>
+        <translation>カスタム単位</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddRowsSection</name>
+    <message>
+        <source>Items to Add</source>
+        <translation>追加する品目</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>行を追加</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>品目名</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>行を削除</translation>
+    </message>
+</context>
+<context>
+    <name>BulkAddSharedFieldsSection</name>
+    <message>
+        <source>Shared Component Fields</source>
+        <translation>共通の部品フィールド</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>部品フィールドが定義されていません。</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>すべて適用</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択中</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>%1 台にメモを設定しました</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>%1 台にリビジョンを設定しました</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>%1 台に色を設定しました</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>%1 台に販売店を設定しました</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>ステータス → %1（%2 台）</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>%1 台に顧客を設定しました</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%2 台の %1 を更新しました</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessSettingsView</name>
+    <message>
+        <source>This information appears on printed labels and reports.</source>
+        <translation>この情報は印刷されるラベルとレポートに表示されます。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>ロゴを選択</translation>
+    </message>
+    <message>
+        <source>Remove Logo</source>
+        <translation>ロゴを削除</translation>
+    </message>
+    <message>
+        <source>No Logo</source>
+        <translation>ロゴなし</translation>
+    </message>
+    <message>
+        <source>Business Info</source>
+        <translation>事業者情報</translation>
+    </message>
+    <message>
+        <source>Use DBA as dealer name</source>
+        <translation>屋号を販売店名として使用</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>事業者名</translation>
+    </message>
+    <message>
+        <source>DBA (Doing Business As)</source>
+        <translation>屋号（DBA）</translation>
+    </message>
+    <message>
+        <source>When enabled, your DBA name will auto-fill as the dealer when you sell directly to a customer</source>
+        <translation>有効にすると、顧客に直接販売するときに屋号が販売店として自動入力されます</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+</context>
+<context>
+    <name>CheckForUpdatesView</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionEmailSheet</name>
+    <message>
+        <source>Work Order Completed</source>
+        <translation>作業指示が完了しました</translation>
+    </message>
+    <message>
+        <source>Send a status update to the customer?</source>
+        <translation>顧客にステータスの更新を送信しますか？</translation>
+    </message>
+    <message>
+        <source>customer@example.com</source>
+        <translation>customer@example.com</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Send Status Update</source>
+        <translation>ステータス更新を送信</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>送信中…</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsManagerView</name>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>部品フィールド</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>既存のフィールド</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>カスタムフィールドを追加</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>No component fields defined.</source>
+        <translation>部品フィールドが定義されていません。</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>フィールドを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsModel</name>
+    <message>
+        <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
+        <translation>部品フィールド「%1」を削除しますか？この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Select a section</source>
+        <translation>セクションを選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseErrorView</name>
+    <message>
+        <source>Database Error</source>
+        <translation>データベースエラー</translation>
+    </message>
+    <message>
+        <source>Quenbridge could not open its database. This may be caused by a corrupted file or a permissions issue.</source>
+        <translation>Quenbridge はデータベースを開けませんでした。ファイルの破損またはアクセス権の問題が原因の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Try these steps:</source>
+        <translation>次の手順をお試しください:</translation>
+    </message>
+    <message>
+        <source>Quit and relaunch the app.</source>
+        <translation>アプリを終了して再起動してください。</translation>
+    </message>
+    <message>
+        <source>If the problem persists, restore from a backup via Settings &gt; Backup &amp; Restore.</source>
+        <translation>問題が解決しない場合は、設定 &gt; バックアップと復元 からバックアップを復元してください。</translation>
+    </message>
+    <message>
+        <source>Contact support if the issue continues.</source>
+        <translation>問題が続く場合はサポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>重複を確認</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>自動クリーン</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>各グループの最初のユニットを残し、残りを削除します</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>重複は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%2 の一意なシリアル番号 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>重複グループが %1 件見つかりました。残すユニットを選んでください。</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>シリアル: %1（%2 件）</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>新規ウインドウ</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>ウインドウを閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSortBar</name>
+    <message>
+        <source>Search SKU, item, serial, notes...</source>
+        <translation>SKU、品目、シリアル、メモを検索...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>すべてのステータス</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 行</translation>
+    </message>
+</context>
+<context>
+    <name>IconActionButton</name>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryColumn</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Internal SKU</source>
+        <translation>内部 SKU</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Sub / Type</source>
+        <translation>サブ / タイプ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormModel</name>
+    <message>
+        <source>Edit Internal Component</source>
+        <translation>内部部品を編集</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>品目を編集</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>内部部品を追加</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>品目を追加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListModel</name>
+    <message>
+        <source>Showing %1 of %2</source>
+        <translation>%2 件中 %1 件を表示</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>アイテムを削除</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 件のアイテムを削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>「%1」を削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
+        <translation>%1 件のアイテムを削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListView</name>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Search by name, SKU, category, location...</source>
+        <translation>名前、SKU、カテゴリ、保管場所で検索...</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryMenu</name>
+    <message>
+        <source>Bulk Add Items…</source>
+        <translation>品目を一括追加…</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>New Item…</source>
+        <translation>新規品目…</translation>
+    </message>
+    <message>
+        <source>Quick Add…</source>
+        <translation>クイック追加…</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryPagingFooter</name>
+    <message>
+        <source>Load More</source>
+        <translation>さらに読み込む</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>すべて表示</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTab</name>
+    <message>
+        <source>Products</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>内部</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Push to Google Sheets</source>
+        <translation>Google スプレッドシートへ送信</translation>
+    </message>
+    <message>
+        <source>Push to Shopify</source>
+        <translation>Shopify へ送信</translation>
+    </message>
+    <message>
+        <source>Push to Square</source>
+        <translation>Square へ送信</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items</source>
+        <translation>%1 件のアイテムを削除</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— 下のフィールドを編集し、Return キーか「すべて適用」を押します</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>ラベルをキューに追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択中</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>選択したシリアル管理ユニットを完全に削除します。この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueSheet</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>印刷キュー</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>重複を確認</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldType</name>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionFieldsManager</name>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>生産フィールド</translation>
+    </message>
+    <message>
+        <source>Existing Fields</source>
+        <translation>既存のフィールド</translation>
+    </message>
+    <message>
+        <source>Field Name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>No custom production fields defined.</source>
+        <translation>カスタム生産フィールドは定義されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionItemBar</name>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <source>Import from Sheets</source>
+        <translation>Sheetsから読み込む</translation>
+    </message>
+    <message>
+        <source>Print Queue</source>
+        <translation>印刷キュー</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>品目を選択...</translation>
+    </message>
+    <message>
+        <source>Import serialized units from Google Sheets</source>
+        <translation>Google Sheetsからシリアル管理ユニットを読み込む</translation>
+    </message>
+    <message>
+        <source>Connect Google Sheets first</source>
+        <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionSortField</name>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Orders</source>
+        <translation>オーダー</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Serials</source>
+        <translation>シリアル</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionUnitsPane</name>
+    <message>
+        <source>No Units</source>
+        <translation>ユニットなし</translation>
+    </message>
+    <message>
+        <source>Use Quick Add to create serialized units.</source>
+        <translation>クイック追加でシリアル管理ユニットを作成します。</translation>
+    </message>
+    <message>
+        <source>Expand Quick Add</source>
+        <translation>クイック追加を開く</translation>
+    </message>
+    <message>
+        <source>No units match your filters.</source>
+        <translation>フィルターに一致するユニットはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionView</name>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>Select a serialized item to view production units</source>
+        <translation>生産ユニットを表示するにはシリアル管理品目を選択してください</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>製造オーダー</translation>
+    </message>
+    <message>
+        <source>Active production orders are not available in this version.</source>
+        <translation>このバージョンでは進行中の製造オーダーを利用できません。</translation>
+    </message>
+    <message>
+        <source>Order History</source>
+        <translation>オーダー履歴</translation>
+    </message>
+    <message>
+        <source>Completed and canceled production orders are not available in this version.</source>
+        <translation>このバージョンでは完了・キャンセル済みの製造オーダーを利用できません。</translation>
+    </message>
+    <message>
+        <source>No Serialized Items</source>
+        <translation>シリアル管理品目なし</translation>
+    </message>
+    <message>
+        <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
+        <translation>在庫品目を&quot;シリアル管理&quot;に設定すると、ここで個々のユニットを追跡できます。</translation>
+    </message>
+</context>
+<context>
+    <name>PullPreviewDialog</name>
+    <message>
+        <source>Import Preview</source>
+        <translation>インポートのプレビュー</translation>
+    </message>
+    <message>
+        <source>Choose the items to import from %1.</source>
+        <translation>%1 からインポートする品目を選択してください。</translation>
+    </message>
+    <message>
+        <source>The preview holds no items.</source>
+        <translation>プレビューに品目がありません。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>all connected providers</source>
+        <translation>接続中のすべてのサービス</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddFoundCard</name>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>Item Found</source>
+        <translation>品目が見つかりました</translation>
+    </message>
+    <message>
+        <source>Current Qty</source>
+        <translation>現在の数量</translation>
+    </message>
+    <message>
+        <source>Adjust Quantity:</source>
+        <translation>数量を調整:</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddNewItemCard</name>
+    <message>
+        <source>Item Name *</source>
+        <translation>品目名 *</translation>
+    </message>
+    <message>
+        <source>SKU *</source>
+        <translation>SKU *</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Create Item</source>
+        <translation>品目を作成</translation>
+    </message>
+    <message>
+        <source>Quick add a new item with this barcode:</source>
+        <translation>このバーコードで新しい品目をすばやく追加:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>シリアルのクイック追加</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>開始シリアル</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>終了シリアル</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>手動指定</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>クイック追加を適用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>既定の開始値は最後の数値シリアル + 1 です。なければ 1 から始まります。</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>%1 台を追加しますか？</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddModel</name>
+    <message>
+        <source>Add %1 to Stock</source>
+        <translation>在庫に %1 を追加</translation>
+    </message>
+    <message>
+        <source>Remove %1 from Stock</source>
+        <translation>在庫から %1 を削除</translation>
+    </message>
+    <message>
+        <source>Added %1 to &quot;%2&quot; (now %3)</source>
+        <translation>&quot;%2&quot; に %1 を追加しました (現在 %3)</translation>
+    </message>
+    <message>
+        <source>No item found for &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; の品目は見つかりません</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; with qty %2</source>
+        <translation>&quot;%1&quot; を数量 %2 で作成しました</translation>
+    </message>
+</context>
+<context>
+    <name>QuickInventoryAddView</name>
+    <message>
+        <source>Lookup</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>クイック追加</translation>
+    </message>
+    <message>
+        <source>Scan or enter a barcode to find or add inventory</source>
+        <translation>バーコードをスキャンまたは入力して在庫を検索・追加</translation>
+    </message>
+    <message>
+        <source>Barcode / SKU...</source>
+        <translation>バーコード / SKU...</translation>
+    </message>
+    <message>
+        <source>Scan Barcode</source>
+        <translation>バーコードをスキャン</translation>
+    </message>
+</context>
+<context>
+    <name>SKUFormat</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Category-Type-Product</source>
+        <translation>カテゴリ-タイプ-製品</translation>
+    </message>
+    <message>
+        <source>Product CamelCase</source>
+        <translation>製品名キャメルケース</translation>
+    </message>
+    <message>
+        <source>Custom Pattern</source>
+        <translation>カスタムパターン</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFeedback</name>
+    <message>
+        <source>Save failed: </source>
+        <translation>保存に失敗しました: </translation>
+    </message>
+</context>
+<context>
+    <name>SerializedUnitStatus</name>
+    <message>
+        <source>Available</source>
+        <translation>在庫あり</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>予約済み</translation>
+    </message>
+    <message>
+        <source>Consigned</source>
+        <translation>委託中</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>販売済み</translation>
+    </message>
+    <message>
+        <source>In Repair</source>
+        <translation>修理中</translation>
+    </message>
+    <message>
+        <source>Defective</source>
+        <translation>不良</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSections</name>
+    <message>
+        <source>Business Profile</source>
+        <translation>事業者プロフィール</translation>
+    </message>
+    <message>
+        <source>Categories &amp; Types</source>
+        <translation>カテゴリとタイプ</translation>
+    </message>
+    <message>
+        <source>Component Fields</source>
+        <translation>部品フィールド</translation>
+    </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>作業指示書テンプレート</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Choose a section from the list.</source>
+        <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarView</name>
+    <message>
+        <source>Main</source>
+        <translation>メイン</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>業務</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Quenbridge</source>
+        <translation>Quenbridge</translation>
+    </message>
+    <message>
+        <source>Made by Marrowind Gear</source>
+        <translation>制作：Marrowind Gear</translation>
+    </message>
+    <message>
+        <source>Marrowind Gear™</source>
+        <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>署名を保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>下に署名してください</translation>
+    </message>
+</context>
+<context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>編集するシリアルの行を選択してください。Ctrl+クリックまたは Shift+クリックで複数選択できます。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>再印刷</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenView</name>
+    <message>
+        <source>INVENTORY</source>
+        <translation>在庫管理</translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictToast</name>
+    <message>
+        <source>%1 edit(s) overwritten by newer changes from another device</source>
+        <translation>%1 件の編集が別のデバイスの新しい変更で上書きされました</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBar</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusBarModel</name>
+    <message>
+        <source>Not synced</source>
+        <translation>未同期</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySectionCard</name>
+    <message>
+        <source>Categories</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>カテゴリはまだありません。</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>新しいカテゴリ名</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>No subcategories yet.</source>
+        <translation>サブカテゴリはまだありません。</translation>
+    </message>
+    <message>
+        <source>New subcategory name</source>
+        <translation>新しいサブカテゴリ名</translation>
+    </message>
+    <message>
+        <source>Select Category</source>
+        <translation>カテゴリを選択</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>品目タイプ</translation>
+    </message>
+    <message>
+        <source>No item types yet.</source>
+        <translation>品目タイプはまだありません。</translation>
+    </message>
+    <message>
+        <source>New type name</source>
+        <translation>新しいタイプ名</translation>
+    </message>
+    <message>
+        <source>No Category</source>
+        <translation>カテゴリなし</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 件の品目</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>TaxonomySettingsModel</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>未分類</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>カテゴリを削除</translation>
+    </message>
+    <message>
+        <source>Delete Subcategory</source>
+        <translation>サブカテゴリを削除</translation>
+    </message>
+    <message>
+        <source>Delete Item Type</source>
+        <translation>品目タイプを削除</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? Items will become uncategorized.</source>
+        <translation>「%1」を削除しますか？品目は未分類になります。</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Item created</source>
+        <translation>品目を作成しました</translation>
+    </message>
+    <message>
+        <source>Item saved</source>
+        <translation>品目を保存しました</translation>
+    </message>
+    <message>
+        <source>Settings saved</source>
+        <translation>設定を保存しました</translation>
+    </message>
+    <message>
+        <source>Importing units from Google Sheets is not available yet</source>
+        <translation>Google Sheetsからのユニットの読み込みはまだ利用できません</translation>
+    </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>再印刷用のラベルをキューに追加しました</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>ユニットを追加しました</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>ユニットを追加しました</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>メールを送信しました</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>メールアプリで開きました</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>署名を保存しました</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>作業指示を保存しました</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>作業指示を作成しました</translation>
+    </message>
+    <message>
+        <source>Template saved</source>
+        <translation>テンプレートを保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 台のラベルをキューに追加しました</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>%1 台のユニットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>%1 台のユニットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 台を削除しました</translation>
+    </message>
+</context>
+<context>
+    <name>UnitChoices</name>
+    <message>
+        <source>Units Per %1</source>
+        <translation>%1 あたりの数量</translation>
+    </message>
+</context>
+<context>
+    <name>UnitTableModel</name>
+    <message>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>未選択</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>チェックリスト項目を追加</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>チェックリスト項目</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>テキストフィールド</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>メモ欄を含める</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>カスタムフィールドを追加</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>選択肢（カンマ区切り）</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>テンプレートを編集</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>テンプレートを追加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>チェックリスト項目</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>カスタムフィールド</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>テンプレートの詳細</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>既定のタイトル</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>既定の説明</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>既定のメモ</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>ヘッダー / 条件</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>チェックリスト %1</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>フィールド %1</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>テンプレート&quot;%1&quot;を削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>テンプレートを追加</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>テンプレートがありません</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>作業指示書のテンプレートを作成して、よくある作業を素早く済ませましょう。</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>テンプレートを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCardView</name>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>該当なし</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>期限</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>チェックリスト</translation>
+    </message>
+    <message>
+        <source>%1 complete</source>
+        <translation>%1 完了</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>メール送信済み</translation>
+    </message>
+    <message>
+        <source>Has terms</source>
+        <translation>条件あり</translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation>署名済み</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>チェックリスト</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>メモ...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderColumnView</name>
+    <message>
+        <source>No orders</source>
+        <translation>作業指示なし</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>カスタムフィールド</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>選択...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>顧客を検索...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>顧客名</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>顧客のメール</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>顧客の電話番号</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>顧客の会社</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>顧客の住所</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>保存時に顧客レコードを作成</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>メール送信済み %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>メール送信中</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>チェックリスト</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>カスタムフィールド</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>署名はまだありません</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>今すぐ署名</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>作業指示を削除</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>作業指示を編集</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>作業指示を作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>ヘッダー / 利用規約</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListModel</name>
+    <message>
+        <source>No Work Orders</source>
+        <translation>作業指示はありません</translation>
+    </message>
+    <message>
+        <source>No %1 Orders</source>
+        <translation>%1の作業指示はありません</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1件選択</translation>
+    </message>
+    <message>
+        <source>Change status of %1 work orders to &quot;%2&quot;?</source>
+        <translation>%1件の作業指示のステータスを「%2」に変更しますか？</translation>
+    </message>
+    <message>
+        <source>Delete %1 Work Orders</source>
+        <translation>%1件の作業指示を削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 work orders? This action cannot be undone.</source>
+        <translation>%1件の作業指示を削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Could not open file: %1</source>
+        <translation>ファイルを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported 1 work order.</source>
+        <translation>1件の作業指示を読み込みました。</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 work orders.</source>
+        <translation>%1件の作業指示を読み込みました。</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>読み込みに失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderListView</name>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Search by title, customer, description, or tag...</source>
+        <translation>タイトル、顧客、説明、タグで検索...</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>作業指示を作成</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Kanban</source>
+        <translation>ボード</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>Change Status</source>
+        <translation>ステータスを変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Manage Templates</source>
+        <translation>テンプレートを管理</translation>
+    </message>
+    <message>
+        <source>Export Sample CSV</source>
+        <translation>サンプルCSVを書き出す</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>CSVから読み込む</translation>
+    </message>
+    <message>
+        <source>Blank Work Order</source>
+        <translation>空の作業指示</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>すべてのテンプレート</translation>
+    </message>
+    <message>
+        <source>Create a work order to track repairs and projects.</source>
+        <translation>作業指示を作成して修理やプロジェクトを管理しましょう。</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>作業指示を削除</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSVファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Complete</source>
+        <translation>読み込み完了</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>作業指示書テンプレート</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderMenus</name>
+    <message>
+        <source>Change Status</source>
+        <translation>ステータスを変更</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderStatus</name>
+    <message>
+        <source>Pending</source>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>作業中</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTableModel</name>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>期限日</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>チェックリスト</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>進捗タグ</translation>
+    </message>
+</context>
 </TS>
