@@ -374,6 +374,136 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 artículos seleccionados</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Aplicar a %1 artículos</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>No se encontraron artículos para actualizar</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 artículos actualizados</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Edición masiva</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Cambiar subcategoría</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Cambiar ubicación</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto de pedido</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Cambiar punto de pedido</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Pedir a partir de: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Cambiar precio de venta</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Opciones de sincronización</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Cambiar sincronización con Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizar con Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Cambiar sincronización con Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizar con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Cambiar sincronización con Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizar con Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Cambiar tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>BulkEditPanel</name>
     <message>
         <source>Status</source>
@@ -523,10 +653,106 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>Asignar columnas CSV</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Algunas columnas del CSV no coinciden con los encabezados esperados. Asígnalas a continuación u omite las que no necesites.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Asignadas automáticamente</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Ninguna columna se asignó automáticamente.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>Requiere asignación</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>¡Todas las columnas coinciden!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>Error al guardar el CSV: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 artículos para importar. Se encontraron %2 clasificaciones nuevas que hay que crear.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importar %1 artículos</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Clasificaciones nuevas</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Categorías nuevas</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Subcategorías nuevas</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Tipos nuevos</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Buscar actualizaciones…</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWell</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
 </context>
 <context>
@@ -740,6 +966,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Cant.: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>PEND</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>Pendiente de pedido</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Stock bajo</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Precios y stock</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importado de:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar artículo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Arrastra para mover</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -788,6 +1071,55 @@
     <message>
         <source>Scan</source>
         <translation>Escanear</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Editar cantidad</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Cantidad actualizada a %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>El archivo CSV está vacío.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Error en la importación: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importando artículos…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Se importaron %1 artículos.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1229,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>¿Seguro que quieres eliminar %1 artículos? Esta acción no se puede deshacer.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (todos)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Seleccionar todo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -915,6 +1263,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Buscar por nombre, SKU, categoría, ubicación...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuevo campo de componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Introduzca un nombre para el nuevo campo de componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Añadir rápido</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir artículo</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Añadir producto</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Añadir componente interno</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Añadir artículos en lote</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1341,25 @@
     <message>
         <source>Show All</source>
         <translation>Mostrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic para alternar, Mayús+clic para seleccionar un rango)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Editar selección</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Eliminar selección</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1444,29 @@
     <message>
         <source>Create</source>
         <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomerSheet</name>
+    <message>
+        <source>New Customer</source>
+        <translation>Nuevo cliente</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1573,232 @@
     </message>
 </context>
 <context>
+    <name>ProductionOrderCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Editar orden</translation>
+    </message>
+    <message>
+        <source>Delete Order</source>
+        <translation>Eliminar orden</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 artículo</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 artículos</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Orden de stock</translation>
+    </message>
+    <message>
+        <source>No Customer</source>
+        <translation>Sin cliente</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Vence: por determinar</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Vence: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormModel</name>
+    <message>
+        <source>The next order number could not be read: %1</source>
+        <translation>No se pudo leer el siguiente número de orden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormView</name>
+    <message>
+        <source>New Production Order</source>
+        <translation>Nueva orden de producción</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Editar orden</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>Detalles de la orden</translation>
+    </message>
+    <message>
+        <source>Order #</source>
+        <translation>Orden n.º</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Order Type</source>
+        <translation>Tipo de orden</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Buscar clientes...</translation>
+    </message>
+    <message>
+        <source>Or enter name manually</source>
+        <translation>O introduce el nombre manualmente</translation>
+    </message>
+    <message>
+        <source>New Customer</source>
+        <translation>Nuevo cliente</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Date Ordered: Now</source>
+        <translation>Fecha de la orden: ahora</translation>
+    </message>
+    <message>
+        <source>Date Ordered</source>
+        <translation>Fecha de la orden</translation>
+    </message>
+    <message>
+        <source>Due Date: TBD</source>
+        <translation>Fecha de vencimiento: por determinar</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderLinesEditor</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir artículo</translation>
+    </message>
+    <message>
+        <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
+        <translation>No se encontraron artículos fabricados. Marca los artículos como &quot;Fabricado internamente&quot; en Inventario.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListModel</name>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Todos los estados</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order &quot;%1&quot;?</source>
+        <translation>¿Seguro que quieres eliminar la orden &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListView</name>
+    <message>
+        <source>No Order History</source>
+        <translation>Sin historial de órdenes</translation>
+    </message>
+    <message>
+        <source>Completed and canceled orders will appear here.</source>
+        <translation>Las órdenes completadas y canceladas aparecerán aquí.</translation>
+    </message>
+    <message>
+        <source>No Production Orders</source>
+        <translation>Sin órdenes de producción</translation>
+    </message>
+    <message>
+        <source>Create a production order to track manufactured items.</source>
+        <translation>Crea una orden de producción para seguir los artículos fabricados.</translation>
+    </message>
+    <message>
+        <source>Search orders...</source>
+        <translation>Buscar órdenes...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>Nueva orden</translation>
+    </message>
+    <message>
+        <source>Delete Production Order</source>
+        <translation>Eliminar orden de producción</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSortField</name>
     <message>
         <source>Mfg Date</source>
@@ -1198,28 +1862,58 @@
         <translation>Selecciona un artículo con número de serie para ver sus unidades de producción</translation>
     </message>
     <message>
-        <source>Production Orders</source>
-        <translation>Órdenes de producción</translation>
-    </message>
-    <message>
-        <source>Active production orders are not available in this version.</source>
-        <translation>Las órdenes de producción activas no están disponibles en esta versión.</translation>
-    </message>
-    <message>
-        <source>Order History</source>
-        <translation>Historial de órdenes</translation>
-    </message>
-    <message>
-        <source>Completed and canceled production orders are not available in this version.</source>
-        <translation>Las órdenes de producción completadas y canceladas no están disponibles en esta versión.</translation>
-    </message>
-    <message>
         <source>No Serialized Items</source>
         <translation>Sin artículos con número de serie</translation>
     </message>
     <message>
         <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
         <translation>Marca un artículo del inventario como &quot;Con número de serie&quot; para seguir aquí cada unidad.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsModel</name>
+    <message>
+        <source>Delete tag &quot;%1&quot;?</source>
+        <translation>¿Eliminar la etiqueta &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsView</name>
+    <message>
+        <source>New tag name</source>
+        <translation>Nombre de la nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>No Progress Tags</source>
+        <translation>Sin etiquetas de progreso</translation>
+    </message>
+    <message>
+        <source>Add tags to visually track work order progress.</source>
+        <translation>Añade etiquetas para seguir visualmente el progreso de las órdenes de trabajo.</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>Nombre de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Eliminar etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +2170,14 @@
         <translation>Campos de componente</translation>
     </message>
     <message>
+        <source>Progress Tags</source>
+        <translation>Etiquetas de progreso</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
         <source>WO Templates</source>
         <translation>Plantillas de OT</translation>
     </message>
@@ -1585,6 +2287,84 @@
     <message>
         <source>INVENTORY</source>
         <translation>INVENTARIO</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerModel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ámbar</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quieres eliminar &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerView</name>
+    <message>
+        <source>Add Status</source>
+        <translation>Añadir estado</translation>
+    </message>
+    <message>
+        <source>Status Tags</source>
+        <translation>Etiquetas de estado</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>Nombre del estado</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>No status tags defined.</source>
+        <translation>No hay etiquetas de estado definidas.</translation>
+    </message>
+    <message>
+        <source>Delete Status Tag</source>
+        <translation>Eliminar etiqueta de estado</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +2539,18 @@
     <message>
         <source>Work order created</source>
         <translation>Orden de trabajo creada</translation>
+    </message>
+    <message>
+        <source>Order created</source>
+        <translation>Orden creada</translation>
+    </message>
+    <message>
+        <source>Order updated</source>
+        <translation>Orden actualizada</translation>
+    </message>
+    <message>
+        <source>Order deleted</source>
+        <translation>Orden eliminada</translation>
     </message>
     <message>
         <source>Template saved</source>

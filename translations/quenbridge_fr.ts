@@ -374,6 +374,136 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 articles sélectionnés</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Appliquer à %1 articles</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>Aucun article à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 articles mis à jour</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Modification groupée</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Modifier la catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Modifier la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Modifier le type</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Modifier l’emplacement</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Modifier le seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Réapprovisionner à : %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Modifier le prix de vente</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Options de synchronisation</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Modifier la synchro Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Synchroniser avec Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Modifier la synchro Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Synchroniser avec Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Modifier la synchro Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Synchroniser avec Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Type d’article</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Modifier le type d’article</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Composant interne</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>BulkEditPanel</name>
     <message>
         <source>Status</source>
@@ -523,10 +653,106 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>Associer les colonnes CSV</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Certaines colonnes de votre CSV ne correspondent pas aux en-têtes attendus. Associez-les ci-dessous ou ignorez les colonnes inutiles.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Associées automatiquement</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Aucune colonne associée automatiquement.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>À associer</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>Toutes les colonnes correspondent !</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>Échec de l’enregistrement du CSV : </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>sous %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 articles à importer. %2 nouvelles classifications à créer ont été trouvées.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importer %1 articles</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Nouvelles classifications</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Nouvelles catégories</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Nouvelles sous-catégories</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Nouveaux types</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Rechercher des mises à jour…</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWell</name>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
@@ -740,6 +966,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qté : %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>RUPT</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>En rupture</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Stock faible</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Prix et stock</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importé de :</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l’article</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Faire glisser pour déplacer</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -788,6 +1071,55 @@
     <message>
         <source>Scan</source>
         <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Modifier la quantité</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Quantité mise à jour : %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Le fichier CSV est vide.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importation des articles…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 articles importés.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1229,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment supprimer %1 articles ? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (tous)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Tout sélectionner (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -915,6 +1263,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Rechercher par nom, SKU, catégorie, emplacement...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nouveau champ de composant</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un article</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Ajouter un produit</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Ajouter un composant interne</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Ajout d’articles en lot</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1341,25 @@
     <message>
         <source>Show All</source>
         <translation>Tout afficher</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic pour basculer, Maj+clic pour sélectionner une plage)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifier la sélection</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1444,29 @@
     <message>
         <source>Create</source>
         <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomerSheet</name>
+    <message>
+        <source>New Customer</source>
+        <translation>Nouveau client</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1573,232 @@
     </message>
 </context>
 <context>
+    <name>ProductionOrderCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Modifier l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Delete Order</source>
+        <translation>Supprimer l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 article</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articles</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Ordre pour le stock</translation>
+    </message>
+    <message>
+        <source>No Customer</source>
+        <translation>Aucun client</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Échéance : à déterminer</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Échéance : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormModel</name>
+    <message>
+        <source>The next order number could not be read: %1</source>
+        <translation>Impossible de lire le prochain numéro d&apos;ordre : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormView</name>
+    <message>
+        <source>New Production Order</source>
+        <translation>Nouvel ordre de fabrication</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Modifier l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>Détails de l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Order #</source>
+        <translation>Ordre n°</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Order Type</source>
+        <translation>Type d&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Rechercher des clients...</translation>
+    </message>
+    <message>
+        <source>Or enter name manually</source>
+        <translation>Ou saisissez le nom manuellement</translation>
+    </message>
+    <message>
+        <source>New Customer</source>
+        <translation>Nouveau client</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Date Ordered: Now</source>
+        <translation>Date de commande : maintenant</translation>
+    </message>
+    <message>
+        <source>Date Ordered</source>
+        <translation>Date de commande</translation>
+    </message>
+    <message>
+        <source>Due Date: TBD</source>
+        <translation>Échéance : à déterminer</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderLinesEditor</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un article</translation>
+    </message>
+    <message>
+        <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
+        <translation>Aucun article fabriqué trouvé. Marquez des articles comme « Fabriqué en interne » dans l&apos;inventaire.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListModel</name>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Tous les statuts</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;ordre « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListView</name>
+    <message>
+        <source>No Order History</source>
+        <translation>Aucun historique des ordres</translation>
+    </message>
+    <message>
+        <source>Completed and canceled orders will appear here.</source>
+        <translation>Les ordres terminés et annulés apparaîtront ici.</translation>
+    </message>
+    <message>
+        <source>No Production Orders</source>
+        <translation>Aucun ordre de fabrication</translation>
+    </message>
+    <message>
+        <source>Create a production order to track manufactured items.</source>
+        <translation>Créez un ordre de fabrication pour suivre les articles fabriqués.</translation>
+    </message>
+    <message>
+        <source>Search orders...</source>
+        <translation>Rechercher des ordres...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>Statuts</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>Nouvel ordre</translation>
+    </message>
+    <message>
+        <source>Delete Production Order</source>
+        <translation>Supprimer l&apos;ordre de fabrication</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSortField</name>
     <message>
         <source>Mfg Date</source>
@@ -1198,28 +1862,58 @@
         <translation>Sélectionnez un article sérialisé pour voir ses unités de production</translation>
     </message>
     <message>
-        <source>Production Orders</source>
-        <translation>Ordres de fabrication</translation>
-    </message>
-    <message>
-        <source>Active production orders are not available in this version.</source>
-        <translation>Les ordres de fabrication en cours ne sont pas disponibles dans cette version.</translation>
-    </message>
-    <message>
-        <source>Order History</source>
-        <translation>Historique des ordres</translation>
-    </message>
-    <message>
-        <source>Completed and canceled production orders are not available in this version.</source>
-        <translation>Les ordres de fabrication terminés et annulés ne sont pas disponibles dans cette version.</translation>
-    </message>
-    <message>
         <source>No Serialized Items</source>
         <translation>Aucun article sérialisé</translation>
     </message>
     <message>
         <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
         <translation>Marquez un article du stock comme &quot;Sérialisé&quot; pour suivre ici chaque unité.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsModel</name>
+    <message>
+        <source>Delete tag &quot;%1&quot;?</source>
+        <translation>Supprimer l&apos;étiquette « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsView</name>
+    <message>
+        <source>New tag name</source>
+        <translation>Nom de la nouvelle étiquette</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>No Progress Tags</source>
+        <translation>Aucune étiquette de progression</translation>
+    </message>
+    <message>
+        <source>Add tags to visually track work order progress.</source>
+        <translation>Ajoutez des étiquettes pour suivre visuellement l&apos;avancement des bons de travail.</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>Nom de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Supprimer l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +2170,14 @@
         <translation>Champs de composant</translation>
     </message>
     <message>
+        <source>Progress Tags</source>
+        <translation>Étiquettes de progression</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
         <source>WO Templates</source>
         <translation>Modèles d’OT</translation>
     </message>
@@ -1585,6 +2287,84 @@
     <message>
         <source>INVENTORY</source>
         <translation>INVENTAIRE</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerModel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambre</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerView</name>
+    <message>
+        <source>Add Status</source>
+        <translation>Ajouter un statut</translation>
+    </message>
+    <message>
+        <source>Status Tags</source>
+        <translation>Étiquettes de statut</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>Nom du statut</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>No status tags defined.</source>
+        <translation>Aucune étiquette de statut définie.</translation>
+    </message>
+    <message>
+        <source>Delete Status Tag</source>
+        <translation>Supprimer l&apos;étiquette de statut</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +2539,18 @@
     <message>
         <source>Work order created</source>
         <translation>Bon de travail créé</translation>
+    </message>
+    <message>
+        <source>Order created</source>
+        <translation>Ordre créé</translation>
+    </message>
+    <message>
+        <source>Order updated</source>
+        <translation>Ordre mis à jour</translation>
+    </message>
+    <message>
+        <source>Order deleted</source>
+        <translation>Ordre supprimé</translation>
     </message>
     <message>
         <source>Template saved</source>

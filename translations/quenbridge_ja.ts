@@ -374,6 +374,136 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 件のアイテムを選択</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>%1 件のアイテムに適用</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>更新するアイテムが見つかりません</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 件のアイテムを更新しました</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>一括編集</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>カテゴリを変更</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>サブカテゴリを変更</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>タイプを変更</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>保管場所を変更</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>発注点を変更</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>発注点: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>販売価格を変更</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>同期フラグ</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Square同期を変更</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Squareと同期</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Google同期を変更</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Google スプレッドシートと同期</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Shopify同期を変更</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Shopifyと同期</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>品目の種類</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>アイテムの種類を変更</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>内部部品</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>BulkEditPanel</name>
     <message>
         <source>Status</source>
@@ -523,10 +653,106 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>CSV列の対応付け</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>CSVの一部の列が想定される見出しと一致しません。下で対応付けるか、不要な列をスキップしてください。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>自動一致</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>自動で一致した列はありません。</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>対応付けが必要</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>すべての列が一致しました！</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>CSVの保存に失敗しました: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSVファイル</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>%1 の下</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>インポートする品目: %1 件。作成が必要な新しい分類が %2 件見つかりました。</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>%1 件の品目をインポート</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>新しい分類</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>新しいカテゴリ</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>新しいサブカテゴリ</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>新しいタイプ</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>アップデートを確認…</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWell</name>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
     </message>
 </context>
 <context>
@@ -740,6 +966,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>数量: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>入荷待</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>入荷待ち</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>在庫少</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>価格と在庫</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>トラッキング</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>インポート元:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>アイテムを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>ドラッグして移動</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -788,6 +1071,55 @@
     <message>
         <source>Scan</source>
         <translation>スキャン</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>数量を編集</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>数量を%1に更新しました</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>CSVファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>インポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>品目をインポートしています…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 件の品目をインポートしました。</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSVインポート</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1229,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>%1 件のアイテムを削除してもよろしいですか？この操作は取り消せません。</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (すべて)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>すべて選択 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -915,6 +1263,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>名前、SKU、カテゴリ、保管場所で検索...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>新しい部品フィールド</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>新しい部品フィールドの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>クイック追加</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>品目を追加</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>製品を追加</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>内部部品を追加</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>品目の一括追加</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1341,25 @@
     <message>
         <source>Show All</source>
         <translation>すべて表示</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+クリックで切り替え、Shift+クリックで範囲選択)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>選択項目を編集</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>選択項目を削除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1444,29 @@
     <message>
         <source>Create</source>
         <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomerSheet</name>
+    <message>
+        <source>New Customer</source>
+        <translation>新規顧客</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1573,232 @@
     </message>
 </context>
 <context>
+    <name>ProductionOrderCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>オーダーを編集</translation>
+    </message>
+    <message>
+        <source>Delete Order</source>
+        <translation>オーダーを削除</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 個</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 個</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>在庫用オーダー</translation>
+    </message>
+    <message>
+        <source>No Customer</source>
+        <translation>顧客なし</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>期日: 未定</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>期日: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormModel</name>
+    <message>
+        <source>The next order number could not be read: %1</source>
+        <translation>次のオーダー番号を読み取れませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormView</name>
+    <message>
+        <source>New Production Order</source>
+        <translation>新規製造オーダー</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>オーダーを編集</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>明細</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>オーダーの詳細</translation>
+    </message>
+    <message>
+        <source>Order #</source>
+        <translation>オーダー番号</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Order Type</source>
+        <translation>オーダーの種類</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>顧客を検索...</translation>
+    </message>
+    <message>
+        <source>Or enter name manually</source>
+        <translation>または名前を手入力</translation>
+    </message>
+    <message>
+        <source>New Customer</source>
+        <translation>新規顧客</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Date Ordered: Now</source>
+        <translation>発注日: 今</translation>
+    </message>
+    <message>
+        <source>Date Ordered</source>
+        <translation>発注日</translation>
+    </message>
+    <message>
+        <source>Due Date: TBD</source>
+        <translation>期日: 未定</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderLinesEditor</name>
+    <message>
+        <source>Add Item</source>
+        <translation>品目を追加</translation>
+    </message>
+    <message>
+        <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
+        <translation>製造品目が見つかりません。在庫で品目を「自社製造」に設定してください。</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>選択...</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListModel</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>すべてのステータス</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order &quot;%1&quot;?</source>
+        <translation>オーダー「%1」を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListView</name>
+    <message>
+        <source>No Order History</source>
+        <translation>オーダー履歴はありません</translation>
+    </message>
+    <message>
+        <source>Completed and canceled orders will appear here.</source>
+        <translation>完了またはキャンセルされたオーダーがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>No Production Orders</source>
+        <translation>製造オーダーはありません</translation>
+    </message>
+    <message>
+        <source>Create a production order to track manufactured items.</source>
+        <translation>製造オーダーを作成して製造品目を管理しましょう。</translation>
+    </message>
+    <message>
+        <source>Search orders...</source>
+        <translation>オーダーを検索...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>新規オーダー</translation>
+    </message>
+    <message>
+        <source>Delete Production Order</source>
+        <translation>製造オーダーを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSortField</name>
     <message>
         <source>Mfg Date</source>
@@ -1198,28 +1862,58 @@
         <translation>生産ユニットを表示するにはシリアル管理品目を選択してください</translation>
     </message>
     <message>
-        <source>Production Orders</source>
-        <translation>製造オーダー</translation>
-    </message>
-    <message>
-        <source>Active production orders are not available in this version.</source>
-        <translation>このバージョンでは進行中の製造オーダーを利用できません。</translation>
-    </message>
-    <message>
-        <source>Order History</source>
-        <translation>オーダー履歴</translation>
-    </message>
-    <message>
-        <source>Completed and canceled production orders are not available in this version.</source>
-        <translation>このバージョンでは完了・キャンセル済みの製造オーダーを利用できません。</translation>
-    </message>
-    <message>
         <source>No Serialized Items</source>
         <translation>シリアル管理品目なし</translation>
     </message>
     <message>
         <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
         <translation>在庫品目を&quot;シリアル管理&quot;に設定すると、ここで個々のユニットを追跡できます。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsModel</name>
+    <message>
+        <source>Delete tag &quot;%1&quot;?</source>
+        <translation>タグ「%1」を削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsView</name>
+    <message>
+        <source>New tag name</source>
+        <translation>新しいタグ名</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>No Progress Tags</source>
+        <translation>進捗タグはありません</translation>
+    </message>
+    <message>
+        <source>Add tags to visually track work order progress.</source>
+        <translation>タグを追加して作業指示の進捗を視覚的に管理しましょう。</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>タグ名</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>タグを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +2170,14 @@
         <translation>部品フィールド</translation>
     </message>
     <message>
+        <source>Progress Tags</source>
+        <translation>進捗タグ</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
         <source>WO Templates</source>
         <translation>作業指示書テンプレート</translation>
     </message>
@@ -1585,6 +2287,84 @@
     <message>
         <source>INVENTORY</source>
         <translation>在庫管理</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerModel</name>
+    <message>
+        <source>Gray</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>琥珀色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerView</name>
+    <message>
+        <source>Add Status</source>
+        <translation>ステータスを追加</translation>
+    </message>
+    <message>
+        <source>Status Tags</source>
+        <translation>ステータスタグ</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>ステータス名</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>No status tags defined.</source>
+        <translation>ステータスタグが定義されていません。</translation>
+    </message>
+    <message>
+        <source>Delete Status Tag</source>
+        <translation>ステータスタグを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +2539,18 @@
     <message>
         <source>Work order created</source>
         <translation>作業指示を作成しました</translation>
+    </message>
+    <message>
+        <source>Order created</source>
+        <translation>オーダーを作成しました</translation>
+    </message>
+    <message>
+        <source>Order updated</source>
+        <translation>オーダーを更新しました</translation>
+    </message>
+    <message>
+        <source>Order deleted</source>
+        <translation>オーダーを削除しました</translation>
     </message>
     <message>
         <source>Template saved</source>

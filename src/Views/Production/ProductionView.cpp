@@ -8,6 +8,7 @@
 #include "Views/Production/ProductionCsvMenu.h"
 #include "Views/Production/ProductionFieldsManager.h"
 #include "Views/Production/ProductionItemBar.h"
+#include "Views/Production/ProductionOrderListView.h"
 #include "Views/Production/ProductionUnitsPane.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"
@@ -59,8 +60,8 @@ ProductionView::ProductionView(ModelContext& context, IntegrationService& integr
     , m_header(new PageHeader(tr("Production"), context, this))
     , m_tabs(new QTabBar(this))
     , m_tabContent(new QStackedWidget(this))
-    , m_ordersHolder(emptyHolder(this))
-    , m_historyHolder(emptyHolder(this))
+    , m_orders(new ProductionOrderListView(context, false, toasts, this))
+    , m_history(new ProductionOrderListView(context, true, toasts, this))
 {
     setObjectName(QStringLiteral("productionView"));
     m_tabs->setAccessibleName(tr("Tab"));
@@ -71,8 +72,8 @@ ProductionView::ProductionView(ModelContext& context, IntegrationService& integr
     m_itemBar = new ProductionItemBar(*m_model, this);
     m_csvMenu = new ProductionCsvMenu(*m_model, this);
 
-    m_tabContent->addWidget(m_ordersHolder);
-    m_tabContent->addWidget(m_historyHolder);
+    m_tabContent->addWidget(m_orders);
+    m_tabContent->addWidget(m_history);
     m_tabContent->addWidget(buildSerialsContent());
 
     // The screen's own top row stands in for the window toolbar.
@@ -182,13 +183,6 @@ void ProductionView::retranslate()
 
 void ProductionView::rebuildEmptyStates()
 {
-    // The production-order lists are not part of this version; their tabs say so.
-    m_ordersPlaceholder = replaceEmptyState(m_ordersHolder, m_ordersPlaceholder, QStringLiteral("list.clipboard.fill"),
-                                            tr("Production Orders"),
-                                            tr("Active production orders are not available in this version."));
-    m_historyPlaceholder = replaceEmptyState(
-        m_historyHolder, m_historyPlaceholder, QStringLiteral("list.clipboard.fill"), tr("Order History"),
-        tr("Completed and canceled production orders are not available in this version."));
     m_noSerializedItems = replaceEmptyState(
         m_noSerializedItemsHolder, m_noSerializedItems, QStringLiteral("barcode"), tr("No Serialized Items"),
         tr("Mark an inventory item as \"Serialized\" to track individual units here."));

@@ -11,6 +11,7 @@ class ModelContext;
 class PageHeader;
 class ProductionCsvMenu;
 class ProductionItemBar;
+class ProductionOrderListView;
 class ProductionUnitsPane;
 class QLabel;
 class QStackedWidget;
@@ -34,6 +35,8 @@ public:
     ProductionItemBar* itemBar() const { return m_itemBar; }
     ProductionCsvMenu* csvMenu() const { return m_csvMenu; }
     ProductionUnitsPane* unitsPane() const { return m_unitsPane; }
+    ProductionOrderListView* ordersList() const { return m_orders; }
+    ProductionOrderListView* historyList() const { return m_history; }
     // The content of the active tab and, on Serials, of its current state.
     QWidget* currentContent() const;
     EmptyStateView* noSerializedItemsView() const { return m_noSerializedItems; }
@@ -58,10 +61,8 @@ private:
     PageHeader* m_header;
     QTabBar* m_tabs;
     QStackedWidget* m_tabContent;
-    QWidget* m_ordersHolder;
-    QWidget* m_historyHolder;
-    EmptyStateView* m_ordersPlaceholder = nullptr;
-    EmptyStateView* m_historyPlaceholder = nullptr;
+    ProductionOrderListView* m_orders;
+    ProductionOrderListView* m_history;
     ProductionItemBar* m_itemBar = nullptr;
     ProductionCsvMenu* m_csvMenu = nullptr;
     QStackedWidget* m_serialsContent = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
+#include "Views/Settings/ProgressTagsSettingsView.h"
 #include "Views/Settings/TaxonomySettingsView.h"
 #include "Views/Settings/WOTemplatesSettingsView.h"
 
@@ -28,9 +29,13 @@ const QList<SettingsSection>& all()
          [](const SettingsEnvironment& environment) {
              return new ComponentFieldsManagerView(environment.context, environment.dismiss);
          }},
+        {QStringLiteral("progressTags"), QT_TRANSLATE_NOOP("SettingsSections", "Progress Tags"), QStringLiteral("tag"),
+         [](const SettingsEnvironment& environment) { return new ProgressTagsSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Data")},
         {QStringLiteral("woTemplates"), QT_TRANSLATE_NOOP("SettingsSections", "WO Templates"),
          QStringLiteral("doc.text"),
-         [](const SettingsEnvironment& environment) { return new WOTemplatesSettingsView(environment.context); }},
+         [](const SettingsEnvironment& environment) { return new WOTemplatesSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Data")},
     };
     return sections;
 }
@@ -47,6 +52,11 @@ const SettingsSection* find(const QString& id)
 QString title(const SettingsSection& section)
 {
     return QCoreApplication::translate(kContext, section.title);
+}
+
+QString groupTitle(const SettingsSection& section)
+{
+    return section.group ? QCoreApplication::translate(kContext, section.group) : QString();
 }
 
 }
