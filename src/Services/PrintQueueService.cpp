@@ -7,6 +7,9 @@
 #include "Models/QBPrinterAssignment.h"
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/ErrorReportingService.h"
+#include "Services/PrintServerService.h"
+#include "Services/PrintService.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -140,7 +143,43 @@ void PrintQueueService::clearPrinted(ModelContext& context)
     saveDroppingFailure(context);
 }
 
-Result<void> PrintQueueService::printEntries(const QList<QBPrintQueueEntry*>&, const LabelRenderService::Images&)
+bool PrintQueueService::printEntries(const QList<QBPrintQueueEntry*>& entries, const LabelRenderService::Images& images)
 {
-    return Error{QStringLiteral("Printing labels is not available yet")};
+    QList<QBPrintQueueEntry*> local;
+    QList<QBPrintQueueEntry*> server;
+    for (QBPrintQueueEntry* entry : entries) {
+        const std::optional<QString> printer = entry->printerName();
+        (printer && PrintServerService::parseCanonicalId(*printer) ? server : local).append(entry);
+    }
+    bool handedOver = true;
+    if (!local.isEmpty()) {
+        QList<LabelRenderService::BatchEntry> labels;
+        for (const QBPrintQueueEntry* entry : local) {
+            if (const QBLabelDesign* design = entry->labelDesign())
+                labels.append({design, entry->resolvedFields()});
+        }
+        if (!labels.isEmpty()) {
+            const QString title = QStringLiteral("Production Labels - ")
+                + local.first()->printerName().value_or(QStringLiteral("Labels"));
+            handedOver = PrintService::printHTML(LabelRenderService::renderBatchHTML(labels, images), title);
+        }
+        // Labels that never reached a document must not leave the queue as printed.
+        if (handedOver) {
+            for (QBPrintQueueEntry* entry : local)
+                entry->markPrinted();
+        }
+    }
+    if (!server.isEmpty())
+        printToServer(server, images);
+    return handedOver;
+}
+
+PrintServerService& PrintQueueService::printServers() const
+{
+    return m_printServers ? *m_printServers : PrintServerService::shared();
+}
+
+ErrorReportingService& PrintQueueService::reporter() const
+{
+    return m_reporter ? *m_reporter : ErrorReportingService::shared();
 }

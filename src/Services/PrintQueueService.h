@@ -3,6 +3,7 @@
 #include "Platform/Result.h"
 #include "Services/LabelRenderService.h"
 
+#include <QCoroTask>
 #include <QList>
 
 class ModelContext;
@@ -10,6 +11,8 @@ class QBInventoryItem;
 class QBLabelDesign;
 class QBPrintQueueEntry;
 class QBSerializedUnit;
+class ErrorReportingService;
+class PrintServerService;
 
 // The one service that fills and empties the print queue. Its operations
 // run on the main thread with the screen's context, tell the user nothing
@@ -41,12 +44,29 @@ public:
     // Removes printed entries for good; pending and skipped ones stay.
     void clearPrinted(ModelContext& context);
 
-    // Prints the entries on this machine or through the print servers.
-    // Label printing is not available in this version: the entries are left
-    // as they are and the result says so.
-    virtual Result<void> printEntries(const QList<QBPrintQueueEntry*>& entries,
-                                      const LabelRenderService::Images& images);
+    // Local entries go out at once as one document and turn printed when it
+    // was written and handed to the desktop; false when it could not be
+    // written (it went to the clipboard) and they stay pending. Print-server
+    // entries go to their servers in a task this starts and does not await;
+    // they turn printed when their job is accepted. Nothing is saved here:
+    // the marks reach the store with the context's next save.
+    virtual bool printEntries(const QList<QBPrintQueueEntry*>& entries, const LabelRenderService::Images& images);
 
 protected:
-    PrintQueueService() = default;
+    // Absent: the process's own print-server client and error reporter.
+    explicit PrintQueueService(PrintServerService* printServers = nullptr, ErrorReportingService* reporter = nullptr)
+        : m_printServers(printServers), m_reporter(reporter)
+    {
+    }
+
+private:
+    // One job per printer, printers in the order of their first entry,
+    // strictly one after another; a failed job is reported and its entries
+    // stay pending.
+    QCoro::Task<> printToServer(QList<QBPrintQueueEntry*> entries, LabelRenderService::Images images);
+    PrintServerService& printServers() const;
+    ErrorReportingService& reporter() const;
+
+    PrintServerService* m_printServers;
+    ErrorReportingService* m_reporter;
 };

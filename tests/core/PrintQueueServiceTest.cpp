@@ -148,18 +148,3 @@ TEST_F(PrintQueueServiceTest, ClearPrintedRemovesOnlyPrintedEntries)
     left.sort();
     EXPECT_EQ(left, (QStringList{u"pending"_s, u"skipped"_s}));
 }
-
-TEST_F(PrintQueueServiceTest, PrintingSaysItIsNotAvailableAndLeavesEntriesPending)
-{
-    design(u"Serial"_s, nullptr);
-    QBSerializedUnit* pending = unit(u"1"_s);
-    ASSERT_TRUE(context().save());
-    queue.generateEntries({pending}, item, context());
-    QList<QBPrintQueueEntry*> queued = context().fetch<QBPrintQueueEntry>().value();
-
-    const Result<void> printed = queue.printEntries(queued, {});
-
-    ASSERT_FALSE(printed.ok());
-    EXPECT_EQ(printed.error().message, u"Printing labels is not available yet"_s);
-    EXPECT_EQ(queued[0]->status(), PrintQueueStatus::Pending);
-}
