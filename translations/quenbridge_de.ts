@@ -374,6 +374,222 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 Artikel ausgewählt</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Auf %1 Artikel anwenden</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>Keine Artikel zum Aktualisieren gefunden</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 Artikel aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Massenbearbeitung</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Kategorie ändern</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Unterkategorie ändern</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Typ ändern</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Lagerort ändern</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Meldebestand</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Meldebestand ändern</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Nachbestellen bei: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Verkaufspreis ändern</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Sync-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Sync mit Square ändern</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Mit Square synchronisieren</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Sync mit Google ändern</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Mit Google Sheets synchronisieren</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Sync mit Shopify ändern</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Mit Shopify synchronisieren</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Artikelart</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Artikelart ändern</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Interne Komponente</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Alle anwenden</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notizen für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revision für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Farbe für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Händler für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Status → %1 für %2 Einheit(en)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Kunde für %1 Einheit(en) gesetzt</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 für %2 Einheit(en) aktualisiert</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -437,10 +653,106 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>CSV-Spalten zuordnen</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Einige Spalten Ihrer CSV-Datei passen nicht zu den erwarteten Überschriften. Ordnen Sie sie unten zu oder überspringen Sie nicht benötigte Spalten.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Automatisch zugeordnet</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Keine Spalte automatisch zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>Zuordnung nötig</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>Alle Spalten zugeordnet!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>CSV konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 Artikel zu importieren. %2 neue Klassifizierungen gefunden, die angelegt werden müssen.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>%1 Artikel importieren</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Neue Klassifizierungen</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Neue Kategorien</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Neue Unterkategorien</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Neue Typen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Nach Updates suchen…</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWell</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>
@@ -562,6 +874,45 @@
     </message>
 </context>
 <context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Duplikate prüfen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Automatisch bereinigen</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Die erste Einheit jeder Gruppe behalten, den Rest löschen</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Keine Duplikate gefunden</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 eindeutige Seriennummern für %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>%1 Duplikatgruppe(n) gefunden. Wählen Sie, welche Einheiten bleiben.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Seriennummer: %1 (%2 Exemplare)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -615,6 +966,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Menge: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>Im Rückstand</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Niedriger Bestand</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Preise &amp; Bestand</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Verfolgung</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importiert aus:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Artikel löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Zum Verschieben ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -663,6 +1071,55 @@
     <message>
         <source>Scan</source>
         <translation>Scannen</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Menge bearbeiten</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Menge auf %1 aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Die CSV-Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Artikel werden importiert…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 Artikel importiert.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV-Import</translation>
     </message>
 </context>
 <context>
@@ -772,6 +1229,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>Möchten Sie %1 Artikel wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (alle)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Alle auswählen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -790,6 +1263,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Nach Name, SKU, Kategorie, Lagerort suchen...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Neues Komponentenfeld</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Geben Sie einen Namen für das neue Komponentenfeld ein.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Artikel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Produkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Interne Komponente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Artikel in Serie hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1341,25 @@
     <message>
         <source>Show All</source>
         <translation>Alle anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Strg+Klick zum Umschalten, Umschalt+Klick für Bereichsauswahl)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Auswahl bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1413,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— Felder unten bearbeiten, Eingabetaste oder „Alle anwenden“ drücken</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Etiketten einreihen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Die ausgewählten Serieneinheiten werden endgültig gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -881,6 +1444,29 @@
     <message>
         <source>Create</source>
         <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomerSheet</name>
+    <message>
+        <source>New Customer</source>
+        <translation>Neuer Kunde</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1482,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Duplikate prüfen</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1573,232 @@
     </message>
 </context>
 <context>
+    <name>ProductionOrderCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Auftrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Order</source>
+        <translation>Auftrag löschen</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 Artikel</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Artikel</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Lagerauftrag</translation>
+    </message>
+    <message>
+        <source>No Customer</source>
+        <translation>Kein Kunde</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Fällig: offen</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Fällig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormModel</name>
+    <message>
+        <source>The next order number could not be read: %1</source>
+        <translation>Die nächste Auftragsnummer konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormView</name>
+    <message>
+        <source>New Production Order</source>
+        <translation>Neuer Fertigungsauftrag</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Auftrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>Auftragsdetails</translation>
+    </message>
+    <message>
+        <source>Order #</source>
+        <translation>Auftrag Nr.</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Order Type</source>
+        <translation>Auftragsart</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Kunden suchen...</translation>
+    </message>
+    <message>
+        <source>Or enter name manually</source>
+        <translation>Oder Namen manuell eingeben</translation>
+    </message>
+    <message>
+        <source>New Customer</source>
+        <translation>Neuer Kunde</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Date Ordered: Now</source>
+        <translation>Bestelldatum: jetzt</translation>
+    </message>
+    <message>
+        <source>Date Ordered</source>
+        <translation>Bestelldatum</translation>
+    </message>
+    <message>
+        <source>Due Date: TBD</source>
+        <translation>Fälligkeitsdatum: offen</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderLinesEditor</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Artikel hinzufügen</translation>
+    </message>
+    <message>
+        <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
+        <translation>Keine gefertigten Artikel gefunden. Markieren Sie Artikel im Inventar als „Eigenfertigung“.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListModel</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Storniert</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Alle Status</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order &quot;%1&quot;?</source>
+        <translation>Möchten Sie den Auftrag „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListView</name>
+    <message>
+        <source>No Order History</source>
+        <translation>Kein Auftragsverlauf</translation>
+    </message>
+    <message>
+        <source>Completed and canceled orders will appear here.</source>
+        <translation>Abgeschlossene und stornierte Aufträge erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>No Production Orders</source>
+        <translation>Keine Fertigungsaufträge</translation>
+    </message>
+    <message>
+        <source>Create a production order to track manufactured items.</source>
+        <translation>Erstellen Sie einen Fertigungsauftrag, um gefertigte Artikel zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>Search orders...</source>
+        <translation>Aufträge suchen...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>Neuer Auftrag</translation>
+    </message>
+    <message>
+        <source>Delete Production Order</source>
+        <translation>Fertigungsauftrag löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSortField</name>
     <message>
         <source>Mfg Date</source>
@@ -1039,28 +1862,58 @@
         <translation>Artikel mit Seriennummer auswählen, um seine Produktionseinheiten zu sehen</translation>
     </message>
     <message>
-        <source>Production Orders</source>
-        <translation>Fertigungsaufträge</translation>
-    </message>
-    <message>
-        <source>Active production orders are not available in this version.</source>
-        <translation>Aktive Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Order History</source>
-        <translation>Auftragsverlauf</translation>
-    </message>
-    <message>
-        <source>Completed and canceled production orders are not available in this version.</source>
-        <translation>Abgeschlossene und stornierte Fertigungsaufträge sind in dieser Version nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>No Serialized Items</source>
         <translation>Keine Artikel mit Seriennummer</translation>
     </message>
     <message>
         <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
         <translation>Markieren Sie einen Lagerartikel als &quot;Mit Seriennummer&quot;, um hier einzelne Einheiten zu verfolgen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsModel</name>
+    <message>
+        <source>Delete tag &quot;%1&quot;?</source>
+        <translation>Tag „%1“ löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsView</name>
+    <message>
+        <source>New tag name</source>
+        <translation>Name des neuen Tags</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>No Progress Tags</source>
+        <translation>Keine Fortschritts-Tags</translation>
+    </message>
+    <message>
+        <source>Add tags to visually track work order progress.</source>
+        <translation>Fügen Sie Tags hinzu, um den Fortschritt von Arbeitsaufträgen sichtbar zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>Tag-Name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Tag löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +2007,49 @@
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Seriennummern schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Erste Seriennummer</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Letzte Seriennummer</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Manuell festlegen</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>Der Start ist standardmäßig die letzte numerische Seriennummer + 1; ohne eine beginnt er bei 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>%1 Einheiten hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +2169,14 @@
         <source>Component Fields</source>
         <translation>Komponentenfelder</translation>
     </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Fortschritts-Tags</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -1313,10 +2217,127 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Wählen Sie eine Zeile zum Bearbeiten. Strg+Klick oder Umschalt+Klick für Mehrfachauswahl.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Erneut drucken</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
         <translation>INVENTAR</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerModel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bernstein</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerView</name>
+    <message>
+        <source>Add Status</source>
+        <translation>Status hinzufügen</translation>
+    </message>
+    <message>
+        <source>Status Tags</source>
+        <translation>Status-Tags</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>Statusname</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>No status tags defined.</source>
+        <translation>Keine Status-Tags definiert.</translation>
+    </message>
+    <message>
+        <source>Delete Status Tag</source>
+        <translation>Status-Tag löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +2481,69 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>Das Importieren von Einheiten aus Google Sheets ist noch nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etiketten zum erneuten Drucken eingereiht</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Einheit hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Einheiten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>In der Mail-App geöffnet</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Unterschrift gespeichert</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Arbeitsauftrag gespeichert</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Arbeitsauftrag erstellt</translation>
+    </message>
+    <message>
+        <source>Order created</source>
+        <translation>Auftrag erstellt</translation>
+    </message>
+    <message>
+        <source>Order updated</source>
+        <translation>Auftrag aktualisiert</translation>
+    </message>
+    <message>
+        <source>Order deleted</source>
+        <translation>Auftrag gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 Einheit(en) für Etiketten eingereiht</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>%1 Einheit löschen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>%1 Einheiten löschen?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 Einheit(en) gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1567,10 +2651,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notizen...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>Keine Aufträge</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Kunden suchen...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Kundenname</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Kunden-E-Mail</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Kundentelefon</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Kundenfirma</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Kundenadresse</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Beim Speichern Kundendatensatz anlegen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>E-Mail gesendet %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>E-Mail wird gesendet</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Unterschreiben</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Geschäftsbedingungen</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Angefragt</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>Keine Unterschrift erfasst</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Jetzt unterschreiben</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Arbeitsauftrag löschen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Arbeitsauftrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Arbeitsauftrag erstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Anfragedatum</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Angefragt</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Zusätzlich</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Kopfzeile / Geschäftsbedingungen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +3131,13 @@
     <message>
         <source>Actions</source>
         <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Fortschritts-Tags</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,222 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 artículos seleccionados</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Aplicar a %1 artículos</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>No se encontraron artículos para actualizar</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 artículos actualizados</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Edición masiva</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Cambiar subcategoría</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Cambiar ubicación</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto de pedido</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Cambiar punto de pedido</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Pedir a partir de: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Cambiar precio de venta</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Opciones de sincronización</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Cambiar sincronización con Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizar con Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Cambiar sincronización con Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizar con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Cambiar sincronización con Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizar con Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Cambiar tipo de artículo</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>revisión</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>distribuidor</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notas aplicadas a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revisión aplicada a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Color aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Distribuidor aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Estado → %1 en %2 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Cliente aplicado a %1 unidad(es)</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 actualizado en %2 unidad(es)</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -437,10 +653,106 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>Asignar columnas CSV</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Algunas columnas del CSV no coinciden con los encabezados esperados. Asígnalas a continuación u omite las que no necesites.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Asignadas automáticamente</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Ninguna columna se asignó automáticamente.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>Requiere asignación</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>¡Todas las columnas coinciden!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>Error al guardar el CSV: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 artículos para importar. Se encontraron %2 clasificaciones nuevas que hay que crear.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importar %1 artículos</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Clasificaciones nuevas</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Categorías nuevas</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Subcategorías nuevas</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Tipos nuevos</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Buscar actualizaciones…</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWell</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
 </context>
 <context>
@@ -562,6 +874,45 @@
     </message>
 </context>
 <context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Limpieza automática</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Conservar la primera unidad de cada grupo y eliminar el resto</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>No se encontraron duplicados</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 números de serie únicos para %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>Se encontraron %1 grupo(s) duplicados. Elija qué unidades conservar.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Serie: %1 (%2 copias)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -615,6 +966,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Cant.: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>PEND</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>Pendiente de pedido</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Stock bajo</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Precios y stock</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importado de:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar artículo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Arrastra para mover</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -663,6 +1071,55 @@
     <message>
         <source>Scan</source>
         <translation>Escanear</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Editar cantidad</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Cantidad actualizada a %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>El archivo CSV está vacío.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Error en la importación: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importando artículos…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Se importaron %1 artículos.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
     </message>
 </context>
 <context>
@@ -772,6 +1229,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>¿Seguro que quieres eliminar %1 artículos? Esta acción no se puede deshacer.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (todos)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Seleccionar todo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -790,6 +1263,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Buscar por nombre, SKU, categoría, ubicación...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuevo campo de componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Introduzca un nombre para el nuevo campo de componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Añadir rápido</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir artículo</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Añadir producto</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Añadir componente interno</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Añadir artículos en lote</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1341,25 @@
     <message>
         <source>Show All</source>
         <translation>Mostrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic para alternar, Mayús+clic para seleccionar un rango)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Editar selección</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Eliminar selección</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1413,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— edite los campos de abajo y pulse Intro o Aplicar todo</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Poner etiquetas en cola</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Se eliminarán definitivamente las unidades seriadas seleccionadas. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -881,6 +1444,29 @@
     <message>
         <source>Create</source>
         <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomerSheet</name>
+    <message>
+        <source>New Customer</source>
+        <translation>Nuevo cliente</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1482,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Comprobar duplicados</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1573,232 @@
     </message>
 </context>
 <context>
+    <name>ProductionOrderCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Editar orden</translation>
+    </message>
+    <message>
+        <source>Delete Order</source>
+        <translation>Eliminar orden</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 artículo</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 artículos</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Orden de stock</translation>
+    </message>
+    <message>
+        <source>No Customer</source>
+        <translation>Sin cliente</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Vence: por determinar</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Vence: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormModel</name>
+    <message>
+        <source>The next order number could not be read: %1</source>
+        <translation>No se pudo leer el siguiente número de orden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormView</name>
+    <message>
+        <source>New Production Order</source>
+        <translation>Nueva orden de producción</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Editar orden</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>Detalles de la orden</translation>
+    </message>
+    <message>
+        <source>Order #</source>
+        <translation>Orden n.º</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Order Type</source>
+        <translation>Tipo de orden</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Buscar clientes...</translation>
+    </message>
+    <message>
+        <source>Or enter name manually</source>
+        <translation>O introduce el nombre manualmente</translation>
+    </message>
+    <message>
+        <source>New Customer</source>
+        <translation>Nuevo cliente</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Date Ordered: Now</source>
+        <translation>Fecha de la orden: ahora</translation>
+    </message>
+    <message>
+        <source>Date Ordered</source>
+        <translation>Fecha de la orden</translation>
+    </message>
+    <message>
+        <source>Due Date: TBD</source>
+        <translation>Fecha de vencimiento: por determinar</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderLinesEditor</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Añadir artículo</translation>
+    </message>
+    <message>
+        <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
+        <translation>No se encontraron artículos fabricados. Marca los artículos como &quot;Fabricado internamente&quot; en Inventario.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListModel</name>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Todos los estados</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order &quot;%1&quot;?</source>
+        <translation>¿Seguro que quieres eliminar la orden &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListView</name>
+    <message>
+        <source>No Order History</source>
+        <translation>Sin historial de órdenes</translation>
+    </message>
+    <message>
+        <source>Completed and canceled orders will appear here.</source>
+        <translation>Las órdenes completadas y canceladas aparecerán aquí.</translation>
+    </message>
+    <message>
+        <source>No Production Orders</source>
+        <translation>Sin órdenes de producción</translation>
+    </message>
+    <message>
+        <source>Create a production order to track manufactured items.</source>
+        <translation>Crea una orden de producción para seguir los artículos fabricados.</translation>
+    </message>
+    <message>
+        <source>Search orders...</source>
+        <translation>Buscar órdenes...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>Nueva orden</translation>
+    </message>
+    <message>
+        <source>Delete Production Order</source>
+        <translation>Eliminar orden de producción</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSortField</name>
     <message>
         <source>Mfg Date</source>
@@ -1039,28 +1862,58 @@
         <translation>Selecciona un artículo con número de serie para ver sus unidades de producción</translation>
     </message>
     <message>
-        <source>Production Orders</source>
-        <translation>Órdenes de producción</translation>
-    </message>
-    <message>
-        <source>Active production orders are not available in this version.</source>
-        <translation>Las órdenes de producción activas no están disponibles en esta versión.</translation>
-    </message>
-    <message>
-        <source>Order History</source>
-        <translation>Historial de órdenes</translation>
-    </message>
-    <message>
-        <source>Completed and canceled production orders are not available in this version.</source>
-        <translation>Las órdenes de producción completadas y canceladas no están disponibles en esta versión.</translation>
-    </message>
-    <message>
         <source>No Serialized Items</source>
         <translation>Sin artículos con número de serie</translation>
     </message>
     <message>
         <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
         <translation>Marca un artículo del inventario como &quot;Con número de serie&quot; para seguir aquí cada unidad.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsModel</name>
+    <message>
+        <source>Delete tag &quot;%1&quot;?</source>
+        <translation>¿Eliminar la etiqueta &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsView</name>
+    <message>
+        <source>New tag name</source>
+        <translation>Nombre de la nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>No Progress Tags</source>
+        <translation>Sin etiquetas de progreso</translation>
+    </message>
+    <message>
+        <source>Add tags to visually track work order progress.</source>
+        <translation>Añade etiquetas para seguir visualmente el progreso de las órdenes de trabajo.</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>Nombre de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Eliminar etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +2007,49 @@
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Añadir series rápidamente</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Serie inicial</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Serie final</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha fab.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Aplicar adición rápida</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>El inicio predeterminado es la última serie numérica + 1; si no hay, empieza en 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>¿Añadir %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +2169,14 @@
         <source>Component Fields</source>
         <translation>Campos de componente</translation>
     </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Etiquetas de progreso</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -1313,10 +2217,127 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Seleccione una fila para editarla. Ctrl+clic o Mayús+clic para selección múltiple.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Reimprimir</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
         <translation>INVENTARIO</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerModel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ámbar</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quieres eliminar &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerView</name>
+    <message>
+        <source>Add Status</source>
+        <translation>Añadir estado</translation>
+    </message>
+    <message>
+        <source>Status Tags</source>
+        <translation>Etiquetas de estado</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>Nombre del estado</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>No status tags defined.</source>
+        <translation>No hay etiquetas de estado definidas.</translation>
+    </message>
+    <message>
+        <source>Delete Status Tag</source>
+        <translation>Eliminar etiqueta de estado</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +2481,69 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etiquetas en cola para reimprimir</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unidad añadida</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unidades añadidas</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Correo enviado</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Abierto en la aplicación de correo</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Firma guardada</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Orden de trabajo guardada</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Orden de trabajo creada</translation>
+    </message>
+    <message>
+        <source>Order created</source>
+        <translation>Orden creada</translation>
+    </message>
+    <message>
+        <source>Order updated</source>
+        <translation>Orden actualizada</translation>
+    </message>
+    <message>
+        <source>Order deleted</source>
+        <translation>Orden eliminada</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unidad(es) en cola para etiquetas</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>¿Eliminar %1 unidad?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>¿Eliminar %1 unidades?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unidad(es) eliminada(s)</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1567,10 +2651,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de verificación</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notas...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>Sin órdenes</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Buscar clientes...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Correo del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Teléfono del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Empresa del cliente</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Crear ficha de cliente al guardar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>Correo enviado %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Enviando correo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Solicitada</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de verificación</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>No se ha capturado ninguna firma</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Firmar ahora</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Eliminar orden de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Editar orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Crear orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Fecha solicitada</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Solicitada</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Adicional</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Encabezado / Términos y condiciones</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +3131,13 @@
     <message>
         <source>Actions</source>
         <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Etiquetas de progreso</translation>
     </message>
 </context>
 </TS>

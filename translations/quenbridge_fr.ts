@@ -374,6 +374,222 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 articles sélectionnés</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Appliquer à %1 articles</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>Aucun article à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 articles mis à jour</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Modification groupée</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Modifier la catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Modifier la sous-catégorie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Modifier le type</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Modifier l’emplacement</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Modifier le seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Réapprovisionner à : %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Modifier le prix de vente</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Options de synchronisation</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Modifier la synchro Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Synchroniser avec Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Modifier la synchro Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Synchroniser avec Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Modifier la synchro Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Synchroniser avec Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Type d’article</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Modifier le type d’article</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Composant interne</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Tout appliquer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>révision</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>revendeur</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Notes appliquées à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Révision appliquée à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Couleur appliquée à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Revendeur appliqué à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Statut → %1 pour %2 unité(s)</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Client appliqué à %1 unité(s)</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 mis à jour pour %2 unité(s)</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -437,10 +653,106 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>Associer les colonnes CSV</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Certaines colonnes de votre CSV ne correspondent pas aux en-têtes attendus. Associez-les ci-dessous ou ignorez les colonnes inutiles.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Associées automatiquement</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Aucune colonne associée automatiquement.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>À associer</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>Toutes les colonnes correspondent !</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>Échec de l’enregistrement du CSV : </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>sous %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 articles à importer. %2 nouvelles classifications à créer ont été trouvées.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importer %1 articles</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Nouvelles classifications</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Nouvelles catégories</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Nouvelles sous-catégories</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Nouveaux types</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Rechercher des mises à jour…</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWell</name>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
@@ -562,6 +874,45 @@
     </message>
 </context>
 <context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Vérifier les doublons</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Nettoyage auto</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Garder la première unité de chaque groupe, supprimer les autres</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Aucun doublon trouvé</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 numéros de série uniques pour %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>%1 groupe(s) de doublons trouvé(s). Choisissez les unités à garder.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Série : %1 (%2 exemplaires)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -615,6 +966,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qté : %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>RUPT</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>En rupture</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Stock faible</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Prix et stock</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importé de :</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l’article</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Faire glisser pour déplacer</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -663,6 +1071,55 @@
     <message>
         <source>Scan</source>
         <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Modifier la quantité</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Quantité mise à jour : %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Le fichier CSV est vide.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importation des articles…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 articles importés.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
     </message>
 </context>
 <context>
@@ -772,6 +1229,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment supprimer %1 articles ? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (tous)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Tout sélectionner (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -790,6 +1263,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Rechercher par nom, SKU, catégorie, emplacement...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nouveau champ de composant</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Saisissez un nom pour le nouveau champ de composant.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nom du champ</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un article</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Ajouter un produit</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Ajouter un composant interne</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Ajout d’articles en lot</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1341,25 @@
     <message>
         <source>Show All</source>
         <translation>Tout afficher</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic pour basculer, Maj+clic pour sélectionner une plage)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifier la sélection</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1413,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— modifiez les champs ci-dessous, puis Entrée ou Tout appliquer</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Mettre les étiquettes en file</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Les unités sérialisées sélectionnées seront définitivement supprimées. Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -881,6 +1444,29 @@
     <message>
         <source>Create</source>
         <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomerSheet</name>
+    <message>
+        <source>New Customer</source>
+        <translation>Nouveau client</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1482,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Vérifier les doublons</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1573,232 @@
     </message>
 </context>
 <context>
+    <name>ProductionOrderCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Modifier l'ordre</translation>
+    </message>
+    <message>
+        <source>Delete Order</source>
+        <translation>Supprimer l'ordre</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 article</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articles</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Ordre pour le stock</translation>
+    </message>
+    <message>
+        <source>No Customer</source>
+        <translation>Aucun client</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Échéance : à déterminer</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Échéance : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormModel</name>
+    <message>
+        <source>The next order number could not be read: %1</source>
+        <translation>Impossible de lire le prochain numéro d'ordre : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormView</name>
+    <message>
+        <source>New Production Order</source>
+        <translation>Nouvel ordre de fabrication</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Modifier l'ordre</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>Détails de l'ordre</translation>
+    </message>
+    <message>
+        <source>Order #</source>
+        <translation>Ordre n°</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Order Type</source>
+        <translation>Type d'ordre</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Rechercher des clients...</translation>
+    </message>
+    <message>
+        <source>Or enter name manually</source>
+        <translation>Ou saisissez le nom manuellement</translation>
+    </message>
+    <message>
+        <source>New Customer</source>
+        <translation>Nouveau client</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Date Ordered: Now</source>
+        <translation>Date de commande : maintenant</translation>
+    </message>
+    <message>
+        <source>Date Ordered</source>
+        <translation>Date de commande</translation>
+    </message>
+    <message>
+        <source>Due Date: TBD</source>
+        <translation>Échéance : à déterminer</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderLinesEditor</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un article</translation>
+    </message>
+    <message>
+        <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
+        <translation>Aucun article fabriqué trouvé. Marquez des articles comme « Fabriqué en interne » dans l'inventaire.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListModel</name>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Tous les statuts</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer l'ordre « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListView</name>
+    <message>
+        <source>No Order History</source>
+        <translation>Aucun historique des ordres</translation>
+    </message>
+    <message>
+        <source>Completed and canceled orders will appear here.</source>
+        <translation>Les ordres terminés et annulés apparaîtront ici.</translation>
+    </message>
+    <message>
+        <source>No Production Orders</source>
+        <translation>Aucun ordre de fabrication</translation>
+    </message>
+    <message>
+        <source>Create a production order to track manufactured items.</source>
+        <translation>Créez un ordre de fabrication pour suivre les articles fabriqués.</translation>
+    </message>
+    <message>
+        <source>Search orders...</source>
+        <translation>Rechercher des ordres...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>Statuts</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>Nouvel ordre</translation>
+    </message>
+    <message>
+        <source>Delete Production Order</source>
+        <translation>Supprimer l'ordre de fabrication</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSortField</name>
     <message>
         <source>Mfg Date</source>
@@ -1039,28 +1862,58 @@
         <translation>Sélectionnez un article sérialisé pour voir ses unités de production</translation>
     </message>
     <message>
-        <source>Production Orders</source>
-        <translation>Ordres de fabrication</translation>
-    </message>
-    <message>
-        <source>Active production orders are not available in this version.</source>
-        <translation>Les ordres de fabrication en cours ne sont pas disponibles dans cette version.</translation>
-    </message>
-    <message>
-        <source>Order History</source>
-        <translation>Historique des ordres</translation>
-    </message>
-    <message>
-        <source>Completed and canceled production orders are not available in this version.</source>
-        <translation>Les ordres de fabrication terminés et annulés ne sont pas disponibles dans cette version.</translation>
-    </message>
-    <message>
         <source>No Serialized Items</source>
         <translation>Aucun article sérialisé</translation>
     </message>
     <message>
         <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
         <translation>Marquez un article du stock comme &quot;Sérialisé&quot; pour suivre ici chaque unité.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsModel</name>
+    <message>
+        <source>Delete tag &quot;%1&quot;?</source>
+        <translation>Supprimer l'étiquette « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsView</name>
+    <message>
+        <source>New tag name</source>
+        <translation>Nom de la nouvelle étiquette</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>No Progress Tags</source>
+        <translation>Aucune étiquette de progression</translation>
+    </message>
+    <message>
+        <source>Add tags to visually track work order progress.</source>
+        <translation>Ajoutez des étiquettes pour suivre visuellement l'avancement des bons de travail.</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>Nom de l'étiquette</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Supprimer l'étiquette</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +2007,49 @@
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Ajout rapide de numéros de série</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Premier numéro</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Dernier numéro</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date fab.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Appliquer l&apos;ajout rapide</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>Le début par défaut est le dernier numéro numérique + 1 ; sinon, il commence à 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>Ajouter %1 unités ?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +2169,14 @@
         <source>Component Fields</source>
         <translation>Champs de composant</translation>
     </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Étiquettes de progression</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -1313,10 +2217,127 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Sélectionnez une ligne à modifier. Ctrl+clic ou Maj+clic pour une sélection multiple.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Revendeur</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Réimprimer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
         <translation>INVENTAIRE</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerModel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambre</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerView</name>
+    <message>
+        <source>Add Status</source>
+        <translation>Ajouter un statut</translation>
+    </message>
+    <message>
+        <source>Status Tags</source>
+        <translation>Étiquettes de statut</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>Nom du statut</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>No status tags defined.</source>
+        <translation>Aucune étiquette de statut définie.</translation>
+    </message>
+    <message>
+        <source>Delete Status Tag</source>
+        <translation>Supprimer l'étiquette de statut</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +2481,69 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>L&apos;import d&apos;unités depuis Google Sheets n&apos;est pas encore disponible</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Étiquettes mises en file pour réimpression</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unité ajoutée</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unités ajoutées</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-mail envoyé</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Ouvert dans l’application de messagerie</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Signature enregistrée</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Bon de travail enregistré</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Bon de travail créé</translation>
+    </message>
+    <message>
+        <source>Order created</source>
+        <translation>Ordre créé</translation>
+    </message>
+    <message>
+        <source>Order updated</source>
+        <translation>Ordre mis à jour</translation>
+    </message>
+    <message>
+        <source>Order deleted</source>
+        <translation>Ordre supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unité(s) en file pour les étiquettes</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>Supprimer %1 unité ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>Supprimer %1 unités ?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unité(s) supprimée(s)</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1567,10 +2651,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Notes...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>Aucun bon</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Rechercher des clients...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>E-mail du client</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Téléphone du client</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Entreprise du client</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Adresse du client</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Créer une fiche client à l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>E-mail envoyé %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Envoi de l’e-mail</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Conditions générales</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>Aucune signature recueillie</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Signer maintenant</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Supprimer le bon de travail</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Modifier le bon de travail</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Créer un bon de travail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d’échéance</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Date de la demande</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Compléments</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>En-tête / Conditions générales</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +3131,13 @@
     <message>
         <source>Actions</source>
         <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Étiquettes d’avancement</translation>
     </message>
 </context>
 </TS>

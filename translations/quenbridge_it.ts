@@ -374,6 +374,222 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 articoli selezionati</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>Applica a %1 articoli</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>Nessun articolo da aggiornare</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 articoli aggiornati</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Modifica multipla</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Modifica categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>Modifica sottocategoria</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Modifica tipo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>Modifica ubicazione</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto di riordino</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>Modifica punto di riordino</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>Riordina a: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>Modifica prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>Opzioni di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Modifica sincronizzazione con Square</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizza con Square</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Modifica sincronizzazione con Google</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizza con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Modifica sincronizzazione con Shopify</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizza con Shopify</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Tipo di articolo</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>Modifica tipo di articolo</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>Componente interno</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>Applica tutto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>revisione</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>colore</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>rivenditore</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>Note impostate su %1 unità</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>Revisione impostata su %1 unità</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>Colore impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>Rivenditore impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>Stato → %1 su %2 unità</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>Cliente impostato su %1 unità</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%1 aggiornati su %2 unità</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -437,10 +653,106 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>Mappa colonne CSV</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>Alcune colonne del CSV non corrispondono alle intestazioni previste. Mappale qui sotto o salta le colonne non necessarie.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>Abbinate automaticamente</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>Nessuna colonna abbinata automaticamente.</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>Da mappare</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>Tutte le colonne corrispondono!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>Salvataggio CSV non riuscito: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>File CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>%1 articoli da importare. Trovate %2 nuove classificazioni da creare.</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importa %1 articoli</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>Nuove classificazioni</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>Nuove categorie</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>Nuove sottocategorie</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>Nuovi tipi</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>Controlla aggiornamenti…</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWell</name>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
     </message>
 </context>
 <context>
@@ -562,6 +874,45 @@
     </message>
 </context>
 <context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Controlla duplicati</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>Pulizia automatica</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>Mantieni la prima unità di ogni gruppo, elimina le altre</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Nessun duplicato trovato</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%1 numeri di serie univoci per %2</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>Trovati %1 gruppi di duplicati. Scegli quali unità mantenere.</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>Seriale: %1 (%2 copie)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -615,6 +966,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qtà: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>In arretrato</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Scorte basse</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>Prezzi e scorte</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Tracciamento</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>Importato da:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Elimina articolo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Trascina per spostare</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -663,6 +1071,55 @@
     <message>
         <source>Scan</source>
         <translation>Scansiona</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>Modifica quantità</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>Quantità aggiornata a %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Il file CSV è vuoto.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>Importazione articoli…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Importati %1 articoli.</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
     </message>
 </context>
 <context>
@@ -772,6 +1229,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>Eliminare davvero %1 articoli? L’operazione non può essere annullata.</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (tutti)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>Seleziona tutto (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -790,6 +1263,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>Cerca per nome, SKU, categoria, ubicazione...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>Nuovo campo componente</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>Inserisci un nome per il nuovo campo componente.</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nome del campo</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Aggiungi articolo</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Aggiungi prodotto</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>Aggiungi componente interno</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>Aggiunta articoli in blocco</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1341,25 @@
     <message>
         <source>Show All</source>
         <translation>Mostra tutto</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+clic per alternare, Maiusc+clic per selezionare un intervallo)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifica selezionati</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Elimina selezionati</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1413,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— modifica i campi sotto, premi Invio o Applica tutto</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>Metti etichette in coda</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>Le unità serializzate selezionate verranno eliminate definitivamente. L&apos;operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -881,6 +1444,29 @@
     <message>
         <source>Create</source>
         <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomerSheet</name>
+    <message>
+        <source>New Customer</source>
+        <translation>Nuovo cliente</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1482,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>Controlla duplicati</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1573,232 @@
     </message>
 </context>
 <context>
+    <name>ProductionOrderCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Modifica ordine</translation>
+    </message>
+    <message>
+        <source>Delete Order</source>
+        <translation>Elimina ordine</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 articolo</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 articoli</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Ordine di magazzino</translation>
+    </message>
+    <message>
+        <source>No Customer</source>
+        <translation>Nessun cliente</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Scadenza: da definire</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Scadenza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormModel</name>
+    <message>
+        <source>The next order number could not be read: %1</source>
+        <translation>Impossibile leggere il prossimo numero d'ordine: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormView</name>
+    <message>
+        <source>New Production Order</source>
+        <translation>Nuovo ordine di produzione</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>Modifica ordine</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>Righe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>Dettagli ordine</translation>
+    </message>
+    <message>
+        <source>Order #</source>
+        <translation>Ordine n.</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Magazzino</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Order Type</source>
+        <translation>Tipo di ordine</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Cerca clienti...</translation>
+    </message>
+    <message>
+        <source>Or enter name manually</source>
+        <translation>Oppure inserisci il nome manualmente</translation>
+    </message>
+    <message>
+        <source>New Customer</source>
+        <translation>Nuovo cliente</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Date Ordered: Now</source>
+        <translation>Data ordine: adesso</translation>
+    </message>
+    <message>
+        <source>Date Ordered</source>
+        <translation>Data ordine</translation>
+    </message>
+    <message>
+        <source>Due Date: TBD</source>
+        <translation>Scadenza: da definire</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderLinesEditor</name>
+    <message>
+        <source>Add Item</source>
+        <translation>Aggiungi articolo</translation>
+    </message>
+    <message>
+        <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
+        <translation>Nessun articolo prodotto trovato. Contrassegna gli articoli come &quot;Prodotto internamente&quot; in Inventario.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListModel</name>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>Tutti gli stati</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order &quot;%1&quot;?</source>
+        <translation>Vuoi davvero eliminare l'ordine &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListView</name>
+    <message>
+        <source>No Order History</source>
+        <translation>Nessuno storico ordini</translation>
+    </message>
+    <message>
+        <source>Completed and canceled orders will appear here.</source>
+        <translation>Gli ordini completati e annullati appariranno qui.</translation>
+    </message>
+    <message>
+        <source>No Production Orders</source>
+        <translation>Nessun ordine di produzione</translation>
+    </message>
+    <message>
+        <source>Create a production order to track manufactured items.</source>
+        <translation>Crea un ordine di produzione per seguire gli articoli prodotti.</translation>
+    </message>
+    <message>
+        <source>Search orders...</source>
+        <translation>Cerca ordini...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>Stati</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>Nuovo ordine</translation>
+    </message>
+    <message>
+        <source>Delete Production Order</source>
+        <translation>Elimina ordine di produzione</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSortField</name>
     <message>
         <source>Mfg Date</source>
@@ -1039,28 +1862,58 @@
         <translation>Seleziona un articolo con numero di serie per vedere le unità di produzione</translation>
     </message>
     <message>
-        <source>Production Orders</source>
-        <translation>Ordini di produzione</translation>
-    </message>
-    <message>
-        <source>Active production orders are not available in this version.</source>
-        <translation>Gli ordini di produzione attivi non sono disponibili in questa versione.</translation>
-    </message>
-    <message>
-        <source>Order History</source>
-        <translation>Cronologia ordini</translation>
-    </message>
-    <message>
-        <source>Completed and canceled production orders are not available in this version.</source>
-        <translation>Gli ordini di produzione completati e annullati non sono disponibili in questa versione.</translation>
-    </message>
-    <message>
         <source>No Serialized Items</source>
         <translation>Nessun articolo con numero di serie</translation>
     </message>
     <message>
         <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
         <translation>Contrassegna un articolo di magazzino come &quot;Con numero di serie&quot; per seguire qui le singole unità.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsModel</name>
+    <message>
+        <source>Delete tag &quot;%1&quot;?</source>
+        <translation>Eliminare il tag &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsView</name>
+    <message>
+        <source>New tag name</source>
+        <translation>Nome del nuovo tag</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>No Progress Tags</source>
+        <translation>Nessun tag di avanzamento</translation>
+    </message>
+    <message>
+        <source>Add tags to visually track work order progress.</source>
+        <translation>Aggiungi tag per seguire visivamente l'avanzamento degli ordini di lavoro.</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>Nome del tag</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Elimina tag</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +2007,49 @@
     <message>
         <source>None</source>
         <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>Aggiunta rapida seriali</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>Seriale iniziale</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>Seriale finale</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>Inserimento manuale</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>Applica aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>L&apos;inizio predefinito è l&apos;ultimo seriale numerico + 1; se non c&apos;è, parte da 1.</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>Aggiungere %1 unità?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +2169,14 @@
         <source>Component Fields</source>
         <translation>Campi componente</translation>
     </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Tag di avanzamento</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -1313,10 +2217,127 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>Seleziona una riga da modificare. Ctrl+clic o Maiusc+clic per la selezione multipla.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Rivenditore</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>Ristampa</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
         <translation>INVENTARIO</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerModel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambra</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Vuoi davvero eliminare &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerView</name>
+    <message>
+        <source>Add Status</source>
+        <translation>Aggiungi stato</translation>
+    </message>
+    <message>
+        <source>Status Tags</source>
+        <translation>Tag di stato</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>Nome dello stato</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>No status tags defined.</source>
+        <translation>Nessun tag di stato definito.</translation>
+    </message>
+    <message>
+        <source>Delete Status Tag</source>
+        <translation>Elimina tag di stato</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +2481,69 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>L&apos;importazione di unità da Google Sheets non è ancora disponibile</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>Etichette in coda per la ristampa</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>Unità aggiunta</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>Unità aggiunte</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>Email inviata</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>Aperta nell’app di posta</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>Firma salvata</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>Ordine di lavoro salvato</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>Ordine di lavoro creato</translation>
+    </message>
+    <message>
+        <source>Order created</source>
+        <translation>Ordine creato</translation>
+    </message>
+    <message>
+        <source>Order updated</source>
+        <translation>Ordine aggiornato</translation>
+    </message>
+    <message>
+        <source>Order deleted</source>
+        <translation>Ordine eliminato</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 unità in coda per le etichette</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>Eliminare %1 unità?</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>Eliminare %1 unità?</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 unità eliminate</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1567,10 +2651,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Note...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>Nessun ordine</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Cerca clienti...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nome cliente</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>Email cliente</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>Telefono cliente</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>Azienda cliente</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>Indirizzo cliente</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>Crea scheda cliente al salvataggio</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>Email inviata %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>Invio email</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>Termini e condizioni</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Richiesto</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>Nessuna firma acquisita</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>Firma ora</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>Elimina ordine di lavoro</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>Modifica ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>Crea ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Data di scadenza</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>Data richiesta</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Richiesto</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>Intestazione / Termini e condizioni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +3131,13 @@
     <message>
         <source>Actions</source>
         <translation>Azioni</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Tag di avanzamento</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,222 @@
     </message>
 </context>
 <context>
+    <name>BulkEditInventoryModel</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 件のアイテムを選択</translation>
+    </message>
+    <message>
+        <source>Apply to %1 Items</source>
+        <translation>%1 件のアイテムに適用</translation>
+    </message>
+    <message>
+        <source>No items found to update</source>
+        <translation>更新するアイテムが見つかりません</translation>
+    </message>
+    <message>
+        <source>Updated %1 items</source>
+        <translation>%1 件のアイテムを更新しました</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditInventoryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>一括編集</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>カテゴリを変更</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Change Subcategory</source>
+        <translation>サブカテゴリを変更</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>タイプを変更</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Change Location</source>
+        <translation>保管場所を変更</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Change Reorder Point</source>
+        <translation>発注点を変更</translation>
+    </message>
+    <message>
+        <source>Reorder at: %1</source>
+        <translation>発注点: %1</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Change Sale Price</source>
+        <translation>販売価格を変更</translation>
+    </message>
+    <message>
+        <source>Sync Flags</source>
+        <translation>同期フラグ</translation>
+    </message>
+    <message>
+        <source>Change Sync to Square</source>
+        <translation>Square同期を変更</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Squareと同期</translation>
+    </message>
+    <message>
+        <source>Change Sync to Google</source>
+        <translation>Google同期を変更</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Google スプレッドシートと同期</translation>
+    </message>
+    <message>
+        <source>Change Sync to Shopify</source>
+        <translation>Shopify同期を変更</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Shopifyと同期</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>品目の種類</translation>
+    </message>
+    <message>
+        <source>Change Item Type</source>
+        <translation>アイテムの種類を変更</translation>
+    </message>
+    <message>
+        <source>Internal Component</source>
+        <translation>内部部品</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditPanel</name>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Apply All</source>
+        <translation>すべて適用</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択中</translation>
+    </message>
+</context>
+<context>
+    <name>BulkUnitEdit</name>
+    <message>
+        <source>notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Notes set on %1 unit(s)</source>
+        <translation>%1 台にメモを設定しました</translation>
+    </message>
+    <message>
+        <source>Revision set on %1 unit(s)</source>
+        <translation>%1 台にリビジョンを設定しました</translation>
+    </message>
+    <message>
+        <source>Color set on %1 unit(s)</source>
+        <translation>%1 台に色を設定しました</translation>
+    </message>
+    <message>
+        <source>Dealer set on %1 unit(s)</source>
+        <translation>%1 台に販売店を設定しました</translation>
+    </message>
+    <message>
+        <source>Status → %1 on %2 unit(s)</source>
+        <translation>ステータス → %1（%2 台）</translation>
+    </message>
+    <message>
+        <source>Customer set on %1 unit(s)</source>
+        <translation>%1 台に顧客を設定しました</translation>
+    </message>
+    <message>
+        <source>Updated %1 on %2 unit(s)</source>
+        <translation>%2 台の %1 を更新しました</translation>
+    </message>
+</context>
+<context>
     <name>BusinessSettingsView</name>
     <message>
         <source>This information appears on printed labels and reports.</source>
@@ -437,10 +653,106 @@
     </message>
 </context>
 <context>
+    <name>CSVColumnMappingView</name>
+    <message>
+        <source>Map CSV Columns</source>
+        <translation>CSV列の対応付け</translation>
+    </message>
+    <message>
+        <source>Some columns in your CSV don&apos;t match the expected headers. Map them below or skip unneeded columns.</source>
+        <translation>CSVの一部の列が想定される見出しと一致しません。下で対応付けるか、不要な列をスキップしてください。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Auto-Matched</source>
+        <translation>自動一致</translation>
+    </message>
+    <message>
+        <source>No columns auto-matched.</source>
+        <translation>自動で一致した列はありません。</translation>
+    </message>
+    <message>
+        <source>Needs Mapping</source>
+        <translation>対応付けが必要</translation>
+    </message>
+    <message>
+        <source>All columns matched!</source>
+        <translation>すべての列が一致しました！</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>CSVFileExchange</name>
+    <message>
+        <source>CSV save failed: </source>
+        <translation>CSVの保存に失敗しました: </translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSVファイル</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportApprovalView</name>
+    <message>
+        <source>under %1</source>
+        <translation>%1 の下</translation>
+    </message>
+    <message>
+        <source>%1 items to import. Found %2 new classification entries that need to be created.</source>
+        <translation>インポートする品目: %1 件。作成が必要な新しい分類が %2 件見つかりました。</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>%1 件の品目をインポート</translation>
+    </message>
+    <message>
+        <source>New Classifications</source>
+        <translation>新しい分類</translation>
+    </message>
+    <message>
+        <source>New Categories</source>
+        <translation>新しいカテゴリ</translation>
+    </message>
+    <message>
+        <source>New Subcategories</source>
+        <translation>新しいサブカテゴリ</translation>
+    </message>
+    <message>
+        <source>New Types</source>
+        <translation>新しいタイプ</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
     <name>CheckForUpdatesView</name>
     <message>
         <source>Check for Updates…</source>
         <translation>アップデートを確認…</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWell</name>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
     </message>
 </context>
 <context>
@@ -562,6 +874,45 @@
     </message>
 </context>
 <context>
+    <name>DuplicateSerialView</name>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>重複を確認</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Auto-Clean</source>
+        <translation>自動クリーン</translation>
+    </message>
+    <message>
+        <source>Keep the first unit in each group, delete the rest</source>
+        <translation>各グループの最初のユニットを残し、残りを削除します</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>重複は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>%1 unique serials for %2</source>
+        <translation>%2 の一意なシリアル番号 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 duplicate group(s) found. Select which units to keep.</source>
+        <translation>重複グループが %1 件見つかりました。残すユニットを選んでください。</translation>
+    </message>
+    <message>
+        <source>Serial: %1 (%2 copies)</source>
+        <translation>シリアル: %1（%2 件）</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -615,6 +966,63 @@
     </message>
 </context>
 <context>
+    <name>FloatingDetailPanel</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>数量: %1</translation>
+    </message>
+    <message>
+        <source>B/O</source>
+        <translation>入荷待</translation>
+    </message>
+    <message>
+        <source>Backordered</source>
+        <translation>入荷待ち</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>在庫少</translation>
+    </message>
+    <message>
+        <source>Pricing &amp; Stock</source>
+        <translation>価格と在庫</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>トラッキング</translation>
+    </message>
+    <message>
+        <source>Imported from:</source>
+        <translation>インポート元:</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>アイテムを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingFormPanel</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>ドラッグして移動</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -663,6 +1071,55 @@
     <message>
         <source>Scan</source>
         <translation>スキャン</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantityEditor</name>
+    <message>
+        <source>Edit Quantity</source>
+        <translation>数量を編集</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>InlineQuantitySave</name>
+    <message>
+        <source>Qty updated to %1</source>
+        <translation>数量を%1に更新しました</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryCSVActions</name>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>CSVファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>インポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Importing items…</source>
+        <translation>品目をインポートしています…</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 件の品目をインポートしました。</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSVインポート</translation>
     </message>
 </context>
 <context>
@@ -772,6 +1229,22 @@
         <source>Are you sure you want to delete %1 items? This action cannot be undone.</source>
         <translation>%1 件のアイテムを削除してもよろしいですか？この操作は取り消せません。</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択</translation>
+    </message>
+    <message>
+        <source> (all)</source>
+        <translation> (すべて)</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All (%1)</source>
+        <translation>すべて選択 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -790,6 +1263,54 @@
     <message>
         <source>Search by name, SKU, category, location...</source>
         <translation>名前、SKU、カテゴリ、保管場所で検索...</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>New Component Field</source>
+        <translation>新しい部品フィールド</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new component field.</source>
+        <translation>新しい部品フィールドの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>クイック追加</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>品目を追加</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>製品を追加</translation>
+    </message>
+    <message>
+        <source>Add Internal Component</source>
+        <translation>内部部品を追加</translation>
+    </message>
+    <message>
+        <source>Bulk Add Items</source>
+        <translation>品目の一括追加</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1341,25 @@
     <message>
         <source>Show All</source>
         <translation>すべて表示</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySelectionBar</name>
+    <message>
+        <source>(Ctrl+click to toggle, Shift+click to range-select)</source>
+        <translation>(Ctrl+クリックで切り替え、Shift+クリックで範囲選択)</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>選択項目を編集</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>選択項目を削除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1413,29 @@
     </message>
 </context>
 <context>
+    <name>MultiSelectionBar</name>
+    <message>
+        <source>— edit fields below, press Return or Apply All</source>
+        <translation>— 下のフィールドを編集し、Return キーか「すべて適用」を押します</translation>
+    </message>
+    <message>
+        <source>Queue Labels</source>
+        <translation>ラベルをキューに追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択中</translation>
+    </message>
+    <message>
+        <source>This will permanently delete the selected serialized units. This cannot be undone.</source>
+        <translation>選択したシリアル管理ユニットを完全に削除します。この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
     <name>NamePrompt</name>
     <message>
         <source>Cancel</source>
@@ -881,6 +1444,29 @@
     <message>
         <source>Create</source>
         <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomerSheet</name>
+    <message>
+        <source>New Customer</source>
+        <translation>新規顧客</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1482,17 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCsvMenu</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Check Duplicates</source>
+        <translation>重複を確認</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1573,232 @@
     </message>
 </context>
 <context>
+    <name>ProductionOrderCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>オーダーを編集</translation>
+    </message>
+    <message>
+        <source>Delete Order</source>
+        <translation>オーダーを削除</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 個</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 個</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>在庫用オーダー</translation>
+    </message>
+    <message>
+        <source>No Customer</source>
+        <translation>顧客なし</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>期日: 未定</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>期日: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormModel</name>
+    <message>
+        <source>The next order number could not be read: %1</source>
+        <translation>次のオーダー番号を読み取れませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderFormView</name>
+    <message>
+        <source>New Production Order</source>
+        <translation>新規製造オーダー</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>オーダーを編集</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>明細</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>オーダーの詳細</translation>
+    </message>
+    <message>
+        <source>Order #</source>
+        <translation>オーダー番号</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Order Type</source>
+        <translation>オーダーの種類</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>顧客を検索...</translation>
+    </message>
+    <message>
+        <source>Or enter name manually</source>
+        <translation>または名前を手入力</translation>
+    </message>
+    <message>
+        <source>New Customer</source>
+        <translation>新規顧客</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Date Ordered: Now</source>
+        <translation>発注日: 今</translation>
+    </message>
+    <message>
+        <source>Date Ordered</source>
+        <translation>発注日</translation>
+    </message>
+    <message>
+        <source>Due Date: TBD</source>
+        <translation>期日: 未定</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderLinesEditor</name>
+    <message>
+        <source>Add Item</source>
+        <translation>品目を追加</translation>
+    </message>
+    <message>
+        <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
+        <translation>製造品目が見つかりません。在庫で品目を「自社製造」に設定してください。</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>選択...</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListModel</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>All Statuses</source>
+        <translation>すべてのステータス</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete order &quot;%1&quot;?</source>
+        <translation>オーダー「%1」を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionOrderListView</name>
+    <message>
+        <source>No Order History</source>
+        <translation>オーダー履歴はありません</translation>
+    </message>
+    <message>
+        <source>Completed and canceled orders will appear here.</source>
+        <translation>完了またはキャンセルされたオーダーがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>No Production Orders</source>
+        <translation>製造オーダーはありません</translation>
+    </message>
+    <message>
+        <source>Create a production order to track manufactured items.</source>
+        <translation>製造オーダーを作成して製造品目を管理しましょう。</translation>
+    </message>
+    <message>
+        <source>Search orders...</source>
+        <translation>オーダーを検索...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Statuses</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>New Order</source>
+        <translation>新規オーダー</translation>
+    </message>
+    <message>
+        <source>Delete Production Order</source>
+        <translation>製造オーダーを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSortField</name>
     <message>
         <source>Mfg Date</source>
@@ -1039,28 +1862,58 @@
         <translation>生産ユニットを表示するにはシリアル管理品目を選択してください</translation>
     </message>
     <message>
-        <source>Production Orders</source>
-        <translation>製造オーダー</translation>
-    </message>
-    <message>
-        <source>Active production orders are not available in this version.</source>
-        <translation>このバージョンでは進行中の製造オーダーを利用できません。</translation>
-    </message>
-    <message>
-        <source>Order History</source>
-        <translation>オーダー履歴</translation>
-    </message>
-    <message>
-        <source>Completed and canceled production orders are not available in this version.</source>
-        <translation>このバージョンでは完了・キャンセル済みの製造オーダーを利用できません。</translation>
-    </message>
-    <message>
         <source>No Serialized Items</source>
         <translation>シリアル管理品目なし</translation>
     </message>
     <message>
         <source>Mark an inventory item as &quot;Serialized&quot; to track individual units here.</source>
         <translation>在庫品目を&quot;シリアル管理&quot;に設定すると、ここで個々のユニットを追跡できます。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsModel</name>
+    <message>
+        <source>Delete tag &quot;%1&quot;?</source>
+        <translation>タグ「%1」を削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTagsSettingsView</name>
+    <message>
+        <source>New tag name</source>
+        <translation>新しいタグ名</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>No Progress Tags</source>
+        <translation>進捗タグはありません</translation>
+    </message>
+    <message>
+        <source>Add tags to visually track work order progress.</source>
+        <translation>タグを追加して作業指示の進捗を視覚的に管理しましょう。</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>タグ名</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete Tag</source>
+        <translation>タグを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +2007,49 @@
     <message>
         <source>None</source>
         <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPanel</name>
+    <message>
+        <source>Quick Add Serials</source>
+        <translation>シリアルのクイック追加</translation>
+    </message>
+    <message>
+        <source>Start Serial</source>
+        <translation>開始シリアル</translation>
+    </message>
+    <message>
+        <source>End Serial</source>
+        <translation>終了シリアル</translation>
+    </message>
+    <message>
+        <source>Manual Override</source>
+        <translation>手動指定</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Apply Quick Add</source>
+        <translation>クイック追加を適用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Default start uses last numeric serial + 1; if none, starts at 1.</source>
+        <translation>既定の開始値は最後の数値シリアル + 1 です。なければ 1 から始まります。</translation>
+    </message>
+    <message>
+        <source>Add %1 units?</source>
+        <translation>%1 台を追加しますか？</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +2169,14 @@
         <source>Component Fields</source>
         <translation>部品フィールド</translation>
     </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>進捗タグ</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -1313,10 +2217,127 @@
     </message>
 </context>
 <context>
+    <name>SingleUnitPanel</name>
+    <message>
+        <source>Select a serial row to edit. Ctrl+Click or Shift+Click to multi-select.</source>
+        <translation>編集するシリアルの行を選択してください。Ctrl+クリックまたは Shift+クリックで複数選択できます。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>販売店</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Reprint</source>
+        <translation>再印刷</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreenView</name>
     <message>
         <source>INVENTORY</source>
         <translation>在庫管理</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerModel</name>
+    <message>
+        <source>Gray</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>琥珀色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagManagerView</name>
+    <message>
+        <source>Add Status</source>
+        <translation>ステータスを追加</translation>
+    </message>
+    <message>
+        <source>Status Tags</source>
+        <translation>ステータスタグ</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>ステータス名</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>No status tags defined.</source>
+        <translation>ステータスタグが定義されていません。</translation>
+    </message>
+    <message>
+        <source>Delete Status Tag</source>
+        <translation>ステータスタグを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +2481,69 @@
         <source>Importing units from Google Sheets is not available yet</source>
         <translation>Google Sheetsからのユニットの読み込みはまだ利用できません</translation>
     </message>
+    <message>
+        <source>Labels queued for reprint</source>
+        <translation>再印刷用のラベルをキューに追加しました</translation>
+    </message>
+    <message>
+        <source>Unit added</source>
+        <translation>ユニットを追加しました</translation>
+    </message>
+    <message>
+        <source>Units added</source>
+        <translation>ユニットを追加しました</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>メールを送信しました</translation>
+    </message>
+    <message>
+        <source>Opened in mail app</source>
+        <translation>メールアプリで開きました</translation>
+    </message>
+    <message>
+        <source>Signature saved</source>
+        <translation>署名を保存しました</translation>
+    </message>
+    <message>
+        <source>Work order saved</source>
+        <translation>作業指示を保存しました</translation>
+    </message>
+    <message>
+        <source>Work order created</source>
+        <translation>作業指示を作成しました</translation>
+    </message>
+    <message>
+        <source>Order created</source>
+        <translation>オーダーを作成しました</translation>
+    </message>
+    <message>
+        <source>Order updated</source>
+        <translation>オーダーを更新しました</translation>
+    </message>
+    <message>
+        <source>Order deleted</source>
+        <translation>オーダーを削除しました</translation>
+    </message>
+</context>
+<context>
+    <name>UnitActions</name>
+    <message>
+        <source>%1 unit(s) queued for labels</source>
+        <translation>%1 台のラベルをキューに追加しました</translation>
+    </message>
+    <message>
+        <source>Delete %1 Unit?</source>
+        <translation>%1 台のユニットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete %1 Units?</source>
+        <translation>%1 台のユニットを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unit(s)</source>
+        <translation>%1 台を削除しました</translation>
+    </message>
 </context>
 <context>
     <name>UnitChoices</name>
@@ -1567,10 +2651,271 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderChecklistSection</name>
+    <message>
+        <source>Checklist</source>
+        <translation>チェックリスト</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>メモ...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderColumnView</name>
     <message>
         <source>No orders</source>
         <translation>作業指示なし</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomFieldsSection</name>
+    <message>
+        <source>Custom Fields</source>
+        <translation>カスタムフィールド</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>選択...</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCustomerSection</name>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>顧客を検索...</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>顧客名</translation>
+    </message>
+    <message>
+        <source>Customer Email</source>
+        <translation>顧客のメール</translation>
+    </message>
+    <message>
+        <source>Customer Phone</source>
+        <translation>顧客の電話番号</translation>
+    </message>
+    <message>
+        <source>Customer Company</source>
+        <translation>顧客の会社</translation>
+    </message>
+    <message>
+        <source>Customer Address</source>
+        <translation>顧客の住所</translation>
+    </message>
+    <message>
+        <source>Create customer record on save</source>
+        <translation>保存時に顧客レコードを作成</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailModel</name>
+    <message>
+        <source>Email sent %1</source>
+        <translation>メール送信済み %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Sending email</source>
+        <translation>メール送信中</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>チェックリスト</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>カスタムフィールド</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>No signature captured</source>
+        <translation>署名はまだありません</translation>
+    </message>
+    <message>
+        <source>Sign Now</source>
+        <translation>今すぐ署名</translation>
+    </message>
+    <message>
+        <source>Delete Work Order</source>
+        <translation>作業指示を削除</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormModel</name>
+    <message>
+        <source>Edit Work Order</source>
+        <translation>作業指示を編集</translation>
+    </message>
+    <message>
+        <source>Create Work Order</source>
+        <translation>作業指示を作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Date Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>依頼日</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Header / Terms &amp; Conditions</source>
+        <translation>ヘッダー / 利用規約</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +3131,13 @@
     <message>
         <source>Actions</source>
         <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagsSection</name>
+    <message>
+        <source>Progress Tags</source>
+        <translation>進捗タグ</translation>
     </message>
 </context>
 </TS>

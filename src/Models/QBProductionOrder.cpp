@@ -64,12 +64,13 @@ QBProductionOrder::QBProductionOrder(const QString& orderNumber) : SyncableModel
     stampCreationTimes();
 }
 
-QString QBProductionOrder::nextOrderNumber(ModelContext& context)
+Result<QString> QBProductionOrder::nextOrderNumber(ModelContext& context)
 {
-    // A failed fetch numbers as an empty store would.
     const Result<QList<QBProductionOrder*>> orders = context.fetch<QBProductionOrder>();
+    if (!orders)
+        return orders.error();
     qint64 highest = 0;
-    for (const QBProductionOrder* order : orders ? orders.value() : QList<QBProductionOrder*>()) {
+    for (const QBProductionOrder* order : orders.value()) {
         QString remainder = order->orderNumber();
         remainder.remove(QStringLiteral("PO-"));
         if (const std::optional<qint64> number = numberIn(remainder))
@@ -77,7 +78,7 @@ QString QBProductionOrder::nextOrderNumber(ModelContext& context)
     }
     // Unsigned, so the order after the largest 64-bit number is still written.
     const quint64 next = quint64(highest) + 1;
-    return u"PO-" + QStringLiteral("%1").arg(next, 4, 10, QLatin1Char('0'));
+    return QString(u"PO-" + QStringLiteral("%1").arg(next, 4, 10, QLatin1Char('0')));
 }
 
 ProductionOrderType QBProductionOrder::orderType() const

@@ -2,6 +2,7 @@
 
 #include "Models/ProductionOrderType.h"
 #include "Models/SyncableModel.h"
+#include "Platform/Result.h"
 
 class ModelContext;
 class QBCustomer;
@@ -39,8 +40,10 @@ public:
 
     // "PO-" and the highest number among every stored order, soft-deleted
     // ones included, plus one, at least four digits wide. Reads only: two
-    // callers asking before either saves get the same number.
-    static QString nextOrderNumber(ModelContext& context);
+    // callers asking before either saves get the same number. When the
+    // orders cannot be read it fails rather than start again at PO-0001,
+    // which would repeat a number already given.
+    static Result<QString> nextOrderNumber(ModelContext& context);
 
     QString orderNumber() const { return text(OrderNumber); }
     void setOrderNumber(const QString& number) { setValue(OrderNumber, number); }

@@ -100,3 +100,20 @@ QColor Color::fromHex(QStringView hex)
         return QColor::fromRgb(0, 0, 0);
     }
 }
+
+QString Color::toHex(const QColor& color)
+{
+    if (!color.isValid())
+        return QStringLiteral("F59E0B");
+    // Through the 16-bit components in whole numbers: a byte read from hex is
+    // stored as byte * 257, and byte * 257 * 255 / 65535 gives the byte
+    // exactly, where a floating-point product could land a hair below it.
+    // A colour beyond the sRGB gamut is clamped into it by the conversion.
+    const QRgba64 rgb = color.toRgb().rgba64();
+    const auto byte = [](quint16 component) { return uint(component) * 255u / 65535u; };
+    return QStringLiteral("%1%2%3")
+        .arg(byte(rgb.red()), 2, 16, QLatin1Char('0'))
+        .arg(byte(rgb.green()), 2, 16, QLatin1Char('0'))
+        .arg(byte(rgb.blue()), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}

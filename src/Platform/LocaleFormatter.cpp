@@ -10,6 +10,7 @@
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/reldatefmt.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
 
 #include <string>
@@ -74,6 +75,38 @@ QString toQString(const icu::UnicodeString& text)
 icu::Locale defaultIcuLocale()
 {
     return icu::Locale(QLocale().name().toUtf8().constData());
+}
+
+// The abbreviated date joined to the short time the way the language joins
+// its long date and time ("Dec 13, 2026 at 3:52 PM"), where ICU's own join
+// for the medium style would give "Dec 13, 2026, 3:52 PM". A language whose
+// long pattern does not hold its long date whole keeps ICU's medium join.
+icu::DateFormat* abbreviatedDateAtShortTime(const icu::Locale& locale)
+{
+    const std::unique_ptr<icu::DateFormat> joined(
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kLong, icu::DateFormat::kShort, locale));
+    const std::unique_ptr<icu::DateFormat> longDate(icu::DateFormat::createDateInstance(icu::DateFormat::kLong, locale));
+    const std::unique_ptr<icu::DateFormat> mediumDate(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
+    const auto* joinedPattern = dynamic_cast<const icu::SimpleDateFormat*>(joined.get());
+    const auto* longPattern = dynamic_cast<const icu::SimpleDateFormat*>(longDate.get());
+    const auto* mediumPattern = dynamic_cast<const icu::SimpleDateFormat*>(mediumDate.get());
+    if (joinedPattern && longPattern && mediumPattern) {
+        icu::UnicodeString pattern;
+        icu::UnicodeString longText;
+        icu::UnicodeString mediumText;
+        joinedPattern->toPattern(pattern);
+        longPattern->toPattern(longText);
+        mediumPattern->toPattern(mediumText);
+        if (const int32_t at = pattern.indexOf(longText); at >= 0) {
+            pattern.replace(at, longText.length(), mediumText);
+            UErrorCode status = U_ZERO_ERROR;
+            auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+            if (U_SUCCESS(status))
+                return format.release();
+        }
+    }
+    return icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale);
 }
 
 } // namespace
@@ -161,7 +194,9 @@ QString LocaleFormatter::formatDateTime(const QDateTime& time, int dateStyle, in
         m_dateTimeLocaleName = localeName;
     }
     std::unique_ptr<icu::DateFormat>& format = m_dateTimeFormats[{dateStyle, timeStyle}];
-    if (!format) {
+    if (!format && dateStyle == icu::DateFormat::kMedium && timeStyle == icu::DateFormat::kShort) {
+        format.reset(abbreviatedDateAtShortTime(defaultIcuLocale()));
+    } else if (!format) {
         format.reset(icu::DateFormat::createDateTimeInstance(icu::DateFormat::EStyle(dateStyle),
                                                              icu::DateFormat::EStyle(timeStyle),
                                                              defaultIcuLocale()));

@@ -53,7 +53,8 @@ public:
     // Date and time of day in the language's long date style with the short
     // time: "March 4, 2025 at 3:41 PM" in US English. Empty for an invalid time.
     QString longDateShortTime(const QDateTime& time) const;
-    // The abbreviated date with the short time: "Mar 4, 2025, 3:41 PM".
+    // The abbreviated date with the short time, joined as the language joins
+    // its long date and time: "Mar 4, 2025 at 3:41 PM".
     QString abbreviatedDateShortTime(const QDateTime& time) const;
 
     // An amount in `currencyCode` as the language writes money: "$1,234.50"

@@ -2,11 +2,6 @@
 
 namespace {
 
-bool isTrimmedAway(QChar character)
-{
-    return character == u'\t' || character.category() == QChar::Separator_Space;
-}
-
 bool isDigit(QChar character)
 {
     return character >= u'0' && character <= u'9';
@@ -52,6 +47,11 @@ qsizetype numberPrefixLength(QStringView text)
 
 namespace UserInput {
 
+bool isTrimmedAway(QChar character)
+{
+    return character == u'\t' || character.category() == QChar::Separator_Space;
+}
+
 QString trimmed(QStringView text)
 {
     qsizetype begin = 0;
@@ -66,6 +66,16 @@ QString trimmed(QStringView text)
 bool isBlank(QStringView text)
 {
     return trimmed(text).isEmpty();
+}
+
+QString canonical(QStringView text)
+{
+    return text.toString().normalized(QString::NormalizationForm_C);
+}
+
+QString caseFolded(QStringView text)
+{
+    return text.toString().toLower().normalized(QString::NormalizationForm_C);
 }
 
 std::optional<Decimal> leadingDecimal(QStringView text)

@@ -16,6 +16,17 @@ namespace UserInput {
 // stay, since a name may end in one on purpose.
 QString trimmed(QStringView text);
 bool isBlank(QStringView text);
+// Whether trimming removes this character (a space separator or a tab).
+bool isTrimmedAway(QChar character);
+
+// The form two texts are compared in: canonically equivalent texts (an
+// accented letter precomposed, or a letter and a combining mark) become one
+// text (NFC). Every set or map key built from what a user wrote goes
+// through this or caseFolded().
+QString canonical(QStringView text);
+// Lower-cased in full, the same on every machine (no locale), then
+// canonical: the key for comparing names without regard to case.
+QString caseFolded(QStringView text);
 
 // The number a text starts with, whatever the user's locale: "." is the only
 // decimal separator, so "12.50" is 12.5 and "12,50" is 12. Leading white space

@@ -38,3 +38,31 @@ TEST(ColorTest, OpacityIsTheLeadingByteOfEightDigits)
     EXPECT_NEAR(halfBlack.alphaF(), 0.5, 0.01);
     EXPECT_EQ(Color(u"3B82F6").toQColor().alpha(), 255);
 }
+
+TEST(ColorTest, WritesSixUpperCaseDigitsByTruncation)
+{
+    const struct {
+        const char* name;
+        QColor color;
+        const char* hex;
+    } cases[] = {
+        {"pure red", QColor::fromRgbF(1.0f, 0.0f, 0.0f), "FF0000"},
+        {"0.999 truncates", QColor::fromRgbF(0.999f, 0.999f, 0.0f), "FEFE00"},
+        {"opacity ignored", QColor::fromRgb(0x12, 0x34, 0x56, 0x10), "123456"},
+        {"other colour models", QColor::fromHsv(0, 255, 255), "FF0000"},
+        {"beyond the gamut is clamped", QColor::fromRgbF(1.5f, -0.25f, 0.0f), "FF0000"},
+        {"no colour", QColor(), "F59E0B"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Color::toHex(c.color), QString::fromLatin1(c.hex)) << c.name;
+}
+
+TEST(ColorTest, HexTextSurvivesAReadAndWriteByteForByte)
+{
+    for (const char* hex : {"F59E0B", "6B7280", "EF4444", "010203", "FFFFFF", "000000", "F5F5F5"}) {
+        const QString text = QString::fromLatin1(hex);
+        EXPECT_EQ(Color(text).toHex(), text);
+    }
+    for (int byte = 0; byte < 256; ++byte)
+        ASSERT_EQ(Color::toHex(QColor::fromRgb(byte, byte, byte)).left(2).toInt(nullptr, 16), byte);
+}

@@ -101,7 +101,7 @@ TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
         const DefaultLocale locale(QStringLiteral("en_US"));
         // ICU 72 puts a narrow no-break space before AM/PM.
         EXPECT_EQ(formatter.longDateShortTime(afternoon), QString::fromUtf8("March 4, 2025 at 3:41\u202fPM"));
-        EXPECT_EQ(formatter.abbreviatedDateShortTime(afternoon), QString::fromUtf8("Mar 4, 2025, 3:41\u202fPM"));
+        EXPECT_EQ(formatter.abbreviatedDateShortTime(afternoon), QString::fromUtf8("Mar 4, 2025 at 3:41\u202fPM"));
         EXPECT_EQ(formatter.currency(*Decimal::fromString(u"1234.5"), u"USD"), u"$1,234.50");
         // More digits than a double holds come out exactly.
         EXPECT_EQ(formatter.currency(*Decimal::fromString(u"12345678901234567.89"), u"USD"),
@@ -114,6 +114,7 @@ TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
     {
         const DefaultLocale locale(QStringLiteral("de_DE"));
         EXPECT_EQ(formatter.currency(*Decimal::fromString(u"1234.5"), u"USD"), QString::fromUtf8("1.234,50\u00a0$"));
+        EXPECT_EQ(formatter.abbreviatedDateShortTime(afternoon), u"04.03.2025 um 15:41");
         EXPECT_EQ(formatter.integer(1250), u"1250");
     }
 }

@@ -5,6 +5,7 @@
 #include "Models/QBProductionOrder.h"
 #include "Models/QBProductionOrderItem.h"
 #include "Platform/FixedClock.h"
+#include "Platform/Store/SqliteConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(ProductionOrder, NextNumberIsOneAboveTheHighestReadableNumber)
         for (const char* number : c.stored)
             store.context().create<QBProductionOrder>(QString::fromUtf8(number));
         ASSERT_TRUE(store.context().save().ok());
-        EXPECT_EQ(QBProductionOrder::nextOrderNumber(store.context()), QString::fromUtf8(c.next));
+        EXPECT_EQ(QBProductionOrder::nextOrderNumber(store.context()).value(), QString::fromUtf8(c.next));
     }
 }
 
@@ -53,10 +54,21 @@ TEST(ProductionOrder, SoftDeletedAndUnsavedOrdersKeepTheirNumbers)
     TempStore store;
     store.context().create<QBProductionOrder>(QStringLiteral("PO-0005"))->markDeleted();
     store.context().create<QBProductionOrder>(QStringLiteral("PO-0003"));
-    EXPECT_EQ(QBProductionOrder::nextOrderNumber(store.context()), u"PO-0006");
+    EXPECT_EQ(QBProductionOrder::nextOrderNumber(store.context()).value(), u"PO-0006");
     ASSERT_TRUE(store.context().save().ok());
     store.reopen();
-    EXPECT_EQ(QBProductionOrder::nextOrderNumber(store.context()), u"PO-0006");
+    EXPECT_EQ(QBProductionOrder::nextOrderNumber(store.context()).value(), u"PO-0006");
+}
+
+TEST(ProductionOrder, NumberingFailsWhenTheOrdersCannotBeRead)
+{
+    TempStore store;
+    store.context().create<QBProductionOrder>(QStringLiteral("PO-0007"));
+    ASSERT_TRUE(store.context().save().ok());
+    ASSERT_TRUE(store.container().connection().execute(QStringLiteral("DROP TABLE QBProductionOrder")).ok());
+    const Result<QString> next = QBProductionOrder::nextOrderNumber(store.context());
+    ASSERT_FALSE(next.ok()) << "a repeated PO-0001 would be a duplicate";
+    EXPECT_FALSE(next.error().message.isEmpty());
 }
 
 TEST(ProductionOrder, NewOrderStartsAsPendingStockOrderWithItsTimesSet)

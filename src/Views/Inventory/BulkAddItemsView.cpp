@@ -5,6 +5,7 @@
 #include "Views/Inventory/BulkAddPropertiesSection.h"
 #include "Views/Inventory/BulkAddRowsSection.h"
 #include "Views/Inventory/BulkAddSharedFieldsSection.h"
+#include "Views/Shared/SheetTopRow.h"
 #include "Views/Shared/ToastOverlay.h"
 
 #include <QAbstractButton>
@@ -33,16 +34,7 @@ BulkAddItemsView::BulkAddItemsView(ModelContext& context, QWidget* parent, Toast
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("bulkAddCancel"));
     m_create->setObjectName(QStringLiteral("bulkAddCreate"));
-    auto* title = new QLabel(tr("Bulk Add Items"), this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto* topRow = new QHBoxLayout;
-    topRow->addWidget(cancel);
-    topRow->addStretch(1);
-    topRow->addWidget(title);
-    topRow->addStretch(1);
-    topRow->addWidget(m_create);
+    QHBoxLayout* topRow = SheetTopRow::make(cancel, SheetTopRow::title(tr("Bulk Add Items"), this), m_create);
 
     auto* form = new QWidget;
     auto* sections = new QVBoxLayout(form);

@@ -1,11 +1,16 @@
 #include "Views/Inventory/InventoryListModel.h"
 
+#include "Views/Inventory/InlineQuantitySave.h"
+
+#include "Models/QBComponentField.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/SyncStatus.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/UserInput.h"
 #include "Services/SyncManager.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 
 #include <QPointer>
@@ -301,6 +306,89 @@ void InventoryListModel::clearBulkSelection()
     Q_EMIT checkedItemIDsChanged();
 }
 
+QString InventoryListModel::selectionCountText() const
+{
+    QString text = tr("%1 selected").arg(m_checkedItemIDs.size());
+    if (allFilteredSelected())
+        text += tr(" (all)");
+    return text;
+}
+
+QString InventoryListModel::selectAllTitle() const
+{
+    if (allFilteredSelected())
+        return tr("Deselect All");
+    return tr("Select All (%1)").arg(filteredItems().size());
+}
+
+void InventoryListModel::toggleSelectAll()
+{
+    if (allFilteredSelected()) {
+        m_checkedItemIDs.clear();
+    } else {
+        m_checkedItemIDs.clear();
+        for (const QBInventoryItem* item : filteredItems())
+            m_checkedItemIDs.insert(item->persistentModelID());
+    }
+    Q_EMIT checkedItemIDsChanged();
+}
+
+void InventoryListModel::editSelection()
+{
+    if (m_checkedItemIDs.size() == 1) {
+        const PersistentIdentifier only = *m_checkedItemIDs.cbegin();
+        for (QBInventoryItem* item : filteredItems()) {
+            if (item->persistentModelID() == only) {
+                setEditingItem(item);
+                return;
+            }
+        }
+    }
+    setActiveSheet(SheetKind::BulkEdit);
+}
+
+void InventoryListModel::bulkDelete()
+{
+    QList<PersistentModel*> marked;
+    for (const PersistentIdentifier& id : std::as_const(m_checkedItemIDs)) {
+        if (QBInventoryItem* item = m_liveItems.value(id.id); item && item->persistentModelID() == id)
+            marked.append(item);
+    }
+    const RecordSnapshot before(marked);
+    for (PersistentModel* item : std::as_const(marked))
+        static_cast<QBInventoryItem*>(item)->markDeleted();
+    SaveFeedback::save(m_context, {}, before.restorer(), *m_services.toasts);
+    clearBulkSelection();
+}
+
+void InventoryListModel::setShowingNewComponentField(bool showing)
+{
+    if (showing == m_showingNewComponentField)
+        return;
+    m_showingNewComponentField = showing;
+    Q_EMIT newComponentFieldChanged();
+}
+
+void InventoryListModel::cancelNewComponentField()
+{
+    m_newComponentFieldName.clear();
+    setShowingNewComponentField(false);
+}
+
+void InventoryListModel::createComponentField()
+{
+    setShowingNewComponentField(false);
+    const QString name = UserInput::trimmed(m_newComponentFieldName);
+    if (name.isEmpty())
+        return;
+    // Deleted fields count too: the new one always sorts after every field ever made.
+    const auto counted = m_context.fetchCount<QBComponentField>();
+    const int count = counted ? counted.value() : 0;
+    auto* field = m_context.create<QBComponentField>(name, count, false);
+    SaveFeedback::save(m_context, {field}, {}, *m_services.toasts);
+    m_newComponentFieldName.clear();
+}
+
 void InventoryListModel::setSelectedItem(QBInventoryItem* item)
 {
     m_selectedItem = item;
@@ -311,6 +399,61 @@ void InventoryListModel::setEditingItem(QBInventoryItem* item)
 {
     m_editingItem = item;
     Q_EMIT editingItemChanged();
+}
+
+void InventoryListModel::editSelectedItem()
+{
+    QBInventoryItem* item = m_selectedItem;
+    setSelectedItem(nullptr);
+    setEditingItem(item);
+}
+
+void InventoryListModel::openAddForm(bool asComponent)
+{
+    m_addingAsComponent = asComponent;
+    m_showingAddForm = true;
+    Q_EMIT addFormChanged();
+}
+
+void InventoryListModel::closeAddForm()
+{
+    m_showingAddForm = false;
+    Q_EMIT addFormChanged();
+}
+
+void InventoryListModel::setActiveSheet(std::optional<SheetKind> sheet)
+{
+    if (sheet == m_activeSheet)
+        return;
+    m_activeSheet = sheet;
+    Q_EMIT activeSheetChanged();
+}
+
+void InventoryListModel::beginQuantityEdit(QBInventoryItem* item)
+{
+    m_editingQuantityValue = QString::number(item->quantity());
+    m_editingQuantityItem = item;
+    Q_EMIT editingQuantityItemChanged();
+}
+
+void InventoryListModel::setEditingQuantityValue(const QString& value)
+{
+    m_editingQuantityValue = value;
+}
+
+void InventoryListModel::cancelQuantityEdit()
+{
+    if (!m_editingQuantityItem)
+        return;
+    m_editingQuantityItem = nullptr;
+    Q_EMIT editingQuantityItemChanged();
+}
+
+void InventoryListModel::saveInlineQuantity(QBInventoryItem* item)
+{
+    if (InlineQuantitySave::save(m_context, *item, m_editingQuantityValue, m_services)
+        != InlineQuantitySave::Outcome::Failed)
+        cancelQuantityEdit();
 }
 
 QBInventoryItem* InventoryListModel::duplicateItem(QBInventoryItem* item)
@@ -338,13 +481,23 @@ QBInventoryItem* InventoryListModel::duplicateItem(QBInventoryItem* item)
 
 bool InventoryListModel::deleteItem(QBInventoryItem* item)
 {
-    const QString status = item->syncStatusRaw();
-    const QDateTime changedLocally = item->lastModifiedLocally();
-    item->markDeleted();
-    return SaveFeedback::save(m_context, {}, [item, status, changedLocally] {
-        item->setSyncStatusRaw(status);
-        item->setLastModifiedLocally(changedLocally);
-    }, *m_services.toasts);
+    return softDelete(m_context, *item, *m_services.toasts);
+}
+
+bool InventoryListModel::softDelete(ModelContext& context, QBInventoryItem& item, ToastManager& toasts)
+{
+    const QString status = item.syncStatusRaw();
+    const QDateTime changedLocally = item.lastModifiedLocally();
+    item.markDeleted();
+    return SaveFeedback::save(context, {}, [&item, status, changedLocally] {
+        item.setSyncStatusRaw(status);
+        item.setLastModifiedLocally(changedLocally);
+    }, toasts);
+}
+
+QString InventoryListModel::deleteItemMessage(const QString& name)
+{
+    return tr("Are you sure you want to delete \"%1\"? This action cannot be undone.").arg(name);
 }
 
 QCoro::Task<> InventoryListModel::pushItem(QBInventoryItem* item, QString provider)
@@ -387,8 +540,7 @@ QString InventoryListModel::deleteAlertTitle() const
 QString InventoryListModel::deleteAlertMessage() const
 {
     if (m_itemsToDelete.size() < 2) {
-        const QString name = m_itemsToDelete.isEmpty() ? QString() : m_itemsToDelete.first()->name();
-        return tr("Are you sure you want to delete \"%1\"? This action cannot be undone.").arg(name);
+        return deleteItemMessage(m_itemsToDelete.isEmpty() ? QString() : m_itemsToDelete.first()->name());
     }
     return tr("Are you sure you want to delete %1 items? This action cannot be undone.").arg(m_itemsToDelete.size());
 }

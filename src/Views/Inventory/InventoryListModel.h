@@ -4,6 +4,7 @@
 #include "Views/Inventory/InventoryColumn.h"
 #include "Views/Inventory/InventoryFormModel.h"
 #include "Views/Inventory/InventoryItemKeys.h"
+#include "Views/Inventory/InventorySheetKind.h"
 #include "Views/Inventory/InventorySortOrder.h"
 #include "Views/Inventory/InventoryTab.h"
 
@@ -17,6 +18,7 @@
 struct ChangeSet;
 class ModelContext;
 class QBInventoryItem;
+class ToastManager;
 
 // The inventory screen without its widgets: the two tabs, the search, the
 // order, the page, the chosen columns, the marks, and the row actions
@@ -76,12 +78,56 @@ public:
     void setTableSelection(const QSet<PersistentIdentifier>& selection);
     bool allFilteredSelected() const;
     void clearBulkSelection();
+    // The selection bar: "N selected", with " (all)" once every match is marked.
+    QString selectionCountText() const;
+    // "Deselect All" once every match is marked, else "Select All (n)" for the page.
+    QString selectAllTitle() const;
+    // Unmarks everything when every match is marked, else marks the page (only).
+    void toggleSelectAll();
+    // One marked item on the page opens its edit form; anything else the bulk edit.
+    void editSelection();
+    // Marks every marked item deleted (status and local change time only),
+    // saves once and unmarks everything, also after a failed save (told).
+    void bulkDelete();
+
+    // The "New Component Field" alert of the Columns menu.
+    bool showingNewComponentField() const { return m_showingNewComponentField; }
+    void setShowingNewComponentField(bool showing);
+    const QString& newComponentFieldName() const { return m_newComponentFieldName; }
+    void setNewComponentFieldName(const QString& name) { m_newComponentFieldName = name; }
+    void cancelNewComponentField();
+    // Creates the field with the trimmed name after every field record, deleted
+    // ones included; a blank name creates nothing and keeps the text.
+    void createComponentField();
 
     // The item of the detail panel and the item being edited.
     QBInventoryItem* selectedItem() const { return m_selectedItem; }
     void setSelectedItem(QBInventoryItem* item);
     QBInventoryItem* editingItem() const { return m_editingItem; }
     void setEditingItem(QBInventoryItem* item);
+    // The detail panel's Edit: the panel closes and the item's edit form opens.
+    void editSelectedItem();
+
+    // The add form: a product or an internal component.
+    bool showingAddForm() const { return m_showingAddForm; }
+    bool addingAsComponent() const { return m_addingAsComponent; }
+    void openAddForm(bool asComponent);
+    void closeAddForm();
+
+    // The sheet shown, if any; closing a sheet clears it.
+    std::optional<SheetKind> activeSheet() const { return m_activeSheet; }
+    void setActiveSheet(std::optional<SheetKind> sheet);
+
+    // The quantity editor of one row: open while an item is set.
+    QBInventoryItem* editingQuantityItem() const { return m_editingQuantityItem; }
+    const QString& editingQuantityValue() const { return m_editingQuantityValue; }
+    // A click on the item's quantity: the editor opens with it in plain digits.
+    void beginQuantityEdit(QBInventoryItem* item);
+    void setEditingQuantityValue(const QString& value);
+    void cancelQuantityEdit();
+    // Saves the editor's text as the item's quantity (see InlineQuantitySave).
+    // The editor closes, except after a failed save, which keeps the text.
+    void saveInlineQuantity(QBInventoryItem* item);
 
     // Inserts and saves a copy: " (Copy)" and "-COPY" appended, a fresh
     // "QB-" internal SKU, no stock, no links. Null when the save failed (the
@@ -90,6 +136,10 @@ public:
     // Marks the item deleted (status and local change time only) and saves;
     // false when the save failed, the mark then taken back.
     bool deleteItem(QBInventoryItem* item);
+    // The same for any screen that deletes one item.
+    static bool softDelete(ModelContext& context, QBInventoryItem& item, ToastManager& toasts);
+    // "Are you sure you want to delete "<name>"? This action cannot be undone."
+    static QString deleteItemMessage(const QString& name);
     // Pushes the item to "google", "shopify" or "square" in a task of its own
     // that keeps only the item's identity and name; returns at once.
     QCoro::Task<> pushItem(QBInventoryItem* item, QString provider);
@@ -113,6 +163,10 @@ Q_SIGNALS:
     void itemsToDeleteChanged();
     void selectedItemChanged();
     void editingItemChanged();
+    void addFormChanged();
+    void activeSheetChanged();
+    void editingQuantityItemChanged();
+    void newComponentFieldChanged();
 
 private:
     // One tab's listed items in the current order, with their search texts
@@ -153,4 +207,11 @@ private:
     QBInventoryItem* m_selectedItem = nullptr;
     QBInventoryItem* m_editingItem = nullptr;
     QList<QBInventoryItem*> m_itemsToDelete;
+    bool m_showingAddForm = false;
+    bool m_addingAsComponent = false;
+    std::optional<SheetKind> m_activeSheet;
+    QBInventoryItem* m_editingQuantityItem = nullptr;
+    QString m_editingQuantityValue;
+    bool m_showingNewComponentField = false;
+    QString m_newComponentFieldName;
 };

@@ -1,26 +1,36 @@
 #pragma once
 
+#include "Views/Inventory/InventoryColumn.h"
 #include "Views/Inventory/InventoryFormModel.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
+class FloatingDetailPanel;
+class FloatingFormPanel;
+class InlineQuantityEditor;
 class InventoryListModel;
+class InventorySelectionBar;
+class NamePrompt;
 class InventoryPagingFooter;
 class InventoryTableView;
 class ModelContext;
 class PageHeader;
 class QButtonGroup;
+class QAction;
+class QDialog;
 class QLineEdit;
-
 class QPushButton;
+class QToolButton;
 
-// The Inventory area: its own top row with the search field, the page
-// header, the Products / Internal tabs, the table of one page of items and
-// the paging footer. The list's logic is InventoryListModel's; this screen
-// lays it out and opens what the rows ask for (the item form to edit, the
-// delete confirmation).
+// The Inventory area: its own top row with the search field and the
+// toolbar items, the page header, the Products / Internal tabs, the table of
+// one page of items and the paging footer. The list's logic is
+// InventoryListModel's; this screen lays it out and shows what the model
+// holds: the floating detail panel, the edit and add form panels (later ones
+// on top), the sheet of activeSheet, the quantity editor and the delete
+// confirmation.
 class InventoryListView : public QWidget {
     Q_OBJECT
 
@@ -35,6 +45,18 @@ public:
     InventoryPagingFooter* pagingFooter() const { return m_footer; }
     // The delete confirmation while it is open.
     QMessageBox* deleteAlert() const { return m_deleteAlert; }
+    FloatingDetailPanel* detailPanel() const;
+    FloatingFormPanel* editFormPanel() const;
+    FloatingFormPanel* addFormPanel() const;
+    QDialog* sheet() const { return m_sheet; }
+    InlineQuantityEditor* quantityEditor() const;
+    InventorySelectionBar* selectionBar() const { return m_selectionBar; }
+    QPushButton* selectAllButton() const { return m_selectAll; }
+    QToolButton* columnsButton() const { return m_columns; }
+    // The "New Component Field" alert while it is open.
+    NamePrompt* newComponentFieldPrompt() const;
+    QPushButton* quickAddButton() const { return m_quickAdd; }
+    QToolButton* addItemButton() const { return m_addItem; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,7 +69,18 @@ private:
     void connectTable();
     void showPage();
     void showDeleteAlert();
-    void openEditForm();
+    void buildColumnsMenu();
+    void refreshMarks();
+    void refreshColumnChecks();
+    void showNewComponentFieldPrompt();
+    void buildAddMenu();
+    void showDetailPanel();
+    void showEditPanel();
+    void showAddPanel();
+    FloatingFormPanel* openFormPanel(InventoryFormArguments arguments, const std::function<void()>& close);
+    void stackPanels();
+    void showSheet();
+    void showQuantityEditor();
     void retranslate();
 
     InventoryListModel* m_model;
@@ -57,4 +90,22 @@ private:
     InventoryTableView* m_table = nullptr;
     InventoryPagingFooter* m_footer = nullptr;
     QPointer<QMessageBox> m_deleteAlert;
+    InventorySelectionBar* m_selectionBar = nullptr;
+    QPushButton* m_selectAll = nullptr;
+    QToolButton* m_columns = nullptr;
+    QList<std::pair<QAction*, ColumnID>> m_columnActions;
+    QAction* m_resetColumns = nullptr;
+    QAction* m_newField = nullptr;
+    QPointer<NamePrompt> m_fieldPrompt;
+    QPushButton* m_quickAdd = nullptr;
+    QToolButton* m_addItem = nullptr;
+    QAction* m_addProduct = nullptr;
+    QAction* m_addComponent = nullptr;
+    QAction* m_bulkAdd = nullptr;
+    QPointer<FloatingDetailPanel> m_detailPanel;
+    QPointer<FloatingFormPanel> m_editPanel;
+    QPointer<FloatingFormPanel> m_addPanel;
+    QPointer<QDialog> m_sheet;
+    QPointer<InlineQuantityEditor> m_quantityEditor;
+    QRect m_quantityCell;
 };

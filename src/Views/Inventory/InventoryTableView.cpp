@@ -195,9 +195,13 @@ void InventoryTableView::mousePressEvent(QMouseEvent* event)
         return QTableView::mousePressEvent(event);
     const QRect cell = visualRect(index);
     const QPoint at = event->position().toPoint();
-    // The checkbox and the buttons act without touching the row selection.
+    // The checkbox, the quantity and the buttons act without touching the row selection.
     if (index.column() == InventoryTableModel::Name && InventoryTableDelegate::checkboxRect(cell).contains(at)) {
         Q_EMIT checkToggled(item->persistentModelID());
+        return;
+    }
+    if (index.column() == InventoryTableModel::Qty) {
+        Q_EMIT quantityClicked(item, QRect(viewport()->mapToGlobal(cell.topLeft()), cell.size()));
         return;
     }
     if (index.column() == InventoryTableModel::Actions) {

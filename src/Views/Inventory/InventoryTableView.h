@@ -16,7 +16,8 @@ class QMenu;
 // of which the unchosen collapse, a checkbox per row, sortable headers, a
 // context menu per row or selection, a double-click (or Return) that views
 // the item and a column of action buttons. It decides nothing: the screen
-// gives it the rows, marks, order and columns and hears its requests.
+// gives it the rows, marks, order and columns and hears its requests. A
+// click on a quantity asks for the quantity editor over that cell.
 class InventoryTableView : public QTableView {
     Q_OBJECT
 
@@ -47,6 +48,8 @@ Q_SIGNALS:
     void deleteMultipleRequested(const QList<QBInventoryItem*>& items);
     void pushRequested(QBInventoryItem* item, const QString& provider);
     void checkToggled(const PersistentIdentifier& id);
+    // A click on the item's quantity cell, whose rectangle is given on the screen.
+    void quantityClicked(QBInventoryItem* item, const QRect& globalCell);
     void selectionIDsChanged(const QSet<PersistentIdentifier>& selection);
     void sortClicked(InventorySortOrder::Field field);
 

@@ -7,15 +7,21 @@
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/IntegrationService.h"
+#include "Views/Production/BulkUnitEdit.h"
+#include "Views/Production/UnitActions.h"
+#include "Views/Production/UnitQuickAdd.h"
 #include "Views/Shared/ToastManager.h"
 
 ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationService& integrations,
-                                             ToastManager& toasts, QObject* parent)
+                                             ToastManager& toasts, PrintQueueService& printQueue, QObject* parent)
     : QObject(parent)
     , m_context(context)
     , m_integrations(integrations)
     , m_toasts(toasts)
     , m_queries(new ProductionQueries(context, this))
+    , m_quickAdder(new UnitQuickAdd(*this, printQueue, this))
+    , m_unitActions(std::make_unique<UnitActions>(*this, printQueue))
+    , m_bulkEditor(new BulkUnitEdit(*this, this))
 {
     m_quickAdd.date = Clock::now();
     readSerializedItems();
@@ -24,6 +30,8 @@ ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationS
     connect(&m_integrations, &IntegrationService::connectionsChanged, this,
             &ProductionScreenModel::importAvailabilityChanged);
 }
+
+ProductionScreenModel::~ProductionScreenModel() = default;
 
 void ProductionScreenModel::setActiveTab(ProductionTab tab)
 {
@@ -166,6 +174,28 @@ bool ProductionScreenModel::allUnitsSelected() const
 void ProductionScreenModel::toggleSelectAll()
 {
     m_selection.toggleSelectAll(m_units);
+    Q_EMIT selectionChanged();
+}
+
+QList<QBSerializedUnit*> ProductionScreenModel::listedSelection() const
+{
+    QList<QBSerializedUnit*> listed;
+    for (QBSerializedUnit* unit : m_units) {
+        if (isSelected(unit))
+            listed.append(unit);
+    }
+    return listed;
+}
+
+void ProductionScreenModel::clearSelectedUnits()
+{
+    m_selection.clearSelectedUnits();
+    Q_EMIT selectionChanged();
+}
+
+void ProductionScreenModel::clearSelectedUnit()
+{
+    m_selection.setSelectedUnit(std::nullopt);
     Q_EMIT selectionChanged();
 }
 

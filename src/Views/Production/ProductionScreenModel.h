@@ -2,6 +2,7 @@
 
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Store/PersistentIdentifier.h"
+#include "Services/PrintQueueService.h"
 #include "Views/Production/ProductionQueries.h"
 #include "Views/Production/ProductionSortField.h"
 #include "Views/Production/ProductionTab.h"
@@ -11,12 +12,16 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
+class BulkUnitEdit;
 class IntegrationService;
 class ModelContext;
 class QBSerializedUnit;
 class ToastManager;
+class UnitActions;
+class UnitQuickAdd;
 
 // Everything the production screen knows while it is shown, without
 // widgets: the tab, the chosen item, the search, filter and order of its
@@ -48,7 +53,9 @@ public:
     };
 
     explicit ProductionScreenModel(ModelContext& context, IntegrationService& integrations,
-                                   ToastManager& toasts, QObject* parent = nullptr);
+                                   ToastManager& toasts, PrintQueueService& printQueue = PrintQueueService::shared(),
+                                   QObject* parent = nullptr);
+    ~ProductionScreenModel() override;
 
     ModelContext& modelContext() const { return m_context; }
     ToastManager& toastManager() const { return m_toasts; }
@@ -88,11 +95,19 @@ public:
     void shiftSelect(const PersistentIdentifier& from, const PersistentIdentifier& to);
     bool allUnitsSelected() const;
     void toggleSelectAll();
+    // The listed units whose identifier is in the multi-selection, in list
+    // order: what labels, deletion and bulk edits act on.
+    QList<QBSerializedUnit*> listedSelection() const;
+    void clearSelectedUnits();
+    void clearSelectedUnit();
 
     bool isQuickAddExpanded() const { return m_quickAddExpanded; }
     void setQuickAddExpanded(bool expanded);
     QuickAdd& quickAdd() { return m_quickAdd; }
     BulkEdit& bulkEdit() { return m_bulkEdit; }
+    UnitQuickAdd& quickAdder() const { return *m_quickAdder; }
+    UnitActions& unitActions() const { return *m_unitActions; }
+    BulkUnitEdit& bulkEditor() const { return *m_bulkEditor; }
 
     bool isShowing(Sheet sheet) const { return m_sheets.contains(sheet); }
     void setShowing(Sheet sheet, bool showing);
@@ -140,6 +155,9 @@ private:
     bool m_quickAddExpanded = false;
     QuickAdd m_quickAdd;
     BulkEdit m_bulkEdit;
+    UnitQuickAdd* m_quickAdder;
+    std::unique_ptr<UnitActions> m_unitActions;
+    BulkUnitEdit* m_bulkEditor;
     QSet<Sheet> m_sheets;
     bool m_loadingProductionImport = false;
 };

@@ -1,7 +1,10 @@
 #include "Views/Production/ProductionUnitsPane.h"
 
 #include "Views/Production/FilterSortBar.h"
+#include "Views/Production/MultiSelectionBar.h"
 #include "Views/Production/ProductionScreenModel.h"
+#include "Views/Production/QuickAddPanel.h"
+#include "Views/Production/SelectedUnitStrip.h"
 #include "Views/Production/UnitTableView.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"
@@ -13,25 +16,39 @@
 ProductionUnitsPane::ProductionUnitsPane(ProductionScreenModel& screen, QWidget* parent)
     : QWidget(parent)
     , m_screen(screen)
+    , m_quickAdd(new QuickAddPanel(screen, this))
     , m_filterBar(new FilterSortBar(screen, this))
+    , m_multiSelectionBar(new MultiSelectionBar(screen, this))
     , m_table(new UnitTableView(screen, this))
+    , m_strip(new SelectedUnitStrip(screen, this))
     , m_listStack(new QStackedLayout)
     , m_noUnitsHolder(new QWidget(this))
 {
     setObjectName(QStringLiteral("productionUnitsPane"));
     auto* holderLayout = new QVBoxLayout(m_noUnitsHolder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
-    m_listStack->addWidget(m_table);
+    auto* tablePage = new QWidget(this);
+    auto* tableLayout = new QVBoxLayout(tablePage);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->setSpacing(0);
+    tableLayout->addWidget(m_multiSelectionBar);
+    tableLayout->addWidget(m_table, 1);
+    m_listStack->addWidget(tablePage);
     m_listStack->addWidget(m_noUnitsHolder);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(m_quickAdd);
+    layout->addWidget(new Divider(this));
     layout->addWidget(m_filterBar);
     layout->addWidget(new Divider(this));
     layout->addLayout(m_listStack, 1);
+    layout->addWidget(new Divider(this));
+    layout->addWidget(m_strip);
 
     connect(&m_screen, &ProductionScreenModel::unitsChanged, this, &ProductionUnitsPane::refresh);
+    connect(&m_screen, &ProductionScreenModel::selectionChanged, this, &ProductionUnitsPane::refresh);
     refresh();
 }
 
@@ -49,7 +66,8 @@ void ProductionUnitsPane::refresh()
     const bool empty = m_screen.filteredAndSortedUnits().isEmpty();
     if (empty)
         rebuildNoUnitsView();
-    m_listStack->setCurrentWidget(empty ? m_noUnitsHolder : static_cast<QWidget*>(m_table));
+    m_listStack->setCurrentWidget(empty ? m_noUnitsHolder : m_table->parentWidget());
+    m_multiSelectionBar->setVisible(!m_screen.selectedUnits().isEmpty());
 }
 
 void ProductionUnitsPane::rebuildNoUnitsView()

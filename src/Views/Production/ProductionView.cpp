@@ -3,9 +3,12 @@
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Production/DuplicateSerialView.h"
 #include "Views/Production/PrintQueueSheet.h"
+#include "Views/Production/ProductionCsvMenu.h"
 #include "Views/Production/ProductionFieldsManager.h"
 #include "Views/Production/ProductionItemBar.h"
+#include "Views/Production/ProductionOrderListView.h"
 #include "Views/Production/ProductionUnitsPane.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"
@@ -51,14 +54,14 @@ EmptyStateView* replaceEmptyState(QWidget* holder, EmptyStateView* previous, con
 }
 
 ProductionView::ProductionView(ModelContext& context, IntegrationService& integrations, ToastManager& toasts,
-                               QWidget* parent)
+                               PrintQueueService& printQueue, QWidget* parent)
     : QWidget(parent)
-    , m_model(new ProductionScreenModel(context, integrations, toasts, this))
+    , m_model(new ProductionScreenModel(context, integrations, toasts, printQueue, this))
     , m_header(new PageHeader(tr("Production"), context, this))
     , m_tabs(new QTabBar(this))
     , m_tabContent(new QStackedWidget(this))
-    , m_ordersHolder(emptyHolder(this))
-    , m_historyHolder(emptyHolder(this))
+    , m_orders(new ProductionOrderListView(context, false, toasts, this))
+    , m_history(new ProductionOrderListView(context, true, toasts, this))
 {
     setObjectName(QStringLiteral("productionView"));
     m_tabs->setAccessibleName(tr("Tab"));
@@ -67,14 +70,17 @@ ProductionView::ProductionView(ModelContext& context, IntegrationService& integr
     for (int i = 0; i < kProductionTabs.allCases().size(); ++i)
         m_tabs->addTab(QString());
     m_itemBar = new ProductionItemBar(*m_model, this);
+    m_csvMenu = new ProductionCsvMenu(*m_model, this);
 
-    m_tabContent->addWidget(m_ordersHolder);
-    m_tabContent->addWidget(m_historyHolder);
+    m_tabContent->addWidget(m_orders);
+    m_tabContent->addWidget(m_history);
     m_tabContent->addWidget(buildSerialsContent());
 
-    auto* headerRow = new QVBoxLayout;
+    // The screen's own top row stands in for the window toolbar.
+    auto* headerRow = new QHBoxLayout;
     headerRow->setContentsMargins(16, 16, 16, 8);
-    headerRow->addWidget(m_header);
+    headerRow->addWidget(m_header, 1);
+    headerRow->addWidget(m_csvMenu);
     auto* tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(16, 8, 16, 8);
     tabRow->addWidget(m_tabs);
@@ -177,13 +183,6 @@ void ProductionView::retranslate()
 
 void ProductionView::rebuildEmptyStates()
 {
-    // The production-order lists are not part of this version; their tabs say so.
-    m_ordersPlaceholder = replaceEmptyState(m_ordersHolder, m_ordersPlaceholder, QStringLiteral("list.clipboard.fill"),
-                                            tr("Production Orders"),
-                                            tr("Active production orders are not available in this version."));
-    m_historyPlaceholder = replaceEmptyState(
-        m_historyHolder, m_historyPlaceholder, QStringLiteral("list.clipboard.fill"), tr("Order History"),
-        tr("Completed and canceled production orders are not available in this version."));
     m_noSerializedItems = replaceEmptyState(
         m_noSerializedItemsHolder, m_noSerializedItems, QStringLiteral("barcode"), tr("No Serialized Items"),
         tr("Mark an inventory item as \"Serialized\" to track individual units here."));
@@ -224,6 +223,9 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
         dialog = new ProductionFieldsManager(m_model->modelContext(), m_model->toastManager(), this);
     else if (sheet == Sheet::PrintQueue)
         dialog = new PrintQueueSheet(this);
+    else if (sheet == Sheet::Duplicates && m_model->selectedItem())
+        dialog = new DuplicateSerialView(*m_model->selectedItem(), m_model->modelContext(), m_model->toastManager(),
+                                         this);
     if (!dialog)
         return;
     dialog->setProperty("sheet", int(sheet));

@@ -9,7 +9,9 @@
 class EmptyStateView;
 class ModelContext;
 class PageHeader;
+class ProductionCsvMenu;
 class ProductionItemBar;
+class ProductionOrderListView;
 class ProductionUnitsPane;
 class QLabel;
 class QStackedWidget;
@@ -24,13 +26,17 @@ class ProductionView : public QWidget {
 
 public:
     explicit ProductionView(ModelContext& context, IntegrationService& integrations = IntegrationService::shared(),
-                            ToastManager& toasts = ToastManager::shared(), QWidget* parent = nullptr);
+                            ToastManager& toasts = ToastManager::shared(),
+                            PrintQueueService& printQueue = PrintQueueService::shared(), QWidget* parent = nullptr);
 
     ProductionScreenModel& model() const { return *m_model; }
     QString title() const;
     QTabBar* tabBar() const { return m_tabs; }
     ProductionItemBar* itemBar() const { return m_itemBar; }
+    ProductionCsvMenu* csvMenu() const { return m_csvMenu; }
     ProductionUnitsPane* unitsPane() const { return m_unitsPane; }
+    ProductionOrderListView* ordersList() const { return m_orders; }
+    ProductionOrderListView* historyList() const { return m_history; }
     // The content of the active tab and, on Serials, of its current state.
     QWidget* currentContent() const;
     EmptyStateView* noSerializedItemsView() const { return m_noSerializedItems; }
@@ -55,11 +61,10 @@ private:
     PageHeader* m_header;
     QTabBar* m_tabs;
     QStackedWidget* m_tabContent;
-    QWidget* m_ordersHolder;
-    QWidget* m_historyHolder;
-    EmptyStateView* m_ordersPlaceholder = nullptr;
-    EmptyStateView* m_historyPlaceholder = nullptr;
+    ProductionOrderListView* m_orders;
+    ProductionOrderListView* m_history;
     ProductionItemBar* m_itemBar = nullptr;
+    ProductionCsvMenu* m_csvMenu = nullptr;
     QStackedWidget* m_serialsContent = nullptr;
     QWidget* m_noSerializedItemsHolder = nullptr;
     EmptyStateView* m_noSerializedItems = nullptr;

@@ -15,11 +15,14 @@ struct SettingsEnvironment {
 };
 
 // One entry of the settings hub's list: a key, an English title of the
-// "SettingsSections" translation context, a symbol, and how to build the
-// section's screen. The hub builds a new screen each time the section is chosen.
+// "SettingsSections" translation context, a symbol, how to build the
+// section's screen and, for a section that belongs to one, the English title
+// of its group in the same context. The hub builds a new screen each time the
+// section is chosen, and heads each run of sections of one group with its title.
 struct SettingsSection {
     QString id;
     const char* title;
     QString icon;
     std::function<QWidget*(const SettingsEnvironment&)> build;
+    const char* group = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
+#include "Views/Settings/ProgressTagsSettingsView.h"
 #include "Views/Settings/TaxonomySettingsView.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,9 @@ const QList<SettingsSection>& all()
          [](const SettingsEnvironment& environment) {
              return new ComponentFieldsManagerView(environment.context, environment.dismiss);
          }},
+        {QStringLiteral("progressTags"), QT_TRANSLATE_NOOP("SettingsSections", "Progress Tags"), QStringLiteral("tag"),
+         [](const SettingsEnvironment& environment) { return new ProgressTagsSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Data")},
     };
     return sections;
 }
@@ -43,6 +47,11 @@ const SettingsSection* find(const QString& id)
 QString title(const SettingsSection& section)
 {
     return QCoreApplication::translate(kContext, section.title);
+}
+
+QString groupTitle(const SettingsSection& section)
+{
+    return section.group ? QCoreApplication::translate(kContext, section.group) : QString();
 }
 
 }

@@ -11,5 +11,7 @@ namespace SettingsSections {
 const QList<SettingsSection>& all();
 const SettingsSection* find(const QString& id);
 QString title(const SettingsSection& section);
+// Empty for a section outside any group.
+QString groupTitle(const SettingsSection& section);
 
 }

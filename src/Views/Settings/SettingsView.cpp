@@ -11,6 +11,13 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// On a group's title row: the id of the first section of the group.
+constexpr int kGroupRole = Qt::UserRole + 1;
+
+}
+
 SettingsView::SettingsView(ModelContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
@@ -23,7 +30,15 @@ SettingsView::SettingsView(ModelContext& context, QWidget* parent)
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSpacing(1);
     m_list->setIconSize(QSize(16, 16));
+    const char* group = nullptr;
     for (const SettingsSection& section : SettingsSections::all()) {
+        if (section.group && section.group != group) {
+            // A group's title heads its sections; it cannot be chosen.
+            auto* header = new QListWidgetItem(m_list);
+            header->setFlags(Qt::NoItemFlags);
+            header->setData(kGroupRole, section.id);
+        }
+        group = section.group;
         auto* item = new QListWidgetItem(m_list);
         item->setData(Qt::UserRole, section.id);
     }
@@ -103,7 +118,10 @@ void SettingsView::retranslate()
 {
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem* item = m_list->item(row);
-        item->setText(SettingsSections::title(*SettingsSections::find(item->data(Qt::UserRole).toString())));
+        if (const QVariant group = item->data(kGroupRole); group.isValid())
+            item->setText(SettingsSections::groupTitle(*SettingsSections::find(group.toString())));
+        else
+            item->setText(SettingsSections::title(*SettingsSections::find(item->data(Qt::UserRole).toString())));
     }
 }
 
@@ -118,8 +136,14 @@ void SettingsView::restyleList()
                  StyleProperty::colorText(AppTheme::textPrimary().resolved(*this)),
                  StyleProperty::colorText(AppTheme::accentSubtle())));
     const QColor iconColor = AppTheme::textSecondary().resolved(*this);
+    const QColor groupColor = AppTheme::textTertiary().resolved(*this);
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem* item = m_list->item(row);
+        if (item->data(kGroupRole).isValid()) {
+            item->setForeground(groupColor);
+            item->setFont(AppTheme::font(AppTheme::TextStyle::Caption, QFont::DemiBold));
+            continue;
+        }
         item->setIcon(SymbolImage::icon(SettingsSections::find(item->data(Qt::UserRole).toString())->icon, iconColor));
     }
 }

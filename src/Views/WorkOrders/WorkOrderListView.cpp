@@ -14,6 +14,8 @@
 #include "Views/WorkOrders/StatusBadge.h"
 #include "Views/WorkOrders/WorkOrderCardList.h"
 #include "Views/WorkOrders/WorkOrderColumnView.h"
+#include "Views/WorkOrders/WorkOrderDetailView.h"
+#include "Views/WorkOrders/WorkOrderFormView.h"
 #include "Views/WorkOrders/WorkOrderListModel.h"
 #include "Views/WorkOrders/WorkOrderTableView.h"
 
@@ -47,9 +49,10 @@ QHBoxLayout* insetRow(QWidget* row, int top, int bottom)
 }
 
 WorkOrderListView::WorkOrderListView(ModelContext& context, EmailSender& email, WorkOrderCsv& csv,
-                                     FileDialogs& dialogs, QWidget* parent)
+                                     FileDialogs& dialogs, WorkOrderPrintSheetOpener& printSheet,
+                                     SignatureCaptureOpener& signature, QWidget* parent)
     : QWidget(parent), m_model(new WorkOrderListModel(context, email, csv, ToastManager::shared(), this)),
-      m_dialogs(dialogs), m_email(email)
+      m_dialogs(dialogs), m_email(email), m_printSheet(printSheet), m_signature(signature)
 {
     setObjectName(QStringLiteral("workOrderList"));
     auto* column = new QVBoxLayout(this);
@@ -315,6 +318,7 @@ void WorkOrderListView::refreshList()
     m_listButton->setChecked(m_model->viewMode() == WorkOrderViewMode::List);
     refreshChips();
     refreshBulkBar();
+    syncSheets();
 }
 
 void WorkOrderListView::refreshBulkBar()
@@ -325,6 +329,7 @@ void WorkOrderListView::refreshBulkBar()
 
 void WorkOrderListView::refreshPresentation()
 {
+    syncSheets();
     for (WorkOrderColumnView* column : std::as_const(m_columns))
         column->cardList()->refreshOutlines();
     if (QBWorkOrder* completed = m_model->completionEmailWorkOrder(); completed && !m_completionSheet) {
@@ -345,6 +350,42 @@ void WorkOrderListView::refreshPresentation()
                                                   m_model->setWorkOrderToDelete(nullptr);
                                           }));
     }
+}
+
+void WorkOrderListView::syncSheets()
+{
+    QBWorkOrder* selected = m_model->selectedWorkOrder();
+    if (!selected && m_detailSheet)
+        m_detailSheet->close();
+    if (selected && !m_detailSheet) {
+        m_detailSheet = WorkOrderDetailView::presentSheet(
+            this, *selected, m_model->context(),
+            {m_email, m_printSheet, m_signature, ToastManager::shared()});
+        connect(m_detailSheet, &QDialog::finished, this, [this] { m_model->setSelectedWorkOrder(nullptr); });
+    }
+    if (QBWorkOrder* printing = m_model->printWorkOrder()) {
+        m_model->setPrintWorkOrder(nullptr);
+        const Result<QDialog*> sheet = m_printSheet.open(*printing, {}, this);
+        if (!sheet)
+            ToastManager::shared().show(sheet.error().message, QStringLiteral("info.circle.fill"), ToastStyle::Info);
+    }
+    if (m_formSheet)
+        return;
+    if (QBWorkOrder* editing = m_model->editingWorkOrder()) {
+        openForm(WorkOrderFormMode::edit(*editing), nullptr, [this] { m_model->setEditingWorkOrder(nullptr); });
+    } else if (QBWorkOrderTemplate* source = m_model->addFromTemplate()) {
+        openForm(WorkOrderFormMode::add(), source, [this] { m_model->setAddFromTemplate(nullptr); });
+    } else if (m_model->showingAddSheet()) {
+        openForm(WorkOrderFormMode::add(), nullptr, [this] { m_model->setShowingAddSheet(false); });
+    }
+}
+
+void WorkOrderListView::openForm(WorkOrderFormMode mode, QBWorkOrderTemplate* initialTemplate,
+                                 std::function<void()> onClosed)
+{
+    m_formSheet = WorkOrderFormView::presentSheet(this, m_model->context(), mode, initialTemplate, m_email,
+                                                  m_printSheet);
+    connect(m_formSheet, &QDialog::finished, this, std::move(onClosed));
 }
 
 void WorkOrderListView::showAlert(QMessageBox* alert)

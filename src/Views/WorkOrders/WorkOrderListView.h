@@ -4,13 +4,19 @@
 #include "Services/EmailService.h"
 #include "Views/Shared/FileDialogs.h"
 #include "Views/WorkOrders/CompletionEmailSheet.h"
+#include "Views/WorkOrders/SignatureCaptureOpener.h"
 #include "Views/WorkOrders/WorkOrderCsv.h"
+#include "Views/WorkOrders/WorkOrderPrintSheetOpener.h"
+
+#include "Views/WorkOrders/WorkOrderFormMode.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 class EmptyStateView;
+class QBWorkOrderTemplate;
+class QDialog;
 class ModelContext;
 class QComboBox;
 class QLabel;
@@ -26,15 +32,18 @@ class WorkOrderTableView;
 // The Work Orders area: search, "Templates" and "Create Work Order" in the
 // top row, the status chips with the template and view pickers, the bulk
 // bar while table rows are selected, and the board, the table or the empty
-// state. The work-order form, detail, print sheet and template manager come
-// with their own screens; until then choosing them only records the choice.
+// state. The work-order form and detail open as sheets over it; the print
+// sheet and the template manager come with their own screens.
 class WorkOrderListView : public QWidget {
     Q_OBJECT
 
 public:
     explicit WorkOrderListView(ModelContext& context, EmailSender& email = EmailService::shared(),
                                WorkOrderCsv& csv = WorkOrderCsv::unavailable(),
-                               FileDialogs& dialogs = FileDialogs::shared(), QWidget* parent = nullptr);
+                               FileDialogs& dialogs = FileDialogs::shared(),
+                               WorkOrderPrintSheetOpener& printSheet = WorkOrderPrintSheetOpener::shared(),
+                               SignatureCaptureOpener& signature = SignatureCaptureOpener::shared(),
+                               QWidget* parent = nullptr);
 
     QString title() const;
     WorkOrderListModel& model() const { return *m_model; }
@@ -51,6 +60,8 @@ public:
     WorkOrderTableView* table() const { return m_table; }
     CompletionEmailSheet* completionSheet() const { return m_completionSheet; }
     QMessageBox* openAlert() const { return m_alert; }
+    QDialog* detailSheet() const { return m_detailSheet; }
+    QDialog* formSheet() const { return m_formSheet; }
 
     // The bulk bar's actions, each asking first.
     void askBulkStatus(WorkOrderStatus status);
@@ -72,10 +83,15 @@ private:
     void chooseImportFile();
     void showImportResult();
     void showAlert(QMessageBox* alert);
+    // Opens or closes the detail and form sheets as the model asks.
+    void syncSheets();
+    void openForm(WorkOrderFormMode mode, QBWorkOrderTemplate* initialTemplate, std::function<void()> onClosed);
 
     WorkOrderListModel* m_model;
     FileDialogs& m_dialogs;
     EmailSender& m_email;
+    WorkOrderPrintSheetOpener& m_printSheet;
+    SignatureCaptureOpener& m_signature;
     QLineEdit* m_search;
     QToolButton* m_templates;
     QToolButton* m_create;
@@ -92,4 +108,6 @@ private:
     WorkOrderTableView* m_table;
     QPointer<CompletionEmailSheet> m_completionSheet;
     QPointer<QMessageBox> m_alert;
+    QPointer<QDialog> m_detailSheet;
+    QPointer<QDialog> m_formSheet;
 };

@@ -1,0 +1,156 @@
+#include "Services/CSVService.h"
+
+#include "Models/QBCategory.h"
+#include "Models/QBItemType.h"
+#include "Models/QBSubcategory.h"
+#include "Platform/Store/ModelContext.h"
+#include "Platform/UserInput.h"
+
+namespace {
+
+// The stored names an analysis compares against, lower-cased, canonical,
+// untrimmed. Records marked deleted count: their names are taken.
+struct StoredNames {
+    QSet<QString> categories;
+    QSet<QString> subcategories;
+    QSet<QString> types;
+};
+
+QString subcategoryKey(const QString& category, const QString& subcategory)
+{
+    return UserInput::caseFolded(category) + u'|' + UserInput::caseFolded(subcategory);
+}
+
+Result<StoredNames> readStoredNames(ModelContext& context)
+{
+    StoredNames names;
+    auto categories = context.fetch<QBCategory>();
+    if (!categories)
+        return categories.error();
+    for (const QBCategory* category : categories.value())
+        names.categories.insert(UserInput::caseFolded(category->name()));
+    auto subcategories = context.fetch<QBSubcategory>();
+    if (!subcategories)
+        return subcategories.error();
+    for (const QBSubcategory* subcategory : subcategories.value()) {
+        const QBCategory* parent = subcategory->category();
+        names.subcategories.insert(subcategoryKey(parent ? parent->name() : QString(), subcategory->name()));
+    }
+    auto types = context.fetch<QBItemType>();
+    if (!types)
+        return types.error();
+    for (const QBItemType* type : types.value())
+        names.types.insert(UserInput::caseFolded(type->name()));
+    return names;
+}
+
+// The field at a position as nilIfEmpty reads it, in canonical form.
+std::optional<QString> nameAt(const CSVRowMap& row, qsizetype position)
+{
+    const QString* field = row.fieldAt(position);
+    if (!field)
+        return std::nullopt;
+    auto name = CSVService::nilIfEmpty(*field);
+    if (name)
+        *name = UserInput::canonical(*name);
+    return name;
+}
+
+bool hasTrimmedText(const CSVRowMap& row, qsizetype position)
+{
+    const QString* field = row.fieldAt(position);
+    return field && !UserInput::isBlank(*field);
+}
+
+qsizetype positionOf(const CSVRowMap::Layout& layout, const QString& key)
+{
+    return layout.positions.value(key, -1);
+}
+
+}
+
+CSVService::HeaderAnalysis CSVService::analyzeHeaders(const QStringList& csvHeaders, const QStringList& knownHeaders)
+{
+    QStringList known;
+    known.reserve(knownHeaders.size());
+    for (const QString& header : knownHeaders)
+        known.append(UserInput::caseFolded(header));
+    HeaderAnalysis analysis;
+    for (const QString& header : csvHeaders) {
+        const qsizetype at = known.indexOf(UserInput::caseFolded(UserInput::trimmed(header)));
+        if (at >= 0)
+            analysis.matched.append({header, knownHeaders.at(at)});
+        else
+            analysis.unmatched.append(header);
+    }
+    return analysis;
+}
+
+QStringList CSVService::importKeys(const QStringList& headerRow, const std::optional<ColumnMapping>& mapping)
+{
+    QHash<QString, QString> byHeader;
+    if (mapping) {
+        for (auto it = mapping->cbegin(); it != mapping->cend(); ++it)
+            byHeader.insert(UserInput::canonical(it.key()), it.value());
+    }
+    QStringList keys;
+    keys.reserve(headerRow.size());
+    for (const QString& cell : headerRow) {
+        const QString header = UserInput::canonical(UserInput::trimmed(cell));
+        const auto mapped = byHeader.constFind(header);
+        keys.append(UserInput::caseFolded(mapped != byHeader.cend() ? mapped.value() : header));
+    }
+    return keys;
+}
+
+std::shared_ptr<const CSVRowMap::Layout> CSVService::rowLayout(const Table& table,
+                                                               const std::optional<ColumnMapping>& mapping)
+{
+    return CSVRowMap::layoutFor(table.isEmpty() ? QStringList() : importKeys(table.first(), mapping));
+}
+
+Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(QStringView csv, ModelContext& context,
+                                                             const std::optional<ColumnMapping>& mapping)
+{
+    return analyzeCSVHierarchy(parseCSV(csv), context, mapping);
+}
+
+Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table, ModelContext& context,
+                                                             const std::optional<ColumnMapping>& mapping)
+{
+    CSVHierarchyAnalysis analysis;
+    if (table.size() < 2)
+        return analysis;
+    const auto layout = rowLayout(table, mapping);
+    auto stored = readStoredNames(context);
+    if (!stored)
+        return stored.error();
+    const StoredNames& names = stored.value();
+    const qsizetype name = positionOf(*layout, QStringLiteral("name"));
+    const qsizetype sku = positionOf(*layout, QStringLiteral("sku"));
+    const qsizetype categoryAt = positionOf(*layout, QStringLiteral("category"));
+    const qsizetype subcategoryAt = positionOf(*layout, QStringLiteral("subcategory"));
+    const qsizetype typeAt = positionOf(*layout, QStringLiteral("type"));
+
+    analysis.parsedRows.reserve(table.size() - 1);
+    for (qsizetype r = 1; r < table.size(); ++r) {
+        if (table.at(r).size() < 2)
+            continue;
+        CSVRowMap row(layout, table.at(r));
+        if (!hasTrimmedText(row, name) || !hasTrimmedText(row, sku))
+            continue;
+        analysis.parsedRows.append(row);
+        const auto category = nameAt(row, categoryAt);
+        const auto subcategory = nameAt(row, subcategoryAt);
+        if (category) {
+            if (!names.categories.contains(UserInput::caseFolded(*category)))
+                analysis.newCategories.insert(*category);
+            if (subcategory && !names.subcategories.contains(subcategoryKey(*category, *subcategory)))
+                analysis.newSubcategories.insert({*subcategory, *category});
+        }
+        const auto type = nameAt(row, typeAt);
+        if (type && !names.types.contains(UserInput::caseFolded(*type)))
+            analysis.newTypes.insert({*type, category, subcategory});
+    }
+    return analysis;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Services/ErrorReportingService.h"
+#include "Views/Shared/FileDialogs.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The save and open panels of every CSV export and import, limited to CSV
+// files. A failed write is reported and told ("CSV save failed: " and the
+// reason); a file that cannot be read, or is not UTF-8, is told ("Could not
+// read the file.") and gives nothing, as a cancelled panel does silently.
+class CSVFileExchange {
+public:
+    explicit CSVFileExchange(QWidget* window, FileDialogs& dialogs = FileDialogs::shared(),
+                             ToastManager& toasts = ToastManager::shared(),
+                             ErrorReportingService& reports = ErrorReportingService::shared());
+
+    // True when the text was written where the user chose.
+    bool saveCSV(const QString& text, const QString& suggestedName);
+    std::optional<QString> openCSVFile();
+
+    static QString csvFilter();
+
+private:
+    QWidget* m_window;
+    FileDialogs& m_dialogs;
+    ToastManager& m_toasts;
+    ErrorReportingService& m_reports;
+};

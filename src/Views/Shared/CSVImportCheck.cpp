@@ -1,0 +1,14 @@
+#include "Views/Shared/CSVImportCheck.h"
+
+#include "Platform/UserInput.h"
+
+CSVImportCheck::CSVImportCheck(QStringView text, const QStringList& knownHeaders)
+    : m_table(CSVService::parseCSV(text)), m_knownHeaders(knownHeaders)
+{
+    if (m_table.isEmpty())
+        return;
+    for (const QString& cell : m_table.first())
+        m_csvHeaders.append(UserInput::trimmed(cell));
+    const bool allKnown = CSVService::analyzeHeaders(m_csvHeaders, m_knownHeaders).unmatched.isEmpty();
+    m_outcome = allKnown ? Outcome::Ready : Outcome::NeedsMapping;
+}

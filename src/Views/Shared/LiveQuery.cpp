@@ -1,0 +1,3 @@
+#include "Views/Shared/LiveQuery.h"
+
+Q_LOGGING_CATEGORY(lcLiveQuery, "com.marrowindgear.quenbridge.LiveQuery")

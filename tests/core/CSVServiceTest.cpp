@@ -1,0 +1,238 @@
+#include "TempStore.h"
+#include "StoreFiles.h"
+
+#include "Models/QBCategory.h"
+#include "Models/QBItemType.h"
+#include "Models/QBSubcategory.h"
+#include "Services/CSVService.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Table = CSVService::Table;
+
+struct ParseCase {
+    const char16_t* text;
+    Table expected;
+};
+
+QString u(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+QSet<QString> categoryNames(const CSVHierarchyAnalysis& analysis)
+{
+    return analysis.newCategories;
+}
+
+}
+
+TEST(CSVParse, ReadsTheDialect)
+{
+    const QString acute = QStringLiteral("\u0301");
+    const ParseCase cases[] = {
+        {u"a,b,c\nd,e,f", {{"a", "b", "c"}, {"d", "e", "f"}}},
+        {u"a,b,c\nd,e,f\n", {{"a", "b", "c"}, {"d", "e", "f"}}},
+        {u"a,b,\n", {{"a", "b", ""}}},
+        {u",\n", {{"", ""}}},
+        {u"   \n", {{"   "}}},
+        {u"\n\na\n\n\nb\n\n", {{"a"}, {"b"}}},
+        {u"ab\"c,d\"e", {{"abc,de"}}},
+        {u"\"abc\"def", {{"abcdef"}}},
+        {u"\"x,y\nz\"\"w\"", {{"x,y\nz\"w"}}},
+        {u"\"\"\n", {}},
+        {u"\"\",\"\"\n", {{"", ""}}},
+        {u"a\"\"b", {{"ab"}}},
+        {u"a,\"unclosed\nrest,of", {{"a", "unclosed\nrest,of"}}},
+        {u"a;b", {{"a;b"}}},
+        {u" a ", {{" a "}}},
+        {u"\"a\rb\",c\r\nd", {{"a\nb", "c"}, {"d"}}},
+        {u"\"a\r\nb\"", {{"a\nb"}}},
+        {u"", {}},
+    };
+    for (const ParseCase& c : cases)
+        EXPECT_EQ(CSVService::parseCSV(u(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
+
+    // A comma or quote with a combining mark after it is text, not syntax.
+    const QString commaText = QStringLiteral("a,") + acute + QStringLiteral("b");
+    EXPECT_EQ(CSVService::parseCSV(commaText), Table({{commaText}}));
+    const QString quoteText = QStringLiteral("a\"") + acute + QStringLiteral("b,c");
+    EXPECT_EQ(CSVService::parseCSV(quoteText),
+              Table({{QStringLiteral("a\"") + acute + QStringLiteral("b"), QStringLiteral("c")}}));
+}
+
+TEST(CSVParse, LineEndsReadAlike)
+{
+    const Table expected{{"a", "b"}, {"c", "d"}};
+    EXPECT_EQ(CSVService::parseCSV(u"a,b\r\nc,d\r\n"), expected);
+    EXPECT_EQ(CSVService::parseCSV(u"a,b\rc,d\r"), expected);
+    EXPECT_EQ(CSVService::parseCSV(u"a,b\nc,d\n"), expected);
+}
+
+TEST(CSVWrite, EscapesAndGuardsFormulas)
+{
+    const std::pair<std::optional<QString>, QString> cases[] = {
+        {std::nullopt, ""},
+        {QString(), ""},
+        {"plain", "plain"},
+        {"=a,b", "\"'=a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"-5", "'-5"},
+        {"+1", "'+1"},
+        {"@sum", "'@sum"},
+        {"\tx", "'\tx"},
+        {"\rx", "'\rx"},
+        {"a\rb", "a\rb"},
+        {"\r\nx", "\"\r\nx\""},
+        {"two\nlines", "\"two\nlines\""},
+        {" spaced ", " spaced "},
+        {"=\u0301x", "'=\u0301x"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(CSVService::esc(value), expected) << value.value_or("<none>").toStdString();
+
+    // What the writer guards, the reader gives back with its apostrophe.
+    EXPECT_EQ(CSVService::parseCSV(CSVService::esc(QStringLiteral("=a,b"))), Table({{"'=a,b"}}));
+}
+
+TEST(CSVWrite, NilIfEmptyTrimsBlanksOnly)
+{
+    EXPECT_EQ(CSVService::nilIfEmpty(std::nullopt), std::nullopt);
+    EXPECT_EQ(CSVService::nilIfEmpty(QString()), std::nullopt);
+    EXPECT_EQ(CSVService::nilIfEmpty(QStringLiteral(" \t\u00a0")), std::nullopt);
+    EXPECT_EQ(CSVService::nilIfEmpty(QStringLiteral("\t value ")), QStringLiteral("value"));
+    EXPECT_EQ(CSVService::nilIfEmpty(QStringLiteral("\n\n")), QStringLiteral("\n\n"));
+}
+
+TEST(CSVFiles, WriteAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    ASSERT_TRUE(CSVService::writeCSVFile(path, QStringLiteral("Name,SKU\nCafé,1\n")));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("Name,SKU\nCaf\xc3\xa9,1\n"));
+    EXPECT_EQ(CSVService::readCSVFile(path).value(), QStringLiteral("Name,SKU\nCafé,1\n"));
+}
+
+TEST(CSVFiles, ReadDropsTheByteOrderMarkAndRefusesBrokenText)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString bom = write("bom.csv", QByteArray("\xef\xbb\xbfName,SKU\n"));
+    EXPECT_EQ(CSVService::readCSVFile(bom).value(), QStringLiteral("Name,SKU\n"));
+    EXPECT_FALSE(CSVService::readCSVFile(write("latin1.csv", QByteArray("Caf\xe9\n"))).ok());
+    EXPECT_FALSE(CSVService::readCSVFile(dir.filePath(QStringLiteral("missing.csv"))).ok());
+    EXPECT_FALSE(CSVService::writeCSVFile(dir.filePath(QStringLiteral("no/such/folder/x.csv")), "x").ok());
+}
+
+TEST(CSVHeaders, MatchTrimmedAndCaseFreeKeepingTheirText)
+{
+    const QStringList known{"name", "sku", "email"};
+    const auto analysis = CSVService::analyzeHeaders(
+        {" SKU ", "SKU\t", "", "Na\nme", "NAME", "name", "Phone", "E\u0301mail"}, known);
+    const QList<CSVService::HeaderMatch> matched{
+        {" SKU ", "sku"}, {"SKU\t", "sku"}, {"NAME", "name"}, {"name", "name"}};
+    EXPECT_EQ(analysis.matched, matched);
+    EXPECT_EQ(analysis.unmatched, QStringList({"", "Na\nme", "Phone", "E\u0301mail"}));
+
+    // Canonically equivalent spellings are one header.
+    const auto accented = CSVService::analyzeHeaders({"Cafe\u0301"}, {"caf\u00e9"});
+    ASSERT_EQ(accented.matched.size(), 1);
+}
+
+TEST(CSVHeaders, ImportKeysFollowTheMapping)
+{
+    const QStringList row{" Product ", "SKU", "Notes", "Name"};
+    EXPECT_EQ(CSVService::importKeys(row, std::nullopt), QStringList({"product", "sku", "notes", "name"}));
+    const CSVService::ColumnMapping mapping{{"Product", "NAME"}};
+    EXPECT_EQ(CSVService::importKeys(row, mapping), QStringList({"name", "sku", "notes", "name"}));
+
+    // The later of two columns under one key wins; a short row lacks keys.
+    const auto layout = CSVService::rowLayout({row}, mapping);
+    const CSVRowMap full(layout, {"first", "S1", "n", "second"});
+    EXPECT_EQ(full.text("name"), "second");
+    const CSVRowMap shortRow(layout, {"only"});
+    EXPECT_FALSE(shortRow.contains("sku"));
+    EXPECT_FALSE(shortRow.contains("name"));
+    EXPECT_EQ(shortRow.keys(), QStringList());
+    EXPECT_EQ(full.keys(), QStringList({"sku", "notes", "name"}));
+}
+
+class CSVHierarchy : public ::testing::Test {
+protected:
+    TempStore store;
+
+    Result<CSVHierarchyAnalysis> analyze(const QString& csv, const std::optional<CSVService::ColumnMapping>& mapping = {})
+    {
+        return CSVService::analyzeCSVHierarchy(csv, store.context(), mapping);
+    }
+};
+
+TEST_F(CSVHierarchy, ProposesWhatTheStoreLacks)
+{
+    auto* tools = store.context().create<QBCategory>(QStringLiteral("Tools"));
+    auto* saws = store.context().create<QBSubcategory>(QStringLiteral("Saws"), tools);
+    store.context().create<QBItemType>(QStringLiteral("Blade"), tools, saws);
+    auto* retired = store.context().create<QBCategory>(QStringLiteral("Retired"));
+    retired->markDeleted();
+    store.context().create<QBCategory>(QStringLiteral("Padded "));
+    ASSERT_TRUE(store.context().save());
+
+    const auto analysis = analyze(QStringLiteral(
+        "Name,SKU,Category,Subcategory,Type\n"
+        "Saw,S1,tools,saws,blade\n"
+        "Cable,C1,Cables,Patch,Adapter\n"
+        "Cable 2,C2,cables,Patch,\n"
+        "Cable 3,C3,Cables,Patch,\n"
+        "Old,O1,Retired,,\n"
+        "Pad,P1,Padded,,\n"
+        "Loose,L1,  ,Orphan,Widget\n"
+        "Other saw,S2,Cables,Saws,BLADE\n"
+        "No sku,,Skipped,,\n"
+        "   ,X1,Skipped,,\n"
+        "lonely\n"));
+    ASSERT_TRUE(analysis);
+    const auto& found = analysis.value();
+    EXPECT_EQ(found.parsedRows.size(), 8);
+    EXPECT_EQ(categoryNames(found), QSet<QString>({"Cables", "cables", "Padded"}));
+    EXPECT_EQ(found.newSubcategories,
+              QSet<CSVHierarchyAnalysis::NewSubcategory>({{"Patch", "Cables"}, {"Patch", "cables"}, {"Saws", "Cables"}}));
+    EXPECT_EQ(found.newTypes, QSet<CSVHierarchyAnalysis::NewType>(
+                                  {{"Adapter", QStringLiteral("Cables"), QStringLiteral("Patch")},
+                                   {"Widget", std::nullopt, QStringLiteral("Orphan")}}));
+}
+
+TEST_F(CSVHierarchy, ReadsMappedColumnsAndNeedsDataRows)
+{
+    const CSVService::ColumnMapping mapping{{"Product", "name"}, {"Code", "sku"}, {"Group", "category"}};
+    const auto mapped = analyze(QStringLiteral("Product,Code,Group\nSaw,S1,Tools\n"), mapping);
+    ASSERT_TRUE(mapped);
+    ASSERT_EQ(mapped.value().parsedRows.size(), 1);
+    EXPECT_EQ(mapped.value().parsedRows.first().text("name"), "Saw");
+    EXPECT_EQ(mapped.value().newCategories, QSet<QString>({"Tools"}));
+
+    for (const QString& csv : {QString(), QStringLiteral("Name,SKU\n")}) {
+        const auto empty = analyze(csv);
+        ASSERT_TRUE(empty);
+        EXPECT_TRUE(empty.value().parsedRows.isEmpty());
+        EXPECT_FALSE(empty.value().hasNewClassifications());
+    }
+}
+
+TEST_F(CSVHierarchy, AFailedReadOfTheStoreIsAFailure)
+{
+    StoreFiles::runSql(store.path(), "DROP TABLE QBItemType");
+    const auto analysis = analyze(QStringLiteral("Name,SKU,Type\nSaw,S1,Blade\n"));
+    EXPECT_FALSE(analysis.ok());
+}
