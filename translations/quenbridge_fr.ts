@@ -1102,24 +1102,8 @@
 <context>
     <name>InventoryCSVActions</name>
     <message>
-        <source>CSV file is empty.</source>
-        <translation>Le fichier CSV est vide.</translation>
-    </message>
-    <message>
-        <source>Import failed: %1</source>
-        <translation>Échec de l’importation : %1</translation>
-    </message>
-    <message>
         <source>Importing items…</source>
         <translation>Importation des articles…</translation>
-    </message>
-    <message>
-        <source>Imported %1 items.</source>
-        <translation>%1 articles importés.</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importation CSV</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1229,18 @@
         <source>Select All (%1)</source>
         <translation>Tout sélectionner (%1)</translation>
     </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Le fichier CSV est vide.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 articles importés.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Bulk Add Items</source>
         <translation>Ajout d’articles en lot</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Télécharger le modèle</translation>
     </message>
 </context>
 <context>
@@ -1580,11 +1596,11 @@
     </message>
     <message>
         <source>Edit Order</source>
-        <translation>Modifier l'ordre</translation>
+        <translation>Modifier l&apos;ordre</translation>
     </message>
     <message>
         <source>Delete Order</source>
-        <translation>Supprimer l'ordre</translation>
+        <translation>Supprimer l&apos;ordre</translation>
     </message>
     <message>
         <source>%1 item</source>
@@ -1615,7 +1631,7 @@
     <name>ProductionOrderFormModel</name>
     <message>
         <source>The next order number could not be read: %1</source>
-        <translation>Impossible de lire le prochain numéro d'ordre : %1</translation>
+        <translation>Impossible de lire le prochain numéro d&apos;ordre : %1</translation>
     </message>
 </context>
 <context>
@@ -1626,7 +1642,7 @@
     </message>
     <message>
         <source>Edit Order</source>
-        <translation>Modifier l'ordre</translation>
+        <translation>Modifier l&apos;ordre</translation>
     </message>
     <message>
         <source>Line Items</source>
@@ -1646,7 +1662,7 @@
     </message>
     <message>
         <source>Order Details</source>
-        <translation>Détails de l'ordre</translation>
+        <translation>Détails de l&apos;ordre</translation>
     </message>
     <message>
         <source>Order #</source>
@@ -1662,7 +1678,7 @@
     </message>
     <message>
         <source>Order Type</source>
-        <translation>Type d'ordre</translation>
+        <translation>Type d&apos;ordre</translation>
     </message>
     <message>
         <source>Search customers...</source>
@@ -1717,7 +1733,7 @@
     </message>
     <message>
         <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
-        <translation>Aucun article fabriqué trouvé. Marquez des articles comme « Fabriqué en interne » dans l'inventaire.</translation>
+        <translation>Aucun article fabriqué trouvé. Marquez des articles comme « Fabriqué en interne » dans l&apos;inventaire.</translation>
     </message>
     <message>
         <source>Item</source>
@@ -1752,7 +1768,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete order &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer l'ordre « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;ordre « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1807,7 @@
     </message>
     <message>
         <source>Delete Production Order</source>
-        <translation>Supprimer l'ordre de fabrication</translation>
+        <translation>Supprimer l&apos;ordre de fabrication</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1874,7 +1890,7 @@
     <name>ProgressTagsSettingsModel</name>
     <message>
         <source>Delete tag &quot;%1&quot;?</source>
-        <translation>Supprimer l'étiquette « %1 » ?</translation>
+        <translation>Supprimer l&apos;étiquette « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -1893,11 +1909,11 @@
     </message>
     <message>
         <source>Add tags to visually track work order progress.</source>
-        <translation>Ajoutez des étiquettes pour suivre visuellement l'avancement des bons de travail.</translation>
+        <translation>Ajoutez des étiquettes pour suivre visuellement l&apos;avancement des bons de travail.</translation>
     </message>
     <message>
         <source>Tag name</source>
-        <translation>Nom de l'étiquette</translation>
+        <translation>Nom de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1909,7 +1925,7 @@
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation>Supprimer l'étiquette</translation>
+        <translation>Supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2333,7 +2349,7 @@
     </message>
     <message>
         <source>Delete Status Tag</source>
-        <translation>Supprimer l'étiquette de statut</translation>
+        <translation>Supprimer l&apos;étiquette de statut</translation>
     </message>
     <message>
         <source>Delete</source>

@@ -1102,24 +1102,8 @@
 <context>
     <name>InventoryCSVActions</name>
     <message>
-        <source>CSV file is empty.</source>
-        <translation>Il file CSV è vuoto.</translation>
-    </message>
-    <message>
-        <source>Import failed: %1</source>
-        <translation>Importazione non riuscita: %1</translation>
-    </message>
-    <message>
         <source>Importing items…</source>
         <translation>Importazione articoli…</translation>
-    </message>
-    <message>
-        <source>Imported %1 items.</source>
-        <translation>Importati %1 articoli.</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importazione CSV</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1229,18 @@
         <source>Select All (%1)</source>
         <translation>Seleziona tutto (%1)</translation>
     </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Il file CSV è vuoto.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Importati %1 articoli.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -1311,6 +1307,26 @@
     <message>
         <source>Bulk Add Items</source>
         <translation>Aggiunta articoli in blocco</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importa CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Scarica modello</translation>
     </message>
 </context>
 <context>
@@ -1615,7 +1631,7 @@
     <name>ProductionOrderFormModel</name>
     <message>
         <source>The next order number could not be read: %1</source>
-        <translation>Impossibile leggere il prossimo numero d'ordine: %1</translation>
+        <translation>Impossibile leggere il prossimo numero d&apos;ordine: %1</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1768,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete order &quot;%1&quot;?</source>
-        <translation>Vuoi davvero eliminare l'ordine &quot;%1&quot;?</translation>
+        <translation>Vuoi davvero eliminare l&apos;ordine &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1909,7 @@
     </message>
     <message>
         <source>Add tags to visually track work order progress.</source>
-        <translation>Aggiungi tag per seguire visivamente l'avanzamento degli ordini di lavoro.</translation>
+        <translation>Aggiungi tag per seguire visivamente l&apos;avanzamento degli ordini di lavoro.</translation>
     </message>
     <message>
         <source>Tag name</source>

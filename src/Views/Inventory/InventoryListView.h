@@ -2,6 +2,8 @@
 
 #include "Views/Inventory/InventoryColumn.h"
 #include "Views/Inventory/InventoryFormModel.h"
+#include "Views/Inventory/InventorySheetKind.h"
+#include "Views/Shared/FileDialogs.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -10,6 +12,7 @@
 class FloatingDetailPanel;
 class FloatingFormPanel;
 class InlineQuantityEditor;
+class InventoryCSVActions;
 class InventoryListModel;
 class InventorySelectionBar;
 class NamePrompt;
@@ -36,7 +39,8 @@ class InventoryListView : public QWidget {
 
 public:
     explicit InventoryListView(ModelContext& context, QWidget* parent = nullptr,
-                               InventoryFormServices services = InventoryFormServices::shared());
+                               InventoryFormServices services = InventoryFormServices::shared(),
+                               FileDialogs& dialogs = FileDialogs::shared());
 
     InventoryListModel& model() const { return *m_model; }
     QLineEdit* searchField() const { return m_search; }
@@ -55,6 +59,9 @@ public:
     QToolButton* columnsButton() const { return m_columns; }
     // The "New Component Field" alert while it is open.
     NamePrompt* newComponentFieldPrompt() const;
+    QToolButton* csvButton() const { return m_csv; }
+    // The "CSV Import" alert while it is open.
+    QMessageBox* importAlert() const { return m_importAlert; }
     QPushButton* quickAddButton() const { return m_quickAdd; }
     QToolButton* addItemButton() const { return m_addItem; }
 
@@ -73,6 +80,9 @@ private:
     void refreshMarks();
     void refreshColumnChecks();
     void showNewComponentFieldPrompt();
+    void buildCSVMenu();
+    void showImportAlert();
+    QDialog* buildImportSheet(SheetKind kind);
     void buildAddMenu();
     void showDetailPanel();
     void showEditPanel();
@@ -97,6 +107,12 @@ private:
     QAction* m_resetColumns = nullptr;
     QAction* m_newField = nullptr;
     QPointer<NamePrompt> m_fieldPrompt;
+    InventoryCSVActions* m_csvActions = nullptr;
+    QToolButton* m_csv = nullptr;
+    QAction* m_exportCSV = nullptr;
+    QAction* m_importCSV = nullptr;
+    QAction* m_downloadTemplate = nullptr;
+    QPointer<QMessageBox> m_importAlert;
     QPushButton* m_quickAdd = nullptr;
     QToolButton* m_addItem = nullptr;
     QAction* m_addProduct = nullptr;
