@@ -749,6 +749,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>Klassifizierung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -830,6 +853,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>Komponentendetails</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>Keine Komponentenfelder definiert. Fügen Sie sie in den Einstellungen hinzu.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1004,117 @@
     </message>
 </context>
 <context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Nachverfolgung</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Mit Square synchronisieren</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Automatisch mit seinem Square-Katalogeintrag verknüpft. Das Abschalten der Synchronisierung kann beim nächsten Import zu Duplikaten führen.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Mit Square-Artikel verknüpfen</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Square-Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Square-Artikel</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Mit Google Sheets synchronisieren</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Mit Shopify synchronisieren</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Automatisch mit seinem Shopify-Produkt verknüpft. Das Abschalten der Synchronisierung kann beim nächsten Import zu Duplikaten führen.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Mit Shopify-Artikel verknüpfen</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Shopify-Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Shopify-Artikel</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Seriennummern verfolgen</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Selbst hergestellt</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Großhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Shopify-Standort</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Square-Standort</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Kein Einzelhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Verknüpfter Einzelhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Infos zum verknüpften Artikel</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Hinweis: Menge und Stückkosten sind verknüpft. Der Verkaufspreis ist unabhängig – Großhandelsartikel haben meist eigene Preise.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Wird verknüpft mit: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Menge: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Kosten: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Nachbestellung: </translation>
+    </message>
+</context>
+<context>
     <name>FloatingDetailPanel</name>
     <message>
         <source>Qty: %1</source>
@@ -1071,6 +1220,106 @@
     <message>
         <source>Scan</source>
         <translation>Scannen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCandidateRow</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Menge: %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 Einheiten</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serialisiert</translation>
+    </message>
+    <message>
+        <source>Not Serialized</source>
+        <translation>Nicht serialisiert</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowDelegate</name>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Zugeordnet</translation>
+    </message>
+    <message>
+        <source>As text</source>
+        <translation>Als Text</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Keine Übereinstimmung</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowsView</name>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Auto: %1</source>
+        <translation>Automatisch: %1</translation>
+    </message>
+    <message>
+        <source>Match to Customer</source>
+        <translation>Kunden zuordnen</translation>
+    </message>
+    <message>
+        <source>Keep as Text</source>
+        <translation>Als Text behalten</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorksheetSection</name>
+    <message>
+        <source>Multiple items match &quot;%1&quot; — select one:</source>
+        <translation>Mehrere Artikel passen zu &quot;%1&quot; – einen auswählen:</translation>
+    </message>
+    <message>
+        <source>No matching item found</source>
+        <translation>Kein passender Artikel gefunden</translation>
+    </message>
+    <message>
+        <source>Match to:</source>
+        <translation>Zuordnen zu:</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Neuer Artikel</translation>
+    </message>
+    <message>
+        <source>This item is not serialized. Importing will enable serial tracking.</source>
+        <translation>Dieser Artikel ist nicht serialisiert. Der Import aktiviert die Seriennummernverfolgung.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>%1/%2 selected</source>
+        <translation>%1/%2 ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1577,10 @@
         <source>Download Template</source>
         <translation>Vorlage herunterladen</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1429,6 +1682,72 @@
     </message>
 </context>
 <context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Mit lokalem Artikel verknüpfen</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Lokale Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Lokaler Artikel</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Verknüpfen Sie diesen %1-Import mit einem lokalen Artikel, um dessen Menge, Stückkosten und Verkaufspreis zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — keine interne SKU</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 hat keine interne SKU. Legen Sie zuerst eine beim lokalen Artikel fest, um die Verknüpfung zu ermöglichen.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Wird synchronisiert von: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>Beim Speichern übernimmt dieser %1-Artikel Menge, Stückkosten und Verkaufspreis des lokalen Artikels.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+</context>
+<context>
     <name>MultiSelectionBar</name>
     <message>
         <source>— edit fields below, press Return or Apply All</source>
@@ -1486,6 +1805,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF sichern</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1498,6 +1828,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Druckserver nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Ungültige Antwort vom Druckserver</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Verbindung zum Druckserver nicht möglich</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>Die Antwort des Druckservers ist nicht lesbar: %1</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1907,87 @@
     </message>
 </context>
 <context>
+    <name>ProductionImportLauncher</name>
+    <message>
+        <source>Imported %1 unit</source>
+        <translation>%1 Einheit importiert</translation>
+    </message>
+    <message>
+        <source>Imported %1 units</source>
+        <translation>%1 Einheiten importiert</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewModel</name>
+    <message>
+        <source>%1 worksheet, %2 unit found</source>
+        <translation>%1 Tabellenblatt, %2 Einheit gefunden</translation>
+    </message>
+    <message>
+        <source>%1 worksheet, %2 units found</source>
+        <translation>%1 Tabellenblatt, %2 Einheiten gefunden</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 unit found</source>
+        <translation>%1 Tabellenblätter, %2 Einheit gefunden</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 units found</source>
+        <translation>%1 Tabellenblätter, %2 Einheiten gefunden</translation>
+    </message>
+    <message>
+        <source>Import %1 Unit</source>
+        <translation>%1 Einheit importieren</translation>
+    </message>
+    <message>
+        <source>Import %1 Units</source>
+        <translation>%1 Einheiten importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewView</name>
+    <message>
+        <source>Import Production Units</source>
+        <translation>Produktionseinheiten importieren</translation>
+    </message>
+    <message>
+        <source>Import Serialized Units</source>
+        <translation>Serialisierte Einheiten importieren</translation>
+    </message>
+    <message>
+        <source>Search by serial number...</source>
+        <translation>Nach Seriennummer suchen...</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>No per-item worksheets found</source>
+        <translation>Keine Tabellenblätter pro Artikel gefunden</translation>
+    </message>
+    <message>
+        <source>Push serialized units to Google Sheets first, or create per-item worksheets with columns: Serial Number, Status, Mfg Date, Notes</source>
+        <translation>Übertragen Sie zuerst serialisierte Einheiten zu Google Sheets oder legen Sie Tabellenblätter pro Artikel mit den Spalten an: Serial Number, Status, Mfg Date, Notes</translation>
+    </message>
+    <message>
+        <source>Match all worksheets to import</source>
+        <translation>Alle Tabellenblätter zuordnen, um zu importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Artikel auswählen...</translation>
+    </message>
+</context>
+<context>
     <name>ProductionItemBar</name>
     <message>
         <source>Item</source>
@@ -1586,6 +2016,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2391,49 @@
     <message>
         <source>all connected providers</source>
         <translation>allen verbundenen Anbietern</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>Menge &amp; Preise</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>z. B. Spule</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>Eigene Einheit</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Maßeinheit</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Meldebestand</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Bestellmenge</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2834,17 @@
     </message>
 </context>
 <context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>Lagerung</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
@@ -2492,10 +2980,6 @@
     <message>
         <source>Settings saved</source>
         <translation>Einstellungen gesichert</translation>
-    </message>
-    <message>
-        <source>Importing units from Google Sheets is not available yet</source>
-        <translation>Das Importieren von Einheiten aus Google Sheets ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Labels queued for reprint</source>

@@ -749,6 +749,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -830,6 +853,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>¿Eliminar el campo de componente &quot;%1&quot;? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>Detalles del componente</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>No hay campos de componente definidos. Añádalos en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1004,117 @@
     </message>
 </context>
 <context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizar con Square</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Vinculado automáticamente a su entrada del catálogo de Square. Desactivar la sincronización puede crear duplicados en la próxima importación.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Vincular a un artículo de Square</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Buscar artículos de Square...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Artículo de Square</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizar con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizar con Shopify</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Vinculado automáticamente a su producto de Shopify. Desactivar la sincronización puede crear duplicados en la próxima importación.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Vincular a un artículo de Shopify</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Buscar artículos de Shopify...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Artículo de Shopify</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Seguir números de serie</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Fabricado internamente</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Artículo mayorista</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Ubicación de Shopify</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Ubicación de Square</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Sin artículo minorista</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Buscar artículos...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Artículo minorista vinculado</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Datos del artículo vinculado</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Nota: la cantidad y el coste unitario están vinculados. El precio de venta es independiente: los artículos mayoristas suelen tener su propio precio.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Se vinculará con: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Cant.: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Coste: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Pedido: </translation>
+    </message>
+</context>
+<context>
     <name>FloatingDetailPanel</name>
     <message>
         <source>Qty: %1</source>
@@ -1071,6 +1220,106 @@
     <message>
         <source>Scan</source>
         <translation>Escanear</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCandidateRow</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Cant.: %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 unidades</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Serializado</translation>
+    </message>
+    <message>
+        <source>Not Serialized</source>
+        <translation>No serializado</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowDelegate</name>
+    <message>
+        <source>NEW</source>
+        <translation>NUEVA</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>ACTUALIZAR</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Coincide</translation>
+    </message>
+    <message>
+        <source>As text</source>
+        <translation>Como texto</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Sin coincidencia</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowsView</name>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Auto: %1</source>
+        <translation>Automático: %1</translation>
+    </message>
+    <message>
+        <source>Match to Customer</source>
+        <translation>Asignar a cliente</translation>
+    </message>
+    <message>
+        <source>Keep as Text</source>
+        <translation>Mantener como texto</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorksheetSection</name>
+    <message>
+        <source>Multiple items match &quot;%1&quot; — select one:</source>
+        <translation>Varios artículos coinciden con &quot;%1&quot;: elija uno:</translation>
+    </message>
+    <message>
+        <source>No matching item found</source>
+        <translation>No se encontró ningún artículo coincidente</translation>
+    </message>
+    <message>
+        <source>Match to:</source>
+        <translation>Asignar a:</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Nuevo artículo</translation>
+    </message>
+    <message>
+        <source>This item is not serialized. Importing will enable serial tracking.</source>
+        <translation>Este artículo no está serializado. Al importar se activará el seguimiento por número de serie.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>%1/%2 selected</source>
+        <translation>%1/%2 seleccionadas</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1577,10 @@
         <source>Download Template</source>
         <translation>Descargar plantilla</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1429,6 +1682,72 @@
     </message>
 </context>
 <context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Vincular a un artículo local</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Buscar artículos locales...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Artículo local</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coste unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Vincule esta importación de %1 a un artículo local para copiar su cantidad, coste unitario y precio de venta.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — sin SKU interno</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 no tiene SKU interno. Asígnele uno en el artículo local para poder vincularlo.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Se sincronizará desde: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>Al guardar, este artículo de %1 tomará la cantidad, el coste unitario y el precio de venta del artículo local.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Elegir imagen</translation>
+    </message>
+</context>
+<context>
     <name>MultiSelectionBar</name>
     <message>
         <source>— edit fields below, press Return or Apply All</source>
@@ -1486,6 +1805,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1498,6 +1828,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>No se encontró el servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Respuesta no válida del servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>No se pudo conectar con el servidor de impresión</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1907,87 @@
     </message>
 </context>
 <context>
+    <name>ProductionImportLauncher</name>
+    <message>
+        <source>Imported %1 unit</source>
+        <translation>%1 unidad importada</translation>
+    </message>
+    <message>
+        <source>Imported %1 units</source>
+        <translation>%1 unidades importadas</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Error de importación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewModel</name>
+    <message>
+        <source>%1 worksheet, %2 unit found</source>
+        <translation>%1 hoja, %2 unidad encontradas</translation>
+    </message>
+    <message>
+        <source>%1 worksheet, %2 units found</source>
+        <translation>%1 hoja, %2 unidades encontradas</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 unit found</source>
+        <translation>%1 hojas, %2 unidad encontradas</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 units found</source>
+        <translation>%1 hojas, %2 unidades encontradas</translation>
+    </message>
+    <message>
+        <source>Import %1 Unit</source>
+        <translation>Importar %1 unidad</translation>
+    </message>
+    <message>
+        <source>Import %1 Units</source>
+        <translation>Importar %1 unidades</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewView</name>
+    <message>
+        <source>Import Production Units</source>
+        <translation>Importar unidades de producción</translation>
+    </message>
+    <message>
+        <source>Import Serialized Units</source>
+        <translation>Importar unidades serializadas</translation>
+    </message>
+    <message>
+        <source>Search by serial number...</source>
+        <translation>Buscar por número de serie...</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>No per-item worksheets found</source>
+        <translation>No se encontraron hojas por artículo</translation>
+    </message>
+    <message>
+        <source>Push serialized units to Google Sheets first, or create per-item worksheets with columns: Serial Number, Status, Mfg Date, Notes</source>
+        <translation>Envíe primero las unidades serializadas a Google Sheets o cree hojas por artículo con las columnas: Serial Number, Status, Mfg Date, Notes</translation>
+    </message>
+    <message>
+        <source>Match all worksheets to import</source>
+        <translation>Asigne todas las hojas para importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Seleccione un artículo...</translation>
+    </message>
+</context>
+<context>
     <name>ProductionItemBar</name>
     <message>
         <source>Item</source>
@@ -1586,6 +2016,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Conecta primero Google Sheets</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2391,49 @@
     <message>
         <source>all connected providers</source>
         <translation>todos los proveedores conectados</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>Cantidad y precios</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>p. ej. bobina</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>Unidad personalizada</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Unidad de medida</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coste unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto de pedido</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Cantidad de pedido</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2834,17 @@
     </message>
 </context>
 <context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>Almacenamiento</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
@@ -2492,10 +2980,6 @@
     <message>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
-    </message>
-    <message>
-        <source>Importing units from Google Sheets is not available yet</source>
-        <translation>La importación de unidades desde Google Sheets aún no está disponible</translation>
     </message>
     <message>
         <source>Labels queued for reprint</source>

@@ -749,6 +749,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -830,6 +853,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>Détails du composant</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>Aucun champ de composant défini. Ajoutez-en dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter un champ</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1004,117 @@
     </message>
 </context>
 <context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Synchroniser avec Square</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Lié automatiquement à son entrée du catalogue Square. Désactiver la synchronisation peut créer des doublons à la prochaine importation.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Lier à un article Square</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Rechercher des articles Square...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Article Square</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Synchroniser avec Google Sheets</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Synchroniser avec Shopify</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Lié automatiquement à son produit Shopify. Désactiver la synchronisation peut créer des doublons à la prochaine importation.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Lier à un article Shopify</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Rechercher des articles Shopify...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Article Shopify</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Suivre les numéros de série</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Fabriqué en interne</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Article de gros</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Emplacement Shopify</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Emplacement Square</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Pas d’article de détail</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Rechercher des articles...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Article de détail lié</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Infos de l’article lié</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Remarque : la quantité et le coût unitaire sont liés. Le prix de vente est indépendant — les articles de gros ont généralement leur propre prix.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Sera lié à : </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Qté : </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Coût : </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Réappro. : </translation>
+    </message>
+</context>
+<context>
     <name>FloatingDetailPanel</name>
     <message>
         <source>Qty: %1</source>
@@ -1071,6 +1220,106 @@
     <message>
         <source>Scan</source>
         <translation>Scanner</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCandidateRow</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU : %1</translation>
+    </message>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qté : %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 unités</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>Sérialisé</translation>
+    </message>
+    <message>
+        <source>Not Serialized</source>
+        <translation>Non sérialisé</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowDelegate</name>
+    <message>
+        <source>NEW</source>
+        <translation>NOUVELLE</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>MISE À JOUR</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Correspondance</translation>
+    </message>
+    <message>
+        <source>As text</source>
+        <translation>En texte</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowsView</name>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Auto: %1</source>
+        <translation>Automatique : %1</translation>
+    </message>
+    <message>
+        <source>Match to Customer</source>
+        <translation>Associer à un client</translation>
+    </message>
+    <message>
+        <source>Keep as Text</source>
+        <translation>Garder en texte</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorksheetSection</name>
+    <message>
+        <source>Multiple items match &quot;%1&quot; — select one:</source>
+        <translation>Plusieurs articles correspondent à &quot;%1&quot; — choisissez-en un :</translation>
+    </message>
+    <message>
+        <source>No matching item found</source>
+        <translation>Aucun article correspondant</translation>
+    </message>
+    <message>
+        <source>Match to:</source>
+        <translation>Associer à :</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>Nouvel article</translation>
+    </message>
+    <message>
+        <source>This item is not serialized. Importing will enable serial tracking.</source>
+        <translation>Cet article n’est pas sérialisé. L’importation activera le suivi des numéros de série.</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>%1/%2 selected</source>
+        <translation>%1/%2 sélectionnées</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1577,10 @@
         <source>Download Template</source>
         <translation>Télécharger le modèle</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1429,6 +1682,72 @@
     </message>
 </context>
 <context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Lier à un article local</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Rechercher des articles locaux...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Article local</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Liez cette importation %1 à un article local pour copier sa quantité, son coût unitaire et son prix de vente.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — sans SKU interne</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 n’a pas de SKU interne. Définissez-en un sur l’article local pour permettre la liaison.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Sera synchronisé depuis : </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>À l’enregistrement, cet article %1 prendra la quantité, le coût unitaire et le prix de vente de l’article local.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>Supprimer l’image</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Choisir une image</translation>
+    </message>
+</context>
+<context>
     <name>MultiSelectionBar</name>
     <message>
         <source>— edit fields below, press Return or Apply All</source>
@@ -1486,6 +1805,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1498,6 +1828,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Serveur d’impression introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Réponse non valide du serveur d’impression</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Impossible de se connecter au serveur d’impression</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>La réponse du serveur d’impression est illisible : %1</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1907,87 @@
     </message>
 </context>
 <context>
+    <name>ProductionImportLauncher</name>
+    <message>
+        <source>Imported %1 unit</source>
+        <translation>%1 unité importée</translation>
+    </message>
+    <message>
+        <source>Imported %1 units</source>
+        <translation>%1 unités importées</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewModel</name>
+    <message>
+        <source>%1 worksheet, %2 unit found</source>
+        <translation>%1 feuille, %2 unité trouvées</translation>
+    </message>
+    <message>
+        <source>%1 worksheet, %2 units found</source>
+        <translation>%1 feuille, %2 unités trouvées</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 unit found</source>
+        <translation>%1 feuilles, %2 unité trouvées</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 units found</source>
+        <translation>%1 feuilles, %2 unités trouvées</translation>
+    </message>
+    <message>
+        <source>Import %1 Unit</source>
+        <translation>Importer %1 unité</translation>
+    </message>
+    <message>
+        <source>Import %1 Units</source>
+        <translation>Importer %1 unités</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewView</name>
+    <message>
+        <source>Import Production Units</source>
+        <translation>Importer des unités de production</translation>
+    </message>
+    <message>
+        <source>Import Serialized Units</source>
+        <translation>Importer des unités sérialisées</translation>
+    </message>
+    <message>
+        <source>Search by serial number...</source>
+        <translation>Rechercher par numéro de série...</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>No per-item worksheets found</source>
+        <translation>Aucune feuille par article trouvée</translation>
+    </message>
+    <message>
+        <source>Push serialized units to Google Sheets first, or create per-item worksheets with columns: Serial Number, Status, Mfg Date, Notes</source>
+        <translation>Envoyez d’abord les unités sérialisées vers Google Sheets, ou créez des feuilles par article avec les colonnes : Serial Number, Status, Mfg Date, Notes</translation>
+    </message>
+    <message>
+        <source>Match all worksheets to import</source>
+        <translation>Associez toutes les feuilles pour importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>Sélectionnez un article...</translation>
+    </message>
+</context>
+<context>
     <name>ProductionItemBar</name>
     <message>
         <source>Item</source>
@@ -1586,6 +2016,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Connectez d&apos;abord Google Sheets</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2391,49 @@
     <message>
         <source>all connected providers</source>
         <translation>tous les services connectés</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>Quantité et prix</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>ex. bobine</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>Unité personnalisée</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Unité de mesure</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Quantité de réapprovisionnement</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2834,17 @@
     </message>
 </context>
 <context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
@@ -2492,10 +2980,6 @@
     <message>
         <source>Settings saved</source>
         <translation>Réglages enregistrés</translation>
-    </message>
-    <message>
-        <source>Importing units from Google Sheets is not available yet</source>
-        <translation>L&apos;import d&apos;unités depuis Google Sheets n&apos;est pas encore disponible</translation>
     </message>
     <message>
         <source>Labels queued for reprint</source>

@@ -749,6 +749,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>分類</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -830,6 +853,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>部品フィールド「%1」を削除しますか？この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>部品の詳細</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>部品フィールドが定義されていません。設定で追加してください。</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1004,117 @@
     </message>
 </context>
 <context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>トラッキング</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Square と同期</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Square のカタログ項目に自動でリンクされています。同期を無効にすると、次回のインポートで重複が生じることがあります。</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Square の品目にリンク</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Square の品目を検索...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Square の品目</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Google Sheets と同期</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Shopify と同期</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Shopify の商品に自動でリンクされています。同期を無効にすると、次回のインポートで重複が生じることがあります。</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Shopify の品目にリンク</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Shopify の品目を検索...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Shopify の品目</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>シリアル番号を管理</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>自社製造</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>卸売品目</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Shopify のロケーション</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Square のロケーション</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>小売品目なし</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>品目を検索...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>リンクする小売品目</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>リンク先品目の情報</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>注: 数量と単価はリンクされます。販売価格は独立しており、卸売品目には通常独自の価格があります。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>リンク先: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>数量: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>原価: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>発注: </translation>
+    </message>
+</context>
+<context>
     <name>FloatingDetailPanel</name>
     <message>
         <source>Qty: %1</source>
@@ -1071,6 +1220,106 @@
     <message>
         <source>Scan</source>
         <translation>スキャン</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCandidateRow</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Qty: %1</source>
+        <translation>数量: %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 台</translation>
+    </message>
+    <message>
+        <source>Serialized</source>
+        <translation>シリアル管理</translation>
+    </message>
+    <message>
+        <source>Not Serialized</source>
+        <translation>シリアル管理なし</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowDelegate</name>
+    <message>
+        <source>NEW</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>As text</source>
+        <translation>テキストとして</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>一致なし</translation>
+    </message>
+</context>
+<context>
+    <name>ImportUnitRowsView</name>
+    <message>
+        <source>Units</source>
+        <translation>ユニット</translation>
+    </message>
+    <message>
+        <source>Auto: %1</source>
+        <translation>自動: %1</translation>
+    </message>
+    <message>
+        <source>Match to Customer</source>
+        <translation>顧客に一致させる</translation>
+    </message>
+    <message>
+        <source>Keep as Text</source>
+        <translation>テキストのままにする</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorksheetSection</name>
+    <message>
+        <source>Multiple items match &quot;%1&quot; — select one:</source>
+        <translation>&quot;%1&quot; に一致する品目が複数あります — 1 つ選択してください:</translation>
+    </message>
+    <message>
+        <source>No matching item found</source>
+        <translation>一致する品目が見つかりません</translation>
+    </message>
+    <message>
+        <source>Match to:</source>
+        <translation>割り当て先:</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>新規品目</translation>
+    </message>
+    <message>
+        <source>This item is not serialized. Importing will enable serial tracking.</source>
+        <translation>この品目はシリアル管理されていません。インポートするとシリアル管理が有効になります。</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>%1/%2 selected</source>
+        <translation>%1/%2 件選択</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1577,10 @@
         <source>Download Template</source>
         <translation>テンプレートをダウンロード</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1429,6 +1682,72 @@
     </message>
 </context>
 <context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>ローカル品目にリンク</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>ローカル品目を検索...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>ローカル品目</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>この %1 インポートをローカル品目にリンクすると、その数量・単価・販売価格がコピーされます。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — 内部SKUなし</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 には内部SKUがありません。リンクするには、先にローカル品目に設定してください。</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>同期元: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>保存すると、この %1 品目はローカル品目の数量・単価・販売価格を受け取ります。</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>画像を削除</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>画像を選択</translation>
+    </message>
+</context>
+<context>
     <name>MultiSelectionBar</name>
     <message>
         <source>— edit fields below, press Return or Apply All</source>
@@ -1486,6 +1805,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDFを保存</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF書類</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1498,6 +1828,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>プリントサーバが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>プリントサーバからの応答が無効です</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>プリントサーバに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>プリントサーバの応答を読み取れませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1907,87 @@
     </message>
 </context>
 <context>
+    <name>ProductionImportLauncher</name>
+    <message>
+        <source>Imported %1 unit</source>
+        <translation>%1 台をインポートしました</translation>
+    </message>
+    <message>
+        <source>Imported %1 units</source>
+        <translation>%1 台をインポートしました</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>インポートに失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewModel</name>
+    <message>
+        <source>%1 worksheet, %2 unit found</source>
+        <translation>%1 シート、%2 台が見つかりました</translation>
+    </message>
+    <message>
+        <source>%1 worksheet, %2 units found</source>
+        <translation>%1 シート、%2 台が見つかりました</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 unit found</source>
+        <translation>%1 シート、%2 台が見つかりました</translation>
+    </message>
+    <message>
+        <source>%1 worksheets, %2 units found</source>
+        <translation>%1 シート、%2 台が見つかりました</translation>
+    </message>
+    <message>
+        <source>Import %1 Unit</source>
+        <translation>%1 台をインポート</translation>
+    </message>
+    <message>
+        <source>Import %1 Units</source>
+        <translation>%1 台をインポート</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionImportPreviewView</name>
+    <message>
+        <source>Import Production Units</source>
+        <translation>生産ユニットのインポート</translation>
+    </message>
+    <message>
+        <source>Import Serialized Units</source>
+        <translation>シリアル管理ユニットのインポート</translation>
+    </message>
+    <message>
+        <source>Search by serial number...</source>
+        <translation>シリアル番号で検索...</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>No per-item worksheets found</source>
+        <translation>品目ごとのシートが見つかりません</translation>
+    </message>
+    <message>
+        <source>Push serialized units to Google Sheets first, or create per-item worksheets with columns: Serial Number, Status, Mfg Date, Notes</source>
+        <translation>先にシリアル管理ユニットを Google スプレッドシートに送信するか、次の列を持つ品目ごとのシートを作成してください: Serial Number, Status, Mfg Date, Notes</translation>
+    </message>
+    <message>
+        <source>Match all worksheets to import</source>
+        <translation>インポートするにはすべてのシートを割り当ててください</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Select an item...</source>
+        <translation>品目を選択...</translation>
+    </message>
+</context>
+<context>
     <name>ProductionItemBar</name>
     <message>
         <source>Item</source>
@@ -1586,6 +2016,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2391,49 @@
     <message>
         <source>all connected providers</source>
         <translation>接続中のすべてのサービス</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>数量と価格</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>例: スプール</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>カスタム単位</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>発注数量</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2834,17 @@
     </message>
 </context>
 <context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>保管</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
@@ -2492,10 +2980,6 @@
     <message>
         <source>Settings saved</source>
         <translation>設定を保存しました</translation>
-    </message>
-    <message>
-        <source>Importing units from Google Sheets is not available yet</source>
-        <translation>Google Sheetsからのユニットの読み込みはまだ利用できません</translation>
     </message>
     <message>
         <source>Labels queued for reprint</source>

@@ -1,5 +1,7 @@
 #include "Services/IntegrationService.h"
 
+#include "Models/QBInventoryItem.h"
+#include "Models/QBSerializedUnit.h"
 #include "Platform/Clock.h"
 #include "Services/ProviderDisplayName.h"
 
@@ -20,6 +22,43 @@ void IntegrationService::setErrorMessage(const std::optional<QString>& message)
         return;
     m_errorMessage = message;
     Q_EMIT errorMessageChanged();
+}
+
+namespace {
+
+template <typename T>
+bool replace(T& held, const T& value)
+{
+    if (held == value)
+        return false;
+    held = value;
+    return true;
+}
+
+}
+
+void IntegrationService::setShopifyConfig(const std::optional<ProviderConfigDTO>& config)
+{
+    if (replace(m_shopifyConfig, config))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::setSquareConfig(const std::optional<ProviderConfigDTO>& config)
+{
+    if (replace(m_squareConfig, config))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::setShopifyLocations(const QList<LocationDTO>& locations)
+{
+    if (replace(m_shopifyLocations, locations))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::setSquareLocations(const QList<LocationDTO>& locations)
+{
+    if (replace(m_squareLocations, locations))
+        Q_EMIT providerSettingsChanged();
 }
 
 void IntegrationService::handleCallback(const QUrl& url)
@@ -101,4 +140,38 @@ QCoro::Task<> IntegrationService::propagateAndPushLinkedItems(QBInventoryItem*)
     // Copying the item into its linked and wholesale items, and pushing the
     // imports among them, comes with the provider catalog syncs.
     co_return;
+}
+
+QSet<QString> IntegrationService::knownSerialNumbers(const QBInventoryItem& item)
+{
+    QSet<QString> serials;
+    for (const QBSerializedUnit* unit : item.serializedUnits()) {
+        if (!unit->isDeleted() && unit->syncStatus() != SyncStatus::Deleted)
+            serials.insert(unit->serialNumber());
+    }
+    return serials;
+}
+
+QCoro::Task<QList<IntegrationService::WorksheetImportGroup>> IntegrationService::fetchProductionPreview()
+{
+    const QString reason = m_container ? QStringLiteral("Reading worksheets from Google Sheets is not available yet")
+                                       : QStringLiteral("Model container not available");
+    // Reading the worksheets comes with the Google Sheets sync.
+    setErrorMessage(QStringLiteral("Production preview failed: ") + reason);
+    co_return {};
+}
+
+QCoro::Task<SyncResult> IntegrationService::importProductionUnits(QList<WorksheetImportGroup> groups)
+{
+    if (!m_container)
+        co_return SyncResult::failure(QStringLiteral("Google"), QStringLiteral("Model container not available"));
+    const QString integration = QStringLiteral("Google Sheets");
+    const bool anyToImport = std::any_of(groups.cbegin(), groups.cend(), [](const WorksheetImportGroup& group) {
+        return group.matchedItem && std::any_of(group.units.cbegin(), group.units.cend(),
+                                                [](const ProductionImportUnit& unit) { return unit.selected; });
+    });
+    if (!anyToImport)
+        co_return SyncResult{integration, true, 0, 0, {}, {}, Clock::now()};
+    // Writing the units comes with the Google Sheets sync.
+    co_return SyncResult::failure(integration, QStringLiteral("Importing production units is not available yet"));
 }

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "Platform/Store/PersistentIdentifier.h"
 #include "Services/ImportPreviewItem.h"
+#include "Services/LocationDTO.h"
+#include "Services/ProviderConfigDTO.h"
 #include "Services/SyncDirection.h"
 #include "Services/SyncResult.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QUrl>
 
 #include <QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ModelContainer;
+class ModelContext;
 class QBInventoryItem;
 
 // Connections to Shopify, Square and Google Sheets and the syncs over them.
@@ -28,7 +35,54 @@ public:
     using ItemProgress = std::function<void(const QString& name, const std::optional<QByteArray>& imageData,
                                             int current, int total)>;
 
+    // One row offered for import into production. Every cell is held as
+    // text; the preview changes only the last four fields.
+    struct ProductionImportUnit {
+        // "<worksheet title>-<row index>" for a worksheet row.
+        QString id;
+        QString serialNumber;
+        QString status;
+        std::optional<QString> manufacturedDate;
+        std::optional<QString> notes;
+        std::optional<QString> itemColor;
+        std::optional<QString> dealer;
+        std::optional<QString> customer;
+        std::optional<QString> revision;
+        // Production field name to its value text.
+        QMap<QString, QString> customFields;
+        // No live unit of the matched item has this serial number.
+        bool isNew = true;
+        bool selected = true;
+        // A QBCustomer the user chose in the preview.
+        std::optional<PersistentIdentifier> resolvedCustomerId;
+        bool useCustomerAsText = false;
+    };
+
+    // The units of one worksheet, or of one item group of a production CSV
+    // file, with the item they are to be imported into. Items are compared
+    // by persistent identifier: they may come from different contexts.
+    struct WorksheetImportGroup {
+        QString id;
+        QString worksheetName;
+        QBInventoryItem* matchedItem = nullptr;
+        // The items carrying the worksheet's name when several do.
+        QList<QBInventoryItem*> candidateItems;
+        bool needsMatch = true;
+        // The matched item does not track serial numbers yet: the import turns it on.
+        bool needsSerialization = false;
+        QList<ProductionImportUnit> units;
+        // The reader's own context, kept alive while a group holds its items;
+        // empty when they live in a context that outlives the group.
+        std::shared_ptr<ModelContext> itemsContext;
+    };
+
     static IntegrationService& shared();
+
+    // The serial numbers of the item's live units, exact text: what the
+    // preview marks as an update and the import updates in place. A
+    // soft-deleted unit's serial counts as new, so it is imported again
+    // rather than written into a unit that stays deleted.
+    static QSet<QString> knownSerialNumbers(const QBInventoryItem& item);
 
     ModelContainer* modelContainer() const { return m_container; }
     void setModelContainer(ModelContainer* container) { m_container = container; }
@@ -38,6 +92,17 @@ public:
     bool shopifyConnected() const { return m_shopifyConnected; }
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     void setErrorMessage(const std::optional<QString>& message);
+
+    // The providers' settings and store locations, as the connection screens
+    // load them; absent and empty until then.
+    std::optional<ProviderConfigDTO> shopifyConfig() const { return m_shopifyConfig; }
+    std::optional<ProviderConfigDTO> squareConfig() const { return m_squareConfig; }
+    QList<LocationDTO> shopifyLocations() const { return m_shopifyLocations; }
+    QList<LocationDTO> squareLocations() const { return m_squareLocations; }
+    void setShopifyConfig(const std::optional<ProviderConfigDTO>& config);
+    void setSquareConfig(const std::optional<ProviderConfigDTO>& config);
+    void setShopifyLocations(const QList<LocationDTO>& locations);
+    void setSquareLocations(const QList<LocationDTO>& locations);
 
     // The application URL that ends a backend OAuth flow
     // ("…://integration-callback?provider=square&status=success"): success
@@ -67,16 +132,34 @@ public:
     // hold yet is left alone.
     QCoro::Task<> propagateAndPushLinkedItems(QBInventoryItem* item);
 
+    // The per-item worksheets of the connected spreadsheet as import groups.
+    // Never throws: a failure sets errorMessage() ("Production preview
+    // failed: " and why) and gives no group.
+    QCoro::Task<QList<WorksheetImportGroup>> fetchProductionPreview();
+    // Creates or updates the selected units of every group that has an
+    // item, in a context of its own. Never throws: failures come back inside
+    // the result.
+    QCoro::Task<SyncResult> importProductionUnits(QList<WorksheetImportGroup> groups);
+
 Q_SIGNALS:
     void connectionsChanged();
     void errorMessageChanged();
+    // A provider's settings or its list of locations changed.
+    void providerSettingsChanged();
+
+protected:
+    // One instance per process; tests make stand-ins.
+    IntegrationService() = default;
 
 private:
-    IntegrationService() = default;
 
     ModelContainer* m_container = nullptr;
     bool m_googleConnected = false;
     bool m_squareConnected = false;
     bool m_shopifyConnected = false;
     std::optional<QString> m_errorMessage;
+    std::optional<ProviderConfigDTO> m_shopifyConfig;
+    std::optional<ProviderConfigDTO> m_squareConfig;
+    QList<LocationDTO> m_shopifyLocations;
+    QList<LocationDTO> m_squareLocations;
 };

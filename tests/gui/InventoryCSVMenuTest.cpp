@@ -6,6 +6,7 @@
 
 #include "Models/QBCategory.h"
 #include "Models/QBInventoryItem.h"
+#include "Platform/DocumentOpener.h"
 #include "Platform/UserDefaults.h"
 #include "Services/SyncManager.h"
 #include "Views/Inventory/InventoryListModel.h"
@@ -23,6 +24,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,16 @@ QAction* entry(const QToolButton* button, const QString& text)
     }
     return nullptr;
 }
+
+class RecordingOpener : public DocumentOpener {
+public:
+    QList<QUrl> opened;
+    bool open(const QUrl& file) override
+    {
+        opened.append(file);
+        return true;
+    }
+};
 
 class InventoryCSVMenuTest : public ::testing::Test {
 protected:
@@ -96,6 +110,14 @@ protected:
         EXPECT_FALSE(model().activeSheet());
     }
 
+    void addBolts(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            store.context().create<QBInventoryItem>(u"Bolt %1"_s.arg(i, 3, 10, QChar(u'0')), u"B-%1"_s.arg(i), i,
+                                                    Decimal(1), 0, 0);
+        store.context().create<QBInventoryItem>(u"Hammer"_s, u"H-1"_s, 1, Decimal(1), 0, 0);
+    }
+
     TempStore store;
     ToastManager toasts;
     SyncManager manager;
@@ -118,15 +140,13 @@ TEST_F(InventoryCSVMenuTest, ToolbarHoldsFiveItemsInOrderAndTheCSVMenu)
     QStringList texts;
     for (const QAction* action : view->csvButton()->menu()->actions())
         texts.append(action->isSeparator() ? u"-"_s : action->text());
-    EXPECT_EQ(texts, (QStringList{u"Export CSV"_s, u"Import CSV"_s, u"-"_s, u"Download Template"_s}));
+    EXPECT_EQ(texts, (QStringList{u"Export CSV"_s, u"Import CSV"_s, u"-"_s, u"Download Template"_s, u"-"_s,
+                                  u"Print"_s}));
 }
 
 TEST_F(InventoryCSVMenuTest, ExportCoversEveryMatchingRowInOrderAndTheTemplateIsTheHeaderLine)
 {
-    for (int i = 1; i <= 250; ++i)
-        store.context().create<QBInventoryItem>(u"Bolt %1"_s.arg(i, 3, 10, QChar(u'0')), u"B-%1"_s.arg(i), i,
-                                                Decimal(1), 0, 0);
-    store.context().create<QBInventoryItem>(u"Hammer"_s, u"H-1"_s, 1, Decimal(1), 0, 0);
+    addBolts(250);
     open();
     view->searchField()->setText(u"bolt"_s);
     ASSERT_EQ(model().filteredItems().size(), 100);
@@ -239,4 +259,29 @@ TEST_F(InventoryCSVMenuTest, FailedImportReportsAndLeavesNothingForTheNextSave)
     EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT count(*) FROM QBInventoryItem"_s, 0),
               QStringList{u"0"_s});
     EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT count(*) FROM QBCategory"_s, 0), QStringList{u"0"_s});
+}
+
+TEST_F(InventoryCSVMenuTest, PrintReportsEveryMatchingRowInOrder)
+{
+    const QByteArray previousTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.path().toUtf8());
+    RecordingOpener opener;
+    DocumentOpener* previousOpener = DocumentOpener::replace(&opener);
+    addBolts(250);
+    open();
+    view->searchField()->setText(u"bolt"_s);
+    ASSERT_EQ(model().filteredItems().size(), 100);
+
+    view->printAction()->trigger();
+    const QString path = dir.path() + u"/quenbridge-"_s + QString::number(geteuid()) + u"/Inventory_Report.html"_s;
+    ASSERT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString report = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(report.count(u"<td>Bolt "_s), 250);
+    EXPECT_FALSE(report.contains(u"Hammer"_s));
+    EXPECT_LT(report.indexOf(u"<td>Bolt 001</td>"_s), report.indexOf(u"<td>Bolt 250</td>"_s));
+
+    DocumentOpener::replace(previousOpener);
+    qputenv("TMPDIR", previousTmp);
 }

@@ -71,6 +71,9 @@ public:
     bool showsPagingFooter() const { return m_visibleLimit < m_cachedFilteredItems.size(); }
     // "Showing 100 of 250".
     QString pagingText() const;
+    // The inventory report of every matching row in order (not only the
+    // page), opened in the browser to print.
+    void printReport() const;
 
     QSet<ColumnID> visibleColumns() const;
     void setColumnVisible(ColumnID column, bool visible);

@@ -230,11 +230,14 @@ void InventoryListView::buildCSVMenu()
     m_importCSV = menu->addAction(symbol("square.and.arrow.down"), QString());
     menu->addSeparator();
     m_downloadTemplate = menu->addAction(symbol("doc.text"), QString());
+    menu->addSeparator();
+    m_print = menu->addAction(symbol("printer"), QString());
     // Every row the search and the tab select, not only the loaded page.
     connect(m_exportCSV, &QAction::triggered, this,
             [this] { m_csvActions->exportItems(m_model->cachedFilteredItems()); });
     connect(m_importCSV, &QAction::triggered, m_csvActions, &InventoryCSVActions::importCSV);
     connect(m_downloadTemplate, &QAction::triggered, m_csvActions, &InventoryCSVActions::saveTemplate);
+    connect(m_print, &QAction::triggered, m_model, &InventoryListModel::printReport);
     m_csv->setMenu(menu);
 }
 
@@ -552,6 +555,7 @@ void InventoryListView::retranslate()
 {
     m_search->setPlaceholderText(tr("Search by name, SKU, category, location..."));
     m_header->setTitle(tr("Inventory"));
+    m_print->setText(tr("Print"));
     setWindowTitle(tr("Inventory"));
     for (const InventoryTab tab : {InventoryTab::Products, InventoryTab::Components})
         m_tabs->button(int(tab))->setText(InventoryTabText::label(tab));

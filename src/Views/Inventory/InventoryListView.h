@@ -44,6 +44,8 @@ public:
 
     InventoryListModel& model() const { return *m_model; }
     QLineEdit* searchField() const { return m_search; }
+    // The CSV menu's "Print".
+    QAction* printAction() const { return m_print; }
     QPushButton* tabButton(int tab) const;
     InventoryTableView* table() const { return m_table; }
     InventoryPagingFooter* pagingFooter() const { return m_footer; }
@@ -95,6 +97,7 @@ private:
 
     InventoryListModel* m_model;
     QLineEdit* m_search = nullptr;
+    QAction* m_print = nullptr;
     PageHeader* m_header = nullptr;
     QButtonGroup* m_tabs = nullptr;
     InventoryTableView* m_table = nullptr;

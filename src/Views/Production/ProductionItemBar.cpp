@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -26,7 +27,13 @@ ProductionItemBar::ProductionItemBar(ProductionScreenModel& screen, QWidget* par
     , m_fields(new QPushButton(this))
     , m_import(new QPushButton(this))
     , m_printQueue(new QPushButton(this))
+    , m_importProgress(new QProgressBar(m_import))
+    , m_print(new QPushButton(this))
 {
+    // No range: the bar shows work under way without a measure.
+    m_importProgress->setRange(0, 0);
+    m_importProgress->setTextVisible(false);
+    m_importProgress->hide();
     setObjectName(QStringLiteral("productionItemBar"));
     m_picker->setMaximumWidth(kPickerWidth);
     m_picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -39,6 +46,7 @@ ProductionItemBar::ProductionItemBar(ProductionScreenModel& screen, QWidget* par
     layout->addWidget(m_fields);
     layout->addWidget(m_import);
     layout->addWidget(m_printQueue);
+    layout->addWidget(m_print);
 
     connect(m_picker, &QComboBox::activated, this, [this](int index) {
         const QList<QBInventoryItem*>& items = m_screen.serializedItems();
@@ -50,6 +58,7 @@ ProductionItemBar::ProductionItemBar(ProductionScreenModel& screen, QWidget* par
     connect(m_import, &QPushButton::clicked, &m_screen, &ProductionScreenModel::loadProductionImport);
     connect(m_printQueue, &QPushButton::clicked, this,
             [this] { m_screen.setShowing(ProductionScreenModel::Sheet::PrintQueue, true); });
+    connect(m_print, &QPushButton::clicked, &m_screen, &ProductionScreenModel::printReport);
     connect(&m_screen, &ProductionScreenModel::serializedItemsChanged, this, &ProductionItemBar::refreshItems);
     connect(&m_screen, &ProductionScreenModel::selectedItemChanged, this, &ProductionItemBar::refreshItems);
     connect(&m_screen, &ProductionScreenModel::importAvailabilityChanged, this,
@@ -76,8 +85,8 @@ void ProductionItemBar::retranslate()
 {
     m_picker->setAccessibleName(tr("Item"));
     m_fields->setText(tr("Fields"));
-    m_import->setText(tr("Import from Sheets"));
     m_printQueue->setText(tr("Print Queue"));
+    m_print->setText(tr("Print"));
     refreshItems();
     refreshImportButton();
 }
@@ -100,7 +109,15 @@ void ProductionItemBar::refreshItems()
 void ProductionItemBar::refreshImportButton()
 {
     const bool connected = m_screen.googleConnected();
-    m_import->setEnabled(connected && !m_screen.isLoadingProductionImport());
+    const bool loading = m_screen.isLoadingProductionImport();
+    if (loading)
+        m_import->setMinimumWidth(m_import->width());
+    else
+        m_import->setMinimumWidth(0);
+    m_import->setText(loading ? QString() : tr("Import from Sheets"));
+    m_importProgress->setGeometry(m_import->rect().adjusted(kSpacing, kSpacing, -kSpacing, -kSpacing));
+    m_importProgress->setVisible(loading);
+    m_import->setEnabled(connected && !loading);
     m_import->setToolTip(connected ? tr("Import serialized units from Google Sheets")
                                    : tr("Connect Google Sheets first"));
 }
@@ -111,4 +128,5 @@ void ProductionItemBar::refreshIcons()
     m_fields->setIcon(SymbolImage::icon(QStringLiteral("slider.horizontal.3"), color));
     m_import->setIcon(SymbolImage::icon(QStringLiteral("arrow.down.doc.fill"), color));
     m_printQueue->setIcon(SymbolImage::icon(QStringLiteral("printer"), color));
+    m_print->setIcon(SymbolImage::icon(QStringLiteral("printer"), color));
 }

@@ -4,6 +4,7 @@
 
 class ProductionScreenModel;
 class QComboBox;
+class QProgressBar;
 class QPushButton;
 
 // The Serials tab's top row on the surface colour: the picker of the
@@ -21,6 +22,9 @@ public:
     QPushButton* fieldsButton() const { return m_fields; }
     QPushButton* importButton() const { return m_import; }
     QPushButton* printQueueButton() const { return m_printQueue; }
+    // Shown over the import button, in place of its label, while the worksheets are read.
+    QProgressBar* importProgress() const { return m_importProgress; }
+    QPushButton* printButton() const { return m_print; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,4 +41,6 @@ private:
     QPushButton* m_fields;
     QPushButton* m_import;
     QPushButton* m_printQueue;
+    QProgressBar* m_importProgress;
+    QPushButton* m_print;
 };

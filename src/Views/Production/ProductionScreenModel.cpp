@@ -7,6 +7,7 @@
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/IntegrationService.h"
+#include "Services/PrintService.h"
 #include "Views/Production/BulkUnitEdit.h"
 #include "Views/Production/UnitActions.h"
 #include "Views/Production/UnitQuickAdd.h"
@@ -22,6 +23,7 @@ ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationS
     , m_quickAdder(new UnitQuickAdd(*this, printQueue, this))
     , m_unitActions(std::make_unique<UnitActions>(*this, printQueue))
     , m_bulkEditor(new BulkUnitEdit(*this, this))
+    , m_productionImport(new ProductionImportLauncher(toasts, ProductionImportCalls::over(integrations), this))
 {
     m_quickAdd.date = Clock::now();
     readSerializedItems();
@@ -29,6 +31,10 @@ ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationS
     connect(&m_context, &ModelContext::objectsDidChange, this, &ProductionScreenModel::onObjectsChanged);
     connect(&m_integrations, &IntegrationService::connectionsChanged, this,
             &ProductionScreenModel::importAvailabilityChanged);
+    connect(m_productionImport, &ProductionImportLauncher::loadingChanged, this,
+            &ProductionScreenModel::importAvailabilityChanged);
+    connect(m_productionImport, &ProductionImportLauncher::previewReady, this,
+            [this] { setShowing(Sheet::ProductionImport, true); });
 }
 
 ProductionScreenModel::~ProductionScreenModel() = default;
@@ -225,8 +231,14 @@ bool ProductionScreenModel::googleConnected() const
 
 void ProductionScreenModel::loadProductionImport()
 {
-    if (m_loadingProductionImport || !googleConnected())
-        return;
-    m_toasts.show(QT_TRANSLATE_NOOP("Toast", "Importing units from Google Sheets is not available yet"),
-                  QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+    if (googleConnected())
+        m_productionImport->loadProductionImport();
+}
+
+void ProductionScreenModel::printReport() const
+{
+    const QBInventoryItem* item = selectedItem();
+    const QString itemName = item ? item->name() : QStringLiteral("All");
+    PrintService::printHTML(PrintService::productionReportHTML(filteredAndSortedUnits(), itemName),
+                            QStringLiteral("Production Report"));
 }

@@ -3,6 +3,7 @@
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Services/PrintQueueService.h"
+#include "Views/Production/ProductionImportLauncher.h"
 #include "Views/Production/ProductionQueries.h"
 #include "Views/Production/ProductionSortField.h"
 #include "Views/Production/ProductionTab.h"
@@ -113,10 +114,14 @@ public:
     void setShowing(Sheet sheet, bool showing);
 
     bool googleConnected() const;
-    bool isLoadingProductionImport() const { return m_loadingProductionImport; }
+    bool isLoadingProductionImport() const { return m_productionImport->isLoading(); }
     // Reads the worksheets of the connected spreadsheet into the import
-    // preview. Not available in this version: it says so by a toast.
+    // preview, which opens once they are read.
     void loadProductionImport();
+    // The import groups the preview edits, their loading and their import.
+    ProductionImportLauncher& productionImport() const { return *m_productionImport; }
+    // The report of the units the table lists, opened in the browser to print.
+    void printReport() const;
 
 Q_SIGNALS:
     void activeTabChanged();
@@ -159,5 +164,5 @@ private:
     std::unique_ptr<UnitActions> m_unitActions;
     BulkUnitEdit* m_bulkEditor;
     QSet<Sheet> m_sheets;
-    bool m_loadingProductionImport = false;
+    ProductionImportLauncher* m_productionImport;
 };

@@ -7,6 +7,7 @@
 #include "Views/Production/PrintQueueSheet.h"
 #include "Views/Production/ProductionCsvMenu.h"
 #include "Views/Production/ProductionFieldsManager.h"
+#include "Views/Production/ProductionImportPreviewView.h"
 #include "Views/Production/ProductionItemBar.h"
 #include "Views/Production/ProductionOrderListView.h"
 #include "Views/Production/ProductionUnitsPane.h"
@@ -223,6 +224,8 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
         dialog = new ProductionFieldsManager(m_model->modelContext(), m_model->toastManager(), this);
     else if (sheet == Sheet::PrintQueue)
         dialog = new PrintQueueSheet(this);
+    else if (sheet == Sheet::ProductionImport)
+        dialog = buildProductionImportPreview();
     else if (sheet == Sheet::Duplicates && m_model->selectedItem())
         dialog = new DuplicateSerialView(*m_model->selectedItem(), m_model->modelContext(), m_model->toastManager(),
                                          this);
@@ -236,4 +239,18 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
     });
     m_sheet = dialog;
     dialog->open();
+}
+
+QDialog* ProductionView::buildProductionImportPreview()
+{
+    ProductionImportLauncher& launcher = m_model->productionImport();
+    auto onImport = [model = m_model](const QList<ProductionImportLauncher::Group>& groups) {
+        QList<ProductionImportLauncher::Group> confirmed = groups;
+        // The sheet goes first; the import runs on without it and reports by a toast.
+        model->setShowing(ProductionScreenModel::Sheet::ProductionImport, false);
+        model->productionImport().performProductionImport(std::move(confirmed));
+    };
+    // The groups stay with the screen, edits and all, until the next load.
+    auto onCancel = [model = m_model] { model->setShowing(ProductionScreenModel::Sheet::ProductionImport, false); };
+    return new ProductionImportPreviewView(m_model->modelContext(), launcher.groups(), onImport, onCancel, this);
 }

@@ -13,6 +13,7 @@ class ProductionCsvMenu;
 class ProductionItemBar;
 class ProductionOrderListView;
 class ProductionUnitsPane;
+class QDialog;
 class QLabel;
 class QStackedWidget;
 class QTabBar;
@@ -56,6 +57,7 @@ private:
     void refreshTab();
     void refreshSerials();
     void present(ProductionScreenModel::Sheet sheet, bool showing);
+    QDialog* buildProductionImportPreview();
 
     ProductionScreenModel* m_model;
     PageHeader* m_header;

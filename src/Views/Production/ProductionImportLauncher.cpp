@@ -1,0 +1,71 @@
+#include "Views/Production/ProductionImportLauncher.h"
+
+#include "Views/Shared/ToastManager.h"
+
+#include <QPointer>
+
+namespace {
+
+QCoro::Task<> readPreview(QPointer<ProductionImportLauncher> launcher, ProductionImportCalls calls,
+                          std::function<void(ProductionImportLauncher&, ProductionImportCalls::Preview)> finish)
+{
+    ProductionImportCalls::Preview preview = co_await calls.fetchProductionPreview();
+    // The screen may have been left while the worksheets were read.
+    if (launcher)
+        finish(*launcher, std::move(preview));
+}
+
+QCoro::Task<> runImport(QList<ProductionImportLauncher::Group> groups, ProductionImportCalls calls,
+                        ToastManager* toasts)
+{
+    const SyncResult result = co_await calls.importProductionUnits(std::move(groups));
+    if (result.success) {
+        const int count = result.itemsPulled;
+        toasts->show((count == 1 ? ProductionImportLauncher::tr("Imported %1 unit")
+                                 : ProductionImportLauncher::tr("Imported %1 units"))
+                         .arg(count),
+                     QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
+    } else {
+        toasts->show(ProductionImportLauncher::tr("Import failed: %1").arg(result.errors.join(QStringLiteral(", "))),
+                     QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+    }
+}
+
+}
+
+ProductionImportLauncher::ProductionImportLauncher(ToastManager& toasts, ProductionImportCalls calls, QObject* parent)
+    : QObject(parent)
+    , m_toasts(toasts)
+    , m_calls(std::move(calls))
+    , m_groups(new ProductionImportGroups(this))
+{
+}
+
+void ProductionImportLauncher::loadProductionImport()
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+    Q_EMIT loadingChanged();
+    readPreview(this, m_calls, [](ProductionImportLauncher& launcher, ProductionImportCalls::Preview preview) {
+        launcher.finishLoad(std::move(preview));
+    });
+}
+
+void ProductionImportLauncher::finishLoad(ProductionImportCalls::Preview preview)
+{
+    m_loading = false;
+    Q_EMIT loadingChanged();
+    // An empty preview would hide why nothing was read.
+    if (preview.errorMessage) {
+        m_toasts.show(*preview.errorMessage, QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+        return;
+    }
+    m_groups->replace(std::move(preview.groups));
+    Q_EMIT previewReady();
+}
+
+QCoro::Task<> ProductionImportLauncher::performProductionImport(QList<Group> groups) const
+{
+    return runImport(std::move(groups), m_calls, &m_toasts);
+}
