@@ -2670,6 +2670,10 @@
         <source>Data</source>
         <translation>Daten</translation>
     </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>AA-Vorlagen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2707,6 +2711,29 @@
     <message>
         <source>Marrowind Gear™</source>
         <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>Unterschrift speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>Unterschreiben Sie unten</translation>
     </message>
 </context>
 <context>
@@ -3025,6 +3052,10 @@
         <source>Order deleted</source>
         <translation>Auftrag gelöscht</translation>
     </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Vorlage gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>
@@ -3101,6 +3132,168 @@
     <message>
         <source>Select all</source>
         <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>Checklistenpunkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>Checklistenpunkt</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>Ein Notizfeld einfügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Eigenes Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>Feldbezeichnung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>Optionen (durch Kommas getrennt)</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>Checklistenpunkte</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Vorlagendetails</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>Standardtitel</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>Standardbeschreibung</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>Standardnotizen</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>Kopfzeile / Bedingungen</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>%1 Checkliste</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 Felder</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>Vorlage &quot;%1&quot; löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>Keine Vorlagen</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>Erstellen Sie Arbeitsauftragsvorlagen, um häufige Aufgaben zu beschleunigen.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -3554,6 +3747,14 @@
     <message>
         <source>Import Complete</source>
         <translation>Import abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Arbeitsauftragsvorlagen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>

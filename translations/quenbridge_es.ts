@@ -2670,6 +2670,10 @@
         <source>Data</source>
         <translation>Datos</translation>
     </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>Plantillas de OT</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2707,6 +2711,29 @@
     <message>
         <source>Marrowind Gear™</source>
         <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>Guardar firma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>Dibuje su firma abajo</translation>
     </message>
 </context>
 <context>
@@ -3025,6 +3052,10 @@
         <source>Order deleted</source>
         <translation>Orden eliminada</translation>
     </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Plantilla guardada</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>
@@ -3101,6 +3132,168 @@
     <message>
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>Añadir elemento de lista</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>Elemento de lista</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Campo de texto</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>Incluir un campo de notas</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Añadir campo personalizado</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>Etiqueta del campo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>Opciones (separadas por comas)</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>Editar plantilla</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>Elementos de la lista</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campos personalizados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Detalles de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>Título predeterminado</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>Descripción predeterminada</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>Notas predeterminadas</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>Encabezado / Condiciones</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>%1 de lista</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 campos</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>¿Eliminar la plantilla &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>No hay plantillas</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>Cree plantillas de órdenes de trabajo para agilizar las tareas habituales.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Eliminar plantilla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -3554,6 +3747,14 @@
     <message>
         <source>Import Complete</source>
         <translation>Importación completada</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Plantillas de órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>

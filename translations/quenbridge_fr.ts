@@ -2670,6 +2670,10 @@
         <source>Data</source>
         <translation>Données</translation>
     </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>Modèles d’OT</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2707,6 +2711,29 @@
     <message>
         <source>Marrowind Gear™</source>
         <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>Enregistrer la signature</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>Dessinez votre signature ci-dessous</translation>
     </message>
 </context>
 <context>
@@ -3025,6 +3052,10 @@
         <source>Order deleted</source>
         <translation>Ordre supprimé</translation>
     </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Modèle enregistré</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>
@@ -3101,6 +3132,168 @@
     <message>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>Ajouter un élément de liste</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>Élément de liste</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Champ de texte</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>Inclure un champ de notes</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Ajouter un champ personnalisé</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>Libellé du champ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>Options (séparées par des virgules)</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>Modifier le modèle</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Ajouter un modèle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>Éléments de la liste</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Détails du modèle</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>Titre par défaut</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>Description par défaut</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>Notes par défaut</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>En-tête / Conditions</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>%1 liste</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 champs</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>Supprimer le modèle &quot;%1&quot; ?</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Ajouter un modèle</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>Aucun modèle</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>Créez des modèles d’ordres de travail pour accélérer les tâches courantes.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le modèle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -3554,6 +3747,14 @@
     <message>
         <source>Import Complete</source>
         <translation>Importation terminée</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Modèles d’ordres de travail</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>

@@ -2670,6 +2670,10 @@
         <source>Data</source>
         <translation>Dati</translation>
     </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>Modelli OdL</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2707,6 +2711,29 @@
     <message>
         <source>Marrowind Gear™</source>
         <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>Salva firma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>Disegna la tua firma qui sotto</translation>
     </message>
 </context>
 <context>
@@ -3025,6 +3052,10 @@
         <source>Order deleted</source>
         <translation>Ordine eliminato</translation>
     </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Modello salvato</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>
@@ -3101,6 +3132,168 @@
     <message>
         <source>Select all</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>Aggiungi voce di checklist</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>Voce di checklist</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Campo di testo</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>Includi un campo note</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>Aggiungi campo personalizzato</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>Etichetta del campo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>Opzioni (separate da virgole)</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>Modifica modello</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Aggiungi modello</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>Voci della checklist</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Dettagli del modello</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>Valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>Titolo predefinito</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>Descrizione predefinita</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>Note predefinite</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>Intestazione / Condizioni</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>%1 checklist</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 campi</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>Eliminare il modello &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Aggiungi modello</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>Nessun modello</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>Crea modelli di ordini di lavoro per velocizzare le attività comuni.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Elimina modello</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -3554,6 +3747,14 @@
     <message>
         <source>Import Complete</source>
         <translation>Importazione completata</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Modelli di ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>

@@ -2670,6 +2670,10 @@
         <source>Data</source>
         <translation>データ</translation>
     </message>
+    <message>
+        <source>WO Templates</source>
+        <translation>作業指示書テンプレート</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2707,6 +2711,29 @@
     <message>
         <source>Marrowind Gear™</source>
         <translation>Marrowind Gear™</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCaptureView</name>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Save Signature</source>
+        <translation>署名を保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Draw your signature below</source>
+        <translation>下に署名してください</translation>
     </message>
 </context>
 <context>
@@ -3025,6 +3052,10 @@
         <source>Order deleted</source>
         <translation>オーダーを削除しました</translation>
     </message>
+    <message>
+        <source>Template saved</source>
+        <translation>テンプレートを保存しました</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>
@@ -3101,6 +3132,168 @@
     <message>
         <source>Select all</source>
         <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateChecklistEditor</name>
+    <message>
+        <source>Add Checklist Item</source>
+        <translation>チェックリスト項目を追加</translation>
+    </message>
+    <message>
+        <source>Checklist item</source>
+        <translation>チェックリスト項目</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>テキストフィールド</translation>
+    </message>
+    <message>
+        <source>Include a notes text field</source>
+        <translation>メモ欄を含める</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFieldsEditor</name>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Add Custom Field</source>
+        <translation>カスタムフィールドを追加</translation>
+    </message>
+    <message>
+        <source>Field label</source>
+        <translation>フィールド名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Options (comma-separated)</source>
+        <translation>選択肢（カンマ区切り）</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormModel</name>
+    <message>
+        <source>Edit Template</source>
+        <translation>テンプレートを編集</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>テンプレートを追加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplateFormView</name>
+    <message>
+        <source>Checklist Items</source>
+        <translation>チェックリスト項目</translation>
+    </message>
+    <message>
+        <source>Custom Fields</source>
+        <translation>カスタムフィールド</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>テンプレートの詳細</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Default Values</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Default Title</source>
+        <translation>既定のタイトル</translation>
+    </message>
+    <message>
+        <source>Default Description</source>
+        <translation>既定の説明</translation>
+    </message>
+    <message>
+        <source>Default Notes</source>
+        <translation>既定のメモ</translation>
+    </message>
+    <message>
+        <source>Header / Terms</source>
+        <translation>ヘッダー / 条件</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsModel</name>
+    <message>
+        <source>%1 checklist</source>
+        <translation>チェックリスト %1</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>フィールド %1</translation>
+    </message>
+    <message>
+        <source>Delete template &quot;%1&quot;?</source>
+        <translation>テンプレート&quot;%1&quot;を削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>WOTemplatesSettingsView</name>
+    <message>
+        <source>Add Template</source>
+        <translation>テンプレートを追加</translation>
+    </message>
+    <message>
+        <source>No Templates</source>
+        <translation>テンプレートがありません</translation>
+    </message>
+    <message>
+        <source>Create work order templates to speed up common tasks.</source>
+        <translation>作業指示書のテンプレートを作成して、よくある作業を素早く済ませましょう。</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>テンプレートを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -3554,6 +3747,14 @@
     <message>
         <source>Import Complete</source>
         <translation>読み込み完了</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>作業指示書テンプレート</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>

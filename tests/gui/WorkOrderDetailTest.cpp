@@ -227,10 +227,10 @@ TEST_F(WorkOrderDetailTest, DeleteMarksTheRecordAndClosesWithoutAToast)
 TEST_F(WorkOrderDetailTest, PrintAndSignWaitForTheirSheetsAndEditOpensTheForm)
 {
     QBWorkOrder* workOrder = add(u"Amp"_s);
-    WorkOrderDetailView unavailable(*workOrder, store.context(), WorkOrderDetailServices{email});
-    EXPECT_FALSE(unavailable.printButton()->isEnabled());
-    EXPECT_FALSE(unavailable.signButton()->isEnabled());
-    EXPECT_FALSE(unavailable.signNowButton()->isEnabled());
+    WorkOrderDetailView shared(*workOrder, store.context(), WorkOrderDetailServices{email});
+    EXPECT_FALSE(shared.printButton()->isEnabled());
+    EXPECT_TRUE(shared.signButton()->isEnabled());
+    EXPECT_TRUE(shared.signNowButton()->isEnabled());
 
     WorkOrderDetailView& view = open(*workOrder);
     view.printButton()->click();

@@ -4,6 +4,7 @@
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/ProgressTagsSettingsView.h"
 #include "Views/Settings/TaxonomySettingsView.h"
+#include "Views/Settings/WOTemplatesSettingsView.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +31,10 @@ const QList<SettingsSection>& all()
          }},
         {QStringLiteral("progressTags"), QT_TRANSLATE_NOOP("SettingsSections", "Progress Tags"), QStringLiteral("tag"),
          [](const SettingsEnvironment& environment) { return new ProgressTagsSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Data")},
+        {QStringLiteral("woTemplates"), QT_TRANSLATE_NOOP("SettingsSections", "WO Templates"),
+         QStringLiteral("doc.text"),
+         [](const SettingsEnvironment& environment) { return new WOTemplatesSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Data")},
     };
     return sections;

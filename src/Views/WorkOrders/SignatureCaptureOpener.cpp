@@ -1,13 +1,21 @@
 #include "Views/WorkOrders/SignatureCaptureOpener.h"
 
+#include "Views/WorkOrders/SignatureCaptureView.h"
+
 namespace {
 
-class UnavailableSignatureCapture final : public SignatureCaptureOpener {
+class SheetSignatureCapture final : public SignatureCaptureOpener {
 public:
-    bool isAvailable() const override { return false; }
-    Result<QDialog*> open(std::function<void(const QByteArray&)>, std::function<void()>, QWidget*) override
+    bool isAvailable() const override { return true; }
+    Result<QDialog*> open(std::function<void(const QByteArray&)> onSave, std::function<void()> onCancel,
+                          QWidget* parent) override
     {
-        return Error{QStringLiteral("Capturing signatures is not available yet.")};
+        auto* sheet = new SignatureCaptureView(std::move(onSave), std::move(onCancel),
+                                               parent ? parent->window() : nullptr);
+        sheet->setWindowModality(Qt::WindowModal);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->open();
+        return sheet;
     }
 };
 
@@ -15,6 +23,6 @@ public:
 
 SignatureCaptureOpener& SignatureCaptureOpener::shared()
 {
-    static UnavailableSignatureCapture opener;
+    static SheetSignatureCapture opener;
     return opener;
 }

@@ -11,8 +11,8 @@ class QWidget;
 
 // How the work-order detail opens the signature capture sheet: `onSave`
 // receives the drawing as PNG data, `onCancel` hears that the user gave up;
-// the caller closes the sheet in both cases. Until the capture sheet exists,
-// the shared opener says it is not available and "Sign" stays disabled.
+// the caller closes the sheet in both cases. The shared opener shows
+// SignatureCaptureView, a fresh blank pad each time; tests hand in a fake.
 class SignatureCaptureOpener {
 public:
     virtual ~SignatureCaptureOpener() = default;

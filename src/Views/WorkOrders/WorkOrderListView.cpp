@@ -6,10 +6,12 @@
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Settings/WOTemplatesSettingsView.h"
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"
 #include "Views/Shared/PageHeader.h"
+#include "Views/Shared/ToastOverlay.h"
 #include "Views/WorkOrders/CompletionEmailSheet.h"
 #include "Views/WorkOrders/StatusBadge.h"
 #include "Views/WorkOrders/WorkOrderCardList.h"
@@ -20,6 +22,7 @@
 #include "Views/WorkOrders/WorkOrderTableView.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +35,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr QSize kTemplateManagerMinimumSize{500, 400};
 
 QIcon symbol(const char* name)
 {
@@ -232,8 +237,8 @@ void WorkOrderListView::rebuildTemplateMenus()
     const QList<QBWorkOrderTemplate*>& templates = m_model->templates();
     QMenu* menu = m_templates->menu();
     menu->clear();
-    // The template manager is its own screen, which comes later.
-    menu->addAction(symbol("doc.text"), tr("Manage Templates"))->setEnabled(false);
+    connect(menu->addAction(symbol("doc.text"), tr("Manage Templates")), &QAction::triggered, this,
+            &WorkOrderListView::openTemplateManager);
     if (!templates.isEmpty()) {
         menu->addSeparator();
         QMenu* exports = menu->addMenu(tr("Export Sample CSV"));
@@ -386,6 +391,32 @@ void WorkOrderListView::openForm(WorkOrderFormMode mode, QBWorkOrderTemplate* in
     m_formSheet = WorkOrderFormView::presentSheet(this, m_model->context(), mode, initialTemplate, m_email,
                                                   m_printSheet);
     connect(m_formSheet, &QDialog::finished, this, std::move(onClosed));
+}
+
+void WorkOrderListView::openTemplateManager()
+{
+    if (m_templateManager)
+        return;
+    auto* sheet = new QDialog(window());
+    sheet->setObjectName(QStringLiteral("templateManagerSheet"));
+    sheet->setWindowTitle(tr("Work Order Templates"));
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setMinimumSize(kTemplateManagerMinimumSize);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(12, 12, 12, 0);
+    auto* done = new QPushButton(tr("Done"), sheet);
+    done->setAutoDefault(false);
+    toolbar->addWidget(done);
+    toolbar->addStretch(1);
+    layout->addLayout(toolbar);
+    layout->addWidget(new WOTemplatesSettingsView(m_model->context(), ToastManager::shared(), sheet), 1);
+    new ToastOverlay(sheet);
+    connect(done, &QPushButton::clicked, sheet, &QDialog::close);
+    m_templateManager = sheet;
+    sheet->open();
 }
 
 void WorkOrderListView::showAlert(QMessageBox* alert)

@@ -32,8 +32,8 @@ class WorkOrderTableView;
 // The Work Orders area: search, "Templates" and "Create Work Order" in the
 // top row, the status chips with the template and view pickers, the bulk
 // bar while table rows are selected, and the board, the table or the empty
-// state. The work-order form and detail open as sheets over it; the print
-// sheet and the template manager come with their own screens.
+// state. The work-order form, the detail, the print sheet and the template
+// manager open as sheets over it.
 class WorkOrderListView : public QWidget {
     Q_OBJECT
 
@@ -62,6 +62,7 @@ public:
     QMessageBox* openAlert() const { return m_alert; }
     QDialog* detailSheet() const { return m_detailSheet; }
     QDialog* formSheet() const { return m_formSheet; }
+    QDialog* templateManager() const { return m_templateManager; }
 
     // The bulk bar's actions, each asking first.
     void askBulkStatus(WorkOrderStatus status);
@@ -86,6 +87,8 @@ private:
     // Opens or closes the detail and form sheets as the model asks.
     void syncSheets();
     void openForm(WorkOrderFormMode mode, QBWorkOrderTemplate* initialTemplate, std::function<void()> onClosed);
+    // "Work Order Templates": the templates screen with "Done".
+    void openTemplateManager();
 
     WorkOrderListModel* m_model;
     FileDialogs& m_dialogs;
@@ -110,4 +113,5 @@ private:
     QPointer<QMessageBox> m_alert;
     QPointer<QDialog> m_detailSheet;
     QPointer<QDialog> m_formSheet;
+    QPointer<QDialog> m_templateManager;
 };

@@ -1,0 +1,168 @@
+#include "Views/Settings/WOTemplateFormView.h"
+
+#include "Theme/AppTheme.h"
+#include "Theme/ProminentButtonStyle.h"
+#include "Views/Settings/WOTemplateChecklistEditor.h"
+#include "Views/Settings/WOTemplateFieldsEditor.h"
+#include "Views/Settings/WOTemplateFormModel.h"
+#include "Views/Shared/GrowingTextEdit.h"
+#include "Views/Shared/ToastOverlay.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+void setTextKeepingCursor(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+QGroupBox* section(const QString& title, QWidget* content, QWidget* parent)
+{
+    auto* group = new QGroupBox(title, parent);
+    auto* column = new QVBoxLayout(group);
+    column->addWidget(content);
+    return group;
+}
+
+}
+
+WOTemplateFormView::WOTemplateFormView(ModelContext& context, WOTemplateFormMode mode, ToastManager& toasts,
+                                       QWidget* parent)
+    : QWidget(parent), m_model(new WOTemplateFormModel(context, mode, toasts, this))
+{
+    setObjectName(QStringLiteral("woTemplateForm"));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildActionRow());
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("woTemplateFormSections"));
+    content->setStyleSheet(QStringLiteral("#woTemplateFormSections { background: %1; }")
+                               .arg(AppTheme::background().current().name()));
+    auto* sections = new QVBoxLayout(content);
+    sections->addWidget(buildDetailsSection());
+    sections->addWidget(buildDefaultsSection());
+    m_checklist = new WOTemplateChecklistEditor(*m_model, content);
+    sections->addWidget(section(tr("Checklist Items"), m_checklist, content));
+    m_customFields = new WOTemplateFieldsEditor(*m_model, content);
+    sections->addWidget(section(tr("Custom Fields"), m_customFields, content));
+    sections->addStretch(1);
+    scroll->setWidget(content);
+    layout->addWidget(scroll, 1);
+
+    connect(m_model, &WOTemplateFormModel::changed, this, &WOTemplateFormView::refresh);
+    connect(m_model, &WOTemplateFormModel::saved, this, &WOTemplateFormView::dismiss);
+    refresh();
+}
+
+QDialog* WOTemplateFormView::presentSheet(QWidget* parent, ModelContext& context, WOTemplateFormMode mode)
+{
+    auto* sheet = new QDialog(parent ? parent->window() : nullptr);
+    sheet->setObjectName(QStringLiteral("woTemplateFormSheet"));
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    auto* form = new WOTemplateFormView(context, mode, ToastManager::shared(), sheet);
+    form->setDismiss([sheet] { sheet->close(); });
+    sheet->setWindowTitle(form->model().navigationTitle());
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(form);
+    new ToastOverlay(sheet);
+    sheet->open();
+    return sheet;
+}
+
+QWidget* WOTemplateFormView::buildActionRow()
+{
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_cancel = new QPushButton(tr("Cancel"), holder);
+    m_cancel->setAutoDefault(false);
+    m_confirm = new QPushButton(m_model->confirmTitle(), holder);
+    m_confirm->setAutoDefault(false);
+    ProminentButtonStyle::apply(m_confirm);
+    row->addWidget(m_cancel);
+    row->addStretch(1);
+    row->addWidget(m_confirm);
+    connect(m_cancel, &QPushButton::clicked, this, &WOTemplateFormView::dismiss);
+    connect(m_confirm, &QPushButton::clicked, m_model, &WOTemplateFormModel::save);
+    return holder;
+}
+
+QWidget* WOTemplateFormView::buildDetailsSection()
+{
+    auto* group = new QGroupBox(tr("Template Details"), this);
+    auto* form = new QFormLayout(group);
+    m_name = new QLineEdit(group);
+    m_name->setAccessibleName(tr("Template Name"));
+    form->addRow(tr("Template Name"), m_name);
+    m_description = new GrowingTextEdit(2, 4, group);
+    m_description->setAccessibleName(tr("Description"));
+    form->addRow(tr("Description"), m_description);
+    connect(m_name, &QLineEdit::textEdited, m_model, &WOTemplateFormModel::setName);
+    connect(m_description, &QPlainTextEdit::textChanged, this,
+            [this] { m_model->setTemplateDescription(m_description->toPlainText()); });
+    return group;
+}
+
+QWidget* WOTemplateFormView::buildDefaultsSection()
+{
+    auto* group = new QGroupBox(tr("Default Values"), this);
+    auto* form = new QFormLayout(group);
+    m_defaultTitle = new QLineEdit(group);
+    m_defaultTitle->setAccessibleName(tr("Default Title"));
+    form->addRow(tr("Default Title"), m_defaultTitle);
+    connect(m_defaultTitle, &QLineEdit::textEdited, m_model, &WOTemplateFormModel::setDefaultTitle);
+    const auto addText = [&](const QString& label, GrowingTextEdit*& field, void (WOTemplateFormModel::*set)(const QString&)) {
+        field = new GrowingTextEdit(2, 4, group);
+        field->setAccessibleName(label);
+        form->addRow(label, field);
+        GrowingTextEdit* edit = field;
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, set] { (m_model->*set)(edit->toPlainText()); });
+    };
+    addText(tr("Default Description"), m_defaultDescription, &WOTemplateFormModel::setDefaultDescription);
+    addText(tr("Default Notes"), m_defaultNotes, &WOTemplateFormModel::setDefaultNotes);
+    addText(tr("Header / Terms"), m_headerText, &WOTemplateFormModel::setHeaderText);
+    return group;
+}
+
+void WOTemplateFormView::refresh()
+{
+    setTextKeepingCursor(m_name, m_model->name());
+    m_description->setTextKeepingCursor(m_model->templateDescription());
+    setTextKeepingCursor(m_defaultTitle, m_model->defaultTitle());
+    m_defaultDescription->setTextKeepingCursor(m_model->defaultDescription());
+    m_defaultNotes->setTextKeepingCursor(m_model->defaultNotes());
+    m_headerText->setTextKeepingCursor(m_model->headerText());
+    m_confirm->setEnabled(m_model->isValid());
+}
+
+void WOTemplateFormView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        m_model->loadExistingData();
+    }
+}
+
+void WOTemplateFormView::dismiss()
+{
+    if (m_dismiss)
+        m_dismiss();
+    else
+        hide();
+}
