@@ -561,5 +561,5 @@ void InventoryListModel::cancelDelete()
 
 void InventoryListModel::printReport() const
 {
-    PrintService::printHTML(PrintService::inventoryReportHTML(filteredItems()), QStringLiteral("Inventory Report"));
+    PrintService::printHTML(PrintService::inventoryReportHTML(m_cachedFilteredItems), QStringLiteral("Inventory Report"));
 }
