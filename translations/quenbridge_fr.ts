@@ -1761,11 +1761,11 @@
     </message>
     <message>
         <source>Edit Order</source>
-        <translation>Modifier l'ordre</translation>
+        <translation>Modifier l&apos;ordre</translation>
     </message>
     <message>
         <source>Delete Order</source>
-        <translation>Supprimer l'ordre</translation>
+        <translation>Supprimer l&apos;ordre</translation>
     </message>
     <message>
         <source>%1 item</source>
@@ -1796,7 +1796,7 @@
     <name>ProductionOrderFormModel</name>
     <message>
         <source>The next order number could not be read: %1</source>
-        <translation>Impossible de lire le prochain numéro d'ordre : %1</translation>
+        <translation>Impossible de lire le prochain numéro d&apos;ordre : %1</translation>
     </message>
 </context>
 <context>
@@ -1807,7 +1807,7 @@
     </message>
     <message>
         <source>Edit Order</source>
-        <translation>Modifier l'ordre</translation>
+        <translation>Modifier l&apos;ordre</translation>
     </message>
     <message>
         <source>Line Items</source>
@@ -1827,7 +1827,7 @@
     </message>
     <message>
         <source>Order Details</source>
-        <translation>Détails de l'ordre</translation>
+        <translation>Détails de l&apos;ordre</translation>
     </message>
     <message>
         <source>Order #</source>
@@ -1843,7 +1843,7 @@
     </message>
     <message>
         <source>Order Type</source>
-        <translation>Type d'ordre</translation>
+        <translation>Type d&apos;ordre</translation>
     </message>
     <message>
         <source>Search customers...</source>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>No manufactured items found. Mark items as &quot;Manufactured In-House&quot; in Inventory.</source>
-        <translation>Aucun article fabriqué trouvé. Marquez des articles comme « Fabriqué en interne » dans l'inventaire.</translation>
+        <translation>Aucun article fabriqué trouvé. Marquez des articles comme « Fabriqué en interne » dans l&apos;inventaire.</translation>
     </message>
     <message>
         <source>Item</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete order &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer l'ordre « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;ordre « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -1972,7 +1972,7 @@
     </message>
     <message>
         <source>Delete Production Order</source>
-        <translation>Supprimer l'ordre de fabrication</translation>
+        <translation>Supprimer l&apos;ordre de fabrication</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2055,7 +2055,7 @@
     <name>ProgressTagsSettingsModel</name>
     <message>
         <source>Delete tag &quot;%1&quot;?</source>
-        <translation>Supprimer l'étiquette « %1 » ?</translation>
+        <translation>Supprimer l&apos;étiquette « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -2074,11 +2074,11 @@
     </message>
     <message>
         <source>Add tags to visually track work order progress.</source>
-        <translation>Ajoutez des étiquettes pour suivre visuellement l'avancement des bons de travail.</translation>
+        <translation>Ajoutez des étiquettes pour suivre visuellement l&apos;avancement des bons de travail.</translation>
     </message>
     <message>
         <source>Tag name</source>
-        <translation>Nom de l'étiquette</translation>
+        <translation>Nom de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2090,7 +2090,7 @@
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation>Supprimer l'étiquette</translation>
+        <translation>Supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2514,7 +2514,7 @@
     </message>
     <message>
         <source>Delete Status Tag</source>
-        <translation>Supprimer l'étiquette de statut</translation>
+        <translation>Supprimer l&apos;étiquette de statut</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2843,6 +2843,17 @@
     <message>
         <source>No orders</source>
         <translation>Aucun bon</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Importation des ordres de travail…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>Le modèle n’existe plus.</translation>
     </message>
 </context>
 <context>

@@ -1796,7 +1796,7 @@
     <name>ProductionOrderFormModel</name>
     <message>
         <source>The next order number could not be read: %1</source>
-        <translation>Impossibile leggere il prossimo numero d'ordine: %1</translation>
+        <translation>Impossibile leggere il prossimo numero d&apos;ordine: %1</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete order &quot;%1&quot;?</source>
-        <translation>Vuoi davvero eliminare l'ordine &quot;%1&quot;?</translation>
+        <translation>Vuoi davvero eliminare l&apos;ordine &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Add tags to visually track work order progress.</source>
-        <translation>Aggiungi tag per seguire visivamente l'avanzamento degli ordini di lavoro.</translation>
+        <translation>Aggiungi tag per seguire visivamente l&apos;avanzamento degli ordini di lavoro.</translation>
     </message>
     <message>
         <source>Tag name</source>
@@ -2843,6 +2843,17 @@
     <message>
         <source>No orders</source>
         <translation>Nessun ordine</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Importazione degli ordini di lavoro…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>Il modello non esiste più.</translation>
     </message>
 </context>
 <context>
