@@ -1,6 +1,8 @@
 #include "RatioReporter.h"
 #include "ShopFixture.h"
 
+#include "Platform/WebEngineSetup.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    WebEngineSetup::prepareBeforeApplication();
     QApplication app(argc, argv);
 
     // "--write-store=<path>": writes the benchmarks' shop as a store to try

@@ -749,6 +749,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>Klassifizierung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -830,6 +853,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>Komponentenfeld „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>Komponentendetails</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>Keine Komponentenfelder definiert. Fügen Sie sie in den Einstellungen hinzu.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Feld hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1001,117 @@
     <message>
         <source>%1 rows</source>
         <translation>%1 Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Nachverfolgung</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Mit Square synchronisieren</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Automatisch mit seinem Square-Katalogeintrag verknüpft. Das Abschalten der Synchronisierung kann beim nächsten Import zu Duplikaten führen.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Mit Square-Artikel verknüpfen</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Square-Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Square-Artikel</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Mit Google Sheets synchronisieren</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Mit Shopify synchronisieren</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Automatisch mit seinem Shopify-Produkt verknüpft. Das Abschalten der Synchronisierung kann beim nächsten Import zu Duplikaten führen.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Mit Shopify-Artikel verknüpfen</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Shopify-Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Shopify-Artikel</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Seriennummern verfolgen</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Selbst hergestellt</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Großhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Shopify-Standort</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Square-Standort</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Kein Einzelhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Verknüpfter Einzelhandelsartikel</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Infos zum verknüpften Artikel</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Hinweis: Menge und Stückkosten sind verknüpft. Der Verkaufspreis ist unabhängig – Großhandelsartikel haben meist eigene Preise.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Wird verknüpft mit: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Menge: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Kosten: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Nachbestellung: </translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>Artikel in Serie hinzufügen</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1513,6 +1666,72 @@
     </message>
 </context>
 <context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Mit lokalem Artikel verknüpfen</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Lokale Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Lokaler Artikel</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Verknüpfen Sie diesen %1-Import mit einem lokalen Artikel, um dessen Menge, Stückkosten und Verkaufspreis zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — keine interne SKU</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 hat keine interne SKU. Legen Sie zuerst eine beim lokalen Artikel fest, um die Verknüpfung zu ermöglichen.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Wird synchronisiert von: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>Beim Speichern übernimmt dieser %1-Artikel Menge, Stückkosten und Verkaufspreis des lokalen Artikels.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+</context>
+<context>
     <name>MultiSelectionBar</name>
     <message>
         <source>— edit fields below, press Return or Apply All</source>
@@ -1570,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF sichern</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1582,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Druckserver nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Ungültige Antwort vom Druckserver</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Verbindung zum Druckserver nicht möglich</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>Die Antwort des Druckservers ist nicht lesbar: %1</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2375,49 @@
     <message>
         <source>all connected providers</source>
         <translation>allen verbundenen Anbietern</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>Menge &amp; Preise</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>z. B. Spule</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>Eigene Einheit</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Maßeinheit</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Meldebestand</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Bestellmenge</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2815,17 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>Lagerung</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -830,6 +853,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>¿Eliminar el campo de componente &quot;%1&quot;? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>Detalles del componente</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>No hay campos de componente definidos. Añádalos en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Añadir campo</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1001,117 @@
     <message>
         <source>%1 rows</source>
         <translation>%1 filas</translation>
+    </message>
+</context>
+<context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizar con Square</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Vinculado automáticamente a su entrada del catálogo de Square. Desactivar la sincronización puede crear duplicados en la próxima importación.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Vincular a un artículo de Square</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Buscar artículos de Square...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Artículo de Square</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizar con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizar con Shopify</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Vinculado automáticamente a su producto de Shopify. Desactivar la sincronización puede crear duplicados en la próxima importación.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Vincular a un artículo de Shopify</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Buscar artículos de Shopify...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Artículo de Shopify</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Seguir números de serie</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Fabricado internamente</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Artículo mayorista</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Ubicación de Shopify</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Ubicación de Square</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Sin artículo minorista</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Buscar artículos...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Artículo minorista vinculado</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Datos del artículo vinculado</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Nota: la cantidad y el coste unitario están vinculados. El precio de venta es independiente: los artículos mayoristas suelen tener su propio precio.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Se vinculará con: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Cant.: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Coste: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Pedido: </translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>Añadir artículos en lote</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1513,6 +1666,72 @@
     </message>
 </context>
 <context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Vincular a un artículo local</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Buscar artículos locales...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Artículo local</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coste unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Vincule esta importación de %1 a un artículo local para copiar su cantidad, coste unitario y precio de venta.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — sin SKU interno</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 no tiene SKU interno. Asígnele uno en el artículo local para poder vincularlo.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Se sincronizará desde: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>Al guardar, este artículo de %1 tomará la cantidad, el coste unitario y el precio de venta del artículo local.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Elegir imagen</translation>
+    </message>
+</context>
+<context>
     <name>MultiSelectionBar</name>
     <message>
         <source>— edit fields below, press Return or Apply All</source>
@@ -1570,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1582,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>No se encontró el servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Respuesta no válida del servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>No se pudo conectar con el servidor de impresión</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Conecta primero Google Sheets</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2375,49 @@
     <message>
         <source>all connected providers</source>
         <translation>todos los proveedores conectados</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>Cantidad y precios</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>p. ej. bobina</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>Unidad personalizada</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Unidad de medida</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coste unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto de pedido</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Cantidad de pedido</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2815,17 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>Almacenamiento</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
     </message>
 </context>
 <context>

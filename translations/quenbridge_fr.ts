@@ -749,6 +749,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -830,6 +853,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>Supprimer le champ de composant « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>Détails du composant</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>Aucun champ de composant défini. Ajoutez-en dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Ajouter un champ</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1001,117 @@
     <message>
         <source>%1 rows</source>
         <translation>%1 lignes</translation>
+    </message>
+</context>
+<context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Synchroniser avec Square</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Lié automatiquement à son entrée du catalogue Square. Désactiver la synchronisation peut créer des doublons à la prochaine importation.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Lier à un article Square</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Rechercher des articles Square...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Article Square</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Synchroniser avec Google Sheets</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Synchroniser avec Shopify</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Lié automatiquement à son produit Shopify. Désactiver la synchronisation peut créer des doublons à la prochaine importation.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Lier à un article Shopify</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Rechercher des articles Shopify...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Article Shopify</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Suivre les numéros de série</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Fabriqué en interne</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Article de gros</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Emplacement Shopify</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Emplacement Square</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Pas d’article de détail</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Rechercher des articles...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Article de détail lié</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Infos de l’article lié</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Remarque : la quantité et le coût unitaire sont liés. Le prix de vente est indépendant — les articles de gros ont généralement leur propre prix.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Sera lié à : </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Qté : </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Coût : </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Réappro. : </translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>Ajout d’articles en lot</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1513,6 +1666,72 @@
     </message>
 </context>
 <context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Lier à un article local</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Rechercher des articles locaux...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Article local</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Liez cette importation %1 à un article local pour copier sa quantité, son coût unitaire et son prix de vente.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — sans SKU interne</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 n’a pas de SKU interne. Définissez-en un sur l’article local pour permettre la liaison.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Sera synchronisé depuis : </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>À l’enregistrement, cet article %1 prendra la quantité, le coût unitaire et le prix de vente de l’article local.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>Supprimer l’image</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Choisir une image</translation>
+    </message>
+</context>
+<context>
     <name>MultiSelectionBar</name>
     <message>
         <source>— edit fields below, press Return or Apply All</source>
@@ -1570,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1582,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Serveur d’impression introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Réponse non valide du serveur d’impression</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Impossible de se connecter au serveur d’impression</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>La réponse du serveur d’impression est illisible : %1</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Connectez d&apos;abord Google Sheets</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2375,49 @@
     <message>
         <source>all connected providers</source>
         <translation>tous les services connectés</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>Quantité et prix</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>ex. bobine</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>Unité personnalisée</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Unité de mesure</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Seuil de réapprovisionnement</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Quantité de réapprovisionnement</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2815,17 @@
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>Classificazione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -830,6 +853,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>Eliminare il campo componente &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>Dettagli componente</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>Nessun campo componente definito. Aggiungili nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>Aggiungi campo</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1001,117 @@
     <message>
         <source>%1 rows</source>
         <translation>%1 righe</translation>
+    </message>
+</context>
+<context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>Tracciamento</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Sincronizza con Square</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Collegato automaticamente alla sua voce del catalogo Square. Disattivare la sincronizzazione può creare duplicati alla prossima importazione.</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Collega a un articolo Square</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Cerca articoli Square...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Articolo Square</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Sincronizza con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Sincronizza con Shopify</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Collegato automaticamente al suo prodotto Shopify. Disattivare la sincronizzazione può creare duplicati alla prossima importazione.</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Collega a un articolo Shopify</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Cerca articoli Shopify...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Articolo Shopify</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>Traccia numeri di serie</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>Prodotto internamente</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>Articolo all’ingrosso</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Sede Shopify</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Sede Square</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>Nessun articolo al dettaglio</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>Cerca articoli...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>Articolo al dettaglio collegato</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>Info articolo collegato</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>Nota: quantità e costo unitario sono collegati. Il prezzo di vendita è indipendente: gli articoli all’ingrosso hanno di solito un proprio prezzo.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>Verrà collegato a: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>Q.tà: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>Costo: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>Riordino: </translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>Aggiunta articoli in blocco</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1513,6 +1666,72 @@
     </message>
 </context>
 <context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>Collega a un articolo locale</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>Cerca articoli locali...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>Articolo locale</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Q.tà</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>Collega questa importazione %1 a un articolo locale per copiarne quantità, costo unitario e prezzo di vendita.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — nessuno SKU interno</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 non ha uno SKU interno. Impostane uno sull’articolo locale per abilitare il collegamento.</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>Verrà sincronizzato da: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>Al salvataggio, questo articolo %1 riceverà quantità, costo unitario e prezzo di vendita dell’articolo locale.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>Rimuovi immagine</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Scegli immagine</translation>
+    </message>
+</context>
+<context>
     <name>MultiSelectionBar</name>
     <message>
         <source>— edit fields below, press Return or Apply All</source>
@@ -1570,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documenti PDF</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1582,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>Server di stampa non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>Risposta non valida dal server di stampa</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>Impossibile connettersi al server di stampa</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>Impossibile leggere la risposta del server di stampa: %1</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Collega prima Google Sheets</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2375,49 @@
     <message>
         <source>all connected providers</source>
         <translation>tutti i servizi collegati</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>Quantità e prezzi</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>es. bobina</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>Unità personalizzata</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>Unità di misura</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>Punto di riordino</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>Quantità di riordino</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2815,17 @@
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>Magazzino</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
     </message>
 </context>
 <context>

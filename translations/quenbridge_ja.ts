@@ -749,6 +749,29 @@
     </message>
 </context>
 <context>
+    <name>ClassificationSection</name>
+    <message>
+        <source>Classification</source>
+        <translation>分類</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -830,6 +853,21 @@
     <message>
         <source>Delete component field &quot;%1&quot;? This cannot be undone.</source>
         <translation>部品フィールド「%1」を削除しますか？この操作は取り消せません。</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentFieldsSection</name>
+    <message>
+        <source>Component Details</source>
+        <translation>部品の詳細</translation>
+    </message>
+    <message>
+        <source>No component fields defined. Add them in Settings.</source>
+        <translation>部品フィールドが定義されていません。設定で追加してください。</translation>
+    </message>
+    <message>
+        <source>Add Field</source>
+        <translation>フィールドを追加</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1001,117 @@
     <message>
         <source>%1 rows</source>
         <translation>%1 行</translation>
+    </message>
+</context>
+<context>
+    <name>FlagsSection</name>
+    <message>
+        <source>Tracking</source>
+        <translation>トラッキング</translation>
+    </message>
+    <message>
+        <source>Sync to Square</source>
+        <translation>Square と同期</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Square catalog entry. Disabling sync may cause duplicates on next import.</source>
+        <translation>Square のカタログ項目に自動でリンクされています。同期を無効にすると、次回のインポートで重複が生じることがあります。</translation>
+    </message>
+    <message>
+        <source>Link to Square Item</source>
+        <translation>Square の品目にリンク</translation>
+    </message>
+    <message>
+        <source>Search Square items...</source>
+        <translation>Square の品目を検索...</translation>
+    </message>
+    <message>
+        <source>Square Item</source>
+        <translation>Square の品目</translation>
+    </message>
+    <message>
+        <source>Sync to Google Sheets</source>
+        <translation>Google Sheets と同期</translation>
+    </message>
+    <message>
+        <source>Sync to Shopify</source>
+        <translation>Shopify と同期</translation>
+    </message>
+    <message>
+        <source>Auto-linked to its Shopify product. Disabling sync may cause duplicates on next import.</source>
+        <translation>Shopify の商品に自動でリンクされています。同期を無効にすると、次回のインポートで重複が生じることがあります。</translation>
+    </message>
+    <message>
+        <source>Link to Shopify Item</source>
+        <translation>Shopify の品目にリンク</translation>
+    </message>
+    <message>
+        <source>Search Shopify items...</source>
+        <translation>Shopify の品目を検索...</translation>
+    </message>
+    <message>
+        <source>Shopify Item</source>
+        <translation>Shopify の品目</translation>
+    </message>
+    <message>
+        <source>Track Serial Numbers</source>
+        <translation>シリアル番号を管理</translation>
+    </message>
+    <message>
+        <source>Manufactured In-House</source>
+        <translation>自社製造</translation>
+    </message>
+    <message>
+        <source>Wholesale Item</source>
+        <translation>卸売品目</translation>
+    </message>
+    <message>
+        <source>Shopify Location</source>
+        <translation>Shopify のロケーション</translation>
+    </message>
+    <message>
+        <source>Square Location</source>
+        <translation>Square のロケーション</translation>
+    </message>
+    <message>
+        <source>No Retail Item</source>
+        <translation>小売品目なし</translation>
+    </message>
+    <message>
+        <source>Search items...</source>
+        <translation>品目を検索...</translation>
+    </message>
+    <message>
+        <source>Linked Retail Item</source>
+        <translation>リンクする小売品目</translation>
+    </message>
+    <message>
+        <source>Linked Item Info</source>
+        <translation>リンク先品目の情報</translation>
+    </message>
+    <message>
+        <source>Note: Quantity and unit cost are linked. Sale price is independent — wholesale items typically have their own pricing.</source>
+        <translation>注: 数量と単価はリンクされます。販売価格は独立しており、卸売品目には通常独自の価格があります。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Will link to: </source>
+        <translation>リンク先: </translation>
+    </message>
+    <message>
+        <source>Qty: </source>
+        <translation>数量: </translation>
+    </message>
+    <message>
+        <source>Cost: </source>
+        <translation>原価: </translation>
+    </message>
+    <message>
+        <source>Reorder: </source>
+        <translation>発注: </translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1561,10 @@
         <source>Bulk Add Items</source>
         <translation>品目の一括追加</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
 </context>
 <context>
     <name>InventoryMenu</name>
@@ -1513,6 +1666,72 @@
     </message>
 </context>
 <context>
+    <name>LinkToLocalSection</name>
+    <message>
+        <source>Link to Local Item</source>
+        <translation>ローカル品目にリンク</translation>
+    </message>
+    <message>
+        <source>Search local items...</source>
+        <translation>ローカル品目を検索...</translation>
+    </message>
+    <message>
+        <source>Local Item</source>
+        <translation>ローカル品目</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Link this %1 import to a local item to copy its quantity, unit cost, and sale price.</source>
+        <translation>この %1 インポートをローカル品目にリンクすると、その数量・単価・販売価格がコピーされます。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 — no internal SKU</source>
+        <translation>%1 — 内部SKUなし</translation>
+    </message>
+    <message>
+        <source>%1 has no Internal SKU. Set one on the local item first to enable linking.</source>
+        <translation>%1 には内部SKUがありません。リンクするには、先にローカル品目に設定してください。</translation>
+    </message>
+    <message>
+        <source>Will sync from: </source>
+        <translation>同期元: </translation>
+    </message>
+    <message>
+        <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
+        <translation>保存すると、この %1 品目はローカル品目の数量・単価・販売価格を受け取ります。</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSection</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Remove Image</source>
+        <translation>画像を削除</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>画像を選択</translation>
+    </message>
+</context>
+<context>
     <name>MultiSelectionBar</name>
     <message>
         <source>— edit fields below, press Return or Apply All</source>
@@ -1570,6 +1789,17 @@
     </message>
 </context>
 <context>
+    <name>PdfSavePanel</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDFを保存</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF書類</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1582,6 +1812,25 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerError</name>
+    <message>
+        <source>Print server not found</source>
+        <translation>プリントサーバが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid response from print server</source>
+        <translation>プリントサーバからの応答が無効です</translation>
+    </message>
+    <message>
+        <source>Could not connect to print server</source>
+        <translation>プリントサーバに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s answer could not be read: %1</source>
+        <translation>プリントサーバの応答を読み取れませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +2000,10 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2375,49 @@
     <message>
         <source>all connected providers</source>
         <translation>接続中のすべてのサービス</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityPricingSection</name>
+    <message>
+        <source>Quantity &amp; Pricing</source>
+        <translation>数量と価格</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>e.g. spool</source>
+        <translation>例: スプール</translation>
+    </message>
+    <message>
+        <source>Custom Unit</source>
+        <translation>カスタム単位</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit of Measure</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Reorder Point</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Reorder Quantity</source>
+        <translation>発注数量</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2815,17 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSection</name>
+    <message>
+        <source>Storage</source>
+        <translation>保管</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "App/Quenbridge_AppApp.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
+#include "Platform/WebEngineSetup.h"
 #include "Theme/InterfaceSetup.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ QList<QUrl> callbackUrls(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    WebEngineSetup::prepareBeforeApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenbridge"));
     QApplication::setApplicationVersion(QStringLiteral(QUENBRIDGE_VERSION));

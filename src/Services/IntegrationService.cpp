@@ -24,6 +24,43 @@ void IntegrationService::setErrorMessage(const std::optional<QString>& message)
     Q_EMIT errorMessageChanged();
 }
 
+namespace {
+
+template <typename T>
+bool replace(T& held, const T& value)
+{
+    if (held == value)
+        return false;
+    held = value;
+    return true;
+}
+
+}
+
+void IntegrationService::setShopifyConfig(const std::optional<ProviderConfigDTO>& config)
+{
+    if (replace(m_shopifyConfig, config))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::setSquareConfig(const std::optional<ProviderConfigDTO>& config)
+{
+    if (replace(m_squareConfig, config))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::setShopifyLocations(const QList<LocationDTO>& locations)
+{
+    if (replace(m_shopifyLocations, locations))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::setSquareLocations(const QList<LocationDTO>& locations)
+{
+    if (replace(m_squareLocations, locations))
+        Q_EMIT providerSettingsChanged();
+}
+
 void IntegrationService::handleCallback(const QUrl& url)
 {
     if (!url.isValid() || url.host() != u"integration-callback")

@@ -2,6 +2,8 @@
 
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Services/ImportPreviewItem.h"
+#include "Services/LocationDTO.h"
+#include "Services/ProviderConfigDTO.h"
 #include "Services/SyncDirection.h"
 #include "Services/SyncResult.h"
 
@@ -91,6 +93,17 @@ public:
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     void setErrorMessage(const std::optional<QString>& message);
 
+    // The providers' settings and store locations, as the connection screens
+    // load them; absent and empty until then.
+    std::optional<ProviderConfigDTO> shopifyConfig() const { return m_shopifyConfig; }
+    std::optional<ProviderConfigDTO> squareConfig() const { return m_squareConfig; }
+    QList<LocationDTO> shopifyLocations() const { return m_shopifyLocations; }
+    QList<LocationDTO> squareLocations() const { return m_squareLocations; }
+    void setShopifyConfig(const std::optional<ProviderConfigDTO>& config);
+    void setSquareConfig(const std::optional<ProviderConfigDTO>& config);
+    void setShopifyLocations(const QList<LocationDTO>& locations);
+    void setSquareLocations(const QList<LocationDTO>& locations);
+
     // The application URL that ends a backend OAuth flow
     // ("…://integration-callback?provider=square&status=success"): success
     // marks the provider connected, any other status sets the error message.
@@ -131,13 +144,22 @@ public:
 Q_SIGNALS:
     void connectionsChanged();
     void errorMessageChanged();
+    // A provider's settings or its list of locations changed.
+    void providerSettingsChanged();
+
+protected:
+    // One instance per process; tests make stand-ins.
+    IntegrationService() = default;
 
 private:
-    IntegrationService() = default;
 
     ModelContainer* m_container = nullptr;
     bool m_googleConnected = false;
     bool m_squareConnected = false;
     bool m_shopifyConnected = false;
     std::optional<QString> m_errorMessage;
+    std::optional<ProviderConfigDTO> m_shopifyConfig;
+    std::optional<ProviderConfigDTO> m_squareConfig;
+    QList<LocationDTO> m_shopifyLocations;
+    QList<LocationDTO> m_squareLocations;
 };

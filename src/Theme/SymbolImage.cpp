@@ -17,7 +17,7 @@ static void registerSymbolResources()
 namespace {
 
 // Every symbol name in use, each drawn by "<name>.svg" of the bundle.
-constexpr std::array<QStringView, 85> kSymbols{
+constexpr std::array<QStringView, 87> kSymbols{
     // Sidebar destinations and its sync status bar
     u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
     u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
@@ -46,6 +46,8 @@ constexpr std::array<QStringView, 85> kSymbols{
     // Work orders
     u"person", u"number", u"calendar", u"checklist", u"signature", u"envelope.fill", u"square.grid.2x2",
     u"doc", u"wrench.and.screwdriver",
+    // Item form: picture and provider links
+    u"photo.on.rectangle", u"link.circle.fill",
     // Production orders
     u"archivebox", u"clock.arrow.circlepath", u"ellipsis.circle.fill",
     // Production import preview

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 
 #ifdef QUENBRIDGE_GUI_TESTS
+#include "Platform/WebEngineSetup.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -17,6 +19,9 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+#ifdef QUENBRIDGE_GUI_TESTS
+    WebEngineSetup::prepareBeforeApplication();
+#endif
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

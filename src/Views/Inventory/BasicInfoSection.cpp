@@ -4,6 +4,7 @@
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
 #include "Views/Inventory/BarcodeScannerView.h"
+#include "Views/Inventory/FormSectionRows.h"
 #include "Views/Inventory/InventoryFormModel.h"
 
 #include <QEvent>
@@ -34,23 +35,6 @@ QLineEdit* monoField(const char* name, QWidget* parent)
     field->setObjectName(QLatin1String(name));
     field->setFont(AppTheme::monoBody());
     return field;
-}
-
-// The first `stretching` widgets share the width the others leave.
-QWidget* row(std::initializer_list<QWidget*> widgets, QWidget* parent, int stretching = 1)
-{
-    auto* holder = new QWidget(parent);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget, layout->count() < stretching ? 1 : 0);
-    return holder;
-}
-
-void setTextKeepingCursor(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text)
-        field->setText(text);
 }
 
 // The description grows with its text from three lines to six, then scrolls.
@@ -147,15 +131,16 @@ BasicInfoSection::BasicInfoSection(InventoryFormModel& model, QWidget* parent)
     auto* internalSkuLayout = new QVBoxLayout(internalSku);
     internalSkuLayout->setContentsMargins(0, 0, 0, 0);
     internalSkuLayout->setSpacing(2);
-    internalSkuLayout->addWidget(row({m_internalSkuText, m_internalSku, m_lock, m_prefix, m_random}, this, 2));
+    internalSkuLayout->addWidget(
+        FormSectionRows::row({m_internalSkuText, m_internalSku, m_lock, m_prefix, m_random}, this, 2));
     internalSkuLayout->addWidget(m_caution);
 
     auto* form = new QFormLayout(this);
     form->addRow(tr("Item Name"), m_name);
-    form->addRow(tr("SKU"), row({m_sku, generateSku}, this));
+    form->addRow(tr("SKU"), FormSectionRows::row({m_sku, generateSku}, this));
     form->addRow(QString(), m_skuHint);
     form->addRow(tr("Internal SKU"), internalSku);
-    form->addRow(tr("Barcode"), row({m_barcode, scan, generateBarcode}, this));
+    form->addRow(tr("Barcode"), FormSectionRows::row({m_barcode, scan, generateBarcode}, this));
     form->addRow(tr("Description"), m_description);
 
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -211,10 +196,10 @@ void BasicInfoSection::changeEvent(QEvent* event)
 void BasicInfoSection::refresh()
 {
     const InventoryFormState& state = m_model.state();
-    setTextKeepingCursor(m_name, state.name);
-    setTextKeepingCursor(m_sku, state.sku);
-    setTextKeepingCursor(m_internalSku, state.internalSku);
-    setTextKeepingCursor(m_barcode, state.barcode);
+    FormSectionRows::setText(m_name, state.name);
+    FormSectionRows::setText(m_sku, state.sku);
+    FormSectionRows::setText(m_internalSku, state.internalSku);
+    FormSectionRows::setText(m_barcode, state.barcode);
     if (m_description->toPlainText() != state.itemDescription)
         m_description->setPlainText(state.itemDescription);
     m_skuHint->setVisible(m_model.isSkuMissing());

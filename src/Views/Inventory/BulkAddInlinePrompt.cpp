@@ -47,16 +47,25 @@ namespace BulkAddInlinePrompt {
 
 void open(QWidget* parent, BulkAddItemsModel& model, BulkAddItemsModel::InlineRecord record)
 {
+    open(
+        parent, record, model.pendingName(record),
+        [&model, record](const QString& text) {
+            model.setPendingName(record, text);
+            model.create(record);
+        },
+        [&model, record] { model.setPendingName(record, {}); });
+}
+
+void open(QWidget* parent, InlineRecord record, const QString& typed, std::function<void(const QString&)> create,
+          std::function<void()> cancel)
+{
     const PromptTexts texts = textsFor(record);
     auto* prompt = new NamePrompt(translated(texts.title), translated(texts.message), translated(texts.placeholder),
                                   parent);
     prompt->setAttribute(Qt::WA_DeleteOnClose);
-    prompt->setText(model.pendingName(record));
-    QObject::connect(prompt, &QDialog::accepted, &model, [prompt, &model, record] {
-        model.setPendingName(record, prompt->text());
-        model.create(record);
-    });
-    QObject::connect(prompt, &QDialog::rejected, &model, [&model, record] { model.setPendingName(record, {}); });
+    prompt->setText(typed);
+    QObject::connect(prompt, &QDialog::accepted, prompt, [prompt, create = std::move(create)] { create(prompt->text()); });
+    QObject::connect(prompt, &QDialog::rejected, prompt, std::move(cancel));
     prompt->open();
 }
 

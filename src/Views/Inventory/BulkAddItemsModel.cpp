@@ -9,6 +9,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 #include "Services/SKUGenerator.h"
+#include "Views/Inventory/ComponentValueText.h"
 #include "Views/Shared/SaveFeedback.h"
 #include "Views/Shared/UnitChoices.h"
 
@@ -171,7 +172,7 @@ void BulkAddItemsModel::setSharedFieldDate(const QString& fieldName, QDate day)
 
 bool BulkAddItemsModel::isDateField(const QString& fieldName)
 {
-    return fieldName.contains(QStringLiteral("date"), Qt::CaseInsensitive);
+    return ComponentValueText::isDateField(fieldName);
 }
 
 void BulkAddItemsModel::setApplyCategory(bool on)

@@ -2,6 +2,7 @@
 
 #include "Platform/Decimal.h"
 #include "Views/Inventory/BulkAddRow.h"
+#include "Views/Inventory/InlineRecord.h"
 #include "Views/Shared/TaxonomyChoices.h"
 #include "Views/Shared/ToastManager.h"
 
@@ -27,7 +28,7 @@ class BulkAddItemsModel : public QObject {
 
 public:
     // The four records a user can create from the sheet without leaving it.
-    enum class InlineRecord { ComponentField, Category, Subcategory, Type };
+    using InlineRecord = ::InlineRecord;
 
     explicit BulkAddItemsModel(ModelContext& context, ToastManager& toasts = ToastManager::shared(),
                                QObject* parent = nullptr);

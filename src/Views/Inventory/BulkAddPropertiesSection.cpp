@@ -7,6 +7,7 @@
 #include "Theme/SymbolImage.h"
 #include "Views/Inventory/BulkAddInlinePrompt.h"
 #include "Views/Inventory/BulkAddItemsModel.h"
+#include "Views/Shared/RecordPicker.h"
 #include "Views/Shared/UnitChoices.h"
 
 #include <QCheckBox>
@@ -25,30 +26,6 @@
 namespace {
 
 using Record = BulkAddItemsModel::InlineRecord;
-// Each entry: the text shown and the value it stands for.
-using Entries = QList<std::pair<QString, QVariant>>;
-
-QVariant pointerValue(const void* record)
-{
-    return QVariant::fromValue(quintptr(record));
-}
-
-// Refills the picker only when its entries changed, so an open list is not
-// disturbed, and shows `current` (nothing when no entry holds it).
-void syncPicker(QComboBox* picker, const Entries& entries, const QVariant& current)
-{
-    const QSignalBlocker block(picker);
-    bool same = picker->count() == entries.size();
-    for (int i = 0; same && i < picker->count(); ++i)
-        same = picker->itemText(i) == entries[i].first && picker->itemData(i) == entries[i].second;
-    if (!same) {
-        picker->clear();
-        for (const auto& [text, value] : entries)
-            picker->addItem(text, value);
-    }
-    picker->setCurrentIndex(picker->findData(current));
-}
-
 QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets)
 {
     auto* holder = new QWidget(parent);
@@ -126,11 +103,10 @@ QWidget* BulkAddPropertiesSection::buildCategoryGroup()
                                           addButton(QStringLiteral("newType"), int(Record::Type))}));
 
     connect(m_category, &QComboBox::activated, this, [this] {
-        m_model.setSelectedCategory(reinterpret_cast<QBCategory*>(m_category->currentData().value<quintptr>()));
+        m_model.setSelectedCategory(RecordPicker::chosen<QBCategory>(m_category));
     });
     connect(m_subcategory, &QComboBox::activated, this, [this] {
-        m_model.setSelectedSubcategory(
-            reinterpret_cast<QBSubcategory*>(m_subcategory->currentData().value<quintptr>()));
+        m_model.setSelectedSubcategory(RecordPicker::chosen<QBSubcategory>(m_subcategory));
     });
     connect(m_typePicker, &QComboBox::activated, this,
             [this] { m_model.setSelectedType(m_typePicker->currentData().toString()); });
@@ -210,22 +186,13 @@ void BulkAddPropertiesSection::refresh()
 void BulkAddPropertiesSection::refreshTaxonomyPickers()
 {
     const QString none = tr("None");
-    Entries categories{{none, pointerValue(nullptr)}};
-    for (const QBCategory* category : m_model.categories())
-        categories.append({category->name(), pointerValue(category)});
-    syncPicker(m_category, categories, pointerValue(m_model.selectedCategory()));
-
+    RecordPicker::sync(m_category, RecordPicker::entriesOf(m_model.categories(), none),
+                       RecordPicker::valueOf(m_model.selectedCategory()));
     m_subcategoryRow->setVisible(m_model.selectedCategory() != nullptr);
-    Entries subcategories{{none, pointerValue(nullptr)}};
-    for (const QBSubcategory* subcategory : m_model.filteredSubcategories())
-        subcategories.append({subcategory->name(), pointerValue(subcategory)});
-    syncPicker(m_subcategory, subcategories, pointerValue(m_model.selectedSubcategory()));
-
+    RecordPicker::sync(m_subcategory, RecordPicker::entriesOf(m_model.filteredSubcategories(), none),
+                       RecordPicker::valueOf(m_model.selectedSubcategory()));
     const QList<QBItemType*> types = m_model.filteredItemTypes();
-    Entries typeEntries{{none, QString()}};
-    for (const QBItemType* type : types)
-        typeEntries.append({type->name(), type->name()});
-    syncPicker(m_typePicker, typeEntries, m_model.selectedType());
+    RecordPicker::sync(m_typePicker, RecordPicker::namesOf(types, none), m_model.selectedType());
     m_typePicker->setVisible(!types.isEmpty());
     m_typeText->setVisible(types.isEmpty());
     if (m_typeText->text() != m_model.selectedType())

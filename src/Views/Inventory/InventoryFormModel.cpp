@@ -11,6 +11,7 @@
 #include "Services/BarcodeGenerator.h"
 #include "Services/SKUGenerator.h"
 #include "Services/SyncManager.h"
+#include "Views/Inventory/InventoryItemLinks.h"
 #include "Views/Inventory/InventoryItemWriter.h"
 #include "Views/Shared/LiveInNameOrder.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -89,8 +90,7 @@ void InventoryFormModel::fetchFormData()
 {
     m_taxonomy = TaxonomyChoices::fetch(m_context);
     m_allItems = LiveInNameOrder::fetch<QBInventoryItem>(m_context);
-    auto fields = QBComponentField::liveFieldsAddingDefaults(m_context);
-    m_state.componentFields = fields ? fields.value() : QList<QBComponentField*>();
+    fetchComponentFields();
     Q_EMIT changed();
 }
 
@@ -125,8 +125,10 @@ void InventoryFormModel::loadItem(const QBInventoryItem& item)
     s.internalSku = item.internalSku().value_or(QString());
     s.barcode = item.barcode().value_or(QString());
     s.itemDescription = item.itemDescription().value_or(QString());
-    s.selectedCategory = item.category();
-    s.selectedSubcategory = item.subcategory();
+    // Through the classification reactions, in this order, so a repeated
+    // load ends with the item's own three whatever they clear on the way.
+    applyCategory(item.category());
+    applySubcategory(item.subcategory());
     s.type = item.type().value_or(QString());
     s.quantity = item.quantity();
     s.unitCostString = item.unitCost().toString();
@@ -151,6 +153,7 @@ void InventoryFormModel::loadItem(const QBInventoryItem& item)
     s.noRetailItem = item.isWholesale() && !item.wholesaleLinkedItem();
     s.itemImageData = item.imageData();
     s.componentFieldValues = item.componentFields();
+    InventoryItemLinks::load(item, m_allItems, s);
 }
 
 void InventoryFormModel::generateSKU()
@@ -210,16 +213,26 @@ bool InventoryFormModel::save()
     }
     QBInventoryItem* item = m_arguments.mode.item();
     QList<PersistentModel*> inserted;
-    std::function<void()> undo;
+    std::function<void()> undoItem;
+    QString previousSku;
     if (item) {
-        undo = InventoryItemWriter::restorer(*item);
+        undoItem = InventoryItemWriter::restorer(*item);
+        previousSku = item->sku();
         InventoryItemWriter::write(m_state, isComponentItem(), *item);
-        item->markModified();
     } else {
         item = m_context.insert(InventoryItemWriter::create(m_state));
         InventoryItemWriter::write(m_state, isComponentItem(), *item);
         inserted.append(item);
     }
+    std::function<void()> undoImports = InventoryItemLinks::apply(
+        {m_state, m_arguments.mode.isEdit(), isImportItem(), m_allItems, previousSku}, *item);
+    if (m_arguments.mode.isEdit())
+        item->markModified();
+    const auto undo = [undoItem, undoImports] {
+        undoImports();
+        if (undoItem)
+            undoItem();
+    };
     if (!SaveFeedback::save(m_context, inserted, undo, *m_services.toasts))
         return false;
 

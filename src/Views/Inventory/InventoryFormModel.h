@@ -1,10 +1,15 @@
 #pragma once
 
+#include "Services/IntegrationService.h"
+#include "Views/Inventory/InlineRecord.h"
 #include "Views/Inventory/InventoryFormArguments.h"
 #include "Views/Inventory/InventoryFormState.h"
 #include "Views/Inventory/InventoryItemPush.h"
+#include "Views/Shared/FileDialogs.h"
 #include "Views/Shared/TaxonomyChoices.h"
 
+#include <QDate>
+#include <QDesktopServices>
 #include <QList>
 #include <QObject>
 
@@ -19,6 +24,12 @@ struct InventoryFormServices {
     ToastManager* toasts = nullptr;
     SyncManager* syncManager = nullptr;
     InventoryItemPush::Integration integration;
+    // The picture chooser of the "Image" section.
+    FileDialogs* fileDialogs = &FileDialogs::shared();
+    // Opens a component value's web address in the default browser.
+    std::function<bool(const QUrl&)> openUrl = &QDesktopServices::openUrl;
+    // The providers' settings and store locations shown by "Tracking".
+    IntegrationService* integrationService = &IntegrationService::shared();
 
     // The shared toasts, sync manager and integration service.
     static InventoryFormServices shared();
@@ -36,6 +47,7 @@ public:
                        InventoryFormServices services = InventoryFormServices::shared(), QObject* parent = nullptr);
 
     const InventoryFormArguments& arguments() const { return m_arguments; }
+    const InventoryFormServices& services() const { return m_services; }
     InventoryFormState& state() { return m_state; }
     const InventoryFormState& state() const { return m_state; }
     // How the form closes when no override is given: the sheet's own dismissal.
@@ -81,6 +93,66 @@ public:
     // A section changed the state.
     void edited();
 
+    // Classification. Once loading has finished, another category clears the
+    // subcategory and the type, another subcategory clears the type, whoever
+    // makes the change; setting the three in this order keeps all three.
+    void setSelectedCategory(QBCategory* category);
+    void setSelectedSubcategory(QBSubcategory* subcategory);
+    void setType(const QString& type);
+
+    // The prompts that create a category, subcategory, type or component
+    // field on the spot. The typed name is kept until a creation or "Cancel".
+    QString pendingName(InlineRecord record) const;
+    void setPendingName(InlineRecord record, const QString& name);
+    void setPromptShown(InlineRecord record, bool shown);
+    // Creates the record from the trimmed pending name (a blank one creates
+    // nothing), saves at once ignoring a failure, chooses it and refetches.
+    void create(InlineRecord record);
+
+    // A chosen picture, as read from its file: none (cancelled, unreadable)
+    // keeps the current one; bytes that do not decode clear it.
+    void choosePicture(const std::optional<QByteArray>& bytes);
+    void removeImage();
+
+    // Component values, by field name.
+    QString componentValue(const QString& fieldName) const;
+    void setComponentValue(const QString& fieldName, const QString& value);
+    // The day the user picked, stored as "yyyy-MM-dd". Only a pick stores a
+    // date: drawing an empty row stores nothing.
+    void pickComponentDate(const QString& fieldName, QDate day);
+    // The day a date row shows: the stored one, or today.
+    QDate componentDate(const QString& fieldName) const;
+    void setEditingLinkField(const std::optional<QString>& fieldName);
+    // Opens the web address a link row shows.
+    void openComponentLink(const QString& fieldName);
+
+    // The imports and items the "Tracking" pickers offer, narrowed by their
+    // searches (name or SKU containing the text, in any case), in name order.
+    // Square imports tied to another item's SKU are left out.
+    QList<QBInventoryItem*> availableSquareImports() const;
+    QList<QBInventoryItem*> availableShopifyImports() const;
+    // Every item but the edited one.
+    QList<QBInventoryItem*> filteredLinkableItems() const;
+    // The name of the configured store location, its id when the list does
+    // not name it; none without a configured location.
+    std::optional<QString> shopifyLocationName() const;
+    std::optional<QString> squareLocationName() const;
+    // "Square" for a Square import (first), "Shopify", or empty.
+    QString importSource() const;
+    // The local items an edited import can follow: no import, not itself.
+    QList<QBInventoryItem*> availableLocalItems() const;
+
+    // The reactions of "Tracking" and "Link to Local Item": a switch turned
+    // off drops its choice; no retail item, or no longer wholesale, drops
+    // the retail item; choosing a retail item copies its quantity, unit cost
+    // and classification into the form.
+    void setLinkToSquare(bool on);
+    void setLinkToShopify(bool on);
+    void setIsWholesale(bool on);
+    void setNoRetailItem(bool on);
+    void setWholesaleLinkedItem(QBInventoryItem* item);
+    void setLinkToLocalItem(bool on);
+
     // "QB-" and the first eight hex digits of a random UUID.
     static QString newInternalSku();
 
@@ -90,6 +162,14 @@ Q_SIGNALS:
 private:
     void loadItem(const QBInventoryItem& item);
     void close();
+    void createCategory();
+    void createSubcategory();
+    void createType();
+    void createComponentField();
+    void fetchComponentFields();
+    // The classification changes without announcing them.
+    void applyCategory(QBCategory* category);
+    void applySubcategory(QBSubcategory* subcategory);
 
     ModelContext& m_context;
     InventoryFormArguments m_arguments;

@@ -5,41 +5,23 @@
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/ThemedText.h"
 #include "Views/Inventory/BasicInfoSection.h"
+#include "Views/Inventory/ClassificationSection.h"
+#include "Views/Inventory/ComponentFieldsSection.h"
+#include "Views/Inventory/FlagsSection.h"
+#include "Views/Inventory/LinkToLocalSection.h"
+#include "Views/Inventory/MediaSection.h"
+#include "Views/Inventory/QuantityPricingSection.h"
+#include "Views/Inventory/RoundedPicture.h"
+#include "Views/Inventory/StorageSection.h"
 #include "Views/Shared/ToastOverlay.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr qreal kImageCornerRadius = 8;
-
-// The picture fitted into the preview's height, corners rounded.
-QPixmap previewOf(const QImage& image, qreal devicePixelRatio)
-{
-    const QSize size = image.size().scaled(image.width(), InventoryFormView::kImagePreviewHeight,
-                                           Qt::KeepAspectRatio).boundedTo(image.size());
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath corners;
-    corners.addRoundedRect(QRectF(QPointF(0, 0), size), kImageCornerRadius, kImageCornerRadius);
-    painter.setClipPath(corners);
-    painter.drawImage(QRectF(QPointF(0, 0), size), image);
-    return pixmap;
-}
-
-}
 
 InventoryFormView::InventoryFormView(ModelContext& context, InventoryFormArguments arguments, QWidget* parent,
                                      InventoryFormServices services)
@@ -136,6 +118,15 @@ QWidget* InventoryFormView::buildSections()
     m_imagePreview->hide();
     sections->addWidget(m_imagePreview);
     sections->addWidget(new BasicInfoSection(*m_model, column));
+    sections->addWidget(new ClassificationSection(*m_model, column));
+    sections->addWidget(new QuantityPricingSection(*m_model, column));
+    sections->addWidget(new StorageSection(*m_model, column));
+    sections->addWidget(new MediaSection(*m_model, column));
+    sections->addWidget(new FlagsSection(*m_model, column));
+    m_componentFields = new ComponentFieldsSection(*m_model, column);
+    sections->addWidget(m_componentFields);
+    m_linkToLocal = new LinkToLocalSection(*m_model, column);
+    sections->addWidget(m_linkToLocal);
     sections->addStretch();
     scroll->setWidget(column);
     return scroll;
@@ -146,6 +137,8 @@ void InventoryFormView::refresh()
     if (m_title)
         m_title->setText(m_model->title());
     m_confirm->setEnabled(m_model->isValid());
+    m_componentFields->setVisible(m_model->isComponentItem());
+    m_linkToLocal->setVisible(m_model->isImportItem());
     refreshImagePreview();
 }
 
@@ -157,5 +150,6 @@ void InventoryFormView::refreshImagePreview()
     m_shownImage = data;
     const std::optional<QImage> image = data ? PictureDecoder::decode(*data) : std::nullopt;
     m_imagePreview->setVisible(image.has_value());
-    m_imagePreview->setPixmap(image ? previewOf(*image, devicePixelRatioF()) : QPixmap());
+    m_imagePreview->setPixmap(image ? RoundedPicture::fitted(*image, QSize(0, kImagePreviewHeight), devicePixelRatioF())
+                                    : QPixmap());
 }

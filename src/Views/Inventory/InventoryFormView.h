@@ -50,5 +50,7 @@ private:
     QPushButton* m_cancel = nullptr;
     QPushButton* m_confirm = nullptr;
     QLabel* m_imagePreview = nullptr;
+    QWidget* m_componentFields = nullptr;
+    QWidget* m_linkToLocal = nullptr;
     std::optional<QByteArray> m_shownImage;
 };

@@ -8,6 +8,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/UserInput.h"
+#include "Services/PrintService.h"
 #include "Services/SyncManager.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/RecordSnapshot.h"
@@ -556,4 +557,9 @@ void InventoryListModel::confirmDelete()
 void InventoryListModel::cancelDelete()
 {
     setItemsToDelete({});
+}
+
+void InventoryListModel::printReport() const
+{
+    PrintService::printHTML(PrintService::inventoryReportHTML(filteredItems()), QStringLiteral("Inventory Report"));
 }

@@ -66,6 +66,8 @@ public:
     bool showsPagingFooter() const { return m_visibleLimit < m_cachedFilteredItems.size(); }
     // "Showing 100 of 250".
     QString pagingText() const;
+    // The inventory report of the rows on the page, opened in the browser to print.
+    void printReport() const;
 
     QSet<ColumnID> visibleColumns() const;
     void setColumnVisible(ColumnID column, bool visible);

@@ -134,6 +134,11 @@ QWidget* InventoryListView::buildTopRow()
     m_columns->setPopupMode(QToolButton::InstantPopup);
     buildColumnsMenu();
     layout->addWidget(m_columns);
+    // Where the CSV menu will stand; its "Print" entry is this button meanwhile.
+    m_print = new QPushButton(symbol("printer"), QString(), row);
+    m_print->setObjectName(QStringLiteral("inventoryPrint"));
+    connect(m_print, &QPushButton::clicked, m_model, &InventoryListModel::printReport);
+    layout->addWidget(m_print);
     m_quickAdd = new QPushButton(symbol("barcode.viewfinder"), QString(), row);
     m_quickAdd->setObjectName(QStringLiteral("inventoryQuickAdd"));
     connect(m_quickAdd, &QPushButton::clicked, this, [this] { m_model->setActiveSheet(SheetKind::QuickAdd); });
@@ -465,6 +470,7 @@ void InventoryListView::retranslate()
 {
     m_search->setPlaceholderText(tr("Search by name, SKU, category, location..."));
     m_header->setTitle(tr("Inventory"));
+    m_print->setText(tr("Print"));
     setWindowTitle(tr("Inventory"));
     for (const InventoryTab tab : {InventoryTab::Products, InventoryTab::Components})
         m_tabs->button(int(tab))->setText(InventoryTabText::label(tab));

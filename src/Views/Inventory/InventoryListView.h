@@ -40,6 +40,7 @@ public:
 
     InventoryListModel& model() const { return *m_model; }
     QLineEdit* searchField() const { return m_search; }
+    QPushButton* printButton() const { return m_print; }
     QPushButton* tabButton(int tab) const;
     InventoryTableView* table() const { return m_table; }
     InventoryPagingFooter* pagingFooter() const { return m_footer; }
@@ -85,6 +86,7 @@ private:
 
     InventoryListModel* m_model;
     QLineEdit* m_search = nullptr;
+    QPushButton* m_print = nullptr;
     PageHeader* m_header = nullptr;
     QButtonGroup* m_tabs = nullptr;
     InventoryTableView* m_table = nullptr;

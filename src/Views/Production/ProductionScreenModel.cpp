@@ -7,6 +7,7 @@
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/IntegrationService.h"
+#include "Services/PrintService.h"
 #include "Views/Production/BulkUnitEdit.h"
 #include "Views/Production/UnitActions.h"
 #include "Views/Production/UnitQuickAdd.h"
@@ -232,4 +233,12 @@ void ProductionScreenModel::loadProductionImport()
 {
     if (googleConnected())
         m_productionImport->loadProductionImport();
+}
+
+void ProductionScreenModel::printReport() const
+{
+    const QBInventoryItem* item = selectedItem();
+    const QString itemName = item ? item->name() : QStringLiteral("All");
+    PrintService::printHTML(PrintService::productionReportHTML(filteredAndSortedUnits(), itemName),
+                            QStringLiteral("Production Report"));
 }

@@ -120,6 +120,8 @@ public:
     void loadProductionImport();
     // The import groups the preview edits, their loading and their import.
     ProductionImportLauncher& productionImport() const { return *m_productionImport; }
+    // The report of the units the table lists, opened in the browser to print.
+    void printReport() const;
 
 Q_SIGNALS:
     void activeTabChanged();

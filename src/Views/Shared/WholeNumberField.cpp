@@ -4,10 +4,11 @@
 
 #include <QLocale>
 
-WholeNumberField::WholeNumberField(QWidget* parent)
+WholeNumberField::WholeNumberField(QWidget* parent, Focus focus)
     : QLineEdit(parent)
 {
-    SelectAllOnFocus::apply(this);
+    if (focus == Focus::SelectsAll)
+        SelectAllOnFocus::apply(this);
     connect(this, &QLineEdit::textEdited, this, &WholeNumberField::onTextEdited);
     connect(this, &QLineEdit::editingFinished, this, &WholeNumberField::showValue);
     showValue();

@@ -7,13 +7,15 @@
 // A field for a signed 64-bit whole number, written and read in the user's
 // locale ("1,234" in English, "1.234" in German). It always holds a number:
 // text that does not read as one leaves the last number in place, and the
-// field shows that number again once editing ends. It selects its whole text
-// when it gains focus, so typing replaces the number.
+// field shows that number again once editing ends. Unless told otherwise it
+// selects its whole text when it gains focus, so typing replaces the number.
 class WholeNumberField : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit WholeNumberField(QWidget* parent = nullptr);
+    enum class Focus { SelectsAll, KeepsCursor };
+
+    explicit WholeNumberField(QWidget* parent = nullptr, Focus focus = Focus::SelectsAll);
 
     qint64 value() const { return m_value; }
     // Shows the number, unless the user is typing and it is the number typed

@@ -1,0 +1,45 @@
+#include "Models/ChecklistItem.h"
+#include "Models/QBBusinessSettings.h"
+#include "Models/QBWorkOrder.h"
+#include "Services/PrintService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+namespace {
+
+// The branded work-order sheet to a one-page PDF through the web engine,
+// the page's 0.3 s settling wait included; the target is under a second
+// once the engine is warm (the first conversion starts Chromium).
+void BM_WorkOrderPdf(benchmark::State& state)
+{
+    QBBusinessSettings business;
+    business.setBusinessName(QStringLiteral("Marrow Repair"));
+    business.setAddress(QStringLiteral("12 Bench Street"));
+    business.setEmail(QStringLiteral("shop@example.com"));
+    QBWorkOrder order(QStringLiteral("Brake repair"));
+    order.setServerId(QStringLiteral("1a2b3c4d-0000-4000-8000-000000000000"));
+    order.setCustomerName(QStringLiteral("Ann Lee"));
+    order.setNotes(QStringLiteral("Squeal from the front left when braking."));
+    QList<ChecklistItem> checklist;
+    for (int i = 0; i < 12; ++i)
+        checklist.append(ChecklistItem(QStringLiteral("Step %1").arg(i + 1), i % 3 == 0));
+    order.setChecklistStatus(checklist);
+
+    if (!QCoro::waitFor(PrintService::generateWorkOrderPDF(order, &business))) {
+        state.SkipWithError("No PDF was made");
+        return;
+    }
+    for (auto _ : state) {
+        const std::optional<QString> pdf = QCoro::waitFor(PrintService::generateWorkOrderPDF(order, &business));
+        if (!pdf) {
+            state.SkipWithError("No PDF was made");
+            break;
+        }
+        benchmark::DoNotOptimize(QFile(*pdf).size());
+    }
+}
+BENCHMARK(BM_WorkOrderPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}

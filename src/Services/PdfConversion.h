@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/HtmlPdfRenderer.h"
+
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QTemporaryFile;
+
+// One HTML document on its way to a PDF file: load, a short wait for the
+// page to settle, capture, write. Whichever comes first of the written
+// file, a failure and the time-out is delivered, once; later events are
+// ignored, though a capture that finishes after the time-out still writes
+// its file. The conversion deletes itself when nothing is pending.
+class PdfConversion : public QObject {
+    Q_OBJECT
+
+public:
+    // `source` is the HTML file to load, kept until the conversion ends.
+    PdfConversion(std::unique_ptr<HtmlPdfRenderer> renderer, std::unique_ptr<QTemporaryFile> source,
+                  QString pdfPath, QSizeF pageSize, std::chrono::milliseconds settle,
+                  std::chrono::milliseconds timeout);
+    ~PdfConversion() override;
+
+    // Starts loading and the time-out clock.
+    void start();
+
+Q_SIGNALS:
+    // The written PDF's path, or none.
+    void delivered(std::optional<QString> pdfPath);
+
+private:
+    void loadFinished(bool ok);
+    void captured(const QByteArray& pdf);
+    void resumeOnce(const std::optional<QString>& result);
+    void finish();
+
+    std::unique_ptr<HtmlPdfRenderer> m_renderer;
+    std::unique_ptr<QTemporaryFile> m_source;
+    QString m_pdfPath;
+    QSizeF m_pageSize;
+    std::chrono::milliseconds m_settle;
+    QTimer m_timeout;
+    bool m_hasResumed = false;
+    bool m_rendererDone = false;
+};

@@ -1,0 +1,25 @@
+#include "Views/Shared/PdfSavePanel.h"
+
+#include "Services/PrintService.h"
+#include "Views/Shared/SaveFeedback.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace PdfSavePanel {
+
+void savePDF(const QString& source, QWidget* parent, FileDialogs& dialogs, ToastManager& toasts)
+{
+    const std::optional<QString> destination =
+        dialogs.chooseFileToSave(parent, QCoreApplication::translate("PdfSavePanel", "Save PDF"),
+                                 QFileInfo(source).fileName(),
+                                 QCoreApplication::translate("PdfSavePanel", "PDF documents") + QStringLiteral(" (*.pdf)"));
+    if (!destination)
+        return;
+    const Result<void> saved = PrintService::savePDFCopy(source, *destination);
+    if (!saved)
+        toasts.show(SaveFeedback::failureMessage(saved.error().message), QStringLiteral("xmark.circle.fill"),
+                    ToastStyle::Error);
+}
+
+}

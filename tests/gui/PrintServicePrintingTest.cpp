@@ -1,0 +1,296 @@
+#include "AnsweringFileDialogs.h"
+#include "FakeItemIntegration.h"
+#include "GuiTestSupport.h"
+#include "ProductionFixture.h"
+#include "TempStore.h"
+
+#include "Models/ChecklistItem.h"
+#include "Models/QBWorkOrder.h"
+#include "Platform/DocumentOpener.h"
+#include "Platform/HtmlPdfRenderer.h"
+#include "Platform/PrivateTempFolder.h"
+#include "Services/PdfConversion.h"
+#include "Services/PrintService.h"
+#include "Services/SyncManager.h"
+#include "Views/Inventory/InventoryListView.h"
+#include "Views/Production/ProductionItemBar.h"
+#include "Views/Production/ProductionView.h"
+#include "Views/Shared/PdfSavePanel.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using GuiTestSupport::waitUntil;
+
+struct PrintServiceProbe {
+    static PrintService::PdfTimings& timings() { return PrintService::pdfTimings(); }
+};
+
+namespace {
+
+class RecordingOpener : public DocumentOpener {
+public:
+    QList<QUrl> opened;
+    bool open(const QUrl& file) override
+    {
+        opened.append(file);
+        return true;
+    }
+};
+
+// A renderer that answers as a test tells it, after the event loop turns.
+class FakeRenderer : public HtmlPdfRenderer {
+public:
+    bool loadSucceeds = true;
+    QByteArray pdf = "%PDF-1.4 fake";
+    std::chrono::milliseconds captureDelay{0};
+    // Where the page size asked for is written; the renderer is gone when the test looks.
+    QSizeF* pageSizeSeen = nullptr;
+
+    void load(const QUrl&, const QSizeF& size) override
+    {
+        if (pageSizeSeen)
+            *pageSizeSeen = size;
+        QTimer::singleShot(0, this, [this] { Q_EMIT loadFinished(loadSucceeds); });
+    }
+    void capture() override
+    {
+        QTimer::singleShot(captureDelay, this, [this] { Q_EMIT captured(pdf); });
+    }
+};
+
+// Each test prints into a temporary folder of its own, through a recording opener.
+class PrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previousTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
+        m_previousOpener = DocumentOpener::replace(&opener);
+    }
+    void TearDown() override
+    {
+        DocumentOpener::replace(m_previousOpener);
+        qputenv("TMPDIR", m_previousTmp);
+        HtmlPdfRenderer::resetFactory();
+        PrintServiceProbe::timings() = {};
+    }
+
+    QString privateFolder() const { return temp.path() + u"/quenbridge-"_s + QString::number(geteuid()); }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QString run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    QTemporaryDir temp;
+    RecordingOpener opener;
+
+private:
+    QByteArray m_previousTmp;
+    DocumentOpener* m_previousOpener = nullptr;
+};
+
+TEST_F(PrintingTest, DocumentsAreWrittenUnderTheirTitleIntoAPrivateFolderAndOpened)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Customer List"_s, u"Customer_List.html"_s},
+        {u"A/B 1"_s, u"A-B_1.html"_s},
+        {QString(), u".html"_s},
+    };
+    for (const auto& [title, fileName] : cases) {
+        const QString html = u"<p>"_s + title + u" é</p>"_s;
+        EXPECT_TRUE(PrintService::printHTML(html, title));
+        const QString path = privateFolder() + u'/' + fileName;
+        EXPECT_EQ(contents(path), html.toUtf8()) << fileName.toStdString();
+        ASSERT_FALSE(opener.opened.isEmpty());
+        EXPECT_EQ(opener.opened.takeLast(), QUrl::fromLocalFile(path));
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(privateFolder()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(PrintingTest, ADocumentThatCannotBeWrittenGoesWholeToTheClipboardAndNothingOpens)
+{
+    ASSERT_TRUE(QDir().mkpath(privateFolder() + u"/Blocked.html"_s));
+    const QString html = u"<h1>Whole document</h1>"_s;
+    EXPECT_FALSE(PrintService::printHTML(html, u"Blocked"_s));
+    EXPECT_TRUE(opener.opened.isEmpty());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data && data->hasHtml());
+    EXPECT_EQ(data->html(), html);
+}
+
+TEST_F(PrintingTest, AFolderUnderOurNameThatIsALinkIsNotWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), privateFolder()));
+    EXPECT_FALSE(PrivateTempFolder::path());
+    EXPECT_FALSE(PrintService::printHTML(u"<p>x</p>"_s, u"Linked"_s));
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath(u"Linked.html"_s)));
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(PrintingTest, AWorkOrderBecomesAOneLetterPagePdfNamedAfterItsIdentityAndTitle)
+{
+    TempStore store;
+    auto* order = store.context().create<QBWorkOrder>(u"Brake repair"_s);
+    order->setServerId(u"1a2b3c4d-0000-4000-8000-000000000000"_s);
+    QList<ChecklistItem> longChecklist;
+    for (int i = 0; i < 80; ++i)
+        longChecklist.append(ChecklistItem(u"Step %1 ☐ ☑ —"_s.arg(i), i % 2 == 0));
+    order->setChecklistStatus(longChecklist);
+
+    const std::optional<QString> pdf = QCoro::waitFor(PrintService::generateWorkOrderPDF(*order, nullptr));
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(*pdf, privateFolder() + u"/WO-1A2B3C4D_Brake_repair.pdf"_s);
+    EXPECT_TRUE(contents(*pdf).startsWith("%PDF-"));
+    const QString info = run(u"pdfinfo"_s, {*pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\n"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"612 x 792 pts"_s)) << info.toStdString();
+    const QString text = run(u"pdftotext"_s, {*pdf, u"-"_s});
+    EXPECT_TRUE(text.contains(u"Brake repair"_s));
+    EXPECT_TRUE(text.contains(u"WO-1A2B3C4D"_s));
+    EXPECT_FALSE(text.contains(u"Step 79"_s));
+}
+
+TEST_F(PrintingTest, TheConversionWaitsForThePageToSettleAndWritesTheCapture)
+{
+    PrintServiceProbe::timings() = {50ms, 5000ms};
+    QSizeF pageSize;
+    HtmlPdfRenderer::setFactory([&pageSize] {
+        auto made = std::make_unique<FakeRenderer>();
+        made->pageSizeSeen = &pageSize;
+        return made;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<QString> pdf =
+        QCoro::waitFor(PrintService::generatePDF(u"<p>x</p>"_s, u"Job / 1"_s, QSizeF(612, 792)));
+    EXPECT_GE(clock.elapsed(), 50);
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(*pdf, privateFolder() + u"/Job_-_1.pdf"_s);
+    EXPECT_EQ(contents(*pdf), QByteArray("%PDF-1.4 fake"));
+    EXPECT_EQ(pageSize, QSizeF(612, 792));
+}
+
+TEST_F(PrintingTest, ALoadFailureThenTheTimeOutDeliverNoPdfOnce)
+{
+    auto renderer = std::make_unique<FakeRenderer>();
+    renderer->loadSucceeds = false;
+    auto source = std::make_unique<QTemporaryFile>();
+    ASSERT_TRUE(source->open());
+    const QString target = temp.filePath(u"never.pdf"_s);
+    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, QSizeF(612, 792), 10ms, 40ms);
+    QList<std::optional<QString>> results;
+    QObject::connect(conversion, &PdfConversion::delivered, [&](std::optional<QString> pdf) { results.append(pdf); });
+    conversion->start();
+    QTest::qWait(150);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_FALSE(results.first());
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(PrintingTest, ACaptureAfterTheTimeOutStillWritesItsFileButTheCallerHasNoPdf)
+{
+    auto renderer = std::make_unique<FakeRenderer>();
+    renderer->captureDelay = 80ms;
+    auto source = std::make_unique<QTemporaryFile>();
+    ASSERT_TRUE(source->open());
+    const QString target = temp.filePath(u"late.pdf"_s);
+    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, QSizeF(612, 792), 0ms, 30ms);
+    QList<std::optional<QString>> results;
+    QObject::connect(conversion, &PdfConversion::delivered, [&](std::optional<QString> pdf) { results.append(pdf); });
+    conversion->start();
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(target); }));
+    QTest::qWait(20);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_FALSE(results.first());
+}
+
+TEST_F(PrintingTest, SavingACopyReplacesAChosenFileAndSaysWhenItCannot)
+{
+    const QString source = temp.filePath(u"WO-NEW_Job.pdf"_s);
+    QFile made(source);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write("%PDF-new") > 0);
+    made.close();
+    const QString existing = temp.filePath(u"saved.pdf"_s);
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("%PDF-old") > 0);
+    old.close();
+
+    AnsweringFileDialogs dialogs;
+    ToastManager toasts;
+    dialogs.answer = existing;
+    PdfSavePanel::savePDF(source, nullptr, dialogs, toasts);
+    EXPECT_EQ(dialogs.suggestedNames, QStringList{u"WO-NEW_Job.pdf"_s});
+    EXPECT_EQ(contents(existing), QByteArray("%PDF-new"));
+    EXPECT_FALSE(toasts.currentToast());
+
+    dialogs.answer = temp.filePath(u"missing/folder/saved.pdf"_s);
+    PdfSavePanel::savePDF(source, nullptr, dialogs, toasts);
+    ASSERT_TRUE(toasts.currentToast());
+    EXPECT_TRUE(toasts.currentToast()->message.startsWith(u"Save failed: "_s));
+
+    dialogs.answer.reset();
+    const QByteArray before = contents(existing);
+    PdfSavePanel::savePDF(source, nullptr, dialogs, toasts);
+    EXPECT_EQ(contents(existing), before);
+}
+
+TEST_F(PrintingTest, TheInventoryAndProductionPrintButtonsOpenTheirReports)
+{
+    ProductionFixture fixture;
+    QBInventoryItem* amp = fixture.item(u"Amp"_s, u"AMP"_s);
+    fixture.unit(amp, u"SN-1"_s);
+    ASSERT_TRUE(fixture.context().save());
+
+    ToastManager toasts;
+    SyncManager manager;
+    FakeItemIntegration integration;
+    InventoryListView inventory(fixture.context(), nullptr,
+                                InventoryFormServices{&toasts, &manager, integration.integration()});
+    inventory.show();
+    inventory.printButton()->click();
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened.last(), QUrl::fromLocalFile(privateFolder() + u"/Inventory_Report.html"_s));
+    EXPECT_TRUE(contents(privateFolder() + u"/Inventory_Report.html"_s).contains("<td>Amp</td>"));
+
+    ProductionView production(fixture.context(), IntegrationService::shared(), toasts);
+    production.show();
+    production.model().setSelectedItem(amp);
+    production.itemBar()->printButton()->click();
+    ASSERT_EQ(opener.opened.size(), 2);
+    EXPECT_EQ(opener.opened.last(), QUrl::fromLocalFile(privateFolder() + u"/Production_Report.html"_s));
+    const QByteArray report = contents(privateFolder() + u"/Production_Report.html"_s);
+    EXPECT_TRUE(report.contains("<title>Production Report - Amp</title>"));
+    EXPECT_TRUE(report.contains("SN-1"));
+}
+
+}
