@@ -3362,6 +3362,17 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Arbeitsaufträge werden importiert…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>Die Vorlage existiert nicht mehr.</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderCustomFieldsSection</name>
     <message>
         <source>Custom Fields</source>

@@ -3362,6 +3362,17 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Importando órdenes de trabajo…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>La plantilla ya no existe.</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderCustomFieldsSection</name>
     <message>
         <source>Custom Fields</source>

@@ -3362,6 +3362,17 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Importation des ordres de travail…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>Le modèle n’existe plus.</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderCustomFieldsSection</name>
     <message>
         <source>Custom Fields</source>

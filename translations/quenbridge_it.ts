@@ -3362,6 +3362,17 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Importazione degli ordini di lavoro…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>Il modello non esiste più.</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderCustomFieldsSection</name>
     <message>
         <source>Custom Fields</source>

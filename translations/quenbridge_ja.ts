@@ -3362,6 +3362,17 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>作業指示をインポートしています…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>テンプレートはもう存在しません。</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderCustomFieldsSection</name>
     <message>
         <source>Custom Fields</source>
