@@ -1351,24 +1351,8 @@
 <context>
     <name>InventoryCSVActions</name>
     <message>
-        <source>CSV file is empty.</source>
-        <translation>Die CSV-Datei ist leer.</translation>
-    </message>
-    <message>
-        <source>Import failed: %1</source>
-        <translation>Import fehlgeschlagen: %1</translation>
-    </message>
-    <message>
         <source>Importing items…</source>
         <translation>Artikel werden importiert…</translation>
-    </message>
-    <message>
-        <source>Imported %1 items.</source>
-        <translation>%1 Artikel importiert.</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSV-Import</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1478,18 @@
         <source>Select All (%1)</source>
         <translation>Alle auswählen (%1)</translation>
     </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Die CSV-Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 Artikel importiert.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -1560,6 +1556,26 @@
     <message>
         <source>Bulk Add Items</source>
         <translation>Artikel in Serie hinzufügen</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV-Import</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Vorlage herunterladen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3343,6 +3359,17 @@
     <message>
         <source>No orders</source>
         <translation>Keine Aufträge</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Arbeitsaufträge werden importiert…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>Die Vorlage existiert nicht mehr.</translation>
     </message>
 </context>
 <context>

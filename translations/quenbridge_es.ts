@@ -1351,24 +1351,8 @@
 <context>
     <name>InventoryCSVActions</name>
     <message>
-        <source>CSV file is empty.</source>
-        <translation>El archivo CSV está vacío.</translation>
-    </message>
-    <message>
-        <source>Import failed: %1</source>
-        <translation>Error en la importación: %1</translation>
-    </message>
-    <message>
         <source>Importing items…</source>
         <translation>Importando artículos…</translation>
-    </message>
-    <message>
-        <source>Imported %1 items.</source>
-        <translation>Se importaron %1 artículos.</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importación CSV</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1478,18 @@
         <source>Select All (%1)</source>
         <translation>Seleccionar todo (%1)</translation>
     </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>El archivo CSV está vacío.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>La importación falló: %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Se importaron %1 artículos.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -1560,6 +1556,26 @@
     <message>
         <source>Bulk Add Items</source>
         <translation>Añadir artículos en lote</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Descargar plantilla</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3343,6 +3359,17 @@
     <message>
         <source>No orders</source>
         <translation>Sin órdenes</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Importando órdenes de trabajo…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>La plantilla ya no existe.</translation>
     </message>
 </context>
 <context>

@@ -1351,24 +1351,8 @@
 <context>
     <name>InventoryCSVActions</name>
     <message>
-        <source>CSV file is empty.</source>
-        <translation>Le fichier CSV est vide.</translation>
-    </message>
-    <message>
-        <source>Import failed: %1</source>
-        <translation>Échec de l’importation : %1</translation>
-    </message>
-    <message>
         <source>Importing items…</source>
         <translation>Importation des articles…</translation>
-    </message>
-    <message>
-        <source>Imported %1 items.</source>
-        <translation>%1 articles importés.</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importation CSV</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1478,18 @@
         <source>Select All (%1)</source>
         <translation>Tout sélectionner (%1)</translation>
     </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Le fichier CSV est vide.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 articles importés.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -1560,6 +1556,26 @@
     <message>
         <source>Bulk Add Items</source>
         <translation>Ajout d’articles en lot</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Télécharger le modèle</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3343,6 +3359,17 @@
     <message>
         <source>No orders</source>
         <translation>Aucun bon</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Importation des ordres de travail…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>Le modèle n’existe plus.</translation>
     </message>
 </context>
 <context>

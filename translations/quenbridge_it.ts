@@ -1351,24 +1351,8 @@
 <context>
     <name>InventoryCSVActions</name>
     <message>
-        <source>CSV file is empty.</source>
-        <translation>Il file CSV è vuoto.</translation>
-    </message>
-    <message>
-        <source>Import failed: %1</source>
-        <translation>Importazione non riuscita: %1</translation>
-    </message>
-    <message>
         <source>Importing items…</source>
         <translation>Importazione articoli…</translation>
-    </message>
-    <message>
-        <source>Imported %1 items.</source>
-        <translation>Importati %1 articoli.</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importazione CSV</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1478,18 @@
         <source>Select All (%1)</source>
         <translation>Seleziona tutto (%1)</translation>
     </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Il file CSV è vuoto.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>Importati %1 articoli.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -1560,6 +1556,26 @@
     <message>
         <source>Bulk Add Items</source>
         <translation>Aggiunta articoli in blocco</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importa CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Scarica modello</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3343,6 +3359,17 @@
     <message>
         <source>No orders</source>
         <translation>Nessun ordine</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>Importazione degli ordini di lavoro…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>Il modello non esiste più.</translation>
     </message>
 </context>
 <context>

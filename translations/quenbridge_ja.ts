@@ -1351,24 +1351,8 @@
 <context>
     <name>InventoryCSVActions</name>
     <message>
-        <source>CSV file is empty.</source>
-        <translation>CSVファイルが空です。</translation>
-    </message>
-    <message>
-        <source>Import failed: %1</source>
-        <translation>インポートに失敗しました: %1</translation>
-    </message>
-    <message>
         <source>Importing items…</source>
         <translation>品目をインポートしています…</translation>
-    </message>
-    <message>
-        <source>Imported %1 items.</source>
-        <translation>%1 件の品目をインポートしました。</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSVインポート</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1478,18 @@
         <source>Select All (%1)</source>
         <translation>すべて選択 (%1)</translation>
     </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>CSVファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>読み込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 件の品目をインポートしました。</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -1560,6 +1556,26 @@
     <message>
         <source>Bulk Add Items</source>
         <translation>品目の一括追加</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSVインポート</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSVを書き出す</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSVを読み込む</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>テンプレートをダウンロード</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3343,6 +3359,17 @@
     <message>
         <source>No orders</source>
         <translation>作業指示なし</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderCsv</name>
+    <message>
+        <source>Importing work orders…</source>
+        <translation>作業指示をインポートしています…</translation>
+    </message>
+    <message>
+        <source>The template no longer exists.</source>
+        <translation>テンプレートはもう存在しません。</translation>
     </message>
 </context>
 <context>

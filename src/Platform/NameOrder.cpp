@@ -3,7 +3,21 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+#include <thread>
+
 namespace {
+
+QCollator collatorFor(const QLocale& locale)
+{
+    // Qt's collator ignores numeric mode for the C locale, which a bare
+    // machine (and every test run) has; English order is the neutral one.
+    const bool plain = locale.language() == QLocale::C;
+    QCollator collator(plain ? QLocale(QLocale::English, QLocale::UnitedStates) : locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    return collator;
+}
 
 QCollator& collatorForDefaultLocale()
 {
@@ -13,16 +27,14 @@ QCollator& collatorForDefaultLocale()
     // The interface language can change while the program runs.
     if (!configured || configuredFor != QLocale()) {
         configuredFor = QLocale();
-        // Qt's collator ignores numeric mode for the C locale, which a bare
-        // machine (and every test run) has; English order is the neutral one.
-        const bool plain = configuredFor.language() == QLocale::C;
-        collator = QCollator(plain ? QLocale(QLocale::English, QLocale::UnitedStates) : configuredFor);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        collator.setNumericMode(true);
+        collator = collatorFor(configuredFor);
         configured = true;
     }
     return collator;
 }
+
+// Below this many names a second thread costs more than it saves.
+constexpr qsizetype kNamesPerThread = 8192;
 
 }
 
@@ -36,6 +48,42 @@ bool lessThan(const QString& left, const QString& right)
 QCollatorSortKey sortKey(const QString& name)
 {
     return collatorForDefaultLocale().sortKey(name);
+}
+
+std::vector<QCollatorSortKey> sortKeys(const QList<QString>& names)
+{
+    const qsizetype threads = std::clamp<qsizetype>(names.size() / kNamesPerThread, 1,
+                                                    std::max(1U, std::thread::hardware_concurrency()));
+    if (threads == 1) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(size_t(names.size()));
+        for (const QString& name : names)
+            keys.push_back(sortKey(name));
+        return keys;
+    }
+    // A collator is not shared between threads: each slice gets its own,
+    // made for the language the caller's thread sees.
+    const QLocale locale;
+    std::vector<std::vector<QCollatorSortKey>> slices;
+    slices.resize(size_t(threads));
+    {
+        std::vector<std::jthread> workers;
+        const qsizetype perSlice = (names.size() + threads - 1) / threads;
+        for (qsizetype slice = 0; slice < threads; ++slice) {
+            workers.emplace_back([&, slice] {
+                QCollator collator = collatorFor(locale);
+                const qsizetype end = std::min(names.size(), (slice + 1) * perSlice);
+                std::vector<QCollatorSortKey>& keys = slices[size_t(slice)];
+                for (qsizetype at = slice * perSlice; at < end; ++at)
+                    keys.push_back(collator.sortKey(names.at(at)));
+            });
+        }
+    }
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(names.size()));
+    for (auto& slice : slices)
+        std::move(slice.begin(), slice.end(), std::back_inserter(keys));
+    return keys;
 }
 
 }

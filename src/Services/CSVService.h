@@ -3,6 +3,7 @@
 #include "Platform/Result.h"
 #include "Services/CSVHierarchyAnalysis.h"
 #include "Services/CSVRowMap.h"
+#include "Services/IntegrationService.h"
 
 #include <QHash>
 #include <QList>
@@ -14,7 +15,10 @@
 #include <optional>
 
 class ModelContext;
+class QBCustomer;
 class QBInventoryItem;
+class QBProductionField;
+class QBWorkOrderTemplate;
 
 // Every CSV exchange of the system, in one dialect: comma as the only
 // separator, double quote as the only quote, a doubled quote for a literal
@@ -106,4 +110,47 @@ public:
                                                      const QSet<QString>& approvedSubcategories,
                                                      const QSet<QString>& approvedTypes,
                                                      const Progress& progress = {});
+
+    // The customer file: first and last name, e-mail, phone, company,
+    // address and notes, one line per customer in the order given.
+    static QString exportCustomers(const QList<QBCustomer*>& customers);
+    // The header line alone, with its line feed: the import template.
+    static QString customerHeaderLine();
+    // One new customer per row with a first name (or a full name under
+    // "name" to split), saved once: all or nothing, the context rolled back
+    // on failure. Existing customers are never matched.
+    static Result<int> importCustomers(QStringView csv, ModelContext& context,
+                                       const std::optional<ColumnMapping>& mapping = {},
+                                       const Progress& progress = {});
+    static Result<int> importCustomers(const Table& table, ModelContext& context,
+                                       const std::optional<ColumnMapping>& mapping = {},
+                                       const Progress& progress = {});
+
+    // A work-order template's sample import file: the nine fixed columns, a
+    // column per checklist line and per custom field, and one sample row.
+    static QString workOrderTemplate(const QBWorkOrderTemplate& source);
+    static const QString& workOrderSampleEmail();
+    // "<name>_import_template.csv", with blanks, slashes, backslashes and
+    // control characters of the name made "_" so it stays one file name.
+    static QString workOrderTemplateFileName(const QString& templateName);
+    // One new work order per row with a title, filled from the template
+    // first and the row after; saved once, all or nothing.
+    static Result<int> importWorkOrders(QStringView csv, ModelContext& context, QBWorkOrderTemplate* source,
+                                        const std::optional<ColumnMapping>& mapping = {},
+                                        const Progress& progress = {});
+
+    // The serialized units of the items (soft-deleted units left out), one
+    // line each, serial numbers in code-point order, with a column per
+    // production field in sortOrder.
+    static QString exportProduction(const QList<QBInventoryItem*>& items,
+                                    const QList<QBProductionField*>& productionFields);
+    // A serialized-unit file read into the import preview's groups: rows by
+    // item SKU, else item name, else "Unassigned", each group matched to a
+    // stored item (deleted ones too, a live one preferred). Columns that are
+    // no standard key become custom values under their header. Reads only;
+    // a failed read of the items is an error, never "nothing matched".
+    static Result<QList<IntegrationService::WorksheetImportGroup>>
+    parseProductionCSV(QStringView csv, ModelContext& context, const std::optional<ColumnMapping>& mapping = {});
+    static Result<QList<IntegrationService::WorksheetImportGroup>>
+    parseProductionCSV(const Table& table, ModelContext& context, const std::optional<ColumnMapping>& mapping = {});
 };

@@ -1,6 +1,7 @@
 #include "Platform/DayText.h"
 #include "Platform/NameOrder.h"
 #include "Platform/UserInput.h"
+#include "DefaultLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,22 @@ TEST(UserInputTest, NameOrderIsCaseInsensitiveAndNumeric)
     QStringList names{u"bin 10"_s, u"Bin 2"_s, u"apple"_s, u"Zinc"_s, u"Bolts"_s};
     NameOrder::sortByName(names, [](const QString& name) { return name; });
     EXPECT_EQ(names, (QStringList{u"apple"_s, u"Bin 2"_s, u"bin 10"_s, u"Bolts"_s, u"Zinc"_s}));
+}
+
+// A long list is keyed on several threads: each slice must key as the
+// main thread does, in the user's language, and keep its place.
+TEST(UserInputTest, NameOrderKeysOfALongListMatchOneByOneKeys)
+{
+    const DefaultLocale german(u"de_DE"_s);
+    QList<QString> names;
+    for (int i = 0; i < 40'000; ++i)
+        names.append((i % 2 ? u"Bin "_s : u"\u00e4pfel "_s) + QString::number(40'000 - i));
+    const std::vector<QCollatorSortKey> keys = NameOrder::sortKeys(names);
+    ASSERT_EQ(keys.size(), size_t(names.size()));
+    for (qsizetype at : {qsizetype(0), qsizetype(9'999), qsizetype(25'001), names.size() - 1})
+        EXPECT_EQ(keys[size_t(at)].compare(NameOrder::sortKey(names.at(at))), 0) << at;
+    EXPECT_LT(keys[39'991].compare(keys[39'989]), 0); // "Bin 9" before "Bin 11"
+    EXPECT_LT(keys[0].compare(keys[39'999]), 0); // "\u00e4pfel 40000" before "Bin 1", across slices
 }
 
 TEST(UserInputTest, DayTextRoundTripsOnlyItsOwnForm)

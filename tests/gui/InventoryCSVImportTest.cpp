@@ -1,17 +1,10 @@
-#include "AnsweringFileDialogs.h"
 #include "GuiTestSupport.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
 #include "Models/QBCategory.h"
 #include "Models/QBInventoryItem.h"
-#include "Views/Inventory/InventoryCSVActions.h"
-#include "Views/Shared/CSVImportApprovalView.h"
 #include "Views/Shared/CSVImportRunner.h"
-
-#include <QFile>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -87,40 +80,4 @@ TEST_F(InventoryCSVImportTest, AllOrNothingWithProgressEveryFiveHundredRows)
     EXPECT_FALSE(store.context().hasChanges()) << "nothing of the import sits in the main context";
     EXPECT_TRUE(GuiTestSupport::waitUntil([&] { return insertedSeen >= 1201; }));
     EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT count(*) FROM QBInventoryItem"_s, 0), QStringList{u"1200"_s});
-}
-
-TEST_F(InventoryCSVImportTest, TheScreensActionsAskForApprovalAndReportTheOutcome)
-{
-    QTemporaryDir dir;
-    AnsweringFileDialogs dialogs;
-    ToastManager toasts;
-    ErrorReportingService reports;
-    InventoryCSVActions actions(&window, store.context(), dialogs, toasts, reports);
-    actions.setShowsAlert(false);
-    window.show();
-
-    actions.attemptInventoryImport(QString());
-    EXPECT_EQ(actions.importResultMessage(), u"CSV file is empty."_s);
-
-    actions.attemptInventoryImport(u"Name,SKU,Category\nSaw,S1,Tools\nFile,F1,tools\n"_s);
-    auto* sheet = window.findChild<CSVImportApprovalView*>();
-    ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->findChild<QPushButton*>(u"approvalImport"_s)->text(), u"Import 2 Items"_s);
-    sheet->findChild<QPushButton*>(u"approvalImport"_s)->click();
-    EXPECT_EQ(actions.importResultMessage(), u"Imported 2 items."_s);
-    const auto categories = store.context().fetch<QBCategory>().value();
-    ASSERT_EQ(categories.size(), 1);
-    EXPECT_EQ(categories.first()->items().size(), 2);
-
-    // Known classifications need no approval; the export and template go where the user says.
-    actions.attemptInventoryImport(u"Name,SKU,Category\nHammer,H1,TOOLS\n"_s);
-    EXPECT_EQ(actions.importResultMessage(), u"Imported 1 items."_s);
-    dialogs.answer = dir.filePath(u"template.csv"_s);
-    actions.saveTemplate();
-    dialogs.answer = dir.filePath(u"export.csv"_s);
-    actions.exportItems(store.context().fetch<QBInventoryItem>().value());
-    EXPECT_EQ(dialogs.suggestedNames, QStringList({u"inventory_template.csv"_s, u"inventory_export.csv"_s}));
-    QFile exported(dir.filePath(u"export.csv"_s));
-    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-    EXPECT_EQ(exported.readAll().count('\n'), 4);
 }

@@ -277,7 +277,7 @@ TEST_F(PrintingTest, TheInventoryAndProductionPrintButtonsOpenTheirReports)
     InventoryListView inventory(fixture.context(), nullptr,
                                 InventoryFormServices{&toasts, &manager, integration.integration()});
     inventory.show();
-    inventory.printButton()->click();
+    inventory.printAction()->trigger();
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened.last(), QUrl::fromLocalFile(privateFolder() + u"/Inventory_Report.html"_s));
     EXPECT_TRUE(contents(privateFolder() + u"/Inventory_Report.html"_s).contains("<td>Amp</td>"));

@@ -41,6 +41,15 @@ QString joinedSearchText(const QBInventoryItem& item)
     return joined;
 }
 
+// Names equal to the collator ("Widget", "widget") still list in one
+// fixed order: by their exact text, then by when they were added.
+bool tieBreak(const QBInventoryItem* a, const QBInventoryItem* b)
+{
+    if (const int byText = QString::compare(a->name(), b->name()); byText != 0)
+        return byText < 0;
+    return a->persistentModelID().id < b->persistentModelID().id;
+}
+
 template <typename T>
 int threeWay(const T& a, const T& b)
 {
@@ -95,10 +104,13 @@ void InventoryItemKeys::followLanguage()
     }
 }
 
-const QCollatorSortKey& InventoryItemKeys::collationKey(std::optional<QCollatorSortKey>& slot, const QString& text)
+const QCollatorSortKey& InventoryItemKeys::collationKey(std::optional<QCollatorSortKey>& slot,
+                                                        const QBInventoryItem& item, TextField field)
 {
+    // Reading the text only when the key is missing keeps a sort of 100,000
+    // items from touching every record on each comparison.
     if (!slot)
-        slot = NameOrder::sortKey(text);
+        slot = NameOrder::sortKey((item.*field)());
     return *slot;
 }
 
@@ -111,9 +123,11 @@ int InventoryItemKeys::compare(QBInventoryItem* a, Keys& aKeys, QBInventoryItem*
     };
     switch (comparator.field) {
     case Field::Name:
-        return collationKey(aKeys.name, a->name()).compare(collationKey(bKeys.name, b->name()));
+        return collationKey(aKeys.name, *a, &QBInventoryItem::name)
+            .compare(collationKey(bKeys.name, *b, &QBInventoryItem::name));
     case Field::Sku:
-        return collationKey(aKeys.sku, a->sku()).compare(collationKey(bKeys.sku, b->sku()));
+        return collationKey(aKeys.sku, *a, &QBInventoryItem::sku)
+            .compare(collationKey(bKeys.sku, *b, &QBInventoryItem::sku));
     case Field::Quantity:
         return threeWay(a->quantity(), b->quantity());
     case Field::UnitCost:
@@ -124,6 +138,24 @@ int InventoryItemKeys::compare(QBInventoryItem* a, Keys& aKeys, QBInventoryItem*
     return 0;
 }
 
+void InventoryItemKeys::makeMissingKeys(const std::vector<std::pair<QBInventoryItem*, Keys*>>& entries,
+                                        std::optional<QCollatorSortKey> Keys::*slot, TextField field)
+{
+    // All at once, so that the first sort of a large shop shares the work
+    // among the cores instead of collating name after name.
+    std::vector<Keys*> missing;
+    QList<QString> texts;
+    for (const auto& [item, keys] : entries) {
+        if (!(keys->*slot)) {
+            missing.push_back(keys);
+            texts.append((item->*field)());
+        }
+    }
+    std::vector<QCollatorSortKey> made = NameOrder::sortKeys(texts);
+    for (size_t at = 0; at < missing.size(); ++at)
+        missing[at]->*slot = std::move(made[at]);
+}
+
 void InventoryItemKeys::sort(QList<QBInventoryItem*>& items, const InventorySortOrder& order)
 {
     followLanguage();
@@ -131,13 +163,19 @@ void InventoryItemKeys::sort(QList<QBInventoryItem*>& items, const InventorySort
     entries.reserve(size_t(items.size()));
     for (QBInventoryItem* item : items)
         entries.emplace_back(item, &keysOf(item));
+    for (const InventorySortOrder::Comparator& comparator : order.comparators) {
+        if (comparator.field == InventorySortOrder::Field::Name)
+            makeMissingKeys(entries, &Keys::name, &QBInventoryItem::name);
+        else if (comparator.field == InventorySortOrder::Field::Sku)
+            makeMissingKeys(entries, &Keys::sku, &QBInventoryItem::sku);
+    }
     std::stable_sort(entries.begin(), entries.end(), [&](const auto& left, const auto& right) {
         for (const InventorySortOrder::Comparator& comparator : order.comparators) {
             const int result = compare(left.first, *left.second, right.first, *right.second, comparator);
             if (result != 0)
                 return comparator.ascending ? result < 0 : result > 0;
         }
-        return false;
+        return tieBreak(left.first, right.first);
     });
     for (qsizetype i = 0; i < items.size(); ++i)
         items[i] = entries[size_t(i)].first;

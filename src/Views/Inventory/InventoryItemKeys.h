@@ -58,9 +58,14 @@ private:
     };
 
     Keys& keysOf(QBInventoryItem* item) { return m_keys[item]; }
-    const QCollatorSortKey& collationKey(std::optional<QCollatorSortKey>& slot, const QString& text);
+    using TextField = const QString& (QBInventoryItem::*)() const;
+    static const QCollatorSortKey& collationKey(std::optional<QCollatorSortKey>& slot,
+                                                const QBInventoryItem& item, TextField field);
     int compare(QBInventoryItem* a, Keys& aKeys, QBInventoryItem* b, Keys& bKeys,
                 const InventorySortOrder::Comparator& comparator);
+
+    void makeMissingKeys(const std::vector<std::pair<QBInventoryItem*, Keys*>>& entries,
+                         std::optional<QCollatorSortKey> Keys::*slot, TextField field);
 
     // Collation keys hold for one language; a change of language drops them.
     void followLanguage();

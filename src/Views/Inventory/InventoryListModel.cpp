@@ -66,10 +66,10 @@ void InventoryListModel::fetchItems()
     }
     m_liveItems.clear();
     m_sortedItems.clear();
-    FetchDescriptor<QBInventoryItem> byName;
-    byName.sortFields = {SortField::ascendingBy(QBInventoryItem::Name)};
+    // Read in the store's own order: the list sorts by its comparators
+    // anyway, and a second sort of 100,000 names would double the wait.
     // A failed read lists nothing; the next change of the count reads again.
-    const auto items = m_context.fetchLive(byName);
+    const auto items = m_context.fetchLive(FetchDescriptor<QBInventoryItem>{});
     if (!items) {
         m_fetched = false;
         return;
@@ -561,5 +561,5 @@ void InventoryListModel::cancelDelete()
 
 void InventoryListModel::printReport() const
 {
-    PrintService::printHTML(PrintService::inventoryReportHTML(filteredItems()), QStringLiteral("Inventory Report"));
+    PrintService::printHTML(PrintService::inventoryReportHTML(m_cachedFilteredItems), QStringLiteral("Inventory Report"));
 }

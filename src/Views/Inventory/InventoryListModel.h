@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Platform/Result.h"
 #include "Platform/Store/PersistentIdentifier.h"
+#include "Services/CSVService.h"
 #include "Views/Inventory/InventoryColumn.h"
 #include "Views/Inventory/InventoryFormModel.h"
 #include "Views/Inventory/InventoryItemKeys.h"
@@ -14,6 +16,9 @@
 #include <QSet>
 
 #include <QCoroTask>
+
+#include <functional>
+#include <optional>
 
 struct ChangeSet;
 class ModelContext;
@@ -66,7 +71,8 @@ public:
     bool showsPagingFooter() const { return m_visibleLimit < m_cachedFilteredItems.size(); }
     // "Showing 100 of 250".
     QString pagingText() const;
-    // The inventory report of the rows on the page, opened in the browser to print.
+    // The inventory report of every matching row in order (not only the
+    // page), opened in the browser to print.
     void printReport() const;
 
     QSet<ColumnID> visibleColumns() const;
@@ -146,6 +152,29 @@ public:
     // that keeps only the item's identity and name; returns at once.
     QCoro::Task<> pushItem(QBInventoryItem* item, QString provider);
 
+    // The CSV import: Idle, then Mapping (the columnMapping sheet) when a
+    // header is unknown, Approval (the importApproval sheet) when the file
+    // names new classifications, and Reported once importResultMessage is set.
+    const std::optional<QString>& pendingCSVImport() const { return m_pendingCSVImport; }
+    const std::optional<CSVHierarchyAnalysis>& pendingHierarchyAnalysis() const { return m_pendingHierarchyAnalysis; }
+    // "Imported 12 items.", "Import failed: …" or "CSV file is empty.": the "CSV Import" alert.
+    const std::optional<QString>& importResultMessage() const { return m_importResultMessage; }
+    void clearImportResult();
+    void attemptInventoryImport(const QString& csv);
+    void runHierarchyAnalysis(const QString& csv, const std::optional<CSVService::ColumnMapping>& mapping);
+    // The mapping sheet's answers; `csv` is the text the sheet was built for.
+    void confirmColumnMapping(const QString& csv, const CSVService::ColumnMapping& mapping);
+    void cancelColumnMapping();
+    // The approval sheet's answers; `rows` are those of the analysis it was built for.
+    void confirmImportApproval(const QList<CSVRowMap>& rows, const QSet<QString>& categories,
+                               const QSet<QString>& subcategories, const QSet<QString>& types);
+    void cancelImportApproval();
+    // Runs the import's work in a working context of its own. The screen
+    // hands in one that shows progress; by default it runs without.
+    using ImportWork = std::function<Result<int>(ModelContext& context, const CSVService::Progress& progress)>;
+    using ImportRunner = std::function<Result<int>(const ImportWork& work)>;
+    void setImportRunner(ImportRunner runner) { m_importRunner = std::move(runner); }
+
     // The delete confirmation, shown while items wait for it.
     const QList<QBInventoryItem*>& itemsToDelete() const { return m_itemsToDelete; }
     void setItemsToDelete(const QList<QBInventoryItem*>& items);
@@ -169,6 +198,7 @@ Q_SIGNALS:
     void activeSheetChanged();
     void editingQuantityItemChanged();
     void newComponentFieldChanged();
+    void importResultChanged();
 
 private:
     // One tab's listed items in the current order, with their search texts
@@ -190,6 +220,9 @@ private:
     QList<QBInventoryItem*> search(TabRows& rows, const QString& needle);
     void recomputeFilteredItems();
     void setVisibleLimit(int limit);
+    void runImport(const QList<CSVRowMap>& rows, const QSet<QString>& categories, const QSet<QString>& subcategories,
+                   const QSet<QString>& types);
+    void reportImport(const QString& message);
 
     ModelContext& m_context;
     InventoryFormServices m_services;
@@ -216,4 +249,8 @@ private:
     QString m_editingQuantityValue;
     bool m_showingNewComponentField = false;
     QString m_newComponentFieldName;
+    std::optional<QString> m_pendingCSVImport;
+    std::optional<CSVHierarchyAnalysis> m_pendingHierarchyAnalysis;
+    std::optional<QString> m_importResultMessage;
+    ImportRunner m_importRunner;
 };

@@ -7,6 +7,7 @@
 #include "Views/Inventory/BulkEditInventoryView.h"
 #include "Views/Inventory/FloatingDetailPanel.h"
 #include "Views/Inventory/FloatingFormPanel.h"
+#include "Views/Inventory/InventoryCSVActions.h"
 #include "Views/Inventory/InlineQuantityEditor.h"
 #include "Views/Inventory/InventoryFormView.h"
 #include "Views/Inventory/InventoryListModel.h"
@@ -14,6 +15,9 @@
 #include "Views/Inventory/InventorySelectionBar.h"
 #include "Views/Inventory/InventoryTableView.h"
 #include "Views/Inventory/QuickInventoryAddView.h"
+#include "Views/Shared/CSVColumnMappingView.h"
+#include "Views/Shared/CSVImportApprovalView.h"
+#include "Views/Shared/CSVImportCheck.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/NamePrompt.h"
 #include "Views/Shared/PageHeader.h"
@@ -53,10 +57,13 @@ void dismiss(QPointer<Panel>& panel)
 
 }
 
-InventoryListView::InventoryListView(ModelContext& context, QWidget* parent, InventoryFormServices services)
+InventoryListView::InventoryListView(ModelContext& context, QWidget* parent, InventoryFormServices services,
+                                     FileDialogs& dialogs)
     : QWidget(parent)
     , m_model(new InventoryListModel(context, std::move(services), this))
 {
+    m_csvActions = new InventoryCSVActions(this, *m_model, dialogs, *m_model->services().toasts,
+                                           ErrorReportingService::shared(), this);
     setObjectName(QStringLiteral("inventoryListView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -99,6 +106,7 @@ InventoryListView::InventoryListView(ModelContext& context, QWidget* parent, Inv
     connect(m_model, &InventoryListModel::editingItemChanged, this, &InventoryListView::showEditPanel);
     connect(m_model, &InventoryListModel::addFormChanged, this, &InventoryListView::showAddPanel);
     connect(m_model, &InventoryListModel::activeSheetChanged, this, &InventoryListView::showSheet);
+    connect(m_model, &InventoryListModel::importResultChanged, this, &InventoryListView::showImportAlert);
     connect(m_model, &InventoryListModel::editingQuantityItemChanged, this, &InventoryListView::showQuantityEditor);
 
     m_table->setVisibleColumns(m_model->visibleColumns());
@@ -134,11 +142,13 @@ QWidget* InventoryListView::buildTopRow()
     m_columns->setPopupMode(QToolButton::InstantPopup);
     buildColumnsMenu();
     layout->addWidget(m_columns);
-    // Where the CSV menu will stand; its "Print" entry is this button meanwhile.
-    m_print = new QPushButton(symbol("printer"), QString(), row);
-    m_print->setObjectName(QStringLiteral("inventoryPrint"));
-    connect(m_print, &QPushButton::clicked, m_model, &InventoryListModel::printReport);
-    layout->addWidget(m_print);
+    m_csv = new QToolButton(row);
+    m_csv->setObjectName(QStringLiteral("inventoryCSV"));
+    m_csv->setIcon(symbol("tablecells"));
+    m_csv->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_csv->setPopupMode(QToolButton::InstantPopup);
+    buildCSVMenu();
+    layout->addWidget(m_csv);
     m_quickAdd = new QPushButton(symbol("barcode.viewfinder"), QString(), row);
     m_quickAdd->setObjectName(QStringLiteral("inventoryQuickAdd"));
     connect(m_quickAdd, &QPushButton::clicked, this, [this] { m_model->setActiveSheet(SheetKind::QuickAdd); });
@@ -211,6 +221,74 @@ void InventoryListView::showNewComponentFieldPrompt()
             model->cancelNewComponentField();
     });
     m_fieldPrompt->open();
+}
+
+void InventoryListView::buildCSVMenu()
+{
+    auto* menu = new QMenu(m_csv);
+    m_exportCSV = menu->addAction(symbol("square.and.arrow.up"), QString());
+    m_importCSV = menu->addAction(symbol("square.and.arrow.down"), QString());
+    menu->addSeparator();
+    m_downloadTemplate = menu->addAction(symbol("doc.text"), QString());
+    menu->addSeparator();
+    m_print = menu->addAction(symbol("printer"), QString());
+    // Every row the search and the tab select, not only the loaded page.
+    connect(m_exportCSV, &QAction::triggered, this,
+            [this] { m_csvActions->exportItems(m_model->cachedFilteredItems()); });
+    connect(m_importCSV, &QAction::triggered, m_csvActions, &InventoryCSVActions::importCSV);
+    connect(m_downloadTemplate, &QAction::triggered, m_csvActions, &InventoryCSVActions::saveTemplate);
+    connect(m_print, &QAction::triggered, m_model, &InventoryListModel::printReport);
+    m_csv->setMenu(menu);
+}
+
+void InventoryListView::showImportAlert()
+{
+    const std::optional<QString>& message = m_model->importResultMessage();
+    if (!message) {
+        if (m_importAlert)
+            m_importAlert->close();
+        return;
+    }
+    if (m_importAlert) {
+        m_importAlert->setText(*message);
+        return;
+    }
+    m_importAlert = new QMessageBox(QMessageBox::NoIcon, tr("CSV Import"), *message, QMessageBox::Ok, this);
+    m_importAlert->setObjectName(QStringLiteral("csvImportAlert"));
+    m_importAlert->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_importAlert, &QDialog::finished, m_model, &InventoryListModel::clearImportResult);
+    m_importAlert->open();
+}
+
+QDialog* InventoryListView::buildImportSheet(SheetKind kind)
+{
+    const std::optional<QString>& csv = m_model->pendingCSVImport();
+    const auto& analysis = m_model->pendingHierarchyAnalysis();
+    if (kind == SheetKind::ColumnMapping && csv) {
+        const QStringList& known = CSVService::inventoryKnownHeaders();
+        auto* sheet = new CSVColumnMappingView(CSVImportCheck(*csv, known).csvHeaders(), known, this);
+        connect(sheet, &CSVColumnMappingView::confirmed, m_model,
+                [model = m_model, text = *csv](const CSVService::ColumnMapping& mapping) {
+                    model->confirmColumnMapping(text, mapping);
+                });
+        connect(sheet, &CSVSheet::cancelled, m_model, &InventoryListModel::cancelColumnMapping);
+        return sheet;
+    }
+    if (kind == SheetKind::ImportApproval && csv && analysis) {
+        auto* sheet = new CSVImportApprovalView(*analysis, this);
+        connect(sheet, &CSVImportApprovalView::confirmed, m_model,
+                [model = m_model, sheet](const QSet<QString>& categories, const QSet<QString>& subcategories,
+                                         const QSet<QString>& types) {
+                    model->confirmImportApproval(sheet->approval().analysis().parsedRows, categories, subcategories,
+                                                 types);
+                });
+        connect(sheet, &CSVSheet::cancelled, m_model, &InventoryListModel::cancelImportApproval);
+        return sheet;
+    }
+    // Without its pending import the sheet has nothing to show.
+    auto* empty = new QDialog(this);
+    empty->setWindowModality(Qt::WindowModal);
+    return empty;
 }
 
 void InventoryListView::buildAddMenu()
@@ -398,7 +476,14 @@ void InventoryListView::showSheet()
     if (m_sheet && m_sheet->property("sheetKind").toInt() != (kind ? int(*kind) : -1)) {
         QDialog* old = m_sheet;
         m_sheet = nullptr;
-        old->close();
+        if (qobject_cast<CSVSheet*>(old)) {
+            // The import sheets never close themselves; they answered already.
+            old->disconnect(m_model);
+            old->hide();
+            old->deleteLater();
+        } else {
+            old->close();
+        }
     }
     if (!kind || m_sheet)
         return;
@@ -413,7 +498,7 @@ void InventoryListView::showSheet()
                                             m_model->services());
         break;
     case SheetKind::ColumnMapping:
-    case SheetKind::ImportApproval: return;
+    case SheetKind::ImportApproval: m_sheet = buildImportSheet(*kind); break;
     }
     m_sheet->setProperty("sheetKind", int(*kind));
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
@@ -481,6 +566,10 @@ void InventoryListView::retranslate()
         action->setText(InventoryColumn::label(column));
     m_resetColumns->setText(tr("Reset to Default"));
     m_newField->setText(tr("New Component Field"));
+    m_csv->setText(tr("CSV"));
+    m_exportCSV->setText(tr("Export CSV"));
+    m_importCSV->setText(tr("Import CSV"));
+    m_downloadTemplate->setText(tr("Download Template"));
     m_quickAdd->setText(tr("Quick Add"));
     m_addItem->setText(tr("Add Item"));
     m_addProduct->setText(tr("Add Product"));

@@ -2,6 +2,8 @@
 
 #include "Views/Inventory/InventoryColumn.h"
 #include "Views/Inventory/InventoryFormModel.h"
+#include "Views/Inventory/InventorySheetKind.h"
+#include "Views/Shared/FileDialogs.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -10,6 +12,7 @@
 class FloatingDetailPanel;
 class FloatingFormPanel;
 class InlineQuantityEditor;
+class InventoryCSVActions;
 class InventoryListModel;
 class InventorySelectionBar;
 class NamePrompt;
@@ -36,11 +39,13 @@ class InventoryListView : public QWidget {
 
 public:
     explicit InventoryListView(ModelContext& context, QWidget* parent = nullptr,
-                               InventoryFormServices services = InventoryFormServices::shared());
+                               InventoryFormServices services = InventoryFormServices::shared(),
+                               FileDialogs& dialogs = FileDialogs::shared());
 
     InventoryListModel& model() const { return *m_model; }
     QLineEdit* searchField() const { return m_search; }
-    QPushButton* printButton() const { return m_print; }
+    // The CSV menu's "Print".
+    QAction* printAction() const { return m_print; }
     QPushButton* tabButton(int tab) const;
     InventoryTableView* table() const { return m_table; }
     InventoryPagingFooter* pagingFooter() const { return m_footer; }
@@ -56,6 +61,9 @@ public:
     QToolButton* columnsButton() const { return m_columns; }
     // The "New Component Field" alert while it is open.
     NamePrompt* newComponentFieldPrompt() const;
+    QToolButton* csvButton() const { return m_csv; }
+    // The "CSV Import" alert while it is open.
+    QMessageBox* importAlert() const { return m_importAlert; }
     QPushButton* quickAddButton() const { return m_quickAdd; }
     QToolButton* addItemButton() const { return m_addItem; }
 
@@ -74,6 +82,9 @@ private:
     void refreshMarks();
     void refreshColumnChecks();
     void showNewComponentFieldPrompt();
+    void buildCSVMenu();
+    void showImportAlert();
+    QDialog* buildImportSheet(SheetKind kind);
     void buildAddMenu();
     void showDetailPanel();
     void showEditPanel();
@@ -86,7 +97,7 @@ private:
 
     InventoryListModel* m_model;
     QLineEdit* m_search = nullptr;
-    QPushButton* m_print = nullptr;
+    QAction* m_print = nullptr;
     PageHeader* m_header = nullptr;
     QButtonGroup* m_tabs = nullptr;
     InventoryTableView* m_table = nullptr;
@@ -99,6 +110,12 @@ private:
     QAction* m_resetColumns = nullptr;
     QAction* m_newField = nullptr;
     QPointer<NamePrompt> m_fieldPrompt;
+    InventoryCSVActions* m_csvActions = nullptr;
+    QToolButton* m_csv = nullptr;
+    QAction* m_exportCSV = nullptr;
+    QAction* m_importCSV = nullptr;
+    QAction* m_downloadTemplate = nullptr;
+    QPointer<QMessageBox> m_importAlert;
     QPushButton* m_quickAdd = nullptr;
     QToolButton* m_addItem = nullptr;
     QAction* m_addProduct = nullptr;

@@ -1,22 +1,53 @@
 #include "Views/WorkOrders/WorkOrderCsv.h"
 
+#include "Models/QBWorkOrderTemplate.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/CSVService.h"
+#include "Views/Shared/CSVFileExchange.h"
+#include "Views/Shared/CSVImportRunner.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
 namespace {
 
-class UnavailableCsv final : public WorkOrderCsv {
+// The CSV service behind the work-order list. Panels and the progress
+// dialog sit over the window the user is working in.
+class ServiceCsv final : public WorkOrderCsv {
 public:
-    bool isAvailable() const override { return false; }
-    QString workOrderTemplate(const QBWorkOrderTemplate&) override { return {}; }
-    void saveCSV(const QString&, const QString&) override {}
-    Result<int> importWorkOrders(const QString&, ModelContext&, QBWorkOrderTemplate*) override
+    bool isAvailable() const override { return true; }
+    QString workOrderTemplate(const QBWorkOrderTemplate& source) override
     {
-        return Error{QStringLiteral("CSV import is not available yet.")};
+        return CSVService::workOrderTemplate(source);
+    }
+    void saveCSV(const QString& text, const QString& suggestedName) override
+    {
+        CSVFileExchange(QApplication::activeWindow()).saveCSV(text, suggestedName);
+    }
+    Result<int> importWorkOrders(const QString& text, ModelContext& context, QBWorkOrderTemplate* source) override
+    {
+        const std::optional<PersistentIdentifier> sourceId =
+            source ? std::optional(source->persistentModelID()) : std::nullopt;
+        return CSVImportRunner::run(
+            QApplication::activeWindow(), context.container(),
+            QCoreApplication::translate("WorkOrderCsv", "Importing work orders…"),
+            [&](ModelContext& working, const CSVService::Progress& progress) -> Result<int> {
+                // The template is read in the import's own context, where the new work orders link to it.
+                QBWorkOrderTemplate* workingSource = nullptr;
+                if (sourceId) {
+                    workingSource = static_cast<QBWorkOrderTemplate*>(working.object(*sourceId));
+                    if (!workingSource)
+                        return Error{QCoreApplication::translate("WorkOrderCsv", "The template no longer exists.")};
+                }
+                return CSVService::importWorkOrders(text, working, workingSource, std::nullopt, progress);
+            });
     }
 };
 
 }
 
-WorkOrderCsv& WorkOrderCsv::unavailable()
+WorkOrderCsv& WorkOrderCsv::shared()
 {
-    static UnavailableCsv csv;
+    static ServiceCsv csv;
     return csv;
 }

@@ -9,8 +9,8 @@ class QBWorkOrderTemplate;
 
 // The CSV service as the work-order screen uses it: a template's sample
 // import file, saving a CSV text where the user chooses, and importing work
-// orders. Tests hand in a fake; until the CSV service exists the screen gets
-// one that is not available, and its CSV menus stay disabled.
+// orders. Tests hand in a fake; the application uses the CSV service, whose
+// import runs in a working context of its own and stores all rows or none.
 class WorkOrderCsv {
 public:
     virtual ~WorkOrderCsv() = default;
@@ -22,6 +22,6 @@ public:
     virtual Result<int> importWorkOrders(const QString& text, ModelContext& context,
                                          QBWorkOrderTemplate* source) = 0;
 
-    // The stand-in until the CSV service comes: answers that it is not available.
-    static WorkOrderCsv& unavailable();
+    // The CSV service with its panels and import runner.
+    static WorkOrderCsv& shared();
 };

@@ -4,6 +4,7 @@
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/CSVService.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -339,9 +340,7 @@ void WorkOrderListModel::quickChangeStatus(QBWorkOrder& workOrder, WorkOrderStat
 
 QString WorkOrderListModel::sampleFileName(const QString& templateName)
 {
-    QString name = templateName;
-    name.replace(u' ', u'_');
-    return name + QStringLiteral("_import_template.csv");
+    return CSVService::workOrderTemplateFileName(templateName);
 }
 
 void WorkOrderListModel::exportSample(const QBWorkOrderTemplate& source)

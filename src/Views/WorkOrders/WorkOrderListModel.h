@@ -32,7 +32,7 @@ class WorkOrderListModel : public QObject {
 
 public:
     explicit WorkOrderListModel(ModelContext& context, EmailSender& email = EmailService::shared(),
-                                WorkOrderCsv& csv = WorkOrderCsv::unavailable(),
+                                WorkOrderCsv& csv = WorkOrderCsv::shared(),
                                 ToastManager& toasts = ToastManager::shared(), QObject* parent = nullptr);
 
     ModelContext& context() const { return m_context; }
@@ -106,7 +106,8 @@ public:
     // The badge menu in a table row: the same with the toast.
     void quickChangeStatus(QBWorkOrder& workOrder, WorkOrderStatus status);
 
-    // CSV: "<name with blanks as underscores>_import_template.csv".
+    // CSV: "<name with blanks as underscores>_import_template.csv"; slashes and
+    // control characters become underscores too.
     static QString sampleFileName(const QString& templateName);
     void exportSample(const QBWorkOrderTemplate& source);
     QBWorkOrderTemplate* importTemplate() const { return m_importTemplate; }

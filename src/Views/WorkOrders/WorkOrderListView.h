@@ -39,7 +39,7 @@ class WorkOrderListView : public QWidget {
 
 public:
     explicit WorkOrderListView(ModelContext& context, EmailSender& email = EmailService::shared(),
-                               WorkOrderCsv& csv = WorkOrderCsv::unavailable(),
+                               WorkOrderCsv& csv = WorkOrderCsv::shared(),
                                FileDialogs& dialogs = FileDialogs::shared(),
                                WorkOrderPrintSheetOpener& printSheet = WorkOrderPrintSheetOpener::shared(),
                                SignatureCaptureOpener& signature = SignatureCaptureOpener::shared(),
