@@ -3796,6 +3796,57 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderPrintSheet</name>
+    <message>
+        <source>Print Options</source>
+        <translation>Druckoptionen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Full Work Order</source>
+        <translation>Vollständiger Arbeitsauftrag</translation>
+    </message>
+    <message>
+        <source>Print a full 8.5&quot; x 11&quot; work order with your business branding, customer info, checklist, and signature line.</source>
+        <translation>Drucken Sie einen vollständigen Arbeitsauftrag im Format 8.5&quot; x 11&quot; mit Ihrem Firmenauftritt, Kundendaten, Checkliste und Unterschriftszeile.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Work Order Tag</source>
+        <translation>Arbeitsauftrags-Etikett</translation>
+    </message>
+    <message>
+        <source>Print a small label tag for the work order.</source>
+        <translation>Drucken Sie ein kleines Etikett für den Arbeitsauftrag.</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Print Tag</source>
+        <translation>Etikett drucken</translation>
+    </message>
+    <message>
+        <source>Select size...</source>
+        <translation>Größe wählen...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderStatus</name>
     <message>
         <source>Pending</source>
@@ -3843,6 +3894,13 @@
     <message>
         <source>Actions</source>
         <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagPreview</name>
+    <message>
+        <source>Due: </source>
+        <translation>Fällig: </translation>
     </message>
 </context>
 <context>

@@ -3796,6 +3796,57 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderPrintSheet</name>
+    <message>
+        <source>Print Options</source>
+        <translation>Opciones de impresión</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Full Work Order</source>
+        <translation>Orden de trabajo completa</translation>
+    </message>
+    <message>
+        <source>Print a full 8.5&quot; x 11&quot; work order with your business branding, customer info, checklist, and signature line.</source>
+        <translation>Imprime una orden de trabajo completa de 8.5&quot; x 11&quot; con la marca de tu negocio, los datos del cliente, la lista de comprobación y la línea de firma.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Work Order Tag</source>
+        <translation>Etiqueta de orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Print a small label tag for the work order.</source>
+        <translation>Imprime una pequeña etiqueta para la orden de trabajo.</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Print Tag</source>
+        <translation>Imprimir etiqueta</translation>
+    </message>
+    <message>
+        <source>Select size...</source>
+        <translation>Selecciona un tamaño...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderStatus</name>
     <message>
         <source>Pending</source>
@@ -3843,6 +3894,13 @@
     <message>
         <source>Actions</source>
         <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagPreview</name>
+    <message>
+        <source>Due: </source>
+        <translation>Vence: </translation>
     </message>
 </context>
 <context>

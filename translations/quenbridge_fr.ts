@@ -3796,6 +3796,57 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderPrintSheet</name>
+    <message>
+        <source>Print Options</source>
+        <translation>Options d'impression</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Full Work Order</source>
+        <translation>Bon de travail complet</translation>
+    </message>
+    <message>
+        <source>Print a full 8.5&quot; x 11&quot; work order with your business branding, customer info, checklist, and signature line.</source>
+        <translation>Imprimez un bon de travail complet au format 8.5&quot; x 11&quot; avec l'image de votre entreprise, les informations du client, la liste de contrôle et la ligne de signature.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Work Order Tag</source>
+        <translation>Étiquette du bon de travail</translation>
+    </message>
+    <message>
+        <source>Print a small label tag for the work order.</source>
+        <translation>Imprimez une petite étiquette pour le bon de travail.</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille d'étiquette</translation>
+    </message>
+    <message>
+        <source>Print Tag</source>
+        <translation>Imprimer l'étiquette</translation>
+    </message>
+    <message>
+        <source>Select size...</source>
+        <translation>Choisir une taille...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderStatus</name>
     <message>
         <source>Pending</source>
@@ -3843,6 +3894,13 @@
     <message>
         <source>Actions</source>
         <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagPreview</name>
+    <message>
+        <source>Due: </source>
+        <translation>Échéance : </translation>
     </message>
 </context>
 <context>

@@ -3796,6 +3796,57 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderPrintSheet</name>
+    <message>
+        <source>Print Options</source>
+        <translation>Opzioni di stampa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Full Work Order</source>
+        <translation>Ordine di lavoro completo</translation>
+    </message>
+    <message>
+        <source>Print a full 8.5&quot; x 11&quot; work order with your business branding, customer info, checklist, and signature line.</source>
+        <translation>Stampa un ordine di lavoro completo da 8.5&quot; x 11&quot; con il marchio della tua attività, i dati del cliente, la checklist e la riga per la firma.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>Work Order Tag</source>
+        <translation>Etichetta dell'ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Print a small label tag for the work order.</source>
+        <translation>Stampa una piccola etichetta per l'ordine di lavoro.</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Dimensione etichetta</translation>
+    </message>
+    <message>
+        <source>Print Tag</source>
+        <translation>Stampa etichetta</translation>
+    </message>
+    <message>
+        <source>Select size...</source>
+        <translation>Seleziona dimensione...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderStatus</name>
     <message>
         <source>Pending</source>
@@ -3843,6 +3894,13 @@
     <message>
         <source>Actions</source>
         <translation>Azioni</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagPreview</name>
+    <message>
+        <source>Due: </source>
+        <translation>Scadenza: </translation>
     </message>
 </context>
 <context>

@@ -3796,6 +3796,57 @@
     </message>
 </context>
 <context>
+    <name>WorkOrderPrintSheet</name>
+    <message>
+        <source>Print Options</source>
+        <translation>印刷オプション</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Full Work Order</source>
+        <translation>作業指示書全体</translation>
+    </message>
+    <message>
+        <source>Print a full 8.5&quot; x 11&quot; work order with your business branding, customer info, checklist, and signature line.</source>
+        <translation>ビジネスのブランド、顧客情報、チェックリスト、署名欄を含む 8.5&quot; x 11&quot; の作業指示書全体を印刷します。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF を保存</translation>
+    </message>
+    <message>
+        <source>Work Order Tag</source>
+        <translation>作業指示タグ</translation>
+    </message>
+    <message>
+        <source>Print a small label tag for the work order.</source>
+        <translation>作業指示用の小さなラベルタグを印刷します。</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Print Tag</source>
+        <translation>タグを印刷</translation>
+    </message>
+    <message>
+        <source>Select size...</source>
+        <translation>サイズを選択...</translation>
+    </message>
+</context>
+<context>
     <name>WorkOrderStatus</name>
     <message>
         <source>Pending</source>
@@ -3843,6 +3894,13 @@
     <message>
         <source>Actions</source>
         <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>WorkOrderTagPreview</name>
+    <message>
+        <source>Due: </source>
+        <translation>期限: </translation>
     </message>
 </context>
 <context>

@@ -228,7 +228,7 @@ TEST_F(WorkOrderDetailTest, PrintAndSignWaitForTheirSheetsAndEditOpensTheForm)
 {
     QBWorkOrder* workOrder = add(u"Amp"_s);
     WorkOrderDetailView shared(*workOrder, store.context(), WorkOrderDetailServices{email});
-    EXPECT_FALSE(shared.printButton()->isEnabled());
+    EXPECT_TRUE(shared.printButton()->isEnabled());
     EXPECT_TRUE(shared.signButton()->isEnabled());
     EXPECT_TRUE(shared.signNowButton()->isEnabled());
 

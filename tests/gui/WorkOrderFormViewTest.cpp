@@ -19,6 +19,7 @@
 #include "Views/WorkOrders/WorkOrderFormView.h"
 #include "Views/WorkOrders/WorkOrderListModel.h"
 #include "Views/WorkOrders/WorkOrderListView.h"
+#include "Views/WorkOrders/WorkOrderPrintSheet.h"
 #include "Views/WorkOrders/WorkOrderTagsSection.h"
 
 #include <QCheckBox>
@@ -171,7 +172,10 @@ TEST_F(WorkOrderAreaTest, CreateShowsTheCardWhichOpensTheDetail)
     ASSERT_TRUE(form);
     QTest::keyClicks(form->titleField(), u"Amp"_s);
     form->confirmButton()->click();
-    // Without a print sheet the form closes right after saving.
+    // The print sheet follows the save; skipping it closes the form too.
+    auto* printSheet = list.formSheet()->findChild<WorkOrderPrintSheet*>();
+    ASSERT_TRUE(printSheet);
+    printSheet->skipButton()->click();
     ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return !list.formSheet(); }));
     EXPECT_FALSE(list.model().showingAddSheet());
 
@@ -209,10 +213,9 @@ TEST_F(WorkOrderAreaTest, PrintFromTheListGoesThroughThePrintSheetOpener)
     EXPECT_EQ(printSheet.opened, QList<QBWorkOrder*>{workOrder});
     EXPECT_EQ(list.model().printWorkOrder(), nullptr);
 
-    WorkOrderListView waiting(store.context(), email, csv);
-    waiting.model().setPrintWorkOrder(workOrder);
-    ASSERT_TRUE(ToastManager::shared().currentToast());
-    EXPECT_EQ(ToastManager::shared().currentToast()->message, u"Printing work orders is not available yet."_s);
+    WorkOrderListView shared(store.context(), email, csv);
+    shared.model().setPrintWorkOrder(workOrder);
+    EXPECT_TRUE(shared.findChild<WorkOrderPrintSheet*>());
 }
 
 TEST_F(WorkOrderAreaTest, EditAndAddFromATemplateOpenTheFormAndCancelWritesNothing)
