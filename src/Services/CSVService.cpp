@@ -1,6 +1,7 @@
 #include "Services/CSVService.h"
 
 #include "Platform/Graphemes.h"
+#include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 
 #include <QFile>
@@ -257,4 +258,19 @@ Result<QString> CSVService::readCSVFile(const QString& path)
     if (decoder.hasError())
         return Error{QStringLiteral("The file is not UTF-8 text.")};
     return text;
+}
+
+void CSVService::reportProgress(const Progress& progress, int done, int total)
+{
+    if (progress && (done % kProgressStep == 0 || done == total))
+        progress(done, total);
+}
+
+Result<int> CSVService::saveImport(ModelContext& context, int imported)
+{
+    if (auto saved = context.save(); !saved) {
+        context.rollback();
+        return saved.error();
+    }
+    return imported;
 }

@@ -153,4 +153,10 @@ public:
     parseProductionCSV(QStringView csv, ModelContext& context, const std::optional<ColumnMapping>& mapping = {});
     static Result<QList<IntegrationService::WorksheetImportGroup>>
     parseProductionCSV(const Table& table, ModelContext& context, const std::optional<ColumnMapping>& mapping = {});
+
+private:
+    // Every import tells its progress alike: after each kProgressStep rows and the last.
+    static void reportProgress(const Progress& progress, int done, int total);
+    // The one save that ends an import: all of it, or rolled back to nothing.
+    static Result<int> saveImport(ModelContext& context, int imported);
 };

@@ -74,12 +74,7 @@ Result<int> CSVService::importCustomers(const Table& table, ModelContext& contex
             customer->setNotes(nilIfEmpty(row.value(QStringLiteral("notes"))));
             ++count;
         }
-        if (progress && ((r + 1) % kProgressStep == 0 || r + 1 == total))
-            progress(r + 1, total);
+        reportProgress(progress, r + 1, total);
     }
-    if (auto saved = context.save(); !saved) {
-        context.rollback();
-        return saved.error();
-    }
-    return count;
+    return saveImport(context, count);
 }

@@ -284,12 +284,7 @@ Result<int> CSVService::importInventoryFromParsedRows(const QList<CSVRowMap>& ro
             columns.resolve(row.layout());
         if (createItem(context, index, columns, row))
             ++count;
-        if (progress && ((r + 1) % kProgressStep == 0 || r + 1 == total))
-            progress(r + 1, total);
+        reportProgress(progress, r + 1, total);
     }
-    if (auto saved = context.save(); !saved) {
-        context.rollback();
-        return saved.error();
-    }
-    return count;
+    return saveImport(context, count);
 }

@@ -207,12 +207,7 @@ Result<int> CSVService::importWorkOrders(QStringView csv, ModelContext& context,
                 applyFields(*order, extra.fields, cells);
             ++count;
         }
-        if (progress && ((r + 1) % kProgressStep == 0 || r + 1 == total))
-            progress(r + 1, total);
+        reportProgress(progress, r + 1, total);
     }
-    if (auto saved = context.save(); !saved) {
-        context.rollback();
-        return saved.error();
-    }
-    return count;
+    return saveImport(context, count);
 }

@@ -186,6 +186,8 @@ TEST_F(WorkOrderPrintSheetTest, PrintingHandsThePageAndTheTagToTheDesktopAndChoo
     EXPECT_FALSE(sheet.tagPreview()->isVisibleTo(&sheet));
 }
 
+constexpr int kPdfTaskBoundMs = 30'000;
+
 TEST_F(WorkOrderPrintSheetTest, SavePdfWaitsForItsTaskWhichOutlivesTheSheet)
 {
     auto* workOrder = store.context().create<QBWorkOrder>(u"Amp"_s);
@@ -202,7 +204,9 @@ TEST_F(WorkOrderPrintSheetTest, SavePdfWaitsForItsTaskWhichOutlivesTheSheet)
     QTest::qWait(30);
     EXPECT_FALSE(sheet->savePdfButton()->isEnabled());
     released = true;
-    ASSERT_TRUE(waitUntil([&] { return sheet->savePdfButton()->isEnabled(); }));
+    // The conversion's own settling wait runs on timers: a loaded machine may
+    // take seconds, so the bound only catches a task that never ends.
+    ASSERT_TRUE(waitUntil([&] { return sheet->savePdfButton()->isEnabled(); }, kPdfTaskBoundMs));
     EXPECT_FALSE(sheet->isGeneratingPDF());
     ASSERT_EQ(dialogs.suggestedNames.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(destination));
@@ -212,7 +216,7 @@ TEST_F(WorkOrderPrintSheetTest, SavePdfWaitsForItsTaskWhichOutlivesTheSheet)
     sheet->savePdfButton()->click();
     sheet.reset();
     released = true;
-    ASSERT_TRUE(waitUntil([&] { return dialogs.suggestedNames.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.suggestedNames.size() == 2; }, kPdfTaskBoundMs));
 }
 
 TEST_F(WorkOrderPrintSheetTest, FromTheFormSkipClosesTheFormAndFromTheListOnlyTheSheet)

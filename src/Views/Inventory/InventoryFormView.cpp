@@ -13,7 +13,7 @@
 #include "Views/Inventory/QuantityPricingSection.h"
 #include "Views/Inventory/RoundedPicture.h"
 #include "Views/Inventory/StorageSection.h"
-#include "Views/Shared/ToastOverlay.h"
+#include "Views/Shared/FormSheet.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -42,18 +42,10 @@ InventoryFormView::InventoryFormView(ModelContext& context, InventoryFormArgumen
 QDialog* InventoryFormView::presentSheet(QWidget* parent, ModelContext& context, InventoryFormArguments arguments,
                                          InventoryFormServices services)
 {
-    auto* sheet = new QDialog(parent ? parent->window() : nullptr);
-    sheet->setObjectName(QStringLiteral("inventoryFormSheet"));
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QDialog* sheet = FormSheet::create(parent, QStringLiteral("inventoryFormSheet"));
     auto* form = new InventoryFormView(context, std::move(arguments), sheet, std::move(services));
     form->model().setDismiss([sheet] { sheet->close(); });
-    sheet->setWindowTitle(form->model().title());
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(form);
-    new ToastOverlay(sheet);
-    sheet->open();
+    FormSheet::present(sheet, form, form->model().title());
     return sheet;
 }
 

@@ -5,8 +5,8 @@
 #include "Views/Settings/WOTemplateChecklistEditor.h"
 #include "Views/Settings/WOTemplateFieldsEditor.h"
 #include "Views/Settings/WOTemplateFormModel.h"
+#include "Views/Shared/FormSheet.h"
 #include "Views/Shared/GrowingTextEdit.h"
-#include "Views/Shared/ToastOverlay.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -69,18 +69,10 @@ WOTemplateFormView::WOTemplateFormView(ModelContext& context, WOTemplateFormMode
 
 QDialog* WOTemplateFormView::presentSheet(QWidget* parent, ModelContext& context, WOTemplateFormMode mode)
 {
-    auto* sheet = new QDialog(parent ? parent->window() : nullptr);
-    sheet->setObjectName(QStringLiteral("woTemplateFormSheet"));
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QDialog* sheet = FormSheet::create(parent, QStringLiteral("woTemplateFormSheet"));
     auto* form = new WOTemplateFormView(context, mode, ToastManager::shared(), sheet);
     form->setDismiss([sheet] { sheet->close(); });
-    sheet->setWindowTitle(form->model().navigationTitle());
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(form);
-    new ToastOverlay(sheet);
-    sheet->open();
+    FormSheet::present(sheet, form, form->model().navigationTitle());
     return sheet;
 }
 

@@ -6,8 +6,8 @@
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"
+#include "Views/Shared/FormSheet.h"
 #include "Views/Shared/GrowingTextEdit.h"
-#include "Views/Shared/ToastOverlay.h"
 #include "Views/Shared/WholeNumberField.h"
 #include "Views/WorkOrders/StatusBadge.h"
 #include "Views/WorkOrders/WorkOrderChecklistSection.h"
@@ -92,19 +92,11 @@ QDialog* WorkOrderFormView::presentSheet(QWidget* parent, ModelContext& context,
                                          QBWorkOrderTemplate* initialTemplate, EmailSender& email,
                                          WorkOrderPrintSheetOpener& printSheet)
 {
-    auto* sheet = new QDialog(parent ? parent->window() : nullptr);
-    sheet->setObjectName(QStringLiteral("workOrderFormSheet"));
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QDialog* sheet = FormSheet::create(parent, QStringLiteral("workOrderFormSheet"));
     auto* form = new WorkOrderFormView(context, mode, initialTemplate, email, printSheet, ToastManager::shared(),
                                        sheet);
     form->setDismiss([sheet] { sheet->close(); });
-    sheet->setWindowTitle(form->model().navigationTitle());
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(form);
-    new ToastOverlay(sheet);
-    sheet->open();
+    FormSheet::present(sheet, form, form->model().navigationTitle());
     return sheet;
 }
 
