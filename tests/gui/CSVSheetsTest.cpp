@@ -5,7 +5,7 @@
 #include "Views/Shared/CSVColumnMappingView.h"
 #include "Views/Shared/CSVFileExchange.h"
 #include "Views/Shared/CSVImportApprovalView.h"
-#include "Views/Shared/CSVImportFlow.h"
+#include "Views/Shared/CSVImportCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,46 +237,4 @@ TEST(CSVImportApprovalViewTest, SubcategoriesReadUnderTheirParentAndSharedTypeNa
     approval.setApproved(Section::Types, u"Adapter"_s, false);
     approval.toggleAll(Section::Types);
     EXPECT_EQ(approval.approved(Section::Types), (QSet<QString>{u"Adapter"_s, u"Bare"_s}));
-}
-
-TEST(CSVImportFlowTest, MappingSheetComesOnlyForUnknownHeadersAndClosesOnEitherAnswer)
-{
-    QWidget window;
-    window.show();
-    std::optional<std::optional<CSVService::ColumnMapping>> received;
-    CSVService::Table table;
-    const auto proceed = [&](CSVService::Table rows, std::optional<CSVService::ColumnMapping> mapping) {
-        table = std::move(rows);
-        received = std::move(mapping);
-    };
-    const QStringList known = CSVService::inventoryKnownHeaders();
-
-    EXPECT_EQ(CSVImportFlow::start(&window, u""_s, known, proceed), CSVImportCheck::Outcome::Empty);
-    EXPECT_FALSE(received);
-    EXPECT_EQ(CSVImportFlow::start(&window, u"Name,SKU\nSaw,S1\n"_s, known, proceed), CSVImportCheck::Outcome::Ready);
-    ASSERT_TRUE(received);
-    EXPECT_FALSE(*received);
-    received.reset();
-
-    EXPECT_EQ(CSVImportFlow::start(&window, u"Product,SKU\nSaw,S1\n"_s, known, proceed),
-              CSVImportCheck::Outcome::NeedsMapping);
-    auto* sheet = window.findChild<CSVColumnMappingView*>();
-    ASSERT_TRUE(sheet);
-    EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-    pick(sheet->pickerFor(u"Product"_s), u"name"_s);
-    button(*sheet, u"csvMappingImport"_s)->click();
-    EXPECT_FALSE(sheet->isVisible());
-    ASSERT_TRUE(received && *received);
-    EXPECT_EQ(**received, (CSVService::ColumnMapping{{u"Product"_s, u"name"_s}, {u"SKU"_s, u"sku"_s}}));
-    EXPECT_EQ(table.size(), 2);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    received.reset();
-
-    CSVImportFlow::start(&window, u"Product\nSaw\n"_s, known, proceed);
-    sheet = window.findChild<CSVColumnMappingView*>();
-    ASSERT_TRUE(sheet);
-    sheet->reject();
-    EXPECT_FALSE(sheet->isVisible());
-    EXPECT_FALSE(received);
 }

@@ -5,27 +5,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBProductionField.h"
 #include "Platform/Store/ModelContext.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcProductionQueries, "com.marrowindgear.quenbridge.ProductionView")
-
-namespace {
-
-template <typename T>
-QList<T*> readLive(ModelContext& context, SortFields order = {}, FieldConditions conditions = {})
-{
-    auto descriptor = FetchDescriptor<T>::where(std::move(conditions));
-    descriptor.sortFields = std::move(order);
-    auto found = context.fetchLive(descriptor);
-    if (!found) {
-        qCWarning(lcProductionQueries) << "Could not read" << T::entity().name() << ":" << found.error().message;
-        return {};
-    }
-    return found.value();
-}
-
-}
+#include "Views/Shared/LiveQuery.h"
 
 ProductionQueries::ProductionQueries(ModelContext& context, QObject* parent)
     : QObject(parent)
@@ -62,28 +42,28 @@ void ProductionQueries::onObjectsChanged(const ChangeSet& changes)
 const QList<QBInventoryItem*>& ProductionQueries::allItems() const
 {
     if (!m_allItems)
-        m_allItems = readLive<QBInventoryItem>(m_context, {SortField::ascendingBy(QBInventoryItem::Name)});
+        m_allItems = LiveQuery::read<QBInventoryItem>(m_context, {SortField::ascendingBy(QBInventoryItem::Name)});
     return *m_allItems;
 }
 
 void ProductionQueries::readSerializedItems()
 {
-    m_serializedItems = readLive<QBInventoryItem>(m_context, {SortField::ascendingBy(QBInventoryItem::Name)},
+    m_serializedItems = LiveQuery::read<QBInventoryItem>(m_context, {SortField::ascendingBy(QBInventoryItem::Name)},
                                                   {FieldCondition::equal(QBInventoryItem::IsSerialized, true)});
 }
 
 void ProductionQueries::readProductionFields()
 {
     m_productionFields =
-        readLive<QBProductionField>(m_context, {SortField::ascendingBy(QBProductionField::SortOrder)});
+        LiveQuery::read<QBProductionField>(m_context, {SortField::ascendingBy(QBProductionField::SortOrder)});
 }
 
 void ProductionQueries::readCustomers()
 {
-    m_allCustomers = readLive<QBCustomer>(m_context, {SortField::ascendingBy(QBCustomer::LastName)});
+    m_allCustomers = LiveQuery::read<QBCustomer>(m_context, {SortField::ascendingBy(QBCustomer::LastName)});
 }
 
 void ProductionQueries::readBusinessSettings()
 {
-    m_allBusinessSettings = readLive<QBBusinessSettings>(m_context);
+    m_allBusinessSettings = LiveQuery::read<QBBusinessSettings>(m_context);
 }
