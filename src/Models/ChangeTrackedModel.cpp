@@ -9,15 +9,18 @@ SyncStatus ChangeTrackedModel::syncStatus() const
 
 void ChangeTrackedModel::markModified()
 {
-    setUpdatedAt(Clock::now());
-    setLastModifiedLocally(Clock::now());
+    const QDateTime now = Clock::now();
+    setUpdatedAt(now);
+    setLastModifiedLocally(now);
     if (syncStatus() == SyncStatus::Synced)
         setSyncStatusRaw(rawValue(SyncStatus::Modified));
 }
 
 void ChangeTrackedModel::stampCreationTimes()
 {
-    setCreatedAt(Clock::now());
-    setUpdatedAt(Clock::now());
-    setLastModifiedLocally(Clock::now());
+    // One instant: a new record was never changed after it was made.
+    const QDateTime now = Clock::now();
+    setCreatedAt(now);
+    setUpdatedAt(now);
+    setLastModifiedLocally(now);
 }

@@ -1,5 +1,6 @@
 #include "Platform/Clock.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -8,11 +9,15 @@ namespace {
 // under the lock and called outside it.
 std::mutex providerMutex;
 std::function<QDateTime()> currentProvider;
+// Lets the usual case, the system clock, skip the lock.
+std::atomic<bool> hasProvider = false;
 
 } // namespace
 
 QDateTime Clock::now()
 {
+    if (!hasProvider.load(std::memory_order_acquire))
+        return QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch(), Qt::UTC);
     std::function<QDateTime()> provider;
     {
         const std::lock_guard lock(providerMutex);
@@ -26,6 +31,7 @@ void Clock::setNowProvider(std::function<QDateTime()> provider)
 {
     const std::lock_guard lock(providerMutex);
     currentProvider = std::move(provider);
+    hasProvider.store(bool(currentProvider), std::memory_order_release);
 }
 
 void Clock::reset()

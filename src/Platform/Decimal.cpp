@@ -77,6 +77,20 @@ bool isSign(QStringView text, qsizetype at)
     return at < text.size() && (text[at] == u'+' || text[at] == u'-');
 }
 
+// Digits a machine word always holds: fewer than 2^64 has.
+constexpr int kWordDigits = 18;
+
+std::string magnitudeDigits(const boost::multiprecision::int128_t& coefficient)
+{
+    const auto magnitude = boost::multiprecision::abs(coefficient);
+    if (magnitude > std::numeric_limits<quint64>::max())
+        return magnitude.str();
+    std::array<char, 24> buffer;
+    const std::to_chars_result written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<quint64>(magnitude));
+    return std::string(buffer.data(), written.ptr);
+}
+
 } // namespace
 
 Decimal::Decimal(qint64 integer)
@@ -115,6 +129,22 @@ std::optional<Decimal> Decimal::fromWide(Wide coefficient, qint64 exponent)
     return Decimal(negative ? Coefficient(-held) : held, static_cast<int>(exponent));
 }
 
+// The same as fromWide() for a magnitude of at most 18 digits, which never
+// needs rounding.
+std::optional<Decimal> Decimal::fromWord(bool negative, quint64 magnitude, qint64 exponent)
+{
+    if (magnitude == 0)
+        return Decimal();
+    while (magnitude % 10 == 0) {
+        magnitude /= 10;
+        ++exponent;
+    }
+    if (exponent < std::numeric_limits<int>::min() || exponent > std::numeric_limits<int>::max())
+        return std::nullopt;
+    const Coefficient held(magnitude);
+    return Decimal(negative ? Coefficient(-held) : held, static_cast<int>(exponent));
+}
+
 Decimal Decimal::fromWideOrThrow(Wide coefficient, qint64 exponent)
 {
     if (std::optional<Decimal> value = fromWide(std::move(coefficient), exponent))
@@ -130,7 +160,10 @@ std::optional<Decimal> Decimal::fromString(QStringView text)
         ++at;
 
     // Only the first 38 significant digits are kept; the next one alone
-    // decides the rounding, the rest only move the exponent.
+    // decides the rounding, the rest only move the exponent. Most numbers
+    // have few digits: they are read in a machine word, the rest in 128 bits.
+    quint64 word = 0;
+    bool inWord = true;
     Coefficient coefficient = 0;
     int significantDigits = 0;
     int firstDroppedDigit = -1;
@@ -147,8 +180,15 @@ std::optional<Decimal> Decimal::fromString(QStringView text)
             break;
         ++mantissaDigits;
         if (significantDigits < kMaxDigits) {
-            coefficient = coefficient * 10 + digit;
-            if (!coefficient.is_zero())
+            if (inWord && significantDigits == kWordDigits) {
+                coefficient = word;
+                inWord = false;
+            }
+            if (inWord)
+                word = word * 10 + quint64(digit);
+            else
+                coefficient = coefficient * 10 + digit;
+            if (!inWord || word != 0)
                 ++significantDigits;
             if (afterDot)
                 --exponent;
@@ -181,6 +221,8 @@ std::optional<Decimal> Decimal::fromString(QStringView text)
     if (at != text.size())
         return std::nullopt;
 
+    if (inWord)
+        return fromWord(negative, word, exponent);
     if (firstDroppedDigit >= 5)
         ++coefficient;
     const Wide magnitude(coefficient);
@@ -216,7 +258,15 @@ QString Decimal::toString() const
 {
     if (isZero())
         return QStringLiteral("0");
-    std::string digits = boost::multiprecision::abs(m_coefficient).str();
+    const std::string text = toAscii();
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+std::string Decimal::toAscii() const
+{
+    if (isZero())
+        return "0";
+    std::string digits = magnitudeDigits(m_coefficient);
     if (m_exponent >= 0) {
         digits.append(static_cast<std::size_t>(m_exponent), '0');
     } else {
@@ -228,7 +278,7 @@ QString Decimal::toString() const
     }
     if (isNegative())
         digits.insert(0, 1, '-');
-    return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    return digits;
 }
 
 double Decimal::toDouble() const

@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 // An exact decimal number of up to 38 significant digits, so that money and
 // quantities add up the way a person computes them on paper. Any result that
@@ -42,6 +43,8 @@ public:
 
     // Plain digits without exponent or trailing fraction zeros: "-3.75", "0".
     QString toString() const;
+    // The same text as ASCII bytes, for writers that need no QString.
+    std::string toAscii() const;
     double toDouble() const;
 
     // Values a shop handles multiply and divide many times over without the
@@ -86,6 +89,7 @@ private:
     // Rounds to 38 digits and normalises; empty when the exponent leaves int.
     static std::optional<Decimal> fromWide(Wide coefficient, qint64 exponent);
     static Decimal fromWideOrThrow(Wide coefficient, qint64 exponent);
+    static std::optional<Decimal> fromWord(bool negative, quint64 magnitude, qint64 exponent);
     size_t hash(size_t seed) const noexcept;
 
     Coefficient m_coefficient = 0;

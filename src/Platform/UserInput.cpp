@@ -1,5 +1,8 @@
 #include "Platform/UserInput.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 bool isDigit(QChar character)
@@ -49,7 +52,10 @@ namespace UserInput {
 
 bool isTrimmedAway(QChar character)
 {
-    return character == u'\t' || character.category() == QChar::Separator_Space;
+    // The space is the only space separator in ASCII.
+    if (character.unicode() < 0x80)
+        return character == u'\t' || character == u' ';
+    return character.category() == QChar::Separator_Space;
 }
 
 QString trimmed(QStringView text)
@@ -65,7 +71,7 @@ QString trimmed(QStringView text)
 
 bool isBlank(QStringView text)
 {
-    return trimmed(text).isEmpty();
+    return std::all_of(text.begin(), text.end(), isTrimmedAway);
 }
 
 QString canonical(QStringView text)
@@ -97,11 +103,17 @@ std::optional<qint64> wholeNumber(QStringView text)
         ++at;
     if (at == text.size() || skipDigits(text, at) != text.size())
         return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    const bool negative = text.front() == u'-';
+    // The magnitude of the smallest qint64 is one more than that of the largest.
+    const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    quint64 magnitude = 0;
+    for (; at < text.size(); ++at) {
+        const quint64 digit = text.at(at).unicode() - u'0';
+        if (magnitude > (limit - digit) / 10)
+            return std::nullopt;
+        magnitude = magnitude * 10 + digit;
+    }
+    return negative ? qint64(0 - magnitude) : qint64(magnitude);
 }
 
 }

@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 // A comma or a quote that a combining mark follows is one character with
@@ -34,8 +37,84 @@ bool isFormulaStart(QStringView text)
     }
 }
 
+// Fields that repeat from row to row (units, flags, classifications,
+// shelves, small numbers) share one text rather than each holding a copy of
+// its own. A column whose short fields keep differing (names, SKUs) stops
+// being looked up.
+class RepeatedFields {
+public:
+    QString take(qsizetype column, QStringView text)
+    {
+        constexpr qsizetype kShort = 32;
+        constexpr int kGiveUpAfter = 256;
+        if (text.isEmpty() || text.size() > kShort)
+            return text.toString();
+        if (column >= qsizetype(m_columns.size()))
+            m_columns.resize(size_t(column) + 1);
+        Column& seenHere = m_columns[size_t(column)];
+        if (seenHere.missesInARow > kGiveUpAfter)
+            return text.toString();
+        QString& seen = seenHere.texts[qHash(text) % seenHere.texts.size()];
+        if (seen == text) {
+            seenHere.missesInARow = 0;
+            return seen;
+        }
+        ++seenHere.missesInARow;
+        seen = text.toString();
+        return seen;
+    }
+
+private:
+    struct Column {
+        std::array<QString, 64> texts;
+        int missesInARow = 0;
+    };
+    std::vector<Column> m_columns;
+};
+
+// The text of the field being read. Most fields are one run of the file's
+// text, which is only copied (or shared) once the field ends; unquoting
+// builds the others piece by piece.
+class FieldText {
+public:
+    bool isEmpty() const { return m_pieces ? m_built.isEmpty() : m_run.isEmpty(); }
+    void add(QStringView run)
+    {
+        if (!m_pieces && m_run.isEmpty()) {
+            m_run = run;
+            return;
+        }
+        build();
+        m_built += run;
+    }
+    void addLineFeed()
+    {
+        build();
+        m_built += u'\n';
+    }
+    QString take(qsizetype column, RepeatedFields& repeated)
+    {
+        QString text = m_pieces ? std::move(m_built) : repeated.take(column, m_run);
+        *this = FieldText();
+        return text;
+    }
+
+private:
+    void build()
+    {
+        if (m_pieces)
+            return;
+        m_built = m_run.toString();
+        m_pieces = true;
+    }
+
+    QStringView m_run;
+    QString m_built;
+    bool m_pieces = false;
+};
+
 // Reads one pass over the text. Literal text is taken in runs, so a field
-// that needs no unquoting costs one copy.
+// that needs no unquoting costs at most one copy.
 class Parser {
 public:
     explicit Parser(QStringView text) : m_text(text) {}
@@ -46,9 +125,9 @@ public:
         qsizetype at = 0;
         while (at < size) {
             const char16_t unit = m_text.at(at).unicode();
-            if (unit != u'"' && unit != u',' && unit != u'\n' && unit != u'\r') {
+            if (!isSpecial(unit)) {
                 closeQuoteIfPending();
-                ++at;
+                at = skipLiteral(at + 1);
                 continue;
             }
             at = handleSpecial(unit, at);
@@ -60,6 +139,24 @@ public:
     }
 
 private:
+    // The quote, the comma and the line breaks; everything else is literal.
+    static bool isSpecial(char16_t unit)
+    {
+        constexpr quint64 kSpecial = (quint64(1) << u'"') | (quint64(1) << u',') | (quint64(1) << u'\n')
+            | (quint64(1) << u'\r');
+        return unit < 64 && ((kSpecial >> unit) & 1);
+    }
+
+    // Where the run of literal text from `at` ends.
+    qsizetype skipLiteral(qsizetype at) const
+    {
+        const char16_t* units = m_text.utf16();
+        const qsizetype size = m_text.size();
+        while (at < size && !isSpecial(units[at]))
+            ++at;
+        return at;
+    }
+
     // Returns where reading goes on.
     qsizetype handleSpecial(char16_t unit, qsizetype at)
     {
@@ -84,8 +181,7 @@ private:
             m_inQuotes = true;
             break;
         case u',':
-            m_row.append(std::move(m_field));
-            m_field = QString();
+            endField();
             break;
         default:
             if (!m_field.isEmpty() || !m_row.isEmpty())
@@ -105,7 +201,7 @@ private:
             m_runStart = at + 1;
         } else if (unit == u'\r') {
             flushRun(at);
-            m_field += u'\n';
+            m_field.addLineFeed();
             at = skipLineFeedAfterReturn(unit, at);
             m_runStart = at + 1;
         }
@@ -131,18 +227,15 @@ private:
     {
         if (end <= m_runStart)
             return;
-        const QStringView run = m_text.sliced(m_runStart, end - m_runStart);
-        if (m_field.isEmpty())
-            m_field = run.toString();
-        else
-            m_field += run;
+        m_field.add(m_text.sliced(m_runStart, end - m_runStart));
         m_runStart = end;
     }
 
+    void endField() { m_row.append(m_field.take(m_row.size(), m_repeated)); }
+
     void endRow()
     {
-        m_row.append(std::move(m_field));
-        m_field = QString();
+        endField();
         const qsizetype width = m_row.size();
         m_rows.append(std::move(m_row));
         // Rows of one file are mostly alike: the next one gets room for as many fields.
@@ -153,7 +246,8 @@ private:
     QStringView m_text;
     CSVService::Table m_rows;
     QStringList m_row;
-    QString m_field;
+    FieldText m_field;
+    RepeatedFields m_repeated;
     qsizetype m_runStart = 0;
     bool m_inQuotes = false;
     bool m_quotePending = false;

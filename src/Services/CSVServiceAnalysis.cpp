@@ -6,6 +6,8 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 
+#include <deque>
+
 namespace {
 
 // The stored names an analysis compares against, lower-cased, canonical,
@@ -44,16 +46,51 @@ Result<StoredNames> readStoredNames(ModelContext& context)
     return names;
 }
 
-// The field at a position as nilIfEmpty reads it, in canonical form.
-std::optional<QString> nameAt(const CSVRowMap& row, qsizetype position)
+// A classification name as a row writes it: trimmed and canonical, and
+// folded as the store's names are compared.
+struct Name {
+    QString canonical;
+    QString folded;
+};
+
+// A file names the same few classifications over and over: each spelling
+// is trimmed, made canonical and folded once per file.
+class Names {
+public:
+    // The field at a position as nilIfEmpty reads it; null when it reads as
+    // none. Valid as long as this object.
+    const Name* at(const CSVRowMap& row, qsizetype position)
+    {
+        const QString* field = row.fieldAt(position);
+        if (!field)
+            return nullptr;
+        auto known = m_indexes.constFind(*field);
+        if (known == m_indexes.cend()) {
+            known = m_indexes.insert(*field, m_names.size());
+            m_names.push_back(read(*field));
+        }
+        const std::optional<Name>& name = m_names[size_t(known.value())];
+        return name ? &*name : nullptr;
+    }
+
+private:
+    static std::optional<Name> read(const QString& field)
+    {
+        const auto name = CSVService::nilIfEmpty(field);
+        if (!name)
+            return std::nullopt;
+        const QString canonical = UserInput::canonical(*name);
+        return Name{canonical, UserInput::caseFolded(canonical)};
+    }
+
+    QHash<QString, qsizetype> m_indexes;
+    // A deque keeps its elements in place as it grows.
+    std::deque<std::optional<Name>> m_names;
+};
+
+std::optional<QString> canonicalOf(const Name* name)
 {
-    const QString* field = row.fieldAt(position);
-    if (!field)
-        return std::nullopt;
-    auto name = CSVService::nilIfEmpty(*field);
-    if (name)
-        *name = UserInput::canonical(*name);
-    return name;
+    return name ? std::optional(name->canonical) : std::nullopt;
 }
 
 bool hasTrimmedText(const CSVRowMap& row, qsizetype position)
@@ -132,6 +169,7 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
     const qsizetype subcategoryAt = positionOf(*layout, QStringLiteral("subcategory"));
     const qsizetype typeAt = positionOf(*layout, QStringLiteral("type"));
 
+    Names read;
     analysis.parsedRows.reserve(table.size() - 1);
     for (qsizetype r = 1; r < table.size(); ++r) {
         if (table.at(r).size() < 2)
@@ -139,18 +177,18 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
         CSVRowMap row(layout, table.at(r));
         if (!hasTrimmedText(row, name) || !hasTrimmedText(row, sku))
             continue;
-        analysis.parsedRows.append(row);
-        const auto category = nameAt(row, categoryAt);
-        const auto subcategory = nameAt(row, subcategoryAt);
+        const Name* category = read.at(row, categoryAt);
+        const Name* subcategory = read.at(row, subcategoryAt);
         if (category) {
-            if (!names.categories.contains(UserInput::caseFolded(*category)))
-                analysis.newCategories.insert(*category);
-            if (subcategory && !names.subcategories.contains(subcategoryKey(*category, *subcategory)))
-                analysis.newSubcategories.insert({*subcategory, *category});
+            if (!names.categories.contains(category->folded))
+                analysis.newCategories.insert(category->canonical);
+            if (subcategory && !names.subcategories.contains(category->folded + u'|' + subcategory->folded))
+                analysis.newSubcategories.insert({subcategory->canonical, category->canonical});
         }
-        const auto type = nameAt(row, typeAt);
-        if (type && !names.types.contains(UserInput::caseFolded(*type)))
-            analysis.newTypes.insert({*type, category, subcategory});
+        const Name* type = read.at(row, typeAt);
+        if (type && !names.types.contains(type->folded))
+            analysis.newTypes.insert({type->canonical, canonicalOf(category), canonicalOf(subcategory)});
+        analysis.parsedRows.append(std::move(row));
     }
     return analysis;
 }

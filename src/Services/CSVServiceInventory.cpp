@@ -114,7 +114,8 @@ public:
         auto value = Decimal::fromString(text);
         return value && value->fitsArithmetic() ? value : std::nullopt;
     }
-    bool flag(qsizetype position) const { return raw(position).toString().toLower() == kTrue; }
+    // "true" in any case, as lower-casing the field reads it, without a copy.
+    bool flag(qsizetype position) const { return raw(position).compare(kTrue, Qt::CaseInsensitive) == 0; }
 
 private:
     const CSVRowMap& m_row;

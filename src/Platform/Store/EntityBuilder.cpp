@@ -1,5 +1,7 @@
 #include "Platform/Store/EntityBuilder.h"
 
+#include "Platform/Store/FieldValues.h"
+
 #include <QtGlobal>
 
 EntityBuilder::EntityBuilder(QString name, EntityDescriptor::Factory factory)
@@ -114,6 +116,15 @@ EntityDescriptor EntityBuilder::build()
         if (m_entity.field(i).loadedOnAccess)
             m_entity.m_lazyFields.append(i);
     }
-    m_entity.m_layout = FieldLayout::of(m_entity);
+    m_entity.m_layout = std::make_shared<const FieldLayout>(FieldLayout::of(m_entity));
+    auto initial = std::make_shared<FieldStorage>(m_entity);
+    for (int i = 0; i < m_entity.fieldCount(); ++i) {
+        const FieldDefault::Kind kind = m_entity.field(i).initial.kind;
+        if (kind == FieldDefault::Kind::Now || kind == FieldDefault::Kind::RandomUuid)
+            m_entity.m_freshDefaultFields.append(i);
+        else
+            initial->set(i, initialValue(m_entity.field(i)));
+    }
+    m_entity.m_initialValues = std::move(initial);
     return std::move(m_entity);
 }

@@ -44,7 +44,12 @@ public:
     const QList<int>& uniqueFields() const { return m_uniqueFields; }
     // Byte fields that stay in the store until a record's value is read.
     const QList<int>& lazyFields() const { return m_lazyFields; }
-    const FieldLayout& layout() const { return m_layout; }
+    const FieldLayout& layout() const { return *m_layout; }
+    // A new record's values: the declared literal defaults, and for fields
+    // whose default is evaluated per record (the clock, a random UUID),
+    // what freshDefaultFields() lists to be set on each.
+    const FieldStorage& initialValues() const { return *m_initialValues; }
+    const QList<int>& freshDefaultFields() const { return m_freshDefaultFields; }
 
 private:
     friend class EntityBuilder;
@@ -57,5 +62,9 @@ private:
     bool m_syncable = false;
     QList<int> m_uniqueFields;
     QList<int> m_lazyFields;
-    FieldLayout m_layout;
+    // Shared so that its address, which storage blocks keep, survives the
+    // descriptor's move out of its builder.
+    std::shared_ptr<const FieldLayout> m_layout;
+    std::shared_ptr<const FieldStorage> m_initialValues;
+    QList<int> m_freshDefaultFields;
 };

@@ -3,7 +3,9 @@
 #include "Platform/Store/EntityDescriptor.h"
 #include "Platform/Store/FieldCondition.h"
 
+#include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace {
 
@@ -49,14 +51,16 @@ FieldLayout FieldLayout::of(const EntityDescriptor& entity)
     layout.bitWords = size_t(entity.fieldCount() + 63) / 64;
     size_t at = kBitSets * layout.bitWords * sizeof(quint64);
     for (const FieldDescriptor& field : entity.fields()) {
-        layout.kinds.push_back(field.kind);
         withSlotType(field.kind, [&](auto tag) {
             using T = typename decltype(tag)::Type;
             static_assert(alignof(T) <= size_t(kAlignment));
             at = (at + alignof(T) - 1) / alignof(T) * alignof(T);
             layout.offsets.push_back(quint32(at));
             at += sizeof(T);
+            if constexpr (!std::is_trivially_copyable_v<T>)
+                layout.managedFields.push_back(int(layout.kinds.size()));
         });
+        layout.kinds.push_back(field.kind);
     }
     layout.size = at;
     return layout;
@@ -76,9 +80,24 @@ FieldStorage::FieldStorage(const EntityDescriptor& entity)
     }
 }
 
+FieldStorage::FieldStorage(const FieldStorage& other)
+    : m_layout(other.m_layout),
+      m_data(static_cast<std::byte*>(::operator new(m_layout->size, kAlignment)))
+{
+    // The bits and the plain slots are copied as bytes; the others are then
+    // constructed over their bytes, as copies of their own.
+    std::memcpy(m_data, other.m_data, m_layout->size);
+    for (int i : m_layout->managedFields) {
+        withSlotType(kind(i), [&](auto tag) {
+            using T = typename decltype(tag)::Type;
+            new (m_data + offset(i)) T(*reinterpret_cast<const T*>(other.m_data + offset(i)));
+        });
+    }
+}
+
 FieldStorage::~FieldStorage()
 {
-    for (int i = 0; i < fieldCount(); ++i) {
+    for (int i : m_layout->managedFields) {
         withSlotType(kind(i), [&](auto tag) {
             using T = typename decltype(tag)::Type;
             reinterpret_cast<T*>(m_data + offset(i))->~T();

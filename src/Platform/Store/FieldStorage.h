@@ -19,6 +19,9 @@ class EntityDescriptor;
 struct FieldLayout {
     std::vector<FieldKind> kinds;
     std::vector<quint32> offsets;
+    // Fields whose slot type is copied and freed by its own code; the other
+    // slots are plain bytes.
+    std::vector<int> managedFields;
     size_t bitWords = 0;
     size_t size = 0;
 
@@ -30,8 +33,10 @@ struct FieldLayout {
 class FieldStorage {
 public:
     explicit FieldStorage(const EntityDescriptor& entity);
+    // A copy is always asked for by name: records never share or copy
+    // their values by accident.
+    explicit FieldStorage(const FieldStorage& other);
     ~FieldStorage();
-    FieldStorage(const FieldStorage&) = delete;
     FieldStorage& operator=(const FieldStorage&) = delete;
 
     Value get(int field) const;
@@ -52,6 +57,8 @@ public:
     // without copying them out; both fields must be loaded.
     std::partial_ordering compare(int field, const FieldStorage& other) const;
     bool isAbsent(int field) const { return testBit(0, field); }
+    int fieldCount() const { return int(m_layout->kinds.size()); }
+    FieldKind kind(int field) const { return m_layout->kinds[size_t(field)]; }
 
     // A field not read from the store yet holds nothing until it is loaded.
     bool isLoaded(int field) const { return !testBit(1, field); }
@@ -88,8 +95,6 @@ private:
             return kind == FieldKind::Decimal;
     }
 
-    int fieldCount() const { return int(m_layout->kinds.size()); }
-    FieldKind kind(int field) const { return m_layout->kinds[size_t(field)]; }
     size_t offset(int field) const { return m_layout->offsets[size_t(field)]; }
     quint64* bits(size_t set) const
     {

@@ -6,11 +6,12 @@
 #include <QtGlobal>
 
 PersistentModel::PersistentModel(const EntityDescriptor& entity, Construction construction)
-    : m_entity(&entity), m_values(entity)
+    : m_entity(&entity),
+      m_values(construction == Construction::Load ? FieldStorage(entity) : FieldStorage(entity.initialValues()))
 {
     if (construction == Construction::Load)
         return;
-    for (int i = 0; i < entity.fieldCount(); ++i)
+    for (int i : entity.freshDefaultFields())
         m_values.set(i, initialValue(entity.field(i)));
 }
 
@@ -28,10 +29,12 @@ void PersistentModel::setValue(int field, Value value)
         qFatal("%s.%s given a value of the wrong kind", qUtf8Printable(m_entity->name()),
                qUtf8Printable(descriptor.name));
     }
-    if (m_values.equals(field, value))
+    // Only a context tracks changes; a record outside one just takes the value.
+    const bool tracked = m_context && m_state != State::Gone;
+    if (tracked && m_values.equals(field, value))
         return;
     m_values.set(field, value);
-    if (m_context && m_state != State::Gone)
+    if (tracked)
         m_context->noteChange(this, field);
 }
 

@@ -11,7 +11,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
+#include <ranges>
 
 Q_LOGGING_CATEGORY(lcRowCodec, "com.marrowindgear.quenbridge.RowCodec")
 
@@ -66,6 +68,24 @@ int bindText(sqlite3_stmt* statement, int index, const QString& text)
     const QByteArray utf8 = text.toUtf8();
     return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
                                SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// A present value that is not text, bound in place.
+int bindPresent(sqlite3_stmt* statement, int index, const FieldStorage& values, int field)
+{
+    if (const auto* integer = values.slot<qint64>(field))
+        return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* flag = values.slot<bool>(field))
+        return sqlite3_bind_int(statement, index, *flag ? 1 : 0);
+    if (const auto* time = values.slot<QDateTime>(field))
+        return sqlite3_bind_int64(statement, index, time->toMSecsSinceEpoch());
+    if (const auto* real = values.slot<double>(field))
+        return sqlite3_bind_double(statement, index, *real);
+    const QByteArray& bytes = *values.slot<QByteArray>(field);
+    // A null pointer would bind NULL; zero-length bytes must stay bytes.
+    if (bytes.isEmpty())
+        return sqlite3_bind_zeroblob(statement, index, 0);
+    return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_STATIC);
 }
 
 }
@@ -246,19 +266,84 @@ void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
     values.set(index, read(statement, column, field));
 }
 
-int bindField(sqlite3_stmt* statement, int index, const FieldStorage& values, int field)
+char* FieldBinder::room(size_t bytes)
 {
-    if (values.isAbsent(field))
-        return sqlite3_bind_null(statement, index);
-    if (const auto* text = values.slot<QString>(field))
-        return bindText(statement, index, *text);
-    if (const auto* integer = values.slot<qint64>(field))
-        return sqlite3_bind_int64(statement, index, *integer);
-    if (const auto* flag = values.slot<bool>(field))
-        return sqlite3_bind_int(statement, index, *flag ? 1 : 0);
-    if (const auto* time = values.slot<QDateTime>(field))
-        return sqlite3_bind_int64(statement, index, time->toMSecsSinceEpoch());
-    return RowCodec::bind(statement, index, values.get(field));
+    // The buffer only grows: after the first records it has room for the next.
+    if (m_used + bytes > m_utf8.size())
+        m_utf8.resize(std::max(m_used + bytes, m_utf8.size() * 2));
+    return m_utf8.data() + m_used;
+}
+
+void FieldBinder::append(QStringView text)
+{
+    char* out = room(size_t(text.size()) * 3);
+    // Most stored text is ASCII, one byte per character; the encoder takes
+    // over at the first character that is not.
+    const char16_t* units = text.utf16();
+    qsizetype ascii = 0;
+    while (ascii < text.size() && units[ascii] < 0x80) {
+        out[ascii] = char(units[ascii]);
+        ++ascii;
+    }
+    char* end = out + ascii;
+    if (ascii < text.size()) {
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        end = encoder.appendToBuffer(end, text.sliced(ascii));
+    }
+    m_texts.emplace_back(m_used, size_t(end - out));
+    m_used += size_t(end - out);
+}
+
+void FieldBinder::append(const std::string& ascii)
+{
+    std::memcpy(room(ascii.size()), ascii.data(), ascii.size());
+    m_texts.emplace_back(m_used, ascii.size());
+    m_used += ascii.size();
+}
+
+template <typename Fields>
+int FieldBinder::bindFields(sqlite3_stmt* statement, int first, const FieldStorage& values, const Fields& fields)
+{
+    // Every text is encoded before the first is bound: the buffer does not
+    // move once SQLite holds pointers into it.
+    m_used = 0;
+    m_texts.clear();
+    for (int field : fields) {
+        if (const auto* text = values.slot<QString>(field))
+            append(*text);
+        else if (const auto* uuid = values.slot<QUuid>(field))
+            append(UuidText::format(*uuid));
+        else if (const auto* decimal = values.slot<Decimal>(field))
+            append(decimal->toAscii());
+    }
+    auto nextText = m_texts.cbegin();
+    int index = first;
+    for (int field : fields) {
+        // A lent statement's parameters start out NULL: absent values need no binding.
+        if (!values.isAbsent(field)) {
+            const FieldKind kind = values.kind(field);
+            const bool isText = kind == FieldKind::Text || kind == FieldKind::Uuid || kind == FieldKind::Decimal;
+            const int rc = isText ? sqlite3_bind_text64(statement, index, m_utf8.data() + nextText->first,
+                                                        sqlite3_uint64(nextText->second), SQLITE_STATIC, SQLITE_UTF8)
+                                  : bindPresent(statement, index, values, field);
+            if (isText)
+                ++nextText;
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        ++index;
+    }
+    return SQLITE_OK;
+}
+
+int FieldBinder::bind(sqlite3_stmt* statement, int first, const FieldStorage& values, std::span<const int> fields)
+{
+    return bindFields(statement, first, values, fields);
+}
+
+int FieldBinder::bind(sqlite3_stmt* statement, int first, const FieldStorage& values)
+{
+    return bindFields(statement, first, values, std::views::iota(0, values.fieldCount()));
 }
 
 }

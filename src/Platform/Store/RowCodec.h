@@ -11,6 +11,9 @@ class FieldStorage;
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 class SqliteConnection;
@@ -56,6 +59,31 @@ private:
 // access is selected as "present or not" and left unloaded when present.
 void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
               FieldStorage& values, int index, TextReuse* reuse = nullptr);
-int bindField(sqlite3_stmt* statement, int index, const FieldStorage& values, int field);
+
+// Binds a record's fields to consecutive parameters of one statement. Texts
+// are encoded into one buffer kept here and bytes are read from the record,
+// both bound in place, so SQLite copies and frees neither: the statement must
+// be reset before this binds again or the record changes.
+class FieldBinder {
+public:
+    // Binds `fields` of `values` to the parameters from `first` on. SQLite's
+    // result code: not SQLITE_OK when a value cannot be bound (text or bytes
+    // past SQLite's length limit).
+    int bind(sqlite3_stmt* statement, int first, const FieldStorage& values, std::span<const int> fields);
+    // Every field, in order.
+    int bind(sqlite3_stmt* statement, int first, const FieldStorage& values);
+
+private:
+    template <typename Fields>
+    int bindFields(sqlite3_stmt* statement, int first, const FieldStorage& values, const Fields& fields);
+    char* room(size_t bytes);
+    void append(QStringView text);
+    void append(const std::string& ascii);
+
+    std::string m_utf8;
+    size_t m_used = 0;
+    // Where each bound text sits in m_utf8 (start, size), in binding order.
+    std::vector<std::pair<size_t, size_t>> m_texts;
+};
 
 }

@@ -238,15 +238,13 @@ Result<void> RowStatements::selectById(const EntityDescriptor& entity, qint64 id
 Result<void> RowStatements::insert(const EntityDescriptor& entity, qint64 id,
                                    const FieldStorage& values)
 {
-    auto prepared = m_connection.prepare(insertSql(entity));
+    auto prepared = m_connection.prepare(insertSql(entity), m_insertStatements[&entity]);
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
     sqlite3_bind_int64(statement, 1, id);
-    for (int i = 0; i < entity.fieldCount(); ++i) {
-        if (auto ok = checkBound(RowCodec::bindField(statement, i + 2, values, i), entity); !ok)
-            return ok;
-    }
+    if (auto ok = checkBound(m_binder.bind(statement, 2, values), entity); !ok)
+        return ok;
     return step(statement, entity);
 }
 
@@ -281,12 +279,10 @@ Result<void> RowStatements::update(const EntityDescriptor& entity, qint64 id,
     if (!prepared)
         return prepared.error();
     sqlite3_stmt* statement = prepared.value().get();
-    int index = 1;
-    for (int field : fields) {
-        if (auto ok = checkBound(RowCodec::bindField(statement, index++, values, field), entity); !ok)
-            return ok;
-    }
-    sqlite3_bind_int64(statement, index, id);
+    const std::span<const int> bound(fields.constData(), size_t(fields.size()));
+    if (auto ok = checkBound(m_binder.bind(statement, 1, values, bound), entity); !ok)
+        return ok;
+    sqlite3_bind_int64(statement, int(fields.size()) + 1, id);
     return stepChangingOneRow(statement, entity, id);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Platform/Result.h"
 #include "Platform/Store/FieldCondition.h"
+#include "Platform/Store/RowCodec.h"
+#include "Platform/Store/SqliteConnection.h"
 #include "Platform/Store/SortField.h"
 
 #include <QHash>
@@ -12,7 +14,6 @@
 
 class EntityDescriptor;
 class FieldStorage;
-class SqliteConnection;
 struct sqlite3_stmt;
 
 // The SQL of reading and writing one record type's rows. Statements are
@@ -77,6 +78,10 @@ private:
     Result<void> stepChangingOneRow(sqlite3_stmt* statement, const EntityDescriptor& entity, qint64 id);
 
     SqliteConnection& m_connection;
+    // Bound values stay valid until the statement given them is reset,
+    // which each write does before it returns.
+    RowCodec::FieldBinder m_binder;
     QHash<const EntityDescriptor*, QString> m_selectLists;
     QHash<const EntityDescriptor*, QString> m_inserts;
+    QHash<const EntityDescriptor*, SqliteConnection::CachedHandle> m_insertStatements;
 };

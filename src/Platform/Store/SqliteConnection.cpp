@@ -4,6 +4,17 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+// Unless told otherwise before it starts, SQLite counts every allocation it
+// makes under one process-wide lock; nothing here reads those counts.
+void configureLibraryOnce()
+{
+    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
+}
+
 SqliteStatement::~SqliteStatement()
 {
     if (!m_statement)
@@ -24,6 +35,7 @@ SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
 
 Result<std::unique_ptr<SqliteConnection>> SqliteConnection::open(const QString& path, OpenMode mode)
 {
+    configureLibraryOnce();
     sqlite3* db = nullptr;
     QByteArray name = mode.inMemory ? QByteArray(":memory:") : path.toUtf8();
     int flags = SQLITE_OPEN_NOMUTEX;
@@ -98,6 +110,18 @@ Result<void> SqliteConnection::execute(const QString& sql)
     sqlite3_free(message);
     noteResult(rc);
     return Error{reason, rc};
+}
+
+Result<SqliteStatement> SqliteConnection::prepare(const QString& sql, CachedHandle& cached)
+{
+    if (!cached || cached->inUse) {
+        auto prepared = prepare(sql);
+        if (prepared && !cached)
+            cached = m_statements.value(sql);
+        return prepared;
+    }
+    cached->inUse = true;
+    return SqliteStatement(cached->statement, &cached->inUse);
 }
 
 Result<SqliteStatement> SqliteConnection::prepare(const QString& sql)

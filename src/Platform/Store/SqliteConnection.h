@@ -11,9 +11,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A prepared statement lent by the connection. A cached statement is reset
-// and given back when the holder is done with it; one prepared because the
-// cached copy was still in use is finalized instead.
+// A prepared statement lent by the connection, every parameter NULL. A
+// cached statement is reset, its parameters cleared, and given back when the
+// holder is done with it; one prepared because the cached copy was still in
+// use is finalized instead.
 class SqliteStatement {
 public:
     SqliteStatement() = default;
@@ -46,12 +47,24 @@ public:
         bool immutable = false;
     };
 
+    // A statement in the cache and whether it is lent out.
+    struct Cached {
+        sqlite3_stmt* statement = nullptr;
+        bool inUse = false;
+    };
+    // A caller that runs one text over and over (a type's insert) keeps the
+    // cached statement at hand, so lending it again skips finding its text.
+    // Valid as long as the connection.
+    using CachedHandle = std::shared_ptr<Cached>;
+
     static Result<std::unique_ptr<SqliteConnection>> open(const QString& path, OpenMode mode);
     ~SqliteConnection();
 
     sqlite3* handle() const { return m_db; }
     Result<void> execute(const QString& sql);
     Result<SqliteStatement> prepare(const QString& sql);
+    // The same, through `cached` when it holds the text's statement; fills it in otherwise.
+    Result<SqliteStatement> prepare(const QString& sql, CachedHandle& cached);
     // sqlite3_step, watching for damage.
     int step(sqlite3_stmt* statement);
     QString lastError() const;
@@ -67,11 +80,6 @@ public:
 private:
     explicit SqliteConnection(sqlite3* db) : m_db(db) {}
     void noteResult(int rc);
-
-    struct Cached {
-        sqlite3_stmt* statement = nullptr;
-        bool inUse = false;
-    };
 
     sqlite3* m_db;
     QHash<QString, std::shared_ptr<Cached>> m_statements;
