@@ -54,7 +54,7 @@ public:
         Column& seenHere = m_columns[size_t(column)];
         if (seenHere.missesInARow > kGiveUpAfter)
             return text.toString();
-        QString& seen = seenHere.texts[qHash(text) % seenHere.texts.size()];
+        QString& seen = seenHere.texts[slotOf(text)];
         if (seen == text) {
             seenHere.missesInARow = 0;
             return seen;
@@ -65,8 +65,19 @@ public:
     }
 
 private:
+    static constexpr int kSlotBits = 8;
+
+    // A cheap hash: the texts are short, and a collision only costs a copy.
+    static size_t slotOf(QStringView text)
+    {
+        quint64 hash = quint64(text.size());
+        for (const QChar character : text)
+            hash = hash * 31 + character.unicode();
+        return size_t((hash * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
+    }
+
     struct Column {
-        std::array<QString, 64> texts;
+        std::array<QString, 1 << kSlotBits> texts;
         int missesInARow = 0;
     };
     std::vector<Column> m_columns;
@@ -310,12 +321,17 @@ QString CSVService::esc(const std::optional<QString>& value)
 
 std::optional<QString> CSVService::nilIfEmpty(const std::optional<QString>& value)
 {
-    if (!value || value->isEmpty())
+    return value ? nilIfEmpty(*value) : std::nullopt;
+}
+
+std::optional<QString> CSVService::nilIfEmpty(const QString& value)
+{
+    if (value.isEmpty())
         return std::nullopt;
     // Most fields have nothing to trim: they are handed on shared, uncopied.
-    if (!UserInput::isTrimmedAway(value->front()) && !UserInput::isTrimmedAway(value->back()))
+    if (!UserInput::isTrimmedAway(value.front()) && !UserInput::isTrimmedAway(value.back()))
         return value;
-    QString trimmed = UserInput::trimmed(*value);
+    QString trimmed = UserInput::trimmed(value);
     if (trimmed.isEmpty())
         return std::nullopt;
     return trimmed;

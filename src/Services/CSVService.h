@@ -62,6 +62,7 @@ public:
     static QString esc(const std::optional<QString>& value);
     // Trimmed of blanks (line ends stay); none when nothing is left.
     static std::optional<QString> nilIfEmpty(const std::optional<QString>& value);
+    static std::optional<QString> nilIfEmpty(const QString& value);
 
     // Writes the text atomically, replacing the file; the error says why not.
     static Result<void> writeCSVFile(const QString& path, const QString& text);

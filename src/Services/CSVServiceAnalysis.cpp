@@ -170,6 +170,7 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
     const qsizetype typeAt = positionOf(*layout, QStringLiteral("type"));
 
     Names read;
+    QSet<std::pair<const Name*, std::pair<const Name*, const Name*>>> typeSpellings;
     analysis.parsedRows.reserve(table.size() - 1);
     for (qsizetype r = 1; r < table.size(); ++r) {
         if (table.at(r).size() < 2)
@@ -186,8 +187,14 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
                 analysis.newSubcategories.insert({subcategory->canonical, category->canonical});
         }
         const Name* type = read.at(row, typeAt);
-        if (type && !names.types.contains(type->folded))
-            analysis.newTypes.insert({type->canonical, canonicalOf(category), canonicalOf(subcategory)});
+        if (type && !names.types.contains(type->folded)) {
+            // Rows repeat the same few spellings: each is entered once.
+            const std::pair<const Name*, std::pair<const Name*, const Name*>> spelling{type, {category, subcategory}};
+            if (!typeSpellings.contains(spelling)) {
+                typeSpellings.insert(spelling);
+                analysis.newTypes.insert({type->canonical, canonicalOf(category), canonicalOf(subcategory)});
+            }
+        }
         analysis.parsedRows.append(std::move(row));
     }
     return analysis;

@@ -6,11 +6,18 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <concepts>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
 
 class EntityDescriptor;
+
+// The C++ types field values are held in, one per field kind.
+template <typename T>
+concept FieldSlotType = std::same_as<T, QString> || std::same_as<T, qint64> || std::same_as<T, double>
+    || std::same_as<T, bool> || std::same_as<T, QDateTime> || std::same_as<T, QByteArray> || std::same_as<T, QUuid>
+    || std::same_as<T, Decimal>;
 
 // Where each field of a record type sits in its records' storage block.
 // Every field gets a slot of its own C++ type (text as QString, flags as
@@ -63,6 +70,13 @@ public:
     // A field not read from the store yet holds nothing until it is loaded.
     bool isLoaded(int field) const { return !testBit(1, field); }
     void setUnloaded(int field);
+
+    // Whether the field's values are held as T.
+    template <typename T>
+    bool holds(int field) const
+    {
+        return isSlotType<T>(kind(field));
+    }
 
     // The slot of a present value; null when absent or of another type.
     template <typename T>

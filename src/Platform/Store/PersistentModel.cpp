@@ -24,18 +24,25 @@ bool PersistentModel::hasChanges() const
 
 void PersistentModel::setValue(int field, Value value)
 {
-    const FieldDescriptor& descriptor = m_entity->field(field);
-    if (!valueFits(descriptor, value)) {
-        qFatal("%s.%s given a value of the wrong kind", qUtf8Printable(m_entity->name()),
-               qUtf8Printable(descriptor.name));
-    }
-    // Only a context tracks changes; a record outside one just takes the value.
-    const bool tracked = m_context && m_state != State::Gone;
+    if (!valueFits(m_entity->field(field), value))
+        failWrongKind(field);
+    const bool tracked = isTracked();
     if (tracked && m_values.equals(field, value))
         return;
     m_values.set(field, value);
     if (tracked)
-        m_context->noteChange(this, field);
+        noteChanged(field);
+}
+
+void PersistentModel::noteChanged(int field)
+{
+    m_context->noteChange(this, field);
+}
+
+void PersistentModel::failWrongKind(int field) const
+{
+    qFatal("%s.%s given a value of the wrong kind", qUtf8Printable(m_entity->name()),
+           qUtf8Printable(m_entity->field(field).name));
 }
 
 Value PersistentModel::value(int field) const

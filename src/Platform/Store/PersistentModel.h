@@ -47,6 +47,21 @@ public:
     // Reading a byte field that loads on access may read the store.
     Value value(int field) const;
     void setValue(int field, Value value);
+    // The same for a present value of the field's own type, written
+    // straight into its slot: the setters of every record type take this way.
+    template <FieldSlotType T>
+    void setValue(int field, const T& value)
+    {
+        if (!m_values.holds<T>(field))
+            failWrongKind(field);
+        const bool tracked = isTracked();
+        // An absent or unloaded field has no slot to compare.
+        if (const T* held = tracked ? m_values.slot<T>(field) : nullptr; held && *held == value)
+            return;
+        m_values.put(field, value);
+        if (tracked)
+            noteChanged(field);
+    }
 
     PersistentModel* linkedObject(int field) const;
     void setLinkedObject(int field, PersistentModel* target);
@@ -103,6 +118,10 @@ private:
 
     enum class State { Transient, Inserted, Persisted, Removed, Gone };
 
+    // Only a record in a context has its changes tracked.
+    bool isTracked() const { return m_context && m_state != State::Gone; }
+    void noteChanged(int field);
+    [[noreturn]] void failWrongKind(int field) const;
     void ensureLoaded(int field) const;
     void markFieldDirty(int field);
     void clearDirty();

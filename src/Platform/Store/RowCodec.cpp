@@ -73,19 +73,29 @@ int bindText(sqlite3_stmt* statement, int index, const QString& text)
 // A present value that is not text, bound in place.
 int bindPresent(sqlite3_stmt* statement, int index, const FieldStorage& values, int field)
 {
-    if (const auto* integer = values.slot<qint64>(field))
-        return sqlite3_bind_int64(statement, index, *integer);
-    if (const auto* flag = values.slot<bool>(field))
-        return sqlite3_bind_int(statement, index, *flag ? 1 : 0);
-    if (const auto* time = values.slot<QDateTime>(field))
-        return sqlite3_bind_int64(statement, index, time->toMSecsSinceEpoch());
-    if (const auto* real = values.slot<double>(field))
-        return sqlite3_bind_double(statement, index, *real);
-    const QByteArray& bytes = *values.slot<QByteArray>(field);
-    // A null pointer would bind NULL; zero-length bytes must stay bytes.
-    if (bytes.isEmpty())
-        return sqlite3_bind_zeroblob(statement, index, 0);
-    return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_STATIC);
+    switch (values.kind(field)) {
+    case FieldKind::Integer:
+    case FieldKind::Link:
+        return sqlite3_bind_int64(statement, index, *values.slot<qint64>(field));
+    case FieldKind::Flag:
+        return sqlite3_bind_int(statement, index, *values.slot<bool>(field) ? 1 : 0);
+    case FieldKind::Time:
+        return sqlite3_bind_int64(statement, index, values.slot<QDateTime>(field)->toMSecsSinceEpoch());
+    case FieldKind::Real:
+        return sqlite3_bind_double(statement, index, *values.slot<double>(field));
+    case FieldKind::Bytes: {
+        const QByteArray& bytes = *values.slot<QByteArray>(field);
+        // A null pointer would bind NULL; zero-length bytes must stay bytes.
+        if (bytes.isEmpty())
+            return sqlite3_bind_zeroblob(statement, index, 0);
+        return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_STATIC);
+    }
+    case FieldKind::Text:
+    case FieldKind::Uuid:
+    case FieldKind::Decimal:
+        break;
+    }
+    return SQLITE_MISUSE;
 }
 
 }
@@ -309,12 +319,21 @@ int FieldBinder::bindFields(sqlite3_stmt* statement, int first, const FieldStora
     m_used = 0;
     m_texts.clear();
     for (int field : fields) {
-        if (const auto* text = values.slot<QString>(field))
-            append(*text);
-        else if (const auto* uuid = values.slot<QUuid>(field))
-            append(UuidText::format(*uuid));
-        else if (const auto* decimal = values.slot<Decimal>(field))
-            append(decimal->toAscii());
+        if (values.isAbsent(field))
+            continue;
+        switch (values.kind(field)) {
+        case FieldKind::Text:
+            append(*values.slot<QString>(field));
+            break;
+        case FieldKind::Uuid:
+            append(UuidText::format(*values.slot<QUuid>(field)));
+            break;
+        case FieldKind::Decimal:
+            append(values.slot<Decimal>(field)->toAscii());
+            break;
+        default:
+            break;
+        }
     }
     auto nextText = m_texts.cbegin();
     int index = first;
