@@ -163,6 +163,13 @@ TEST_F(ProductionCsvMenuTest, TheTemplateIsTheHeaderLineAndReadsBackAsAnEmptyPre
     ASSERT_TRUE(preview());
     EXPECT_TRUE(screen().isShowing(ProductionScreenModel::Sheet::ProductionImport));
     EXPECT_TRUE(groups().isEmpty());
+    preview()->cancelButton()->click();
+
+    // A write that fails is told, not only reported.
+    dialogs.answer = path(u"missing/production_template.csv"_s);
+    menu().downloadTemplateAction()->trigger();
+    EXPECT_TRUE(toastText().startsWith(u"CSV save failed: "_s)) << toastText().toStdString();
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
 }
 
 TEST_F(ProductionCsvMenuTest, AFileWithoutAHeaderRowIsRefusedAndChangesNothing)
