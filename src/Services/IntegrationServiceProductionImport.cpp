@@ -10,6 +10,8 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -203,16 +205,18 @@ QCoro::Task<SyncResult> IntegrationService::importProductionUnits(QList<Workshee
             item->markModified();
         }
         // Read once: two rows with one new serial make two units, which the
-        // duplicate check then shows.
-        const QList<QBSerializedUnit*> existing = liveUnits(*item);
+        // duplicate check then shows. Of two live units with one serial the
+        // first is updated.
+        QHash<QString, QBSerializedUnit*> existing;
+        for (QBSerializedUnit* record : liveUnits(*item)) {
+            if (!existing.contains(record->serialNumber()))
+                existing.insert(record->serialNumber(), record);
+        }
         for (const Unit& unit : group.units) {
             if (!unit.selected)
                 continue;
-            const auto match = std::find_if(existing.cbegin(), existing.cend(), [&unit](const QBSerializedUnit* u) {
-                return u->serialNumber() == unit.serialNumber;
-            });
-            if (match != existing.cend())
-                update(**match, unit, lookups.value(), context);
+            if (QBSerializedUnit* match = existing.value(unit.serialNumber))
+                update(*match, unit, lookups.value(), context);
             else
                 create(*item, unit, lookups.value(), context);
             ++processed;
