@@ -1859,6 +1859,22 @@
         <source>Check Duplicates</source>
         <translation>Comprobar duplicados</translation>
     </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Descargar plantilla</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>ProductionFieldType</name>
@@ -2016,10 +2032,6 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Conecta primero Google Sheets</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -2246,6 +2258,17 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionScreenModel</name>
+    <message>
+        <source>Invalid CSV file</source>
+        <translation>Archivo CSV no válido</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Error de importación: %1</translation>
     </message>
 </context>
 <context>

@@ -1859,6 +1859,22 @@
         <source>Check Duplicates</source>
         <translation>Vérifier les doublons</translation>
     </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Télécharger le modèle</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
 </context>
 <context>
     <name>ProductionFieldType</name>
@@ -2016,10 +2032,6 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Connectez d&apos;abord Google Sheets</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -2246,6 +2258,17 @@
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionScreenModel</name>
+    <message>
+        <source>Invalid CSV file</source>
+        <translation>Fichier CSV non valide</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
     </message>
 </context>
 <context>
@@ -3799,7 +3822,7 @@
     <name>WorkOrderPrintSheet</name>
     <message>
         <source>Print Options</source>
-        <translation>Options d'impression</translation>
+        <translation>Options d&apos;impression</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3815,7 +3838,7 @@
     </message>
     <message>
         <source>Print a full 8.5&quot; x 11&quot; work order with your business branding, customer info, checklist, and signature line.</source>
-        <translation>Imprimez un bon de travail complet au format 8.5&quot; x 11&quot; avec l'image de votre entreprise, les informations du client, la liste de contrôle et la ligne de signature.</translation>
+        <translation>Imprimez un bon de travail complet au format 8.5&quot; x 11&quot; avec l&apos;image de votre entreprise, les informations du client, la liste de contrôle et la ligne de signature.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3835,11 +3858,11 @@
     </message>
     <message>
         <source>Label Size</source>
-        <translation>Taille d'étiquette</translation>
+        <translation>Taille d&apos;étiquette</translation>
     </message>
     <message>
         <source>Print Tag</source>
-        <translation>Imprimer l'étiquette</translation>
+        <translation>Imprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Select size...</source>

@@ -1859,6 +1859,22 @@
         <source>Check Duplicates</source>
         <translation>Controlla duplicati</translation>
     </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Scarica modello</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importa CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
 </context>
 <context>
     <name>ProductionFieldType</name>
@@ -2016,10 +2032,6 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Collega prima Google Sheets</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
     </message>
 </context>
 <context>
@@ -2246,6 +2258,17 @@
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionScreenModel</name>
+    <message>
+        <source>Invalid CSV file</source>
+        <translation>File CSV non valido</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
     </message>
 </context>
 <context>
@@ -3827,11 +3850,11 @@
     </message>
     <message>
         <source>Work Order Tag</source>
-        <translation>Etichetta dell'ordine di lavoro</translation>
+        <translation>Etichetta dell&apos;ordine di lavoro</translation>
     </message>
     <message>
         <source>Print a small label tag for the work order.</source>
-        <translation>Stampa una piccola etichetta per l'ordine di lavoro.</translation>
+        <translation>Stampa una piccola etichetta per l&apos;ordine di lavoro.</translation>
     </message>
     <message>
         <source>Label Size</source>

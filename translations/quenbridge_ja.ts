@@ -1859,6 +1859,22 @@
         <source>Check Duplicates</source>
         <translation>重複を確認</translation>
     </message>
+    <message>
+        <source>Download Template</source>
+        <translation>テンプレートをダウンロード</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSVを読み込む</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSVを書き出す</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
 </context>
 <context>
     <name>ProductionFieldType</name>
@@ -2016,10 +2032,6 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>先にGoogle Sheetsに接続してください</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>印刷</translation>
     </message>
 </context>
 <context>
@@ -2246,6 +2258,17 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionScreenModel</name>
+    <message>
+        <source>Invalid CSV file</source>
+        <translation>無効なCSVファイルです</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>インポートに失敗しました: %1</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,8 @@ public:
     // production field in sortOrder.
     static QString exportProduction(const QList<QBInventoryItem*>& items,
                                     const QList<QBProductionField*>& productionFields);
+    // The import template: the header line alone, with its line feed.
+    static QString productionTemplate();
     // A serialized-unit file read into the import preview's groups: rows by
     // item SKU, else item name, else "Unassigned", each group matched to a
     // stored item (deleted ones too, a live one preferred). Columns that are

@@ -80,3 +80,9 @@ QString CSVService::exportProduction(const QList<QBInventoryItem*>& items,
     }
     return text;
 }
+
+QString CSVService::productionTemplate()
+{
+    return QStringLiteral("Item SKU,Item Name,Serial Number,Status,Color,Manufactured Date,Notes,Dealer,Customer,"
+                          "Revision\n");
+}

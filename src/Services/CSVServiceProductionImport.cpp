@@ -1,7 +1,6 @@
 #include "Services/CSVService.h"
 
 #include "Models/QBInventoryItem.h"
-#include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 
@@ -121,18 +120,6 @@ QBInventoryItem* matchItem(const QList<QBInventoryItem*>& items, const RowGroup&
     return nullptr;
 }
 
-// Every serial number of the item, deleted units included: the importer
-// brings such a unit back rather than adding a second one.
-QSet<QString> existingSerials(const QBInventoryItem* item)
-{
-    QSet<QString> serials;
-    if (!item)
-        return serials;
-    for (const QBSerializedUnit* unit : item->serializedUnits())
-        serials.insert(UserInput::canonical(unit->serialNumber()));
-    return serials;
-}
-
 Unit unitOf(const UnitRow& row, const QString& id, const QSet<QString>& existing)
 {
     Unit unit;
@@ -148,7 +135,7 @@ Unit unitOf(const UnitRow& row, const QString& id, const QSet<QString>& existing
     unit.customer = row.present(QStringLiteral("customer"));
     unit.revision = row.present(QStringLiteral("revision"));
     unit.customFields = row.customValues;
-    unit.isNew = !existing.contains(UserInput::canonical(row.serial));
+    unit.isNew = !existing.contains(row.serial);
     return unit;
 }
 
@@ -182,7 +169,9 @@ CSVService::parseProductionCSV(const Table& table, ModelContext& context, const 
         group.matchedItem = matchItem(items.value(), rowGroup);
         group.needsMatch = group.matchedItem == nullptr;
         group.needsSerialization = group.matchedItem && !group.matchedItem->isSerialized();
-        const QSet<QString> existing = existingSerials(group.matchedItem);
+        // The rule the import updates by: a live unit with this exact serial.
+        const QSet<QString> existing =
+            group.matchedItem ? IntegrationService::knownSerialNumbers(*group.matchedItem) : QSet<QString>();
         for (qsizetype k = 0; k < rowGroup.rows.size(); ++k)
             group.units.append(unitOf(rowGroup.rows.at(k), rowGroup.key + u'-' + QString::number(k), existing));
         groups.append(std::move(group));

@@ -142,13 +142,20 @@ QCoro::Task<> IntegrationService::propagateAndPushLinkedItems(QBInventoryItem*)
     co_return;
 }
 
+QList<QBSerializedUnit*> IntegrationService::liveUnits(const QBInventoryItem& item)
+{
+    QList<QBSerializedUnit*> units = item.serializedUnits();
+    units.removeIf([](const QBSerializedUnit* unit) {
+        return unit->isDeleted() || unit->syncStatus() == SyncStatus::Deleted;
+    });
+    return units;
+}
+
 QSet<QString> IntegrationService::knownSerialNumbers(const QBInventoryItem& item)
 {
     QSet<QString> serials;
-    for (const QBSerializedUnit* unit : item.serializedUnits()) {
-        if (!unit->isDeleted() && unit->syncStatus() != SyncStatus::Deleted)
-            serials.insert(unit->serialNumber());
-    }
+    for (const QBSerializedUnit* unit : liveUnits(item))
+        serials.insert(unit->serialNumber());
     return serials;
 }
 
@@ -159,19 +166,4 @@ QCoro::Task<QList<IntegrationService::WorksheetImportGroup>> IntegrationService:
     // Reading the worksheets comes with the Google Sheets sync.
     setErrorMessage(QStringLiteral("Production preview failed: ") + reason);
     co_return {};
-}
-
-QCoro::Task<SyncResult> IntegrationService::importProductionUnits(QList<WorksheetImportGroup> groups)
-{
-    if (!m_container)
-        co_return SyncResult::failure(QStringLiteral("Google"), QStringLiteral("Model container not available"));
-    const QString integration = QStringLiteral("Google Sheets");
-    const bool anyToImport = std::any_of(groups.cbegin(), groups.cend(), [](const WorksheetImportGroup& group) {
-        return group.matchedItem && std::any_of(group.units.cbegin(), group.units.cend(),
-                                                [](const ProductionImportUnit& unit) { return unit.selected; });
-    });
-    if (!anyToImport)
-        co_return SyncResult{integration, true, 0, 0, {}, {}, Clock::now()};
-    // Writing the units comes with the Google Sheets sync.
-    co_return SyncResult::failure(integration, QStringLiteral("Importing production units is not available yet"));
 }

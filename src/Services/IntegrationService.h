@@ -8,6 +8,7 @@
 #include "Services/SyncResult.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -22,7 +23,10 @@
 
 class ModelContainer;
 class ModelContext;
+class QBCustomer;
 class QBInventoryItem;
+class QBProductionField;
+class QBSerializedUnit;
 
 // Connections to Shopify, Square and Google Sheets and the syncs over them.
 class IntegrationService : public QObject {
@@ -83,6 +87,12 @@ public:
     // soft-deleted unit's serial counts as new, so it is imported again
     // rather than written into a unit that stays deleted.
     static QSet<QString> knownSerialNumbers(const QBInventoryItem& item);
+    // The item's units that are not soft-deleted, in store order.
+    static QList<QBSerializedUnit*> liveUnits(const QBInventoryItem& item);
+    // The first customer whose full name equals the text, letter case
+    // aside: how a unit's customer text finds its customer when the user
+    // chose none.
+    static QBCustomer* customerNamed(const QList<QBCustomer*>& customers, const QString& name);
 
     ModelContainer* modelContainer() const { return m_container; }
     void setModelContainer(ModelContainer* container) { m_container = container; }
@@ -140,6 +150,17 @@ public:
     // item, in a context of its own. Never throws: failures come back inside
     // the result.
     QCoro::Task<SyncResult> importProductionUnits(QList<WorksheetImportGroup> groups);
+    // "Import failed: ", the lead of the import's errors.
+    static const QString& importFailedLead();
+
+    // A worksheet or CSV date: "yyyy-MM-dd", "MM/dd/yyyy" or "M/d/yyyy", read
+    // as local midnight of that day; none for anything else.
+    static std::optional<QDateTime> parseDate(const QString& text);
+    // Writes the values by production field name onto the unit, updating
+    // the value it has for a field or adding one. A name no field bears is
+    // dropped; fields are looked up in the order given.
+    static void updateCustomFields(QBSerializedUnit& unit, const QMap<QString, QString>& customFields,
+                                   const QList<QBProductionField*>& productionFields, ModelContext& context);
 
 Q_SIGNALS:
     void connectionsChanged();

@@ -73,6 +73,9 @@ void PdfConversion::resumeOnce(const std::optional<QString>& result)
 void PdfConversion::finish()
 {
     m_rendererDone = true;
+    // The awaiting coroutine hears of the delivery through a queued call on
+    // this object; deleting it first would drop that call and leave the
+    // coroutine suspended for good, so the deletion is queued behind it.
     if (m_hasResumed)
-        deleteLater();
+        QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
 }

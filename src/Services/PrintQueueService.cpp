@@ -12,11 +12,8 @@
 #include "Services/PrintService.h"
 
 #include <QHash>
-#include <QLoggingCategory>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcPrintQueue, "com.marrowindgear.quenbridge.PrintQueueService")
 
 // Label-template name to the printer assigned to it.
 using PrinterMap = QHash<QString, QString>;
@@ -61,10 +58,16 @@ const QBBusinessSettings* businessProfile(ModelContext& context)
     return found && !found.value().isEmpty() ? found.value().first() : nullptr;
 }
 
-void saveDroppingFailure(ModelContext& context)
+// The caller tells the user the save failed, so the entries must not reach
+// the store later with the autosave either.
+Result<void> saveOrWithdraw(ModelContext& context, const QList<QBPrintQueueEntry*>& inserted)
 {
-    if (auto saved = context.save(); !saved)
-        qCWarning(lcPrintQueue) << "Saving the print queue failed:" << saved.error().message;
+    Result<void> saved = context.save();
+    if (!saved) {
+        for (QBPrintQueueEntry* entry : inserted)
+            context.remove(entry);
+    }
+    return saved;
 }
 
 QBPrintQueueEntry* insertEntry(ModelContext& context, QBLabelDesign* design, QBSerializedUnit* unit,
@@ -77,22 +80,25 @@ QBPrintQueueEntry* insertEntry(ModelContext& context, QBLabelDesign* design, QBS
     return entry;
 }
 
-void queueProductionLabels(const QList<QBSerializedUnit*>& units, QBInventoryItem* item, ModelContext& context)
+Result<void> queueProductionLabels(const QList<QBSerializedUnit*>& units, QBInventoryItem* item,
+                                   ModelContext& context)
 {
     const QList<QBLabelDesign*> designs = productionDesigns(context);
     if (designs.isEmpty())
-        return;
+        return Result<void>::success();
     const PrinterMap printers = printerMap(context);
     const QBBusinessSettings* business = businessProfile(context);
+    QList<QBPrintQueueEntry*> inserted;
     for (QBSerializedUnit* unit : units) {
         const PrintQueueService::Values values = LabelRenderService::resolveFields(unit, item, business);
         for (QBLabelDesign* design : designs) {
             QBPrintQueueEntry* entry = insertEntry(context, design, unit, item);
             entry->setResolvedFields(values);
             entry->setPrinterName(printerFor(*design, printers));
+            inserted.append(entry);
         }
     }
-    saveDroppingFailure(context);
+    return saveOrWithdraw(context, inserted);
 }
 
 }
@@ -103,19 +109,19 @@ PrintQueueService& PrintQueueService::shared()
     return service;
 }
 
-void PrintQueueService::generateEntries(const QList<QBSerializedUnit*>& units, QBInventoryItem* item,
-                                        ModelContext& context)
+Result<void> PrintQueueService::generateEntries(const QList<QBSerializedUnit*>& units, QBInventoryItem* item,
+                                                ModelContext& context)
 {
-    queueProductionLabels(units, item, context);
+    return queueProductionLabels(units, item, context);
 }
 
-void PrintQueueService::reprintForUnit(QBSerializedUnit* unit, QBInventoryItem* item, ModelContext& context)
+Result<void> PrintQueueService::reprintForUnit(QBSerializedUnit* unit, QBInventoryItem* item, ModelContext& context)
 {
-    queueProductionLabels({unit}, item, context);
+    return queueProductionLabels({unit}, item, context);
 }
 
-void PrintQueueService::addManualEntry(QBLabelDesign* design, const Values& values, QBSerializedUnit* unit,
-                                       QBInventoryItem* item, ModelContext& context)
+Result<void> PrintQueueService::addManualEntry(QBLabelDesign* design, const Values& values, QBSerializedUnit* unit,
+                                               QBInventoryItem* item, ModelContext& context)
 {
     QBPrintQueueEntry* entry = insertEntry(context, design, unit, item);
     entry->setResolvedFields(values);
@@ -129,18 +135,18 @@ void PrintQueueService::addManualEntry(QBLabelDesign* design, const Values& valu
             }
         }
     }
-    saveDroppingFailure(context);
+    return saveOrWithdraw(context, {entry});
 }
 
-void PrintQueueService::clearPrinted(ModelContext& context)
+Result<void> PrintQueueService::clearPrinted(ModelContext& context)
 {
     auto printed = context.fetch(FetchDescriptor<QBPrintQueueEntry>::where(
         {FieldCondition::equal(QBPrintQueueEntry::StatusRaw, kPrintQueueStatuses.raw(PrintQueueStatus::Printed))}));
     if (!printed)
-        return;
+        return Result<void>::success();
     for (QBPrintQueueEntry* entry : printed.value())
         context.remove(entry);
-    saveDroppingFailure(context);
+    return context.save();
 }
 
 bool PrintQueueService::printEntries(const QList<QBPrintQueueEntry*>& entries, const LabelRenderService::Images& images)

@@ -15,10 +15,11 @@ class ErrorReportingService;
 class PrintServerService;
 
 // The one service that fills and empties the print queue. Its operations
-// run on the main thread with the screen's context, tell the user nothing
-// (each caller shows its own toast) and never fail to their caller: a
-// failed fetch or save is dropped, and what was inserted stays in the
-// context for its next save.
+// run on the main thread with the screen's context and tell the user
+// nothing: each caller shows its own toast, or the failed save that the
+// operation returns. A failed fetch counts as finding nothing. A failed save
+// takes the entries the call inserted back out of the context, so neither
+// the autosave nor a later save writes labels the user was told had failed.
 //
 // Screens reach it as shared() and take it by reference, so tests can hand
 // them a recording subclass.
@@ -34,15 +35,17 @@ public:
 
     // One pending entry per unit and live production design, unit by unit,
     // then a save. Without a production design nothing is queued or saved.
-    virtual void generateEntries(const QList<QBSerializedUnit*>& units, QBInventoryItem* item,
-                                 ModelContext& context);
+    virtual Result<void> generateEntries(const QList<QBSerializedUnit*>& units, QBInventoryItem* item,
+                                         ModelContext& context);
     // Queues the unit's production labels again beside any earlier entries.
-    virtual void reprintForUnit(QBSerializedUnit* unit, QBInventoryItem* item, ModelContext& context);
+    virtual Result<void> reprintForUnit(QBSerializedUnit* unit, QBInventoryItem* item, ModelContext& context);
     // One pending entry holding exactly the given values; unit and item may be absent.
-    void addManualEntry(QBLabelDesign* design, const Values& values, QBSerializedUnit* unit, QBInventoryItem* item,
-                        ModelContext& context);
-    // Removes printed entries for good; pending and skipped ones stay.
-    void clearPrinted(ModelContext& context);
+    Result<void> addManualEntry(QBLabelDesign* design, const Values& values, QBSerializedUnit* unit,
+                                QBInventoryItem* item, ModelContext& context);
+    // Removes printed entries for good; pending and skipped ones stay. After
+    // a failed save the removals stay pending in the context: the user asked
+    // for them, and its next save writes them.
+    Result<void> clearPrinted(ModelContext& context);
 
     // Local entries go out at once as one document and turn printed when it
     // was written and handed to the desktop; false when it could not be

@@ -96,7 +96,7 @@ TEST_F(CSVProduction, ImportGroupsRowsMatchesItemsAndFlagsKnownSerials)
 
     const QString text = u"Item SKU,Item Name,Serial Number,Status,Mfg Date,Manufactured Date,Wood,wood,_x\n"
                          u"GTR,Guitar,S1,sold,2025-01-01,,maple,,skip\n"
-                         u"GTR,Other Name,S3,,2025-01-01,2024-12-31,,ash,\n"
+                         u"GTR,Other Name,S2,,2025-01-01,2024-12-31,,ash,\n"
                          u"NOPE,tube amp,A1,Reserved\n"
                          u"GTR,Guitar,,sold\n"
                          u",,U1,\n"_s;
@@ -114,8 +114,9 @@ TEST_F(CSVProduction, ImportGroupsRowsMatchesItemsAndFlagsKnownSerials)
     ASSERT_EQ(gtr.units.size(), 2);
     EXPECT_EQ(gtr.units.at(0).id, u"GTR-0"_s);
     EXPECT_EQ(gtr.units.at(1).id, u"GTR-1"_s);
-    EXPECT_FALSE(gtr.units.at(0).isNew);
-    EXPECT_TRUE(gtr.units.at(1).isNew);
+    // Only a live unit's serial is an update: a deleted unit's comes back as new.
+    EXPECT_TRUE(gtr.units.at(0).isNew);
+    EXPECT_FALSE(gtr.units.at(1).isNew);
     EXPECT_EQ(gtr.units.at(0).status, u"sold"_s);
     EXPECT_EQ(gtr.units.at(1).status, QString());
     EXPECT_EQ(gtr.units.at(0).manufacturedDate, u"2025-01-01"_s);

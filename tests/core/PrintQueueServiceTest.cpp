@@ -1,3 +1,4 @@
+#include "StoreFiles.h"
 #include "TempStore.h"
 
 #include "Models/QBBusinessSettings.h"
@@ -11,6 +12,8 @@
 #include "Services/PrintQueueService.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -50,11 +53,12 @@ protected:
 
 }
 
-TEST_F(PrintQueueServiceTest, QueuesOneEntryPerUnitAndLiveProductionDesignWithValuesAndPrinter)
+TEST_F(PrintQueueServiceTest, QueuesOneEntryPerUnitAndLiveProductionDesignUnitByUnitWithValuesAndPrinter)
 {
     QBLabelTemplate* small = size(u"2x1"_s);
     design(u"Serial"_s, small);
     design(u"Box"_s, size(u"4x6"_s));
+    design(u"Tag"_s, nullptr);
     design(u"Shelf"_s, small, false);
     design(u"Old"_s, small)->markDeleted();
     context().create<QBPrinterAssignment>(u"Dymo"_s, small);
@@ -64,12 +68,10 @@ TEST_F(PrintQueueServiceTest, QueuesOneEntryPerUnitAndLiveProductionDesignWithVa
     QBSerializedUnit* second = unit(u"0002"_s);
     ASSERT_TRUE(context().save());
 
-    queue.generateEntries({first, second}, item, context());
+    ASSERT_TRUE(queue.generateEntries({first, second}, item, context()));
 
-    const QList<QBPrintQueueEntry*> queued = entries();
-    ASSERT_EQ(queued.size(), 4);
     QStringList seen;
-    for (const QBPrintQueueEntry* entry : queued) {
+    for (const QBPrintQueueEntry* entry : entries()) {
         EXPECT_EQ(entry->status(), PrintQueueStatus::Pending);
         EXPECT_EQ(entry->inventoryItem()->sku(), u"FZ-1"_s);
         const QString serial = entry->serializedUnit()->serialNumber();
@@ -80,8 +82,8 @@ TEST_F(PrintQueueServiceTest, QueuesOneEntryPerUnitAndLiveProductionDesignWithVa
             << design.toStdString();
         seen.append(serial + u'/' + design);
     }
-    seen.sort();
-    EXPECT_EQ(seen, (QStringList{u"0001/Box"_s, u"0001/Serial"_s, u"0002/Box"_s, u"0002/Serial"_s}));
+    EXPECT_EQ(seen, (QStringList{u"0001/Serial"_s, u"0001/Box"_s, u"0001/Tag"_s, u"0002/Serial"_s, u"0002/Box"_s,
+                                 u"0002/Tag"_s}));
 }
 
 TEST_F(PrintQueueServiceTest, QueuesNothingWithoutALiveProductionDesign)
@@ -91,9 +93,12 @@ TEST_F(PrintQueueServiceTest, QueuesNothingWithoutALiveProductionDesign)
     QBSerializedUnit* queued = unit(u"1"_s);
     ASSERT_TRUE(context().save());
 
-    queue.generateEntries({queued}, item, context());
-    queue.reprintForUnit(queued, item, context());
+    context().create<QBSerializedUnit>(u"unsaved"_s, item);
 
+    EXPECT_TRUE(queue.generateEntries({queued}, item, context()));
+    EXPECT_TRUE(queue.reprintForUnit(queued, item, context()));
+
+    EXPECT_TRUE(context().hasChanges()) << "nothing to queue, nothing saved";
     EXPECT_TRUE(entries().isEmpty());
 }
 
@@ -102,10 +107,10 @@ TEST_F(PrintQueueServiceTest, ReprintAddsASecondSetBesideTheFirst)
     design(u"Serial"_s, nullptr);
     QBSerializedUnit* printed = unit(u"7"_s);
     ASSERT_TRUE(context().save());
-    queue.generateEntries({printed}, item, context());
+    ASSERT_TRUE(queue.generateEntries({printed}, item, context()));
     context().fetch<QBPrintQueueEntry>().value().first()->markPrinted();
 
-    queue.reprintForUnit(printed, item, context());
+    ASSERT_TRUE(queue.reprintForUnit(printed, item, context()));
 
     const QList<QBPrintQueueEntry*> queued = entries();
     ASSERT_EQ(queued.size(), 2);
@@ -120,7 +125,7 @@ TEST_F(PrintQueueServiceTest, ManualEntryKeepsItsValuesAndTakesTheFirstMatchingP
     context().create<QBPrinterAssignment>(u"Other case"_s, size(u"2X1"_s));
     ASSERT_TRUE(context().save());
 
-    queue.addManualEntry(manual, {{u"{{item_name}}"_s, u"Typed"_s}}, nullptr, nullptr, context());
+    ASSERT_TRUE(queue.addManualEntry(manual, {{u"{{item_name}}"_s, u"Typed"_s}}, nullptr, nullptr, context()));
 
     const QList<QBPrintQueueEntry*> queued = entries();
     ASSERT_EQ(queued.size(), 1);
@@ -134,17 +139,47 @@ TEST_F(PrintQueueServiceTest, ClearPrintedRemovesOnlyPrintedEntries)
     design(u"Serial"_s, nullptr);
     QBSerializedUnit* printed = unit(u"1"_s);
     ASSERT_TRUE(context().save());
-    queue.generateEntries({printed, printed, printed}, item, context());
+    ASSERT_TRUE(queue.generateEntries({printed, printed, printed}, item, context()));
     const QList<QBPrintQueueEntry*> queued = context().fetch<QBPrintQueueEntry>().value();
     queued[0]->markPrinted();
     queued[1]->setStatus(PrintQueueStatus::Skipped);
     ASSERT_TRUE(context().save());
 
-    queue.clearPrinted(context());
+    ASSERT_TRUE(queue.clearPrinted(context()));
 
     QStringList left;
     for (const QBPrintQueueEntry* entry : entries())
         left.append(entry->statusRaw());
     left.sort();
     EXPECT_EQ(left, (QStringList{u"pending"_s, u"skipped"_s}));
+}
+
+TEST_F(PrintQueueServiceTest, AFailedSaveIsReturnedAndLeavesNoEntryForALaterSave)
+{
+    QBLabelDesign* serial = design(u"Serial"_s, size(u"2x1"_s));
+    design(u"Box"_s, nullptr);
+    QBSerializedUnit* first = unit(u"1"_s);
+    QBSerializedUnit* second = unit(u"2"_s);
+    ASSERT_TRUE(context().save());
+    const std::pair<const char*, std::function<Result<void>()>> calls[] = {
+        {"generateEntries", [&] { return queue.generateEntries({first, second}, item, context()); }},
+        {"reprintForUnit", [&] { return queue.reprintForUnit(first, item, context()); }},
+        {"addManualEntry", [&] { return queue.addManualEntry(serial, {}, first, item, context()); }},
+    };
+    StoreFiles::failWrites(store.path(), u"QBPrintQueueEntry"_s);
+
+    for (const auto& [name, call] : calls) {
+        const Result<void> saved = call();
+        ASSERT_FALSE(saved) << name;
+        EXPECT_TRUE(saved.error().message.contains(u"disk is full"_s)) << saved.error().message.toStdString();
+        EXPECT_FALSE(context().hasChanges()) << name;
+        EXPECT_TRUE(context().fetch<QBPrintQueueEntry>().value().isEmpty()) << name;
+    }
+
+    StoreFiles::allowWrites(store.path(), u"QBPrintQueueEntry"_s);
+    ASSERT_TRUE(queue.reprintForUnit(second, item, context()));
+    QStringList stored;
+    for (const QBPrintQueueEntry* entry : entries())
+        stored.append(entry->serializedUnit()->serialNumber() + u'/' + entry->labelDesign()->name());
+    EXPECT_EQ(stored, (QStringList{u"2/Serial"_s, u"2/Box"_s}));
 }

@@ -320,3 +320,19 @@ TEST_F(PrintQueueDispatchTest, AnEntryRemovedWhileItsJobIsInFlightIsLeftAlone)
     ASSERT_TRUE(waitUntil([&] { return allPrinted({kept}); }));
     EXPECT_EQ(removed->status(), PrintQueueStatus::Pending);
 }
+
+TEST_F(PrintQueueDispatchTest, TheAutosaveTakesThePrintedMarksToTheStore)
+{
+    QBLabelTemplate* small = size(u"2x1"_s, 2, 1);
+    const QList<QBPrintQueueEntry*> printed{entry(u"Dymo"_s, small), entry(u"server:abc:Zebra"_s, small)};
+    ASSERT_TRUE(store.context().save());
+    store.context().setAutosaveEnabled(true);
+
+    EXPECT_TRUE(queue.printEntries(printed, {}));
+
+    ASSERT_TRUE(waitUntil([&] { return allPrinted(printed) && !store.context().hasChanges(); }));
+    store.reopen();
+    const QList<QBPrintQueueEntry*> reopened = store.context().fetch<QBPrintQueueEntry>().value();
+    EXPECT_EQ(reopened.size(), 2);
+    EXPECT_TRUE(allPrinted(reopened));
+}

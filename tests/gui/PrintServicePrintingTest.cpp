@@ -13,7 +13,7 @@
 #include "Services/PrintService.h"
 #include "Services/SyncManager.h"
 #include "Views/Inventory/InventoryListView.h"
-#include "Views/Production/ProductionItemBar.h"
+#include "Views/Production/ProductionCsvMenu.h"
 #include "Views/Production/ProductionView.h"
 #include "Views/Shared/PdfSavePanel.h"
 #include "Views/Shared/ToastManager.h"
@@ -285,7 +285,7 @@ TEST_F(PrintingTest, TheInventoryAndProductionPrintButtonsOpenTheirReports)
     ProductionView production(fixture.context(), IntegrationService::shared(), toasts);
     production.show();
     production.model().setSelectedItem(amp);
-    production.itemBar()->printButton()->click();
+    production.csvMenu()->printAction()->trigger();
     ASSERT_EQ(opener.opened.size(), 2);
     EXPECT_EQ(opener.opened.last(), QUrl::fromLocalFile(privateFolder() + u"/Production_Report.html"_s));
     const QByteArray report = contents(privateFolder() + u"/Production_Report.html"_s);

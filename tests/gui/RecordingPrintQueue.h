@@ -10,16 +10,18 @@ class RecordingPrintQueue : public PrintQueueService {
 public:
     RecordingPrintQueue() = default;
 
-    void generateEntries(const QList<QBSerializedUnit*>& units, QBInventoryItem*, ModelContext&) override
+    Result<void> generateEntries(const QList<QBSerializedUnit*>& units, QBInventoryItem*, ModelContext&) override
     {
         QStringList serials;
         for (const QBSerializedUnit* unit : units)
             serials.append(unit->serialNumber());
         generated.append(serials);
+        return Result<void>::success();
     }
-    void reprintForUnit(QBSerializedUnit* unit, QBInventoryItem*, ModelContext&) override
+    Result<void> reprintForUnit(QBSerializedUnit* unit, QBInventoryItem*, ModelContext&) override
     {
         reprinted.append(unit->serialNumber());
+        return Result<void>::success();
     }
 
     // One list of serials per call, in the order given.

@@ -1,5 +1,6 @@
 #include "Views/Production/ProductionCsvMenu.h"
 
+#include "Services/CSVService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Production/ProductionScreenModel.h"
@@ -7,22 +8,51 @@
 #include <QEvent>
 #include <QMenu>
 
-ProductionCsvMenu::ProductionCsvMenu(ProductionScreenModel& screen, QWidget* parent)
+namespace {
+
+QAction* addEntry(QMenu* menu, bool dividerBefore = false)
+{
+    if (dividerBefore)
+        menu->addSeparator();
+    return menu->addAction(QString());
+}
+
+}
+
+ProductionCsvMenu::ProductionCsvMenu(ProductionScreenModel& screen, FileDialogs& dialogs, QWidget* parent)
     : QToolButton(parent)
     , m_screen(screen)
+    , m_files(this, dialogs, screen.toastManager())
     , m_menu(new QMenu(this))
-    , m_checkDuplicates(m_menu->addAction(QString()))
+    , m_downloadTemplate(addEntry(m_menu))
+    , m_import(addEntry(m_menu))
+    , m_export(addEntry(m_menu))
+    , m_checkDuplicates(addEntry(m_menu, true))
+    , m_print(addEntry(m_menu, true))
 {
     setObjectName(QStringLiteral("productionCsvMenu"));
     setMenu(m_menu);
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(m_downloadTemplate, &QAction::triggered, this,
+            [this] { m_files.saveCSV(CSVService::productionTemplate(), QStringLiteral("production_template.csv")); });
+    connect(m_import, &QAction::triggered, this, &ProductionCsvMenu::importCSV);
+    connect(m_export, &QAction::triggered, this,
+            [this] { m_files.saveCSV(m_screen.productionExport(), QStringLiteral("production_export.csv")); });
     connect(m_checkDuplicates, &QAction::triggered, this,
             [this] { m_screen.setShowing(ProductionScreenModel::Sheet::Duplicates, true); });
+    connect(m_print, &QAction::triggered, &m_screen, &ProductionScreenModel::printReport);
     connect(&m_screen, &ProductionScreenModel::selectedItemChanged, this, &ProductionCsvMenu::refreshEnabled);
     retranslate();
     refreshIcons();
     refreshEnabled();
+}
+
+void ProductionCsvMenu::importCSV()
+{
+    // A cancelled panel gives nothing; an unreadable file is told by the exchange.
+    if (const std::optional<QString> text = m_files.openCSVFile())
+        m_screen.attemptProductionCSVImport(*text);
 }
 
 void ProductionCsvMenu::changeEvent(QEvent* event)
@@ -37,14 +67,24 @@ void ProductionCsvMenu::changeEvent(QEvent* event)
 void ProductionCsvMenu::retranslate()
 {
     setText(tr("CSV"));
+    m_downloadTemplate->setText(tr("Download Template"));
+    m_import->setText(tr("Import CSV"));
+    m_export->setText(tr("Export CSV"));
     m_checkDuplicates->setText(tr("Check Duplicates"));
+    m_print->setText(tr("Print"));
 }
 
 void ProductionCsvMenu::refreshIcons()
 {
     const QColor color = AppTheme::textPrimary().resolved(*this);
     setIcon(SymbolImage::icon(QStringLiteral("tablecells"), color));
-    m_checkDuplicates->setIcon(SymbolImage::icon(QStringLiteral("doc.on.doc"), color));
+    const std::pair<QAction*, const char*> icons[] = {
+        {m_downloadTemplate, "doc.text"},      {m_import, "square.and.arrow.down"},
+        {m_export, "square.and.arrow.up"},     {m_checkDuplicates, "doc.on.doc"},
+        {m_print, "printer"},
+    };
+    for (const auto& [action, name] : icons)
+        action->setIcon(SymbolImage::icon(QString::fromLatin1(name), color));
 }
 
 void ProductionCsvMenu::refreshEnabled()

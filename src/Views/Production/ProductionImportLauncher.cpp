@@ -26,7 +26,14 @@ QCoro::Task<> runImport(QList<ProductionImportLauncher::Group> groups, Productio
                          .arg(count),
                      QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
     } else {
-        toasts->show(ProductionImportLauncher::tr("Import failed: %1").arg(result.errors.join(QStringLiteral(", "))),
+        // The import's own errors already lead with "Import failed: "; the
+        // toast says it once, in the user's language.
+        QStringList reasons = result.errors;
+        for (QString& reason : reasons) {
+            if (reason.startsWith(IntegrationService::importFailedLead()))
+                reason.remove(0, IntegrationService::importFailedLead().size());
+        }
+        toasts->show(ProductionImportLauncher::tr("Import failed: %1").arg(reasons.join(QStringLiteral(", "))),
                      QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
     }
 }

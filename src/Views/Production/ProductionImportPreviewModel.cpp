@@ -237,11 +237,7 @@ void ProductionImportPreviewModel::itemCreated(QBInventoryItem* item)
 
 QBCustomer* ProductionImportPreviewModel::automaticMatch(const QString& customerName) const
 {
-    const QList<QBCustomer*>& customers = allCustomers();
-    const auto found = std::find_if(customers.cbegin(), customers.cend(), [&](const QBCustomer* customer) {
-        return customer->fullName().compare(customerName, Qt::CaseInsensitive) == 0;
-    });
-    return found == customers.cend() ? nullptr : *found;
+    return IntegrationService::customerNamed(allCustomers(), customerName);
 }
 
 QBCustomer* ProductionImportPreviewModel::chosenCustomer(const Unit& unit) const

@@ -28,7 +28,6 @@ ProductionItemBar::ProductionItemBar(ProductionScreenModel& screen, QWidget* par
     , m_import(new QPushButton(this))
     , m_printQueue(new QPushButton(this))
     , m_importProgress(new QProgressBar(m_import))
-    , m_print(new QPushButton(this))
 {
     // No range: the bar shows work under way without a measure.
     m_importProgress->setRange(0, 0);
@@ -46,7 +45,6 @@ ProductionItemBar::ProductionItemBar(ProductionScreenModel& screen, QWidget* par
     layout->addWidget(m_fields);
     layout->addWidget(m_import);
     layout->addWidget(m_printQueue);
-    layout->addWidget(m_print);
 
     connect(m_picker, &QComboBox::activated, this, [this](int index) {
         const QList<QBInventoryItem*>& items = m_screen.serializedItems();
@@ -58,7 +56,6 @@ ProductionItemBar::ProductionItemBar(ProductionScreenModel& screen, QWidget* par
     connect(m_import, &QPushButton::clicked, &m_screen, &ProductionScreenModel::loadProductionImport);
     connect(m_printQueue, &QPushButton::clicked, this,
             [this] { m_screen.setShowing(ProductionScreenModel::Sheet::PrintQueue, true); });
-    connect(m_print, &QPushButton::clicked, &m_screen, &ProductionScreenModel::printReport);
     connect(&m_screen, &ProductionScreenModel::serializedItemsChanged, this, &ProductionItemBar::refreshItems);
     connect(&m_screen, &ProductionScreenModel::selectedItemChanged, this, &ProductionItemBar::refreshItems);
     connect(&m_screen, &ProductionScreenModel::importAvailabilityChanged, this,
@@ -86,7 +83,6 @@ void ProductionItemBar::retranslate()
     m_picker->setAccessibleName(tr("Item"));
     m_fields->setText(tr("Fields"));
     m_printQueue->setText(tr("Print Queue"));
-    m_print->setText(tr("Print"));
     refreshItems();
     refreshImportButton();
 }
@@ -128,5 +124,4 @@ void ProductionItemBar::refreshIcons()
     m_fields->setIcon(SymbolImage::icon(QStringLiteral("slider.horizontal.3"), color));
     m_import->setIcon(SymbolImage::icon(QStringLiteral("arrow.down.doc.fill"), color));
     m_printQueue->setIcon(SymbolImage::icon(QStringLiteral("printer"), color));
-    m_print->setIcon(SymbolImage::icon(QStringLiteral("printer"), color));
 }

@@ -24,7 +24,6 @@ public:
     QPushButton* printQueueButton() const { return m_printQueue; }
     // Shown over the import button, in place of its label, while the worksheets are read.
     QProgressBar* importProgress() const { return m_importProgress; }
-    QPushButton* printButton() const { return m_print; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,5 +41,4 @@ private:
     QPushButton* m_import;
     QPushButton* m_printQueue;
     QProgressBar* m_importProgress;
-    QPushButton* m_print;
 };

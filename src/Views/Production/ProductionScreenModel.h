@@ -2,6 +2,7 @@
 
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Store/PersistentIdentifier.h"
+#include "Services/CSVService.h"
 #include "Services/PrintQueueService.h"
 #include "Views/Production/ProductionImportLauncher.h"
 #include "Views/Production/ProductionQueries.h"
@@ -123,6 +124,19 @@ public:
     // The report of the units the table lists, opened in the browser to print.
     void printReport() const;
 
+    // A production CSV file's text into the import preview, through the
+    // column-mapping sheet first when a header is not a known one. A file
+    // without a header row is refused with a toast and changes nothing.
+    void attemptProductionCSVImport(const QString& csv);
+    // The file waiting for its column mapping, and its trimmed header cells.
+    std::optional<QString> pendingCSVImport() const;
+    QStringList pendingCSVHeaders() const;
+    void confirmColumnMapping(const CSVService::ColumnMapping& mapping);
+    void cancelColumnMapping();
+    // Every live serialized item that has a live unit, in name order, with
+    // the production fields: the whole production, whatever the table shows.
+    QString productionExport() const;
+
 Q_SIGNALS:
     void activeTabChanged();
     void serializedItemsChanged();
@@ -140,6 +154,7 @@ private:
     void readSerializedItems();
     void reloadUnits();
     void refilter();
+    void openImportPreview(const CSVService::Table& table, const std::optional<CSVService::ColumnMapping>& mapping);
 
     ModelContext& m_context;
     IntegrationService& m_integrations;
@@ -165,4 +180,11 @@ private:
     BulkUnitEdit* m_bulkEditor;
     QSet<Sheet> m_sheets;
     ProductionImportLauncher* m_productionImport;
+    // A file waiting for its column mapping, read once.
+    struct PendingCSV {
+        QString text;
+        CSVService::Table table;
+        QStringList headers;
+    };
+    std::optional<PendingCSV> m_pendingCSV;
 };

@@ -11,6 +11,7 @@
 #include "Views/Production/ProductionItemBar.h"
 #include "Views/Production/ProductionOrderListView.h"
 #include "Views/Production/ProductionUnitsPane.h"
+#include "Views/Shared/CSVColumnMappingView.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"
 #include "Views/Shared/PageHeader.h"
@@ -55,7 +56,7 @@ EmptyStateView* replaceEmptyState(QWidget* holder, EmptyStateView* previous, con
 }
 
 ProductionView::ProductionView(ModelContext& context, IntegrationService& integrations, ToastManager& toasts,
-                               PrintQueueService& printQueue, QWidget* parent)
+                               PrintQueueService& printQueue, FileDialogs& dialogs, QWidget* parent)
     : QWidget(parent)
     , m_model(new ProductionScreenModel(context, integrations, toasts, printQueue, this))
     , m_header(new PageHeader(tr("Production"), context, this))
@@ -71,7 +72,7 @@ ProductionView::ProductionView(ModelContext& context, IntegrationService& integr
     for (int i = 0; i < kProductionTabs.allCases().size(); ++i)
         m_tabs->addTab(QString());
     m_itemBar = new ProductionItemBar(*m_model, this);
-    m_csvMenu = new ProductionCsvMenu(*m_model, this);
+    m_csvMenu = new ProductionCsvMenu(*m_model, dialogs, this);
 
     m_tabContent->addWidget(m_orders);
     m_tabContent->addWidget(m_history);
@@ -213,8 +214,17 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
 {
     using Sheet = ProductionScreenModel::Sheet;
     if (!showing) {
-        if (m_sheet && m_sheet->property("sheet").toInt() == int(sheet))
+        if (!m_sheet || m_sheet->property("sheet").toInt() != int(sheet))
+            return;
+        if (auto* answered = qobject_cast<CSVSheet*>(m_sheet)) {
+            // The import sheets never close themselves; they answered already.
+            m_sheet = nullptr;
+            answered->disconnect(this);
+            answered->hide();
+            answered->deleteLater();
+        } else {
             m_sheet->close();
+        }
         return;
     }
     if (m_sheet)
@@ -226,6 +236,8 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
         dialog = new PrintQueueSheet(this);
     else if (sheet == Sheet::ProductionImport)
         dialog = buildProductionImportPreview();
+    else if (sheet == Sheet::CsvColumnMapping)
+        dialog = buildColumnMapping();
     else if (sheet == Sheet::Duplicates && m_model->selectedItem())
         dialog = new DuplicateSerialView(*m_model->selectedItem(), m_model->modelContext(), m_model->toastManager(),
                                          this);
@@ -253,4 +265,18 @@ QDialog* ProductionView::buildProductionImportPreview()
     // The groups stay with the screen, edits and all, until the next load.
     auto onCancel = [model = m_model] { model->setShowing(ProductionScreenModel::Sheet::ProductionImport, false); };
     return new ProductionImportPreviewView(m_model->modelContext(), launcher.groups(), onImport, onCancel, this);
+}
+
+QDialog* ProductionView::buildColumnMapping()
+{
+    if (!m_model->pendingCSVImport()) {
+        // Without its waiting file the sheet has nothing to show.
+        auto* empty = new QDialog(this);
+        empty->setWindowModality(Qt::WindowModal);
+        return empty;
+    }
+    auto* sheet = new CSVColumnMappingView(m_model->pendingCSVHeaders(), CSVService::serializedUnitKnownHeaders(), this);
+    connect(sheet, &CSVColumnMappingView::confirmed, m_model, &ProductionScreenModel::confirmColumnMapping);
+    connect(sheet, &CSVSheet::cancelled, m_model, &ProductionScreenModel::cancelColumnMapping);
+    return sheet;
 }

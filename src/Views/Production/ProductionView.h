@@ -2,6 +2,7 @@
 
 #include "Services/IntegrationService.h"
 #include "Views/Production/ProductionScreenModel.h"
+#include "Views/Shared/FileDialogs.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QWidget>
@@ -28,7 +29,8 @@ class ProductionView : public QWidget {
 public:
     explicit ProductionView(ModelContext& context, IntegrationService& integrations = IntegrationService::shared(),
                             ToastManager& toasts = ToastManager::shared(),
-                            PrintQueueService& printQueue = PrintQueueService::shared(), QWidget* parent = nullptr);
+                            PrintQueueService& printQueue = PrintQueueService::shared(),
+                            FileDialogs& dialogs = FileDialogs::shared(), QWidget* parent = nullptr);
 
     ProductionScreenModel& model() const { return *m_model; }
     QString title() const;
@@ -58,6 +60,7 @@ private:
     void refreshSerials();
     void present(ProductionScreenModel::Sheet sheet, bool showing);
     QDialog* buildProductionImportPreview();
+    QDialog* buildColumnMapping();
 
     ProductionScreenModel* m_model;
     PageHeader* m_header;

@@ -4,6 +4,7 @@
 #include "Services/PrintQueueService.h"
 #include "Views/Production/ProductionScreenModel.h"
 #include "Views/Production/UnitEdits.h"
+#include "Views/Shared/SaveFeedback.h"
 #include "Views/Shared/ToastManager.h"
 
 namespace {
@@ -50,7 +51,9 @@ void UnitActions::reprint(QBSerializedUnit& unit)
     QBInventoryItem* item = m_screen.selectedItem();
     if (!item)
         return;
-    m_printQueue.reprintForUnit(&unit, item, m_screen.modelContext());
+    if (!SaveFeedback::report(m_printQueue.reprintForUnit(&unit, item, m_screen.modelContext()),
+                              m_screen.toastManager()))
+        return;
     showDone(QStringLiteral(QT_TRANSLATE_NOOP("Toast", "Labels queued for reprint")));
 }
 
@@ -66,7 +69,9 @@ void UnitActions::queueLabelsForSelected()
     const QList<QBSerializedUnit*> listed = m_screen.listedSelection();
     if (!item || listed.isEmpty())
         return;
-    m_printQueue.generateEntries(listed, item, m_screen.modelContext());
+    if (!SaveFeedback::report(m_printQueue.generateEntries(listed, item, m_screen.modelContext()),
+                              m_screen.toastManager()))
+        return;
     showDone(tr("%1 unit(s) queued for labels").arg(listed.size()));
     m_screen.clearSelectedUnits();
 }

@@ -113,8 +113,12 @@ UnitQuickAdd::Outcome UnitQuickAdd::finish(QBInventoryItem& item, const QList<QB
     }
     if (!SaveFeedback::save(m_screen.modelContext(), inserted, {}, m_screen.toastManager()))
         return Outcome::SaveFailed;
-    if (!created.isEmpty())
-        m_printQueue.generateEntries(created, &item, m_screen.modelContext());
+    // The units are stored by now; when their labels cannot be, the user
+    // hears so and keeps the range, and can queue the labels from the list.
+    if (!created.isEmpty()
+        && !SaveFeedback::report(m_printQueue.generateEntries(created, &item, m_screen.modelContext()),
+                                 m_screen.toastManager()))
+        return Outcome::SaveFailed;
     m_screen.toastManager().show(QString::fromLatin1(toast), QStringLiteral("checkmark.circle.fill"),
                                  ToastStyle::Success);
     proposeNextSerial();

@@ -31,6 +31,8 @@ public:
     // Creates the units, saves, queues their labels, confirms by a toast and
     // proposes the next serial. Refusals are silent and change nothing. A
     // range longer than kUnitsWithoutAsking is only measured until confirmed.
+    // When the units or their labels cannot be saved, the failure is shown
+    // instead of the confirmation and the inputs stay as they are.
     Outcome applyQuickAdd(bool confirmed = false);
     // How many serials the range spans, as decimal text: the number the
     // confirmation names ("Add 5000 units?").

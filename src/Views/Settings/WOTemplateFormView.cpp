@@ -1,20 +1,17 @@
 #include "Views/Settings/WOTemplateFormView.h"
 
-#include "Theme/AppTheme.h"
-#include "Theme/ProminentButtonStyle.h"
 #include "Views/Settings/WOTemplateChecklistEditor.h"
 #include "Views/Settings/WOTemplateFieldsEditor.h"
 #include "Views/Settings/WOTemplateFormModel.h"
 #include "Views/Shared/FormSheet.h"
+#include "Views/Shared/FormSheetFrame.h"
 #include "Views/Shared/GrowingTextEdit.h"
 
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,17 +38,14 @@ WOTemplateFormView::WOTemplateFormView(ModelContext& context, WOTemplateFormMode
 {
     setObjectName(QStringLiteral("woTemplateForm"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildActionRow());
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
-    content->setObjectName(QStringLiteral("woTemplateFormSections"));
-    content->setStyleSheet(QStringLiteral("#woTemplateFormSections { background: %1; }")
-                               .arg(AppTheme::background().current().name()));
-    auto* sections = new QVBoxLayout(content);
+    const FormSheetFrame frame = FormSheetFrame::build(this, tr("Cancel"), m_model->confirmTitle(),
+                                                       QStringLiteral("woTemplateFormSections"));
+    m_cancel = frame.cancel;
+    m_confirm = frame.confirm;
+    connect(m_cancel, &QPushButton::clicked, this, &WOTemplateFormView::dismiss);
+    connect(m_confirm, &QPushButton::clicked, m_model, &WOTemplateFormModel::save);
+    QWidget* content = frame.content;
+    QVBoxLayout* sections = frame.sections;
     sections->addWidget(buildDetailsSection());
     sections->addWidget(buildDefaultsSection());
     m_checklist = new WOTemplateChecklistEditor(*m_model, content);
@@ -59,8 +53,6 @@ WOTemplateFormView::WOTemplateFormView(ModelContext& context, WOTemplateFormMode
     m_customFields = new WOTemplateFieldsEditor(*m_model, content);
     sections->addWidget(section(tr("Custom Fields"), m_customFields, content));
     sections->addStretch(1);
-    scroll->setWidget(content);
-    layout->addWidget(scroll, 1);
 
     connect(m_model, &WOTemplateFormModel::changed, this, &WOTemplateFormView::refresh);
     connect(m_model, &WOTemplateFormModel::saved, this, &WOTemplateFormView::dismiss);
@@ -74,24 +66,6 @@ QDialog* WOTemplateFormView::presentSheet(QWidget* parent, ModelContext& context
     form->setDismiss([sheet] { sheet->close(); });
     FormSheet::present(sheet, form, form->model().navigationTitle());
     return sheet;
-}
-
-QWidget* WOTemplateFormView::buildActionRow()
-{
-    auto* holder = new QWidget(this);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_cancel = new QPushButton(tr("Cancel"), holder);
-    m_cancel->setAutoDefault(false);
-    m_confirm = new QPushButton(m_model->confirmTitle(), holder);
-    m_confirm->setAutoDefault(false);
-    ProminentButtonStyle::apply(m_confirm);
-    row->addWidget(m_cancel);
-    row->addStretch(1);
-    row->addWidget(m_confirm);
-    connect(m_cancel, &QPushButton::clicked, this, &WOTemplateFormView::dismiss);
-    connect(m_confirm, &QPushButton::clicked, m_model, &WOTemplateFormModel::save);
-    return holder;
 }
 
 QWidget* WOTemplateFormView::buildDetailsSection()

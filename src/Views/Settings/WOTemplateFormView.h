@@ -53,7 +53,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* buildActionRow();
     QWidget* buildDetailsSection();
     QWidget* buildDefaultsSection();
     void refresh();

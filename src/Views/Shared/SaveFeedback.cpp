@@ -16,6 +16,13 @@ bool save(ModelContext& context, const QList<PersistentModel*>& inserted, const 
         undo();
     for (PersistentModel* record : inserted)
         context.remove(record);
+    return report(saved, toasts);
+}
+
+bool report(const Result<void>& saved, ToastManager& toasts)
+{
+    if (saved)
+        return true;
     toasts.show(failureMessage(saved.error().message), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
     return false;
 }

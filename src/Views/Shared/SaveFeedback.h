@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Result.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QList>
@@ -19,6 +20,10 @@ namespace SaveFeedback {
 
 bool save(ModelContext& context, const QList<PersistentModel*>& inserted = {},
           const std::function<void()>& undo = {}, ToastManager& toasts = ToastManager::shared());
+
+// For a save a service made on the screen's behalf, having taken back what it
+// inserted itself: a failure reads as it does for save(). True when it saved.
+bool report(const Result<void>& saved, ToastManager& toasts = ToastManager::shared());
 
 QString failureMessage(const QString& reason);
 

@@ -4,9 +4,9 @@
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Clock.h"
 #include "Theme/AppTheme.h"
-#include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Shared/FormSheet.h"
+#include "Views/Shared/FormSheetFrame.h"
 #include "Views/Shared/GrowingTextEdit.h"
 #include "Views/Shared/WholeNumberField.h"
 #include "Views/WorkOrders/StatusBadge.h"
@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -54,17 +53,14 @@ WorkOrderFormView::WorkOrderFormView(ModelContext& context, WorkOrderFormMode mo
 {
     setObjectName(QStringLiteral("workOrderForm"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildActionRow());
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
-    content->setObjectName(QStringLiteral("workOrderFormSections"));
-    content->setStyleSheet(QStringLiteral("#workOrderFormSections { background: %1; }")
-                               .arg(AppTheme::background().current().name()));
-    auto* sections = new QVBoxLayout(content);
+    const FormSheetFrame frame = FormSheetFrame::build(this, tr("Cancel"), m_model->confirmTitle(),
+                                                       QStringLiteral("workOrderFormSections"));
+    m_cancel = frame.cancel;
+    m_confirm = frame.confirm;
+    connect(m_cancel, &QPushButton::clicked, this, &WorkOrderFormView::dismiss);
+    connect(m_confirm, &QPushButton::clicked, m_model, &WorkOrderFormModel::save);
+    QWidget* content = frame.content;
+    QVBoxLayout* sections = frame.sections;
     sections->addWidget(buildTemplateSection());
     sections->addWidget(buildDetailsSection());
     sections->addWidget(buildDatesSection());
@@ -78,8 +74,6 @@ WorkOrderFormView::WorkOrderFormView(ModelContext& context, WorkOrderFormMode mo
     sections->addWidget(m_customFields);
     sections->addWidget(buildNotesSection());
     sections->addStretch(1);
-    scroll->setWidget(content);
-    layout->addWidget(scroll, 1);
 
     connect(m_model, &WorkOrderFormModel::changed, this, &WorkOrderFormView::refresh);
     connect(m_model, &WorkOrderFormModel::recordsChanged, this, &WorkOrderFormView::rebuildTemplateChoices);
@@ -98,24 +92,6 @@ QDialog* WorkOrderFormView::presentSheet(QWidget* parent, ModelContext& context,
     form->setDismiss([sheet] { sheet->close(); });
     FormSheet::present(sheet, form, form->model().navigationTitle());
     return sheet;
-}
-
-QWidget* WorkOrderFormView::buildActionRow()
-{
-    auto* holder = new QWidget(this);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_cancel = new QPushButton(tr("Cancel"), holder);
-    m_cancel->setAutoDefault(false);
-    m_confirm = new QPushButton(m_model->confirmTitle(), holder);
-    m_confirm->setAutoDefault(false);
-    ProminentButtonStyle::apply(m_confirm);
-    row->addWidget(m_cancel);
-    row->addStretch(1);
-    row->addWidget(m_confirm);
-    connect(m_cancel, &QPushButton::clicked, this, &WorkOrderFormView::dismiss);
-    connect(m_confirm, &QPushButton::clicked, m_model, &WorkOrderFormModel::save);
-    return holder;
 }
 
 QWidget* WorkOrderFormView::buildTemplateSection()

@@ -73,7 +73,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* buildActionRow();
     QWidget* buildTemplateSection();
     QWidget* buildDetailsSection();
     QWidget* buildDatesSection();

@@ -1,0 +1,67 @@
+#include "Views/Production/ProductionScreenModel.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Services/IntegrationService.h"
+#include "Views/Shared/CSVImportCheck.h"
+#include "Views/Shared/ToastManager.h"
+
+void ProductionScreenModel::attemptProductionCSVImport(const QString& csv)
+{
+    CSVImportCheck check(csv, CSVService::serializedUnitKnownHeaders());
+    if (check.outcome() == CSVImportCheck::Outcome::Empty || check.csvHeaders().isEmpty()) {
+        m_toasts.show(tr("Invalid CSV file"), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+        return;
+    }
+    if (check.outcome() == CSVImportCheck::Outcome::Ready) {
+        openImportPreview(check.table(), std::nullopt);
+        return;
+    }
+    const QStringList headers = check.csvHeaders();
+    m_pendingCSV = PendingCSV{csv, check.takeTable(), headers};
+    setShowing(Sheet::CsvColumnMapping, true);
+}
+
+std::optional<QString> ProductionScreenModel::pendingCSVImport() const
+{
+    return m_pendingCSV ? std::optional(m_pendingCSV->text) : std::nullopt;
+}
+
+QStringList ProductionScreenModel::pendingCSVHeaders() const
+{
+    return m_pendingCSV ? m_pendingCSV->headers : QStringList();
+}
+
+void ProductionScreenModel::confirmColumnMapping(const CSVService::ColumnMapping& mapping)
+{
+    setShowing(Sheet::CsvColumnMapping, false);
+    if (m_pendingCSV)
+        openImportPreview(m_pendingCSV->table, mapping);
+    m_pendingCSV.reset();
+}
+
+void ProductionScreenModel::cancelColumnMapping()
+{
+    setShowing(Sheet::CsvColumnMapping, false);
+    m_pendingCSV.reset();
+}
+
+void ProductionScreenModel::openImportPreview(const CSVService::Table& table,
+                                              const std::optional<CSVService::ColumnMapping>& mapping)
+{
+    auto groups = CSVService::parseProductionCSV(table, m_context, mapping);
+    // A store that cannot be read must not pass for a file that matched nothing.
+    if (!groups) {
+        m_toasts.show(tr("Import failed: %1").arg(groups.error().message), QStringLiteral("xmark.circle.fill"),
+                      ToastStyle::Error);
+        return;
+    }
+    m_productionImport->groups().replace(std::move(groups).value());
+    setShowing(Sheet::ProductionImport, true);
+}
+
+QString ProductionScreenModel::productionExport() const
+{
+    QList<QBInventoryItem*> items = m_serializedItems;
+    items.removeIf([](const QBInventoryItem* item) { return IntegrationService::liveUnits(*item).isEmpty(); });
+    return CSVService::exportProduction(items, m_queries->productionFields());
+}

@@ -1,0 +1,40 @@
+#include "Views/Shared/FormSheetFrame.h"
+
+#include "Theme/AppTheme.h"
+#include "Theme/ProminentButtonStyle.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+FormSheetFrame FormSheetFrame::build(QWidget* form, const QString& cancelTitle, const QString& confirmTitle,
+                                     const QString& sectionsName)
+{
+    FormSheetFrame frame;
+    auto* layout = new QVBoxLayout(form);
+
+    auto* actions = new QHBoxLayout;
+    // Return in a text field must not save or dismiss the form behind the user's back.
+    frame.cancel = new QPushButton(cancelTitle, form);
+    frame.cancel->setAutoDefault(false);
+    frame.confirm = new QPushButton(confirmTitle, form);
+    frame.confirm->setAutoDefault(false);
+    ProminentButtonStyle::apply(frame.confirm);
+    actions->addWidget(frame.cancel);
+    actions->addStretch(1);
+    actions->addWidget(frame.confirm);
+    layout->addLayout(actions);
+
+    auto* scroll = new QScrollArea(form);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    frame.content = new QWidget(scroll);
+    frame.content->setObjectName(sectionsName);
+    frame.content->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; }").arg(sectionsName, AppTheme::background().current().name()));
+    frame.sections = new QVBoxLayout(frame.content);
+    scroll->setWidget(frame.content);
+    layout->addWidget(scroll, 1);
+    return frame;
+}
