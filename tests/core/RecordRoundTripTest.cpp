@@ -480,3 +480,34 @@ TEST(RecordRoundTrip, StoreFileHoldsEachTableWithItsColumnsInStoredOrder)
         EXPECT_EQ(columnsOf(store.path(), entity->name()), expected);
     }
 }
+
+// Saves reuse their prepared statements: a value bound for one row must not
+// leak into the next row's absent field, on insert or on update.
+TEST(RecordRoundTrip, AbsentFieldsStayAbsentAfterARowThatHadThem)
+{
+    TempStore store;
+    auto* priced = store.context().create<QBInventoryItem>(QStringLiteral("Priced"), QStringLiteral("P-1"), 1, decimal(u"2"), 0, 0);
+    priced->setSalePrice(decimal(u"9.5"));
+    priced->setLocation(QStringLiteral("Shelf A"));
+    auto* bare = store.context().create<QBInventoryItem>(QStringLiteral("Bare"), QStringLiteral("B-1"), 1, decimal(u"2"), 0, 0);
+    ASSERT_TRUE(store.context().save().ok());
+    const qint64 pricedId = priced->persistentModelID().id;
+    const qint64 bareId = bare->persistentModelID().id;
+
+    priced->setLocation(QStringLiteral("Shelf B"));
+    bare->setLocation(QStringLiteral("Shelf C"));
+    bare->setSalePrice(std::nullopt);
+    ASSERT_TRUE(store.context().save().ok());
+
+    store.reopen();
+    auto* reloadedBare =
+        static_cast<QBInventoryItem*>(store.context().object(QBInventoryItem::entity(), bareId));
+    auto* reloadedPriced =
+        static_cast<QBInventoryItem*>(store.context().object(QBInventoryItem::entity(), pricedId));
+    ASSERT_NE(reloadedBare, nullptr);
+    ASSERT_NE(reloadedPriced, nullptr);
+    EXPECT_EQ(reloadedBare->salePrice(), std::nullopt);
+    EXPECT_EQ(reloadedBare->location(), std::optional<QString>(QStringLiteral("Shelf C")));
+    EXPECT_EQ(reloadedPriced->salePrice(), decimal(u"9.5"));
+    EXPECT_EQ(reloadedPriced->location(), std::optional<QString>(QStringLiteral("Shelf B")));
+}
