@@ -1,6 +1,7 @@
 #include "AnsweringFileDialogs.h"
 #include "FakeItemIntegration.h"
 #include "GuiTestSupport.h"
+#include "RecordingOpener.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
@@ -47,16 +48,6 @@ QAction* entry(const QToolButton* button, const QString& text)
     }
     return nullptr;
 }
-
-class RecordingOpener : public DocumentOpener {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& file) override
-    {
-        opened.append(file);
-        return true;
-    }
-};
 
 class InventoryCSVMenuTest : public ::testing::Test {
 protected:

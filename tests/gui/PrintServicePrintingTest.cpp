@@ -2,6 +2,7 @@
 #include "FakeItemIntegration.h"
 #include "GuiTestSupport.h"
 #include "ProductionFixture.h"
+#include "RecordingOpener.h"
 #include "TempStore.h"
 
 #include "Models/ChecklistItem.h"
@@ -45,16 +46,6 @@ struct PrintServiceProbe {
 };
 
 namespace {
-
-class RecordingOpener : public DocumentOpener {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& file) override
-    {
-        opened.append(file);
-        return true;
-    }
-};
 
 // A renderer that answers as a test tells it, after the event loop turns.
 class FakeRenderer : public HtmlPdfRenderer {

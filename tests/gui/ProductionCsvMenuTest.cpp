@@ -1,6 +1,7 @@
 #include "AnsweringFileDialogs.h"
 #include "GuiTestSupport.h"
 #include "ProductionFixture.h"
+#include "RecordingOpener.h"
 #include "StoreFiles.h"
 
 #include "Models/QBProductionField.h"
@@ -34,16 +35,6 @@ namespace {
 
 const QByteArray kTemplate =
     "Item SKU,Item Name,Serial Number,Status,Color,Manufactured Date,Notes,Dealer,Customer,Revision\n";
-
-class RecordingOpener : public DocumentOpener {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& file) override
-    {
-        opened.append(file);
-        return true;
-    }
-};
 
 class ProductionCsvMenuTest : public ::testing::Test {
 protected:

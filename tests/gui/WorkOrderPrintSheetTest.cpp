@@ -1,5 +1,6 @@
 #include "AnsweringFileDialogs.h"
 #include "GuiTestSupport.h"
+#include "RecordingOpener.h"
 #include "TempStore.h"
 #include "WorkOrderFakes.h"
 
@@ -32,16 +33,6 @@ using namespace Qt::StringLiterals;
 using GuiTestSupport::waitUntil;
 
 namespace {
-
-class RecordingOpener : public DocumentOpener {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& file) override
-    {
-        opened.append(file);
-        return true;
-    }
-};
 
 // Answers the load at once and the capture only when the test releases it.
 class HeldRenderer : public HtmlPdfRenderer {
