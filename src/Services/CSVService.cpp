@@ -20,6 +20,21 @@ bool isTextHere(QStringView text, qsizetype at)
     return Graphemes::extendsPrevious(Graphemes::codePointAt(text, at + 1));
 }
 
+// Where the piece of the file's bytes that starts at `from` ends: just after
+// the last line feed within about a mebibyte, or after the first one beyond
+// when a line is longer; the rest of the file when no line feed is left.
+// A byte 0x0A is always a line feed in UTF-8, never part of a longer character.
+qsizetype pieceEnd(QByteArrayView bytes, qsizetype from)
+{
+    constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
+    if (bytes.size() - from <= kPieceBytes)
+        return bytes.size();
+    qsizetype lineFeed = bytes.lastIndexOf('\n', from + kPieceBytes - 1);
+    if (lineFeed < from)
+        lineFeed = bytes.indexOf('\n', from + kPieceBytes);
+    return lineFeed < 0 ? bytes.size() : lineFeed + 1;
+}
+
 bool isFormulaStart(QStringView text)
 {
     switch (text.front().unicode()) {
@@ -103,6 +118,13 @@ public:
         build();
         m_built += u'\n';
     }
+    // The text read so far may be a view into a piece of the file that the
+    // next piece overwrites: the field then keeps a copy of its own.
+    void keepOwnCopy()
+    {
+        if (!m_run.isEmpty())
+            build();
+    }
     QString take(qsizetype column, RepeatedFields& repeated)
     {
         QString text = m_pieces ? std::move(m_built) : repeated.take(column, m_run);
@@ -124,14 +146,17 @@ private:
     bool m_pieces = false;
 };
 
-// Reads one pass over the text. Literal text is taken in runs, so a field
+// Reads the text in one pass, fed in pieces that each end just after a line
+// feed (the last piece may end anywhere). Nothing it looks ahead at (the
+// code point after a comma or a quote, the LF after a CR) lies beyond the
+// line feed that ends a piece. Literal text is taken in runs, so a field
 // that needs no unquoting costs at most one copy.
 class Parser {
 public:
-    explicit Parser(QStringView text) : m_text(text) {}
-
-    CSVService::Table run()
+    void feed(QStringView piece)
     {
+        m_text = piece;
+        m_runStart = 0;
         const qsizetype size = m_text.size();
         qsizetype at = 0;
         while (at < size) {
@@ -144,6 +169,11 @@ public:
             at = handleSpecial(unit, at);
         }
         flushRun(size);
+        m_field.keepOwnCopy();
+    }
+
+    CSVService::Table finish()
+    {
         if (!m_field.isEmpty() || !m_row.isEmpty())
             endRow();
         return std::move(m_rows);
@@ -303,7 +333,9 @@ const QStringList& CSVService::serializedUnitKnownHeaders()
 
 CSVService::Table CSVService::parseCSV(QStringView text)
 {
-    return Parser(text).run();
+    Parser parser;
+    parser.feed(text);
+    return parser.finish();
 }
 
 QString CSVService::esc(const std::optional<QString>& value)
@@ -353,21 +385,57 @@ Result<void> CSVService::writeCSVFile(const QString& path, const QString& text)
     return Result<void>::success();
 }
 
-Result<QString> CSVService::readCSVFile(const QString& path)
+Result<CSVService::Table> CSVService::readCSVTable(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Error{file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Error{file.errorString()};
+    // Mapped, the file is read from the page cache as it is: no copy of it is
+    // made, and no fresh memory is touched for one.
+    QByteArray readBytes;
+    QByteArrayView bytes;
+    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        bytes = QByteArrayView(mapped, file.size());
+    } else {
+        // An empty file cannot be mapped, nor can a special one; a failed map
+        // leaves its error on the file, which opening it again clears.
+        file.close();
+        if (!file.open(QIODevice::ReadOnly))
+            return Error{file.errorString()};
+        readBytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return Error{file.errorString()};
+        bytes = readBytes;
+    }
+    const QString notUtf8 = QStringLiteral("The file is not UTF-8 text.");
     // Without ConvertInitialBom the decoder drops a leading byte-order mark,
     // which spreadsheet programs write and which would hide the first header.
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
+    // Every piece is decoded into the same buffer, which the parser is done
+    // with before the next piece.
+    QString text;
+    const auto decode = [&](QByteArrayView piece) {
+        const qsizetype room = decoder.requiredSpace(piece.size());
+        if (text.size() < room)
+            text.resize(room);
+        QChar* start = text.data();
+        return QStringView(start, decoder.appendToBuffer(start, piece));
+    };
+    Parser parser;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const QByteArrayView piece = bytes.sliced(at, pieceEnd(bytes, at) - at);
+        at += piece.size();
+        const QStringView pieceText = decode(piece);
+        if (decoder.hasError())
+            return Error{notUtf8};
+        parser.feed(pieceText);
+    }
+    // A sequence cut short by the end of the file waits in the decoder for
+    // bytes that never come: a line feed after it has it judged.
+    decode("\n");
     if (decoder.hasError())
-        return Error{QStringLiteral("The file is not UTF-8 text.")};
-    return text;
+        return Error{notUtf8};
+    return parser.finish();
 }
 
 void CSVService::reportProgress(const Progress& progress, int done, int total)

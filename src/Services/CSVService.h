@@ -66,9 +66,11 @@ public:
 
     // Writes the text atomically, replacing the file; the error says why not.
     static Result<void> writeCSVFile(const QString& path, const QString& text);
-    // The file's text. A leading byte-order mark is dropped; a file that
-    // cannot be read or is not valid UTF-8 is an error.
-    static Result<QString> readCSVFile(const QString& path);
+    // The file parsed as parseCSV parses its text, read in pieces so that
+    // neither the whole file nor its whole text is ever held at once. A
+    // leading byte-order mark is dropped; a file that cannot be read or is
+    // not valid UTF-8 is an error.
+    static Result<Table> readCSVTable(const QString& path);
 
     // Which headers (trimmed and lower-cased, canonical form) equal a known
     // header; the first known header that equals one wins. Texts are
@@ -84,8 +86,6 @@ public:
     // The rows that have a name and a SKU, and the categories, subcategories
     // and item types they name that no stored record (deleted ones included)
     // has. A failed read of the store is an error, never an empty store.
-    static Result<CSVHierarchyAnalysis> analyzeCSVHierarchy(QStringView csv, ModelContext& context,
-                                                            const std::optional<ColumnMapping>& mapping = {});
     static Result<CSVHierarchyAnalysis> analyzeCSVHierarchy(const Table& table, ModelContext& context,
                                                             const std::optional<ColumnMapping>& mapping = {});
 
@@ -120,9 +120,6 @@ public:
     // One new customer per row with a first name (or a full name under
     // "name" to split), saved once: all or nothing, the context rolled back
     // on failure. Existing customers are never matched.
-    static Result<int> importCustomers(QStringView csv, ModelContext& context,
-                                       const std::optional<ColumnMapping>& mapping = {},
-                                       const Progress& progress = {});
     static Result<int> importCustomers(const Table& table, ModelContext& context,
                                        const std::optional<ColumnMapping>& mapping = {},
                                        const Progress& progress = {});
@@ -152,8 +149,6 @@ public:
     // stored item (deleted ones too, a live one preferred). Columns that are
     // no standard key become custom values under their header. Reads only;
     // a failed read of the items is an error, never "nothing matched".
-    static Result<QList<IntegrationService::WorksheetImportGroup>>
-    parseProductionCSV(QStringView csv, ModelContext& context, const std::optional<ColumnMapping>& mapping = {});
     static Result<QList<IntegrationService::WorksheetImportGroup>>
     parseProductionCSV(const Table& table, ModelContext& context, const std::optional<ColumnMapping>& mapping = {});
 

@@ -146,12 +146,6 @@ std::shared_ptr<const CSVRowMap::Layout> CSVService::rowLayout(const Table& tabl
     return CSVRowMap::layoutFor(table.isEmpty() ? QStringList() : importKeys(table.first(), mapping));
 }
 
-Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(QStringView csv, ModelContext& context,
-                                                             const std::optional<ColumnMapping>& mapping)
-{
-    return analyzeCSVHierarchy(parseCSV(csv), context, mapping);
-}
-
 Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table, ModelContext& context,
                                                              const std::optional<ColumnMapping>& mapping)
 {

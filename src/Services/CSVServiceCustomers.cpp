@@ -48,12 +48,6 @@ QString CSVService::exportCustomers(const QList<QBCustomer*>& customers)
     return text;
 }
 
-Result<int> CSVService::importCustomers(QStringView csv, ModelContext& context,
-                                        const std::optional<ColumnMapping>& mapping, const Progress& progress)
-{
-    return importCustomers(parseCSV(csv), context, mapping, progress);
-}
-
 Result<int> CSVService::importCustomers(const Table& table, ModelContext& context,
                                         const std::optional<ColumnMapping>& mapping, const Progress& progress)
 {

@@ -142,12 +142,6 @@ Unit unitOf(const UnitRow& row, const QString& id, const QSet<QString>& existing
 }
 
 Result<QList<IntegrationService::WorksheetImportGroup>>
-CSVService::parseProductionCSV(QStringView csv, ModelContext& context, const std::optional<ColumnMapping>& mapping)
-{
-    return parseProductionCSV(parseCSV(csv), context, mapping);
-}
-
-Result<QList<IntegrationService::WorksheetImportGroup>>
 CSVService::parseProductionCSV(const Table& table, ModelContext& context, const std::optional<ColumnMapping>& mapping)
 {
     if (table.size() < 2)

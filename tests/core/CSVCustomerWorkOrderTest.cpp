@@ -59,8 +59,8 @@ TEST_F(CSVCustomers, NamesSplitOnlyWhenTheFirstNameIsEmpty)
     };
     for (const Case& c : cases) {
         TempStore fresh;
-        auto imported = CSVService::importCustomers(QString(u"first name,Last Name,name\n"_s + c.row + u'\n'),
-                                                    fresh.context());
+        auto imported = CSVService::importCustomers(
+            CSVService::parseCSV(QString(u"first name,Last Name,name\n"_s + c.row + u'\n')), fresh.context());
         ASSERT_TRUE(imported) << c.row.toStdString();
         EXPECT_EQ(imported.value(), 1) << c.row.toStdString();
         QBCustomer* customer = onlyCustomer(fresh);
@@ -75,7 +75,7 @@ TEST_F(CSVCustomers, ImportSkipsNamelessRowsTrimsHeadersAndKeepsTheGuardingApost
     const QString text = u"FIRST NAME, Email ,last name,Notes\n"
                          u"   ,a@example.com,Nobody,\n"
                          u"Mary,  ,Lee,'=x\n"_s;
-    auto imported = CSVService::importCustomers(text, store.context());
+    auto imported = CSVService::importCustomers(CSVService::parseCSV(text), store.context());
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported.value(), 1);
     QBCustomer* customer = onlyCustomer(store);
@@ -89,12 +89,14 @@ TEST_F(CSVCustomers, ExportedFileImportsBackAndAMappingRenamesColumns)
 {
     QBCustomer lee(u"Mary"_s, u"Lee"_s);
     lee.setPhone(u"555"_s);
-    auto imported = CSVService::importCustomers(CSVService::exportCustomers({&lee, &lee}), store.context());
+    auto imported =
+        CSVService::importCustomers(CSVService::parseCSV(CSVService::exportCustomers({&lee, &lee})), store.context());
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported.value(), 2);
 
     TempStore mapped;
-    auto withMapping = CSVService::importCustomers(u"Given,Mail\nAnn,ann@example.com\n"_s, mapped.context(),
+    auto withMapping = CSVService::importCustomers(CSVService::parseCSV(u"Given,Mail\nAnn,ann@example.com\n"_s),
+                                                   mapped.context(),
                                                    CSVService::ColumnMapping{{u"Given"_s, u"First Name"_s},
                                                                              {u"Mail"_s, u"email"_s}});
     ASSERT_TRUE(withMapping);
@@ -106,7 +108,8 @@ TEST_F(CSVCustomers, ExportedFileImportsBackAndAMappingRenamesColumns)
 
 TEST_F(CSVCustomers, HeaderOnlyFileReturnsZeroWithoutSaving)
 {
-    auto imported = CSVService::importCustomers(CSVService::customerHeaderLine(), store.context());
+    auto imported =
+        CSVService::importCustomers(CSVService::parseCSV(CSVService::customerHeaderLine()), store.context());
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported.value(), 0);
     EXPECT_FALSE(store.context().hasChanges());
@@ -119,7 +122,7 @@ TEST_F(CSVCustomers, FailedSaveStoresNothingAndLeavesNothingPending)
         text += u"Customer %1\n"_s.arg(i);
     StoreFiles::failWrites(store.path(), u"QBCustomer"_s);
     QList<int> reports;
-    auto imported = CSVService::importCustomers(text, store.context(), std::nullopt,
+    auto imported = CSVService::importCustomers(CSVService::parseCSV(text), store.context(), std::nullopt,
                                                 [&](int done, int) { reports.append(done); });
     EXPECT_FALSE(imported);
     EXPECT_FALSE(store.context().hasChanges());

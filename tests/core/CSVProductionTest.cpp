@@ -100,7 +100,7 @@ TEST_F(CSVProduction, ImportGroupsRowsMatchesItemsAndFlagsKnownSerials)
                          u"NOPE,tube amp,A1,Reserved\n"
                          u"GTR,Guitar,,sold\n"
                          u",,U1,\n"_s;
-    auto parsed = CSVService::parseProductionCSV(text, context);
+    auto parsed = CSVService::parseProductionCSV(CSVService::parseCSV(text), context);
     ASSERT_TRUE(parsed);
     const auto& groups = parsed.value();
     ASSERT_EQ(groups.size(), 3);
@@ -145,7 +145,7 @@ TEST_F(CSVProduction, ImportWithoutStatusColumnGivesAvailableAndPrefersLiveItems
     gone->markDeleted();
     QBInventoryItem* live = item(u"pedal"_s, u"NEW"_s);
     ASSERT_TRUE(context.save());
-    auto parsed = CSVService::parseProductionCSV(u"Item Name,Serial\nPEDAL,P1\n"_s, context,
+    auto parsed = CSVService::parseProductionCSV(CSVService::parseCSV(u"Item Name,Serial\nPEDAL,P1\n"_s), context,
                                                  CSVService::ColumnMapping{{u"Serial"_s, u"Serial Number"_s}});
     ASSERT_TRUE(parsed);
     ASSERT_EQ(parsed.value().size(), 1);
@@ -153,7 +153,7 @@ TEST_F(CSVProduction, ImportWithoutStatusColumnGivesAvailableAndPrefersLiveItems
     EXPECT_EQ(parsed.value().first().units.first().status, u"available"_s);
     EXPECT_TRUE(parsed.value().first().units.first().customFields.isEmpty());
 
-    auto headerOnly = CSVService::parseProductionCSV(u"Item SKU,Serial Number\n"_s, context);
+    auto headerOnly = CSVService::parseProductionCSV(CSVService::parseCSV(u"Item SKU,Serial Number\n"_s), context);
     ASSERT_TRUE(headerOnly);
     EXPECT_TRUE(headerOnly.value().isEmpty());
 }
@@ -167,7 +167,8 @@ TEST_F(CSVProduction, AnExportedFileReadsBackWithItsFieldValues)
     value->setSerializedUnit(one);
     value->setField(wood);
     ASSERT_TRUE(context.save());
-    auto parsed = CSVService::parseProductionCSV(CSVService::exportProduction({guitar}, {wood}), context);
+    auto parsed =
+        CSVService::parseProductionCSV(CSVService::parseCSV(CSVService::exportProduction({guitar}, {wood})), context);
     ASSERT_TRUE(parsed);
     ASSERT_EQ(parsed.value().size(), 1);
     const auto& read = parsed.value().first().units.first();

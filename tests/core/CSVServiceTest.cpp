@@ -25,6 +25,27 @@ QString u(const char16_t* text)
     return QString::fromUtf16(text);
 }
 
+// The file holding these bytes, read back as a table.
+Result<Table> readAsFile(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.csv"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    return CSVService::readCSVTable(path);
+}
+
+// The text parses to the table, and a file holding it reads as the same table.
+void expectParsedBothWays(const QString& text, const Table& expected)
+{
+    EXPECT_EQ(CSVService::parseCSV(text), expected) << text.toStdString();
+    const auto read = readAsFile(text.toUtf8());
+    ASSERT_TRUE(read.ok()) << text.toStdString();
+    EXPECT_EQ(read.value(), expected) << "from a file: " << text.toStdString();
+}
+
 QSet<QString> categoryNames(const CSVHierarchyAnalysis& analysis)
 {
     return analysis.newCategories;
@@ -56,22 +77,22 @@ TEST(CSVParse, ReadsTheDialect)
         {u"", {}},
     };
     for (const ParseCase& c : cases)
-        EXPECT_EQ(CSVService::parseCSV(u(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
+        expectParsedBothWays(u(c.text), c.expected);
 
     // A comma or quote with a combining mark after it is text, not syntax.
     const QString commaText = QStringLiteral("a,") + acute + QStringLiteral("b");
-    EXPECT_EQ(CSVService::parseCSV(commaText), Table({{commaText}}));
+    expectParsedBothWays(commaText, Table({{commaText}}));
     const QString quoteText = QStringLiteral("a\"") + acute + QStringLiteral("b,c");
-    EXPECT_EQ(CSVService::parseCSV(quoteText),
-              Table({{QStringLiteral("a\"") + acute + QStringLiteral("b"), QStringLiteral("c")}}));
+    expectParsedBothWays(quoteText,
+                         Table({{QStringLiteral("a\"") + acute + QStringLiteral("b"), QStringLiteral("c")}}));
 }
 
 TEST(CSVParse, LineEndsReadAlike)
 {
     const Table expected{{"a", "b"}, {"c", "d"}};
-    EXPECT_EQ(CSVService::parseCSV(u"a,b\r\nc,d\r\n"), expected);
-    EXPECT_EQ(CSVService::parseCSV(u"a,b\rc,d\r"), expected);
-    EXPECT_EQ(CSVService::parseCSV(u"a,b\nc,d\n"), expected);
+    expectParsedBothWays(u(u"a,b\r\nc,d\r\n"), expected);
+    expectParsedBothWays(u(u"a,b\rc,d\r"), expected);
+    expectParsedBothWays(u(u"a,b\nc,d\n"), expected);
 }
 
 TEST(CSVWrite, EscapesAndGuardsFormulas)
@@ -117,23 +138,62 @@ TEST(CSVFiles, WriteAndReadBack)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("Name,SKU\nCaf\xc3\xa9,1\n"));
-    EXPECT_EQ(CSVService::readCSVFile(path).value(), QStringLiteral("Name,SKU\nCafé,1\n"));
+    EXPECT_EQ(CSVService::readCSVTable(path).value(), Table({{"Name", "SKU"}, {"Café", "1"}}));
 }
 
 TEST(CSVFiles, ReadDropsTheByteOrderMarkAndRefusesBrokenText)
 {
+    EXPECT_EQ(readAsFile("\xef\xbb\xbfName,SKU\n").value(), Table({{"Name", "SKU"}}));
+    EXPECT_EQ(readAsFile(QByteArray()).value(), Table());
+    // Latin-1, and characters cut short before a line end and at the very end.
+    for (const char* broken : {"Caf\xe9,1\n", "Name\n\xe3\x83\n", "Name\nCaf\xc3"}) {
+        const auto read = readAsFile(broken);
+        ASSERT_FALSE(read.ok()) << broken;
+        EXPECT_EQ(read.error().message, QStringLiteral("The file is not UTF-8 text."));
+    }
     QTemporaryDir dir;
-    const auto write = [&](const char* name, const QByteArray& bytes) {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    };
-    const QString bom = write("bom.csv", QByteArray("\xef\xbb\xbfName,SKU\n"));
-    EXPECT_EQ(CSVService::readCSVFile(bom).value(), QStringLiteral("Name,SKU\n"));
-    EXPECT_FALSE(CSVService::readCSVFile(write("latin1.csv", QByteArray("Caf\xe9\n"))).ok());
-    EXPECT_FALSE(CSVService::readCSVFile(dir.filePath(QStringLiteral("missing.csv"))).ok());
+    EXPECT_FALSE(CSVService::readCSVTable(dir.filePath(QStringLiteral("missing.csv"))).ok());
     EXPECT_FALSE(CSVService::writeCSVFile(dir.filePath(QStringLiteral("no/such/folder/x.csv")), "x").ok());
+}
+
+TEST(CSVFiles, ReadsALargeFileInPiecesAsItsWholeText)
+{
+    // Rows end in CR LF, with quoted fields of several lines, doubled quotes
+    // and a comma that a combining mark makes text. One field of many lines
+    // spans the end of the first piece; another is longer than a piece.
+    constexpr qsizetype kPiece = qsizetype(1) << 20;
+    const QString acute = QStringLiteral("\u0301");
+    QByteArray bytes("Name,Notes,Mark\r\n");
+    bool spanned = false;
+    for (int row = 0; bytes.size() < 4'500'000; ++row) {
+        bytes += QStringLiteral("S\u00e4ge %1,\"\u30cd\u30b8\r\n\"\"%2\"\"\nline\n\",a,%3b\r\n")
+                     .arg(row)
+                     .arg(QString(row % 7, u'x'), acute)
+                     .toUtf8();
+        if (!spanned && bytes.size() > kPiece - 2000) {
+            bytes += '"';
+            for (int line = 0; line < 1000; ++line)
+                bytes += QStringLiteral("\u30cd\u30b8 %1\n").arg(line).toUtf8();
+            bytes += "\",x\r\n";
+            spanned = true;
+        }
+        if (row == 70'000)
+            bytes += '"' + QByteArray(1'300'000, 'y') + "\",long\n";
+    }
+    const QString text = QString::fromUtf8(bytes);
+    const qsizetype firstPieceEnd = bytes.lastIndexOf('\n', kPiece - 1);
+    ASSERT_EQ(bytes.first(firstPieceEnd).count('"') % 2, 1) << "the first piece ends inside a quoted field";
+
+    const auto read = readAsFile(bytes);
+    ASSERT_TRUE(read.ok());
+    const Table whole = CSVService::parseCSV(text);
+    EXPECT_EQ(read.value(), whole);
+    EXPECT_EQ(whole.at(1), QStringList({QStringLiteral("S\u00e4ge 0"), QStringLiteral("\u30cd\u30b8\n\"\"\nline\n"),
+                                        QStringLiteral("a,") + acute + QStringLiteral("b")}));
+
+    QByteArray broken = bytes;
+    broken[broken.size() - 20] = '\xff';
+    EXPECT_FALSE(readAsFile(broken).ok()) << "an error in a later piece";
 }
 
 TEST(CSVHeaders, MatchTrimmedAndCaseFreeKeepingTheirText)
@@ -175,7 +235,7 @@ protected:
 
     Result<CSVHierarchyAnalysis> analyze(const QString& csv, const std::optional<CSVService::ColumnMapping>& mapping = {})
     {
-        return CSVService::analyzeCSVHierarchy(csv, store.context(), mapping);
+        return CSVService::analyzeCSVHierarchy(CSVService::parseCSV(csv), store.context(), mapping);
     }
 };
 
