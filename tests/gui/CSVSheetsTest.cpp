@@ -103,19 +103,20 @@ TEST_F(CSVFileExchangeTest, SavesWhereTheUserChoseAndTellsAFailure)
     EXPECT_TRUE(dialogs.filtersAsked.first().contains(u"*.csv"_s));
 }
 
-TEST_F(CSVFileExchangeTest, OpensTextAndTellsWhatCannotBeRead)
+TEST_F(CSVFileExchangeTest, OpensTableAndTellsWhatCannotBeRead)
 {
     dialogs.answer.reset();
-    EXPECT_EQ(exchange.openCSVFile(), std::nullopt);
+    EXPECT_EQ(exchange.openCSVTable(), std::nullopt);
     EXPECT_FALSE(toasts.currentToast());
 
     dialogs.answer = writeFile(dir, u"bom.csv"_s, "\xef\xbb\xbfName,SKU\nSaw,S1\n");
-    const auto text = exchange.openCSVFile();
-    ASSERT_TRUE(text);
-    EXPECT_EQ(CSVImportCheck(*text, CSVService::inventoryKnownHeaders()).outcome(), CSVImportCheck::Outcome::Ready);
+    auto table = exchange.openCSVTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(CSVImportCheck(std::move(*table), CSVService::inventoryKnownHeaders()).outcome(),
+              CSVImportCheck::Outcome::Ready);
 
     dialogs.answer = writeFile(dir, u"latin1.csv"_s, "Name\nCaf\xe9\n");
-    EXPECT_EQ(exchange.openCSVFile(), std::nullopt);
+    EXPECT_EQ(exchange.openCSVTable(), std::nullopt);
     ASSERT_TRUE(toasts.currentToast());
     EXPECT_EQ(toasts.currentToast()->message, u"Could not read the file."_s);
     EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
@@ -124,10 +125,11 @@ TEST_F(CSVFileExchangeTest, OpensTextAndTellsWhatCannotBeRead)
 TEST(CSVImportCheckTest, EmptyUnknownAndKnownHeaders)
 {
     const QStringList known = CSVService::customerKnownHeaders();
-    EXPECT_EQ(CSVImportCheck(u""_s, known).outcome(), CSVImportCheck::Outcome::Empty);
-    EXPECT_EQ(CSVImportCheck(u"\n \n"_s, known).outcome(), CSVImportCheck::Outcome::NeedsMapping);
-    EXPECT_EQ(CSVImportCheck(u"\n\n"_s, known).outcome(), CSVImportCheck::Outcome::Empty);
-    const CSVImportCheck unknown(u" First Name ,Fax\nAda,1\n"_s, known);
+    const auto check = [&](const QString& text) { return CSVImportCheck(CSVService::parseCSV(text), known); };
+    EXPECT_EQ(check(u""_s).outcome(), CSVImportCheck::Outcome::Empty);
+    EXPECT_EQ(check(u"\n \n"_s).outcome(), CSVImportCheck::Outcome::NeedsMapping);
+    EXPECT_EQ(check(u"\n\n"_s).outcome(), CSVImportCheck::Outcome::Empty);
+    const CSVImportCheck unknown = check(u" First Name ,Fax\nAda,1\n"_s);
     EXPECT_EQ(unknown.outcome(), CSVImportCheck::Outcome::NeedsMapping);
     EXPECT_EQ(unknown.csvHeaders(), QStringList({u"First Name"_s, u"Fax"_s}));
     EXPECT_EQ(unknown.table().size(), 2);

@@ -96,7 +96,7 @@ protected:
     }
     void expectIdle()
     {
-        EXPECT_FALSE(model().pendingCSVImport());
+        EXPECT_FALSE(model().hasPendingCSVImport());
         EXPECT_FALSE(model().pendingHierarchyAnalysis());
         EXPECT_FALSE(model().activeSheet());
     }
@@ -187,7 +187,8 @@ TEST_F(InventoryCSVMenuTest, MappingSheetCancelCreatesNothingAndConfirmImports)
     const QString csv = u"Product,SKU\nSaw,S1\n"_s;
     importText(csv);
     EXPECT_EQ(model().activeSheet(), SheetKind::ColumnMapping);
-    EXPECT_EQ(model().pendingCSVImport(), csv);
+    EXPECT_TRUE(model().hasPendingCSVImport());
+    EXPECT_EQ(model().pendingCSVHeaders(), QStringList({u"Product"_s, u"SKU"_s}));
     auto* mapping = qobject_cast<CSVColumnMappingView*>(sheet());
     ASSERT_TRUE(mapping);
     mapping->reject();

@@ -178,7 +178,7 @@ TEST_F(ProductionCsvMenuTest, AFileWithoutAHeaderRowIsRefusedAndChangesNothing)
         EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
         EXPECT_EQ(toasts.currentToast()->icon, u"xmark.circle.fill"_s);
         EXPECT_EQ(view->presentedSheet(), nullptr);
-        EXPECT_FALSE(screen().pendingCSVImport());
+        EXPECT_FALSE(screen().hasPendingCSVImport());
         ASSERT_EQ(groups().size(), 1) << "the earlier groups stay";
         EXPECT_EQ(groups().first().units.first().serialNumber, u"S1"_s);
     }
@@ -199,11 +199,12 @@ TEST_F(ProductionCsvMenuTest, KnownHeadersInAnyCaseOpenThePreviewAndOthersTheMap
     const QByteArray batchFile = "Item SKU,Batch\nAMP,B7\n";
     importText(batchFile);
     ASSERT_TRUE(mapping());
-    EXPECT_EQ(screen().pendingCSVImport(), QString::fromUtf8(batchFile));
+    EXPECT_TRUE(screen().hasPendingCSVImport());
+    EXPECT_EQ(screen().pendingCSVHeaders(), QStringList({u"Item SKU"_s, u"Batch"_s}));
     mapping()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(view->presentedSheet(), nullptr);
     EXPECT_FALSE(screen().isShowing(ProductionScreenModel::Sheet::CsvColumnMapping));
-    EXPECT_FALSE(screen().pendingCSVImport());
+    EXPECT_FALSE(screen().hasPendingCSVImport());
     EXPECT_EQ(groups().first().units.first().serialNumber, u"S1"_s) << "cancel leaves the screen as it was";
 
     importText(batchFile);
@@ -214,7 +215,7 @@ TEST_F(ProductionCsvMenuTest, KnownHeadersInAnyCaseOpenThePreviewAndOthersTheMap
     Q_EMIT picker->activated(picker->currentIndex());
     mapping()->findChild<QPushButton*>(u"csvMappingImport"_s)->click();
     ASSERT_TRUE(preview());
-    EXPECT_FALSE(screen().pendingCSVImport());
+    EXPECT_FALSE(screen().hasPendingCSVImport());
     ASSERT_EQ(groups().size(), 1);
     EXPECT_EQ(groups().first().matchedItem, amp);
     EXPECT_EQ(groups().first().units.first().serialNumber, u"B7"_s);

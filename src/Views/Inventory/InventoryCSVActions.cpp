@@ -27,6 +27,6 @@ void InventoryCSVActions::saveTemplate()
 
 void InventoryCSVActions::importCSV()
 {
-    if (const auto text = m_files.openCSVFile())
-        m_model.attemptInventoryImport(*text);
+    if (auto table = m_files.openCSVTable())
+        m_model.attemptInventoryImport(std::move(*table));
 }

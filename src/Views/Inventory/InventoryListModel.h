@@ -155,15 +155,17 @@ public:
     // The CSV import: Idle, then Mapping (the columnMapping sheet) when a
     // header is unknown, Approval (the importApproval sheet) when the file
     // names new classifications, and Reported once importResultMessage is set.
-    const std::optional<QString>& pendingCSVImport() const { return m_pendingCSVImport; }
+    // The file waiting for its column mapping, and its trimmed header cells.
+    bool hasPendingCSVImport() const { return m_pendingCSV.has_value(); }
+    QStringList pendingCSVHeaders() const { return m_pendingCSV ? m_pendingCSV->headers : QStringList(); }
     const std::optional<CSVHierarchyAnalysis>& pendingHierarchyAnalysis() const { return m_pendingHierarchyAnalysis; }
     // "Imported 12 items.", "Import failed: …" or "CSV file is empty.": the "CSV Import" alert.
     const std::optional<QString>& importResultMessage() const { return m_importResultMessage; }
     void clearImportResult();
-    void attemptInventoryImport(const QString& csv);
-    void runHierarchyAnalysis(const QString& csv, const std::optional<CSVService::ColumnMapping>& mapping);
-    // The mapping sheet's answers; `csv` is the text the sheet was built for.
-    void confirmColumnMapping(const QString& csv, const CSVService::ColumnMapping& mapping);
+    // The parsed file, header row first.
+    void attemptInventoryImport(CSVService::Table table);
+    // The mapping sheet's answers, for the file waiting for them.
+    void confirmColumnMapping(const CSVService::ColumnMapping& mapping);
     void cancelColumnMapping();
     // The approval sheet's answers; `rows` are those of the analysis it was built for.
     void confirmImportApproval(const QList<CSVRowMap>& rows, const QSet<QString>& categories,
@@ -220,6 +222,8 @@ private:
     QList<QBInventoryItem*> search(TabRows& rows, const QString& needle);
     void recomputeFilteredItems();
     void setVisibleLimit(int limit);
+    void runHierarchyAnalysis(const CSVService::Table& table,
+                              const std::optional<CSVService::ColumnMapping>& mapping);
     void runImport(const QList<CSVRowMap>& rows, const QSet<QString>& categories, const QSet<QString>& subcategories,
                    const QSet<QString>& types);
     void reportImport(const QString& message);
@@ -249,7 +253,12 @@ private:
     QString m_editingQuantityValue;
     bool m_showingNewComponentField = false;
     QString m_newComponentFieldName;
-    std::optional<QString> m_pendingCSVImport;
+    // A file waiting for its column mapping, read once.
+    struct PendingCSV {
+        CSVService::Table table;
+        QStringList headers;
+    };
+    std::optional<PendingCSV> m_pendingCSV;
     std::optional<CSVHierarchyAnalysis> m_pendingHierarchyAnalysis;
     std::optional<QString> m_importResultMessage;
     ImportRunner m_importRunner;

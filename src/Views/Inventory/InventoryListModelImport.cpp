@@ -3,44 +3,45 @@
 #include "Platform/Store/ModelContext.h"
 #include "Views/Shared/CSVImportCheck.h"
 
-void InventoryListModel::attemptInventoryImport(const QString& csv)
+void InventoryListModel::attemptInventoryImport(CSVService::Table table)
 {
-    const CSVImportCheck check(csv, CSVService::inventoryKnownHeaders());
+    CSVImportCheck check(std::move(table), CSVService::inventoryKnownHeaders());
     switch (check.outcome()) {
     case CSVImportCheck::Outcome::Empty: reportImport(tr("CSV file is empty.")); return;
-    case CSVImportCheck::Outcome::Ready: runHierarchyAnalysis(csv, std::nullopt); return;
-    case CSVImportCheck::Outcome::NeedsMapping:
-        m_pendingCSVImport = csv;
+    case CSVImportCheck::Outcome::Ready: runHierarchyAnalysis(check.table(), std::nullopt); return;
+    case CSVImportCheck::Outcome::NeedsMapping: {
+        const QStringList headers = check.csvHeaders();
+        m_pendingCSV = PendingCSV{check.takeTable(), headers};
         setActiveSheet(SheetKind::ColumnMapping);
         return;
     }
+    }
 }
 
-void InventoryListModel::confirmColumnMapping(const QString& csv, const CSVService::ColumnMapping& mapping)
+void InventoryListModel::confirmColumnMapping(const CSVService::ColumnMapping& mapping)
 {
+    std::optional<PendingCSV> pending = std::exchange(m_pendingCSV, std::nullopt);
     setActiveSheet(std::nullopt);
-    runHierarchyAnalysis(csv, mapping);
+    if (pending)
+        runHierarchyAnalysis(pending->table, mapping);
 }
 
 void InventoryListModel::cancelColumnMapping()
 {
     setActiveSheet(std::nullopt);
-    m_pendingCSVImport.reset();
+    m_pendingCSV.reset();
 }
 
-void InventoryListModel::runHierarchyAnalysis(const QString& csv,
+void InventoryListModel::runHierarchyAnalysis(const CSVService::Table& table,
                                               const std::optional<CSVService::ColumnMapping>& mapping)
 {
-    m_pendingCSVImport = csv;
-    auto analysis = CSVService::analyzeCSVHierarchy(csv, m_context, mapping);
+    auto analysis = CSVService::analyzeCSVHierarchy(table, m_context, mapping);
     if (!analysis) {
-        m_pendingCSVImport.reset();
         reportImport(tr("Import failed: %1").arg(analysis.error().message));
         return;
     }
     if (!analysis.value().hasNewClassifications()) {
         runImport(analysis.value().parsedRows, {}, {}, {});
-        m_pendingCSVImport.reset();
         return;
     }
     m_pendingHierarchyAnalysis = std::move(analysis).value();
@@ -54,14 +55,12 @@ void InventoryListModel::confirmImportApproval(const QList<CSVRowMap>& rows, con
     const QList<CSVRowMap> approvedRows = rows;
     setActiveSheet(std::nullopt);
     runImport(approvedRows, categories, subcategories, types);
-    m_pendingCSVImport.reset();
     m_pendingHierarchyAnalysis.reset();
 }
 
 void InventoryListModel::cancelImportApproval()
 {
     setActiveSheet(std::nullopt);
-    m_pendingCSVImport.reset();
     m_pendingHierarchyAnalysis.reset();
 }
 

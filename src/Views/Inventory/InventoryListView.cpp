@@ -17,7 +17,6 @@
 #include "Views/Inventory/QuickInventoryAddView.h"
 #include "Views/Shared/CSVColumnMappingView.h"
 #include "Views/Shared/CSVImportApprovalView.h"
-#include "Views/Shared/CSVImportCheck.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/NamePrompt.h"
 #include "Views/Shared/PageHeader.h"
@@ -262,19 +261,14 @@ void InventoryListView::showImportAlert()
 
 QDialog* InventoryListView::buildImportSheet(SheetKind kind)
 {
-    const std::optional<QString>& csv = m_model->pendingCSVImport();
     const auto& analysis = m_model->pendingHierarchyAnalysis();
-    if (kind == SheetKind::ColumnMapping && csv) {
-        const QStringList& known = CSVService::inventoryKnownHeaders();
-        auto* sheet = new CSVColumnMappingView(CSVImportCheck(*csv, known).csvHeaders(), known, this);
-        connect(sheet, &CSVColumnMappingView::confirmed, m_model,
-                [model = m_model, text = *csv](const CSVService::ColumnMapping& mapping) {
-                    model->confirmColumnMapping(text, mapping);
-                });
+    if (kind == SheetKind::ColumnMapping && m_model->hasPendingCSVImport()) {
+        auto* sheet = new CSVColumnMappingView(m_model->pendingCSVHeaders(), CSVService::inventoryKnownHeaders(), this);
+        connect(sheet, &CSVColumnMappingView::confirmed, m_model, &InventoryListModel::confirmColumnMapping);
         connect(sheet, &CSVSheet::cancelled, m_model, &InventoryListModel::cancelColumnMapping);
         return sheet;
     }
-    if (kind == SheetKind::ImportApproval && csv && analysis) {
+    if (kind == SheetKind::ImportApproval && analysis) {
         auto* sheet = new CSVImportApprovalView(*analysis, this);
         connect(sheet, &CSVImportApprovalView::confirmed, m_model,
                 [model = m_model, sheet](const QSet<QString>& categories, const QSet<QString>& subcategories,

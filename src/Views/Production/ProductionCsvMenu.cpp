@@ -51,8 +51,8 @@ ProductionCsvMenu::ProductionCsvMenu(ProductionScreenModel& screen, FileDialogs&
 void ProductionCsvMenu::importCSV()
 {
     // A cancelled panel gives nothing; an unreadable file is told by the exchange.
-    if (const std::optional<QString> text = m_files.openCSVFile())
-        m_screen.attemptProductionCSVImport(*text);
+    if (std::optional<CSVService::Table> table = m_files.openCSVTable())
+        m_screen.attemptProductionCSVImport(std::move(*table));
 }
 
 void ProductionCsvMenu::changeEvent(QEvent* event)

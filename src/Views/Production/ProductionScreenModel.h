@@ -124,12 +124,13 @@ public:
     // The report of the units the table lists, opened in the browser to print.
     void printReport() const;
 
-    // A production CSV file's text into the import preview, through the
-    // column-mapping sheet first when a header is not a known one. A file
-    // without a header row is refused with a toast and changes nothing.
-    void attemptProductionCSVImport(const QString& csv);
+    // A parsed production CSV file (header row first) into the import
+    // preview, through the column-mapping sheet first when a header is not a
+    // known one. A file without a header row is refused with a toast and
+    // changes nothing.
+    void attemptProductionCSVImport(CSVService::Table table);
     // The file waiting for its column mapping, and its trimmed header cells.
-    std::optional<QString> pendingCSVImport() const;
+    bool hasPendingCSVImport() const { return m_pendingCSV.has_value(); }
     QStringList pendingCSVHeaders() const;
     void confirmColumnMapping(const CSVService::ColumnMapping& mapping);
     void cancelColumnMapping();
@@ -182,7 +183,6 @@ private:
     ProductionImportLauncher* m_productionImport;
     // A file waiting for its column mapping, read once.
     struct PendingCSV {
-        QString text;
         CSVService::Table table;
         QStringList headers;
     };

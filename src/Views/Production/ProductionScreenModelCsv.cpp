@@ -5,9 +5,9 @@
 #include "Views/Shared/CSVImportCheck.h"
 #include "Views/Shared/ToastManager.h"
 
-void ProductionScreenModel::attemptProductionCSVImport(const QString& csv)
+void ProductionScreenModel::attemptProductionCSVImport(CSVService::Table table)
 {
-    CSVImportCheck check(csv, CSVService::serializedUnitKnownHeaders());
+    CSVImportCheck check(std::move(table), CSVService::serializedUnitKnownHeaders());
     if (check.outcome() == CSVImportCheck::Outcome::Empty || check.csvHeaders().isEmpty()) {
         m_toasts.show(tr("Invalid CSV file"), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
         return;
@@ -17,13 +17,8 @@ void ProductionScreenModel::attemptProductionCSVImport(const QString& csv)
         return;
     }
     const QStringList headers = check.csvHeaders();
-    m_pendingCSV = PendingCSV{csv, check.takeTable(), headers};
+    m_pendingCSV = PendingCSV{check.takeTable(), headers};
     setShowing(Sheet::CsvColumnMapping, true);
-}
-
-std::optional<QString> ProductionScreenModel::pendingCSVImport() const
-{
-    return m_pendingCSV ? std::optional(m_pendingCSV->text) : std::nullopt;
 }
 
 QStringList ProductionScreenModel::pendingCSVHeaders() const

@@ -269,7 +269,7 @@ QDialog* ProductionView::buildProductionImportPreview()
 
 QDialog* ProductionView::buildColumnMapping()
 {
-    if (!m_model->pendingCSVImport()) {
+    if (!m_model->hasPendingCSVImport()) {
         // Without its waiting file the sheet has nothing to show.
         auto* empty = new QDialog(this);
         empty->setWindowModality(Qt::WindowModal);

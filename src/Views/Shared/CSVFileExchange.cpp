@@ -1,7 +1,5 @@
 #include "Views/Shared/CSVFileExchange.h"
 
-#include "Services/CSVService.h"
-
 #include <QCoreApplication>
 
 namespace {
@@ -32,18 +30,18 @@ bool CSVFileExchange::saveCSV(const QString& text, const QString& suggestedName)
     return false;
 }
 
-std::optional<QString> CSVFileExchange::openCSVFile()
+std::optional<CSVService::Table> CSVFileExchange::openCSVTable()
 {
     const auto path = m_dialogs.chooseFileToOpen(m_window, QString(), csvFilter());
     if (!path)
         return std::nullopt;
-    Result<QString> text = CSVService::readCSVFile(*path);
-    if (!text) {
+    Result<CSVService::Table> table = CSVService::readCSVTable(*path);
+    if (!table) {
         m_toasts.show(QCoreApplication::translate("CSVFileExchange", "Could not read the file."), kFailureIcon,
                       ToastStyle::Error);
         return std::nullopt;
     }
-    return std::move(text).value();
+    return std::move(table).value();
 }
 
 QString CSVFileExchange::csvFilter()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/CSVService.h"
 #include "Services/ErrorReportingService.h"
 #include "Views/Shared/FileDialogs.h"
 #include "Views/Shared/ToastManager.h"
@@ -14,6 +15,7 @@ class QWidget;
 // files. A failed write is reported and told ("CSV save failed: " and the
 // reason); a file that cannot be read, or is not UTF-8, is told ("Could not
 // read the file.") and gives nothing, as a cancelled panel does silently.
+// An opened file comes back parsed, header row first.
 class CSVFileExchange {
 public:
     explicit CSVFileExchange(QWidget* window, FileDialogs& dialogs = FileDialogs::shared(),
@@ -22,7 +24,7 @@ public:
 
     // True when the text was written where the user chose.
     bool saveCSV(const QString& text, const QString& suggestedName);
-    std::optional<QString> openCSVFile();
+    std::optional<CSVService::Table> openCSVTable();
 
     static QString csvFilter();
 

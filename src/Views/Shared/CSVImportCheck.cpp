@@ -2,8 +2,8 @@
 
 #include "Platform/UserInput.h"
 
-CSVImportCheck::CSVImportCheck(QStringView text, const QStringList& knownHeaders)
-    : m_table(CSVService::parseCSV(text)), m_knownHeaders(knownHeaders)
+CSVImportCheck::CSVImportCheck(CSVService::Table table, const QStringList& knownHeaders)
+    : m_table(std::move(table)), m_knownHeaders(knownHeaders)
 {
     if (m_table.isEmpty())
         return;

@@ -5,21 +5,21 @@
 #include <QStringList>
 
 // The check every CSV import with known headers runs before it imports
-// (inventory, customers, serialized units): parse the text once, give up on
-// a file without rows, trim the header cells and match them against the
+// (inventory, customers, serialized units) on the parsed file: give up on a
+// file without rows, trim the header cells and match them against the
 // import's known headers. An unmatched header sends the user to the
 // column-mapping sheet first.
 class CSVImportCheck {
 public:
     enum class Outcome { Empty, NeedsMapping, Ready };
 
-    CSVImportCheck(QStringView text, const QStringList& knownHeaders);
+    CSVImportCheck(CSVService::Table table, const QStringList& knownHeaders);
 
     Outcome outcome() const { return m_outcome; }
     // The first row's cells, trimmed: what the mapping sheet lists.
     const QStringList& csvHeaders() const { return m_csvHeaders; }
     const QStringList& knownHeaders() const { return m_knownHeaders; }
-    // The parsed file, header row first; the import reads it without parsing again.
+    // The file, header row first.
     const CSVService::Table& table() const { return m_table; }
     CSVService::Table takeTable() { return std::move(m_table); }
 
