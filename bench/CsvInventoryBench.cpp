@@ -83,7 +83,7 @@ void BM_StoreCsvInventoryImport(benchmark::State& state)
         state.PauseTiming();
         auto container = BenchStores::openStore(BenchStores::freshPath());
         state.ResumeTiming();
-        const auto table = CSVService::parseCSV(CSVService::readCSVFile(file).value());
+        const auto table = CSVService::readCSVTable(file).value();
         const auto analysis = CSVService::analyzeCSVHierarchy(table, container->mainContext(), mapping).value();
         if (analysis.newCategories.size() != kNewCategories || analysis.newSubcategories.size() != kNewSubcategories ||
             keysOf(analysis.newTypes).size() != kNewTypes) {
