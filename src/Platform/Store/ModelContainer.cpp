@@ -7,6 +7,7 @@
 #include "Platform/Store/StoreErrors.h"
 #include "Platform/Store/StoreLock.h"
 #include "Platform/Store/StoreSetup.h"
+#include "Platform/Store/WalCheckpointer.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,8 @@ Result<std::unique_ptr<ModelContainer>> ModelContainer::open(const Schema& schem
         new ModelContainer(schema, configuration, std::move(lock), std::move(connection).value()));
     container->m_storeIdentifier = identity.value();
     container->m_readOnly = mode.readOnly;
+    if (!configuration.inMemory && !mode.readOnly)
+        container->m_checkpointer = WalCheckpointer::start(path, container->m_connection->handle());
     return container;
 }
 
@@ -93,6 +96,7 @@ ModelContainer::~ModelContainer()
         (void)m_mainContext->save();
     m_mainContext.reset();
     m_rows.reset();
+    m_checkpointer.reset();
     // Closed before the lock says the store was closed normally.
     m_connection.reset();
 }

@@ -16,6 +16,7 @@ class ModelContext;
 class RowStatements;
 class SqliteConnection;
 class StoreLock;
+class WalCheckpointer;
 struct ChangeSet;
 
 struct StoreConfiguration {
@@ -93,6 +94,7 @@ private:
     StoreConfiguration m_configuration;
     std::unique_ptr<StoreLock> m_lock;
     std::unique_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<WalCheckpointer> m_checkpointer;
     std::unique_ptr<RowStatements> m_rows;
     QUuid m_storeIdentifier;
     bool m_readOnly = false;
