@@ -35,6 +35,26 @@ qsizetype pieceEnd(QByteArrayView bytes, qsizetype from)
     return lineFeed < 0 ? bytes.size() : lineFeed + 1;
 }
 
+// The file's bytes, valid while it stays open. Mapped, the file is read from
+// the page cache as it is: no copy of it is made, and no fresh memory is
+// touched for one. An empty file cannot be mapped, nor can a special one:
+// those are read into `readBytes`.
+Result<QByteArrayView> bytesOf(QFile& file, QByteArray& readBytes)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{file.errorString()};
+    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+        return QByteArrayView(mapped, file.size());
+    // A failed map leaves its error on the file; opening it again clears that.
+    file.close();
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{file.errorString()};
+    readBytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Error{file.errorString()};
+    return QByteArrayView(readBytes);
+}
+
 bool isFormulaStart(QStringView text)
 {
     switch (text.front().unicode()) {
@@ -388,25 +408,11 @@ Result<void> CSVService::writeCSVFile(const QString& path, const QString& text)
 Result<CSVService::Table> CSVService::readCSVTable(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{file.errorString()};
-    // Mapped, the file is read from the page cache as it is: no copy of it is
-    // made, and no fresh memory is touched for one.
     QByteArray readBytes;
-    QByteArrayView bytes;
-    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        bytes = QByteArrayView(mapped, file.size());
-    } else {
-        // An empty file cannot be mapped, nor can a special one; a failed map
-        // leaves its error on the file, which opening it again clears.
-        file.close();
-        if (!file.open(QIODevice::ReadOnly))
-            return Error{file.errorString()};
-        readBytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return Error{file.errorString()};
-        bytes = readBytes;
-    }
+    const Result<QByteArrayView> fileBytes = bytesOf(file, readBytes);
+    if (!fileBytes)
+        return fileBytes.error();
+    const QByteArrayView bytes = fileBytes.value();
     const QString notUtf8 = QStringLiteral("The file is not UTF-8 text.");
     // Without ConvertInitialBom the decoder drops a leading byte-order mark,
     // which spreadsheet programs write and which would hide the first header.
