@@ -3,7 +3,9 @@
 #include "Platform/Store/EntityDescriptor.h"
 #include "Platform/Store/FieldCondition.h"
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <new>
 #include <type_traits>
 
@@ -41,7 +43,6 @@ decltype(auto) withSlotType(FieldKind kind, Visit&& visit)
 }
 
 constexpr size_t kBitSets = 2;
-constexpr std::align_val_t kAlignment{alignof(std::max_align_t) > 16 ? alignof(std::max_align_t) : 16};
 
 }
 
@@ -49,18 +50,35 @@ FieldLayout FieldLayout::of(const EntityDescriptor& entity)
 {
     FieldLayout layout;
     layout.bitWords = size_t(entity.fieldCount() + 63) / 64;
-    size_t at = kBitSets * layout.bitWords * sizeof(quint64);
+    layout.offsets.resize(size_t(entity.fieldCount()));
     for (const FieldDescriptor& field : entity.fields()) {
         withSlotType(field.kind, [&](auto tag) {
             using T = typename decltype(tag)::Type;
-            static_assert(alignof(T) <= size_t(kAlignment));
-            at = (at + alignof(T) - 1) / alignof(T) * alignof(T);
-            layout.offsets.push_back(quint32(at));
-            at += sizeof(T);
             if constexpr (!std::is_trivially_copyable_v<T>)
                 layout.managedFields.push_back(int(layout.kinds.size()));
         });
         layout.kinds.push_back(field.kind);
+    }
+    // Slots go in order of falling alignment, so none is padded: a record
+    // type with flags between its numbers would otherwise spend a word on each.
+    std::vector<int> order(layout.kinds.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto alignmentOf = [&](int field) {
+        return withSlotType(layout.kinds[size_t(field)], [](auto tag) {
+            return alignof(typename decltype(tag)::Type);
+        });
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return alignmentOf(a) > alignmentOf(b); });
+    size_t at = kBitSets * layout.bitWords * sizeof(quint64);
+    for (int field : order) {
+        withSlotType(layout.kinds[size_t(field)], [&](auto tag) {
+            using T = typename decltype(tag)::Type;
+            static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+            at = (at + alignof(T) - 1) / alignof(T) * alignof(T);
+            layout.offsets[size_t(field)] = quint32(at);
+            at += sizeof(T);
+        });
     }
     layout.size = at;
     return layout;
@@ -68,7 +86,7 @@ FieldLayout FieldLayout::of(const EntityDescriptor& entity)
 
 FieldStorage::FieldStorage(const EntityDescriptor& entity)
     : m_layout(&entity.layout()),
-      m_data(static_cast<std::byte*>(::operator new(m_layout->size, kAlignment)))
+      m_data(static_cast<std::byte*>(::operator new(m_layout->size)))
 {
     std::fill_n(reinterpret_cast<quint64*>(m_data), kBitSets * m_layout->bitWords, quint64(0));
     for (int i = 0; i < fieldCount(); ++i) {
@@ -82,7 +100,7 @@ FieldStorage::FieldStorage(const EntityDescriptor& entity)
 
 FieldStorage::FieldStorage(const FieldStorage& other)
     : m_layout(other.m_layout),
-      m_data(static_cast<std::byte*>(::operator new(m_layout->size, kAlignment)))
+      m_data(static_cast<std::byte*>(::operator new(m_layout->size)))
 {
     // The bits and the plain slots are copied as bytes; the others are then
     // constructed over their bytes, as copies of their own.
@@ -103,7 +121,7 @@ FieldStorage::~FieldStorage()
             reinterpret_cast<T*>(m_data + offset(i))->~T();
         });
     }
-    ::operator delete(m_data, kAlignment);
+    ::operator delete(m_data);
 }
 
 Value FieldStorage::get(int field) const
