@@ -20,11 +20,13 @@ bool orderableInSql(FieldKind kind)
     return kind != FieldKind::Decimal && kind != FieldKind::Uuid;
 }
 
-QString sqlOperator(FieldCondition::Op op)
+QString sqlOperator(const FieldCondition& condition)
 {
-    switch (op) {
+    switch (condition.op) {
     case FieldCondition::Op::Equal:
-        return QStringLiteral("IS");
+        // The same rows as IS for a present value, and the only form a link
+        // index, which leaves out the records without a link, can serve.
+        return isAbsent(condition.value) ? QStringLiteral("IS") : QStringLiteral("=");
     case FieldCondition::Op::NotEqual:
         return QStringLiteral("IS NOT");
     case FieldCondition::Op::Less:
@@ -135,7 +137,7 @@ QString RowStatements::whereClause(const EntityDescriptor& entity, const FieldCo
         if (!runsInSql(entity, condition))
             continue;
         sql += (bound.isEmpty() ? u" WHERE " : u" AND ") + quoted(entity.field(condition.field).name)
-            + u' ' + sqlOperator(condition.op) + u" ?";
+            + u' ' + sqlOperator(condition) + u" ?";
         bound.append(&condition);
     }
     return sql;

@@ -7,6 +7,7 @@
 #include "Platform/Store/StoreNames.h"
 #include "Platform/UuidText.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ struct Plan {
     QList<ColumnChange> renames;
     QList<ColumnChange> additions;
     QList<Index> indexesToCreate;
+    // Indexes written the way an older version wrote them.
+    QList<Index> indexesToRebuild;
     bool stampApplicationId = false;
     bool writeVersion = false;
     std::optional<QUuid> identity;
@@ -40,7 +43,7 @@ struct Plan {
     bool writesNothing() const
     {
         return tablesToCreate.isEmpty() && renames.isEmpty() && additions.isEmpty()
-            && indexesToCreate.isEmpty() && !stampApplicationId && !writeVersion && identity;
+            && indexesToCreate.isEmpty() && indexesToRebuild.isEmpty() && !stampApplicationId && !writeVersion && identity;
     }
 };
 
@@ -153,6 +156,19 @@ QList<Index> schemaIndexes(const Schema& schema)
     return indexes;
 }
 
+// A link index leaves out the records without a link: most links are empty
+// (wholesale links, subcategories), and entries for them would only cost
+// every insert. Lookups by link compare with "=", which such an index serves.
+QString indexSql(const Index& index)
+{
+    const FieldDescriptor& field = index.entity->field(index.field);
+    QString sql = (field.unique ? u"CREATE UNIQUE INDEX " : u"CREATE INDEX ") + quoted(index.name) + u" ON "
+        + quoted(index.entity->name()) + u'(' + quoted(field.name) + u')';
+    if (field.isLink())
+        sql += u" WHERE " + quoted(field.name) + u" IS NOT NULL";
+    return sql;
+}
+
 // Every schema object of a store is one Quenbridge made; a database with a
 // view, trigger, table or index of its own belongs to someone else.
 Result<void> checkObjectsAreOurs(const QList<QStringList>& objects, const Schema& schema)
@@ -182,7 +198,7 @@ Result<Plan> makePlan(SqliteConnection& connection, const Schema& schema)
     auto applicationId = readStrings(connection, QStringLiteral("PRAGMA application_id"), 0);
     if (!applicationId)
         return applicationId.error();
-    auto objects = readRows(connection, QStringLiteral("SELECT type, name FROM sqlite_master"), 2);
+    auto objects = readRows(connection, QStringLiteral("SELECT type, name, sql FROM sqlite_master"), 3);
     if (!objects)
         return objects.error();
     const int stampedId = applicationId.value().value(0).toInt();
@@ -191,9 +207,9 @@ Result<Plan> makePlan(SqliteConnection& connection, const Schema& schema)
     if (auto ours = checkObjectsAreOurs(objects.value(), schema); !ours)
         return ours.error();
 
-    QSet<QString> present;
+    QHash<QString, QString> present;
     for (const QStringList& object : objects.value())
-        present.insert(object.at(1));
+        present.insert(object.at(1), object.at(2));
 
     Plan plan;
     plan.stampApplicationId = stampedId == 0;
@@ -220,8 +236,11 @@ Result<Plan> makePlan(SqliteConnection& connection, const Schema& schema)
         }
     }
     for (const Index& index : schemaIndexes(schema)) {
-        if (!present.contains(index.name))
+        const auto stored = present.constFind(index.name);
+        if (stored == present.cend())
             plan.indexesToCreate.append(index);
+        else if (*stored != indexSql(index))
+            plan.indexesToRebuild.append(index);
     }
     return plan;
 }
@@ -337,13 +356,15 @@ Result<void> apply(SqliteConnection& connection, const Schema& schema, Plan& pla
         if (auto filled = fillAddedColumn(connection, *change.entity, field); !filled)
             return filled;
     }
-    for (const Index& index : std::as_const(plan.indexesToCreate)) {
-        const FieldDescriptor& field = index.entity->field(index.field);
-        const QString sql = (field.unique ? u"CREATE UNIQUE INDEX " : u"CREATE INDEX ")
-            + quoted(index.name) + u" ON " + quoted(index.entity->name()) + u'(' + quoted(field.name)
-            + u')';
-        if (auto indexed = connection.execute(sql); !indexed)
-            return indexed;
+    for (const Index& index : std::as_const(plan.indexesToRebuild)) {
+        if (auto dropped = connection.execute(u"DROP INDEX " + quoted(index.name)); !dropped)
+            return dropped;
+    }
+    for (const QList<Index>* indexes : {&plan.indexesToRebuild, &plan.indexesToCreate}) {
+        for (const Index& index : *indexes) {
+            if (auto indexed = connection.execute(indexSql(index)); !indexed)
+                return indexed;
+        }
     }
     if (auto created = connection.execute(u"CREATE TABLE IF NOT EXISTS "
                                           + quoted(StoreNames::metadataTable())
@@ -391,6 +412,8 @@ Result<QUuid> prepare(SqliteConnection& connection, const Schema& schema, Mode m
         return plan.error();
 
     if (mode.readOnly) {
+        // An index written the older way still serves every read.
+        plan.value().indexesToRebuild.clear();
         if (!plan.value().writesNothing()) {
             return Error{QStringLiteral("The store needs to be brought up to date, which cannot be "
                                         "written."),
