@@ -42,8 +42,8 @@ struct Plan {
 
     bool writesNothing() const
     {
-        return tablesToCreate.isEmpty() && renames.isEmpty() && additions.isEmpty()
-            && indexesToCreate.isEmpty() && indexesToRebuild.isEmpty() && !stampApplicationId && !writeVersion && identity;
+        return tablesToCreate.isEmpty() && renames.isEmpty() && additions.isEmpty() && indexesToCreate.isEmpty()
+            && indexesToRebuild.isEmpty() && !stampApplicationId && !writeVersion && identity;
     }
 };
 
