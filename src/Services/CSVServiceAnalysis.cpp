@@ -18,9 +18,15 @@ struct StoredNames {
     QSet<QString> types;
 };
 
+// A subcategory's key from its parent's and its own folded names.
+QString foldedSubcategoryKey(const QString& foldedCategory, const QString& foldedSubcategory)
+{
+    return foldedCategory + u'|' + foldedSubcategory;
+}
+
 QString subcategoryKey(const QString& category, const QString& subcategory)
 {
-    return UserInput::caseFolded(category) + u'|' + UserInput::caseFolded(subcategory);
+    return foldedSubcategoryKey(UserInput::caseFolded(category), UserInput::caseFolded(subcategory));
 }
 
 Result<StoredNames> readStoredNames(ModelContext& context)
@@ -177,7 +183,7 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
         if (category) {
             if (!names.categories.contains(category->folded))
                 analysis.newCategories.insert(category->canonical);
-            if (subcategory && !names.subcategories.contains(category->folded + u'|' + subcategory->folded))
+            if (subcategory && !names.subcategories.contains(foldedSubcategoryKey(category->folded, subcategory->folded)))
                 analysis.newSubcategories.insert({subcategory->canonical, category->canonical});
         }
         const Name* type = read.at(row, typeAt);

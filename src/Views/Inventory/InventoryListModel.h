@@ -3,6 +3,7 @@
 #include "Platform/Result.h"
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Services/CSVService.h"
+#include "Views/Shared/CSVImportCheck.h"
 #include "Views/Inventory/InventoryColumn.h"
 #include "Views/Inventory/InventoryFormModel.h"
 #include "Views/Inventory/InventoryItemKeys.h"
@@ -253,12 +254,7 @@ private:
     QString m_editingQuantityValue;
     bool m_showingNewComponentField = false;
     QString m_newComponentFieldName;
-    // A file waiting for its column mapping, read once.
-    struct PendingCSV {
-        CSVService::Table table;
-        QStringList headers;
-    };
-    std::optional<PendingCSV> m_pendingCSV;
+    std::optional<PendingCSVImport> m_pendingCSV;
     std::optional<CSVHierarchyAnalysis> m_pendingHierarchyAnalysis;
     std::optional<QString> m_importResultMessage;
     ImportRunner m_importRunner;

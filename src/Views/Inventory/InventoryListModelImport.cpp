@@ -9,18 +9,16 @@ void InventoryListModel::attemptInventoryImport(CSVService::Table table)
     switch (check.outcome()) {
     case CSVImportCheck::Outcome::Empty: reportImport(tr("CSV file is empty.")); return;
     case CSVImportCheck::Outcome::Ready: runHierarchyAnalysis(check.table(), std::nullopt); return;
-    case CSVImportCheck::Outcome::NeedsMapping: {
-        const QStringList headers = check.csvHeaders();
-        m_pendingCSV = PendingCSV{check.takeTable(), headers};
+    case CSVImportCheck::Outcome::NeedsMapping:
+        m_pendingCSV = check.takePending();
         setActiveSheet(SheetKind::ColumnMapping);
         return;
-    }
     }
 }
 
 void InventoryListModel::confirmColumnMapping(const CSVService::ColumnMapping& mapping)
 {
-    std::optional<PendingCSV> pending = std::exchange(m_pendingCSV, std::nullopt);
+    std::optional<PendingCSVImport> pending = std::exchange(m_pendingCSV, std::nullopt);
     setActiveSheet(std::nullopt);
     if (pending)
         runHierarchyAnalysis(pending->table, mapping);

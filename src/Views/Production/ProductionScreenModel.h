@@ -3,6 +3,7 @@
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Services/CSVService.h"
+#include "Views/Shared/CSVImportCheck.h"
 #include "Services/PrintQueueService.h"
 #include "Views/Production/ProductionImportLauncher.h"
 #include "Views/Production/ProductionQueries.h"
@@ -181,10 +182,5 @@ private:
     BulkUnitEdit* m_bulkEditor;
     QSet<Sheet> m_sheets;
     ProductionImportLauncher* m_productionImport;
-    // A file waiting for its column mapping, read once.
-    struct PendingCSV {
-        CSVService::Table table;
-        QStringList headers;
-    };
-    std::optional<PendingCSV> m_pendingCSV;
+    std::optional<PendingCSVImport> m_pendingCSV;
 };

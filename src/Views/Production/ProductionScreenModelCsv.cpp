@@ -16,8 +16,7 @@ void ProductionScreenModel::attemptProductionCSVImport(CSVService::Table table)
         openImportPreview(check.table(), std::nullopt);
         return;
     }
-    const QStringList headers = check.csvHeaders();
-    m_pendingCSV = PendingCSV{check.takeTable(), headers};
+    m_pendingCSV = check.takePending();
     setShowing(Sheet::CsvColumnMapping, true);
 }
 

@@ -4,6 +4,13 @@
 
 #include <QStringList>
 
+// A file waiting for its column mapping: read and checked once, with the
+// trimmed header cells the mapping sheet lists.
+struct PendingCSVImport {
+    CSVService::Table table;
+    QStringList headers;
+};
+
 // The check every CSV import with known headers runs before it imports
 // (inventory, customers, serialized units) on the parsed file: give up on a
 // file without rows, trim the header cells and match them against the
@@ -21,7 +28,8 @@ public:
     const QStringList& knownHeaders() const { return m_knownHeaders; }
     // The file, header row first.
     const CSVService::Table& table() const { return m_table; }
-    CSVService::Table takeTable() { return std::move(m_table); }
+    // The file and its headers, to wait for the mapping sheet's answer.
+    PendingCSVImport takePending() { return {std::move(m_table), m_csvHeaders}; }
 
 private:
     CSVService::Table m_table;
