@@ -1,3 +1,4 @@
+#include "DecimalText.h"
 #include "TempStore.h"
 
 #include "Models/QBBOM.h"
@@ -13,11 +14,6 @@
 namespace {
 
 const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
-
-Decimal dec(const char* text)
-{
-    return *Decimal::fromString(QString::fromUtf8(text));
-}
 
 QBInventoryItem item(qint64 quantity = 0, const char* unitCost = "0")
 {

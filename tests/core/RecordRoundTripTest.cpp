@@ -86,12 +86,12 @@ T* tracked(T* record)
     return record;
 }
 
-QBInventoryItem* item(ModelContext& context)
+QBInventoryItem* storedItem(ModelContext& context)
 {
     return context.create<QBInventoryItem>(QStringLiteral("Fuzz"), QStringLiteral("FZ-1"), 3, Decimal(12), 1, 5);
 }
 
-QBLabelTemplate* labelSize(ModelContext& context)
+QBLabelTemplate* storedLabelSize(ModelContext& context)
 {
     return context.create<QBLabelTemplate>(QStringLiteral("Small"), Decimal(2), Decimal(1), false);
 }
@@ -139,7 +139,7 @@ QBInventoryItem* catalogItem(ModelContext& context)
     kit->setImageData(QByteArray("\x89PNG\0\2", 6));
     kit->setCategory(category(context));
     kit->setSubcategory(subcategory(context));
-    kit->setWholesaleLinkedItem(item(context));
+    kit->setWholesaleLinkedItem(storedItem(context));
     return kit;
 }
 
@@ -205,13 +205,13 @@ QBBOM* bom(ModelContext& context)
 {
     auto* bill = tracked(context.create<QBBOM>(QStringLiteral("Kit build"), 4));
     bill->setBomDescription(QStringLiteral("One batch of kits"));
-    bill->setOutputItem(item(context));
+    bill->setOutputItem(storedItem(context));
     return bill;
 }
 
 QBSerializedUnit* unit(ModelContext& context)
 {
-    auto* unit = tracked(context.create<QBSerializedUnit>(QStringLiteral("0042"), item(context)));
+    auto* unit = tracked(context.create<QBSerializedUnit>(QStringLiteral("0042"), storedItem(context)));
     unit->setStatus(SerializedUnitStatus::InRepair);
     unit->setNotes(QStringLiteral("Scratched"));
     unit->setManufacturedDate(kStart.addDays(-10));
@@ -231,7 +231,7 @@ QBProductionField* productionField(ModelContext& context)
 QBLabelDesign* design(ModelContext& context)
 {
     auto* design = tracked(context.create<QBLabelDesign>(QStringLiteral("Unit label")));
-    design->setLabelTemplate(labelSize(context));
+    design->setLabelTemplate(storedLabelSize(context));
     design->setElements({LabelElement{.type = LabelElementType::QrCode, .x = 0.5, .y = 0.1, .width = 0.4,
                                       .height = 0.8, .content = QStringLiteral("{{serial_number}}")}});
     design->setIsProductionLabel(true);
@@ -279,7 +279,7 @@ const RecordMaker kMakers[] = {
      [](ModelContext& context) -> PersistentModel* {
          auto* line = tracked(context.create<QBBOMItem>(decimal(u"2.5")));
          line->setBom(bom(context));
-         line->setItem(item(context));
+         line->setItem(storedItem(context));
          return line;
      }},
     {"QBSerializedUnit", unit},
@@ -298,7 +298,7 @@ const RecordMaker kMakers[] = {
     {"QBInventoryTransaction",
      [](ModelContext& context) -> PersistentModel* {
          auto* movement = tracked(context.create<QBInventoryTransaction>(InventoryTransactionType::WorkOrderUsage, 3,
-                                                                         decimal(u"4.125"), item(context)));
+                                                                         decimal(u"4.125"), storedItem(context)));
          movement->setTotalCost(decimal(u"12.38"));
          movement->setReference(QStringLiteral("WO-1A2B3C4D"));
          movement->setNotes(QStringLiteral("Used on repair"));
@@ -374,7 +374,7 @@ const RecordMaker kMakers[] = {
     {"QBPrinterAssignment",
      [](ModelContext& context) -> PersistentModel* {
          return tracked(
-             context.create<QBPrinterAssignment>(QStringLiteral("server:abc:Dymo:450"), labelSize(context)));
+             context.create<QBPrinterAssignment>(QStringLiteral("server:abc:Dymo:450"), storedLabelSize(context)));
      }},
     {"QBPrintQueueEntry",
      [](ModelContext& context) -> PersistentModel* {
@@ -385,14 +385,14 @@ const RecordMaker kMakers[] = {
          entry->setPrintedAt(kStart.addSecs(-60));
          entry->setSerializedUnit(unit(context));
          entry->setLabelDesign(design(context));
-         entry->setInventoryItem(item(context));
+         entry->setInventoryItem(storedItem(context));
          return entry;
      }},
     {"QBProductionOrder", order},
     {"QBProductionOrderItem",
      [](ModelContext& context) -> PersistentModel* {
          auto* line = tracked(context.create<QBProductionOrderItem>(4));
-         line->setInventoryItem(item(context));
+         line->setInventoryItem(storedItem(context));
          line->setProductionOrder(order(context));
          return line;
      }},

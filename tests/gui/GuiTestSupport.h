@@ -4,10 +4,12 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QAbstractButton>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 
 #include <algorithm>
@@ -16,6 +18,15 @@
 
 // Waiting on the event loop and measuring what a grabbed widget shows.
 namespace GuiTestSupport {
+
+// Presses the alert's button with this title, as a user would.
+inline void clickButton(QMessageBox* alert, const QString& text)
+{
+    for (QAbstractButton* button : alert->buttons()) {
+        if (button->text() == text)
+            button->click();
+    }
+}
 
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
 {

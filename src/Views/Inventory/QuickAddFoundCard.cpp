@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr int kSymbolSize = 18;
+constexpr int kFoundSymbolSize = 18;
 constexpr int kLocationSymbolSize = 12;
 constexpr int kAmountWidth = 60;
 
-QLabel* symbolLabel(const QString& name, const QColor& color, int size, QWidget* parent)
+QLabel* foundSymbolLabel(const QString& name, const QColor& color, int size, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setPixmap(SymbolImage::pixmap(name, color, size, parent->devicePixelRatioF()));
@@ -71,7 +71,7 @@ QuickAddFoundCard::QuickAddFoundCard(QuickInventoryAddModel& model, QWidget* par
     setObjectName(QStringLiteral("quickAddFoundCard"));
     const QColor success = AppTheme::success();
     auto* header = new QHBoxLayout;
-    header->addWidget(symbolLabel(QStringLiteral("checkmark.circle.fill"), success, kSymbolSize, this));
+    header->addWidget(foundSymbolLabel(QStringLiteral("checkmark.circle.fill"), success, kFoundSymbolSize, this));
     auto* title = new QLabel(tr("Item Found"), this);
     title->setFont(AppTheme::font(AppTheme::TextStyle::Headline, QFont::DemiBold));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(StyleProperty::colorText(success)));

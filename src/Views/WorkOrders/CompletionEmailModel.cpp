@@ -55,7 +55,7 @@ namespace {
 
 // Outlives the sheet: the toast shows whenever the e-mail ends, and the
 // sheet hears of it only while it is still there.
-QCoro::Task<> sendAndReport(QCoro::Task<EmailResult> sending, ToastManager& toasts,
+QCoro::Task<> sendCompletionAndReport(QCoro::Task<EmailResult> sending, ToastManager& toasts,
                             QPointer<CompletionEmailModel> sheet)
 {
     const EmailResult result = co_await sending;
@@ -82,7 +82,7 @@ void CompletionEmailModel::send()
             return;
         }
     }
-    sendAndReport(m_email.sendEmail(EmailFunction::CompletionNotification, &m_workOrder,
+    sendCompletionAndReport(m_email.sendEmail(EmailFunction::CompletionNotification, &m_workOrder,
                                     WorkOrderEmailTasks::business(m_context), m_context),
                   m_toasts, this);
 }

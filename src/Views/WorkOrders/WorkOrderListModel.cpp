@@ -6,6 +6,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/CSVService.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Shared/ChangedValue.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 
@@ -267,58 +268,45 @@ void WorkOrderListModel::takeDashboardRequest(DashboardNavigation& navigation)
         setSelectedWorkOrder(requested);
 }
 
-namespace {
-
-template <typename T>
-bool assign(T& field, T value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-}
-
 void WorkOrderListModel::setSelectedWorkOrder(QBWorkOrder* workOrder)
 {
-    if (assign(m_selectedWorkOrder, workOrder))
+    if (assignIfChanged(m_selectedWorkOrder, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setEditingWorkOrder(QBWorkOrder* workOrder)
 {
-    if (assign(m_editingWorkOrder, workOrder))
+    if (assignIfChanged(m_editingWorkOrder, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setPrintWorkOrder(QBWorkOrder* workOrder)
 {
-    if (assign(m_printWorkOrder, workOrder))
+    if (assignIfChanged(m_printWorkOrder, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setWorkOrderToDelete(QBWorkOrder* workOrder)
 {
-    if (assign(m_workOrderToDelete, workOrder))
+    if (assignIfChanged(m_workOrderToDelete, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setCompletionEmailWorkOrder(QBWorkOrder* workOrder)
 {
-    if (assign(m_completionEmailWorkOrder, workOrder))
+    if (assignIfChanged(m_completionEmailWorkOrder, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setShowingAddSheet(bool showing)
 {
-    if (assign(m_showingAddSheet, showing))
+    if (assignIfChanged(m_showingAddSheet, showing))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setAddFromTemplate(QBWorkOrderTemplate* source)
 {
-    if (assign(m_addFromTemplate, source))
+    if (assignIfChanged(m_addFromTemplate, source))
         Q_EMIT presentationChanged();
 }
 
