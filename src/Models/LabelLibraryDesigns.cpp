@@ -87,16 +87,6 @@ LabelElement LabelLibraryDesigns::el(LabelElementType type, double x, double y, 
                                      std::optional<QString> content, double fontSize, const QString& fontWeight,
                                      const QString& alignment)
 {
-    LabelElement element;
-    element.id = QUuid::createUuid();
-    element.type = type;
-    element.x = x;
-    element.y = y;
-    element.width = width;
-    element.height = height;
-    element.content = std::move(content);
-    element.fontSize = fontSize;
-    element.fontWeight = fontWeight;
-    element.alignment = alignment;
-    return element;
+    return {.id = QUuid::createUuid(), .type = type, .x = x, .y = y, .width = width, .height = height,
+            .content = std::move(content), .fontSize = fontSize, .fontWeight = fontWeight, .alignment = alignment};
 }
