@@ -40,5 +40,8 @@ function(quenbridge_unity_build target)
     if(QUENBRIDGE_UNITY_BATCH_SIZE GREATER 0)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON
             UNITY_BUILD_BATCH_SIZE ${QUENBRIDGE_UNITY_BATCH_SIZE})
+        # A batch includes its sources as if they were headers, so GCC takes a
+        # test fixture in an anonymous namespace for one shared between units.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
 endfunction()

@@ -26,7 +26,7 @@ QString digitsThenZeros(const char* digits, int zeros)
     return QString::fromLatin1(digits) + QString(zeros, u'0');
 }
 
-const char* const kMax = "99999999999999999999999999999999999999";
+const char* const kMaxDigits = "99999999999999999999999999999999999999";
 
 } // namespace
 
@@ -110,14 +110,14 @@ TEST(DecimalTest, ArithmeticRoundsToThirtyEightDigitsHalfAwayFromZero)
          QStringLiteral("99.999999999999999999999999999999999998")},
         {"0.1", '+', "0.2", QStringLiteral("0.3")},
         {"1.10", '-', "1.1", QStringLiteral("0")},
-        {kMax, '+', "1", digitsThenZeros("1", 38)},
+        {kMaxDigits, '+', "1", digitsThenZeros("1", 38)},
         {"1e37", '+', "0.5", QStringLiteral("10000000000000000000000000000000000001")},
         {"-1e37", '-', "0.5", QStringLiteral("-10000000000000000000000000000000000001")},
         {"1e38", '-', "0.5", digitsThenZeros("1", 38)},
         {"1e50", '+', "1", digitsThenZeros("1", 50)},
         {"1e50", '-', "1", digitsThenZeros("1", 50)},
-        {"1e76", '-', kMax, digitsThenZeros(kMax, 38)},
-        {"1e77", '-', kMax, digitsThenZeros("1", 77)},
+        {"1e76", '-', kMaxDigits, digitsThenZeros(kMaxDigits, 38)},
+        {"1e77", '-', kMaxDigits, digitsThenZeros("1", 77)},
         {"1e-300", '+', "2", QStringLiteral("2")},
     };
     for (const auto& c : cases) {

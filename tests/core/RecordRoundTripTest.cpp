@@ -49,11 +49,11 @@ using StoreFiles::columnsOf;
 namespace {
 
 // Times carry milliseconds so a store that drops them is caught.
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
-const QDateTime kCreated = kStart.addDays(-30);
-const QDateTime kUpdated = kStart.addDays(-2);
-const QDateTime kSynced = kStart.addDays(-3);
-const QDateTime kChanged = kStart.addDays(-1);
+const QDateTime kRoundTripStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
+const QDateTime kCreated = kRoundTripStart.addDays(-30);
+const QDateTime kUpdated = kRoundTripStart.addDays(-2);
+const QDateTime kSynced = kRoundTripStart.addDays(-3);
+const QDateTime kChanged = kRoundTripStart.addDays(-1);
 
 struct RecordMaker {
     const char* type;
@@ -184,9 +184,9 @@ QBWorkOrder* workOrder(ModelContext& context)
     job->setQuantity(2);
     job->setNotes(QStringLiteral("Buzz on G string"));
     job->setHeaderText(QStringLiteral("Terms apply"));
-    job->setDueDate(kStart.addDays(4));
-    job->setDateRequested(kStart.addDays(-4));
-    job->setEmailSentAt(kStart.addSecs(-3'600));
+    job->setDueDate(kRoundTripStart.addDays(4));
+    job->setDateRequested(kRoundTripStart.addDays(-4));
+    job->setEmailSentAt(kRoundTripStart.addSecs(-3'600));
     job->setCustomerName(QStringLiteral("Ada Lovelace"));
     job->setCustomerEmail(QStringLiteral("ada@example.com"));
     job->setCustomerPhone(QStringLiteral("555-0100"));
@@ -214,7 +214,7 @@ QBSerializedUnit* unit(ModelContext& context)
     auto* unit = tracked(context.create<QBSerializedUnit>(QStringLiteral("0042"), storedItem(context)));
     unit->setStatus(SerializedUnitStatus::InRepair);
     unit->setNotes(QStringLiteral("Scratched"));
-    unit->setManufacturedDate(kStart.addDays(-10));
+    unit->setManufacturedDate(kRoundTripStart.addDays(-10));
     unit->setRevision(QStringLiteral("B"));
     unit->setItemColor(QStringLiteral("Sea foam"));
     unit->setDealerName(QStringLiteral("Corner Music"));
@@ -248,9 +248,9 @@ QBProductionOrder* order(ModelContext& context)
     order->setStatusRaw(QStringLiteral("In Progress"));
     order->setCustomerName(QStringLiteral("Walk-in"));
     order->setNotes(QStringLiteral("Rush"));
-    order->setDateSubmitted(kStart.addDays(-5));
-    order->setDateOrdered(kStart.addDays(-6));
-    order->setDateDue(kStart.addDays(9));
+    order->setDateSubmitted(kRoundTripStart.addDays(-5));
+    order->setDateOrdered(kRoundTripStart.addDays(-6));
+    order->setDateDue(kRoundTripStart.addDays(9));
     order->setIsTBD(false);
     order->setCustomer(customer(context));
     return order;
@@ -302,7 +302,7 @@ const RecordMaker kMakers[] = {
          movement->setTotalCost(decimal(u"12.38"));
          movement->setReference(QStringLiteral("WO-1A2B3C4D"));
          movement->setNotes(QStringLiteral("Used on repair"));
-         movement->setTransactionDate(kStart.addDays(-7));
+         movement->setTransactionDate(kRoundTripStart.addDays(-7));
          movement->setWorkOrder(workOrder(context));
          return movement;
      }},
@@ -343,14 +343,14 @@ const RecordMaker kMakers[] = {
          config->setShopifyLocationId(QStringLiteral("gid-1"));
          config->setAutoSyncEnabled(true);
          config->setAutoSyncFrequencyMinutes(15);
-         config->setLastAutoSyncAt(kStart.addSecs(-900));
+         config->setLastAutoSyncAt(kRoundTripStart.addSecs(-900));
          config->setAutoApplyGoogleChanges(true);
          config->setSyncName(false);
          config->setSyncDescription(false);
          config->setSyncPrice(false);
          config->setSyncQuantity(false);
-         config->setLastPushAt(kStart.addSecs(-600));
-         config->setLastPullAt(kStart.addSecs(-300));
+         config->setLastPushAt(kRoundTripStart.addSecs(-600));
+         config->setLastPullAt(kRoundTripStart.addSecs(-300));
          return config;
      }},
     {"QBSquareExclusion",
@@ -382,7 +382,7 @@ const RecordMaker kMakers[] = {
          entry->setStatus(PrintQueueStatus::Skipped);
          entry->setResolvedFields({{QStringLiteral("{{serial_number}}"), QStringLiteral("0042")}});
          entry->setPrinterName(QStringLiteral("LabelWriter"));
-         entry->setPrintedAt(kStart.addSecs(-60));
+         entry->setPrintedAt(kRoundTripStart.addSecs(-60));
          entry->setSerializedUnit(unit(context));
          entry->setLabelDesign(design(context));
          entry->setInventoryItem(storedItem(context));
@@ -424,7 +424,7 @@ const RecordMaker kMakers[] = {
 TEST(RecordRoundTrip, EveryFieldOfEveryTypeComesBackFromTheFile)
 {
     TempStore store;
-    FixedClock clock(kStart);
+    FixedClock clock(kRoundTripStart);
     struct Stored {
         const EntityDescriptor* entity;
         qint64 id;

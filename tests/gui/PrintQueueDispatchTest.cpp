@@ -38,9 +38,9 @@ public:
 };
 
 // Records what was opened and how many print jobs had reached the server by then.
-class RecordingOpener : public DocumentOpener {
+class ServerCheckingOpener : public DocumentOpener {
 public:
-    explicit RecordingOpener(const FakePrintServer& server) : m_server(server) {}
+    explicit ServerCheckingOpener(const FakePrintServer& server) : m_server(server) {}
     QList<QUrl> opened;
     int jobsBeforeOpening = -1;
     bool open(const QUrl& file) override
@@ -139,7 +139,7 @@ protected:
     TempStore store;
     QTemporaryDir temp;
     FakePrintServer fake;
-    RecordingOpener opener{fake};
+    ServerCheckingOpener opener{fake};
     RecordingReporter reporter;
     PrintServerService servers{std::make_unique<NoDiscovery>(), 50ms};
     TestQueue queue{servers, reporter};

@@ -176,7 +176,7 @@ QWidget* SyncStatusBar::buildProgressLine()
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    m_itemName = textLabel<ElidedLabel>(m_progressLine, AppTheme::fontOfSize(kLineFontSize, QFont::Medium),
+    m_itemName = statusTextLabel<ElidedLabel>(m_progressLine, AppTheme::fontOfSize(kLineFontSize, QFont::Medium),
                                         ThemedText::Level::Secondary, "syncItemName");
     texts->addWidget(m_itemName);
 
@@ -191,7 +191,7 @@ QWidget* SyncStatusBar::buildProgressLine()
                                      .arg(AppTheme::accent().name()));
     texts->addWidget(m_progressBar);
 
-    m_stepLabel = textLabel<ElidedLabel>(m_progressLine, AppTheme::fontOfSize(kLineFontSize),
+    m_stepLabel = statusTextLabel<ElidedLabel>(m_progressLine, AppTheme::fontOfSize(kLineFontSize),
                                          ThemedText::Level::Tertiary, "syncStepLabel");
     texts->addWidget(m_stepLabel);
     line->addLayout(texts, 1);
@@ -206,7 +206,7 @@ QWidget* SyncStatusBar::buildTimeLine()
     auto* symbol = new QLabel(m_timeLine);
     m_symbols.insert(symbol, {QStringLiteral("arrow.triangle.2.circlepath"), kLineFontSize});
     line->addWidget(symbol);
-    m_timeLabel = textLabel<ElidedLabel>(m_timeLine, AppTheme::fontOfSize(kLineFontSize),
+    m_timeLabel = statusTextLabel<ElidedLabel>(m_timeLine, AppTheme::fontOfSize(kLineFontSize),
                                          ThemedText::Level::Tertiary, "syncTimeLabel");
     line->addWidget(m_timeLabel, 1);
     return m_timeLine;

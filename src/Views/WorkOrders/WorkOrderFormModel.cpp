@@ -19,12 +19,6 @@ namespace {
 
 using OptionalText::unlessEmpty;
 
-template <typename T>
-QList<T*> orEmpty(Result<QList<T*>> found)
-{
-    return found ? std::move(found).value() : QList<T*>{};
-}
-
 // The day picked, at the time of day already held (or now's).
 QDateTime onDay(const QDateTime& picked, const std::optional<QDateTime>& held)
 {
@@ -66,13 +60,13 @@ void WorkOrderFormModel::reload()
 {
     FetchDescriptor<QBCustomer> byFirstName;
     byFirstName.sortFields = {SortField::ascendingBy(QBCustomer::FirstName)};
-    m_customers = orEmpty(m_context.fetchLive(byFirstName));
+    m_customers = m_context.fetchLive(byFirstName).valueOr({});
     FetchDescriptor<QBWorkOrderTemplate> templatesByName;
     templatesByName.sortFields = {SortField::ascendingBy(QBWorkOrderTemplate::Name)};
-    m_templates = orEmpty(m_context.fetchLive(templatesByName));
+    m_templates = m_context.fetchLive(templatesByName).valueOr({});
     FetchDescriptor<QBProgressTag> tagsByName;
     tagsByName.sortFields = {SortField::ascendingBy(QBProgressTag::Name)};
-    m_progressTags = orEmpty(m_context.fetchLive(tagsByName));
+    m_progressTags = m_context.fetchLive(tagsByName).valueOr({});
     Q_EMIT recordsChanged();
 }
 

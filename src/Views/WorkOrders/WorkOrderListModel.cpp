@@ -32,23 +32,17 @@ void WorkOrderListModel::onObjectsChanged(const ChangeSet& changes)
 namespace {
 
 // A failed read shows an empty screen; the next change reads again.
-template <typename T>
-QList<T*> orEmpty(Result<QList<T*>> found)
-{
-    return found ? std::move(found).value() : QList<T*>{};
-}
-
 }
 
 void WorkOrderListModel::reload()
 {
     FetchDescriptor<QBWorkOrder> newestFirst;
     newestFirst.sortFields = {SortField::descendingBy(QBWorkOrder::CreatedAt)};
-    m_allWorkOrders = orEmpty(m_context.fetchLive(newestFirst));
+    m_allWorkOrders = m_context.fetchLive(newestFirst).valueOr({});
     FetchDescriptor<QBWorkOrderTemplate> byName;
     byName.sortFields = {SortField::ascendingBy(QBWorkOrderTemplate::Name)};
-    m_templates = orEmpty(m_context.fetchLive(byName));
-    m_tags = orEmpty(m_context.fetchLive(FetchDescriptor<QBProgressTag>{}));
+    m_templates = m_context.fetchLive(byName).valueOr({});
+    m_tags = m_context.fetchLive(FetchDescriptor<QBProgressTag>{}).valueOr({});
 
     // Lower-cased once per change of the records, not per keystroke.
     m_searchTexts.clear();
