@@ -1816,6 +1816,21 @@
     </message>
 </context>
 <context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>No se pudo abrir el informe: no hay ninguna aplicación para archivos HTML. Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>No se pudo guardar el informe: %1. Informe copiado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>No se pudo guardar el informe: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1847,6 +1862,13 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>no se puede usar la carpeta temporal</translation>
     </message>
 </context>
 <context>
