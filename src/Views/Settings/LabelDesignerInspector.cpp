@@ -143,6 +143,7 @@ QWidget* LabelDesignerInspector::buildFormatSection()
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(fieldLabel(tr("Format")));
     m_format = new SegmentedPicker(tr("Format"), section);
+    m_format->setFont(AppTheme::font(AppTheme::TextStyle::Caption));
     for (const BarcodeFormat format : kBarcodeFormats.allCases())
         m_format->addSegment(LabelDesignerTexts::barcodeFormatName(format));
     connect(m_format, &SegmentedPicker::chosen, this,
@@ -173,6 +174,7 @@ QWidget* LabelDesignerInspector::buildTextStyleSection()
     column->addLayout(sizeRow);
 
     const auto pickerRow = [&](const QString& title, SegmentedPicker* picker) {
+        picker->setFont(AppTheme::font(AppTheme::TextStyle::Caption));
         auto* row = new QHBoxLayout;
         row->addWidget(fieldLabel(title));
         row->addWidget(picker, 1);

@@ -223,6 +223,9 @@ QWidget* LabelDesignerView::buildInspectorPane()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_inspector = new LabelDesignerInspector(*m_model, scroll);
     scroll->setWidget(m_inspector);
+    // The side column's surface shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    m_inspector->setAutoFillBackground(false);
     m_inspectorPages->addWidget(scroll);
     return m_inspectorPages;
 }

@@ -4,6 +4,7 @@
 #include "Theme/SymbolImage.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -38,6 +39,7 @@ QToolButton* SegmentedPicker::addSymbolSegment(const QString& icon, const QStrin
 QToolButton* SegmentedPicker::append(QToolButton* segment)
 {
     segment->setCheckable(true);
+    segment->setFont(font());
     segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_group->addButton(segment, int(m_segments.size()));
     m_segments.append(segment);
@@ -65,6 +67,16 @@ void SegmentedPicker::restyle()
     // Set last, so the segments are polished with their edges known.
     setStyleSheet(rules.arg(AppTheme::border().current().name(), AppTheme::surface().current().name(),
                             AppTheme::accent().name()));
+}
+
+void SegmentedPicker::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Styled segments do not take their parent's font by themselves.
+    if (event->type() == QEvent::FontChange) {
+        for (QToolButton* segment : m_segments)
+            segment->setFont(font());
+    }
 }
 
 void SegmentedPicker::setCurrentIndex(int index)

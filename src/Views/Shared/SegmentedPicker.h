@@ -26,6 +26,9 @@ public:
 Q_SIGNALS:
     void chosen(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QToolButton* append(QToolButton* segment);
     void restyle();
