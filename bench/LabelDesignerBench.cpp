@@ -18,7 +18,7 @@
 
 namespace {
 
-QByteArray largePicture(int seed)
+QByteArray labelBenchPicture(int seed)
 {
     QImage picture(1000, 1000, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -36,7 +36,7 @@ QByteArray largePicture(int seed)
 
 // A busy 6 x 4 inch label: 20 texts, 10 barcodes, 5 QR codes, 5 pictures
 // of 1000 x 1000 pixels, 5 lines and 5 rectangles.
-QList<LabelElement> busyLabel(ModelContext& context)
+QList<LabelElement> busyBenchLabel(ModelContext& context)
 {
     QList<LabelElement> elements;
     const auto place = [&](LabelElementType type, int count, double width, double height) {
@@ -51,7 +51,7 @@ QList<LabelElement> busyLabel(ModelContext& context)
     place(LabelElementType::Barcode, 10, 0.16, 0.08);
     place(LabelElementType::QrCode, 5, 0.1, 0.15);
     for (int i = 0; i < 5; ++i) {
-        auto* image = context.create<QBLabelImage>(QStringLiteral("Picture %1").arg(i), largePicture(i));
+        auto* image = context.create<QBLabelImage>(QStringLiteral("Picture %1").arg(i), labelBenchPicture(i));
         if (!context.save())
             std::abort();
         elements.append({.type = LabelElementType::Image, .x = i * 0.18, .y = 0.8, .width = 0.15, .height = 0.18,
@@ -71,7 +71,7 @@ void BM_LabelCanvasDragStep(benchmark::State& state)
     auto* size = context.create<QBLabelTemplate>(QStringLiteral("4x6 Shipping"), Decimal(6), Decimal(4), true);
     auto* design = context.create<QBLabelDesign>(QStringLiteral("Busy"));
     design->setLabelTemplate(size);
-    design->setElements(busyLabel(context));
+    design->setElements(busyBenchLabel(context));
     if (!context.save())
         std::abort();
     ToastManager toasts;

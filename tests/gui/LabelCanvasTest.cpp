@@ -20,7 +20,7 @@ namespace Geometry = LabelCanvasGeometry;
 
 namespace {
 
-QBLabelTemplate labelSize(const char16_t* width, const char16_t* height)
+QBLabelTemplate labelStock(const char16_t* width, const char16_t* height)
 {
     return QBLabelTemplate(u"Size"_s, *Decimal::fromString(width), *Decimal::fromString(height), false);
 }
@@ -39,7 +39,7 @@ TEST(LabelCanvasGeometry, TheCanvasFitsTheLabelAtMostTwiceItsSize)
                                  SizeCase{u"1", u"1", {144, 144}, "72pt x 72pt"},
                                  SizeCase{u"6", u"4", {500, 333.333}, "432pt x 288pt"},
                                  SizeCase{u"2", u"0", {288, 0}, "144pt x 0pt"}}) {
-        const QBLabelTemplate stock = labelSize(size.width, size.height);
+        const QBLabelTemplate stock = labelStock(size.width, size.height);
         const Geometry::Canvas canvas = Geometry::canvasFor(&stock);
         EXPECT_NEAR(canvas.size().width(), size.canvas.width(), 0.001) << size.text;
         EXPECT_NEAR(canvas.size().height(), size.canvas.height(), 0.001) << size.text;
@@ -74,7 +74,7 @@ TEST(LabelCanvasGeometry, ADragKeepsTheElementOnTheLabel)
         EXPECT_NEAR(moved.y, drag.y, 1e-9) << drag.name;
     }
     // No height: a sideways drag must not divide by it.
-    const QBLabelTemplate flat = labelSize(u"2", u"0");
+    const QBLabelTemplate flat = labelStock(u"2", u"0");
     const Geometry::Position moved = Geometry::dragged({0.1, 0.3}, {72, 30}, wide, Geometry::canvasFor(&flat));
     EXPECT_NEAR(moved.x, 0.35, 1e-9);
     EXPECT_EQ(moved.y, 0.3);
@@ -104,8 +104,8 @@ TEST(LabelCanvasGeometry, SmallBoxesGrowAboutTheirCentreAndTextScales)
                                    Percent{0.29, "29%"}, Percent{0.02, "2%"}, Percent{0.003, "0%"}})
         EXPECT_EQ(Geometry::percentText(percent.fraction), QString::fromLatin1(percent.text)) << percent.fraction;
 
-    const QBLabelTemplate dual = labelSize(u"1.0", u"0.50");
-    const QBLabelTemplate square = labelSize(u"1", u"1");
+    const QBLabelTemplate dual = labelStock(u"1.0", u"0.50");
+    const QBLabelTemplate square = labelStock(u"1", u"1");
     EXPECT_TRUE(Geometry::isDualLabelSize(&dual));
     EXPECT_FALSE(Geometry::isDualLabelSize(&square));
     EXPECT_FALSE(Geometry::isDualLabelSize(nullptr));

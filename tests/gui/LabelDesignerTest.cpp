@@ -33,7 +33,7 @@ using BoxField = LabelDesignerModel::BoxField;
 
 namespace {
 
-QStringList texts(const QList<QToolButton*>& buttons)
+QStringList chipTexts(const QList<QToolButton*>& buttons)
 {
     QStringList shown;
     for (const QToolButton* button : buttons)
@@ -41,7 +41,7 @@ QStringList texts(const QList<QToolButton*>& buttons)
     return shown;
 }
 
-QStringList choices(const QComboBox* picker)
+QStringList pickerChoices(const QComboBox* picker)
 {
     QStringList shown;
     for (int at = 0; at < picker->count(); ++at)
@@ -160,8 +160,9 @@ TEST_F(LabelDesignerTest, TheLabelSizeAndProductionFlagAreStampedAndSavedAtOnce)
     LabelDesignerView& designer = open(design);
 
     // A size no longer offered shows no choice and stays on the design.
-    EXPECT_EQ(choices(designer.sizePicker()),
-              (QStringList{u"No template"_s, u"Dymo 30332 Square (1\" x 1\")"_s, u"Dymo 30333 Small Dual (1\" x 0.5\")"_s}));
+    EXPECT_EQ(pickerChoices(designer.sizePicker()),
+              (QStringList{u"No template"_s, u"Dymo 30332 Square (1\" x 1\")"_s,
+                           u"Dymo 30333 Small Dual (1\" x 0.5\")"_s}));
     EXPECT_EQ(designer.sizePicker()->currentIndex(), -1);
     EXPECT_EQ(designer.sizeText()->text(), u"216pt x 72pt"_s);
     // Refilling the menu never writes.
@@ -289,13 +290,14 @@ TEST_F(LabelDesignerTest, FontSizesAreFiniteNumbersInTheUsersLocale)
 
 TEST_F(LabelDesignerTest, ChipsAppendTheirTokensAndFollowTheProductionFlag)
 {
-    QBLabelDesign& design = syncedDesign({LabelElement{.type = LabelElementType::Barcode, .width = 0.5, .height = 0.3}});
+    const LabelElement barcode{.type = LabelElementType::Barcode, .width = 0.5, .height = 0.3};
+    QBLabelDesign& design = syncedDesign({barcode});
     LabelDesignerView& designer = open(design);
     LabelDesignerInspector* inspector = designer.inspector();
     designer.model().select(design.elements().first().id);
     EXPECT_EQ(inspector->chips().size(), 21);
     designer.productionSwitch()->click();
-    EXPECT_EQ(texts(inspector->chips()), (QStringList{u"Product Name"_s, u"Serial Number"_s, u"Mfg Date"_s,
+    EXPECT_EQ(chipTexts(inspector->chips()), (QStringList{u"Product Name"_s, u"Serial Number"_s, u"Mfg Date"_s,
                                                       u"Revision"_s, u"Business Name"_s, u"Item Name"_s,
                                                       u"Item SKU"_s}));
     inspector->chips().at(5)->click();
@@ -341,10 +343,18 @@ TEST_F(LabelDesignerTest, AnImportedPictureBecomesAnImageAndASelectedElementShow
     EXPECT_GT(middle.red(), 200);
     EXPECT_LT(middle.green(), 60);
 
+    // A deleted image is no longer shown: the element falls back to the grey symbol.
+    images.first()->markDeleted();
+    ASSERT_TRUE(store.context().save());
+    ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return designer.model().images().isEmpty(); }));
+    const QImage fallback = designer.canvas()->grab().toImage();
+    const QColor uncovered = fallback.pixelColor(fallback.width() * 3 / 10, fallback.height() * 3 / 10);
+    EXPECT_GT(uncovered.green(), 150) << "no red picture";
+
     // A picture whose save fails leaves nothing behind and adds no element.
     StoreFiles::failWrites(store.path(), u"QBLabelImage"_s);
     designer.paletteTile(LabelElementType::Image)->click();
     EXPECT_TRUE(toast().startsWith(u"Save failed: "_s));
     EXPECT_EQ(store.context().fetch<QBLabelImage>().value().size(), 1);
-    EXPECT_EQ(designer.model().elements().size(), 1);
+    EXPECT_EQ(designer.model().elements().size(), 1) << "no element for a picture that was not kept";
 }

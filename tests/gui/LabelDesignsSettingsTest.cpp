@@ -34,16 +34,6 @@ using GuiTestSupport::waitUntil;
 
 namespace {
 
-void answer(QMessageBox* alert, QMessageBox::ButtonRole role)
-{
-    for (QAbstractButton* button : alert->buttons()) {
-        if (alert->buttonRole(button) == role) {
-            button->click();
-            return;
-        }
-    }
-}
-
 class LabelDesignsSettingsTest : public ::testing::Test {
 protected:
     QBLabelDesign* add(const QString& name, bool favorite = false)
@@ -167,7 +157,7 @@ TEST_F(LabelDesignsSettingsTest, DeletingAsksThenMarksTheDesignWithoutStampingIt
     ASSERT_TRUE(screen.deleteAlert());
     EXPECT_EQ(screen.deleteAlert()->windowTitle(), u"Delete Label Design"_s);
     EXPECT_EQ(screen.deleteAlert()->text(), u"Delete label design \"X\"? This cannot be undone."_s);
-    answer(screen.deleteAlert(), QMessageBox::RejectRole);
+    GuiTestSupport::answer(screen.deleteAlert(), QMessageBox::RejectRole);
     ASSERT_TRUE(waitUntil([&] { return !screen.model().designToDelete(); }));
     EXPECT_EQ(doomed->syncStatusRaw(), u"created"_s);
 
@@ -175,7 +165,7 @@ TEST_F(LabelDesignsSettingsTest, DeletingAsksThenMarksTheDesignWithoutStampingIt
     StoreFiles::failWrites(store.path(), u"QBLabelDesign"_s);
     screen.rows().first()->deleteButton()->click();
     ASSERT_TRUE(waitUntil([&] { return screen.deleteAlert() != nullptr; }));
-    answer(screen.deleteAlert(), QMessageBox::DestructiveRole);
+    GuiTestSupport::answer(screen.deleteAlert(), QMessageBox::DestructiveRole);
     EXPECT_TRUE(toast().startsWith(u"Save failed: "_s));
     EXPECT_EQ(doomed->syncStatusRaw(), u"created"_s);
     StoreFiles::allowWrites(store.path(), u"QBLabelDesign"_s);
@@ -183,7 +173,7 @@ TEST_F(LabelDesignsSettingsTest, DeletingAsksThenMarksTheDesignWithoutStampingIt
     ASSERT_TRUE(waitUntil([&] { return !screen.deleteAlert(); }));
     screen.rows().first()->deleteButton()->click();
     ASSERT_TRUE(waitUntil([&] { return screen.deleteAlert() != nullptr; }));
-    answer(screen.deleteAlert(), QMessageBox::DestructiveRole);
+    GuiTestSupport::answer(screen.deleteAlert(), QMessageBox::DestructiveRole);
     ASSERT_TRUE(waitUntil([&] { return screen.rows().isEmpty(); }));
     EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT syncStatusRaw FROM QBLabelDesign"_s, 0),
               QStringList{u"deleted"_s});

@@ -10,12 +10,12 @@ namespace {
 
 // How many times a canvas length fits into the room for it; any scale fits
 // a length that is not positive.
-double fitScale(double room, double length)
+double canvasFitScale(double room, double length)
 {
     return length > 0 ? room / length : std::numeric_limits<double>::infinity();
 }
 
-double movedAlong(double start, double translation, double canvasLength, double extent)
+double canvasMovedAlong(double start, double translation, double canvasLength, double extent)
 {
     if (!(canvasLength > 0) || !std::isfinite(canvasLength))
         return start;
@@ -40,8 +40,8 @@ Canvas canvasFor(const QBLabelTemplate* labelSize)
 
 Canvas canvasForLabel(double widthPoints, double heightPoints)
 {
-    const double scale =
-        std::min({fitScale(kMaxCanvasWidth, widthPoints), fitScale(kMaxCanvasHeight, heightPoints), kMaxScale});
+    const double scale = std::min({canvasFitScale(kMaxCanvasWidth, widthPoints),
+                                   canvasFitScale(kMaxCanvasHeight, heightPoints), kMaxScale});
     return {widthPoints, heightPoints, scale};
 }
 
@@ -68,8 +68,8 @@ QRectF drawnBox(const LabelElement& element, const Canvas& canvas)
 Position dragged(Position start, QPointF translation, const LabelElement& element, const Canvas& canvas)
 {
     const QSizeF size = canvas.size();
-    return {movedAlong(start.x, translation.x(), size.width(), element.width),
-            movedAlong(start.y, translation.y(), size.height(), element.height)};
+    return {canvasMovedAlong(start.x, translation.x(), size.width(), element.width),
+            canvasMovedAlong(start.y, translation.y(), size.height(), element.height)};
 }
 
 double textSize(std::optional<double> fontSize, double scale)

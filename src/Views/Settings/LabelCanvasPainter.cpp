@@ -22,7 +22,7 @@ using LabelCanvasGeometry::Canvas;
 constexpr std::array<double, 12> kStandInBarWidths{2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
 constexpr double kStandInBarGap = 1;
 
-void drawFittedPixmap(QPainter& painter, const QPixmap& pixmap, const QRectF& box)
+void drawCanvasPixmap(QPainter& painter, const QPixmap& pixmap, const QRectF& box)
 {
     const QSizeF size = pixmap.deviceIndependentSize();
     QRectF target(QPointF(), size);
@@ -30,19 +30,19 @@ void drawFittedPixmap(QPainter& painter, const QPixmap& pixmap, const QRectF& bo
     painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
 }
 
-void drawSymbol(QPainter& painter, const QString& name, const QColor& color, const QRectF& box)
+void drawCanvasSymbol(QPainter& painter, const QString& name, const QColor& color, const QRectF& box)
 {
     const double side = std::min(box.width(), box.height());
     if (side < 1)
         return;
     const QPixmap symbol =
         SymbolImage::pixmap(name, color, int(std::floor(side)), painter.device()->devicePixelRatioF());
-    drawFittedPixmap(painter, symbol, box);
+    drawCanvasPixmap(painter, symbol, box);
 }
 
 // Lines wrap at the box's width; the block of lines sits in the middle of the
 // box and its lines follow the element's alignment.
-void drawText(QPainter& painter, const LabelElement& element, const QRectF& box, double scale)
+void drawCanvasText(QPainter& painter, const LabelElement& element, const QRectF& box, double scale)
 {
     QString text = LabelDesignerSamples::resolvePlaceholders(element.content.value_or(QString()));
     if (text.isEmpty())
@@ -58,7 +58,7 @@ void drawText(QPainter& painter, const LabelElement& element, const QRectF& box,
     painter.drawText(blockBox, flags, text);
 }
 
-void drawBarcodeStandIn(QPainter& painter, const QRectF& box)
+void drawCanvasBarcodeStandIn(QPainter& painter, const QRectF& box)
 {
     double width = kStandInBarGap * (kStandInBarWidths.size() - 1);
     for (double bar : kStandInBarWidths)
@@ -70,30 +70,30 @@ void drawBarcodeStandIn(QPainter& painter, const QRectF& box)
     }
 }
 
-void drawImage(QPainter& painter, const LabelElement& element, const QRectF& box, LabelPictureCache& pictures)
+void drawCanvasImage(QPainter& painter, const LabelElement& element, const QRectF& box, LabelPictureCache& pictures)
 {
     const QPixmap picture = pictures.fitted(element.imageId, box.size(), painter.device()->devicePixelRatioF());
     if (picture.isNull())
-        drawSymbol(painter, QStringLiteral("photo"), Qt::gray, box);
+        drawCanvasSymbol(painter, QStringLiteral("photo"), Qt::gray, box);
     else
-        drawFittedPixmap(painter, picture, box);
+        drawCanvasPixmap(painter, picture, box);
 }
 
-void drawContent(QPainter& painter, const LabelElement& element, const QRectF& box, const Canvas& canvas,
+void drawCanvasContent(QPainter& painter, const LabelElement& element, const QRectF& box, const Canvas& canvas,
                  LabelPictureCache& pictures)
 {
     switch (element.type) {
     case LabelElementType::Text:
-        drawText(painter, element, box, canvas.scale);
+        drawCanvasText(painter, element, box, canvas.scale);
         break;
     case LabelElementType::Barcode:
-        drawBarcodeStandIn(painter, box);
+        drawCanvasBarcodeStandIn(painter, box);
         break;
     case LabelElementType::QrCode:
-        drawSymbol(painter, QStringLiteral("qrcode"), Qt::black, box);
+        drawCanvasSymbol(painter, QStringLiteral("qrcode"), Qt::black, box);
         break;
     case LabelElementType::Image:
-        drawImage(painter, element, box, pictures);
+        drawCanvasImage(painter, element, box, pictures);
         break;
     case LabelElementType::Line:
         painter.fillRect(QRectF(box.left(), box.center().y() - 0.5, box.width(), 1), Qt::black);
@@ -143,7 +143,7 @@ void paint(QPainter& painter, const QList<LabelElement>& elements, const Canvas&
             painter.fillRect(box, wash);
         }
         painter.save();
-        drawContent(painter, element, box, canvas, pictures);
+        drawCanvasContent(painter, element, box, canvas, pictures);
         painter.restore();
         if (isSelected) {
             painter.setPen(QPen(blue, 1));

@@ -27,14 +27,14 @@ namespace {
 using BoxField = LabelDesignerModel::BoxField;
 
 // Slider steps per whole label: fine enough to read as continuous.
-constexpr int kSliderSteps = 10000;
-constexpr int kSpacing = 4;
-constexpr int kFieldWidth = 60;
-constexpr int kSliderValueWidth = 36;
-const QStringList kWeights{QStringLiteral("regular"), QStringLiteral("bold")};
-const QStringList kAlignments{QStringLiteral("leading"), QStringLiteral("center"), QStringLiteral("trailing")};
+constexpr int kInspectorSliderSteps = 10000;
+constexpr int kInspectorSpacing = 4;
+constexpr int kInspectorFieldWidth = 60;
+constexpr int kInspectorSliderValueWidth = 36;
+const QStringList kInspectorWeights{QStringLiteral("regular"), QStringLiteral("bold")};
+const QStringList kInspectorAlignments{QStringLiteral("leading"), QStringLiteral("center"), QStringLiteral("trailing")};
 
-double boxValue(const LabelElement& element, BoxField field)
+double inspectedBoxValue(const LabelElement& element, BoxField field)
 {
     switch (field) {
     case BoxField::X:
@@ -49,15 +49,19 @@ double boxValue(const LabelElement& element, BoxField field)
     return 0;
 }
 
-QVBoxLayout* sectionColumn(QWidget* section)
+// A part of the pane that shows or hides as a whole, with its own column or row.
+template <typename Layout>
+Layout* newInspectorSection(QWidget* pane, const QString& name, QWidget*& section)
 {
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kSpacing);
-    return column;
+    section = new QWidget(pane);
+    section->setObjectName(name);
+    auto* layout = new Layout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kInspectorSpacing);
+    return layout;
 }
 
-QFont caption2()
+QFont inspectorCaption2()
 {
     return AppTheme::font(AppTheme::TextStyle::Caption2);
 }
@@ -72,11 +76,7 @@ LabelDesignerInspector::LabelDesignerInspector(LabelDesignerModel& model, QWidge
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
 
-    QLabel* header = ThemedLabel::make(tr("PROPERTIES"), caption2(), ThemedText::Level::Tertiary, this);
-    QFont spaced = header->font();
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    header->setFont(spaced);
-    column->addWidget(header);
+    column->addWidget(ThemedLabel::panelHeader(tr("PROPERTIES"), this));
 
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(fieldLabel(tr("Type")));
@@ -119,9 +119,8 @@ QLabel* LabelDesignerInspector::fieldLabel(const QString& text)
 
 QWidget* LabelDesignerInspector::buildContentSection()
 {
-    auto* section = new QWidget(this);
-    section->setObjectName(QStringLiteral("contentSection"));
-    QVBoxLayout* column = sectionColumn(section);
+    QWidget* section = nullptr;
+    auto* column = newInspectorSection<QVBoxLayout>(this, QStringLiteral("contentSection"), section);
     column->addWidget(fieldLabel(tr("Content")));
     m_content = new QLineEdit(section);
     m_content->setObjectName(QStringLiteral("inspectorContent"));
@@ -129,7 +128,8 @@ QWidget* LabelDesignerInspector::buildContentSection()
     m_content->setPlaceholderText(tr("Text or {{placeholder}}"));
     connect(m_content, &QLineEdit::textEdited, &m_model, &LabelDesignerModel::setContent);
     column->addWidget(m_content);
-    column->addWidget(ThemedLabel::make(tr("Insert Placeholder:"), caption2(), ThemedText::Level::Tertiary, section));
+    column->addWidget(
+        ThemedLabel::make(tr("Insert Placeholder:"), inspectorCaption2(), ThemedText::Level::Tertiary, section));
     m_chipFlow = new FlowLayout(6);
     column->addLayout(m_chipFlow);
     return section;
@@ -137,10 +137,8 @@ QWidget* LabelDesignerInspector::buildContentSection()
 
 QWidget* LabelDesignerInspector::buildFormatSection()
 {
-    auto* section = new QWidget(this);
-    section->setObjectName(QStringLiteral("formatSection"));
-    auto* row = new QHBoxLayout(section);
-    row->setContentsMargins(0, 0, 0, 0);
+    QWidget* section = nullptr;
+    auto* row = newInspectorSection<QHBoxLayout>(this, QStringLiteral("formatSection"), section);
     row->addWidget(fieldLabel(tr("Format")));
     m_format = new SegmentedPicker(tr("Format"), section);
     m_format->setFont(AppTheme::font(AppTheme::TextStyle::Caption));
@@ -154,10 +152,8 @@ QWidget* LabelDesignerInspector::buildFormatSection()
 
 QWidget* LabelDesignerInspector::buildTextStyleSection()
 {
-    auto* section = new QWidget(this);
-    section->setObjectName(QStringLiteral("textStyleSection"));
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
+    QWidget* section = nullptr;
+    auto* column = newInspectorSection<QVBoxLayout>(this, QStringLiteral("textStyleSection"), section);
     column->setSpacing(16);
 
     auto* sizeRow = new QHBoxLayout;
@@ -168,7 +164,7 @@ QWidget* LabelDesignerInspector::buildTextStyleSection()
     m_fontSize->setAccessibleName(tr("Font Size"));
     m_fontSize->setPlaceholderText(QStringLiteral("12"));
     m_fontSize->setFont(AppTheme::monoCaption());
-    m_fontSize->setFixedWidth(kFieldWidth);
+    m_fontSize->setFixedWidth(kInspectorFieldWidth);
     connect(m_fontSize, &QLineEdit::textEdited, this, [this](const QString& text) { m_model.setFontSizeText(text); });
     sizeRow->addWidget(m_fontSize);
     column->addLayout(sizeRow);
@@ -183,7 +179,8 @@ QWidget* LabelDesignerInspector::buildTextStyleSection()
     m_weight = new SegmentedPicker(tr("Weight"), section);
     m_weight->addSegment(tr("Regular"));
     m_weight->addSegment(tr("Bold"));
-    connect(m_weight, &SegmentedPicker::chosen, this, [this](int index) { m_model.setFontWeight(kWeights.at(index)); });
+    connect(m_weight, &SegmentedPicker::chosen, this,
+            [this](int index) { m_model.setFontWeight(kInspectorWeights.at(index)); });
     pickerRow(tr("Weight"), m_weight);
 
     m_align = new SegmentedPicker(tr("Align"), section);
@@ -191,7 +188,7 @@ QWidget* LabelDesignerInspector::buildTextStyleSection()
     m_align->addSymbolSegment(QStringLiteral("text.aligncenter"), tr("Align Center"));
     m_align->addSymbolSegment(QStringLiteral("text.alignright"), tr("Align Right"));
     connect(m_align, &SegmentedPicker::chosen, this,
-            [this](int index) { m_model.setAlignment(kAlignments.at(index)); });
+            [this](int index) { m_model.setAlignment(kInspectorAlignments.at(index)); });
     pickerRow(tr("Align"), m_align);
     return section;
 }
@@ -199,9 +196,8 @@ QWidget* LabelDesignerInspector::buildTextStyleSection()
 QWidget* LabelDesignerInspector::buildBoxSection(const QString& title, BoxField first, BoxField second,
                                                  const QString& objectName)
 {
-    auto* section = new QWidget(this);
-    section->setObjectName(objectName);
-    QVBoxLayout* column = sectionColumn(section);
+    QWidget* section = nullptr;
+    auto* column = newInspectorSection<QVBoxLayout>(this, objectName, section);
     column->addWidget(fieldLabel(title));
     for (const BoxField field : {first, second}) {
         static const QHash<BoxField, QString> letters{{BoxField::X, QStringLiteral("X")},
@@ -209,18 +205,20 @@ QWidget* LabelDesignerInspector::buildBoxSection(const QString& title, BoxField 
                                                       {BoxField::Width, QStringLiteral("W")},
                                                       {BoxField::Height, QStringLiteral("H")}};
         auto* row = new QHBoxLayout;
-        row->addWidget(ThemedLabel::make(letters.value(field), caption2(), ThemedText::Level::Tertiary, section));
+        row->addWidget(
+            ThemedLabel::make(letters.value(field), inspectorCaption2(), ThemedText::Level::Tertiary, section));
         auto* slider = new QSlider(Qt::Horizontal, section);
         slider->setAccessibleName(letters.value(field));
-        slider->setRange(int(std::lround(LabelDesignerModel::minimumOf(field) * kSliderSteps)), kSliderSteps);
+        const int lowest = int(std::lround(LabelDesignerModel::minimumOf(field) * kInspectorSliderSteps));
+        slider->setRange(lowest, kInspectorSliderSteps);
         // Only the user moves it: a refresh blocks its signals.
         connect(slider, &QSlider::valueChanged, this,
-                [this, field](int value) { m_model.setBoxValue(field, double(value) / kSliderSteps); });
+                [this, field](int value) { m_model.setBoxValue(field, double(value) / kInspectorSliderSteps); });
         row->addWidget(slider, 1);
         auto* value = new QLabel(section);
         value->setFont(AppTheme::monoCaption());
         value->setAlignment(Qt::AlignCenter);
-        value->setFixedWidth(kSliderValueWidth);
+        value->setFixedWidth(kInspectorSliderValueWidth);
         row->addWidget(value);
         column->addLayout(row);
         m_boxRows.append({field, slider, value});
@@ -264,7 +262,7 @@ void LabelDesignerInspector::rebuildChips()
     m_chipPlaceholders = placeholders;
     qDeleteAll(m_chips);
     m_chips.clear();
-    QFont font = caption2();
+    QFont font = inspectorCaption2();
     for (const LabelPlaceholder placeholder : placeholders) {
         auto* chip = new QToolButton(m_contentSection);
         chip->setText(LabelDesignerTexts::placeholderName(placeholder));
@@ -299,18 +297,20 @@ void LabelDesignerInspector::refresh()
     const double shown = QLocale().toDouble(m_fontSize->text(), &reads);
     if (!reads || shown != fontSize)
         m_fontSize->setText(QLocale().toString(fontSize, 'g', QLocale::FloatingPointShortest));
-    m_weight->setCurrentIndex(int(kWeights.indexOf(element.fontWeight.value_or(kWeights.first()))));
-    m_align->setCurrentIndex(int(kAlignments.indexOf(element.alignment.value_or(kAlignments.first()))));
+    const QString weight = element.fontWeight.value_or(kInspectorWeights.first());
+    m_weight->setCurrentIndex(int(kInspectorWeights.indexOf(weight)));
+    const QString alignment = element.alignment.value_or(kInspectorAlignments.first());
+    m_align->setCurrentIndex(int(kInspectorAlignments.indexOf(alignment)));
     refreshBox(element);
 }
 
 void LabelDesignerInspector::refreshBox(const LabelElement& element)
 {
     for (const BoxRow& row : m_boxRows) {
-        const double value = boxValue(element, row.field);
+        const double value = inspectedBoxValue(element, row.field);
         const QSignalBlocker quiet(row.slider);
         if (std::isfinite(value))
-            row.slider->setValue(int(std::lround(value * kSliderSteps)));
+            row.slider->setValue(int(std::lround(value * kInspectorSliderSteps)));
         row.value->setText(LabelCanvasGeometry::percentText(value));
     }
 }

@@ -102,7 +102,8 @@ void LabelDesignerModel::dragElement(const QUuid& id, QPointF translation)
         return;
     if (!m_dragStart)
         m_dragStart = LabelCanvasGeometry::Position{found->x, found->y};
-    const LabelCanvasGeometry::Position moved = LabelCanvasGeometry::dragged(*m_dragStart, translation, *found, canvas());
+    const LabelCanvasGeometry::Position moved =
+        LabelCanvasGeometry::dragged(*m_dragStart, translation, *found, canvas());
     found->x = moved.x;
     found->y = moved.y;
     Q_EMIT elementsChanged();

@@ -7,19 +7,19 @@
 namespace {
 
 // The English names of the model, listed here so they reach the language sources.
-[[maybe_unused]] constexpr const char* kElementTypeNames[] = {
+[[maybe_unused]] constexpr const char* kElementTypeTranslationKeys[] = {
     QT_TRANSLATE_NOOP("LabelElementType", "Text"),  QT_TRANSLATE_NOOP("LabelElementType", "Barcode"),
     QT_TRANSLATE_NOOP("LabelElementType", "QR Code"), QT_TRANSLATE_NOOP("LabelElementType", "Image"),
     QT_TRANSLATE_NOOP("LabelElementType", "Line"),  QT_TRANSLATE_NOOP("LabelElementType", "Rectangle"),
 };
 
-[[maybe_unused]] constexpr const char* kBarcodeFormatNames[] = {
+[[maybe_unused]] constexpr const char* kBarcodeFormatTranslationKeys[] = {
     QT_TRANSLATE_NOOP("BarcodeFormat", "Code 128"),
     QT_TRANSLATE_NOOP("BarcodeFormat", "UPC-A"),
     QT_TRANSLATE_NOOP("BarcodeFormat", "EAN-13"),
 };
 
-[[maybe_unused]] constexpr const char* kPlaceholderNames[] = {
+[[maybe_unused]] constexpr const char* kPlaceholderTranslationKeys[] = {
     QT_TRANSLATE_NOOP("LabelPlaceholder", "WO Title"),      QT_TRANSLATE_NOOP("LabelPlaceholder", "WO ID"),
     QT_TRANSLATE_NOOP("LabelPlaceholder", "Customer Name"), QT_TRANSLATE_NOOP("LabelPlaceholder", "Due Date"),
     QT_TRANSLATE_NOOP("LabelPlaceholder", "Status"),        QT_TRANSLATE_NOOP("LabelPlaceholder", "Business Name"),
@@ -42,7 +42,7 @@ constexpr auto kElementTypeIcons = makeRawEnum<LabelElementType>({
     {LabelElementType::Rectangle, u"rectangle"},
 });
 
-QString translated(const char* context, const QString& english)
+QString translatedDesignerName(const char* context, const QString& english)
 {
     return QCoreApplication::translate(context, english.toUtf8().constData());
 }
@@ -53,17 +53,17 @@ namespace LabelDesignerTexts {
 
 QString elementTypeName(LabelElementType type)
 {
-    return translated("LabelElementType", LabelElementTypes::displayName(type));
+    return translatedDesignerName("LabelElementType", LabelElementTypes::displayName(type));
 }
 
 QString barcodeFormatName(BarcodeFormat format)
 {
-    return translated("BarcodeFormat", BarcodeFormats::displayName(format));
+    return translatedDesignerName("BarcodeFormat", BarcodeFormats::displayName(format));
 }
 
 QString placeholderName(LabelPlaceholder placeholder)
 {
-    return translated("LabelPlaceholder", LabelPlaceholders::displayName(placeholder));
+    return translatedDesignerName("LabelPlaceholder", LabelPlaceholders::displayName(placeholder));
 }
 
 QString sizeChoice(const QBLabelTemplate& labelSize)

@@ -35,10 +35,10 @@ namespace {
 constexpr int kCanvasColumnMinimumWidth = 400;
 constexpr int kSizePickerMaximumWidth = 300;
 constexpr int kProductionInfoWidth = 260;
-constexpr QSize kMinimumSheetSize(800, 500);
-constexpr QSize kPreferredSheetSize(1080, 700);
+constexpr QSize kDesignerMinimumSize(800, 500);
+constexpr QSize kDesignerPreferredSize(1080, 700);
 
-QFont captionFont()
+QFont designerCaptionFont()
 {
     return AppTheme::font(AppTheme::TextStyle::Caption);
 }
@@ -50,7 +50,7 @@ LabelDesignerView::LabelDesignerView(QBLabelDesign& design, ToastManager& toasts
     : QWidget(parent), m_model(new LabelDesignerModel(design, toasts, this)), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("labelDesigner"));
-    setMinimumSize(kMinimumSheetSize);
+    setMinimumSize(kDesignerMinimumSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -99,7 +99,7 @@ QDialog* LabelDesignerView::open(QWidget* parent, QBLabelDesign& design)
     designer->setDismiss([sheet] { sheet->close(); });
     if (parent) {
         const QSize room = parent->window()->size() - QSize(40, 40);
-        sheet->resize(kPreferredSheetSize.boundedTo(room).expandedTo(kMinimumSheetSize));
+        sheet->resize(kDesignerPreferredSize.boundedTo(room).expandedTo(kDesignerMinimumSize));
     }
     FormSheet::present(sheet, designer, designer->model().title());
     return sheet;
@@ -142,7 +142,7 @@ QLayout* LabelDesignerView::buildTopBar()
     production->setSpacing(4);
     m_production = new QCheckBox(tr("Production"), this);
     m_production->setObjectName(QStringLiteral("productionSwitch"));
-    m_production->setFont(captionFont());
+    m_production->setFont(designerCaptionFont());
     connect(m_production, &QCheckBox::clicked, m_model, &LabelDesignerModel::setProductionLabel);
     production->addWidget(m_production);
     m_info = new QToolButton(this);
@@ -167,12 +167,7 @@ QWidget* LabelDesignerView::buildPalette()
     auto* column = new QVBoxLayout(palette);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
-    QLabel* header = ThemedLabel::make(tr("ELEMENTS"), AppTheme::font(AppTheme::TextStyle::Caption2),
-                                       ThemedText::Level::Tertiary, palette);
-    QFont spaced = header->font();
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    header->setFont(spaced);
-    column->addWidget(header);
+    column->addWidget(ThemedLabel::panelHeader(tr("ELEMENTS"), palette));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -208,7 +203,7 @@ QWidget* LabelDesignerView::buildInspectorPane()
     m_hint = new QWidget(m_inspectorPages);
     auto* hintColumn = new QVBoxLayout(m_hint);
     hintColumn->addStretch(1);
-    QLabel* hint = ThemedLabel::make(tr("Select an element to edit its properties"), captionFont(),
+    QLabel* hint = ThemedLabel::make(tr("Select an element to edit its properties"), designerCaptionFont(),
                                      ThemedText::Level::Tertiary, m_hint);
     hint->setObjectName(QStringLiteral("inspectorHint"));
     hint->setAlignment(Qt::AlignCenter);
@@ -278,7 +273,7 @@ void LabelDesignerView::toggleProductionInfo()
                         "1\" \u00d7 0.5\" label."));
     }
     for (const QString& text : texts) {
-        QLabel* label = ThemedLabel::make(text, captionFont(), ThemedText::Level::Secondary, info);
+        QLabel* label = ThemedLabel::make(text, designerCaptionFont(), ThemedText::Level::Secondary, info);
         label->setWordWrap(true);
         column->addWidget(label);
     }

@@ -75,7 +75,8 @@ void LabelDesignsSettingsView::rebuildRows()
     m_pages->setCurrentIndex(designs.isEmpty() ? 0 : 1);
     for (QBLabelDesign* design : designs) {
         auto* row = new LabelDesignRow(*design, this);
-        connect(row->favoriteButton(), &QToolButton::clicked, this, [this, design] { m_model->toggleFavorite(*design); });
+        connect(row->favoriteButton(), &QToolButton::clicked, this,
+                [this, design] { m_model->toggleFavorite(*design); });
         connect(row->editButton(), &IconActionButton::clicked, this,
                 [this, design] { m_model->setShowingDesigner(design); });
         connect(row->duplicateButton(), &IconActionButton::clicked, this,
