@@ -10,8 +10,8 @@
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 LabelDesignerModel::LabelDesignerModel(QBLabelDesign& design, ToastManager& toasts, QObject* parent)
     : QObject(parent), m_design(design), m_context(*design.modelContext()), m_toasts(toasts)
 {

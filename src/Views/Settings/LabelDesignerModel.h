@@ -37,7 +37,6 @@ public:
 
     QBLabelDesign& design() const { return m_design; }
     ModelContext& context() const { return m_context; }
-    ToastManager& toasts() const { return m_toasts; }
     QString title() const;
     const QList<QBLabelTemplate*>& templates() const { return m_templates; }
     const QList<QBLabelImage*>& images() const { return m_images; }

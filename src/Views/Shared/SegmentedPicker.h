@@ -21,7 +21,6 @@ public:
     void setCurrentIndex(int index);
     int currentIndex() const;
     QToolButton* segment(int index) const { return m_segments.value(index); }
-    int count() const { return int(m_segments.size()); }
 
 Q_SIGNALS:
     void chosen(int index);
