@@ -201,12 +201,10 @@ TEST_F(CustomerCSVTest, AFailedImportSaysWhyAndStoresNothing)
     EXPECT_EQ(storedCount(), 0);
 }
 
-TEST_F(CustomerCSVTest, PrintWritesTheListedCustomersAndTheirCount)
+TEST_F(CustomerCSVTest, PrintWritesTheListedCustomersAndTheirCountAndTellsWhenNothingOpensIt)
 {
-    const QByteArray previousTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", dir.path().toUtf8());
     RecordingOpener opener;
-    DocumentOpener* previousOpener = DocumentOpener::replace(&opener);
+    const ScopedPrinting printing(dir.path(), opener);
     addCustomer(u"Ann"_s, u"Lee"_s);
     addCustomer(u"Bob"_s, u"Ray"_s);
     addCustomer(u"Cy"_s, u"Lee"_s);
@@ -222,7 +220,9 @@ TEST_F(CustomerCSVTest, PrintWritesTheListedCustomersAndTheirCount)
     EXPECT_TRUE(page.contains(u"<strong>Total Customers:</strong> 2"_s));
     EXPECT_LT(page.indexOf(u"Ann Lee"_s), page.indexOf(u"Cy Lee"_s));
     EXPECT_FALSE(page.contains(u"Bob"_s));
+    EXPECT_EQ(toast(), QString());
 
-    DocumentOpener::replace(previousOpener);
-    qputenv("TMPDIR", previousTmp);
+    opener.accepts = false;
+    view->printAction()->trigger();
+    EXPECT_EQ(toast(), u"Could not open the report: no application for HTML files. Saved as "_s + path + u'.');
 }

@@ -5,6 +5,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/PrintService.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -233,7 +234,7 @@ QString CustomerListModel::selectedCSV() const
 
 bool CustomerListModel::printList() const
 {
-    return PrintService::printHTML(PrintService::customerListHTML(m_filtered), QStringLiteral("Customer List"));
+    return PrintFeedback::print(PrintService::customerListHTML(m_filtered), QStringLiteral("Customer List"), m_toasts);
 }
 
 void CustomerListModel::attemptCustomerImport(CSVService::Table table)

@@ -89,8 +89,8 @@ public:
     QString listedCSV() const;
     QString selectedCSV() const;
     // Writes the listed customers as "Customer List" and opens it for
-    // printing; false when the page could not be written (it went to the
-    // clipboard instead).
+    // printing; when no application took it, a toast says where it went.
+    // True when it opened.
     bool printList() const;
 
     // The import of an opened file: "CSV file is empty." for a file without
