@@ -5,8 +5,8 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/PrintService.h"
 #include "Views/Navigation/DashboardNavigation.h"
-#include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/LiveQuery.h"
+#include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 
@@ -69,10 +69,9 @@ void CustomerListModel::reload(const QSet<PersistentIdentifier>& changed)
     kept.removeIf([this](const PersistentIdentifier& id) { return !m_textCache.contains(id); });
 
     // A customer that left the live list cannot stay presented.
-    const QSet<const QBCustomer*> live(m_allCustomers.cbegin(), m_allCustomers.cend());
     bool presentationLost = false;
     for (QBCustomer** held : {&m_selectedCustomer, &m_editingCustomer, &m_customerToDelete}) {
-        if (*held && !live.contains(*held)) {
+        if (*held && !m_textCache.contains((*held)->persistentModelID())) {
             *held = nullptr;
             presentationLost = true;
         }

@@ -103,10 +103,9 @@ public:
         } else if (index.column() == CustomerTableModel::Actions) {
             int x = inner.left();
             const int y = option.rect.center().y() - kCustomerIconSize / 2 + 1;
+            const QColor plain = option.state & QStyle::State_Selected ? ink : AppTheme::textSecondary().current();
             for (const QString& icon : CustomerTableView::actionIcons()) {
-                const QColor tint = icon == u"trash" ? AppTheme::danger()
-                    : option.state & QStyle::State_Selected ? ink
-                                                             : AppTheme::textSecondary().current();
+                const QColor tint = icon == u"trash" ? AppTheme::danger() : plain;
                 painter->drawPixmap(QRect(x, y, kCustomerIconSize, kCustomerIconSize),
                                     SymbolImage::pixmap(icon, tint, kCustomerIconSize, ratio));
                 x += kCustomerIconSize + kCustomerIconSpacing;
