@@ -1816,6 +1816,21 @@
     </message>
 </context>
 <context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>Der Bericht konnte nicht geöffnet werden: keine Anwendung für HTML-Dateien. Gespeichert unter %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1. Bericht in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1851,6 +1866,13 @@
     <message>
         <source>The request timed out.</source>
         <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>der temporäre Ordner ist nicht verwendbar</translation>
     </message>
 </context>
 <context>

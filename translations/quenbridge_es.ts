@@ -1816,6 +1816,21 @@
     </message>
 </context>
 <context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>No se pudo abrir el informe: no hay ninguna aplicación para archivos HTML. Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>No se pudo guardar el informe: %1. Informe copiado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>No se pudo guardar el informe: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1851,6 +1866,13 @@
     <message>
         <source>The request timed out.</source>
         <translation>La solicitud superó el tiempo de espera.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>no se puede usar la carpeta temporal</translation>
     </message>
 </context>
 <context>

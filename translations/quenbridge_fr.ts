@@ -1816,6 +1816,21 @@
     </message>
 </context>
 <context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>Impossible d’ouvrir le rapport : aucune application pour les fichiers HTML. Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>Impossible d’enregistrer le rapport : %1. Rapport copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>Impossible d’enregistrer le rapport : %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1851,6 +1866,13 @@
     <message>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>le dossier temporaire est inutilisable</translation>
     </message>
 </context>
 <context>

@@ -1816,6 +1816,21 @@
     </message>
 </context>
 <context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>Impossibile aprire il report: nessuna applicazione per i file HTML. Salvato come %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>Impossibile salvare il report: %1. Report copiato negli appunti.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>Impossibile salvare il report: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1851,6 +1866,13 @@
     <message>
         <source>The request timed out.</source>
         <translation>La richiesta è scaduta.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>la cartella temporanea non è utilizzabile</translation>
     </message>
 </context>
 <context>

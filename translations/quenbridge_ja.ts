@@ -1816,6 +1816,21 @@
     </message>
 </context>
 <context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>レポートを開けませんでした: HTML ファイルを開くアプリケーションがありません。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>レポートを保存できませんでした: %1。レポートをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>レポートを保存できませんでした: %1。</translation>
+    </message>
+</context>
+<context>
     <name>PrintQueueSheet</name>
     <message>
         <source>Print Queue</source>
@@ -1851,6 +1866,13 @@
     <message>
         <source>The request timed out.</source>
         <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>一時フォルダーを使用できません</translation>
     </message>
 </context>
 <context>
