@@ -1,9 +1,11 @@
+#include "Models/LabelLibraryDesigns.h"
 #include "Models/QBBusinessSettings.h"
 #include "Models/QBCategory.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBLabelDesign.h"
 #include "Models/QBLabelTemplate.h"
 #include "Models/QBSerializedUnit.h"
+#include "Models/TargetSize.h"
 #include "Platform/FixedClock.h"
 #include "Platform/ZintEncoder.h"
 #include "Services/LabelRenderService.h"
@@ -440,43 +442,70 @@ TEST(LabelPages, CodesImagesAndTheirFallbacks)
 }
 
 // Where barcodes and QR codes sit on the shop's labels: an element's share
-// of a label size, in inches as the label sizes are kept.
+// of a label size kept in inches.
 struct ElementOnLabel {
-    const char* where;
-    const char* labelWidth;
-    const char* labelHeight;
+    std::string where;
+    Decimal labelWidth;
+    Decimal labelHeight;
     double width;
     double height;
 };
 
+ElementOnLabel place(std::string where, const char* labelWidth, const char* labelHeight, double width,
+                     double height)
+{
+    return {std::move(where), *Decimal::fromString(QString::fromLatin1(labelWidth)),
+            *Decimal::fromString(QString::fromLatin1(labelHeight)), width, height};
+}
+
 // One element of the given type, size and value on its label, as the page
 // prints it.
-QString renderedElement(const ElementOnLabel& place, LabelElementType type, const QString& value,
+QString renderedElement(const ElementOnLabel& where, LabelElementType type, const QString& value,
                         std::optional<BarcodeFormat> format = std::nullopt)
 {
-    const auto size = labelSize(place.labelWidth, place.labelHeight);
-    return renderOne(size.get(), {LabelElement{.type = type, .width = place.width, .height = place.height,
-                                               .content = value, .barcodeFormat = format}});
+    QBLabelTemplate size(QStringLiteral("Size"), where.labelWidth, where.labelHeight, false);
+    return renderOne(&size, {LabelElement{.type = type, .width = where.width, .height = where.height,
+                                          .content = value, .barcodeFormat = format}});
+}
+
+// The elements of `type` in the label library's designs of a concept, on
+// each size the concept is laid out for.
+QList<ElementOnLabel> libraryElements(const QString& conceptName, LabelElementType type)
+{
+    QList<ElementOnLabel> found;
+    for (const LabelLibraryDesigns::Concept& design : LabelLibraryDesigns::concepts()) {
+        if (design.name != conceptName)
+            continue;
+        for (const QString& model : design.models) {
+            const TargetSize size = *targetSize(model);
+            const std::optional<QList<LabelElement>> elements = design.layoutFunc(model);
+            for (const LabelElement& element : *elements) {
+                if (element.type == type)
+                    found.append({QString(conceptName + u", " + model).toStdString(), size.widthInches, size.heightInches,
+                                  element.width, element.height});
+            }
+        }
+    }
+    return found;
 }
 
 // The serial numbers of the five production labels, were they printed as
-// barcodes, the barcodes of the label library's serial and price tags, and a
-// full-width one on the 4 x 6 in shipping label.
-const ElementOnLabel kBarcodeElements[] = {
-    {"Box Label serial, 30258", "2.125", "2.125", 0.9, 0.2},
-    {"Box Logo name, 30256", "4", "2.3125", 0.8, 0.25},
-    {"Serial Number (Dual), 30333", "1", "0.5", 0.9, 0.8},
-    {"Pedal Sign-Off serial, 30334", "2.25", "1.25", 0.9, 0.25},
-    {"Quality Control serial, 30334", "2.25", "1.25", 0.9, 0.2},
-    {"Serial Tag, 30334", "2.25", "1.25", 0.7, 0.2},
-    {"Serial Tag, 30252", "3.5", "1.125", 0.42, 0.35},
-    {"Price Tag, 30334", "2.25", "1.25", 0.54, 0.32},
-    {"Price Tag, 30336", "2.125", "1", 0.5, 0.3},
-    {"Price Tag, 30252", "3.5", "1.125", 0.42, 0.42},
-    {"Price Tag, 30258", "2.75", "2.125", 0.55, 0.22},
-    {"Price Tag, 30373", "2", "0.875", 0.92, 0.34},
-    {"4x6 Shipping, full width", "6", "4", 0.9, 0.2},
-};
+// barcodes, a full-width barcode on the 4 x 6 in shipping label, and the
+// barcodes of the label library's serial and price tags.
+QList<ElementOnLabel> barcodeElements()
+{
+    QList<ElementOnLabel> places{
+        place("Pedal Sign-Off serial, 30334", "2.25", "1.25", 0.9, 0.25),
+        place("Quality Control serial, 30334", "2.25", "1.25", 0.9, 0.2),
+        place("Box Label serial, 30258", "2.125", "2.125", 0.9, 0.2),
+        place("Box Logo name, 30256", "4", "2.3125", 0.8, 0.25),
+        place("Serial Number (Dual), 30333", "1", "0.5", 0.9, 0.8),
+        place("4x6 Shipping, full width", "6", "4", 0.9, 0.2),
+    };
+    places += libraryElements(QStringLiteral("Serial Tag"), LabelElementType::Barcode);
+    places += libraryElements(QStringLiteral("Price Tag"), LabelElementType::Barcode);
+    return places;
+}
 
 TEST(LabelBarcodesOnLabels, EveryCode128DrawnDecodesAndOneThatCannotFitPrintsItsText)
 {
@@ -496,10 +525,12 @@ TEST(LabelBarcodesOnLabels, EveryCode128DrawnDecodesAndOneThatCannotFitPrintsIts
     };
     int drawn = 0;
     int asText = 0;
-    for (const ElementOnLabel& place : kBarcodeElements) {
+    const QList<ElementOnLabel> places = barcodeElements();
+    ASSERT_EQ(places.size(), 6 + 2 + 5);
+    for (const ElementOnLabel& where : places) {
         for (const QString& value : values) {
-            SCOPED_TRACE(std::string(place.where) + ": " + value.toStdString());
-            const QString html = renderedElement(place, LabelElementType::Barcode, value);
+            SCOPED_TRACE(where.where + ": " + value.toStdString());
+            const QString html = renderedElement(where, LabelElementType::Barcode, value);
             const int modules = int(ZintEncoder::code128(value, 0)->size());
             const std::optional<QByteArray> png = pictureIn(html);
             if (!png) {
@@ -524,14 +555,18 @@ TEST(LabelBarcodesOnLabels, EveryCode128DrawnDecodesAndOneThatCannotFitPrintsIts
     EXPECT_GT(drawn, 100);
     EXPECT_GT(asText, 0);
     // A 14-character serial on a standard production label.
-    EXPECT_TRUE(pictureIn(renderedElement(kBarcodeElements[3], LabelElementType::Barcode, values.at(5))));
+    EXPECT_TRUE(pictureIn(renderedElement(places.first(), LabelElementType::Barcode, values.at(5))));
 }
 
 TEST(LabelBarcodesOnLabels, EveryQrCodeDrawnDecodesAndOneThatCannotFitPrintsItsText)
 {
-    // Boxes in points: the smallest a design uses and the library's QR codes.
-    const std::pair<double, double> boxes[] = {{24, 27}, {70.56, 27.54}, {54.72, 43.2}, {92.16, 43.29},
-                                               {118.8, 68.85}, {200, 200}};
+    // From the smallest box a design has, 24 x 27 pt, to a 200 pt square on
+    // a 6 x 4 in label, and the QR codes of the library's price tags.
+    QList<ElementOnLabel> places{place("24 x 27 pt", "6", "4", 24.0 / 432, 27.0 / 288),
+                                 place("40 x 30 pt", "6", "4", 40.0 / 432, 30.0 / 288),
+                                 place("200 pt square", "6", "4", 200.0 / 432, 200.0 / 288)};
+    places += libraryElements(QStringLiteral("Price Tag"), LabelElementType::QrCode);
+    ASSERT_EQ(places.size(), 3 + 2);
     QString list;
     for (int unit = 1; list.size() < 500; ++unit)
         list += QStringLiteral("SN-%1 ").arg(unit, 5, 10, QChar(u'0'));
@@ -543,11 +578,10 @@ TEST(LabelBarcodesOnLabels, EveryQrCodeDrawnDecodesAndOneThatCannotFitPrintsItsT
     };
     int drawn = 0;
     int asText = 0;
-    for (const auto& [width, height] : boxes) {
+    for (const ElementOnLabel& where : places) {
         for (const QString& value : values) {
-            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + " pt: " + value.left(40).toStdString());
-            const ElementOnLabel place{"", "6", "4", width / 432, height / 288};
-            const QString html = renderedElement(place, LabelElementType::QrCode, value);
+            SCOPED_TRACE(where.where + ": " + value.left(40).toStdString());
+            const QString html = renderedElement(where, LabelElementType::QrCode, value);
             const std::optional<QByteArray> png = pictureIn(html);
             if (!png) {
                 ++asText;
@@ -589,11 +623,11 @@ TEST(LabelBarcodesOnLabels, UpcAndEanWithRightCheckDigitsDecodeAndAWrongOnePrint
         {"036000291457", BarcodeFormat::UpcA, nullptr},
         {"4006381333932", BarcodeFormat::Ean13, nullptr},
     };
-    for (const ElementOnLabel& place : kBarcodeElements) {
+    for (const ElementOnLabel& where : barcodeElements()) {
         for (const Case& item : cases) {
-            SCOPED_TRACE(std::string(place.where) + ": " + item.value);
+            SCOPED_TRACE(where.where + ": " + item.value);
             const QString value = QString::fromLatin1(item.value);
-            const QString html = renderedElement(place, LabelElementType::Barcode, value, item.format);
+            const QString html = renderedElement(where, LabelElementType::Barcode, value, item.format);
             const std::optional<QByteArray> png = pictureIn(html);
             if (!item.read) {
                 EXPECT_FALSE(png);
