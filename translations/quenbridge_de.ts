@@ -64,6 +64,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2446,6 +2450,10 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Die Antwort des Druckservers ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
     </message>
 </context>
 <context>

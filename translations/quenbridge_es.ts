@@ -64,6 +64,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2446,6 +2450,10 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La solicitud superó el tiempo de espera.</translation>
     </message>
 </context>
 <context>

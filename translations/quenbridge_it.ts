@@ -64,6 +64,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2446,6 +2450,10 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Impossibile leggere la risposta del server di stampa: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La richiesta è scaduta.</translation>
     </message>
 </context>
 <context>
