@@ -10,6 +10,7 @@
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"
+#include "Views/Shared/FavoriteStarButton.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/LayoutRows.h"
 
