@@ -12,6 +12,7 @@
 #include "Views/Shared/LabelSizeOutline.h"
 #include "Views/Shared/ThemedLabel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr int kSizeFieldWidth = 80;
+// Characters a preset picker shows when closed; its list opens as wide as the longest preset.
+constexpr int kPresetPickerCharacters = 28;
 
 QComboBox* presetPicker(const QList<DymoLabelSize>& presets, const QString& accessibleName, QWidget* parent)
 {
@@ -34,6 +37,9 @@ QComboBox* presetPicker(const QList<DymoLabelSize>& presets, const QString& acce
     picker->addItem(AddLabelTemplateSheet::tr("Select a size..."));
     for (const DymoLabelSize& preset : presets)
         picker->addItem(preset.displayName());
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    picker->setMinimumContentsLength(kPresetPickerCharacters);
+    picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0));
     return picker;
 }
 
