@@ -1,15 +1,14 @@
 #include "Views/Settings/LabelTemplatesSettingsView.h"
 
 #include "Models/QBLabelTemplate.h"
-#include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
 #include "Views/Settings/AddLabelTemplateSheet.h"
 #include "Views/Settings/LabelTemplateRow.h"
 #include "Views/Settings/LabelTemplatesSettingsModel.h"
 #include "Views/Settings/RenameLabelTemplateSheet.h"
+#include "Views/Settings/SettingsListFrame.h"
 #include "Views/Shared/CaptionNotice.h"
 #include "Views/Shared/ConfirmationAlert.h"
-#include "Views/Shared/Divider.h"
 #include "Views/Shared/FavoriteStarButton.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/LayoutRows.h"
@@ -18,55 +17,24 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 LabelTemplatesSettingsView::LabelTemplatesSettingsView(ModelContext& context, ToastManager& toasts, QWidget* parent)
     : QWidget(parent), m_model(new LabelTemplatesSettingsModel(context, toasts, this)),
       m_loadDefaults(new QPushButton(tr("Load Defaults"), this)),
-      m_addTemplate(new QPushButton(tr("Add Template"), this)), m_pages(new QStackedWidget(this)),
-      m_rows(new QVBoxLayout)
+      m_addTemplate(new QPushButton(tr("Add Template"), this))
 {
     setObjectName(QStringLiteral("labelTemplatesSettings"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(24, 24, 24, 16);
-    header->addStretch(1);
-    m_loadDefaults->setAutoDefault(false);
-    header->addWidget(m_loadDefaults);
-    ProminentButtonStyle::apply(m_addTemplate, "plus");
-    m_addTemplate->setAutoDefault(false);
-    header->addWidget(m_addTemplate);
-    layout->addLayout(header);
-    layout->addWidget(new Divider(this));
-
     m_empty = new CaptionNotice(QString(), 0,
                                 {tr("No label templates configured."),
                                  tr("Click \"Load Defaults\" to add standard Dymo label sizes.")},
-                                m_pages);
-    auto* emptyPage = new QWidget(m_pages);
-    auto* emptyColumn = new QVBoxLayout(emptyPage);
-    emptyColumn->addWidget(m_empty);
-    emptyColumn->addStretch(1);
-    m_pages->addWidget(emptyPage);
-    auto* scroll = new QScrollArea(m_pages);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    list->setObjectName(QStringLiteral("labelTemplateList"));
-    list->setStyleSheet(
-        QStringLiteral("#labelTemplateList { background: %1; }").arg(AppTheme::background().current().name()));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(16, 8, 16, 8);
-    column->addLayout(m_rows);
-    column->addStretch(1);
-    scroll->setWidget(list);
-    m_pages->addWidget(scroll);
-    layout->addWidget(m_pages, 1);
+                                this);
+    m_frame = SettingsListFrame::build(this, m_empty, QStringLiteral("labelTemplateList"));
+    m_loadDefaults->setAutoDefault(false);
+    m_frame.actions->addWidget(m_loadDefaults);
+    ProminentButtonStyle::apply(m_addTemplate, "plus");
+    m_addTemplate->setAutoDefault(false);
+    m_frame.actions->addWidget(m_addTemplate);
 
     connect(m_loadDefaults, &QPushButton::clicked, m_model, &LabelTemplatesSettingsModel::loadDefaults);
     connect(m_addTemplate, &QPushButton::clicked, m_model, &LabelTemplatesSettingsModel::openAddForm);
@@ -78,10 +46,10 @@ LabelTemplatesSettingsView::LabelTemplatesSettingsView(ModelContext& context, To
 
 void LabelTemplatesSettingsView::rebuildRows()
 {
-    LayoutRows::clear(m_rows);
+    LayoutRows::clear(m_frame.rows);
     m_rowWidgets.clear();
     const QList<QBLabelTemplate*>& templates = m_model->templates();
-    m_pages->setCurrentIndex(templates.isEmpty() ? 0 : 1);
+    m_frame.showRows(!templates.isEmpty());
     for (QBLabelTemplate* labelSize : templates) {
         auto* row = new LabelTemplateRow(*labelSize, this);
         connect(row->favoriteButton(), &FavoriteStarButton::clicked, this,
@@ -90,7 +58,7 @@ void LabelTemplatesSettingsView::rebuildRows()
                 [this, labelSize] { m_model->startRenaming(labelSize); });
         connect(row->deleteButton(), &IconActionButton::clicked, this,
                 [this, labelSize] { m_model->setTemplateToDelete(labelSize); });
-        m_rows->addWidget(row);
+        m_frame.rows->addWidget(row);
         m_rowWidgets.append(row);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Settings/SettingsListFrame.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QList>
@@ -13,8 +14,6 @@ class ModelContext;
 class QDialog;
 class QMessageBox;
 class QPushButton;
-class QStackedWidget;
-class QVBoxLayout;
 
 // The shop's label sizes: "Load Defaults" and "Add Template" at the top
 // right, then one row per size (favourites first) or a note that there are
@@ -42,9 +41,8 @@ private:
     LabelTemplatesSettingsModel* m_model;
     QPushButton* m_loadDefaults;
     QPushButton* m_addTemplate;
-    QStackedWidget* m_pages;
     CaptionNotice* m_empty;
-    QVBoxLayout* m_rows;
+    SettingsListFrame m_frame;
     QList<LabelTemplateRow*> m_rowWidgets;
     QPointer<QDialog> m_addSheet;
     QPointer<QDialog> m_renameSheet;

@@ -6,9 +6,9 @@
 #include "Views/Settings/LabelDesignerView.h"
 #include "Views/Settings/ProductionLabelDefaultsModel.h"
 #include "Views/Settings/ProductionLabelRow.h"
+#include "Views/Settings/SettingsListFrame.h"
 #include "Views/Shared/CaptionNotice.h"
 #include "Views/Shared/ConfirmationAlert.h"
-#include "Views/Shared/Divider.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/LayoutRows.h"
 #include "Views/Shared/ThemedLabel.h"
@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,57 +29,25 @@ constexpr int kProductionNoticeSymbolSize = 32;
 ProductionLabelDefaultsView::ProductionLabelDefaultsView(ModelContext& context, ToastManager& toasts,
                                                          QWidget* parent)
     : QWidget(parent), m_model(new ProductionLabelDefaultsModel(context, toasts, this)),
-      m_loadDefaults(new QPushButton(tr("Load Defaults"), this)), m_pages(new QStackedWidget(this)),
-      m_rows(new QVBoxLayout)
+      m_loadDefaults(new QPushButton(tr("Load Defaults"), this))
 {
     setObjectName(QStringLiteral("productionLabelDefaults"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto* top = new QVBoxLayout;
-    top->setContentsMargins(24, 24, 24, 16);
-    top->setSpacing(16);
-    auto* header = new QHBoxLayout;
-    header->addStretch(1);
+    m_empty = new CaptionNotice(QStringLiteral("tag.fill"), kProductionNoticeSymbolSize,
+                                {tr("No production labels configured."),
+                                 tr("Click \"%1\" to create the standard set.").arg(m_loadDefaults->text())},
+                                this);
+    m_frame = SettingsListFrame::build(this, m_empty, QStringLiteral("productionLabelList"));
     m_loadDefaults->setAutoDefault(false);
     m_loadDefaults->setFont(AppTheme::captionAdaptive());
     m_loadDefaults->setIcon(SymbolImage::icon(QStringLiteral("arrow.clockwise"), AppTheme::textPrimary().current()));
-    header->addWidget(m_loadDefaults);
-    top->addLayout(header);
+    m_frame.actions->addWidget(m_loadDefaults);
     QLabel* about = ThemedLabel::make(tr("Production labels are automatically applied when serial numbers are "
                                          "added. Use placeholders like {{serial_number}} and {{product_name}} "
                                          "for dynamic content."),
                                       AppTheme::captionAdaptive(), ThemedText::Level::Tertiary, this);
     about->setObjectName(QStringLiteral("productionLabelsAbout"));
     about->setWordWrap(true);
-    top->addWidget(about);
-    layout->addLayout(top);
-    layout->addWidget(new Divider(this));
-
-    m_empty = new CaptionNotice(QStringLiteral("tag.fill"), kProductionNoticeSymbolSize,
-                                {tr("No production labels configured."),
-                                 tr("Click \"%1\" to create the standard set.").arg(m_loadDefaults->text())},
-                                m_pages);
-    auto* emptyPage = new QWidget(m_pages);
-    auto* emptyColumn = new QVBoxLayout(emptyPage);
-    emptyColumn->addWidget(m_empty);
-    emptyColumn->addStretch(1);
-    m_pages->addWidget(emptyPage);
-    auto* scroll = new QScrollArea(m_pages);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget(scroll);
-    list->setObjectName(QStringLiteral("productionLabelList"));
-    list->setStyleSheet(
-        QStringLiteral("#productionLabelList { background: %1; }").arg(AppTheme::background().current().name()));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(16, 8, 16, 8);
-    column->addLayout(m_rows);
-    column->addStretch(1);
-    scroll->setWidget(list);
-    m_pages->addWidget(scroll);
-    layout->addWidget(m_pages, 1);
+    m_frame.header->addWidget(about);
 
     connect(m_loadDefaults, &QPushButton::clicked, m_model, &ProductionLabelDefaultsModel::loadDefaults);
     connect(m_model, &ProductionLabelDefaultsModel::designsChanged, this, &ProductionLabelDefaultsView::rebuildRows);
@@ -92,17 +58,17 @@ ProductionLabelDefaultsView::ProductionLabelDefaultsView(ModelContext& context, 
 
 void ProductionLabelDefaultsView::rebuildRows()
 {
-    LayoutRows::clear(m_rows);
+    LayoutRows::clear(m_frame.rows);
     m_rowWidgets.clear();
     const QList<QBLabelDesign*>& designs = m_model->productionDesigns();
-    m_pages->setCurrentIndex(designs.isEmpty() ? 0 : 1);
+    m_frame.showRows(!designs.isEmpty());
     for (QBLabelDesign* design : designs) {
         auto* row = new ProductionLabelRow(*design, this);
         connect(row->editButton(), &IconActionButton::clicked, this,
                 [this, design] { m_model->setShowingDesigner(design); });
         connect(row->deleteButton(), &IconActionButton::clicked, this,
                 [this, design] { m_model->setDesignToDelete(design); });
-        m_rows->addWidget(row);
+        m_frame.rows->addWidget(row);
         m_rowWidgets.append(row);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Settings/SettingsListFrame.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QList>
@@ -13,8 +14,6 @@ class ProductionLabelRow;
 class QDialog;
 class QMessageBox;
 class QPushButton;
-class QStackedWidget;
-class QVBoxLayout;
 
 // The labels queued for every new serial number: "Load Defaults" at the top
 // right, a word on what these labels are, then one row per production design
@@ -40,9 +39,8 @@ private:
 
     ProductionLabelDefaultsModel* m_model;
     QPushButton* m_loadDefaults;
-    QStackedWidget* m_pages;
     CaptionNotice* m_empty;
-    QVBoxLayout* m_rows;
+    SettingsListFrame m_frame;
     QList<ProductionLabelRow*> m_rowWidgets;
     QPointer<QDialog> m_designerSheet;
     QPointer<QMessageBox> m_alert;

@@ -28,6 +28,7 @@ CaptionNotice::CaptionNotice(const QString& icon, int symbolSize, const QStringL
         column->addWidget(label);
         m_lines.append(label);
     }
+    column->addStretch(1);
 }
 
 void CaptionNotice::changeEvent(QEvent* event)

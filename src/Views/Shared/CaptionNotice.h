@@ -7,8 +7,8 @@
 class QLabel;
 
 // The quiet note a settings list shows while it is empty: an optional
-// symbol over lines of caption text in the faintest text colour, centred
-// across the width.
+// symbol over lines of caption text in the faintest text colour, at the top
+// and centred across the width.
 class CaptionNotice : public QWidget {
     Q_OBJECT
 
