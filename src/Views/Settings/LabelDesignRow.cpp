@@ -34,8 +34,8 @@ LabelDesignRow::LabelDesignRow(const QBLabelDesign& design, QWidget* parent)
     if (design.isProductionLabel()) {
         QFont tagFont = AppTheme::caption2Adaptive();
         tagFont.setWeight(QFont::Medium);
-        m_production = BadgeLabel::make(tr("Production"), tagFont, AppTheme::accent(), BadgeLabel::wash(AppTheme::accent()),
-                                        QMargins(8, 4, 8, 4), 4, this);
+        m_production = BadgeLabel::make(tr("Production"), tagFont, AppTheme::accent(),
+                                        BadgeLabel::wash(AppTheme::accent()), QMargins(8, 4, 8, 4), 4, this);
         m_production->setObjectName(QStringLiteral("productionTag"));
         title->addWidget(m_production);
     }

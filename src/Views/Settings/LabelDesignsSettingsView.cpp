@@ -17,8 +17,8 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 LabelDesignsSettingsView::LabelDesignsSettingsView(ModelContext& context, ToastManager& toasts, QWidget* parent)
     : QWidget(parent), m_model(new LabelDesignsSettingsModel(context, toasts, this)),
