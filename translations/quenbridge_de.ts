@@ -1775,6 +1775,14 @@
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>
@@ -2310,6 +2318,10 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Die Antwort des Druckservers ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
     </message>
 </context>
 <context>

@@ -1775,6 +1775,14 @@
         <source>Production</source>
         <translation>Producción</translation>
     </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>
@@ -2310,6 +2318,10 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La solicitud superó el tiempo de espera.</translation>
     </message>
 </context>
 <context>

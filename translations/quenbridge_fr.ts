@@ -1775,6 +1775,14 @@
         <source>Production</source>
         <translation>Production</translation>
     </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>
@@ -2310,6 +2318,10 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>La réponse du serveur d’impression est illisible : %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
     </message>
 </context>
 <context>

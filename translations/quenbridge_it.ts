@@ -1775,6 +1775,14 @@
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>
@@ -2310,6 +2318,10 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Impossibile leggere la risposta del server di stampa: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La richiesta è scaduta.</translation>
     </message>
 </context>
 <context>

@@ -1775,6 +1775,14 @@
         <source>Production</source>
         <translation>製造</translation>
     </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>
@@ -2310,6 +2318,10 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>プリントサーバの応答を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>リクエストがタイムアウトしました。</translation>
     </message>
 </context>
 <context>
