@@ -1775,14 +1775,6 @@
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Aus Favoriten entfernen</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Zu Favoriten hinzufügen</translation>
-    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>

@@ -1775,14 +1775,6 @@
         <source>Production</source>
         <translation>Producción</translation>
     </message>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Quitar de favoritos</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Añadir a favoritos</translation>
-    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>

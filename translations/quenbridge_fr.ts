@@ -1775,14 +1775,6 @@
         <source>Production</source>
         <translation>Production</translation>
     </message>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Retirer des favoris</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Ajouter aux favoris</translation>
-    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>

@@ -1775,14 +1775,6 @@
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Rimuovi dai preferiti</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Aggiungi ai preferiti</translation>
-    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>

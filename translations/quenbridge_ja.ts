@@ -1775,14 +1775,6 @@
         <source>Production</source>
         <translation>製造</translation>
     </message>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>お気に入りから削除</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>お気に入りに追加</translation>
-    </message>
 </context>
 <context>
     <name>LabelDesignerInspector</name>
