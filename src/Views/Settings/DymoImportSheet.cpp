@@ -81,6 +81,8 @@ DymoImportSheet::DymoImportSheet(DymoImportModel& model, LabelDesignsSettingsMod
 QDialog* DymoImportSheet::present(QWidget* parent, DymoImportModel& model, LabelDesignsSettingsModel& screen)
 {
     QDialog* sheet = FormSheet::create(parent, QStringLiteral("dymoImportSheet"));
+    // Room for the size note that choosing another size adds, without scrolling.
+    sheet->resize(kPreferredSize);
     FormSheet::present(sheet, new DymoImportSheet(model, screen, sheet), tr("Import .dymo Label"));
     return sheet;
 }

@@ -20,6 +20,7 @@ class DymoImportSheet : public QWidget {
 
 public:
     static constexpr QSize kMinimumSize{450, 350};
+    static constexpr QSize kPreferredSize{540, 480};
 
     DymoImportSheet(DymoImportModel& model, LabelDesignsSettingsModel& screen, QWidget* parent = nullptr);
 
