@@ -1,0 +1,249 @@
+#include "Views/Shared/LabelPreviewView.h"
+
+#include "Models/LabelElement.h"
+#include "Models/QBLabelDesign.h"
+#include "Models/QBLabelImage.h"
+#include "Models/QBLabelTemplate.h"
+#include "Platform/PictureDecoder.h"
+#include "Platform/Store/ModelContext.h"
+#include "Theme/AppTheme.h"
+#include "Theme/SymbolImage.h"
+#include "Views/Shared/LabelPreviewGeometry.h"
+#include "Views/Shared/LiveQuery.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kOutlineRadius = 2;
+
+// Centres a picture in the box, as large as fits with its proportions kept.
+QRectF previewFittedRect(const QSizeF& picture, const QRectF& box)
+{
+    QRectF target(QPointF(), picture.scaled(box.size(), Qt::KeepAspectRatio));
+    target.moveCenter(box.center());
+    return target;
+}
+
+void drawPreviewSymbol(QPainter& painter, const QString& name, const QColor& color, const QRectF& box)
+{
+    const double side = std::min(box.width(), box.height());
+    if (side < 1)
+        return;
+    const QPixmap symbol =
+        SymbolImage::pixmap(name, color, int(std::floor(side)), painter.device()->devicePixelRatioF());
+    painter.drawPixmap(previewFittedRect(symbol.deviceIndependentSize(), box), symbol, QRectF(symbol.rect()));
+}
+
+QFont previewTextFont(const LabelElement& element, double scale, const QPaintDevice& device)
+{
+    QFont font = QApplication::font();
+    // The size is in points at 72 to the inch: device-independent pixels.
+    font.setPointSizeF(LabelPreviewGeometry::fontSize(element.fontSize, scale) * 72.0 / device.logicalDpiY());
+    font.setWeight(element.isBold() ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+}
+
+LabelPreviewView::LabelPreviewView(QBLabelDesign* design, const Fields& resolvedFields, double maxWidth,
+                                   double maxHeight, QWidget* parent)
+    : QWidget(parent), m_design(nullptr), m_fields(resolvedFields), m_maxWidth(maxWidth), m_maxHeight(maxHeight)
+{
+    setObjectName(QStringLiteral("labelPreview"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setDesign(design);
+}
+
+void LabelPreviewView::setDesign(QBLabelDesign* design)
+{
+    if (m_design == design && design)
+        return;
+    m_design = design;
+    watch(design ? design->modelContext() : nullptr);
+    updateGeometry();
+    update();
+}
+
+void LabelPreviewView::setResolvedFields(const Fields& fields)
+{
+    if (m_fields == fields)
+        return;
+    m_fields = fields;
+    update();
+}
+
+void LabelPreviewView::watch(ModelContext* context)
+{
+    if (m_context == context)
+        return;
+    if (m_context)
+        disconnect(m_context, nullptr, this, nullptr);
+    m_context = context;
+    if (m_context)
+        connect(m_context, &ModelContext::objectsDidChange, this, &LabelPreviewView::onObjectsChanged);
+    reloadImages();
+}
+
+void LabelPreviewView::onObjectsChanged(const ChangeSet& changes)
+{
+    if (changes.touches(QBLabelImage::entity()))
+        reloadImages();
+    if (changes.touches(QBLabelDesign::entity()) || changes.touches(QBLabelTemplate::entity())) {
+        updateGeometry();
+        update();
+    }
+}
+
+void LabelPreviewView::reloadImages()
+{
+    m_images = m_context ? LiveQuery::read<QBLabelImage>(*m_context, {SortField::ascendingBy(QBLabelImage::Name)})
+                         : QList<QBLabelImage*>();
+    m_pictures.clear();
+    update();
+}
+
+std::optional<QSizeF> LabelPreviewView::drawnSize() const
+{
+    const QBLabelTemplate* size = m_design ? m_design->labelTemplate() : nullptr;
+    if (!size)
+        return std::nullopt;
+    return LabelPreviewGeometry::drawnSize(size->sizeInPoints(), scale());
+}
+
+double LabelPreviewView::scale() const
+{
+    const QBLabelTemplate* size = m_design ? m_design->labelTemplate() : nullptr;
+    return size ? LabelPreviewGeometry::scale(size->sizeInPoints(), m_maxWidth, m_maxHeight) : 1;
+}
+
+QString LabelPreviewView::displayedText(const LabelElement& element, const Fields& fields)
+{
+    const QString text = LabelRenderService::substitute(element.content.value_or(QString()), fields);
+    return text.isEmpty() ? QStringLiteral("Text") : text;
+}
+
+QString LabelPreviewView::noTemplateText() const
+{
+    return tr("No template");
+}
+
+QSize LabelPreviewView::sizeHint() const
+{
+    if (!m_design)
+        return {0, 0};
+    if (const std::optional<QSizeF> size = drawnSize())
+        return {int(std::ceil(size->width())), int(std::ceil(size->height()))};
+    return QFontMetrics(AppTheme::captionAdaptive()).size(Qt::TextSingleLine, noTemplateText());
+}
+
+void LabelPreviewView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        updateGeometry();
+}
+
+void LabelPreviewView::paintEvent(QPaintEvent*)
+{
+    if (!m_design)
+        return;
+    QPainter painter(this);
+    const QBLabelTemplate* size = m_design->labelTemplate();
+    if (!size) {
+        painter.setFont(AppTheme::captionAdaptive());
+        painter.setPen(AppTheme::textTertiary().current());
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, noTemplateText());
+        return;
+    }
+    paintLabel(painter, size->sizeInPoints(), scale());
+}
+
+void LabelPreviewView::paintLabel(QPainter& painter, const QSizeF& label, double scale)
+{
+    const QRectF card(QPointF(), LabelPreviewGeometry::drawnSize(label, scale));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.save();
+    painter.setClipRect(card);
+    // White in either appearance: it is the label stock.
+    painter.fillRect(card, Qt::white);
+    for (const LabelElement& element : m_design->elements()) {
+        painter.save();
+        paintElement(painter, element, LabelPreviewGeometry::elementBox(element, label, scale), scale);
+        painter.restore();
+    }
+    painter.restore();
+    painter.setPen(QPen(AppTheme::border().current(), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kOutlineRadius, kOutlineRadius);
+}
+
+void LabelPreviewView::paintElement(QPainter& painter, const LabelElement& element, const QRectF& box, double scale)
+{
+    switch (element.type) {
+    case LabelElementType::Text: {
+        const QFont font = previewTextFont(element, scale, *painter.device());
+        const QString text = displayedText(element, m_fields);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const QSizeF block =
+            QFontMetricsF(font, painter.device()).boundingRect(QRectF(0, 0, box.width(), 1e6), flags, text).size();
+        QRectF blockBox(QPointF(), block);
+        blockBox.moveCenter(box.center());
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(blockBox, flags, text);
+        break;
+    }
+    case LabelElementType::Barcode:
+        for (const QRectF& bar : LabelPreviewGeometry::barcodeBars(box))
+            painter.fillRect(bar, Qt::black);
+        break;
+    case LabelElementType::QrCode:
+        drawPreviewSymbol(painter, QStringLiteral("qrcode"), Qt::black, box);
+        break;
+    case LabelElementType::Image:
+        paintImage(painter, element.imageId, box);
+        break;
+    case LabelElementType::Line:
+        painter.fillRect(QRectF(box.left(), box.center().y() - 0.5, box.width(), 1), Qt::black);
+        break;
+    case LabelElementType::Rectangle:
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        break;
+    }
+}
+
+void LabelPreviewView::paintImage(QPainter& painter, const std::optional<QString>& imageId, const QRectF& box)
+{
+    const std::optional<QImage> picture = imageId ? pictureFor(*imageId) : std::nullopt;
+    if (!picture) {
+        drawPreviewSymbol(painter, QStringLiteral("photo"), Qt::gray, box);
+        return;
+    }
+    // Bytes that are no picture leave the element empty.
+    if (!picture->isNull())
+        painter.drawImage(previewFittedRect(picture->size(), box), *picture);
+}
+
+std::optional<QImage> LabelPreviewView::pictureFor(const QString& imageId)
+{
+    if (const auto found = m_pictures.constFind(imageId); found != m_pictures.cend())
+        return *found;
+    const auto record = std::find_if(m_images.cbegin(), m_images.cend(),
+                                     [&](const QBLabelImage* image) { return image->idText() == imageId; });
+    if (record == m_images.cend())
+        return std::nullopt;
+    const QImage picture = PictureDecoder::decode((*record)->imageData()).value_or(QImage());
+    m_pictures.insert(imageId, picture);
+    return picture;
+}
