@@ -111,6 +111,8 @@ QDialog* ManualLabelEntryView::present(QWidget* parent, ModelContext& context, P
                                        ToastManager& toasts)
 {
     QDialog* sheet = FormSheet::create(parent, QStringLiteral("manualLabelSheet"));
+    // Tall enough to show the preview without scrolling.
+    sheet->resize(kMinimumSize.width() + 40, 620);
     FormSheet::present(sheet, new ManualLabelEntryView(context, printQueue, toasts, sheet), tr("Manual Label"));
     return sheet;
 }

@@ -14,6 +14,8 @@ PrintQueueSheet::PrintQueueSheet(ModelContext& context, PrintQueueService& print
     setObjectName(QStringLiteral("printQueueSheet"));
     setWindowTitle(tr("Print Queue"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // Room for a few printer groups and the preview panel below them.
+    resize(kMinimumWidth + 120, kMinimumHeight + 180);
 
     auto* buttons = new QDialogButtonBox(this);
     m_done = buttons->addButton(tr("Done"), QDialogButtonBox::AcceptRole);

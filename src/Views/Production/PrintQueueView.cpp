@@ -12,6 +12,7 @@
 #include "Views/Production/PrintQueueRows.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/LabelPreviewView.h"
+#include "Views/Shared/RoundedBox.h"
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QDialog>
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -31,22 +31,6 @@ constexpr int kEmptySymbolSize = 32;
 constexpr int kPanelPadding = 8;
 constexpr int kPanelRadius = 8;
 constexpr int kPanelTextSpacing = 4;
-
-// The raised, rounded panel under the list that previews the selected entry.
-class PrintQueuePreviewPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(AppTheme::surfaceElevated().resolved(*this));
-        painter.drawRoundedRect(QRectF(rect()), kPanelRadius, kPanelRadius);
-    }
-};
 
 }
 
@@ -149,7 +133,8 @@ QWidget* PrintQueueView::buildPreviewPanel()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kQueueSpacing);
     column->addWidget(new Divider(m_previewSection));
-    m_previewPanel = new PrintQueuePreviewPanel(m_previewSection);
+    m_previewPanel = new RoundedBox([](const QWidget& panel) { return AppTheme::surfaceElevated().resolved(panel); },
+                                    kPanelRadius, m_previewSection);
     m_previewPanel->setObjectName(QStringLiteral("printQueuePreview"));
     auto* row = new QHBoxLayout(m_previewPanel);
     row->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);

@@ -1,18 +1,16 @@
 #include "Views/Settings/LabelCanvasPainter.h"
 
 #include "Theme/AppTheme.h"
-#include "Theme/SymbolImage.h"
 #include "Views/Settings/LabelDesignerSamples.h"
 #include "Views/Settings/LabelPictureCache.h"
+#include "Views/Shared/LabelStandIns.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -21,24 +19,6 @@ using LabelCanvasGeometry::Canvas;
 // The stand-in of a barcode: twelve bars a point apart, every third one wide.
 constexpr std::array<double, 12> kStandInBarWidths{2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
 constexpr double kStandInBarGap = 1;
-
-void drawCanvasPixmap(QPainter& painter, const QPixmap& pixmap, const QRectF& box)
-{
-    const QSizeF size = pixmap.deviceIndependentSize();
-    QRectF target(QPointF(), size);
-    target.moveCenter(box.center());
-    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
-}
-
-void drawCanvasSymbol(QPainter& painter, const QString& name, const QColor& color, const QRectF& box)
-{
-    const double side = std::min(box.width(), box.height());
-    if (side < 1)
-        return;
-    const QPixmap symbol =
-        SymbolImage::pixmap(name, color, int(std::floor(side)), painter.device()->devicePixelRatioF());
-    drawCanvasPixmap(painter, symbol, box);
-}
 
 // Lines wrap at the box's width; the block of lines sits in the middle of the
 // box and its lines follow the element's alignment.
@@ -74,9 +54,9 @@ void drawCanvasImage(QPainter& painter, const LabelElement& element, const QRect
 {
     const QPixmap picture = pictures.fitted(element.imageId, box.size(), painter.device()->devicePixelRatioF());
     if (picture.isNull())
-        drawCanvasSymbol(painter, QStringLiteral("photo"), Qt::gray, box);
+        LabelStandIns::drawSymbol(painter, QStringLiteral("photo"), Qt::gray, box);
     else
-        drawCanvasPixmap(painter, picture, box);
+        LabelStandIns::drawCentred(painter, picture, box);
 }
 
 void drawCanvasContent(QPainter& painter, const LabelElement& element, const QRectF& box, const Canvas& canvas,
@@ -90,18 +70,16 @@ void drawCanvasContent(QPainter& painter, const LabelElement& element, const QRe
         drawCanvasBarcodeStandIn(painter, box);
         break;
     case LabelElementType::QrCode:
-        drawCanvasSymbol(painter, QStringLiteral("qrcode"), Qt::black, box);
+        LabelStandIns::drawSymbol(painter, QStringLiteral("qrcode"), Qt::black, box);
         break;
     case LabelElementType::Image:
         drawCanvasImage(painter, element, box, pictures);
         break;
     case LabelElementType::Line:
-        painter.fillRect(QRectF(box.left(), box.center().y() - 0.5, box.width(), 1), Qt::black);
+        LabelStandIns::drawLine(painter, box);
         break;
     case LabelElementType::Rectangle:
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        LabelStandIns::drawOutline(painter, box);
         break;
     }
 }

@@ -7,15 +7,14 @@
 #include "Platform/PictureDecoder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Theme/AppTheme.h"
-#include "Theme/SymbolImage.h"
 #include "Views/Shared/LabelPreviewGeometry.h"
+#include "Views/Shared/LabelStandIns.h"
 #include "Views/Shared/LiveQuery.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -30,16 +29,6 @@ QRectF previewFittedRect(const QSizeF& picture, const QRectF& box)
     QRectF target(QPointF(), picture.scaled(box.size(), Qt::KeepAspectRatio));
     target.moveCenter(box.center());
     return target;
-}
-
-void drawPreviewSymbol(QPainter& painter, const QString& name, const QColor& color, const QRectF& box)
-{
-    const double side = std::min(box.width(), box.height());
-    if (side < 1)
-        return;
-    const QPixmap symbol =
-        SymbolImage::pixmap(name, color, int(std::floor(side)), painter.device()->devicePixelRatioF());
-    painter.drawPixmap(previewFittedRect(symbol.deviceIndependentSize(), box), symbol, QRectF(symbol.rect()));
 }
 
 QFont previewTextFont(const LabelElement& element, double scale, const QPaintDevice& device)
@@ -207,18 +196,16 @@ void LabelPreviewView::paintElement(QPainter& painter, const LabelElement& eleme
             painter.fillRect(bar, Qt::black);
         break;
     case LabelElementType::QrCode:
-        drawPreviewSymbol(painter, QStringLiteral("qrcode"), Qt::black, box);
+        LabelStandIns::drawSymbol(painter, QStringLiteral("qrcode"), Qt::black, box);
         break;
     case LabelElementType::Image:
         paintImage(painter, element.imageId, box);
         break;
     case LabelElementType::Line:
-        painter.fillRect(QRectF(box.left(), box.center().y() - 0.5, box.width(), 1), Qt::black);
+        LabelStandIns::drawLine(painter, box);
         break;
     case LabelElementType::Rectangle:
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        LabelStandIns::drawOutline(painter, box);
         break;
     }
 }
@@ -227,7 +214,7 @@ void LabelPreviewView::paintImage(QPainter& painter, const std::optional<QString
 {
     const std::optional<QImage> picture = imageId ? pictureFor(*imageId) : std::nullopt;
     if (!picture) {
-        drawPreviewSymbol(painter, QStringLiteral("photo"), Qt::gray, box);
+        LabelStandIns::drawSymbol(painter, QStringLiteral("photo"), Qt::gray, box);
         return;
     }
     // Bytes that are no picture leave the element empty.

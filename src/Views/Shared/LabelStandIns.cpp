@@ -1,0 +1,44 @@
+#include "Views/Shared/LabelStandIns.h"
+
+#include "Theme/SymbolImage.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace LabelStandIns {
+
+void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& box)
+{
+    QRectF target(QPointF(), pixmap.deviceIndependentSize());
+    target.moveCenter(box.center());
+    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+}
+
+void drawSymbol(QPainter& painter, const QString& name, const QColor& color, const QRectF& box)
+{
+    const double side = std::min(box.width(), box.height());
+    if (side < 1)
+        return;
+    drawCentred(painter,
+                SymbolImage::pixmap(name, color, int(std::floor(side)), painter.device()->devicePixelRatioF()), box);
+}
+
+void drawLine(QPainter& painter, const QRectF& box)
+{
+    painter.fillRect(QRectF(box.left(), box.center().y() - 0.5, box.width(), 1), Qt::black);
+}
+
+void drawOutline(QPainter& painter, const QRectF& box)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.restore();
+}
+
+}
