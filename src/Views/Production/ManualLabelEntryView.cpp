@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -76,7 +75,6 @@ ManualLabelEntryView::ManualLabelEntryView(ModelContext& context, PrintQueueServ
     m_date = new QDateEdit(valuesBox);
     m_date->setObjectName(QStringLiteral("manualLabelDate"));
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     m_date->setDate(m_model->mfgDay());
     m_dateLabel = new QLabel(tr("Mfg Date"), valuesBox);
     valuesForm->addRow(tr("Serial Number"), m_serial);
