@@ -148,11 +148,15 @@ TEST_F(PrintQueueViewTest, WithNothingPendingTheEmptyStateShowsAndClearPrintedOn
 TEST_F(PrintQueueViewTest, PrintAllOnALocalGroupHandsOneDocumentWithItsPicturesOverAndTheGroupLeaves)
 {
     auto* picture = context().create<QBLabelImage>(u"Logo"_s, TestPictures::encoded(20, 10, "png", Qt::red));
+    auto* gone = context().create<QBLabelImage>(u"Old Logo"_s, TestPictures::encoded(20, 10, "png", Qt::blue));
+    gone->setSyncStatusRaw(u"deleted"_s);
     ASSERT_TRUE(context().save());
     const LabelElement logo{.type = LabelElementType::Image, .width = 0.5, .height = 0.5, .imageId = picture->idText()};
+    LabelElement oldLogo = logo;
+    oldLogo.imageId = gone->idText();
     QBLabelDesign* tag = design(u"Logo Tag"_s, {logo});
     entry(std::nullopt, tag);
-    entry(u"Unassigned"_s, tag);
+    entry(u"Unassigned"_s, design(u"Old Tag"_s, {oldLogo}));
     QBPrintQueueEntry* other = entry(u"server:abc:Zebra"_s, tag);
     open();
 
@@ -162,8 +166,9 @@ TEST_F(PrintQueueViewTest, PrintAllOnALocalGroupHandsOneDocumentWithItsPicturesO
     QFile document(opener.opened.first().toLocalFile());
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(document.readAll());
-    EXPECT_TRUE(html.contains(u"data:image/"_s));
-    EXPECT_FALSE(html.contains(u"[Image]"_s));
+    // The live picture goes along; the deleted one prints as its placeholder.
+    EXPECT_EQ(html.count(u"data:image/"_s), 1);
+    EXPECT_EQ(html.count(u"[Image]"_s), 1);
     EXPECT_EQ(toast(), u"Printing 2 labels"_s);
     ASSERT_TRUE(waitUntil([&] { return model().groups().size() == 1; }));
     EXPECT_EQ(model().groups().first().entries, QList<QBPrintQueueEntry*>{other});

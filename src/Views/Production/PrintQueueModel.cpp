@@ -7,12 +7,12 @@
 #include "Models/QBSerializedUnit.h"
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
-#include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 
 #include <QHash>
+#include <QSet>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -21,12 +21,25 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPrintQueueScreen, "com.marrowindgear.quenbridge.PrintQueueView", QtWarningMsg)
 
-// Label pictures by the id image elements name them with.
-LabelRenderService::Images queueLabelPictures(ModelContext& context)
+// The pictures the entries' designs show, by the id their image elements
+// name them with; a deleted image is left out and prints as a placeholder.
+LabelRenderService::Images queueLabelPictures(ModelContext& context, const QList<QBPrintQueueEntry*>& entries)
 {
     LabelRenderService::Images pictures;
-    for (const QBLabelImage* image : LiveQuery::read<QBLabelImage>(context))
-        pictures.insert(image->idText(), image->imageData());
+    QSet<const QBLabelDesign*> seen;
+    for (const QBPrintQueueEntry* entry : entries) {
+        const QBLabelDesign* design = entry->labelDesign();
+        if (!design || seen.contains(design))
+            continue;
+        seen.insert(design);
+        for (const LabelElement& element : design->elements()) {
+            if (!element.imageId || pictures.contains(*element.imageId))
+                continue;
+            const QBLabelImage* image = QBLabelImage::fromIdText(context, *element.imageId);
+            if (image && image->syncStatus() != SyncStatus::Deleted)
+                pictures.insert(*element.imageId, image->imageData());
+        }
+    }
     return pictures;
 }
 
@@ -143,7 +156,7 @@ void PrintQueueModel::printEntry(QBPrintQueueEntry* entry)
 
 void PrintQueueModel::print(const QList<QBPrintQueueEntry*>& entries, bool announce)
 {
-    const PrintQueueService::Handover handover = m_printQueue.printEntries(entries, queueLabelPictures(m_context));
+    const PrintQueueService::Handover handover = m_printQueue.printEntries(entries, queueLabelPictures(m_context, entries));
     if (!handover.documentReached()) {
         PrintFeedback::report(*handover.document, m_toasts, PrintFeedback::Document::Labels);
         return;

@@ -136,8 +136,10 @@ QSize LabelPreviewView::sizeHint() const
 void LabelPreviewView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
         updateGeometry();
+        update();
+    }
 }
 
 void LabelPreviewView::paintEvent(QPaintEvent*)
