@@ -1,12 +1,10 @@
 #include "GuiTestSupport.h"
-#include "RecordingOpener.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
 #include "Models/QBLabelDesign.h"
 #include "Models/QBLabelTemplate.h"
 #include "Models/QBPrintQueueEntry.h"
-#include "Models/QBPrinterAssignment.h"
 #include "Platform/Decimal.h"
 #include "Platform/LocaleFormatter.h"
 #include "Views/Production/ManualLabelEntryView.h"

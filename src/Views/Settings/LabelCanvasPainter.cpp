@@ -5,8 +5,6 @@
 #include "Views/Settings/LabelPictureCache.h"
 #include "Views/Shared/LabelStandIns.h"
 
-#include <QApplication>
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -27,15 +25,8 @@ void drawCanvasText(QPainter& painter, const LabelElement& element, const QRectF
     QString text = LabelDesignerSamples::resolvePlaceholders(element.content.value_or(QString()));
     if (text.isEmpty())
         text = QStringLiteral("Text");
-    const QFont font = LabelCanvasPainter::textFont(element, scale, *painter.device());
-    const int flags = int(element.horizontalAlignment()) | Qt::AlignTop | Qt::TextWordWrap;
-    const QSizeF block =
-        QFontMetricsF(font, painter.device()).boundingRect(QRectF(0, 0, box.width(), 1e6), flags, text).size();
-    QRectF blockBox(QPointF(), block);
-    blockBox.moveCenter(box.center());
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(blockBox, flags, text);
+    LabelStandIns::drawText(painter, text, LabelCanvasPainter::textFont(element, scale, *painter.device()),
+                            element.horizontalAlignment(), box);
 }
 
 void drawCanvasBarcodeStandIn(QPainter& painter, const QRectF& box)
@@ -95,11 +86,7 @@ QColor selectionColor()
 
 QFont textFont(const LabelElement& element, double scale, const QPaintDevice& device)
 {
-    QFont font = QApplication::font();
-    const double pixels = LabelCanvasGeometry::textSize(element.fontSize, scale);
-    font.setPointSizeF(pixels * 72.0 / device.logicalDpiY());
-    font.setWeight(element.isBold() ? QFont::Bold : QFont::Normal);
-    return font;
+    return LabelStandIns::textFont(element, LabelCanvasGeometry::textSize(element.fontSize, scale), device);
 }
 
 void paint(QPainter& painter, const QList<LabelElement>& elements, const Canvas& canvas, std::optional<QUuid> selected,

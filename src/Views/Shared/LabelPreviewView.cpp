@@ -11,9 +11,7 @@
 #include "Views/Shared/LabelStandIns.h"
 #include "Views/Shared/LiveQuery.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -29,15 +27,6 @@ QRectF previewFittedRect(const QSizeF& picture, const QRectF& box)
     QRectF target(QPointF(), picture.scaled(box.size(), Qt::KeepAspectRatio));
     target.moveCenter(box.center());
     return target;
-}
-
-QFont previewTextFont(const LabelElement& element, double scale, const QPaintDevice& device)
-{
-    QFont font = QApplication::font();
-    // The size is in points at 72 to the inch: device-independent pixels.
-    font.setPointSizeF(LabelPreviewGeometry::fontSize(element.fontSize, scale) * 72.0 / device.logicalDpiY());
-    font.setWeight(element.isBold() ? QFont::Bold : QFont::Normal);
-    return font;
 }
 
 }
@@ -180,19 +169,13 @@ void LabelPreviewView::paintLabel(QPainter& painter, const QSizeF& label, double
 void LabelPreviewView::paintElement(QPainter& painter, const LabelElement& element, const QRectF& box, double scale)
 {
     switch (element.type) {
-    case LabelElementType::Text: {
-        const QFont font = previewTextFont(element, scale, *painter.device());
-        const QString text = displayedText(element, m_fields);
-        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        const QSizeF block =
-            QFontMetricsF(font, painter.device()).boundingRect(QRectF(0, 0, box.width(), 1e6), flags, text).size();
-        QRectF blockBox(QPointF(), block);
-        blockBox.moveCenter(box.center());
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(blockBox, flags, text);
+    case LabelElementType::Text:
+        // Alignment is not applied: every block of lines sits in the middle.
+        LabelStandIns::drawText(painter, displayedText(element, m_fields),
+                                LabelStandIns::textFont(element, LabelPreviewGeometry::fontSize(element.fontSize, scale),
+                                                        *painter.device()),
+                                Qt::AlignLeft, box);
         break;
-    }
     case LabelElementType::Barcode:
         for (const QRectF& bar : LabelPreviewGeometry::barcodeBars(box))
             painter.fillRect(bar, Qt::black);

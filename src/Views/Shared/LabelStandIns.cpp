@@ -1,7 +1,10 @@
 #include "Views/Shared/LabelStandIns.h"
 
+#include "Models/LabelElement.h"
 #include "Theme/SymbolImage.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -10,6 +13,26 @@
 #include <cmath>
 
 namespace LabelStandIns {
+
+QFont textFont(const LabelElement& element, double size, const QPaintDevice& device)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(size * 72.0 / device.logicalDpiY());
+    font.setWeight(element.isBold() ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+void drawText(QPainter& painter, const QString& text, const QFont& font, Qt::Alignment lines, const QRectF& box)
+{
+    const int flags = int(lines) | Qt::AlignTop | Qt::TextWordWrap;
+    const QSizeF block =
+        QFontMetricsF(font, painter.device()).boundingRect(QRectF(0, 0, box.width(), 1e6), flags, text).size();
+    QRectF blockBox(QPointF(), block);
+    blockBox.moveCenter(box.center());
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(blockBox, flags, text);
+}
 
 void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& box)
 {

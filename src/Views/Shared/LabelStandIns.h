@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
+struct LabelElement;
+class QPaintDevice;
 class QPainter;
 class QPixmap;
 
@@ -12,6 +15,12 @@ class QPixmap;
 // rectangles, each in the box the element is drawn in.
 namespace LabelStandIns {
 
+// The system font of a text element at `size` points, taken as
+// device-independent pixels on `device`, bold only for the weight "bold".
+QFont textFont(const LabelElement& element, double size, const QPaintDevice& device);
+// The text in black, its lines wrapped at the box's width and aligned as
+// `lines` says, the block of lines centred on the box.
+void drawText(QPainter& painter, const QString& text, const QFont& font, Qt::Alignment lines, const QRectF& box);
 // The pixmap at its own size, centred on the box.
 void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& box);
 // The named symbol as large as fits the box, centred; nothing in a box
