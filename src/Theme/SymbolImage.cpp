@@ -5,7 +5,6 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <array>
 
 // The bundle sits in a static library: its registration has to be called
 // explicitly, and from the global namespace.
@@ -17,7 +16,7 @@ static void registerSymbolResources()
 namespace {
 
 // Every symbol name in use, each drawn by "<name>.svg" of the bundle.
-constexpr std::array<QStringView, 103> kSymbols{
+constexpr QStringView kSymbols[]{
     // Sidebar destinations and its sync status bar
     u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
     u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
@@ -61,6 +60,8 @@ constexpr std::array<QStringView, 103> kSymbols{
     u"forward.fill",
     // Customer detail
     u"phone",
+    // Production labels
+    u"tag.fill",
     // Drawn for any name not above
     u"questionmark.square.dashed",
 };
@@ -82,7 +83,7 @@ QString resourcePath(const QString& name)
 
 bool SymbolImage::contains(const QString& name)
 {
-    return std::find(kSymbols.begin(), kSymbols.end(), QStringView(name)) != kSymbols.end();
+    return std::find(std::begin(kSymbols), std::end(kSymbols), QStringView(name)) != std::end(kSymbols);
 }
 
 QStringList SymbolImage::names()
