@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2011,14 +2007,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>Quitar de favoritos</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Añadir a favoritos</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
@@ -2656,10 +2644,6 @@
     <message>
         <source>Done</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La cola de impresión no está disponible en esta versión.</translation>
     </message>
 </context>
 <context>
