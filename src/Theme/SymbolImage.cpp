@@ -56,6 +56,8 @@ constexpr QStringView kSymbols[]{
     // Label designs and the label designer
     u"star", u"star.fill", u"rectangle.dashed", u"square.and.pencil", u"info.circle", u"qrcode", u"textformat",
     u"line.diagonal", u"rectangle", u"text.alignleft", u"text.aligncenter", u"text.alignright",
+    // The print queue
+    u"forward.fill",
     // Customer detail
     u"phone",
     // Production labels
