@@ -2710,6 +2710,45 @@
     </message>
 </context>
 <context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Wareneinsatz-Bericht</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Sync-Protokoll</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>

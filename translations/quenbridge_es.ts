@@ -2710,6 +2710,45 @@
     </message>
 </context>
 <context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Listas de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de costo de ventas</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro de sincronización</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>

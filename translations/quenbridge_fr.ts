@@ -2710,6 +2710,45 @@
     </message>
 </context>
 <context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Rapport du coût des ventes</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Journal de synchronisation</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>

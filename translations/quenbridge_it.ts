@@ -2710,6 +2710,45 @@
     </message>
 </context>
 <context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Report costo del venduto</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>

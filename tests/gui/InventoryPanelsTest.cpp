@@ -8,6 +8,7 @@
 #include "Models/SyncStatus.h"
 #include "Platform/UserDefaults.h"
 #include "Services/SyncManager.h"
+#include "Services/TranslationManager.h"
 #include "Views/Inventory/FloatingDetailPanel.h"
 #include "Views/Inventory/FloatingFormPanel.h"
 #include "Views/Inventory/ImportSourceBadge.h"
@@ -32,6 +33,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -236,6 +239,32 @@ TEST_F(InventoryPanelsTest, PanelsDragCloseOnTheBackdropAndReopenCentred)
     screen.model().setSelectedItem(item);
     ASSERT_NE(screen.detailPanel(), nullptr);
     EXPECT_EQ(screen.detailPanel()->card()->pos(), centred);
+}
+
+TEST_F(InventoryPanelsTest, TheFormPanelWidensToItsRowsInTheLanguageShown)
+{
+    TranslationManager translations;
+    translations.setLanguage(AppLanguage::German);
+    InventoryListView& screen = open();
+    screen.resize(980, 760);
+    screen.model().openAddForm(false);
+    FloatingFormPanel* panel = screen.addFormPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* sections = panel->findChild<QScrollArea*>(u"formSections"_s);
+    ASSERT_NE(sections, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_GE(panel->card()->width(), 560);
+    EXPECT_EQ(panel->card()->height(), 700);
+    EXPECT_LE(panel->card()->width(), screen.width());
+    EXPECT_FALSE(sections->horizontalScrollBar()->isVisible());
+    for (const char* name : {"generateSku", "generateBarcode", "quantity", "reorderQuantity"}) {
+        auto* control = panel->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        const QRect shown(control->mapTo(sections->viewport(), QPoint()), control->size());
+        EXPECT_LE(shown.right(), sections->viewport()->width()) << name << " is whole";
+    }
+    translations.setLanguage(AppLanguage::English);
+    AppLanguages::setting().remove();
 }
 
 TEST_F(InventoryPanelsTest, EscapeClosesTheDetailPanelOnly)

@@ -51,6 +51,14 @@ QRect InventoryTableDelegate::checkboxRect(const QRect& cell)
     return centredSquare(cell, cell.left() + kCellPadding, kCheckboxSize);
 }
 
+QRect InventoryTableDelegate::nameTextRect(const QRect& cell, bool thumbnails)
+{
+    int left = checkboxRect(cell).right() + 1 + kSpacing;
+    if (thumbnails)
+        left += kThumbnailSize + kSpacing;
+    return QRect(left, cell.top(), cell.right() - kCellPadding - left, cell.height());
+}
+
 QRect InventoryTableDelegate::actionRect(const QRect& cell, Action action)
 {
     const int left = cell.left() + kCellPadding + int(action) * (kActionSize + kActionSpacing + 2);
@@ -112,12 +120,10 @@ void InventoryTableDelegate::paintName(QPainter& painter, const QStyleOptionView
     const bool checked = m_hooks.isChecked && m_hooks.isChecked(&item);
     drawSymbol(painter, box, checked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
                checked ? AppTheme::accent() : textColor(option, AppTheme::textTertiary()), kCheckboxSize, ratio);
-    int left = box.right() + 1 + kSpacing;
-    if (m_hooks.showsThumbnails && m_hooks.showsThumbnails()) {
-        paintThumbnail(painter, centredSquare(option.rect, left, kThumbnailSize), item, ratio);
-        left += kThumbnailSize + kSpacing;
-    }
-    const QRect text(left, option.rect.top(), option.rect.right() - kCellPadding - left, option.rect.height());
+    const bool thumbnails = m_hooks.showsThumbnails && m_hooks.showsThumbnails();
+    if (thumbnails)
+        paintThumbnail(painter, centredSquare(option.rect, box.right() + 1 + kSpacing, kThumbnailSize), item, ratio);
+    const QRect text = nameTextRect(option.rect, thumbnails);
     painter.setPen(textColor(option, AppTheme::textPrimary()));
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                      option.fontMetrics.elidedText(item.name(), Qt::ElideRight, text.width()));
