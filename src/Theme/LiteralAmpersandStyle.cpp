@@ -8,13 +8,19 @@ namespace {
 constexpr int kMnemonicFlags = Qt::TextShowMnemonic | Qt::TextHideMnemonic;
 
 // What the widgets measured without the dropped "&" characters: the width
-// they lack now that every "&" is drawn.
+// they lack now that those are drawn.
 int ampersandShortfall(const QFontMetrics& metrics, const QString& text)
 {
     if (!text.contains(u'&'))
         return 0;
     const QString line = text.section(u'\t', 0, 0);
-    return qMax(0, metrics.horizontalAdvance(line) - metrics.size(Qt::TextShowMnemonic, line).width());
+    return qMax(0, metrics.size(Qt::TextShowMnemonic, LiteralAmpersandStyle::escaped(line)).width()
+                       - metrics.size(Qt::TextShowMnemonic, line).width());
+}
+
+bool ampersandMarksAKey(QChar next)
+{
+    return next.unicode() < 128 && next.isLetterOrNumber();
 }
 
 // The text of the options that carry a title the widget measured as a mnemonic text.
@@ -42,8 +48,25 @@ LiteralAmpersandStyle::LiteralAmpersandStyle(QStyle* base)
 
 QString LiteralAmpersandStyle::escaped(const QString& text)
 {
-    QString doubled = text;
-    return doubled.replace(u'&', QStringLiteral("&&"));
+    if (!text.contains(u'&'))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (text[i] != u'&') {
+            shown += text[i];
+        } else if (next == u'&') {
+            // Already a drawn "&".
+            shown += QStringLiteral("&&");
+            ++i;
+        } else if (ampersandMarksAKey(next)) {
+            shown += u'&';
+        } else {
+            shown += QStringLiteral("&&");
+        }
+    }
+    return shown;
 }
 
 void LiteralAmpersandStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
@@ -58,7 +81,8 @@ void LiteralAmpersandStyle::drawControl(ControlElement element, const QStyleOpti
 {
     // Menu entries are drawn straight as mnemonic texts, not through drawItemText.
     if (element == CE_MenuItem) {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option); item && item->text.contains(u'&')) {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (item && item->text.contains(u'&')) {
             QStyleOptionMenuItem literal(*item);
             literal.text = escaped(item->text);
             QProxyStyle::drawControl(element, &literal, painter, widget);

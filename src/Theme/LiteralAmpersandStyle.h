@@ -3,11 +3,13 @@
 #include <QProxyStyle>
 
 // The application's style: Fusion (the style that honours the theme's
-// palette), except that an "&" in a title shows as itself. Qt reads "&" in
-// the text of buttons, group boxes, tabs and menu entries as the mark of a
+// palette), except that an "&" used as a word shows as itself. Qt reads "&"
+// in the text of buttons, group boxes, tabs and menu entries as the mark of a
 // keyboard mnemonic: it drops the character and underlines the next one, so
-// "Quantity & Pricing" would read "Quantity _Pricing". This application uses
-// no mnemonics, and its texts (in every language) use "&" as a word.
+// "Quantity & Pricing" would read "Quantity _Pricing". This application
+// marks no mnemonics, and its texts (in every language) use "&" as a word.
+// Qt's own dialogs do mark them ("&Open", "File &name:"), always right before
+// a letter or digit; such a mark keeps working, any other "&" is drawn.
 class LiteralAmpersandStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -15,7 +17,8 @@ public:
     // Without a base style, Fusion.
     explicit LiteralAmpersandStyle(QStyle* base = nullptr);
 
-    // The text that a mnemonic-reading painter shows as `text` itself.
+    // `text` with every "&" that marks no key doubled, so that a
+    // mnemonic-reading painter shows it.
     static QString escaped(const QString& text);
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,

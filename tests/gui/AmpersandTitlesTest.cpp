@@ -166,12 +166,31 @@ TEST_F(AmpersandTitlesTest, EveryScreenShowsTheAmpersandsOfItsTitlesInEveryLangu
     }
 }
 
-TEST_F(AmpersandTitlesTest, MenuEntriesShowTheirAmpersands)
+TEST_F(AmpersandTitlesTest, MenuEntriesShowTheirAmpersandsWhileQtsOwnKeyMarksStillWork)
 {
     // No screen's menu holds an "&" in English; menu entries take a path of their own.
     QMenu menu;
     menu.addAction(u"Backup & Restore"_s);
+    menu.addAction(u"&Open"_s);
     menu.addAction(u"Print\tCtrl+P"_s);
     menu.resize(menu.sizeHint());
-    EXPECT_EQ(PaintedText::of(&menu).join(u'|'), u"Backup & Restore|Ctrl+P|Print"_s);
+    // The underlined key letter is a run of its own.
+    EXPECT_EQ(PaintedText::of(&menu).join(u'|'), u"Backup & Restore|O|pen|Ctrl+P|Print"_s);
+}
+
+TEST(LiteralAmpersandStyle, DrawsEveryAmpersandThatMarksNoKey)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Quantity & Pricing"_s, u"Quantity && Pricing"_s},
+        {u"Ends with &"_s, u"Ends with &&"_s},
+        {u"規約&条件"_s, u"規約&&条件"_s},
+        {u"A && B"_s, u"A && B"_s},
+        // Qt's own dialogs mark keys right before a letter or digit.
+        {u"&Open"_s, u"&Open"_s},
+        {u"File &name:"_s, u"File &name:"_s},
+        {u"開く(&O)"_s, u"開く(&O)"_s},
+        {u"No ampersand"_s, u"No ampersand"_s},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(LiteralAmpersandStyle::escaped(text), shown) << text.toStdString();
 }

@@ -9,6 +9,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/SyncManager.h"
 #include "Services/TranslationManager.h"
+#include "Theme/AppTheme.h"
 #include "Views/Inventory/FloatingDetailPanel.h"
 #include "Views/Inventory/FloatingFormPanel.h"
 #include "Views/Inventory/ImportSourceBadge.h"
@@ -474,6 +475,9 @@ TEST_F(InventoryPanelsTest, AClickOnAQuantityOpensTheEditorOverTheCell)
     EXPECT_EQ(editor->field()->text(), u"12"_s);
     EXPECT_EQ(editor->field()->placeholderText(), u"Quantity"_s);
     EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
+    const QImage popover = editor->grab().toImage();
+    EXPECT_EQ(popover.pixelColor(0, popover.height() / 2), AppTheme::border().resolved(*editor)) << "its own edge";
+    EXPECT_EQ(popover.pixelColor(4, 4), AppTheme::surface().resolved(*editor)) << "its own background";
     ASSERT_TRUE(waitUntil([&] { return editor->field()->selectedText() == u"12"_s; })) << "typing replaces it";
     QTest::keyClicks(editor->field(), u"15"_s);
     QTest::keyClick(editor->field(), Qt::Key_Return);

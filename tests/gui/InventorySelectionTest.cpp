@@ -134,11 +134,16 @@ TEST_F(InventorySelectionTest, AChangeOfKindOrLinkMovesItemsAtTheNextMoment)
     };
     ASSERT_EQ(names(), (QStringList{u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Imported"_s}));
 
-    auto edit = bulkEdit({alpha, beta});
-    edit->state().applyIsComponent = true;
-    edit->state().isComponent = true;
-    ASSERT_TRUE(edit->applyChanges());
-    QCoreApplication::processEvents();
+    list.toggleChecked(alpha->persistentModelID());
+    list.toggleChecked(beta->persistentModelID());
+    list.editSelection();
+    auto* sheet = qobject_cast<BulkEditInventoryView*>(screen.sheet());
+    ASSERT_NE(sheet, nullptr);
+    sheet->model().state().applyIsComponent = true;
+    sheet->model().state().isComponent = true;
+    ASSERT_TRUE(sheet->model().applyChanges());
+    EXPECT_EQ(names(), (QStringList{u"Gamma"_s, u"Imported"_s})) << "the products left at the end of the bulk edit";
+    EXPECT_TRUE(list.checkedItemIDs().isEmpty());
     screen.tabButton(int(InventoryTab::Components))->click();
     EXPECT_EQ(names(), (QStringList{u"Alpha"_s, u"Beta"_s}));
     screen.tabButton(int(InventoryTab::Products))->click();

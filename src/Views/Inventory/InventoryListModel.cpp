@@ -325,6 +325,14 @@ void InventoryListModel::clearBulkSelection()
     Q_EMIT checkedItemIDsChanged();
 }
 
+void InventoryListModel::bulkEditCompleted()
+{
+    clearBulkSelection();
+    // Its save is told to the list only when the loop turns: split from the items as they are now.
+    m_splitStale = true;
+    recomputeFilteredItems();
+}
+
 QString InventoryListModel::selectionCountText() const
 {
     QString text = tr("%1 selected").arg(m_checkedItemIDs.size());

@@ -92,6 +92,9 @@ public:
     // Unmarks everything and empties the table's own selection as well, so
     // the next Ctrl+click starts from nothing.
     void clearBulkSelection();
+    // The bulk edit saved: nothing stays marked, and the list is worked out
+    // afresh, so items whose kind it changed leave the tab they left at once.
+    void bulkEditCompleted();
     // The selection bar: "N selected", with " (all)" once every match is marked.
     QString selectionCountText() const;
     // "Deselect All" once every match is marked, else "Select All (n)" for the page.

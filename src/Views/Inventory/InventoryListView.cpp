@@ -491,7 +491,7 @@ void InventoryListView::showSheet()
     case SheetKind::BulkAddItems: m_sheet = new BulkAddItemsView(context, this, toasts); break;
     case SheetKind::BulkEdit:
         m_sheet = new BulkEditInventoryView(context, m_model->checkedItemIDs(),
-                                            [model = m_model] { model->clearBulkSelection(); }, this,
+                                            [model = m_model] { model->bulkEditCompleted(); }, this,
                                             m_model->services());
         break;
     case SheetKind::ColumnMapping:
