@@ -10,26 +10,26 @@ ColumnScrollArea::ColumnScrollArea(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
 }
 
-int ColumnScrollArea::columnWidth(QSize (QWidget::*hint)() const) const
+int ColumnScrollArea::columnMinimumWidth() const
 {
     const QWidget* column = widget();
     if (!column)
         return 0;
     // Room for the vertical scroll bar, so that its coming never squeezes the column.
-    return (column->*hint)().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return column->minimumSizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 QSize ColumnScrollArea::minimumSizeHint() const
 {
     QSize hint = QScrollArea::minimumSizeHint();
-    hint.setWidth(qMax(hint.width(), columnWidth(&QWidget::minimumSizeHint)));
+    hint.setWidth(qMax(hint.width(), columnMinimumWidth()));
     return hint;
 }
 
 QSize ColumnScrollArea::sizeHint() const
 {
     QSize hint = QScrollArea::sizeHint();
-    hint.setWidth(qMax(hint.width(), columnWidth(&QWidget::minimumSizeHint)));
+    hint.setWidth(qMax(hint.width(), columnMinimumWidth()));
     return hint;
 }
 

@@ -22,5 +22,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int columnWidth(QSize (QWidget::*hint)() const) const;
+    int columnMinimumWidth() const;
 };
