@@ -2212,6 +2212,10 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Die Antwort des Druckservers ist nicht lesbar: %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>

@@ -2212,6 +2212,10 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La solicitud superó el tiempo de espera.</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>

@@ -2212,6 +2212,10 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>La réponse du serveur d’impression est illisible : %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>

@@ -2212,6 +2212,10 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Impossibile leggere la risposta del server di stampa: %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La richiesta è scaduta.</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>

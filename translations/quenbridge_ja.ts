@@ -2212,6 +2212,10 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>プリントサーバの応答を読み取れませんでした: %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>リクエストがタイムアウトしました。</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>
