@@ -32,9 +32,12 @@ void SegmentedStyle::apply(const QList<QAbstractButton*>& segments)
         QAbstractButton* segment = segments[i];
         segment->setCheckable(true);
         segment->setCursor(Qt::PointingHandCursor);
-        const QString position = i == 0 ? QStringLiteral("first")
-            : i == segments.size() - 1  ? QStringLiteral("last")
-                                        : QStringLiteral("middle");
+        const bool first = i == 0;
+        const bool last = i == segments.size() - 1;
+        const QString position = first && last ? QStringLiteral("only")
+            : first                            ? QStringLiteral("first")
+            : last                             ? QStringLiteral("last")
+                                               : QStringLiteral("middle");
         StyleProperty::set(segment, kSegmentProperty, position);
     }
 }
@@ -45,7 +48,7 @@ QString SegmentedStyle::styleRules(ColorScheme scheme)
     const QColor accent = AppTheme::accent();
     QString rules;
     rules += segmentRule(segmentSelector(""),
-                         QStringLiteral("background-color: %1; color: %2; border: 1px solid %3; padding: 4px 12px;")
+                         QStringLiteral("background-color: %1; color: %2; border: 1px solid %3; padding: 3px 8px;")
                              .arg(color(AppTheme::surfaceElevated().resolved(scheme)),
                                   color(AppTheme::textPrimary().resolved(scheme)),
                                   color(AppTheme::border().resolved(scheme))));
@@ -56,6 +59,7 @@ QString SegmentedStyle::styleRules(ColorScheme scheme)
     rules += segmentRule(segmentSelector("", "last"),
                          QStringLiteral("border-left: none; border-top-right-radius: 6px; "
                                         "border-bottom-right-radius: 6px;"));
+    rules += segmentRule(segmentSelector("", "only"), QStringLiteral("border-radius: 6px;"));
     rules += segmentRule(segmentSelector(":hover:!checked"),
                          QStringLiteral("background-color: %1;").arg(color(AppTheme::surface().resolved(scheme))));
     rules += segmentRule(segmentSelector(":checked"),
