@@ -84,13 +84,13 @@ TEST_F(LanguageTest, AnAreaIsTitledAsItsSidebarRowAndBothAreTranslated)
     AppLanguages::setting().setValue(QStringLiteral("fr"));
     translations.install();
     TempStore store;
-    std::unique_ptr<QWidget> screen(AreaScreens::customers(store.context()));
+    std::unique_ptr<QWidget> screen(AreaScreens::billOfMaterials(store.context()));
     auto* area = qobject_cast<AreaPlaceholderView*>(screen.get());
     ASSERT_TRUE(area);
-    EXPECT_EQ(area->title(), u"Clients");
-    EXPECT_EQ(area->title(), SidebarDestinations::title(SidebarDestination::Customers));
-    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Clients");
-    EXPECT_TRUE(area->findChild<QLabel*>(QStringLiteral("emptyStateMessage"))->text().startsWith(u"Les personnes"));
+    EXPECT_EQ(area->title(), u"Nomenclatures");
+    EXPECT_EQ(area->title(), SidebarDestinations::title(SidebarDestination::Bom));
+    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Nomenclatures");
+    EXPECT_TRUE(area->findChild<QLabel*>(QStringLiteral("emptyStateMessage"))->text().startsWith(u"Les composants"));
 }
 
 TEST_F(LanguageTest, TheSidebarReadsInTheChosenLanguage)
