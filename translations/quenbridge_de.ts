@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Größe wählen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Vordefinierte Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Dymo-Etiketten</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Andere Etiketten</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Vorlagendetails</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Breite (Zoll)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Höhe (Zoll)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Etikettenvorlage hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +118,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1260,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -2231,6 +2301,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Integriert</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>„%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Standards laden</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Keine Etikettenvorlagen eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Klicken Sie auf „Standards laden“, um die üblichen Dymo-Etikettengrößen hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2642,6 +2753,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Alle Standards sind bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 Produktionsetikett(en) erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Standards laden</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Produktionsetiketten werden automatisch angewendet, wenn Seriennummern hinzugefügt werden. Verwenden Sie Platzhalter wie {{serial_number}} und {{product_name}} für veränderliche Inhalte.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Keine Produktionsetiketten eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Klicken Sie auf „%1“, um den Standardsatz zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Etikettendesign löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doppelt</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3389,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3314,6 +3497,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>Etiketten &amp; Druck</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Etikettenvorlagen</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Produktionsetiketten</translation>
     </message>
 </context>
 <context>

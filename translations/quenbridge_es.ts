@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Seleccione un tamaño...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Tamaño de etiqueta predefinido</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Etiquetas Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Otras etiquetas</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Detalles de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Ancho (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Alto (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Añadir plantilla de etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +118,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1260,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -2231,6 +2301,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrada</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Eliminar «%1»? Esta acción no se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Cargar predeterminados</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>No hay plantillas de etiqueta configuradas.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Haga clic en «Cargar predeterminados» para añadir los tamaños de etiqueta Dymo estándar.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Eliminar plantilla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2642,6 +2753,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Conecta primero Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que desea eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Ya existen todos los predeterminados</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 etiqueta(s) de producción creada(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Cargar predeterminados</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Las etiquetas de producción se aplican automáticamente al añadir números de serie. Use marcadores como {{serial_number}} y {{product_name}} para el contenido dinámico.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>No hay etiquetas de producción configuradas.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Haga clic en «%1» para crear el conjunto estándar.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Eliminar diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doble</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3389,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Cambiar nombre de la plantilla</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3314,6 +3497,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>Etiquetas e impresión</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Plantillas de etiqueta</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Etiquetas de producción</translation>
     </message>
 </context>
 <context>

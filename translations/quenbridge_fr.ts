@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Choisir une taille…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Taille d’étiquette prédéfinie</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Étiquettes Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Autres étiquettes</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Détails du modèle</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Largeur (pouces)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Hauteur (pouces)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Ajouter un gabarit d’étiquette</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +118,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1260,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -2231,6 +2301,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Ajouter un gabarit</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Aucun gabarit d’étiquette configuré.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Cliquez sur « Charger les valeurs par défaut » pour ajouter les tailles d’étiquettes Dymo standard.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le gabarit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2642,6 +2753,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Connectez d&apos;abord Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Toutes les valeurs par défaut existent déjà</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 étiquette(s) de production créée(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Les étiquettes de production sont appliquées automatiquement à l’ajout de numéros de série. Utilisez des variables comme {{serial_number}} et {{product_name}} pour le contenu dynamique.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Aucune étiquette de production configurée.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Cliquez sur « %1 » pour créer le jeu standard.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Supprimer le modèle d’étiquette</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Double</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3389,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Renommer le gabarit</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3314,6 +3497,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>Étiquettes et impression</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Gabarits d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Étiquettes de production</translation>
     </message>
 </context>
 <context>

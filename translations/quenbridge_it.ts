@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Seleziona un formato...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Formato etichetta predefinito</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Etichette Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Altre etichette</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Formato personalizzato</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Dettagli del modello</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Larghezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Altezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Aggiungi modello di etichetta</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +118,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1260,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -2231,6 +2301,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Eliminare «%1»? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Carica predefiniti</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Aggiungi modello</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Nessun modello di etichetta configurato.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Fai clic su «Carica predefiniti» per aggiungere i formati di etichetta Dymo standard.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Elimina modello</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2642,6 +2753,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Collega prima Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Tutti i predefiniti esistono già</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 etichetta/e di produzione create</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Carica predefiniti</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Le etichette di produzione vengono applicate automaticamente quando si aggiungono numeri di serie. Usa segnaposto come {{serial_number}} e {{product_name}} per i contenuti dinamici.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Nessuna etichetta di produzione configurata.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Fai clic su «%1» per creare il set standard.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Elimina design di etichetta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doppia</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3389,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Rinomina modello</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3314,6 +3497,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>Etichette e stampa</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Modelli di etichetta</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Etichette di produzione</translation>
     </message>
 </context>
 <context>

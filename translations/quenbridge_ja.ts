@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>サイズを選択...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>ラベルサイズのプリセット</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Dymo ラベル</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>その他のラベル</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>カスタムサイズ</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>テンプレートの詳細</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>幅（インチ）</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>高さ（インチ）</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>ラベルテンプレートを追加</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +118,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1260,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -2231,6 +2301,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>組み込み</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>「%1」を削除しますか？この操作は元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>デフォルトを読み込む</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>テンプレートを追加</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>ラベルテンプレートが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>「デフォルトを読み込む」をクリックすると標準の Dymo ラベルサイズが追加されます。</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>テンプレートを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2642,6 +2753,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>デフォルトはすべて作成済みです</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>製造ラベルを %1 件作成しました</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>デフォルトを読み込む</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>製造ラベルはシリアル番号の追加時に自動で適用されます。可変の内容には {{serial_number}} や {{product_name}} などのプレースホルダーを使います。</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>製造ラベルが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>「%1」をクリックすると標準セットが作成されます。</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>ラベルデザインを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>デュアル</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3389,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>テンプレート名を変更</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3314,6 +3497,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>ラベルと印刷</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>ラベルテンプレート</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>製造ラベル</translation>
     </message>
 </context>
 <context>
