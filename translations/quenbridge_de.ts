@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2010,14 +2006,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Aus Favoriten entfernen</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Zu Favoriten hinzufügen</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>Produktion</translation>

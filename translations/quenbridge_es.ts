@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2010,14 +2006,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Quitar de favoritos</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Añadir a favoritos</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>Producción</translation>

@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2010,14 +2006,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Retirer des favoris</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Ajouter aux favoris</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>Production</translation>

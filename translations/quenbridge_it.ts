@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2010,14 +2006,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Rimuovi dai preferiti</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Aggiungi ai preferiti</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>Produzione</translation>

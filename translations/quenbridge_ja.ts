@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2010,14 +2006,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>お気に入りから削除</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>お気に入りに追加</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>製造</translation>
