@@ -2645,6 +2645,10 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -3649,6 +3653,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Wählen Sie einen Bereich aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Wareneinsatz-Bericht</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Sync-Protokoll</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -2645,6 +2645,10 @@
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -3649,6 +3653,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Elija una sección de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Listas de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de costo de ventas</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro de sincronización</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>

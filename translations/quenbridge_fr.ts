@@ -2645,6 +2645,10 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -3649,6 +3653,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Choisissez une section dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Rapport du coût des ventes</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Journal de synchronisation</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>

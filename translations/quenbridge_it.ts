@@ -2645,6 +2645,10 @@
         <source>Done</source>
         <translation>Fine</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -3649,6 +3653,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Scegli una sezione dall’elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Report costo del venduto</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>

@@ -2645,6 +2645,10 @@
         <source>Done</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -3649,6 +3653,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>同期ログ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
