@@ -2433,6 +2433,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>テンプレートなし</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2522,6 +2529,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>保存すると、この %1 品目はローカル品目の数量・単価・販売価格を受け取ります。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>ラベルをキューに追加しました</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>キューに追加</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>製造ラベルのデザインがありません。設定 → ラベルデザインで作成してください。</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>ラベルの値</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>製造日を含める</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>デザインを選択...</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2725,59 @@
         <source>Could not save the report: %1.</source>
         <translation>レポートを保存できませんでした: %1。</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>ラベルを開けませんでした: HTML ファイルを開くアプリケーションがありません。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>ラベルを保存できませんでした: %1。ラベルをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>ラベルを保存できませんでした: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>%1 枚のラベルを印刷中</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>印刷済みの項目を消去しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 枚のラベル</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>印刷済み</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2670,6 +2792,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>印刷キュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>キューにラベルはありません</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>シリアル番号を追加するとラベルが自動で作成されます。手動ラベルを追加することもできます。</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>印刷済みを消去 (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>シリアル: %1</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3797,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>同期ログ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
