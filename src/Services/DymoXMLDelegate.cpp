@@ -53,15 +53,16 @@ void applyDymoFrameValue(std::optional<DymoFrame>& frame, QStringView name, QStr
 // the rest must decode exactly, padding included.
 std::optional<QByteArray> decodeDymoPicture(QStringView base64)
 {
-    QByteArray ascii;
-    ascii.reserve(base64.size());
+    QByteArray ascii(base64.size(), Qt::Uninitialized);
+    char* end = ascii.data();
     for (const QChar c : base64) {
         if (c.isSpace())
             continue;
         if (c.unicode() > 0x7f)
             return std::nullopt;
-        ascii.append(char(c.unicode()));
+        *end++ = char(c.unicode());
     }
+    ascii.truncate(end - ascii.constData());
     if (ascii.size() % 4 != 0)
         return std::nullopt;
     QByteArray::FromBase64Result decoded =
@@ -136,7 +137,8 @@ LabelElement dymoElement(const ParsedDymoObject& object)
 void DymoXMLDelegate::startElement(QStringView name)
 {
     m_elementStack.append(name.toString());
-    m_currentContent.clear();
+    // Keeps its buffer: a label has hundreds of thousands of elements.
+    m_currentContent.resize(0);
     if (name == u"LabelObjects")
         m_insideLabelObjects = true;
     if (name == u"DYMORect" && !m_insideLabelObjects)
@@ -182,7 +184,7 @@ void DymoXMLDelegate::endElement(QStringView name)
         m_insideLabelObjects = false;
     if (!m_elementStack.isEmpty())
         m_elementStack.removeLast();
-    m_currentContent.clear();
+    m_currentContent.resize(0);
 }
 
 QStringView DymoXMLDelegate::parentName() const
