@@ -3079,6 +3079,14 @@
         <source>Template saved</source>
         <translation>Vorlage gespeichert</translation>
     </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Statusaktualisierung per E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-Mail in der Mail-App geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>

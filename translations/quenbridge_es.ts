@@ -3079,6 +3079,14 @@
         <source>Template saved</source>
         <translation>Plantilla guardada</translation>
     </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Actualización de estado enviada por correo</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Correo abierto en la aplicación de correo</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>

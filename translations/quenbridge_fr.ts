@@ -3079,6 +3079,14 @@
         <source>Template saved</source>
         <translation>Modèle enregistré</translation>
     </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Mise à jour du statut envoyée par e-mail</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-mail ouvert dans l’application de messagerie</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>

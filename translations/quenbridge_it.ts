@@ -3079,6 +3079,14 @@
         <source>Template saved</source>
         <translation>Modello salvato</translation>
     </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Aggiornamento di stato inviato via email</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Email aperta nell’app di posta</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>

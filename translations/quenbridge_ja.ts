@@ -3079,6 +3079,14 @@
         <source>Template saved</source>
         <translation>テンプレートを保存しました</translation>
     </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>ステータスの更新をメールで送信しました</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>メールアプリでメールを開きました</translation>
+    </message>
 </context>
 <context>
     <name>UnitActions</name>
