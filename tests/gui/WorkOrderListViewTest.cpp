@@ -158,6 +158,15 @@ TEST_F(WorkOrderListViewTest, TableCellsShowTheirTextAndBadgeOnce)
     StatusBadge::paint(painter, QPoint(0, 0), workOrder->status());
     painter.end();
     EXPECT_NEAR(inkOf(badge, background), inkOf(single, background), inkOf(single, background) / 20);
+
+    // Selected, the row takes the selection's colour but the badge keeps its own ground.
+    screen.model().setTableSelection({workOrder->persistentModelID()});
+    const QImage selectedShot = table->viewport()->grab().toImage();
+    const QSize badgeSize = StatusBadge::badgeSize(workOrder->status());
+    const QRect inside(statusCell.left() + 6 + 4, statusCell.center().y() - badgeSize.height() / 2 + 4,
+                       badgeSize.width() - 8, badgeSize.height() - 8);
+    EXPECT_NE(GuiTestSupport::dominantColor(selectedShot.copy(statusCell)), background);
+    EXPECT_EQ(selectedShot.copy(inside), shot.copy(inside));
 }
 
 TEST_F(WorkOrderListViewTest, EveryEmailActionShowsTheServicesResultInOneToast)

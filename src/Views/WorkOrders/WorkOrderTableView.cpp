@@ -50,25 +50,28 @@ public:
         QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 
+        const bool selected = cell.state & QStyle::State_Selected;
         switch (index.column()) {
         case WorkOrderTableModel::Status:
-            paintBadge(*painter, option.rect, workOrder->status());
+            // On the selection's colour the badge keeps the ground it has elsewhere.
+            paintBadge(*painter, option.rect, workOrder->status(),
+                       selected ? cell.palette.color(QPalette::Base) : QColor());
             return;
         case WorkOrderTableModel::Actions:
             paintActions(*painter, option.rect, *workOrder);
             return;
         default:
-            paintText(*painter, cell, index, text);
+            paintText(*painter, cell, index, text, selected);
             return;
         }
     }
 
 private:
-    static void paintBadge(QPainter& painter, const QRect& rect, WorkOrderStatus status)
+    static void paintBadge(QPainter& painter, const QRect& rect, WorkOrderStatus status, const QColor& ground)
     {
         const QSize badge = StatusBadge::badgeSize(status);
         StatusBadge::paint(painter, QPoint(rect.left() + kCellInset, rect.center().y() - badge.height() / 2 + 1),
-                           status);
+                           status, ground);
     }
 
     static void paintActions(QPainter& painter, const QRect& rect, const QBWorkOrder& workOrder)
@@ -85,13 +88,16 @@ private:
     }
 
     static void paintText(QPainter& painter, const QStyleOptionViewItem& cell, const QModelIndex& index,
-                          const QString& text)
+                          const QString& text, bool selected)
     {
         QColor color = AppTheme::textSecondary().current();
         if (index.column() == WorkOrderTableModel::Title || index.column() == WorkOrderTableModel::Qty)
             color = AppTheme::textPrimary().current();
         if (index.data(WorkOrderTableModel::kPlaceholderRole).toBool())
             color = AppTheme::textTertiary().current();
+        // The theme's levels are made for the rows' own ground, not the selection's.
+        if (selected)
+            color = cell.palette.color(QPalette::HighlightedText);
         if (index.data(WorkOrderTableModel::kOverdueRole).toBool())
             color = AppTheme::danger();
         const QRect area = cell.rect.adjusted(kCellInset, 0, -kCellInset, 0);
