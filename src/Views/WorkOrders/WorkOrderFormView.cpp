@@ -183,6 +183,8 @@ QWidget* WorkOrderFormView::buildNotesSection()
 {
     auto* group = new QGroupBox(tr("Additional"), this);
     auto* form = new QFormLayout(group);
+    // Titles above the fields: the terms' title is long in some languages.
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     m_notes = new GrowingTextEdit(3, 6, group);
     m_notes->setPlaceholderText(tr("Notes"));
     m_notes->setAccessibleName(tr("Notes"));
