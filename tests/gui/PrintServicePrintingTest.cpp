@@ -89,6 +89,15 @@ protected:
         PrintServiceProbe::timings() = {};
     }
 
+    // Conversions go through fake renderers, which note the paper asked for.
+    static void useFakeRenderersSeeing(PdfPaper& paper)
+    {
+        HtmlPdfRenderer::setFactory([&paper] {
+            auto made = std::make_unique<FakeRenderer>();
+            made->paperSeen = &paper;
+            return made;
+        });
+    }
     QString privateFolder() const { return temp.path() + u"/quenbridge-"_s + QString::number(geteuid()); }
     static QByteArray contents(const QString& path)
     {
@@ -239,11 +248,7 @@ TEST_F(PrintingTest, AWorkOrderPdfFlowsOntoLetterPagesWithinHalfInchMargins)
 TEST_F(PrintingTest, APdfIsNamedWithoutCharactersOtherSystemsRefuse)
 {
     PdfPaper paper;
-    HtmlPdfRenderer::setFactory([&paper] {
-        auto made = std::make_unique<FakeRenderer>();
-        made->paperSeen = &paper;
-        return made;
-    });
+    useFakeRenderersSeeing(paper);
     TempStore store;
     auto* order = store.context().create<QBWorkOrder>(u"Fix: <a> & \"b\"?\\|*\t1/2"_s);
     order->setServerId(u"1a2b3c4d-0000-4000-8000-000000000000"_s);
@@ -257,11 +262,7 @@ TEST_F(PrintingTest, TheConversionWaitsForThePageToSettleAndWritesTheCapture)
 {
     PrintServiceProbe::timings() = {50ms, 5000ms};
     PdfPaper paper;
-    HtmlPdfRenderer::setFactory([&paper] {
-        auto made = std::make_unique<FakeRenderer>();
-        made->paperSeen = &paper;
-        return made;
-    });
+    useFakeRenderersSeeing(paper);
     QElapsedTimer clock;
     clock.start();
     const std::optional<QString> pdf =
