@@ -11,6 +11,7 @@
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/GrowingTextEdit.h"
 #include "Views/Shared/ToastManager.h"
+#include "Views/Shared/ToastOverlay.h"
 #include "Views/WorkOrders/WorkOrderCardList.h"
 #include "Views/WorkOrders/WorkOrderCardView.h"
 #include "Views/WorkOrders/WorkOrderColumnView.h"
@@ -25,6 +26,7 @@
 #include "Views/WorkOrders/WorkOrderPrintSheet.h"
 #include "Views/WorkOrders/WorkOrderTagsSection.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +272,36 @@ TEST_F(WorkOrderAreaTest, CreateShowsTheCardWhichOpensTheDetail)
     list.hide();
     list.show();
     EXPECT_FALSE(list.detailSheet());
+}
+
+TEST_F(WorkOrderAreaTest, CreatingAWorkOrderShowsOneToast)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new WorkOrderListView(store.context(), email, csv);
+    layout->addWidget(list);
+    new ToastOverlay(&window);
+    window.resize(1200, 800);
+    window.show();
+    list->createButton()->click();
+    ASSERT_TRUE(list->formSheet());
+    auto* form = list->formSheet()->findChild<WorkOrderFormView*>();
+    QTest::keyClicks(form->titleField(), u"Amp"_s);
+    form->confirmButton()->click();
+
+    QSet<const ToastOverlay*> overlays;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        for (const ToastOverlay* overlay : top->findChildren<ToastOverlay*>())
+            overlays.insert(overlay);
+    }
+    QStringList shown;
+    for (const ToastOverlay* overlay : overlays) {
+        if (!overlay->shownText().isEmpty())
+            shown.append(overlay->shownText());
+    }
+    EXPECT_EQ(shown, QStringList{u"Work order created"_s});
+    list->formSheet()->findChild<WorkOrderPrintSheet*>()->skipButton()->click();
+    ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return !list->formSheet(); }));
 }
 
 TEST_F(WorkOrderAreaTest, PrintFromTheListGoesThroughThePrintSheetOpener)
