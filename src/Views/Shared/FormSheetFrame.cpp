@@ -2,10 +2,10 @@
 
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
+#include "Views/Shared/ColumnScrollArea.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -46,9 +46,7 @@ FormSheetFrame FormSheetFrame::build(QWidget* form, const QString& cancelTitle, 
     layout->addLayout(actions);
     addConfirmKeys(form, frame.confirm);
 
-    auto* scroll = new QScrollArea(form);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(form);
     frame.content = new QWidget(scroll);
     frame.content->setObjectName(sectionsName);
     frame.content->setStyleSheet(
