@@ -119,6 +119,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2789,6 +2793,10 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -4215,6 +4223,14 @@
     <message>
         <source>Design saved</source>
         <translation>Design gesichert</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Statusaktualisierung per E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-Mail in der Mail-App geöffnet</translation>
     </message>
 </context>
 <context>

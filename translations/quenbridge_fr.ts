@@ -119,6 +119,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2789,6 +2793,10 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -4215,6 +4223,14 @@
     <message>
         <source>Design saved</source>
         <translation>Modèle enregistré</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Mise à jour du statut envoyée par e-mail</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-mail ouvert dans l’application de messagerie</translation>
     </message>
 </context>
 <context>

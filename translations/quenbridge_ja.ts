@@ -119,6 +119,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
+    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2789,6 +2793,10 @@
         <source>Done</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -4215,6 +4223,14 @@
     <message>
         <source>Design saved</source>
         <translation>デザインを保存しました</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>ステータスの更新をメールで送信しました</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>メールアプリでメールを開きました</translation>
     </message>
 </context>
 <context>

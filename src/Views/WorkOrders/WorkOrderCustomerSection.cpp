@@ -10,6 +10,7 @@
 #include "Views/WorkOrders/WorkOrderFormModel.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,11 +37,13 @@ QLabel* symbolLabel(const char* name, const QColor& color, int size, QWidget* pa
 WorkOrderCustomerSection::WorkOrderCustomerSection(WorkOrderFormModel& model, QWidget* parent)
     : QGroupBox(tr("Customer"), parent), m_model(model)
 {
-    auto* column = new QVBoxLayout(this);
+    // The search, its results and the picked customer span the section; the
+    // five details sit on rows titled as their placeholders read.
+    auto* form = new QFormLayout(this);
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(tr("Search customers..."));
     ThemedText::apply(m_search, ThemedText::Level::Primary);
-    column->addWidget(m_search);
+    form->addRow(m_search);
 
     m_results = new QFrame(this);
     m_results->setObjectName(QStringLiteral("customerResults"));
@@ -54,14 +57,17 @@ WorkOrderCustomerSection::WorkOrderCustomerSection(WorkOrderFormModel& model, QW
     auto* inset = new QHBoxLayout;
     inset->setContentsMargins(16, 0, 0, 0);
     inset->addWidget(m_results);
-    column->addLayout(inset);
+    form->addRow(inset);
 
-    column->addWidget(buildSelectedLine());
+    form->addRow(buildSelectedLine());
+    const auto titled = [&](QWidget* edit, const QString& label) {
+        edit->setAccessibleName(label);
+        form->addRow(label, edit);
+    };
     const auto field = [&](const QString& label) {
         auto* edit = new QLineEdit(this);
         edit->setPlaceholderText(label);
-        edit->setAccessibleName(label);
-        column->addWidget(edit);
+        titled(edit, label);
         return edit;
     };
     m_name = field(tr("Customer Name"));
@@ -70,10 +76,9 @@ WorkOrderCustomerSection::WorkOrderCustomerSection(WorkOrderFormModel& model, QW
     m_company = field(tr("Customer Company"));
     m_address = new GrowingTextEdit(2, 3, this);
     m_address->setPlaceholderText(tr("Customer Address"));
-    m_address->setAccessibleName(tr("Customer Address"));
-    column->addWidget(m_address);
+    titled(m_address, tr("Customer Address"));
     m_createToggle = new QCheckBox(tr("Create customer record on save"), this);
-    column->addWidget(m_createToggle);
+    form->addRow(m_createToggle);
 
     connect(m_search, &QLineEdit::textEdited, &m_model, &WorkOrderFormModel::setCustomerSearchText);
     connect(m_name, &QLineEdit::textEdited, &m_model, &WorkOrderFormModel::setCustomerName);
