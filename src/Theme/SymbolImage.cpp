@@ -17,7 +17,7 @@ static void registerSymbolResources()
 namespace {
 
 // Every symbol name in use, each drawn by "<name>.svg" of the bundle.
-constexpr std::array<QStringView, 102> kSymbols{
+constexpr std::array<QStringView, 108> kSymbols{
     // Sidebar destinations and its sync status bar
     u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
     u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
@@ -59,6 +59,9 @@ constexpr std::array<QStringView, 102> kSymbols{
     u"line.diagonal", u"rectangle", u"text.alignleft", u"text.aligncenter", u"text.alignright",
     // Customer detail
     u"phone",
+    // Printers and print servers
+    u"arrow.right", u"exclamationmark.triangle", u"antenna.radiowaves.left.and.right", u"server.rack",
+    u"printer.dotmatrix", u"ruler",
     // Drawn for any name not above
     u"questionmark.square.dashed",
 };

@@ -3,6 +3,8 @@
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/LabelDesignsSettingsView.h"
+#include "Views/Settings/PrintServerSettingsView.h"
+#include "Views/Settings/PrinterAssignmentView.h"
 #include "Views/Settings/ProgressTagsSettingsView.h"
 #include "Views/Settings/TaxonomySettingsView.h"
 #include "Views/Settings/WOTemplatesSettingsView.h"
@@ -40,6 +42,12 @@ const QList<SettingsSection>& all()
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),
          [](const SettingsEnvironment& environment) { return new LabelDesignsSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("printers"), QT_TRANSLATE_NOOP("SettingsSections", "Printers"), QStringLiteral("printer"),
+         [](const SettingsEnvironment& environment) { return new PrinterAssignmentView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("printServers"), QT_TRANSLATE_NOOP("SettingsSections", "Print Servers"),
+         QStringLiteral("server.rack"), [](const SettingsEnvironment&) { return new PrintServerSettingsView(); },
          QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
     };
     return sections;
