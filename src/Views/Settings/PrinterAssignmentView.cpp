@@ -160,10 +160,8 @@ QWidget* PrinterAssignmentView::buildAssignmentList()
 QStringList PrinterAssignmentView::chipTexts() const
 {
     QStringList texts;
-    for (const QLabel* chip : m_chips->findChildren<QLabel*>(QStringLiteral("printerChip"), Qt::FindDirectChildrenOnly)) {
-        if (!chip->isHidden())
-            texts.append(chip->text());
-    }
+    for (const QLabel* chip : m_chipLabels)
+        texts.append(chip->text());
     return texts;
 }
 
@@ -172,8 +170,12 @@ void PrinterAssignmentView::rebuildChips()
     const QStringList& printers = m_model->systemPrinters();
     m_detectedHeading->setText(tr("Detected Printers (%1)").arg(printers.size()));
     LayoutRows::clear(m_chips->layout());
-    for (const QString& name : printers)
-        m_chips->layout()->addWidget(printerChip(name, m_chips));
+    m_chipLabels.clear();
+    for (const QString& name : printers) {
+        QLabel* chip = printerChip(name, m_chips);
+        m_chips->layout()->addWidget(chip);
+        m_chipLabels.append(chip);
+    }
     m_chips->setHidden(printers.isEmpty());
     m_noPrinters->setHidden(!printers.isEmpty());
 }

@@ -56,6 +56,7 @@ private:
     QPushButton* m_refresh;
     QLabel* m_detectedHeading = nullptr;
     QWidget* m_chips = nullptr;
+    QList<QLabel*> m_chipLabels;
     QWidget* m_noPrinters = nullptr;
     QStackedWidget* m_pages;
     EmptyStateView* m_noTemplates;
