@@ -139,7 +139,11 @@ PrintServerPrinterRow::PrintServerPrinterRow(const PrintServerPrinter& printer, 
         sending->setContentsMargins(6, 0, 6, 0);
         sending->addWidget(BusyIndicator::make(tr("Sending test page"), 0, m_test));
     } else {
-        m_test->setIcon(SymbolImage::icon(QStringLiteral("printer.dotmatrix"), AppTheme::textPrimary().resolved(*this)));
+        const QString symbol = QStringLiteral("printer.dotmatrix");
+        QIcon icon = SymbolImage::icon(symbol, AppTheme::textPrimary().resolved(*this));
+        // A printer that cannot be tested shows it in its button, not only in its state.
+        icon.addPixmap(SymbolImage::pixmap(symbol, tertiary, kTestSymbolSize, devicePixelRatioF()), QIcon::Disabled);
+        m_test->setIcon(icon);
         m_test->setIconSize(QSize(kTestSymbolSize, kTestSymbolSize));
     }
     connect(m_test, &QPushButton::clicked, this, &PrintServerPrinterRow::testRequested);

@@ -6,6 +6,7 @@
 #include "Services/PrintServerService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/StyleProperty.h"
+#include "Theme/SymbolImage.h"
 #include "Views/Settings/PrinterAssignmentModel.h"
 #include "Views/Settings/PrinterAssignmentRow.h"
 #include "Views/Shared/Divider.h"
@@ -72,6 +73,7 @@ PrinterAssignmentView::PrinterAssignmentView(ModelContext& context, SystemPrinte
     auto* top = new QHBoxLayout;
     top->addStretch(1);
     m_refresh->setObjectName(QStringLiteral("refreshPrinters"));
+    m_refresh->setIcon(SymbolImage::icon(QStringLiteral("arrow.clockwise"), AppTheme::textPrimary().resolved(*this)));
     m_refresh->setAutoDefault(false);
     top->addWidget(m_refresh);
     page->addLayout(top);
