@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Größe wählen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Vordefinierte Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Dymo-Etiketten</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Andere Etiketten</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Vorlagendetails</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Breite (Zoll)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Höhe (Zoll)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Etikettenvorlage hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>AddPrintServerSheet</name>
     <message>
         <source>Add Print Server</source>
@@ -1252,6 +1307,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -1992,14 +2058,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>Aus Favoriten entfernen</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Zu Favoriten hinzufügen</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
@@ -2282,6 +2340,54 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Keine Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Integriert</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>„%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Standards laden</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Keine Etikettenvorlagen eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Klicken Sie auf „Standards laden“, um die üblichen Dymo-Etikettengrößen hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2330,6 +2436,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Beim Speichern übernimmt dieser %1-Artikel Menge, Stückkosten und Verkaufspreis des lokalen Artikels.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etikett zur Warteschlange hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Zur Warteschlange hinzufügen</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Etikettendesign</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Keine Produktionsetiketten-Designs gefunden. Legen Sie eines unter Einstellungen → Etikettendesigns an.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Etikettenwerte</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Herst.-Datum aufnehmen</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Manuelles Etikett</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Design auswählen...</translation>
     </message>
 </context>
 <context>
@@ -2464,6 +2632,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Der Bericht konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Die Etiketten konnten nicht geöffnet werden: keine Anwendung für HTML-Dateien. Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Die Etiketten konnten nicht gespeichert werden: %1. Etiketten in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Die Etiketten konnten nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>%1 Etiketten werden gedruckt</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Gedruckte Einträge entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Alle drucken</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Etiketten</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2475,9 +2696,32 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
     <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Manuelles Etikett</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Keine Etiketten in der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Fügen Sie Seriennummern hinzu, um Etiketten automatisch zu erzeugen, oder fügen Sie ein manuelles Etikett hinzu.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Gedruckte entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Seriennummer: %1</translation>
     </message>
 </context>
 <context>
@@ -2843,6 +3087,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Alle Standards sind bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 Produktionsetikett(en) erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Standards laden</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Produktionsetiketten werden automatisch angewendet, wenn Seriennummern hinzugefügt werden. Verwenden Sie Platzhalter wie {{serial_number}} und {{product_name}} für veränderliche Inhalte.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Keine Produktionsetiketten eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Klicken Sie auf „%1“, um den Standardsatz zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Etikettendesign löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doppelt</translation>
     </message>
 </context>
 <context>
@@ -3430,6 +3723,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3524,6 +3840,14 @@
         <source>Print Servers</source>
         <translation>Druckserver</translation>
     </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Etikettenvorlagen</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Produktionsetiketten</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3534,6 +3858,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Wählen Sie einen Bereich aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Wareneinsatz-Bericht</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Sync-Protokoll</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>

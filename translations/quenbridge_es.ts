@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Seleccione un tamaño...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Tamaño de etiqueta predefinido</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Etiquetas Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Otras etiquetas</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Detalles de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Ancho (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Alto (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Añadir plantilla de etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>AddPrintServerSheet</name>
     <message>
         <source>Add Print Server</source>
@@ -1252,6 +1307,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -1992,14 +2058,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>Quitar de favoritos</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Añadir a favoritos</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
@@ -2282,6 +2340,54 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Sin plantilla</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrada</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Eliminar «%1»? Esta acción no se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Cargar predeterminados</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>No hay plantillas de etiqueta configuradas.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Haga clic en «Cargar predeterminados» para añadir los tamaños de etiqueta Dymo estándar.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Eliminar plantilla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2330,6 +2436,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Al guardar, este artículo de %1 tomará la cantidad, el coste unitario y el precio de venta del artículo local.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etiqueta añadida a la cola</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Añadir a la cola</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>No se encontraron diseños de etiquetas de producción. Crea uno en Ajustes → Diseños de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valores de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Incluir fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etiqueta manual</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Selecciona un diseño...</translation>
     </message>
 </context>
 <context>
@@ -2464,6 +2632,59 @@
         <source>Could not save the report: %1.</source>
         <translation>No se pudo guardar el informe: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>No se pudieron abrir las etiquetas: no hay ninguna aplicación para archivos HTML. Guardadas como %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>No se pudieron guardar las etiquetas: %1. Etiquetas copiadas al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>No se pudieron guardar las etiquetas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Imprimiendo %1 etiquetas</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Entradas impresas eliminadas</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Imprimir todo</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etiquetas</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2475,9 +2696,32 @@
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
     <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La cola de impresión no está disponible en esta versión.</translation>
+        <source>Print Queue</source>
+        <translation>Cola de impresión</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etiqueta manual</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>No hay etiquetas en la cola</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Añade números de serie para generar etiquetas automáticamente o añade una etiqueta manual.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Borrar impresas (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Serie: %1</translation>
     </message>
 </context>
 <context>
@@ -2843,6 +3087,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Conecta primero Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que desea eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Ya existen todos los predeterminados</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 etiqueta(s) de producción creada(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Cargar predeterminados</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Las etiquetas de producción se aplican automáticamente al añadir números de serie. Use marcadores como {{serial_number}} y {{product_name}} para el contenido dinámico.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>No hay etiquetas de producción configuradas.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Haga clic en «%1» para crear el conjunto estándar.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Eliminar diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doble</translation>
     </message>
 </context>
 <context>
@@ -3430,6 +3723,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Cambiar nombre de la plantilla</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3524,6 +3840,14 @@
         <source>Print Servers</source>
         <translation>Servidores de impresión</translation>
     </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Plantillas de etiqueta</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Etiquetas de producción</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3534,6 +3858,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Elija una sección de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Listas de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de costo de ventas</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro de sincronización</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>

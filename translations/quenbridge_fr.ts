@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Choisir une taille…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Taille d’étiquette prédéfinie</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Étiquettes Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Autres étiquettes</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Détails du modèle</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Largeur (pouces)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Hauteur (pouces)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Ajouter un gabarit d’étiquette</translation>
+    </message>
+</context>
+<context>
     <name>AddPrintServerSheet</name>
     <message>
         <source>Add Print Server</source>
@@ -1252,6 +1307,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -1992,14 +2058,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>Retirer des favoris</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Ajouter aux favoris</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Production</translation>
     </message>
@@ -2282,6 +2340,54 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Aucun modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Ajouter un gabarit</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Aucun gabarit d’étiquette configuré.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Cliquez sur « Charger les valeurs par défaut » pour ajouter les tailles d’étiquettes Dymo standard.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le gabarit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2330,6 +2436,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>À l’enregistrement, cet article %1 prendra la quantité, le coût unitaire et le prix de vente de l’article local.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Étiquette ajoutée à la file</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Ajouter à la file</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Modèle d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Aucun modèle d&apos;étiquette de production trouvé. Créez-en un dans Réglages → Modèles d’étiquettes.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valeurs de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Inclure la date de fab.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date de fab.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Étiquette manuelle</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Choisir un modèle...</translation>
     </message>
 </context>
 <context>
@@ -2464,6 +2632,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Impossible d’enregistrer le rapport : %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Impossible d&apos;ouvrir les étiquettes : aucune application pour les fichiers HTML. Enregistrées sous %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Impossible d&apos;enregistrer les étiquettes : %1. Étiquettes copiées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Impossible d&apos;enregistrer les étiquettes : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Impression de %1 étiquettes</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Entrées imprimées effacées</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2475,9 +2696,32 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
     <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+        <source>Print Queue</source>
+        <translation>File d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Étiquette manuelle</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Aucune étiquette dans la file</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Ajoutez des numéros de série pour générer automatiquement des étiquettes, ou ajoutez une étiquette manuelle.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Effacer les imprimées (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Série : %1</translation>
     </message>
 </context>
 <context>
@@ -2843,6 +3087,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Connectez d&apos;abord Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Toutes les valeurs par défaut existent déjà</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 étiquette(s) de production créée(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Les étiquettes de production sont appliquées automatiquement à l’ajout de numéros de série. Utilisez des variables comme {{serial_number}} et {{product_name}} pour le contenu dynamique.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Aucune étiquette de production configurée.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Cliquez sur « %1 » pour créer le jeu standard.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Supprimer le modèle d’étiquette</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Double</translation>
     </message>
 </context>
 <context>
@@ -3430,6 +3723,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Renommer le gabarit</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3524,6 +3840,14 @@
         <source>Print Servers</source>
         <translation>Serveurs d&apos;impression</translation>
     </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Gabarits d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Étiquettes de production</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3534,6 +3858,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Choisissez une section dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Rapport du coût des ventes</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Journal de synchronisation</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Seleziona un formato...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Formato etichetta predefinito</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Etichette Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Altre etichette</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Formato personalizzato</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Dettagli del modello</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Larghezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Altezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Aggiungi modello di etichetta</translation>
+    </message>
+</context>
+<context>
     <name>AddPrintServerSheet</name>
     <message>
         <source>Add Print Server</source>
@@ -1252,6 +1307,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -1992,14 +2058,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>Rimuovi dai preferiti</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Aggiungi ai preferiti</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
@@ -2282,6 +2340,54 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Nessun modello</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Eliminare «%1»? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Carica predefiniti</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Aggiungi modello</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Nessun modello di etichetta configurato.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Fai clic su «Carica predefiniti» per aggiungere i formati di etichetta Dymo standard.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Elimina modello</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2330,6 +2436,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Al salvataggio, questo articolo %1 riceverà quantità, costo unitario e prezzo di vendita dell’articolo locale.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etichetta aggiunta alla coda</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Aggiungi alla coda</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Design etichetta</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Nessun design di etichetta di produzione trovato. Creane uno in Impostazioni → Design di etichette.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valori etichetta</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nome prodotto</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Includi data prod.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etichetta manuale</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Seleziona un design...</translation>
     </message>
 </context>
 <context>
@@ -2464,6 +2632,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Impossibile salvare il report: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Impossibile aprire le etichette: nessuna applicazione per i file HTML. Salvate come %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Impossibile salvare le etichette: %1. Etichette copiate negli appunti.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Impossibile salvare le etichette: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Stampa di %1 etichette</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Voci stampate cancellate</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Stampa tutto</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etichette</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Stampato</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2475,9 +2696,32 @@
         <source>Done</source>
         <translation>Fine</translation>
     </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
     <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La coda di stampa non è disponibile in questa versione.</translation>
+        <source>Print Queue</source>
+        <translation>Coda di stampa</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etichetta manuale</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Nessuna etichetta in coda</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Aggiungi numeri di serie per generare automaticamente le etichette, oppure aggiungi un&apos;etichetta manuale.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Cancella stampate (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Seriale: %1</translation>
     </message>
 </context>
 <context>
@@ -2843,6 +3087,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Collega prima Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Tutti i predefiniti esistono già</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 etichetta/e di produzione create</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Carica predefiniti</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Le etichette di produzione vengono applicate automaticamente quando si aggiungono numeri di serie. Usa segnaposto come {{serial_number}} e {{product_name}} per i contenuti dinamici.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Nessuna etichetta di produzione configurata.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Fai clic su «%1» per creare il set standard.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Elimina design di etichetta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doppia</translation>
     </message>
 </context>
 <context>
@@ -3430,6 +3723,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Rinomina modello</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3524,6 +3840,14 @@
         <source>Print Servers</source>
         <translation>Server di stampa</translation>
     </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Modelli di etichetta</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Etichette di produzione</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3534,6 +3858,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Scegli una sezione dall’elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Report costo del venduto</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>サイズを選択...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>ラベルサイズのプリセット</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Dymo ラベル</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>その他のラベル</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>カスタムサイズ</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>テンプレートの詳細</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>幅（インチ）</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>高さ（インチ）</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>ラベルテンプレートを追加</translation>
+    </message>
+</context>
+<context>
     <name>AddPrintServerSheet</name>
     <message>
         <source>Add Print Server</source>
@@ -1252,6 +1307,17 @@
     </message>
 </context>
 <context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Images</source>
@@ -1992,14 +2058,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>お気に入りから削除</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>お気に入りに追加</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>製造</translation>
     </message>
@@ -2282,6 +2340,54 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>テンプレートなし</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>組み込み</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>「%1」を削除しますか？この操作は元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>デフォルトを読み込む</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>テンプレートを追加</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>ラベルテンプレートが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>「デフォルトを読み込む」をクリックすると標準の Dymo ラベルサイズが追加されます。</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>テンプレートを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2330,6 +2436,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>保存すると、この %1 品目はローカル品目の数量・単価・販売価格を受け取ります。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>ラベルをキューに追加しました</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>キューに追加</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>製造ラベルのデザインがありません。設定 → ラベルデザインで作成してください。</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>ラベルの値</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>製造日を含める</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>デザインを選択...</translation>
     </message>
 </context>
 <context>
@@ -2464,6 +2632,59 @@
         <source>Could not save the report: %1.</source>
         <translation>レポートを保存できませんでした: %1。</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>ラベルを開けませんでした: HTML ファイルを開くアプリケーションがありません。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>ラベルを保存できませんでした: %1。ラベルをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>ラベルを保存できませんでした: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>%1 枚のラベルを印刷中</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>印刷済みの項目を消去しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 枚のラベル</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>印刷済み</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2475,9 +2696,32 @@
         <source>Done</source>
         <translation>完了</translation>
     </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
     <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>このバージョンでは印刷キューを利用できません。</translation>
+        <source>Print Queue</source>
+        <translation>印刷キュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>キューにラベルはありません</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>シリアル番号を追加するとラベルが自動で作成されます。手動ラベルを追加することもできます。</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>印刷済みを消去 (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>シリアル: %1</translation>
     </message>
 </context>
 <context>
@@ -2843,6 +3087,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>デフォルトはすべて作成済みです</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>製造ラベルを %1 件作成しました</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>デフォルトを読み込む</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>製造ラベルはシリアル番号の追加時に自動で適用されます。可変の内容には {{serial_number}} や {{product_name}} などのプレースホルダーを使います。</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>製造ラベルが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>「%1」をクリックすると標準セットが作成されます。</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>ラベルデザインを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>デュアル</translation>
     </message>
 </context>
 <context>
@@ -3430,6 +3723,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>テンプレート名を変更</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3524,6 +3840,14 @@
         <source>Print Servers</source>
         <translation>プリントサーバー</translation>
     </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>ラベルテンプレート</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>製造ラベル</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3534,6 +3858,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>同期ログ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
