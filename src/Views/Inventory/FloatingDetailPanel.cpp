@@ -262,7 +262,8 @@ QWidget* FloatingDetailPanel::stockColumn()
     case StockBadge::LowStock: {
         const int size = QFontMetrics(AppTheme::captionAdaptive()).height();
         QWidget* line = row(column, 4,
-                            {ThemedLabel::symbol(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::danger(), size, column),
+                            {ThemedLabel::symbol(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::danger(),
+                                                 size, column),
                              coloredLabel(tr("Low Stock"), AppTheme::captionAdaptive(), AppTheme::danger(), column)});
         line->setObjectName(QStringLiteral("detailStockBadge"));
         layout->addWidget(line, 0, Qt::AlignRight);

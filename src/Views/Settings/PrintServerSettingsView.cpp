@@ -120,7 +120,8 @@ QWidget* PrintServerSettingsView::buildDiscoverySection(QWidget* page)
     QHBoxLayout* header = sectionHeader(tr("Network Discovery"), heading, section);
     m_scanningIndicator = BusyIndicator::make(tr("Scanning..."), kScanningBarWidth, section);
     header->addWidget(m_scanningIndicator);
-    m_scanning = ThemedLabel::make(tr("Scanning..."), AppTheme::captionAdaptive(), ThemedText::Level::Tertiary, section);
+    m_scanning =
+        ThemedLabel::make(tr("Scanning..."), AppTheme::captionAdaptive(), ThemedText::Level::Tertiary, section);
     m_scanning->setObjectName(QStringLiteral("scanning"));
     header->addWidget(m_scanning);
     column->addLayout(header);

@@ -76,9 +76,9 @@ QList<PrinterAssignmentModel::Choice> PrinterAssignmentModel::choices() const
 
 QBPrinterAssignment* PrinterAssignmentModel::assignment(const QBLabelTemplate& labelSize) const
 {
-    const auto found = std::find_if(m_assignments.cbegin(), m_assignments.cend(), [&](const QBPrinterAssignment* entry) {
-        return entry->labelTemplate() == &labelSize;
-    });
+    const auto found =
+        std::find_if(m_assignments.cbegin(), m_assignments.cend(),
+                     [&](const QBPrinterAssignment* entry) { return entry->labelTemplate() == &labelSize; });
     return found == m_assignments.cend() ? nullptr : *found;
 }
 

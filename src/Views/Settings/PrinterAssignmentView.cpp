@@ -189,7 +189,9 @@ void PrinterAssignmentView::rebuildRows()
     for (QBLabelTemplate* labelSize : m_model->templates()) {
         auto* row = new PrinterAssignmentRow(*labelSize, this);
         connect(row, &PrinterAssignmentRow::picked, this,
-                [this, labelSize](const std::optional<QString>& printerName) { m_model->assign(*labelSize, printerName); });
+                [this, labelSize](const std::optional<QString>& printerName) {
+                    m_model->assign(*labelSize, printerName);
+                });
         m_rows->addWidget(row);
         m_rowWidgets.append(row);
     }
