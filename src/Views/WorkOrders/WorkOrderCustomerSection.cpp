@@ -2,11 +2,11 @@
 
 #include "Models/QBCustomer.h"
 #include "Theme/AppTheme.h"
-#include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/GrowingTextEdit.h"
 #include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/ThemedLabel.h"
 #include "Views/WorkOrders/WorkOrderFormModel.h"
 
 #include <QCheckBox>
@@ -23,13 +23,6 @@ void setTextKeepingCursor(QLineEdit* field, const QString& text)
 {
     if (field->text() != text)
         field->setText(text);
-}
-
-QLabel* symbolLabel(const char* name, const QColor& color, int size, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(SymbolImage::pixmap(QString::fromLatin1(name), color, size, parent->devicePixelRatioF()));
-    return label;
 }
 
 }
@@ -103,7 +96,7 @@ QWidget* WorkOrderCustomerSection::buildSelectedLine()
     m_selectedLine = new QWidget(this);
     auto* row = new QHBoxLayout(m_selectedLine);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(symbolLabel("person.fill", AppTheme::accent(), 14, m_selectedLine));
+    row->addWidget(ThemedLabel::symbol(QStringLiteral("person.fill"), AppTheme::accent(), 14, m_selectedLine));
     m_selectedName = new QLabel(m_selectedLine);
     m_selectedName->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::accent().name()));
     row->addWidget(m_selectedName);
@@ -123,7 +116,7 @@ QPushButton* WorkOrderCustomerSection::buildRow(QBCustomer& customer)
     button->setAccessibleName(customer.fullName());
     auto* line = new QHBoxLayout(button);
     line->setContentsMargins(12, 8, 12, 8);
-    QLabel* person = symbolLabel("person.fill", AppTheme::accent(), 12, button);
+    QLabel* person = ThemedLabel::symbol(QStringLiteral("person.fill"), AppTheme::accent(), 12, button);
     person->setFixedWidth(20);
     line->addWidget(person);
     auto* names = new QVBoxLayout;
@@ -139,7 +132,7 @@ QPushButton* WorkOrderCustomerSection::buildRow(QBCustomer& customer)
     }
     line->addLayout(names);
     line->addStretch(1);
-    line->addWidget(symbolLabel("chevron.right", AppTheme::textTertiary().current(), 10, button));
+    line->addWidget(ThemedLabel::symbol(QStringLiteral("chevron.right"), AppTheme::textTertiary().current(), 10, button));
     for (QLabel* label : button->findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     button->setMinimumHeight(line->sizeHint().height());
