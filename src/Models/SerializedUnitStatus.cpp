@@ -31,6 +31,11 @@ QString displayName(SerializedUnitStatus status)
     return kUnitStatusNames.raw(status);
 }
 
+std::optional<SerializedUnitStatus> fromText(QStringView text)
+{
+    return kSerializedUnitStatuses.fromRawOrName(text, kDisplayNames);
+}
+
 QString colorHex(SerializedUnitStatus status)
 {
     return kUnitStatusColors.raw(status);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
-#include <QAbstractButton>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -98,6 +98,17 @@ inline QColor inkColor(const QImage& image, const QColor& background)
         }
     }
     return ink;
+}
+
+// Presses the alert's button of that role, as the user would.
+inline void answer(QMessageBox* alert, QMessageBox::ButtonRole role)
+{
+    for (QAbstractButton* button : alert->buttons()) {
+        if (alert->buttonRole(button) == role) {
+            button->click();
+            return;
+        }
+    }
 }
 
 // The command `text` of the window's menu `menuTitle`; null when there is none.

@@ -24,7 +24,7 @@ constexpr int kPictureSize = 36;
 constexpr qreal kRowFontSize = 9;
 constexpr qreal kRowSymbolSize = 8;
 constexpr int kRowInset = 8;
-constexpr int kStatusDotSize = 6;
+constexpr int kSyncDotSize = 6;
 // The progress bar's resolution: QProgressBar counts in whole steps.
 constexpr int kProgressSteps = 1000;
 
@@ -79,7 +79,7 @@ QPixmap roundedSquare(const QImage& image, int size, qreal devicePixelRatio)
 
 QPixmap statusDot(const QColor& color, qreal devicePixelRatio)
 {
-    const int pixels = qRound(kStatusDotSize * devicePixelRatio);
+    const int pixels = qRound(kSyncDotSize * devicePixelRatio);
     QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -146,7 +146,7 @@ SyncStatusBar::SyncStatusBar(SyncStatusBarServices services, QWidget* parent)
     stack->addWidget(m_cloudDivider);
     m_cloudDot = new QLabel(this);
     m_cloudDot->setObjectName(QStringLiteral("syncCloudDot"));
-    m_cloudDot->setFixedSize(kStatusDotSize, kStatusDotSize);
+    m_cloudDot->setFixedSize(kSyncDotSize, kSyncDotSize);
     m_cloudLabel = statusTextLabel(this, AppTheme::fontOfSize(kRowFontSize, QFont::Medium), ThemedText::Level::Tertiary,
                              "syncCloudLabel");
     m_cloudRow = buildRow(kCloudRow, QStringLiteral("cloud.fill"), m_cloudLabel);

@@ -11,6 +11,7 @@
 #include "Views/Production/BulkUnitEdit.h"
 #include "Views/Production/UnitActions.h"
 #include "Views/Production/UnitQuickAdd.h"
+#include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/ToastManager.h"
 
 ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationService& integrations,
@@ -19,6 +20,7 @@ ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationS
     , m_context(context)
     , m_integrations(integrations)
     , m_toasts(toasts)
+    , m_printQueue(printQueue)
     , m_queries(new ProductionQueries(context, this))
     , m_quickAdder(new UnitQuickAdd(*this, printQueue, this))
     , m_unitActions(std::make_unique<UnitActions>(*this, printQueue))
@@ -239,6 +241,6 @@ void ProductionScreenModel::printReport() const
 {
     const QBInventoryItem* item = selectedItem();
     const QString itemName = item ? item->name() : QStringLiteral("All");
-    PrintService::printHTML(PrintService::productionReportHTML(filteredAndSortedUnits(), itemName),
-                            QStringLiteral("Production Report"));
+    PrintFeedback::print(PrintService::productionReportHTML(filteredAndSortedUnits(), itemName),
+                         QStringLiteral("Production Report"), m_toasts);
 }

@@ -8,9 +8,11 @@
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/PdfSavePanel.h"
+#include "Views/Shared/PrintFeedback.h"
 #include "Views/WorkOrders/StatusBadge.h"
 #include "Views/WorkOrders/WorkOrderTagPreview.h"
 
@@ -21,7 +23,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -111,9 +112,7 @@ WorkOrderPrintSheet::WorkOrderPrintSheet(QBWorkOrder& workOrder, std::function<v
     column->addWidget(new Divider(content, QMargins(16, 0, 16, 0)));
     column->addWidget(makeTagSection());
     column->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setWidget(content);
 
     auto* bar = new QWidget(this);
@@ -264,7 +263,7 @@ const QBBusinessSettings* WorkOrderPrintSheet::business() const
 
 void WorkOrderPrintSheet::printFullWorkOrder()
 {
-    PrintService::printHTML(PrintService::brandedWorkOrderReportHTML(m_workOrder, business()), m_workOrder.title());
+    PrintFeedback::print(PrintService::brandedWorkOrderReportHTML(m_workOrder, business()), m_workOrder.title());
 }
 
 void WorkOrderPrintSheet::exportPDF()
@@ -289,8 +288,8 @@ void WorkOrderPrintSheet::printTag()
 {
     if (!m_selected)
         return;
-    PrintService::printHTML(PrintService::workOrderTagHTML(m_workOrder, *m_selected),
-                            m_workOrder.displayId() + QStringLiteral(" Tag"));
+    PrintFeedback::print(PrintService::workOrderTagHTML(m_workOrder, *m_selected),
+                         m_workOrder.displayId() + QStringLiteral(" Tag"));
 }
 
 void WorkOrderPrintSheet::dismissSheet()
