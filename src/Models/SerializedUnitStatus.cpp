@@ -33,7 +33,7 @@ QString displayName(SerializedUnitStatus status)
 
 std::optional<SerializedUnitStatus> fromText(QStringView text)
 {
-    return kSerializedUnitStatuses.fromRawOrName(text, kDisplayNames);
+    return kSerializedUnitStatuses.fromRawOrName(text, kUnitStatusNames);
 }
 
 QString colorHex(SerializedUnitStatus status)

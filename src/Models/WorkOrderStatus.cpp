@@ -36,7 +36,7 @@ QString displayName(WorkOrderStatus status)
 
 std::optional<WorkOrderStatus> fromText(QStringView text)
 {
-    return kWorkOrderStatuses.fromRawOrName(text, kDisplayNames);
+    return kWorkOrderStatuses.fromRawOrName(text, kWorkOrderStatusNames);
 }
 
 QString icon(WorkOrderStatus status)
