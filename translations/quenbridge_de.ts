@@ -2202,6 +2202,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 fertige Designs in %2 Konzepten</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Alle laden (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 laden (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 Designs geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 %2-Designs geladen</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Design laden</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2644,10 +2693,6 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -3642,6 +3687,10 @@
     <message>
         <source>Production Labels</source>
         <translation>Produktionsetiketten</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
     </message>
 </context>
 <context>

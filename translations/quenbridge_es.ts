@@ -2202,6 +2202,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 diseños prediseñados en %2 conceptos</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Cargar todos (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Cargar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 cargado</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 diseños cargados</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 diseños de %2 cargados</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Cargado</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Cargar diseño</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Biblioteca de etiquetas</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2644,10 +2693,6 @@
     <message>
         <source>Done</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La cola de impresión no está disponible en esta versión.</translation>
     </message>
 </context>
 <context>
@@ -3642,6 +3687,10 @@
     <message>
         <source>Production Labels</source>
         <translation>Etiquetas de producción</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Biblioteca de etiquetas</translation>
     </message>
 </context>
 <context>

@@ -2202,6 +2202,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 modèles prêts à l’emploi dans %2 concepts</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Tout charger (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Charger %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 chargé</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 modèles chargés</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 modèles %2 chargés</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Chargé</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Charger le modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Bibliothèque d’étiquettes</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2644,10 +2693,6 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
     </message>
 </context>
 <context>
@@ -3642,6 +3687,10 @@
     <message>
         <source>Production Labels</source>
         <translation>Étiquettes de production</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Bibliothèque d’étiquettes</translation>
     </message>
 </context>
 <context>

@@ -2202,6 +2202,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 design pronti in %2 concetti</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Carica tutti (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Carica %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 caricato</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 design caricati</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 design %2 caricati</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Caricato</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Carica design</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2644,10 +2693,6 @@
     <message>
         <source>Done</source>
         <translation>Fine</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La coda di stampa non è disponibile in questa versione.</translation>
     </message>
 </context>
 <context>
@@ -3642,6 +3687,10 @@
     <message>
         <source>Production Labels</source>
         <translation>Etichette di produzione</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
     </message>
 </context>
 <context>

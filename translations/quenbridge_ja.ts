@@ -2202,6 +2202,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%2 コンセプト、%1 件の既製デザイン</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>すべて読み込む (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 を読み込む (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 を読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 件のデザインを読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%2 のデザインを %1 件読み込みました</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>読み込み済み</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>デザインを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2644,10 +2693,6 @@
     <message>
         <source>Done</source>
         <translation>完了</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>このバージョンでは印刷キューを利用できません。</translation>
     </message>
 </context>
 <context>
@@ -3642,6 +3687,10 @@
     <message>
         <source>Production Labels</source>
         <translation>製造ラベル</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
     </message>
 </context>
 <context>

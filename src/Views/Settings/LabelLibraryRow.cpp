@@ -41,8 +41,10 @@ LabelLibraryRow::LabelLibraryRow(const LibraryDesignDef& definition, bool loaded
     slotLayout->addWidget(m_thumbnail, 0, Qt::AlignCenter);
     row->addWidget(slot);
 
+    // Name and size stay together in the middle of the row's height.
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
+    text->addStretch(1);
     m_name = ThemedLabel::make(definition.displayName(), AppTheme::font(AppTheme::TextStyle::Callout, QFont::Medium),
                                ThemedText::Level::Primary, this);
     m_name->setObjectName(QStringLiteral("libraryDesignName"));
@@ -52,6 +54,7 @@ LabelLibraryRow::LabelLibraryRow(const LibraryDesignDef& definition, bool loaded
         m_size->setObjectName(QStringLiteral("libraryDesignSize"));
         text->addWidget(m_size);
     }
+    text->addStretch(1);
     row->addLayout(text, 1);
 
     QFont badgeFont = AppTheme::captionAdaptive();
