@@ -1256,6 +1256,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Die .dymo-Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Kein druckbarer Bereich in der .dymo-Datei gefunden</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Die Datei ist größer als 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Dymo-Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Das ursprüngliche Design war für %1. Elemente müssen eventuell neu positioniert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Designname</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>z. B. Tarsel-Innenetikett</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Vorlagen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Vorlagen durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Importübersicht</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>.dymo-Etikett importieren</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Etikettengröße wählen …</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Quelletikett</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Erkanntes Modell</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 eingebettet</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 Elemente: %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2172,6 +2300,22 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>.dymo importieren</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>DYMO-Etikettendatei zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>DYMO-Etikettendateien</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>XML-Dateien</translation>
     </message>
 </context>
 <context>

@@ -1256,6 +1256,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>No se pudo leer el archivo .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>No se encontró un área imprimible en el archivo .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>El archivo ocupa más de 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Error al importar Dymo: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>El diseño original era para %1. Puede que haya que recolocar los elementos.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nombre del diseño</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>p. ej. Etiqueta interior Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Buscar plantillas</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Buscar plantillas...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Resumen de la importación</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importar etiqueta .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleccione un tamaño de etiqueta...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Etiqueta de origen</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modelo detectado</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 incrustadas</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>código de barras</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>código qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rectángulo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 elementos: %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2172,6 +2300,22 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importar .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Seleccione un archivo de etiqueta DYMO para importar</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>Archivos de etiqueta DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Archivos XML</translation>
     </message>
 </context>
 <context>

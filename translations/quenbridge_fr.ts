@@ -1256,6 +1256,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Impossible de lire le fichier .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Aucune zone imprimable trouvée dans le fichier .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Le fichier dépasse 16 Mo.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Échec de l’import Dymo : %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Le modèle d’origine était prévu pour %1. Les éléments devront peut-être être repositionnés.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>ex. Étiquette intérieure Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Rechercher des modèles</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Rechercher des modèles...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Résumé de l’import</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importer une étiquette .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Choisir une taille d’étiquette…</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Étiquette source</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modèle détecté</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 intégrées</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>code-barres</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>code qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 éléments : %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2172,6 +2300,22 @@
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importer .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Choisissez un fichier d’étiquette DYMO à importer</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>Fichiers d’étiquette DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Fichiers XML</translation>
     </message>
 </context>
 <context>

@@ -1256,6 +1256,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Impossibile leggere il file .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Nessuna area stampabile trovata nel file .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Il file supera i 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Importazione Dymo non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Il design originale era per %1. Potrebbe essere necessario riposizionare gli elementi.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nome del design</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>es. Etichetta interna Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Cerca modelli</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Cerca modelli...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Riepilogo importazione</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importa etichetta .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleziona un formato etichetta...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Etichetta di origine</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modello rilevato</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 incorporate</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>codice a barre</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>codice qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>immagine</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>linea</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rettangolo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 elementi: %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2172,6 +2300,22 @@
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importa .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Seleziona un file di etichetta DYMO da importare</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>File di etichette DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>File XML</translation>
     </message>
 </context>
 <context>

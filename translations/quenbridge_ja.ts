@@ -1256,6 +1256,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>.dymo ファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>.dymo ファイルに印刷可能領域が見つかりません</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>ファイルが 16 MB を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Dymo のインポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>元のデザインは %1 用です。要素の位置の調整が必要な場合があります。</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>デザイン名</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>例: Tarsel 内側ラベル</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>テンプレートを検索</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>テンプレートを検索...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>インポートの概要</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>.dymo ラベルをインポート</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>ラベルサイズを選択...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>元のラベル</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>検出されたモデル</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>要素</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 件埋め込み</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>QR コード</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 個の要素: %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2172,6 +2300,22 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>.dymo をインポート</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>インポートする DYMO ラベルファイルを選択</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>DYMO ラベルファイル</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>XML ファイル</translation>
     </message>
 </context>
 <context>
