@@ -10,6 +10,8 @@
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/SaveFeedback.h"
 
+#include <algorithm>
+
 namespace {
 
 template <typename T>
@@ -50,17 +52,11 @@ QString checkmarkSymbol()
 LabelLibraryModel::LabelLibraryModel(ModelContext& context, ToastManager& toasts, QObject* parent)
     : QObject(parent), m_context(context), m_toasts(toasts), m_library(LabelLibraryDesigns::allDesigns())
 {
-    connect(&m_context, &ModelContext::objectsDidChange, this, &LabelLibraryModel::onObjectsChanged);
-    reloadTemplates();
+    connect(&m_context, &ModelContext::objectsDidChange, this, [this](const ChangeSet& changes) {
+        if (changes.touches(QBLabelDesign::entity()))
+            reloadDesigns();
+    });
     reloadDesigns();
-}
-
-void LabelLibraryModel::onObjectsChanged(const ChangeSet& changes)
-{
-    if (changes.touches(QBLabelTemplate::entity()))
-        reloadTemplates();
-    if (changes.touches(QBLabelDesign::entity()))
-        reloadDesigns();
 }
 
 void LabelLibraryModel::reloadDesigns()
@@ -68,11 +64,6 @@ void LabelLibraryModel::reloadDesigns()
     m_designs = libraryLiveByName<QBLabelDesign>(m_context, QBLabelDesign::Name);
     m_designNames = libraryNamesOf(m_designs);
     Q_EMIT designsChanged();
-}
-
-void LabelLibraryModel::reloadTemplates()
-{
-    m_templates = libraryLiveByName<QBLabelTemplate>(m_context, QBLabelTemplate::Name);
 }
 
 QList<LibraryDesignDef> LabelLibraryModel::designs() const

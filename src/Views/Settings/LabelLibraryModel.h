@@ -13,13 +13,12 @@
 #include <functional>
 #include <optional>
 
-struct ChangeSet;
 class ModelContext;
 class QBLabelDesign;
 class QBLabelTemplate;
 
 // The state of the label library screen: the category shown, the live
-// designs and label sizes, which ready-made designs the user has adopted,
+// designs, which ready-made designs the user has adopted,
 // and the adoption itself. A ready-made design counts as adopted ("loaded")
 // while a design that is not deleted bears exactly its name, whatever its
 // size or elements. Adopting puts each design on a label size of exactly its
@@ -32,15 +31,7 @@ public:
     explicit LabelLibraryModel(ModelContext& context, ToastManager& toasts = ToastManager::shared(),
                                QObject* parent = nullptr);
 
-    ModelContext& context() const { return m_context; }
-    // Every design not deleted, by name in code-point order.
-    const QList<QBLabelDesign*>& existingDesigns() const { return m_designs; }
-    // Every label size not deleted, by name in code-point order.
-    const QList<QBLabelTemplate*>& existingTemplates() const { return m_templates; }
-
-    // The whole library, in catalogue order.
-    const QList<LibraryDesignDef>& allDesigns() const { return m_library; }
-    // Those of the chosen category, in catalogue order.
+    // The library's designs of the chosen category, in catalogue order.
     QList<LibraryDesignDef> designs() const;
     // The concepts of the chosen category, each once, in catalogue order.
     QStringList conceptsInCategory() const;
@@ -85,9 +76,10 @@ Q_SIGNALS:
     void presentationChanged();
 
 private:
-    // One run of adoptions, saved once at its end. The label sizes it makes
-    // join `sizes`, so the designs after them find them again and a run
-    // makes one size per dimension.
+    // One run of adoptions, saved once at its end. It reads the live lists
+    // afresh (a change of this turn of the event loop is not in the
+    // screen's lists yet), and the label sizes it makes join `sizes`, so the
+    // designs after them find them again: one size per dimension.
     struct Run {
         // The live sizes in name order, then those the run made.
         QList<QBLabelTemplate*> sizes;
@@ -97,9 +89,7 @@ private:
         QList<QBLabelTemplate*> madeSizes;
     };
 
-    void onObjectsChanged(const ChangeSet& changes);
     void reloadDesigns();
-    void reloadTemplates();
     Run startRun();
     // Adopts, in catalogue order, each definition `taken` picks that is not
     // loaded, and saves once. How many it took, or none when the save failed
@@ -112,10 +102,11 @@ private:
 
     ModelContext& m_context;
     ToastManager& m_toasts;
+    // The whole library, in catalogue order.
     const QList<LibraryDesignDef> m_library;
+    // Every design not deleted, by name in code-point order.
     QList<QBLabelDesign*> m_designs;
     QSet<QString> m_designNames;
-    QList<QBLabelTemplate*> m_templates;
     LabelLibraryCategory m_category = LabelLibraryCategory::Inventory;
     QBLabelDesign* m_showingDesigner = nullptr;
 };
