@@ -3,8 +3,8 @@
 #include "Models/QBLabelTemplate.h"
 #include "Models/QBPrintQueueEntry.h"
 #include "Platform/Clock.h"
-#include "Platform/Store/ModelContext.h"
 #include "Platform/Store/EntityBuilder.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <QLoggingCategory>
 
