@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2401,6 +2397,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 fertige Designs in %2 Konzepten</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Alle laden (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 laden (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 Designs geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 %2-Designs geladen</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Design laden</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2843,10 +2888,6 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -3993,6 +4034,10 @@
         <translation>Produktionsetiketten</translation>
     </message>
     <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
+    </message>
+    <message>
         <source>Printers</source>
         <translation>Drucker</translation>
     </message>
@@ -4422,16 +4467,16 @@
         <translation>Vorlage gespeichert</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Design gesichert</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Kunde gespeichert</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Kunde angelegt</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Design gesichert</translation>
     </message>
     <message>
         <source>Status update emailed</source>

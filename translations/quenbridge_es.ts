@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2401,6 +2397,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 diseños prediseñados en %2 conceptos</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Cargar todos (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Cargar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 cargado</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 diseños cargados</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 diseños de %2 cargados</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Cargado</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Cargar diseño</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Biblioteca de etiquetas</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2843,10 +2888,6 @@
     <message>
         <source>Done</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La cola de impresión no está disponible en esta versión.</translation>
     </message>
 </context>
 <context>
@@ -3993,6 +4034,10 @@
         <translation>Etiquetas de producción</translation>
     </message>
     <message>
+        <source>Label Library</source>
+        <translation>Biblioteca de etiquetas</translation>
+    </message>
+    <message>
         <source>Printers</source>
         <translation>Impresoras</translation>
     </message>
@@ -4422,16 +4467,16 @@
         <translation>Plantilla guardada</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Diseño guardado</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Cliente guardado</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creado</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Diseño guardado</translation>
     </message>
     <message>
         <source>Status update emailed</source>

@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2401,6 +2397,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 modèles prêts à l’emploi dans %2 concepts</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Tout charger (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Charger %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 chargé</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 modèles chargés</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 modèles %2 chargés</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Chargé</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Charger le modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Bibliothèque d’étiquettes</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2843,10 +2888,6 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
     </message>
 </context>
 <context>
@@ -3993,6 +4034,10 @@
         <translation>Étiquettes de production</translation>
     </message>
     <message>
+        <source>Label Library</source>
+        <translation>Bibliothèque d’étiquettes</translation>
+    </message>
+    <message>
         <source>Printers</source>
         <translation>Imprimantes</translation>
     </message>
@@ -4422,16 +4467,16 @@
         <translation>Modèle enregistré</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Modèle enregistré</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Client enregistré</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Client créé</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Modèle enregistré</translation>
     </message>
     <message>
         <source>Status update emailed</source>

@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2401,6 +2397,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 design pronti in %2 concetti</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Carica tutti (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Carica %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 caricato</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 design caricati</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 design %2 caricati</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Caricato</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Carica design</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2843,10 +2888,6 @@
     <message>
         <source>Done</source>
         <translation>Fine</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La coda di stampa non è disponibile in questa versione.</translation>
     </message>
 </context>
 <context>
@@ -3993,6 +4034,10 @@
         <translation>Etichette di produzione</translation>
     </message>
     <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
+    </message>
+    <message>
         <source>Printers</source>
         <translation>Stampanti</translation>
     </message>
@@ -4422,16 +4467,16 @@
         <translation>Modello salvato</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Design salvato</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Cliente salvato</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creato</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Design salvato</translation>
     </message>
     <message>
         <source>Status update emailed</source>

@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2401,6 +2397,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%2 コンセプト、%1 件の既製デザイン</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>すべて読み込む (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 を読み込む (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 を読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 件のデザインを読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%2 のデザインを %1 件読み込みました</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>読み込み済み</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>デザインを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -2843,10 +2888,6 @@
     <message>
         <source>Done</source>
         <translation>完了</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>このバージョンでは印刷キューを利用できません。</translation>
     </message>
 </context>
 <context>
@@ -3993,6 +4034,10 @@
         <translation>製造ラベル</translation>
     </message>
     <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
+    </message>
+    <message>
         <source>Printers</source>
         <translation>プリンター</translation>
     </message>
@@ -4422,16 +4467,16 @@
         <translation>テンプレートを保存しました</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>デザインを保存しました</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>顧客を保存しました</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>顧客を作成しました</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>デザインを保存しました</translation>
     </message>
     <message>
         <source>Status update emailed</source>
