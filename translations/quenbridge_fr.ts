@@ -108,16 +108,201 @@
         <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>COMPOSANTS</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Coût estimé</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Ajouter un composant</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Modifier la nomenclature</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Créer une nomenclature</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Composants</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Détails de la nomenclature</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Article produit</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Quantité produite</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Récapitulatif des coûts</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Coût estimé</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>Supprimer « %1 » ? Toutes les entrées de composants seront aussi retirées.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Aucune nomenclature</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Créez une nomenclature pour définir des assemblages et suivre le coût des composants.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Créer une nomenclature</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Rechercher des nomenclatures...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Vue en cartes</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Aller à la nomenclature</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Aucune nomenclature ne correspond à « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Supprimer la nomenclature</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Coût est.</translation>
     </message>
 </context>
 <context>
@@ -2645,10 +2830,6 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -4075,6 +4256,10 @@
     <message>
         <source>Customer created</source>
         <translation>Client créé</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Nomenclature enregistrée</translation>
     </message>
 </context>
 <context>

@@ -108,16 +108,201 @@
         <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>COMPONENTI</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo stimato</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Aggiungi componente</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Modifica distinta base</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crea distinta base</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Dettagli distinta</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Articolo prodotto</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Quantità prodotta</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Riepilogo costi</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo stimato</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>Eliminare «%1»? Verranno rimosse anche tutte le voci dei componenti.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Nessuna distinta base</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Crea una distinta base per definire gli assiemi e seguire il costo dei componenti.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crea distinta base</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Cerca distinte base...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Vista a schede</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista elenco</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Vai alla distinta</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Nessuna distinta corrisponde a «%1»</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Elimina distinta base</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Parti</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Costo stim.</translation>
     </message>
 </context>
 <context>
@@ -2645,10 +2830,6 @@
         <source>Done</source>
         <translation>Fine</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La coda di stampa non è disponibile in questa versione.</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -4075,6 +4256,10 @@
     <message>
         <source>Customer created</source>
         <translation>Cliente creato</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Distinta base salvata</translation>
     </message>
 </context>
 <context>
