@@ -39,6 +39,9 @@ protected:
     }
     static void choose(LiveItemPicker* picker, QBInventoryItem* component)
     {
+        // Opened as the user would: the shared list is read then.
+        picker->showPopup();
+        picker->hidePopup();
         const int index = picker->findData(RecordPicker::valueOf(component), LiveItemChoices::kItemRole);
         ASSERT_GE(index, 0);
         picker->setCurrentIndex(index);
@@ -290,7 +293,10 @@ TEST_F(BOMFormTest, AllPickersShareOneListThatKeepsADeletedItemShownButNotOffere
     saveAll();
 
     BOMFormView& sheet = form(BOMFormMode::edit(*bill));
+    EXPECT_FALSE(sheet.itemChoices().isRead()) << "a shop's items are read when a picker needs them";
+    EXPECT_EQ(rows().at(0).picker->currentText(), u"Bolt (B-1)"_s);
     addRow(bolt, u"1");
+    EXPECT_TRUE(sheet.itemChoices().isRead());
     EXPECT_EQ(sheet.findChildren<LiveItemChoices*>().size(), 1);
     EXPECT_EQ(sheet.itemChoices().items(), QList<QBInventoryItem*>{bolt});
     EXPECT_EQ(sheet.outputPicker()->count(), 2) << "\"None\" and the one live item";

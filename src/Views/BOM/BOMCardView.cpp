@@ -10,6 +10,7 @@
 #include "Views/Shared/IconActionButton.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <QPainterPath>
 #include <QTextLayout>
 
@@ -91,6 +92,12 @@ int bomCardTextBlock(const QString& text, const QFont& font, int left, int top, 
         }
     }
     return count * metrics.lineSpacing();
+}
+
+// The room a one-line text takes, rounded up so that drawing it in that room never cuts it.
+int bomCardTextWidth(const QFont& font, const QString& text)
+{
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text)) + 1;
 }
 
 void bomCardText(QPainter* painter, const QFont& font, const QColor& color, const QRect& rect, int alignment,
@@ -234,7 +241,7 @@ int BOMCardView::walk(const Content& content, int width, QPainter* painter)
     const int captionHeight = QFontMetrics(fonts.caption).height();
     const int outputHeight = std::max(captionHeight, QFontMetrics(fonts.mono).height());
     const QString outputLabel = tr("Output");
-    const int labelWidth = QFontMetrics(fonts.caption).horizontalAdvance(outputLabel);
+    const int labelWidth = bomCardTextWidth(fonts.caption, outputLabel);
     if (painter) {
         painter->drawPixmap(QRect(left, y + (outputHeight - captionHeight) / 2, captionHeight, captionHeight),
                             SymbolImage::pixmap(QStringLiteral("arrow.right.circle.fill"), AppTheme::accent(),
@@ -243,7 +250,7 @@ int BOMCardView::walk(const Content& content, int width, QPainter* painter)
     const int labelLeft = left + captionHeight + 4;
     bomCardText(painter, fonts.caption, AppTheme::accent(), QRect(labelLeft, y, labelWidth, outputHeight),
                 Qt::AlignLeft, outputLabel);
-    const int quantityWidth = QFontMetrics(fonts.mono).horizontalAdvance(content.outputQuantity);
+    const int quantityWidth = bomCardTextWidth(fonts.mono, content.outputQuantity);
     bomCardText(painter, fonts.mono, secondary, QRect(left + inner - quantityWidth, y, quantityWidth, outputHeight),
                 Qt::AlignRight, content.outputQuantity);
     const int nameLeft = labelLeft + labelWidth + kBOMCardHeaderSpacing;
@@ -261,12 +268,11 @@ int BOMCardView::walk(const Content& content, int width, QPainter* painter)
         bomCardText(painter, fonts.section, tertiary, QRect(left, y, inner, sectionHeight), Qt::AlignLeft,
                     tr("COMPONENTS"));
         y += sectionHeight;
-        const QFontMetrics mono(fonts.mono);
         for (const Content::Line& line : content.lines) {
             y += kBOMCardRowSpacing;
-            const int costWidth = mono.horizontalAdvance(line.cost);
+            const int costWidth = bomCardTextWidth(fonts.mono, line.cost);
             const int quantityRight = left + inner - costWidth - kBOMCardHeaderSpacing;
-            const int lineQuantityWidth = mono.horizontalAdvance(line.quantity);
+            const int lineQuantityWidth = bomCardTextWidth(fonts.mono, line.quantity);
             bomCardText(painter, fonts.mono, secondary, QRect(left + inner - costWidth, y, costWidth, outputHeight),
                         Qt::AlignRight, line.cost);
             bomCardText(painter, fonts.mono, tertiary,
@@ -287,7 +293,7 @@ int BOMCardView::walk(const Content& content, int width, QPainter* painter)
     const int costHeight =
         std::max(QFontMetrics(fonts.costLabel).height(), QFontMetrics(fonts.costValue).height());
     const QString amount = content.estimatedCost;
-    const int amountWidth = QFontMetrics(fonts.costValue).horizontalAdvance(amount);
+    const int amountWidth = bomCardTextWidth(fonts.costValue, amount);
     bomCardText(painter, fonts.costLabel, secondary, QRect(left, y, std::max(0, inner - amountWidth), costHeight),
                 Qt::AlignLeft, tr("Estimated Cost"));
     bomCardText(painter, fonts.costValue, AppTheme::accent(),

@@ -61,6 +61,7 @@ BOMListView::BOMListView(ModelContext& context, ToastManager& toasts, QWidget* p
     tableColumn->setContentsMargins(kBOMListInset, 0, kBOMListInset, kBOMListInset);
     m_table = new BOMTableView(*m_model, m_tableFrame);
     tableColumn->addWidget(m_table);
+    tableColumn->addStretch(1);
     m_body->addWidget(m_tableFrame);
     column->addWidget(m_body, 1);
 

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -78,9 +79,11 @@ public:
             const QFont quantityFont = AppTheme::monoCaption();
             const QString quantity = detail.toString();
             const QFont nameFont = AppTheme::captionAdaptive();
-            const int quantityWidth = QFontMetrics(quantityFont).horizontalAdvance(quantity);
-            const int nameWidth = std::max(
-                0, std::min(QFontMetrics(nameFont).horizontalAdvance(bomOneLine(text)), inner.width() - quantityWidth - 4));
+            // Rounded up: the quantity is never cut.
+            const int quantityWidth = qCeil(QFontMetricsF(quantityFont).horizontalAdvance(quantity)) + 1;
+            const int nameWidth =
+                std::max(0, std::min(qCeil(QFontMetricsF(nameFont).horizontalAdvance(bomOneLine(text))) + 1,
+                                     inner.width() - quantityWidth - 4));
             bomCellText(painter, nameFont, secondary, QRect(inner.left(), inner.top(), nameWidth, inner.height()),
                         Qt::AlignLeft | Qt::AlignVCenter, text);
             bomCellText(painter, quantityFont, tertiary,
@@ -137,8 +140,16 @@ BOMTableView::BOMTableView(BOMListModel& model, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setWordWrap(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("#bomTable { background: %1; border-radius: 8px; }")
-                      .arg(AppTheme::surface().current().name()));
+    // As tall as its rows, no taller: a short list leaves the screen's background below it.
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // Headings in small tertiary type over a rule, as the rows' own rules are drawn.
+    setStyleSheet(QStringLiteral("#bomTable { background: %1; border-radius: 8px; }"
+                                 "#bomTable QHeaderView::section { background: %1; color: %2; border: none;"
+                                 " border-bottom: 1px solid %3; padding: 8px 4px; }"
+                                 "#bomTable QHeaderView::section:first { padding-left: 12px; }")
+                      .arg(AppTheme::surface().current().name(), AppTheme::textTertiary().current().name(),
+                           AppTheme::border().current().name()));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(bomRowHeight());

@@ -9,7 +9,15 @@
 LiveItemChoices::LiveItemChoices(ModelContext& context, QObject* parent) : QAbstractListModel(parent), m_context(context)
 {
     connect(&m_context, &ModelContext::objectsDidChange, this, &LiveItemChoices::onObjectsChanged);
+}
+
+void LiveItemChoices::ensureRead()
+{
+    if (m_read)
+        return;
+    beginResetModel();
     read();
+    endResetModel();
 }
 
 QString LiveItemChoices::choiceText(const QBInventoryItem& item)
@@ -24,7 +32,11 @@ int LiveItemChoices::rowCount(const QModelIndex& parent) const
 
 QVariant LiveItemChoices::data(const QModelIndex& index, int role) const
 {
-    const QBInventoryItem* item = m_items.value(index.row());
+    return itemData(m_items.value(index.row()), role);
+}
+
+QVariant LiveItemChoices::itemData(const QBInventoryItem* item, int role)
+{
     if (!item)
         return {};
     switch (role) {
@@ -37,7 +49,7 @@ QVariant LiveItemChoices::data(const QModelIndex& index, int role) const
 
 void LiveItemChoices::onObjectsChanged(const ChangeSet& changes)
 {
-    if (!changesChoices(changes))
+    if (!m_read || !changesChoices(changes))
         return;
     beginResetModel();
     read();
@@ -64,6 +76,7 @@ bool LiveItemChoices::changesChoices(const ChangeSet& changes) const
 
 void LiveItemChoices::read()
 {
+    m_read = true;
     m_items = LiveInNameOrder::fetch<QBInventoryItem>(m_context);
     m_rows.clear();
     m_rows.reserve(m_items.size());
