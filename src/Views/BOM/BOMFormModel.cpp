@@ -16,7 +16,7 @@
 namespace {
 
 // An item removed from the store for good while the form was open is no item any more.
-QBInventoryItem* storedItem(QBInventoryItem* item)
+QBInventoryItem* itemStillInStore(QBInventoryItem* item)
 {
     return item && !item->isDeleted() ? item : nullptr;
 }
@@ -161,7 +161,7 @@ void BOMFormModel::writeFields(QBBOM& bom) const
     bom.setName(UserInput::trimmed(m_name));
     // Typed text is kept as it stands, spaces and all; only nothing at all is no description.
     bom.setBomDescription(m_description.isEmpty() ? std::nullopt : std::optional<QString>(m_description));
-    bom.setOutputItem(storedItem(m_outputItem));
+    bom.setOutputItem(itemStillInStore(m_outputItem));
     bom.setOutputQuantity(std::max<qint64>(m_outputQuantity, 1));
 }
 
@@ -169,7 +169,7 @@ QList<const BOMFormModel::ComponentEntry*> BOMFormModel::rowsWithItem() const
 {
     QList<const ComponentEntry*> rows;
     for (const ComponentEntry& row : m_components) {
-        if (storedItem(row.item))
+        if (itemStillInStore(row.item))
             rows.append(&row);
     }
     return rows;
