@@ -1,3 +1,4 @@
+#include "DecimalText.h"
 #include "TempStore.h"
 
 #include "Models/QBBOM.h"
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Decimal dec(const char* text)
-{
-    return *Decimal::fromString(QString::fromUtf8(text));
-}
 
 struct BillFixture {
     TempStore store;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kContext = "SettingsSections";
+constexpr const char* kSectionsContext = "SettingsSections";
 
 }
 
@@ -79,12 +79,12 @@ const SettingsSection* find(const QString& id)
 
 QString title(const SettingsSection& section)
 {
-    return QCoreApplication::translate(kContext, section.title);
+    return QCoreApplication::translate(kSectionsContext, section.title);
 }
 
 QString groupTitle(const SettingsSection& section)
 {
-    return section.group ? QCoreApplication::translate(kContext, section.group) : QString();
+    return section.group ? QCoreApplication::translate(kSectionsContext, section.group) : QString();
 }
 
 }
