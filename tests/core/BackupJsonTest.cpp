@@ -1,3 +1,5 @@
+#include "BackupFixture.h"
+
 #include "Services/Backup/BOMItemDTO.h"
 #include "Services/Backup/BackupError.h"
 #include "Services/Backup/BackupMetadata.h"
@@ -7,8 +9,6 @@
 #include "Services/Backup/InventoryItemDTO.h"
 #include "Services/Backup/Json/BackupJson.h"
 #include "Services/Backup/ShopifyExclusionDTO.h"
-
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -90,15 +90,6 @@ QByteArray itemListWith(const QByteArray& member, const QByteArray& value)
     return "{\"inventoryItems\":[" + valid + ',' + valid + ',' + itemWith(member, value) + "]}";
 }
 
-QStringList topLevelMemberNames(const QByteArray& text)
-{
-    static const QRegularExpression member(QStringLiteral("^  \"(\\w+)\": "), QRegularExpression::MultilineOption);
-    QStringList names;
-    for (const QRegularExpressionMatch& match : member.globalMatch(QString::fromUtf8(text)))
-        names.append(match.captured(1));
-    return names;
-}
-
 template <BackupForm Form>
 Form decodedOrFail(const QByteArray& text)
 {
@@ -148,7 +139,7 @@ TEST(BackupJson, WritesMembersSortedOneALineAndLeavesAbsentOnesOut)
     category.lastModifiedLocally = utcTime(9, 30, 0);
     const QByteArray text = encodedOrFail(category);
 
-    EXPECT_EQ(topLevelMemberNames(text),
+    EXPECT_EQ(BackupFixture::topLevelMembers(text),
               QStringList({u"createdAt"_qs, u"id"_qs, u"lastModifiedLocally"_qs, u"name"_qs, u"syncStatusRaw"_qs,
                            u"syncVersion"_qs, u"updatedAt"_qs}));
     EXPECT_TRUE(text.contains("\n  \"createdAt\": \"2025-03-01T09:30:00Z\",\n")) << text.toStdString();
@@ -157,7 +148,7 @@ TEST(BackupJson, WritesMembersSortedOneALineAndLeavesAbsentOnesOut)
 
     BackupMetadata metadata{QStringLiteral("1.0"), utcTime(9, 30, 0), {{u"inventoryItems"_qs, 3}, {u"categories"_qs, 0}}};
     const QByteArray metadataText = encodedOrFail(metadata);
-    EXPECT_EQ(topLevelMemberNames(metadataText), QStringList({u"appVersion"_qs, u"backupDate"_qs, u"modelCounts"_qs}));
+    EXPECT_EQ(BackupFixture::topLevelMembers(metadataText), QStringList({u"appVersion"_qs, u"backupDate"_qs, u"modelCounts"_qs}));
     EXPECT_EQ(decodedOrFail<BackupMetadata>(metadataText), metadata);
 }
 

@@ -17,6 +17,8 @@
 #include "Models/QBSyncConfig.h"
 #include "Models/QBWorkOrder.h"
 
+#include <QRegularExpression>
+
 #include <stdexcept>
 
 namespace {
@@ -70,6 +72,15 @@ Decimal BackupFixture::tinyDecimal()
 QDateTime BackupFixture::time(int minutes)
 {
     return QDateTime(QDate(2025, 3, 1), QTime(9, 30, 0, 250), Qt::UTC).addSecs(qint64(minutes) * 60 + 7);
+}
+
+QStringList BackupFixture::topLevelMembers(const QByteArray& text)
+{
+    static const QRegularExpression member(QStringLiteral("^  \"(\\w+)\": "), QRegularExpression::MultilineOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& match : member.globalMatch(QString::fromUtf8(text)))
+        names.append(match.captured(1));
+    return names;
 }
 
 void BackupFixture::fill()

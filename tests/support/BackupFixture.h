@@ -4,7 +4,9 @@
 
 #include "Platform/Decimal.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QStringList>
 #include <QString>
 
 // A store holding two or more records of every type a backup carries, every
@@ -26,6 +28,8 @@ public:
     static Decimal tinyDecimal();
     // A time with milliseconds, which a backup cuts to the second.
     static QDateTime time(int minutes);
+    // The names of the members of a written form, in the order of the text.
+    static QStringList topLevelMembers(const QByteArray& text);
 
 private:
     void fill();
