@@ -225,6 +225,7 @@ TEST(BackupJson, EveryFaultNamesItsPath)
         {itemListWith("isWholesale", "1"), u"inventoryItems[2].isWholesale: not true or false"_qs},
         {itemListWith("unitCost", "1.00000000000000000000000000000000000001"),
          u"inventoryItems[2].unitCost: a number of more than 38 digits"_qs},
+        {itemListWith("unitCost", "1e999999999"), u"inventoryItems[2].unitCost: a number out of range"_qs},
         {itemListWith("createdAt", R"("2025-03-01 09:30:00")"),
          u"inventoryItems[2].createdAt: not a time like 2025-03-01T09:30:00Z"_qs},
         {itemListWith("createdAt", R"("2025-03-01T09:30:00")"),
@@ -244,6 +245,10 @@ TEST(BackupJson, EveryFaultNamesItsPath)
     };
     for (const auto& [text, expected] : items)
         EXPECT_EQ(decodeFailure<ItemListForm>(text), invalidFile(expected)) << text.toStdString();
+
+    // Undeclared members are skipped level by level; a file cannot nest them without end.
+    const QByteArray deep = "{\"inventoryItems\":[],\"x\":" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + '}';
+    EXPECT_TRUE(QString::fromStdString(decodeFailure<ItemListForm>(deep)).endsWith(u"]: values nested too deeply"));
 
     EXPECT_EQ(decodeFailure<ShopifyExclusionDTO>(R"({"shopifyProductId":9007199254740993,"excludedAt":"2025-03-01T09:30:00Z"})"),
               invalidFile(u"shopifyProductId: not text"_qs));

@@ -16,6 +16,12 @@ namespace ondemand = simdjson::ondemand;
 
 struct BackupValueReader::Cursor {
     ondemand::value value;
+    // The parser hands out a top-level value only for an object or an array,
+    // and its null test is meant for values inside one.
+    bool isRoot = false;
+    // Objects and arrays around the value; members no form declares may
+    // nest without end, and each level costs the reader stack.
+    int depth = 0;
 };
 
 namespace {
@@ -43,6 +49,9 @@ const char* const kNull = QT_TRANSLATE_NOOP("BackupJson", "null where a value is
 const char* const kNotJson = QT_TRANSLATE_NOOP("BackupJson", "not valid JSON");
 const char* const kNotUtf8 = QT_TRANSLATE_NOOP("BackupJson", "the file is not UTF-8 text");
 const char* const kTooDeep = QT_TRANSLATE_NOOP("BackupJson", "values nested too deeply");
+constexpr int kMaxBackupNesting = 256;
+
+const char* const kNumberOutOfRange = QT_TRANSLATE_NOOP("BackupJson", "a number out of range");
 const char* const kEndsEarly = QT_TRANSLATE_NOOP("BackupJson", "the file ends early");
 const char* const kTrailingText = QT_TRANSLATE_NOOP("BackupJson", "text follows the end of the JSON document");
 
@@ -98,6 +107,8 @@ std::string_view trimmedToken(std::string_view token)
 
 bool BackupValueReader::takeNull()
 {
+    if (m_cursor.isRoot)
+        return false;
     bool isNull = false;
     return !m_cursor.value.is_null().get(isNull) && isNull;
 }
@@ -200,6 +211,8 @@ bool BackupValueReader::read(QMap<QString, qint64>& counts)
 
 bool BackupValueReader::readObject(MemberVisitor visit, void* context)
 {
+    if (m_cursor.depth >= kMaxBackupNesting)
+        return fail(kTooDeep);
     ondemand::object object;
     if (const simdjson::error_code error = m_cursor.value.get_object().get(object))
         return error == simdjson::INCORRECT_TYPE ? fail(kNotObject) : failWithParserError(error);
@@ -210,7 +223,7 @@ bool BackupValueReader::readObject(MemberVisitor visit, void* context)
         std::string_view key;
         if (const simdjson::error_code error = field.unescaped_key().get(key))
             return failWithParserError(error);
-        Cursor cursor{field.value()};
+        Cursor cursor{field.value(), false, m_cursor.depth + 1};
         BackupValueReader memberReader(cursor, m_fault);
         if (!visit(memberReader, key, context)) {
             m_fault.enterMember(key);
@@ -222,12 +235,14 @@ bool BackupValueReader::readObject(MemberVisitor visit, void* context)
 
 bool BackupValueReader::readArray(ElementVisitor visit, void* context)
 {
+    if (m_cursor.depth >= kMaxBackupNesting)
+        return fail(kTooDeep);
     ondemand::array array;
     if (const simdjson::error_code error = m_cursor.value.get_array().get(array))
         return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
     qsizetype index = 0;
     for (auto element : array) {
-        Cursor cursor;
+        Cursor cursor{{}, false, m_cursor.depth + 1};
         if (const simdjson::error_code error = std::move(element).get(cursor.value))
             return failWithParserError(error);
         BackupValueReader elementReader(cursor, m_fault);
@@ -292,7 +307,7 @@ const char* BackupValueReader::readDecimal(Decimal& number)
         return kTooManyDigits;
     const std::optional<Decimal> parsed = decimalFromAscii(token);
     if (!parsed || !parsed->fitsArithmetic())
-        return kTooManyDigits;
+        return kNumberOutOfRange;
     number = *parsed;
     return nullptr;
 }
@@ -301,7 +316,7 @@ bool BackupValueReader::readWholeNumberText(qint64& number)
 {
     Decimal value;
     if (const char* failure = readDecimal(value))
-        return fail(failure == kTooManyDigits ? kOutOfRange : failure);
+        return fail(failure == kTooManyDigits || failure == kNumberOutOfRange ? kOutOfRange : failure);
     if (value.rounded(0) != value)
         return fail(kNotWhole);
     static const Decimal lowest(std::numeric_limits<qint64>::min());
@@ -328,6 +343,7 @@ namespace {
 bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context)
 {
     BackupValueReader::Cursor root;
+    root.isRoot = true;
     if (const simdjson::error_code error = document.get_value().get(root.value)) {
         fault.set(backupReadFault(error == simdjson::SCALAR_DOCUMENT_AS_VALUE ? kNotObject : parserFault(error)));
         return false;
