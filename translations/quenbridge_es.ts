@@ -170,9 +170,134 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
+</context>
+<context>
+    <name>BackupError</name>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
+        <source>Invalid backup file: %1</source>
+        <translation>Archivo de copia de seguridad no válido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>No se puede escribir la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>no es texto</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>no es un número entero</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>un número entero fuera de rango</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>un número de más de 38 dígitos</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>no es true ni false</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>no es una hora como 2025-03-01T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>una hora fuera de los años 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>no es Base64</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>no es un UUID</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>no es una lista</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>null donde se requiere un valor</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>no es JSON válido</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>el archivo no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>valores anidados a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>un número fuera de rango</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>hay texto tras el final del documento JSON</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>no es una hora válida</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>el año %1 está fuera de 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>Sistema completo</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
     </message>
 </context>
 <context>
@@ -2843,10 +2968,6 @@
     <message>
         <source>Done</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La cola de impresión no está disponible en esta versión.</translation>
     </message>
 </context>
 <context>
