@@ -159,10 +159,6 @@
         <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
     </message>
@@ -358,6 +354,135 @@
     <message>
         <source>Est. Cost</source>
         <translation>Gesch. Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>Ungültige Sicherungsdatei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>Die Sicherung kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>kein Text</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>eine ganze Zahl außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>eine Zahl mit mehr als 38 Stellen</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>weder true noch false</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>keine Zeitangabe wie 2025-03-01T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>eine Zeit außerhalb der Jahre 0001 bis 9999</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>kein Base64</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>keine UUID</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>keine Liste</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>null, wo ein Wert erforderlich ist</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>die Datei ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>Werte zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>eine Zahl außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>nach dem Ende des JSON-Dokuments folgt Text</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>keine gültige Zeit</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>das Jahr %1 liegt außerhalb von 0001 bis 9999</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>Gesamtsystem</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stückliste</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
     </message>
 </context>
 <context>
@@ -4223,16 +4348,16 @@
         <translation>Produktionsetiketten</translation>
     </message>
     <message>
-        <source>Label Library</source>
-        <translation>Etikettenbibliothek</translation>
-    </message>
-    <message>
         <source>Printers</source>
         <translation>Drucker</translation>
     </message>
     <message>
         <source>Print Servers</source>
         <translation>Druckserver</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
     </message>
 </context>
 <context>
@@ -4656,16 +4781,16 @@
         <translation>Vorlage gespeichert</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>Design gesichert</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>Kunde gespeichert</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Kunde angelegt</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Design gesichert</translation>
     </message>
     <message>
         <source>Status update emailed</source>

@@ -159,10 +159,6 @@
         <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
     </message>
@@ -358,6 +354,135 @@
     <message>
         <source>Est. Cost</source>
         <translation>Costo est.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>Archivo de copia de seguridad no válido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>No se puede escribir la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>no es texto</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>no es un número entero</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>un número entero fuera de rango</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>un número de más de 38 dígitos</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>no es true ni false</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>no es una hora como 2025-03-01T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>una hora fuera de los años 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>no es Base64</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>no es un UUID</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>no es una lista</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>null donde se requiere un valor</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>no es JSON válido</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>el archivo no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>valores anidados a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>un número fuera de rango</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>hay texto tras el final del documento JSON</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>no es una hora válida</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>el año %1 está fuera de 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>Sistema completo</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
     </message>
 </context>
 <context>
@@ -4223,16 +4348,16 @@
         <translation>Etiquetas de producción</translation>
     </message>
     <message>
-        <source>Label Library</source>
-        <translation>Biblioteca de etiquetas</translation>
-    </message>
-    <message>
         <source>Printers</source>
         <translation>Impresoras</translation>
     </message>
     <message>
         <source>Print Servers</source>
         <translation>Servidores de impresión</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Biblioteca de etiquetas</translation>
     </message>
 </context>
 <context>
@@ -4656,16 +4781,16 @@
         <translation>Plantilla guardada</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>Diseño guardado</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>Cliente guardado</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creado</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Diseño guardado</translation>
     </message>
     <message>
         <source>Status update emailed</source>

@@ -159,10 +159,6 @@
         <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
     </message>
@@ -358,6 +354,135 @@
     <message>
         <source>Est. Cost</source>
         <translation>Coût est.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>Fichier de sauvegarde non valide : %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>La sauvegarde ne peut pas être écrite : %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>pas du texte</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>un nombre entier hors limites</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>un nombre de plus de 38 chiffres</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>ni true ni false</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>pas une heure comme 2025-03-01T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>une heure hors des années 0001 à 9999</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>pas du Base64</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>pas un UUID</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>pas un objet</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>pas une liste</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>null là où une valeur est requise</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>JSON non valide</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>le fichier n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>valeurs imbriquées trop profondément</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>un nombre hors limites</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier se termine prématurément</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>du texte suit la fin du document JSON</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>pas une heure valide</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>l’année %1 est hors de 0001 à 9999</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>Système complet</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclature</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
     </message>
 </context>
 <context>
@@ -4223,16 +4348,16 @@
         <translation>Étiquettes de production</translation>
     </message>
     <message>
-        <source>Label Library</source>
-        <translation>Bibliothèque d’étiquettes</translation>
-    </message>
-    <message>
         <source>Printers</source>
         <translation>Imprimantes</translation>
     </message>
     <message>
         <source>Print Servers</source>
         <translation>Serveurs d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Bibliothèque d’étiquettes</translation>
     </message>
 </context>
 <context>
@@ -4656,16 +4781,16 @@
         <translation>Modèle enregistré</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>Modèle enregistré</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>Client enregistré</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Client créé</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Modèle enregistré</translation>
     </message>
     <message>
         <source>Status update emailed</source>

@@ -159,10 +159,6 @@
         <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
     </message>
@@ -358,6 +354,135 @@
     <message>
         <source>Est. Cost</source>
         <translation>Costo stim.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>File di backup non valido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>Impossibile scrivere il backup: %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>non è testo</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>non è un numero</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>non è un numero intero</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>un numero intero fuori intervallo</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>un numero di più di 38 cifre</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>né true né false</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>non è un orario come 2025-03-01T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>un orario fuori dagli anni da 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>non è Base64</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>non è un UUID</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>non è un oggetto</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>non è un elenco</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>null dove è richiesto un valore</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>JSON non valido</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>il file non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>valori annidati troppo in profondità</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>un numero fuori intervallo</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>il file termina prima del previsto</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>c’è testo dopo la fine del documento JSON</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>non è un orario valido</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>l’anno %1 è fuori da 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>Sistema completo</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinta base</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
     </message>
 </context>
 <context>
@@ -4223,16 +4348,16 @@
         <translation>Etichette di produzione</translation>
     </message>
     <message>
-        <source>Label Library</source>
-        <translation>Libreria etichette</translation>
-    </message>
-    <message>
         <source>Printers</source>
         <translation>Stampanti</translation>
     </message>
     <message>
         <source>Print Servers</source>
         <translation>Server di stampa</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
     </message>
 </context>
 <context>
@@ -4656,16 +4781,16 @@
         <translation>Modello salvato</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>Design salvato</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>Cliente salvato</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creato</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Design salvato</translation>
     </message>
     <message>
         <source>Status update emailed</source>

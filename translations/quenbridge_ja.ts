@@ -159,10 +159,6 @@
         <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>製造する各製品を構成する部品と、その見積原価。</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
     </message>
@@ -358,6 +354,135 @@
     <message>
         <source>Est. Cost</source>
         <translation>見積原価</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>無効なバックアップファイル: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>バックアップを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>テキストではありません</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>数値ではありません</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>整数ではありません</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>範囲外の整数</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>38桁を超える数値</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>true でも false でもありません</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>2025-03-01T09:30:00Z のような日時ではありません</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>0001年から9999年の範囲外の日時</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>Base64 ではありません</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>UUID ではありません</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>配列ではありません</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>値が必要な箇所が null です</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>有効な JSON ではありません</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>ファイルが UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>値の入れ子が深すぎます</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>範囲外の数値</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>ファイルが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>JSON ドキュメントの終わりの後にテキストがあります</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>有効な日時ではありません</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>%1年は0001年から9999年の範囲外です</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ありません</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>システム全体</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
     </message>
 </context>
 <context>
@@ -4223,16 +4348,16 @@
         <translation>製造ラベル</translation>
     </message>
     <message>
-        <source>Label Library</source>
-        <translation>ラベルライブラリ</translation>
-    </message>
-    <message>
         <source>Printers</source>
         <translation>プリンター</translation>
     </message>
     <message>
         <source>Print Servers</source>
         <translation>プリントサーバー</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
     </message>
 </context>
 <context>
@@ -4656,16 +4781,16 @@
         <translation>テンプレートを保存しました</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>デザインを保存しました</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>顧客を保存しました</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>顧客を作成しました</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>デザインを保存しました</translation>
     </message>
     <message>
         <source>Status update emailed</source>
