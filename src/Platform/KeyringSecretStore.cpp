@@ -35,6 +35,7 @@ std::shared_ptr<KeyringJobOutcome> runKeyringJob(QKeychain::Job* job)
     job->start();
     if (!outcome->finished)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Only the application quitting ends the wait early.
     if (!outcome->finished)
         outcome->errorString = QStringLiteral("The keyring did not answer before the application quit.");
     return outcome;

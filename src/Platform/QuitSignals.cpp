@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(lcQuitSignals, "com.marrowindgear.quenbridge.QuitSignals")
 namespace {
 
 int g_signalFds[2] = {-1, -1};
+bool g_quitSignalReceived = false;
 
 void onSignal(int number)
 {
@@ -52,5 +53,11 @@ void QuitSignals::quitOnSignal()
     char byte = 0;
     while (::read(m_notifier->socket(), &byte, 1) == 1)
         qCInfo(lcQuitSignals) << "Signal" << int(byte) << "received; quitting";
+    g_quitSignalReceived = true;
     QCoreApplication::quit();
+}
+
+bool QuitSignals::received()
+{
+    return g_quitSignalReceived;
 }

@@ -16,6 +16,10 @@ class QuitSignals : public QObject {
 public:
     // Installs the handlers for the life of the process; safe to call twice.
     static void install();
+    // A signal came while start-up waited in an event loop of its own (for
+    // the keyring): quit() does nothing before the main loop runs, so the
+    // entry checks this instead of starting it.
+    static bool received();
 
 private:
     explicit QuitSignals(int readFd);
