@@ -1,4 +1,5 @@
 #include "CategoryLog.h"
+#include "FakeSecretStore.h"
 #include "TokenFiles.h"
 
 #include "Platform/FixedClock.h"
@@ -20,41 +21,6 @@ namespace {
 
 using ReadStatus = SecretStore::ReadStatus;
 using WriteStatus = SecretStore::WriteStatus;
-
-// What the fake keyring holds and answers; shared with the test, which
-// changes it between starts as the desktop would.
-struct FakeKeyring {
-    ReadStatus readStatus = ReadStatus::NotFound;
-    QByteArray secret;
-    WriteStatus writeStatus = WriteStatus::Stored;
-    QList<QByteArray> writes;
-};
-
-class FakeSecretStore : public SecretStore {
-public:
-    explicit FakeSecretStore(std::shared_ptr<FakeKeyring> keyring) : m_keyring(std::move(keyring)) {}
-
-    Read read() override
-    {
-        if (m_keyring->readStatus == ReadStatus::Unavailable)
-            return {ReadStatus::Unavailable, {}, u"Cannot autolaunch D-Bus without X11 $DISPLAY"_s};
-        return {m_keyring->readStatus, m_keyring->readStatus == ReadStatus::Found ? m_keyring->secret : QByteArray(),
-                {}};
-    }
-
-    Write write(const QByteArray& secret) override
-    {
-        if (m_keyring->writeStatus == WriteStatus::Refused)
-            return {WriteStatus::Refused, u"Cannot create an item in a locked collection"_s};
-        m_keyring->writes.append(secret);
-        m_keyring->secret = secret;
-        m_keyring->readStatus = ReadStatus::Found;
-        return {WriteStatus::Stored, {}};
-    }
-
-private:
-    std::shared_ptr<FakeKeyring> m_keyring;
-};
 
 const QByteArray kKey = "0123456789abcdef0123456789ABCDEF"_ba;
 const QByteArray kOtherKey = "ffffffffffffffffffffffffffffffff"_ba;
