@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Druckserver hinzufügen</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Werkstatt-Pi</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / IP-Adresse</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 oder labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verbindung wird getestet</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Verbindung erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Keine Verbindung zum Server möglich.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
     </message>
 </context>
 <context>
@@ -2789,6 +2844,10 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -2841,10 +2900,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Prüfung der Etikettengröße aktiviert</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Testseite drucken</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Testseite wird gesendet</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Test gesendet!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Test fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 Drucker</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 Drucker</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>„%1“ entfernen? Sie können ihn später erneut hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Verbinden Sie sich mit einem Raspberry-Pi-Druckserver in Ihrem Netzwerk, um Thermoetiketten zu drucken. Der Server übernimmt die Formatumwandlung für Dymo-, Zebra-, Brother- und ESC/POS-Drucker.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Netzwerksuche</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Keine Druckserver im Netzwerk gefunden. Fügen Sie einen manuell hinzu oder prüfen Sie, ob der Server läuft.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Server hinzufügen</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Keine Druckserver eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Druckserver (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Druckserver entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>der temporäre Ordner ist nicht verwendbar</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Systemdrucker</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Druckserver</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Drucker aktualisieren</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Noch keine Etikettenvorlagen angelegt.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Legen Sie im Bereich Etiketten Vorlagen an, um ihnen Drucker zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Schließen Sie einen Drucker an oder fügen Sie einen Druckserver hinzu, um Vorlagen zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Weisen Sie jede Etikettenvorlage einem Systemdrucker zu. Etiketten in der Druckwarteschlange werden nach Drucker gruppiert.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Keine Systemdrucker gefunden. Schließen Sie einen Drucker an und klicken Sie auf Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Vorlagenzuweisungen</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Gefundene Drucker (%1)</translation>
     </message>
 </context>
 <context>
@@ -3783,6 +3992,14 @@
         <source>Production Labels</source>
         <translation>Produktionsetiketten</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Druckserver</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4215,6 +4432,18 @@
     <message>
         <source>Design saved</source>
         <translation>Design gesichert</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Statusaktualisierung per E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-Mail in der Mail-App geöffnet</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Druckerliste aktualisiert</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Añadir servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi del taller</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / dirección IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 o labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Probando la conexión</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>¡Conexión correcta!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
     </message>
 </context>
 <context>
@@ -2789,6 +2844,10 @@
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -2841,10 +2900,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Comprobación del tamaño de etiqueta activada</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Imprimir página de prueba</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Enviando la página de prueba</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>¡Prueba enviada!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>La prueba falló</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 impresora</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 impresoras</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>¿Quitar «%1»? Puede volver a añadirlo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Conéctese a un servidor de impresión Raspberry Pi de su red para imprimir etiquetas térmicas. El servidor se encarga de convertir el formato para impresoras Dymo, Zebra, Brother y ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Detección en la red</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>No se encontraron servidores de impresión en la red. Añada uno manualmente o compruebe que el servidor esté en marcha.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Añadir servidor</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>No hay servidores de impresión configurados.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Impresoras</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadido</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Servidores de impresión (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Quitar servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>no se puede usar la carpeta temporal</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Impresoras del sistema</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Servidores de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Actualizar impresoras</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Aún no se han creado plantillas de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Cree plantillas de etiqueta en la sección Etiquetas para asignarles impresoras.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Conecte una impresora o añada un servidor de impresión para asignar plantillas.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Asigne cada plantilla de etiqueta a una impresora del sistema. Cuando las etiquetas se pongan en cola para imprimir, se agruparán por impresora.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>No se detectaron impresoras del sistema. Conecte una impresora y pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Asignación de plantillas</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Impresoras detectadas (%1)</translation>
     </message>
 </context>
 <context>
@@ -3783,6 +3992,14 @@
         <source>Production Labels</source>
         <translation>Etiquetas de producción</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>Impresoras</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Servidores de impresión</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4215,6 +4432,18 @@
     <message>
         <source>Design saved</source>
         <translation>Diseño guardado</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Actualización de estado enviada por correo</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Correo abierto en la aplicación de correo</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Lista de impresoras actualizada</translation>
     </message>
 </context>
 <context>

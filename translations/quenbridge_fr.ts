@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Ajouter un serveur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nom d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi de l’atelier</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Hôte / adresse IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 ou labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Test de la connexion</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Connexion réussie !</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
     </message>
 </context>
 <context>
@@ -2789,6 +2844,10 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -2841,10 +2900,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Contrôle de la taille des étiquettes activé</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Imprimer une page de test</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Envoi de la page de test</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Test envoyé !</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Échec du test</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 imprimante</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 imprimantes</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>Retirer « %1 » ? Vous pourrez l’ajouter de nouveau plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Connectez-vous à un serveur d&apos;impression Raspberry Pi de votre réseau pour imprimer des étiquettes thermiques. Le serveur se charge de la conversion de format pour les imprimantes Dymo, Zebra, Brother et ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Découverte réseau</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Aucun serveur d&apos;impression trouvé sur le réseau. Ajoutez-en un manuellement ou vérifiez que le serveur fonctionne.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Ajouter un serveur</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Aucun serveur d&apos;impression configuré.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Imprimantes</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Serveurs d&apos;impression (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Retirer le serveur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>le dossier temporaire est inutilisable</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non attribuée</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Imprimantes du système</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Serveurs d&apos;impression</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Actualiser les imprimantes</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Aucun modèle d&apos;étiquette créé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Créez des modèles d&apos;étiquette dans la section Étiquettes pour leur attribuer des imprimantes.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Connectez une imprimante ou ajoutez un serveur d&apos;impression pour attribuer des modèles.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Attribuez chaque modèle d&apos;étiquette à une imprimante du système. Les étiquettes mises en file d&apos;attente d&apos;impression seront regroupées par imprimante.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Aucune imprimante du système détectée. Connectez une imprimante et cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Attribution des modèles</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Imprimantes détectées (%1)</translation>
     </message>
 </context>
 <context>
@@ -3783,6 +3992,14 @@
         <source>Production Labels</source>
         <translation>Étiquettes de production</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>Imprimantes</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Serveurs d&apos;impression</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4215,6 +4432,18 @@
     <message>
         <source>Design saved</source>
         <translation>Modèle enregistré</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Mise à jour du statut envoyée par e-mail</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-mail ouvert dans l’application de messagerie</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Liste des imprimantes actualisée</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Aggiungi server di stampa</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nome visualizzato</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi del laboratorio</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / indirizzo IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 o labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verifica della connessione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Connessione riuscita!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
     </message>
 </context>
 <context>
@@ -2789,6 +2844,10 @@
         <source>Done</source>
         <translation>Fine</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -2841,10 +2900,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Verifica del formato etichetta attiva</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Stampa pagina di prova</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Invio della pagina di prova</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Prova inviata!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Prova non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 stampante</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 stampanti</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>Rimuovere «%1»? Potrai aggiungerlo di nuovo in seguito.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Collegati a un server di stampa Raspberry Pi della tua rete per stampare etichette termiche. Il server converte il formato per stampanti Dymo, Zebra, Brother ed ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Rilevamento in rete</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Nessun server di stampa trovato in rete. Aggiungine uno manualmente o verifica che il server sia in funzione.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Aggiungi server</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Nessun server di stampa configurato.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Stampanti</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Server di stampa (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Rimuovi server di stampa</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>la cartella temporanea non è utilizzabile</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non assegnata</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Stampanti di sistema</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Server di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Aggiorna stampanti</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Nessun modello di etichetta ancora creato.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Crea modelli di etichetta nella sezione Etichette per assegnare le stampanti.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Collega una stampante o aggiungi un server di stampa per assegnare i modelli.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Assegna ogni modello di etichetta a una stampante di sistema. Le etichette in coda di stampa saranno raggruppate per stampante.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Nessuna stampante di sistema rilevata. Collega una stampante e fai clic su Aggiorna.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Assegnazione dei modelli</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Stampanti rilevate (%1)</translation>
     </message>
 </context>
 <context>
@@ -3783,6 +3992,14 @@
         <source>Production Labels</source>
         <translation>Etichette di produzione</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>Stampanti</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Server di stampa</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4215,6 +4432,18 @@
     <message>
         <source>Design saved</source>
         <translation>Design salvato</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Aggiornamento di stato inviato via email</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Email aperta nell’app di posta</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Elenco stampanti aggiornato</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>プリントサーバーを追加</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>表示名</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>作業場のPi</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>ホスト / IPアドレス</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 または labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>接続をテスト</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>接続をテスト中</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>接続に成功しました！</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
     </message>
 </context>
 <context>
@@ -2789,6 +2844,10 @@
         <source>Done</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>The print queue is not available in this version.</source>
+        <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -2841,10 +2900,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>ラベルサイズの検証が有効</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>テストページを印刷</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>テストページを送信中</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>テストを送信しました！</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>テストに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1台のプリンター</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1台のプリンター</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>「%1」を削除しますか？後でもう一度追加できます。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>サーマルラベル印刷のために、ネットワーク上の Raspberry Pi プリントサーバーに接続します。サーバーが Dymo、Zebra、Brother、ESC/POS プリンター向けの形式変換を行います。</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>ネットワーク検出</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>ネットワーク上にプリントサーバーが見つかりません。手動で追加するか、サーバーが動作していることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>サーバーを追加</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>プリントサーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>追加済み</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>プリントサーバー（%1）</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>プリントサーバーを削除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>一時フォルダーを使用できません</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>未割り当て</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>システムプリンター</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>プリントサーバー</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>プリンターを更新</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>ラベルテンプレートはまだありません。</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>プリンターを割り当てるには、ラベルのセクションでラベルテンプレートを作成してください。</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>テンプレートを割り当てるには、プリンターを接続するかプリントサーバーを追加してください。</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>各ラベルテンプレートをシステムプリンターに割り当てます。印刷待ちのラベルはプリンターごとにまとめられます。</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>システムプリンターが見つかりません。プリンターを接続して「更新」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>テンプレートの割り当て</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>検出されたプリンター（%1）</translation>
     </message>
 </context>
 <context>
@@ -3783,6 +3992,14 @@
         <source>Production Labels</source>
         <translation>製造ラベル</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>プリントサーバー</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4215,6 +4432,18 @@
     <message>
         <source>Design saved</source>
         <translation>デザインを保存しました</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>ステータスの更新をメールで送信しました</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>メールアプリでメールを開きました</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>プリンター一覧を更新しました</translation>
     </message>
 </context>
 <context>
