@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2844,10 +2840,6 @@
         <source>Done</source>
         <translation>Listo</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La cola de impresión no está disponible en esta versión.</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -4444,6 +4436,37 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>Lista de impresoras actualizada</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>No hay ningún llavero disponible: su inicio de sesión y sus claves de API solo se conservan hasta que se cierre Quenbridge.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>El llavero no guarda ninguna clave para el inicio de sesión y las claves de API guardados antes. Desbloquee el llavero y reinicie Quenbridge, o empiece de nuevo con una clave nueva.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Empezar de nuevo…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>¿Empezar de nuevo con una clave nueva?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>El inicio de sesión y las claves de API guardados antes se apartan sin abrirse. Tendrá que iniciar sesión e introducir sus claves de API de nuevo.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>No se pudo empezar de nuevo: el llavero no guardó una clave nueva.</translation>
     </message>
 </context>
 <context>

@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2844,10 +2840,6 @@
         <source>Done</source>
         <translation>Fine</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La coda di stampa non è disponibile in questa versione.</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -4444,6 +4436,37 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>Elenco stampanti aggiornato</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>Nessun portachiavi disponibile: l’accesso e le chiavi API vengono conservati solo fino alla chiusura di Quenbridge.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>Il portachiavi non contiene alcuna chiave per l’accesso e le chiavi API salvati in precedenza. Sblocca il portachiavi e riavvia Quenbridge, oppure ricomincia con una nuova chiave.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Ricomincia…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>Ricominciare con una nuova chiave?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>L’accesso e le chiavi API salvati in precedenza vengono messi da parte senza essere aperti. Dovrai accedere e inserire di nuovo le chiavi API.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>Impossibile ricominciare: il portachiavi non ha salvato una nuova chiave.</translation>
     </message>
 </context>
 <context>

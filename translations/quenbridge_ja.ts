@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2844,10 +2840,6 @@
         <source>Done</source>
         <translation>完了</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>このバージョンでは印刷キューを利用できません。</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>
@@ -4444,6 +4436,37 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>プリンター一覧を更新しました</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>キーリングを利用できません: サインイン情報と API キーは Quenbridge を終了するまでしか保持されません。</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>以前に保存したサインイン情報と API キーの鍵がキーリングにありません。キーリングのロックを解除して Quenbridge を再起動するか、新しい鍵でやり直してください。</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>やり直す…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>新しい鍵でやり直しますか?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>以前に保存したサインイン情報と API キーは開かずに別に保管されます。もう一度サインインし、API キーを入力し直す必要があります。</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>やり直せませんでした: キーリングが新しい鍵を保存しませんでした。</translation>
     </message>
 </context>
 <context>
