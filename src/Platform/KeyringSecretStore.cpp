@@ -1,5 +1,7 @@
 #include "Platform/KeyringSecretStore.h"
 
+#include "Platform/QuitSignals.h"
+
 #include <qt6keychain/keychain.h>
 
 #include <QEventLoop>
@@ -15,8 +17,8 @@ struct KeyringJobOutcome {
     QByteArray data;
 };
 
-// The job deletes itself once finished, so an event loop left early (the
-// application quitting meanwhile) leaves nothing behind that the keyring's
+// The job deletes itself once finished, so an event loop left early (a quit
+// signal meanwhile) leaves nothing behind that the keyring's
 // late answer could reach.
 std::shared_ptr<KeyringJobOutcome> runKeyringJob(QKeychain::Job* job)
 {
@@ -30,12 +32,15 @@ std::shared_ptr<KeyringJobOutcome> runKeyringJob(QKeychain::Job* job)
             outcome->data = reading->binaryData();
         loop.quit();
     });
+    // The keyring may wait for the user (an unlock prompt) or not answer at
+    // all; a quit signal meanwhile ends the wait, since quit() cannot yet.
+    if (QuitSignals* quitSignals = QuitSignals::installed())
+        QObject::connect(quitSignals, &QuitSignals::signalReceived, &loop, &QEventLoop::quit);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->start();
-    if (!outcome->finished)
+    if (!outcome->finished && !QuitSignals::received())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // Only the application quitting ends the wait early.
     if (!outcome->finished)
         outcome->errorString = QStringLiteral("The keyring did not answer before the application quit.");
     return outcome;

@@ -20,6 +20,12 @@ public:
     // the keyring): quit() does nothing before the main loop runs, so the
     // entry checks this instead of starting it.
     static bool received();
+    // The installed handler, null before install(); such a wait ends on its
+    // signalReceived().
+    static QuitSignals* installed();
+
+Q_SIGNALS:
+    void signalReceived();
 
 private:
     explicit QuitSignals(int readFd);

@@ -3,6 +3,7 @@
 #include "TokenFiles.h"
 
 #include "Platform/KeyringSecretStore.h"
+#include "Platform/QuitSignals.h"
 #include "Platform/UserDefaults.h"
 #include "Services/KeychainService.h"
 
@@ -10,6 +11,9 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -155,4 +159,20 @@ TEST(KeychainKeyring, WithoutAMessageBusNothingSecretReachesTheDisk)
     store->setProviderToken(u"google"_s, u"accessToken"_s, u"new"_s);
     EXPECT_EQ(store->getProviderToken(u"google"_s, u"accessToken"_s), u"new"_s);
     EXPECT_EQ(TokenFiles::bytes(keyringTestTokens()), file);
+}
+
+TEST(KeychainKeyring, AQuitSignalEndsTheWaitForAKeyringThatDoesNotAnswer)
+{
+    if (!PrivateKeyring::runsHere())
+        return;
+    // Start-up waits before the main loop runs, where quit() alone would not end the wait.
+    QuitSignals::install();
+    ASSERT_TRUE(PrivateKeyring::pauseDaemon(true));
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+
+    const SecretStore::Read read = keyringTestSecrets().read();
+    EXPECT_TRUE(PrivateKeyring::pauseDaemon(false));
+    EXPECT_EQ(read.status, SecretStore::ReadStatus::Unavailable);
+    EXPECT_EQ(read.failure, u"The keyring did not answer before the application quit."_s);
+    EXPECT_TRUE(QuitSignals::received());
 }

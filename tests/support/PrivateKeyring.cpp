@@ -14,6 +14,8 @@
 #include <QEventLoop>
 #include <QProcess>
 
+#include <csignal>
+
 namespace {
 
 const QString kSecretsName = QStringLiteral("org.freedesktop.secrets");
@@ -123,6 +125,12 @@ bool deleteSecret(const QString& service, const QString& key)
     job->start();
     loop.exec();
     return deleted;
+}
+
+bool pauseDaemon(bool paused)
+{
+    const int daemon = qEnvironmentVariableIntValue("QUENBRIDGE_TEST_KEYRING_PID");
+    return daemon > 0 && ::kill(daemon, paused ? SIGSTOP : SIGCONT) == 0;
 }
 
 }

@@ -28,5 +28,7 @@ bool lockLoginCollection();
 bool unlockLoginCollection();
 // Deletes a secret as another program could, through the keyring.
 bool deleteSecret(const QString& service, const QString& key);
+// Stops the session's keyring daemon, which then answers nothing, or lets it go on.
+bool pauseDaemon(bool paused);
 
 }
