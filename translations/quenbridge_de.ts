@@ -172,6 +172,195 @@
     </message>
 </context>
 <context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>KOMPONENTEN</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Geschätzte Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Komponente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Stückliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Stückliste erstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Stücklistendetails</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Ergebnisartikel</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Ergebnismenge</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Kostenübersicht</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Geschätzte Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>„%1“ löschen? Damit werden auch alle Komponenteneinträge entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Keine Stücklisten</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Erstellen Sie eine Stückliste, um Baugruppen festzulegen und Komponentenkosten zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Stückliste erstellen</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Stücklisten durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Kartenansicht</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Zu Stückliste springen</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Keine Stückliste passt zu „%1“</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Stückliste löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Gesch. Kosten</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>
@@ -2397,6 +2586,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 fertige Designs in %2 Konzepten</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Alle laden (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 laden (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 Designs geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 %2-Designs geladen</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Design laden</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -3992,6 +4230,10 @@
         <source>Print Servers</source>
         <translation>Druckserver</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4436,6 +4678,10 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>Druckerliste aktualisiert</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Stückliste gesichert</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,195 @@
     </message>
 </context>
 <context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>COMPONENTI</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo stimato</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Aggiungi componente</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Modifica distinta base</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crea distinta base</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Dettagli distinta</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Articolo prodotto</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Quantità prodotta</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Riepilogo costi</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo stimato</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>Eliminare «%1»? Verranno rimosse anche tutte le voci dei componenti.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Nessuna distinta base</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Crea una distinta base per definire gli assiemi e seguire il costo dei componenti.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crea distinta base</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Cerca distinte base...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Vista a schede</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista elenco</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Vai alla distinta</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Nessuna distinta corrisponde a «%1»</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Elimina distinta base</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Parti</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Costo stim.</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>
@@ -2397,6 +2586,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 design pronti in %2 concetti</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Carica tutti (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Carica %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 caricato</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 design caricati</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 design %2 caricati</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Caricato</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Carica design</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -3992,6 +4230,10 @@
         <source>Print Servers</source>
         <translation>Server di stampa</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4436,6 +4678,10 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>Elenco stampanti aggiornato</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Distinta base salvata</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,195 @@
     </message>
 </context>
 <context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>構成部品</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>見積原価</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>構成部品を追加</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>選択...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>部品表を編集</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>部品表を作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>構成部品</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>部品表の詳細</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>完成数量</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>原価の概要</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>見積原価</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>「%1」を削除しますか？すべての構成部品の項目も削除されます。</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>部品表はありません</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>部品表を作成して、組立品を定義し構成部品の原価を把握します。</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>部品表を作成</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>部品表を検索...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>表示方法</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>カード表示</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>リスト表示</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>部品表へ移動</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>「%1」に一致する部品表はありません</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>部品表を削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>部品数</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>見積原価</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>
@@ -2397,6 +2586,55 @@
     </message>
 </context>
 <context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%2 コンセプト、%1 件の既製デザイン</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>すべて読み込む (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 を読み込む (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 を読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 件のデザインを読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%2 のデザインを %1 件読み込みました</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>読み込み済み</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>デザインを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
+    </message>
+</context>
+<context>
     <name>LabelPlaceholder</name>
     <message>
         <source>WO Title</source>
@@ -3992,6 +4230,10 @@
         <source>Print Servers</source>
         <translation>プリントサーバー</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4436,6 +4678,10 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>プリンター一覧を更新しました</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>部品表を保存しました</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/LabelDesignsSettingsView.h"
+#include "Views/Settings/LabelLibraryView.h"
 #include "Views/Settings/LabelTemplatesSettingsView.h"
 #include "Views/Settings/PrintServerSettingsView.h"
 #include "Views/Settings/PrinterAssignmentView.h"
@@ -44,6 +45,10 @@ const QList<SettingsSection>& all()
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),
          [](const SettingsEnvironment& environment) { return new LabelDesignsSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("labelLibrary"), QT_TRANSLATE_NOOP("SettingsSections", "Label Library"),
+         QStringLiteral("square.grid.2x2"),
+         [](const SettingsEnvironment& environment) { return new LabelLibraryView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
         {QStringLiteral("labelTemplates"), QT_TRANSLATE_NOOP("SettingsSections", "Label Templates"),
          QStringLiteral("rectangle"),
