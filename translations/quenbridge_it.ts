@@ -166,6 +166,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
+    <message>
+        <source>The components that make up each product you build, with its estimated cost.</source>
+        <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
+    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -4807,6 +4811,37 @@
     <message>
         <source>BOM saved</source>
         <translation>Distinta base salvata</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>Nessun portachiavi disponibile: l’accesso e le chiavi API vengono conservati solo fino alla chiusura di Quenbridge.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>Il portachiavi non contiene alcuna chiave per l’accesso e le chiavi API salvati in precedenza. Sblocca il portachiavi e riavvia Quenbridge, oppure ricomincia con una nuova chiave.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Ricomincia…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>Ricominciare con una nuova chiave?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>L’accesso e le chiavi API salvati in precedenza vengono messi da parte senza essere aperti. Dovrai accedere e inserire di nuovo le chiavi API.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>Impossibile ricominciare: il portachiavi non ha salvato una nuova chiave.</translation>
     </message>
 </context>
 <context>
