@@ -59,12 +59,13 @@ void InventoryListModel::fetchItems()
 {
     m_fetched = true;
     if (const auto& last = m_keys.lastListing(); last && last->order == m_sortOrder) {
-        m_liveItems = last->live;
+        m_liveList = last->live;
+        m_liveItems.reset();
         m_sortedItems = last->sorted;
         splitIntoTabs();
         return;
     }
-    m_liveItems.clear();
+    m_liveItems.reset();
     m_sortedItems.clear();
     // Read in the store's own order: the list sorts by its comparators
     // anyway, and a second sort of 100,000 names would double the wait.
@@ -74,14 +75,25 @@ void InventoryListModel::fetchItems()
         m_fetched = false;
         return;
     }
-    m_liveItems.reserve(items.value().size());
-    for (QBInventoryItem* item : items.value()) {
-        m_liveItems.insert(item->persistentModelID().id, item);
+    m_liveList = items.value();
+    for (QBInventoryItem* item : std::as_const(m_liveList)) {
         if (isListed(item))
             m_sortedItems.append(item);
     }
     resort();
-    m_keys.keepListing({m_liveItems, m_sortedItems, m_sortOrder});
+    m_keys.keepListing({m_liveList, m_sortedItems, m_sortOrder});
+}
+
+QHash<qint64, QBInventoryItem*>& InventoryListModel::liveItems()
+{
+    if (!m_liveItems) {
+        m_liveItems.emplace();
+        m_liveItems->reserve(m_liveList.size());
+        for (QBInventoryItem* item : std::as_const(m_liveList))
+            m_liveItems->insert(item->persistentModelID().id, item);
+        m_liveList.clear();
+    }
+    return *m_liveItems;
 }
 
 bool InventoryListModel::isListed(const QBInventoryItem* item) const
@@ -101,7 +113,7 @@ void InventoryListModel::contextChanged(const ChangeSet& changes)
         if (!entityOf(id))
             return;
         auto* item = static_cast<QBInventoryItem*>(m_context.object(id));
-        const bool known = m_liveItems.contains(id.id);
+        const bool known = liveItems().contains(id.id);
         if (isLive(item) && !known)
             joined.append(item);
         else if (!isLive(item) && known)
@@ -121,9 +133,9 @@ void InventoryListModel::contextChanged(const ChangeSet& changes)
         consider(id);
 
     for (qint64 id : left)
-        m_sortedItems.removeOne(m_liveItems.take(id));
+        m_sortedItems.removeOne(liveItems().take(id));
     for (QBInventoryItem* item : joined) {
-        m_liveItems.insert(item->persistentModelID().id, item);
+        liveItems().insert(item->persistentModelID().id, item);
         if (isListed(item))
             m_sortedItems.append(item);
     }
@@ -352,7 +364,7 @@ void InventoryListModel::bulkDelete()
 {
     QList<PersistentModel*> marked;
     for (const PersistentIdentifier& id : std::as_const(m_checkedItemIDs)) {
-        if (QBInventoryItem* item = m_liveItems.value(id.id); item && item->persistentModelID() == id)
+        if (QBInventoryItem* item = liveItems().value(id.id); item && item->persistentModelID() == id)
             marked.append(item);
     }
     const RecordSnapshot before(marked);

@@ -215,6 +215,7 @@ private:
     };
 
     void fetchItems();
+    QHash<qint64, QBInventoryItem*>& liveItems();
     void contextChanged(const ChangeSet& changes);
     bool isListed(const QBInventoryItem* item) const;
     void resort();
@@ -233,8 +234,11 @@ private:
     InventoryFormServices m_services;
     InventoryItemKeys& m_keys;
     bool m_fetched = false;
-    // The live items by store id, and the listed ones among them in order.
-    QHash<qint64, QBInventoryItem*> m_liveItems;
+    // The live items as read, and by store id once that is first asked for
+    // (liveItems()): the list is shown without it.
+    QList<QBInventoryItem*> m_liveList;
+    std::optional<QHash<qint64, QBInventoryItem*>> m_liveItems;
+    // The listed items in order.
     QList<QBInventoryItem*> m_sortedItems;
     TabRows m_tabRows[2];
     QList<QBInventoryItem*> m_cachedFilteredItems;
