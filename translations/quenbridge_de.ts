@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2011,14 +2007,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>Aus Favoriten entfernen</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Zu Favoriten hinzufügen</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
@@ -2301,6 +2289,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Keine Vorlage</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2390,6 +2385,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Beim Speichern übernimmt dieser %1-Artikel Menge, Stückkosten und Verkaufspreis des lokalen Artikels.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etikett zur Warteschlange hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Zur Warteschlange hinzufügen</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Etikettendesign</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Keine Produktionsetiketten-Designs gefunden. Legen Sie eines unter Einstellungen → Etikettendesigns an.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Etikettenwerte</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Herst.-Datum aufnehmen</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Manuelles Etikett</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Design auswählen...</translation>
     </message>
 </context>
 <context>
@@ -2524,6 +2581,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Der Bericht konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Die Etiketten konnten nicht geöffnet werden: keine Anwendung für HTML-Dateien. Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Die Etiketten konnten nicht gespeichert werden: %1. Etiketten in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Die Etiketten konnten nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>%1 Etiketten werden gedruckt</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Gedruckte Einträge entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Alle drucken</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Etiketten</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2538,6 +2648,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Manuelles Etikett</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Keine Etiketten in der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Fügen Sie Seriennummern hinzu, um Etiketten automatisch zu erzeugen, oder fügen Sie ein manuelles Etikett hinzu.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Gedruckte entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Seriennummer: %1</translation>
     </message>
 </context>
 <context>
@@ -3519,6 +3656,45 @@
     </message>
 </context>
 <context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Wareneinsatz-Bericht</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Sync-Protokoll</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
@@ -3889,16 +4065,16 @@
         <translation>Vorlage gespeichert</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Design gesichert</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Kunde gespeichert</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Kunde angelegt</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Design gesichert</translation>
     </message>
 </context>
 <context>

@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2011,14 +2007,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>Quitar de favoritos</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Añadir a favoritos</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
@@ -2301,6 +2289,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Sin plantilla</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2390,6 +2385,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Al guardar, este artículo de %1 tomará la cantidad, el coste unitario y el precio de venta del artículo local.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etiqueta añadida a la cola</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Añadir a la cola</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>No se encontraron diseños de etiquetas de producción. Crea uno en Ajustes → Diseños de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valores de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Incluir fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etiqueta manual</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Selecciona un diseño...</translation>
     </message>
 </context>
 <context>
@@ -2524,6 +2581,59 @@
         <source>Could not save the report: %1.</source>
         <translation>No se pudo guardar el informe: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>No se pudieron abrir las etiquetas: no hay ninguna aplicación para archivos HTML. Guardadas como %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>No se pudieron guardar las etiquetas: %1. Etiquetas copiadas al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>No se pudieron guardar las etiquetas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Imprimiendo %1 etiquetas</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Entradas impresas eliminadas</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Imprimir todo</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etiquetas</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2538,6 +2648,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Cola de impresión</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etiqueta manual</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>No hay etiquetas en la cola</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Añade números de serie para generar etiquetas automáticamente o añade una etiqueta manual.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Borrar impresas (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Serie: %1</translation>
     </message>
 </context>
 <context>
@@ -3519,6 +3656,45 @@
     </message>
 </context>
 <context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Listas de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de costo de ventas</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro de sincronización</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
@@ -3889,16 +4065,16 @@
         <translation>Plantilla guardada</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Diseño guardado</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Cliente guardado</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creado</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Diseño guardado</translation>
     </message>
 </context>
 <context>

@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2011,14 +2007,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>Retirer des favoris</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Ajouter aux favoris</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Production</translation>
     </message>
@@ -2301,6 +2289,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Aucun modèle</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2390,6 +2385,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>À l’enregistrement, cet article %1 prendra la quantité, le coût unitaire et le prix de vente de l’article local.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Étiquette ajoutée à la file</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Ajouter à la file</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Modèle d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Aucun modèle d&apos;étiquette de production trouvé. Créez-en un dans Réglages → Modèles d’étiquettes.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valeurs de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Inclure la date de fab.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date de fab.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Étiquette manuelle</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Choisir un modèle...</translation>
     </message>
 </context>
 <context>
@@ -2524,6 +2581,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Impossible d’enregistrer le rapport : %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Impossible d&apos;ouvrir les étiquettes : aucune application pour les fichiers HTML. Enregistrées sous %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Impossible d&apos;enregistrer les étiquettes : %1. Étiquettes copiées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Impossible d&apos;enregistrer les étiquettes : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Impression de %1 étiquettes</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Entrées imprimées effacées</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2538,6 +2648,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>File d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Étiquette manuelle</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Aucune étiquette dans la file</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Ajoutez des numéros de série pour générer automatiquement des étiquettes, ou ajoutez une étiquette manuelle.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Effacer les imprimées (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Série : %1</translation>
     </message>
 </context>
 <context>
@@ -3519,6 +3656,45 @@
     </message>
 </context>
 <context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Rapport du coût des ventes</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Journal de synchronisation</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
@@ -3889,16 +4065,16 @@
         <translation>Modèle enregistré</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Modèle enregistré</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Client enregistré</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Client créé</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Modèle enregistré</translation>
     </message>
 </context>
 <context>

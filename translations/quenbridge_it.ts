@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2011,14 +2007,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>Rimuovi dai preferiti</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Aggiungi ai preferiti</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
@@ -2301,6 +2289,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Nessun modello</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2390,6 +2385,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Al salvataggio, questo articolo %1 riceverà quantità, costo unitario e prezzo di vendita dell’articolo locale.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etichetta aggiunta alla coda</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Aggiungi alla coda</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Design etichetta</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Nessun design di etichetta di produzione trovato. Creane uno in Impostazioni → Design di etichette.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valori etichetta</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nome prodotto</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Includi data prod.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etichetta manuale</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Seleziona un design...</translation>
     </message>
 </context>
 <context>
@@ -2524,6 +2581,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Impossibile salvare il report: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Impossibile aprire le etichette: nessuna applicazione per i file HTML. Salvate come %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Impossibile salvare le etichette: %1. Etichette copiate negli appunti.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Impossibile salvare le etichette: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Stampa di %1 etichette</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Voci stampate cancellate</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Stampa tutto</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etichette</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Stampato</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2538,6 +2648,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Coda di stampa</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etichetta manuale</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Nessuna etichetta in coda</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Aggiungi numeri di serie per generare automaticamente le etichette, oppure aggiungi un&apos;etichetta manuale.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Cancella stampate (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Seriale: %1</translation>
     </message>
 </context>
 <context>
@@ -3519,6 +3656,45 @@
     </message>
 </context>
 <context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Report costo del venduto</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
@@ -3889,16 +4065,16 @@
         <translation>Modello salvato</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Design salvato</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Cliente salvato</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creato</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Design salvato</translation>
     </message>
 </context>
 <context>

@@ -119,10 +119,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2011,14 +2007,6 @@
 <context>
     <name>LabelDesignRow</name>
     <message>
-        <source>Remove from Favorites</source>
-        <translation>お気に入りから削除</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>お気に入りに追加</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>製造</translation>
     </message>
@@ -2301,6 +2289,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>テンプレートなし</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2390,6 +2385,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>保存すると、この %1 品目はローカル品目の数量・単価・販売価格を受け取ります。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>ラベルをキューに追加しました</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>キューに追加</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>製造ラベルのデザインがありません。設定 → ラベルデザインで作成してください。</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>ラベルの値</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>製造日を含める</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>デザインを選択...</translation>
     </message>
 </context>
 <context>
@@ -2524,6 +2581,59 @@
         <source>Could not save the report: %1.</source>
         <translation>レポートを保存できませんでした: %1。</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>ラベルを開けませんでした: HTML ファイルを開くアプリケーションがありません。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>ラベルを保存できませんでした: %1。ラベルをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>ラベルを保存できませんでした: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>%1 枚のラベルを印刷中</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>印刷済みの項目を消去しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 枚のラベル</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>印刷済み</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2538,6 +2648,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>印刷キュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>キューにラベルはありません</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>シリアル番号を追加するとラベルが自動で作成されます。手動ラベルを追加することもできます。</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>印刷済みを消去 (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>シリアル: %1</translation>
     </message>
 </context>
 <context>
@@ -3519,6 +3656,45 @@
     </message>
 </context>
 <context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>同期ログ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>SidebarView</name>
     <message>
         <source>Main</source>
@@ -3889,16 +4065,16 @@
         <translation>テンプレートを保存しました</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>デザインを保存しました</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>顧客を保存しました</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>顧客を作成しました</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>デザインを保存しました</translation>
     </message>
 </context>
 <context>

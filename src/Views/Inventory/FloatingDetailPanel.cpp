@@ -11,6 +11,7 @@
 #include "Views/Inventory/ImportSourceBadge.h"
 #include "Views/Inventory/InventoryImageCache.h"
 #include "Views/Inventory/InventoryListModel.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/ElidedLabel.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -147,9 +147,7 @@ FloatingDetailPanel::FloatingDetailPanel(QBInventoryItem& item, ModelContext& co
     connect(remove, &QToolButton::clicked, this, &FloatingDetailPanel::askToDelete);
     cardLayout()->addWidget(new Divider(card()));
 
-    m_scroll = new QScrollArea(card());
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = new ColumnScrollArea(card());
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cardLayout()->addWidget(m_scroll, 1);
     connect(&m_context, &ModelContext::objectsDidChange, this, &FloatingDetailPanel::contextChanged);

@@ -35,9 +35,8 @@ public:
     // their exact name, then by when they were added.
     void sort(QList<QBInventoryItem*>& items, const InventorySortOrder& order);
 
-    // A list's full reading: the live items and the listed ones in `order`.
+    // A list's full reading: the live items in `order`.
     struct Listing {
-        QList<QBInventoryItem*> live;
         QList<QBInventoryItem*> sorted;
         InventorySortOrder order;
     };

@@ -2,10 +2,10 @@
 
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
+#include "Views/Shared/ColumnScrollArea.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 FormSheetFrame FormSheetFrame::build(QWidget* form, const QString& cancelTitle, const QString& confirmTitle,
@@ -26,9 +26,7 @@ FormSheetFrame FormSheetFrame::build(QWidget* form, const QString& cancelTitle, 
     actions->addWidget(frame.confirm);
     layout->addLayout(actions);
 
-    auto* scroll = new QScrollArea(form);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(form);
     frame.content = new QWidget(scroll);
     frame.content->setObjectName(sectionsName);
     frame.content->setStyleSheet(

@@ -7,6 +7,7 @@
 #include "Theme/MonoDataStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/LayoutRows.h"
 #include "Views/Shared/ToastOverlay.h"
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,9 +83,7 @@ WorkOrderDetailView::WorkOrderDetailView(QBWorkOrder& workOrder, ModelContext& c
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildTopRow());
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("workOrderDetailCards"));
