@@ -2645,10 +2645,6 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>

@@ -2645,10 +2645,6 @@
         <source>Done</source>
         <translation>Listo</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La cola de impresión no está disponible en esta versión.</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>

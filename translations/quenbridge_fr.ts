@@ -2645,10 +2645,6 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>

@@ -2645,10 +2645,6 @@
         <source>Done</source>
         <translation>Fine</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La coda di stampa non è disponibile in questa versione.</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>

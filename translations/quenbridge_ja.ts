@@ -2645,10 +2645,6 @@
         <source>Done</source>
         <translation>完了</translation>
     </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>このバージョンでは印刷キューを利用できません。</translation>
-    </message>
 </context>
 <context>
     <name>PrintQueueView</name>

@@ -246,8 +246,9 @@ private:
     InventoryItemKeys& m_keys;
     bool m_fetched = false;
     // The live items by store id, worked out when first asked for
-    // (liveItems()): the list is shown without it. All of them in order:
+    // (liveItems()): the list is shown without it.
     std::optional<QHash<qint64, QBInventoryItem*>> m_liveItems;
+    // Every live item, in order.
     QList<QBInventoryItem*> m_sortedItems;
     TabRows m_tabRows[2];
     bool m_splitStale = false;
