@@ -125,8 +125,15 @@ ModelContainer::~ModelContainer()
         (void)m_mainContext->save();
     m_mainContext.reset();
     m_rows.reset();
+    // A store closed before its check gave a verdict was never written; what
+    // its log holds from an earlier run stays there, unchecked, for the next.
+    finishIntegrityCheck();
+    const bool checked = !m_check;
     m_check.reset();
-    const bool copied = copyLogIntoStore();
+    if (!checked)
+        m_connection->leaveLogOnClose();
+    m_checkpointer.reset();
+    const bool copied = checked && copyLogIntoStore();
     // Closed before the lock says the store was closed normally.
     m_connection.reset();
     if (m_lock && copied)
@@ -135,7 +142,6 @@ ModelContainer::~ModelContainer()
 
 bool ModelContainer::copyLogIntoStore()
 {
-    m_checkpointer.reset();
     if (m_configuration.inMemory || m_readOnly || m_damage)
         return !m_damage;
     // Passive: a reader of another program may keep part of the log, which

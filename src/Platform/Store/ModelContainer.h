@@ -114,7 +114,8 @@ private:
     Result<void> startIntegrityCheck(bool readOnly, bool immutable);
     // Takes the check's verdict once it is in; called on this thread.
     void finishIntegrityCheck();
-    // Stops the log's copier and copies what is left; false when that failed.
+    // Copies what is left in the log into the store file, the log's copier
+    // stopped; false when that failed.
     bool copyLogIntoStore();
     void attach(ModelContext* context);
     void detach(ModelContext* context);

@@ -91,11 +91,15 @@ void SqliteConnection::markDamaged(const Error& report)
     if (m_damaged)
         return;
     m_damaged = true;
-    // Closing would copy the log into the file: both stay as they were
-    // found, for whoever repairs them.
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The file and its log stay as they were found, for whoever repairs them.
+    leaveLogOnClose();
     if (m_onDamage)
         m_onDamage(report);
+}
+
+void SqliteConnection::leaveLogOnClose()
+{
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 int SqliteConnection::step(sqlite3_stmt* statement)

@@ -87,6 +87,8 @@ public:
     void setDamageHandler(std::function<void(const Error&)> handler) { m_onDamage = std::move(handler); }
     // From then on, closing leaves the file and its log as they are.
     void markDamaged(const Error& report);
+    // Closing leaves the log as it is instead of copying it into the file.
+    void leaveLogOnClose();
 
 private:
     explicit SqliteConnection(sqlite3* db) : m_db(db) {}
