@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Druckserver hinzufügen</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Werkstatt-Pi</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / IP-Adresse</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 oder labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verbindung wird getestet</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Verbindung erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Keine Verbindung zum Server möglich.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,195 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>KOMPONENTEN</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Geschätzte Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Komponente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Stückliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Stückliste erstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Stücklistendetails</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Ergebnisartikel</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Ergebnismenge</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Kostenübersicht</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Geschätzte Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>„%1“ löschen? Damit werden auch alle Komponenteneinträge entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Keine Stücklisten</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Erstellen Sie eine Stückliste, um Baugruppen festzulegen und Komponentenkosten zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Stückliste erstellen</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Stücklisten durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Kartenansicht</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Zu Stückliste springen</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Keine Stückliste passt zu „%1“</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Stückliste löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Gesch. Kosten</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1496,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Die .dymo-Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Kein druckbarer Bereich in der .dymo-Datei gefunden</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Die Datei ist größer als 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Dymo-Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Das ursprüngliche Design war für %1. Elemente müssen eventuell neu positioniert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Designname</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>z. B. Tarsel-Innenetikett</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Vorlagen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Vorlagen durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Importübersicht</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>.dymo-Etikett importieren</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Etikettengröße wählen …</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Quelletikett</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Erkanntes Modell</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 eingebettet</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 Elemente: %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2173,6 +2541,22 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>.dymo importieren</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>DYMO-Etikettendatei zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>DYMO-Etikettendateien</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>XML-Dateien</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2199,6 +2583,55 @@
     <message>
         <source>Rectangle</source>
         <translation>Rechteck</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 fertige Designs in %2 Konzepten</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Alle laden (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 laden (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 Designs geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 %2-Designs geladen</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Design laden</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
     </message>
 </context>
 <context>
@@ -2697,10 +3130,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Prüfung der Etikettengröße aktiviert</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Testseite drucken</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Testseite wird gesendet</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Test gesendet!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Test fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 Drucker</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 Drucker</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>„%1“ entfernen? Sie können ihn später erneut hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Verbinden Sie sich mit einem Raspberry-Pi-Druckserver in Ihrem Netzwerk, um Thermoetiketten zu drucken. Der Server übernimmt die Formatumwandlung für Dymo-, Zebra-, Brother- und ESC/POS-Drucker.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Netzwerksuche</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Keine Druckserver im Netzwerk gefunden. Fügen Sie einen manuell hinzu oder prüfen Sie, ob der Server läuft.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Server hinzufügen</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Keine Druckserver eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Druckserver (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Druckserver entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>der temporäre Ordner ist nicht verwendbar</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Systemdrucker</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Druckserver</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Drucker aktualisieren</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Noch keine Etikettenvorlagen angelegt.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Legen Sie im Bereich Etiketten Vorlagen an, um ihnen Drucker zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Schließen Sie einen Drucker an oder fügen Sie einen Druckserver hinzu, um Vorlagen zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Weisen Sie jede Etikettenvorlage einem Systemdrucker zu. Etiketten in der Druckwarteschlange werden nach Drucker gruppiert.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Keine Systemdrucker gefunden. Schließen Sie einen Drucker an und klicken Sie auf Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Vorlagenzuweisungen</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Gefundene Drucker (%1)</translation>
     </message>
 </context>
 <context>
@@ -3639,6 +4222,18 @@
         <source>Production Labels</source>
         <translation>Produktionsetiketten</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Druckserver</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4071,6 +4666,22 @@
     <message>
         <source>Customer created</source>
         <translation>Kunde angelegt</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Statusaktualisierung per E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-Mail in der Mail-App geöffnet</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Druckerliste aktualisiert</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Stückliste gesichert</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Añadir servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi del taller</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / dirección IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 o labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Probando la conexión</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>¡Conexión correcta!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,195 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>COMPONENTES</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo estimado</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Añadir componente</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Editar lista de materiales</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crear lista de materiales</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Componentes</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Detalles de la lista</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Artículo producido</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Cantidad producida</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Resumen de costos</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo estimado</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>¿Eliminar «%1»? También se quitarán todas las entradas de componentes.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>No hay listas de materiales</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Cree una lista de materiales para definir ensamblajes y seguir el costo de los componentes.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crear lista de materiales</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Listas de materiales</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Buscar listas de materiales...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Vista de tarjetas</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Ir a la lista</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Ninguna lista coincide con «%1»</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Eliminar lista de materiales</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Costo est.</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1496,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>No se pudo leer el archivo .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>No se encontró un área imprimible en el archivo .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>El archivo ocupa más de 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Error al importar Dymo: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>El diseño original era para %1. Puede que haya que recolocar los elementos.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nombre del diseño</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>p. ej. Etiqueta interior Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Buscar plantillas</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Buscar plantillas...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Resumen de la importación</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importar etiqueta .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleccione un tamaño de etiqueta...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Etiqueta de origen</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modelo detectado</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 incrustadas</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>código de barras</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>código qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rectángulo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 elementos: %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2173,6 +2541,22 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importar .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Seleccione un archivo de etiqueta DYMO para importar</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>Archivos de etiqueta DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Archivos XML</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2199,6 +2583,55 @@
     <message>
         <source>Rectangle</source>
         <translation>Rectángulo</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 diseños prediseñados en %2 conceptos</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Cargar todos (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Cargar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 cargado</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 diseños cargados</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 diseños de %2 cargados</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Cargado</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Cargar diseño</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Biblioteca de etiquetas</translation>
     </message>
 </context>
 <context>
@@ -2697,10 +3130,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Comprobación del tamaño de etiqueta activada</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Imprimir página de prueba</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Enviando la página de prueba</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>¡Prueba enviada!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>La prueba falló</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 impresora</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 impresoras</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>¿Quitar «%1»? Puede volver a añadirlo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Conéctese a un servidor de impresión Raspberry Pi de su red para imprimir etiquetas térmicas. El servidor se encarga de convertir el formato para impresoras Dymo, Zebra, Brother y ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Detección en la red</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>No se encontraron servidores de impresión en la red. Añada uno manualmente o compruebe que el servidor esté en marcha.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Añadir servidor</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>No hay servidores de impresión configurados.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Impresoras</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadido</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Servidores de impresión (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Quitar servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>no se puede usar la carpeta temporal</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Impresoras del sistema</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Servidores de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Actualizar impresoras</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Aún no se han creado plantillas de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Cree plantillas de etiqueta en la sección Etiquetas para asignarles impresoras.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Conecte una impresora o añada un servidor de impresión para asignar plantillas.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Asigne cada plantilla de etiqueta a una impresora del sistema. Cuando las etiquetas se pongan en cola para imprimir, se agruparán por impresora.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>No se detectaron impresoras del sistema. Conecte una impresora y pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Asignación de plantillas</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Impresoras detectadas (%1)</translation>
     </message>
 </context>
 <context>
@@ -3639,6 +4222,18 @@
         <source>Production Labels</source>
         <translation>Etiquetas de producción</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Biblioteca de etiquetas</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Impresoras</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Servidores de impresión</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4071,6 +4666,22 @@
     <message>
         <source>Customer created</source>
         <translation>Cliente creado</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Actualización de estado enviada por correo</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Correo abierto en la aplicación de correo</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Lista de impresoras actualizada</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Lista de materiales guardada</translation>
     </message>
 </context>
 <context>

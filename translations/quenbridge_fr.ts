@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Ajouter un serveur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nom d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi de l’atelier</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Hôte / adresse IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 ou labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Test de la connexion</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Connexion réussie !</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,195 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>COMPOSANTS</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Coût estimé</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Ajouter un composant</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Modifier la nomenclature</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Créer une nomenclature</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Composants</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Détails de la nomenclature</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Article produit</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Quantité produite</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Récapitulatif des coûts</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Coût estimé</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>Supprimer « %1 » ? Toutes les entrées de composants seront aussi retirées.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Aucune nomenclature</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Créez une nomenclature pour définir des assemblages et suivre le coût des composants.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Créer une nomenclature</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Rechercher des nomenclatures...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Vue en cartes</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Aller à la nomenclature</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Aucune nomenclature ne correspond à « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Supprimer la nomenclature</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Coût est.</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1496,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Impossible de lire le fichier .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Aucune zone imprimable trouvée dans le fichier .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Le fichier dépasse 16 Mo.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Échec de l’import Dymo : %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Le modèle d’origine était prévu pour %1. Les éléments devront peut-être être repositionnés.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>ex. Étiquette intérieure Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Rechercher des modèles</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Rechercher des modèles...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Résumé de l’import</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importer une étiquette .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Choisir une taille d’étiquette…</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Étiquette source</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modèle détecté</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 intégrées</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>code-barres</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>code qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 éléments : %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2173,6 +2541,22 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importer .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Choisissez un fichier d’étiquette DYMO à importer</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>Fichiers d’étiquette DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Fichiers XML</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2199,6 +2583,55 @@
     <message>
         <source>Rectangle</source>
         <translation>Rectangle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 modèles prêts à l’emploi dans %2 concepts</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Tout charger (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Charger %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 chargé</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 modèles chargés</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 modèles %2 chargés</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Chargé</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Charger le modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Bibliothèque d’étiquettes</translation>
     </message>
 </context>
 <context>
@@ -2697,10 +3130,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Contrôle de la taille des étiquettes activé</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Imprimer une page de test</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Envoi de la page de test</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Test envoyé !</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Échec du test</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 imprimante</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 imprimantes</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>Retirer « %1 » ? Vous pourrez l’ajouter de nouveau plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Connectez-vous à un serveur d&apos;impression Raspberry Pi de votre réseau pour imprimer des étiquettes thermiques. Le serveur se charge de la conversion de format pour les imprimantes Dymo, Zebra, Brother et ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Découverte réseau</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Aucun serveur d&apos;impression trouvé sur le réseau. Ajoutez-en un manuellement ou vérifiez que le serveur fonctionne.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Ajouter un serveur</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Aucun serveur d&apos;impression configuré.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Imprimantes</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Serveurs d&apos;impression (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Retirer le serveur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>le dossier temporaire est inutilisable</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non attribuée</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Imprimantes du système</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Serveurs d&apos;impression</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Actualiser les imprimantes</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Aucun modèle d&apos;étiquette créé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Créez des modèles d&apos;étiquette dans la section Étiquettes pour leur attribuer des imprimantes.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Connectez une imprimante ou ajoutez un serveur d&apos;impression pour attribuer des modèles.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Attribuez chaque modèle d&apos;étiquette à une imprimante du système. Les étiquettes mises en file d&apos;attente d&apos;impression seront regroupées par imprimante.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Aucune imprimante du système détectée. Connectez une imprimante et cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Attribution des modèles</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Imprimantes détectées (%1)</translation>
     </message>
 </context>
 <context>
@@ -3639,6 +4222,18 @@
         <source>Production Labels</source>
         <translation>Étiquettes de production</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Bibliothèque d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Imprimantes</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Serveurs d&apos;impression</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4071,6 +4666,22 @@
     <message>
         <source>Customer created</source>
         <translation>Client créé</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Mise à jour du statut envoyée par e-mail</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-mail ouvert dans l’application de messagerie</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Liste des imprimantes actualisée</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Nomenclature enregistrée</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Aggiungi server di stampa</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nome visualizzato</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi del laboratorio</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / indirizzo IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 o labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verifica della connessione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Connessione riuscita!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,195 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>COMPONENTI</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo stimato</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Aggiungi componente</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Modifica distinta base</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crea distinta base</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Dettagli distinta</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Articolo prodotto</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Quantità prodotta</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Riepilogo costi</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo stimato</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>Eliminare «%1»? Verranno rimosse anche tutte le voci dei componenti.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Nessuna distinta base</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Crea una distinta base per definire gli assiemi e seguire il costo dei componenti.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crea distinta base</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Cerca distinte base...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Vista a schede</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista elenco</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Vai alla distinta</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Nessuna distinta corrisponde a «%1»</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Elimina distinta base</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Parti</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Costo stim.</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1496,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Impossibile leggere il file .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Nessuna area stampabile trovata nel file .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Il file supera i 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Importazione Dymo non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Il design originale era per %1. Potrebbe essere necessario riposizionare gli elementi.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nome del design</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>es. Etichetta interna Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Cerca modelli</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Cerca modelli...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Riepilogo importazione</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importa etichetta .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleziona un formato etichetta...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Etichetta di origine</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modello rilevato</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 incorporate</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>codice a barre</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>codice qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>immagine</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>linea</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rettangolo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 elementi: %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2173,6 +2541,22 @@
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importa .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Seleziona un file di etichetta DYMO da importare</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>File di etichette DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>File XML</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2199,6 +2583,55 @@
     <message>
         <source>Rectangle</source>
         <translation>Rettangolo</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 design pronti in %2 concetti</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Carica tutti (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Carica %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 caricato</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 design caricati</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 design %2 caricati</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Caricato</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Carica design</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
     </message>
 </context>
 <context>
@@ -2697,10 +3130,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Verifica del formato etichetta attiva</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Stampa pagina di prova</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Invio della pagina di prova</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Prova inviata!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Prova non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 stampante</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 stampanti</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>Rimuovere «%1»? Potrai aggiungerlo di nuovo in seguito.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Collegati a un server di stampa Raspberry Pi della tua rete per stampare etichette termiche. Il server converte il formato per stampanti Dymo, Zebra, Brother ed ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Rilevamento in rete</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Nessun server di stampa trovato in rete. Aggiungine uno manualmente o verifica che il server sia in funzione.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Aggiungi server</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Nessun server di stampa configurato.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Stampanti</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Server di stampa (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Rimuovi server di stampa</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>la cartella temporanea non è utilizzabile</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non assegnata</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Stampanti di sistema</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Server di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Aggiorna stampanti</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Nessun modello di etichetta ancora creato.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Crea modelli di etichetta nella sezione Etichette per assegnare le stampanti.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Collega una stampante o aggiungi un server di stampa per assegnare i modelli.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Assegna ogni modello di etichetta a una stampante di sistema. Le etichette in coda di stampa saranno raggruppate per stampante.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Nessuna stampante di sistema rilevata. Collega una stampante e fai clic su Aggiorna.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Assegnazione dei modelli</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Stampanti rilevate (%1)</translation>
     </message>
 </context>
 <context>
@@ -3639,6 +4222,18 @@
         <source>Production Labels</source>
         <translation>Etichette di produzione</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Stampanti</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Server di stampa</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4071,6 +4666,22 @@
     <message>
         <source>Customer created</source>
         <translation>Cliente creato</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Aggiornamento di stato inviato via email</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Email aperta nell’app di posta</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Elenco stampanti aggiornato</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Distinta base salvata</translation>
     </message>
 </context>
 <context>

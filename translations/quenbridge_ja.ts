@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>プリントサーバーを追加</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>表示名</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>作業場のPi</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>ホスト / IPアドレス</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 または labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>接続をテスト</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>接続をテスト中</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>接続に成功しました！</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,195 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
+    </message>
+</context>
+<context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>構成部品</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>見積原価</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>構成部品を追加</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>選択...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>部品表を編集</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>部品表を作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>構成部品</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>部品表の詳細</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>完成数量</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>原価の概要</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>見積原価</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>「%1」を削除しますか？すべての構成部品の項目も削除されます。</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>部品表はありません</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>部品表を作成して、組立品を定義し構成部品の原価を把握します。</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>部品表を作成</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>部品表を検索...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>表示方法</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>カード表示</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>リスト表示</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>部品表へ移動</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>「%1」に一致する部品表はありません</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>部品表を削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>部品数</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>見積原価</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1496,134 @@
     </message>
 </context>
 <context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>.dymo ファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>.dymo ファイルに印刷可能領域が見つかりません</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>ファイルが 16 MB を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Dymo のインポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>元のデザインは %1 用です。要素の位置の調整が必要な場合があります。</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>デザイン名</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>例: Tarsel 内側ラベル</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>テンプレートを検索</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>テンプレートを検索...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>インポートの概要</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>.dymo ラベルをインポート</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>ラベルサイズを選択...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>元のラベル</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>検出されたモデル</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>要素</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 件埋め込み</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>QR コード</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 個の要素: %2</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -2173,6 +2541,22 @@
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>.dymo をインポート</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>インポートする DYMO ラベルファイルを選択</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>DYMO ラベルファイル</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>XML ファイル</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2199,6 +2583,55 @@
     <message>
         <source>Rectangle</source>
         <translation>長方形</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%2 コンセプト、%1 件の既製デザイン</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>すべて読み込む (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 を読み込む (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 を読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 件のデザインを読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%2 のデザインを %1 件読み込みました</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>読み込み済み</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>デザインを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
     </message>
 </context>
 <context>
@@ -2697,10 +3130,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>ラベルサイズの検証が有効</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>テストページを印刷</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>テストページを送信中</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>テストを送信しました！</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>テストに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1台のプリンター</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1台のプリンター</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>「%1」を削除しますか？後でもう一度追加できます。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>サーマルラベル印刷のために、ネットワーク上の Raspberry Pi プリントサーバーに接続します。サーバーが Dymo、Zebra、Brother、ESC/POS プリンター向けの形式変換を行います。</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>ネットワーク検出</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>ネットワーク上にプリントサーバーが見つかりません。手動で追加するか、サーバーが動作していることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>サーバーを追加</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>プリントサーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>追加済み</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>プリントサーバー（%1）</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>プリントサーバーを削除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>一時フォルダーを使用できません</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>未割り当て</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>システムプリンター</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>プリントサーバー</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>プリンターを更新</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>ラベルテンプレートはまだありません。</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>プリンターを割り当てるには、ラベルのセクションでラベルテンプレートを作成してください。</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>テンプレートを割り当てるには、プリンターを接続するかプリントサーバーを追加してください。</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>各ラベルテンプレートをシステムプリンターに割り当てます。印刷待ちのラベルはプリンターごとにまとめられます。</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>システムプリンターが見つかりません。プリンターを接続して「更新」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>テンプレートの割り当て</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>検出されたプリンター（%1）</translation>
     </message>
 </context>
 <context>
@@ -3639,6 +4222,18 @@
         <source>Production Labels</source>
         <translation>製造ラベル</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>プリントサーバー</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4071,6 +4666,22 @@
     <message>
         <source>Customer created</source>
         <translation>顧客を作成しました</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>ステータスの更新をメールで送信しました</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>メールアプリでメールを開きました</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>プリンター一覧を更新しました</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>部品表を保存しました</translation>
     </message>
 </context>
 <context>

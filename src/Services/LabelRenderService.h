@@ -57,6 +57,10 @@ public:
     // text or a placeholder box.
     static QString renderBatchHTML(const QList<BatchEntry>& entries, const Images& images);
 
+    // Text made safe inside an element or a double-quoted attribute of a
+    // printed page: "&", "<", ">" and '"' become entities, nothing else changes.
+    static QString escape(const QString& text);
+
 private:
     friend struct LabelRenderServiceProbe;
 
@@ -64,7 +68,6 @@ private:
 
     static QString renderElements(const QList<LabelElement>& elements, double width, double height,
                                   const Fields& resolvedFields, const Images& images);
-    static QString escape(const QString& text);
 
     static std::optional<QByteArray> generateCode128Image(const QString& text, double width, double height);
     static std::optional<QByteArray> generateUPCAImage(const QString& text, double width, double height);

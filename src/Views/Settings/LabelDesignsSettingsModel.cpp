@@ -5,6 +5,7 @@
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
+#include "Views/Settings/DymoImportModel.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -12,7 +13,7 @@
 #include <algorithm>
 
 LabelDesignsSettingsModel::LabelDesignsSettingsModel(ModelContext& context, ToastManager& toasts, QObject* parent)
-    : QObject(parent), m_context(context), m_toasts(toasts)
+    : QObject(parent), m_context(context), m_toasts(toasts), m_dymoImport(new DymoImportModel(*this, toasts, this))
 {
     connect(&m_context, &ModelContext::objectsDidChange, this, &LabelDesignsSettingsModel::onObjectsChanged);
     reloadTemplates();
@@ -86,12 +87,7 @@ void LabelDesignsSettingsModel::toggleFavorite(QBLabelDesign& design)
 
 QBLabelDesign* LabelDesignsSettingsModel::duplicateDesign(QBLabelDesign& design)
 {
-    auto* copy = m_context.create<QBLabelDesign>(design.name() + u" (Copy)");
-    copy->setLabelTemplate(design.labelTemplate());
-    copy->setElements(design.elements());
-    copy->setIsProductionLabel(design.isProductionLabel());
-    copy->setIsDualLabel(design.isDualLabel());
-    copy->setCategoryTag(design.categoryTag());
+    QBLabelDesign* copy = design.insertCopy(m_context);
     if (!SaveFeedback::save(m_context, {copy}, {}, m_toasts))
         return nullptr;
     setShowingDesigner(copy);

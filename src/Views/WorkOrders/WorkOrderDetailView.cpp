@@ -7,6 +7,7 @@
 #include "Theme/MonoDataStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Shared/BusyIndicator.h"
 #include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/LayoutRows.h"
@@ -141,11 +142,7 @@ QWidget* WorkOrderDetailView::buildTopRow()
     layout->addWidget(m_close);
     layout->addStretch(1);
     m_email = button(tr("Email"), "envelope", ink);
-    m_emailProgress = new QProgressBar(row);
-    m_emailProgress->setRange(0, 0);
-    m_emailProgress->setFixedWidth(48);
-    m_emailProgress->setTextVisible(false);
-    m_emailProgress->setAccessibleName(tr("Sending email"));
+    m_emailProgress = BusyIndicator::make(tr("Sending email"), 48, row);
     m_print = button(tr("Print"), "printer", ink);
     m_sign = button(tr("Sign"), "signature", ink);
     m_edit = button(tr("Edit"), "pencil", ink);
