@@ -26,22 +26,6 @@ QString dayOrDash(const std::optional<QDateTime>& when)
     return when ? LocaleFormatter::shared().abbreviatedDate(*when) : QStringLiteral("-");
 }
 
-void showResult(const EmailResult& result, ToastManager& toasts)
-{
-    const QString icon = QString::fromLatin1(kIcon);
-    switch (result.kind) {
-    case EmailResult::Kind::SentViaBackend:
-        toasts.show(QStringLiteral(QT_TRANSLATE_NOOP("Toast", "Email sent")), icon, ToastStyle::Success);
-        return;
-    case EmailResult::Kind::SentViaMailto:
-        toasts.show(QStringLiteral(QT_TRANSLATE_NOOP("Toast", "Opened in mail app")), icon, ToastStyle::Success);
-        return;
-    case EmailResult::Kind::Failed:
-        toasts.show(QStringLiteral("Email failed: ") + result.message, icon, ToastStyle::Error);
-        return;
-    }
-}
-
 // Outlives the page: the toast shows whenever the e-mail ends, and the page
 // hears of it only while it is still open.
 QCoro::Task<> sendAndReport(QCoro::Task<EmailResult> sending, ToastManager& toasts,
@@ -50,7 +34,7 @@ QCoro::Task<> sendAndReport(QCoro::Task<EmailResult> sending, ToastManager& toas
     const EmailResult result = co_await sending;
     if (page)
         page->finishSendingEmail();
-    showResult(result, toasts);
+    WorkOrderEmailTasks::showResult(result, toasts);
 }
 
 }
