@@ -17,7 +17,7 @@ static void registerSymbolResources()
 namespace {
 
 // Every symbol name in use, each drawn by "<name>.svg" of the bundle.
-constexpr std::array<QStringView, 89> kSymbols{
+constexpr std::array<QStringView, 93> kSymbols{
     // Sidebar destinations and its sync status bar
     u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
     u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
@@ -54,6 +54,8 @@ constexpr std::array<QStringView, 89> kSymbols{
     u"archivebox", u"clock.arrow.circlepath", u"ellipsis.circle.fill",
     // Production import preview
     u"ellipsis.circle", u"questionmark.circle", u"text.quote",
+    // Dashboard
+    u"dollarsign.circle.fill", u"hammer.fill", u"rectangle.grid.1x2", u"rectangle.grid.2x2",
     // Drawn for any name not above
     u"questionmark.square.dashed",
 };

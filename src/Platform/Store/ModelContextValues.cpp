@@ -12,10 +12,11 @@
 
 namespace {
 
-void copyRecordValues(const PersistentModel& record, const QList<int>& columns, std::span<Value> row)
+void appendRecordValues(ValueRows& rows, qint64 id, const PersistentModel& record, const QList<int>& columns)
 {
+    rows.appendRow(id);
     for (qsizetype c = 0; c < columns.size(); ++c)
-        row[size_t(c)] = record.value(columns[c]);
+        rows.appendValue(c, record.value(columns[c]));
 }
 
 }
@@ -27,10 +28,9 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
         auto found = fetchObjects(entity, fetch);
         if (!found)
             return found.error();
-        ValueRows rows(fields);
-        rows.reserve(found.value().size());
+        ValueRows rows(entity, fields);
         for (PersistentModel* record : std::as_const(found.value()))
-            copyRecordValues(*record, fields, rows.appendRow(record->m_id));
+            appendRecordValues(rows, record->m_id, *record, fields);
         return rows;
     }
 
@@ -76,7 +76,8 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
     const bool limitInSql = fetch.limit >= 0 && orderInSql && allInSql(entity, conditions);
     const int sqlLimit = limitInSql ? fetch.limit + int(changed.size()) : -1;
 
-    ValueRows rows(columns);
+    ValueRows rows(entity, columns);
+    RowCodec::TextReuse reuse;
     bool reordered = false;
     const auto take = [&](sqlite3_stmt* statement) {
         const qint64 id = sqlite3_column_int64(statement, 0);
@@ -84,17 +85,17 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
             if (auto it = changed.find(id); it != changed.end()) {
                 it->second.placed = true;
                 if (matchesNow(*it->second.record)) {
-                    copyRecordValues(*it->second.record, columns, rows.appendRow(id));
+                    appendRecordValues(rows, id, *it->second.record, columns);
                     reordered = true;
                 }
                 return;
             }
         }
-        std::span<Value> row = rows.appendRow(id);
+        rows.appendRow(id);
         for (qsizetype c = 0; c < columns.size(); ++c)
-            row[size_t(c)] = RowCodec::read(statement, int(c) + 1, entity.field(columns[c]));
+            RowCodec::readInto(statement, int(c) + 1, entity.field(columns[c]), rows, c, &reuse);
         for (const auto& [condition, column] : std::as_const(checkedHere)) {
-            if (!condition->matches(row[size_t(column)])) {
+            if (!condition->matches(rows.value(rows.size() - 1, column))) {
                 rows.removeLastRow();
                 return;
             }
@@ -111,7 +112,7 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
             if (&record->entity() != &entity || (pending == &m_updated && changed.at(record->m_id).placed)
                 || !matchesNow(*record))
                 continue;
-            copyRecordValues(*record, columns, rows.appendRow(record->m_id));
+            appendRecordValues(rows, record->m_id, *record, columns);
             reordered = true;
         }
     }

@@ -1,11 +1,60 @@
 #include "Platform/Store/ValueRows.h"
 
-std::span<Value> ValueRows::appendRow(qint64 id)
+#include "Platform/Store/EntityDescriptor.h"
+
+ValueRows::ValueRows(const EntityDescriptor& entity, QList<int> fields)
+    : m_fields(std::move(fields))
 {
-    const size_t width = size_t(m_fields.size());
-    m_ids.push_back(id);
-    m_values.resize(m_values.size() + width);
-    return {m_values.data() + m_values.size() - width, width};
+    m_columns.reserve(size_t(m_fields.size()));
+    for (int field : std::as_const(m_fields))
+        m_columns.push_back({valuesOf(entity.field(field).kind), {}});
+}
+
+ValueRows::Values ValueRows::valuesOf(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text:
+        return std::vector<QString>();
+    case FieldKind::Integer:
+    case FieldKind::Link:
+        return std::vector<qint64>();
+    case FieldKind::Real:
+        return std::vector<double>();
+    case FieldKind::Flag:
+        return std::vector<bool>();
+    case FieldKind::Time:
+        return std::vector<QDateTime>();
+    case FieldKind::Bytes:
+        return std::vector<QByteArray>();
+    case FieldKind::Uuid:
+        return std::vector<QUuid>();
+    case FieldKind::Decimal:
+        return std::vector<Decimal>();
+    }
+    return std::vector<QString>();
+}
+
+Value ValueRows::value(qsizetype row, qsizetype column) const
+{
+    const Column& held = m_columns[size_t(column)];
+    if (held.absent[size_t(row)])
+        return {};
+    return std::visit([row](const auto& values) { return Value(values[size_t(row)]); }, held.values);
+}
+
+void ValueRows::appendValue(qsizetype column, Value value)
+{
+    Column& held = m_columns[size_t(column)];
+    std::visit(
+        [&](auto& values) {
+            using T = typename std::decay_t<decltype(values)>::value_type;
+            // A value of another kind than the field's cannot come from the
+            // store; it would read as absent rather than as something else.
+            T* present = std::get_if<T>(&value);
+            values.push_back(present ? std::move(*present) : T());
+            held.absent.push_back(!present);
+        },
+        held.values);
 }
 
 void ValueRows::removeLastRow()
@@ -13,43 +62,41 @@ void ValueRows::removeLastRow()
     if (m_ids.empty())
         return;
     m_ids.pop_back();
-    m_values.resize(m_values.size() - size_t(m_fields.size()));
+    for (Column& column : m_columns) {
+        std::visit([](auto& values) { values.pop_back(); }, column.values);
+        column.absent.pop_back();
+    }
 }
 
 void ValueRows::keepRows(const std::vector<qsizetype>& rows)
 {
-    const size_t width = size_t(m_fields.size());
     std::vector<qint64> ids;
-    std::vector<Value> values;
     ids.reserve(rows.size());
-    values.reserve(rows.size() * width);
-    for (qsizetype row : rows) {
+    for (qsizetype row : rows)
         ids.push_back(m_ids[size_t(row)]);
-        for (size_t c = 0; c < width; ++c)
-            values.push_back(std::move(m_values[size_t(row) * width + c]));
-    }
     m_ids = std::move(ids);
-    m_values = std::move(values);
+    for (Column& column : m_columns) {
+        std::visit(
+            [&](auto& values) {
+                std::decay_t<decltype(values)> kept;
+                kept.reserve(rows.size());
+                for (qsizetype row : rows)
+                    kept.push_back(std::move(values[size_t(row)]));
+                values = std::move(kept);
+            },
+            column.values);
+        std::vector<bool> absent;
+        absent.reserve(rows.size());
+        for (qsizetype row : rows)
+            absent.push_back(column.absent[size_t(row)]);
+        column.absent = std::move(absent);
+    }
 }
 
 void ValueRows::keepColumns(qsizetype count)
 {
-    const size_t width = size_t(m_fields.size());
-    const size_t kept = size_t(count);
-    if (kept >= width)
+    if (count >= m_fields.size())
         return;
-    std::vector<Value> values;
-    values.reserve(m_ids.size() * kept);
-    for (size_t row = 0; row < m_ids.size(); ++row) {
-        for (size_t c = 0; c < kept; ++c)
-            values.push_back(std::move(m_values[row * width + c]));
-    }
-    m_values = std::move(values);
     m_fields.resize(count);
-}
-
-void ValueRows::reserve(qsizetype rows)
-{
-    m_ids.reserve(size_t(rows));
-    m_values.reserve(size_t(rows) * size_t(m_fields.size()));
+    m_columns.resize(size_t(count));
 }
