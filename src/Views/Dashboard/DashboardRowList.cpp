@@ -87,6 +87,14 @@ void DashboardRowList::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
+void DashboardRowList::changeEvent(QEvent* event)
+{
+    // Rows read their texts when drawn: a new language needs only a redraw.
+    if (event->type() == QEvent::LanguageChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
 void DashboardRowList::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);

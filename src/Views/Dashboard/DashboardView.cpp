@@ -11,6 +11,7 @@
 #include "Views/Shared/PageHeader.h"
 #include "Views/Shared/ScrollingPage.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -84,6 +85,14 @@ void DashboardView::showDensity()
     const bool comfortable = m_model->comfortableView();
     m_densitySwitch->setComfortable(comfortable);
     m_statGrid->setComfortable(comfortable);
+}
+
+void DashboardView::changeEvent(QEvent* event)
+{
+    // The amount is written as the new language writes money.
+    if (event->type() == QEvent::LanguageChange)
+        showStats();
+    QWidget::changeEvent(event);
 }
 
 void DashboardView::paintEvent(QPaintEvent*)
