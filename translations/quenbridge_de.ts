@@ -21,6 +21,112 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Größe wählen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Vordefinierte Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Dymo-Etiketten</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Andere Etiketten</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Vorlagendetails</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Breite (Zoll)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Höhe (Zoll)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Etikettenvorlage hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Druckserver hinzufügen</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Werkstatt-Pi</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / IP-Adresse</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 oder labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verbindung wird getestet</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Verbindung erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Keine Verbindung zum Server möglich.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +169,25 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>Kunden werden importiert…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 Aufträge</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Kunden löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Kunden bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Kunden hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>%1 Kunden löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>Möchten Sie %1 Kunden wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Möchten Sie „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Die CSV-Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>%1 Kunden importiert.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Kunden suchen...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Vorlage herunterladen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Kunden hinzufügen</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Auswahl exportieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Kunden löschen</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV-Import</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Aufträge</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>DashboardRows</name>
     <message>
         <source>Qty: %1</source>
@@ -982,6 +1346,145 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Die .dymo-Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Kein druckbarer Bereich in der .dymo-Datei gefunden</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Die Datei ist größer als 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Dymo-Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Das ursprüngliche Design war für %1. Elemente müssen eventuell neu positioniert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Designname</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>z. B. Tarsel-Innenetikett</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Vorlagen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Vorlagen durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Importübersicht</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>.dymo-Etikett importieren</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Etikettengröße wählen …</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Quelletikett</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Erkanntes Modell</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 eingebettet</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 Elemente: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +2219,361 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>Etikettenfläche</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>EIGENSCHAFTEN</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>Element löschen</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>Text oder {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>Platzhalter einfügen:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>Etiketten-Designer: </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>Über Produktionsetiketten</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>ELEMENTE</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>Wählen Sie ein Element, um seine Eigenschaften zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>Bild für das Etikett wählen</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>Produktionsetikett</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>Wenn aktiviert, ist dieses Etikett für die Fertigung und den Druck serialisierter Einheiten bestimmt. Es werden nur produktionsspezifische Platzhalter (Produktname, Seriennummer, Herst.-Datum usw.) angezeigt.</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>Diese Etikettengröße (30333) druckt automatisch zwei gleiche Exemplare übereinander auf ein einziges Etikett von 1&quot; × 0.5&quot;.</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>Keine Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 Elemente</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Etikettendesign „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>Neues Design</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>Noch keine Etikettendesigns.</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>Erstellen Sie ein Design, um Etiketteninhalte visuell anzuordnen.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Etikettendesign löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>.dymo importieren</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>DYMO-Etikettendatei zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>DYMO-Etikettendateien</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>XML-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>AA-Titel</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>AA-Nr.</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Kundenname</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Artikelname</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>Artikel-SKU</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>Meldebestand</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Heutiges Datum</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Keine Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Integriert</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>„%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Standards laden</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Keine Etikettenvorlagen eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Klicken Sie auf „Standards laden“, um die üblichen Dymo-Etikettengrößen hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1764,6 +2622,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Beim Speichern übernimmt dieser %1-Artikel Menge, Stückkosten und Verkaufspreis des lokalen Artikels.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etikett zur Warteschlange hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Zur Warteschlange hinzufügen</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Etikettendesign</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Keine Produktionsetiketten-Designs gefunden. Legen Sie eines unter Einstellungen → Etikettendesigns an.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Etikettenwerte</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Herst.-Datum aufnehmen</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Manuelles Etikett</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Design auswählen...</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +2759,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Designname</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>z. B. Auftragsanhänger</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>Neues Etikettendesign</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Etikettengröße wählen …</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1863,6 +2818,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Der Bericht konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Die Etiketten konnten nicht geöffnet werden: keine Anwendung für HTML-Dateien. Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Die Etiketten konnten nicht gespeichert werden: %1. Etiketten in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Die Etiketten konnten nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>%1 Etiketten werden gedruckt</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Gedruckte Einträge entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Alle drucken</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Etiketten</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -1877,6 +2885,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Manuelles Etikett</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Keine Etiketten in der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Fügen Sie Seriennummern hinzu, um Etiketten automatisch zu erzeugen, oder fügen Sie ein manuelles Etikett hinzu.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Gedruckte entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Seriennummer: %1</translation>
     </message>
 </context>
 <context>
@@ -1897,12 +2932,166 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Die Antwort des Druckservers ist nicht lesbar: %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Prüfung der Etikettengröße aktiviert</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Testseite drucken</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Testseite wird gesendet</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Test gesendet!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Test fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 Drucker</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 Drucker</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>„%1“ entfernen? Sie können ihn später erneut hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Verbinden Sie sich mit einem Raspberry-Pi-Druckserver in Ihrem Netzwerk, um Thermoetiketten zu drucken. Der Server übernimmt die Formatumwandlung für Dymo-, Zebra-, Brother- und ESC/POS-Drucker.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Netzwerksuche</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Keine Druckserver im Netzwerk gefunden. Fügen Sie einen manuell hinzu oder prüfen Sie, ob der Server läuft.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Server hinzufügen</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Keine Druckserver eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Druckserver (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Druckserver entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>der temporäre Ordner ist nicht verwendbar</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Systemdrucker</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Druckserver</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Drucker aktualisieren</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Noch keine Etikettenvorlagen angelegt.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Legen Sie im Bereich Etiketten Vorlagen an, um ihnen Drucker zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Schließen Sie einen Drucker an oder fügen Sie einen Druckserver hinzu, um Vorlagen zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Weisen Sie jede Etikettenvorlage einem Systemdrucker zu. Etiketten in der Druckwarteschlange werden nach Drucker gruppiert.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Keine Systemdrucker gefunden. Schließen Sie einen Drucker an und klicken Sie auf Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Vorlagenzuweisungen</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Gefundene Drucker (%1)</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +3277,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Alle Standards sind bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 Produktionsetikett(en) erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Standards laden</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Produktionsetiketten werden automatisch angewendet, wenn Seriennummern hinzugefügt werden. Verwenden Sie Platzhalter wie {{serial_number}} und {{product_name}} für veränderliche Inhalte.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Keine Produktionsetiketten eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Klicken Sie auf „%1“, um den Standardsatz zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Etikettendesign löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doppelt</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +3927,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -2767,6 +4028,30 @@
         <source>WO Templates</source>
         <translation>AA-Vorlagen</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Etikettendesigns</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>Etiketten &amp; Druck</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Etikettenvorlagen</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Produktionsetiketten</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Druckserver</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2777,6 +4062,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Wählen Sie einen Bereich aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Wareneinsatz-Bericht</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Sync-Protokoll</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -3148,6 +4472,30 @@
     <message>
         <source>Template saved</source>
         <translation>Vorlage gespeichert</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>Kunde gespeichert</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>Kunde angelegt</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Design gesichert</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Statusaktualisierung per E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-Mail in der Mail-App geöffnet</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Druckerliste aktualisiert</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,112 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Seleccione un tamaño...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Tamaño de etiqueta predefinido</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Etiquetas Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Otras etiquetas</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Detalles de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Ancho (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Alto (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Añadir plantilla de etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Añadir servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi del taller</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / dirección IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 o labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Probando la conexión</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>¡Conexión correcta!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +169,25 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>Importando clientes…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 órdenes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Eliminar cliente</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Editar cliente</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Añadir cliente</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Información de contacto</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>Eliminar %1 clientes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>¿Seguro que quiere eliminar %1 clientes? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>¿Seguro que quiere eliminar «%1»? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>El archivo CSV está vacío.</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>Se importaron %1 clientes.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Error al importar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Buscar clientes...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Descargar plantilla</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Añadir cliente</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Exportar selección</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Eliminar cliente</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>DashboardRows</name>
     <message>
         <source>Qty: %1</source>
@@ -982,6 +1346,145 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>No se pudo leer el archivo .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>No se encontró un área imprimible en el archivo .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>El archivo ocupa más de 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Error al importar Dymo: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>El diseño original era para %1. Puede que haya que recolocar los elementos.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nombre del diseño</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>p. ej. Etiqueta interior Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Buscar plantillas</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Buscar plantillas...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Resumen de la importación</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importar etiqueta .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleccione un tamaño de etiqueta...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Etiqueta de origen</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modelo detectado</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 incrustadas</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>código de barras</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>código qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rectángulo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 elementos: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Añadir a favoritos</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +2219,361 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>Lienzo de etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>PROPIEDADES</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>Eliminar elemento</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>Texto o {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>Insertar marcador:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Alinear</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>Diseñador de etiquetas: </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>Acerca de las etiquetas de producción</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>ELEMENTOS</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>Seleccione un elemento para editar sus propiedades</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>Seleccione una imagen para la etiqueta</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>Etiqueta de producción</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>Si se activa, esta etiqueta se destina a la fabricación y a la impresión de unidades serializadas. Solo se mostrarán marcadores propios de producción (nombre del producto, número de serie, fecha de fabricación, etc.).</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>Este tamaño de etiqueta (30333) imprime automáticamente dos copias idénticas apiladas en una sola etiqueta de 1&quot; × 0.5&quot;.</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>Sin plantilla</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Eliminar el diseño de etiqueta «%1»? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>Nuevo diseño</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>Aún no hay diseños de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>Cree un diseño para distribuir visualmente el contenido de la etiqueta.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Eliminar diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importar .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Seleccione un archivo de etiqueta DYMO para importar</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>Archivos de etiqueta DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Archivos XML</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>Título de OT</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>N.º de OT</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de entrega</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nombre del negocio</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nombre del artículo</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>SKU del artículo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>Pto. de pedido</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Fecha de hoy</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Sin plantilla</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrada</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Eliminar «%1»? Esta acción no se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Cargar predeterminados</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>No hay plantillas de etiqueta configuradas.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Haga clic en «Cargar predeterminados» para añadir los tamaños de etiqueta Dymo estándar.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Eliminar plantilla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1764,6 +2622,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Al guardar, este artículo de %1 tomará la cantidad, el coste unitario y el precio de venta del artículo local.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etiqueta añadida a la cola</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Añadir a la cola</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>No se encontraron diseños de etiquetas de producción. Crea uno en Ajustes → Diseños de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valores de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Incluir fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etiqueta manual</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Selecciona un diseño...</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +2759,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nombre del diseño</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>p. ej., Etiqueta de orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>Nuevo diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleccione un tamaño de etiqueta...</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1863,6 +2818,59 @@
         <source>Could not save the report: %1.</source>
         <translation>No se pudo guardar el informe: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>No se pudieron abrir las etiquetas: no hay ninguna aplicación para archivos HTML. Guardadas como %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>No se pudieron guardar las etiquetas: %1. Etiquetas copiadas al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>No se pudieron guardar las etiquetas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Imprimiendo %1 etiquetas</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Entradas impresas eliminadas</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Imprimir todo</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etiquetas</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -1877,6 +2885,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Cola de impresión</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etiqueta manual</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>No hay etiquetas en la cola</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Añade números de serie para generar etiquetas automáticamente o añade una etiqueta manual.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Borrar impresas (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Serie: %1</translation>
     </message>
 </context>
 <context>
@@ -1897,12 +2932,166 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La solicitud superó el tiempo de espera.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Comprobación del tamaño de etiqueta activada</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Imprimir página de prueba</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Enviando la página de prueba</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>¡Prueba enviada!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>La prueba falló</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 impresora</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 impresoras</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>¿Quitar «%1»? Puede volver a añadirlo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Conéctese a un servidor de impresión Raspberry Pi de su red para imprimir etiquetas térmicas. El servidor se encarga de convertir el formato para impresoras Dymo, Zebra, Brother y ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Detección en la red</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>No se encontraron servidores de impresión en la red. Añada uno manualmente o compruebe que el servidor esté en marcha.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Añadir servidor</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>No hay servidores de impresión configurados.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Impresoras</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadido</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Servidores de impresión (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Quitar servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>no se puede usar la carpeta temporal</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Impresoras del sistema</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Servidores de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Actualizar impresoras</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Aún no se han creado plantillas de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Cree plantillas de etiqueta en la sección Etiquetas para asignarles impresoras.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Conecte una impresora o añada un servidor de impresión para asignar plantillas.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Asigne cada plantilla de etiqueta a una impresora del sistema. Cuando las etiquetas se pongan en cola para imprimir, se agruparán por impresora.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>No se detectaron impresoras del sistema. Conecte una impresora y pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Asignación de plantillas</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Impresoras detectadas (%1)</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +3277,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Conecta primero Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que desea eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Ya existen todos los predeterminados</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 etiqueta(s) de producción creada(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Cargar predeterminados</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Las etiquetas de producción se aplican automáticamente al añadir números de serie. Use marcadores como {{serial_number}} y {{product_name}} para el contenido dinámico.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>No hay etiquetas de producción configuradas.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Haga clic en «%1» para crear el conjunto estándar.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Eliminar diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doble</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +3927,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Cambiar nombre de la plantilla</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -2767,6 +4028,30 @@
         <source>WO Templates</source>
         <translation>Plantillas de OT</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Diseños de etiqueta</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>Etiquetas e impresión</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Plantillas de etiqueta</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Etiquetas de producción</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Impresoras</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Servidores de impresión</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2777,6 +4062,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Elija una sección de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Listas de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de costo de ventas</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro de sincronización</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -3148,6 +4472,30 @@
     <message>
         <source>Template saved</source>
         <translation>Plantilla guardada</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>Cliente guardado</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>Cliente creado</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Diseño guardado</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Actualización de estado enviada por correo</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Correo abierto en la aplicación de correo</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Lista de impresoras actualizada</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,112 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Choisir une taille…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Taille d’étiquette prédéfinie</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Étiquettes Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Autres étiquettes</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Détails du modèle</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Largeur (pouces)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Hauteur (pouces)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Ajouter un gabarit d’étiquette</translation>
+    </message>
+</context>
+<context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Ajouter un serveur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nom d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi de l’atelier</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Hôte / adresse IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 ou labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Test de la connexion</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Connexion réussie !</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +169,25 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>Importation des clients…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 bons</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Supprimer le client</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Modifier le client</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Ajouter un client</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionnés</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>Supprimer %1 clients</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer %1 clients ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Le fichier CSV est vide.</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>%1 clients importés.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Rechercher des clients...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Télécharger le modèle</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Ajouter un client</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Exporter la sélection</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Supprimer le client</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Bons</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>DashboardRows</name>
     <message>
         <source>Qty: %1</source>
@@ -982,6 +1346,145 @@
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Impossible de lire le fichier .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Aucune zone imprimable trouvée dans le fichier .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Le fichier dépasse 16 Mo.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Échec de l’import Dymo : %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Le modèle d’origine était prévu pour %1. Les éléments devront peut-être être repositionnés.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>ex. Étiquette intérieure Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Rechercher des modèles</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Rechercher des modèles...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Résumé de l’import</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importer une étiquette .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Choisir une taille d’étiquette…</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Étiquette source</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modèle détecté</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 intégrées</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>code-barres</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>code qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 éléments : %2</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Ajouter aux favoris</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +2219,361 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>Zone de l’étiquette</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>PROPRIÉTÉS</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>Supprimer l’élément</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>Texte ou {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>Insérer un champ :</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Graisse</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Aligner</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>Éditeur d’étiquettes : </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>À propos des étiquettes de production</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>ÉLÉMENTS</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>Sélectionnez un élément pour modifier ses propriétés</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>Choisissez une image pour l’étiquette</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>Étiquette de production</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>Activée, cette étiquette sert à la fabrication et à l’impression des unités sérialisées. Seuls les champs propres à la production (nom du produit, numéro de série, date de fabrication, etc.) sont proposés.</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>Ce format (30333) imprime automatiquement deux copies identiques l’une au-dessus de l’autre sur une seule étiquette de 1&quot; × 0.5&quot;.</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>Aucun modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer le modèle d’étiquette « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>Aucun modèle d’étiquette pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>Créez un modèle pour disposer visuellement le contenu de l’étiquette.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Supprimer le modèle d’étiquette</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importer .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Choisissez un fichier d’étiquette DYMO à importer</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>Fichiers d’étiquette DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Fichiers XML</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>Titre de l’OT</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>N° d’OT</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nom de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nom de l’article</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>SKU de l’article</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>Seuil de réappro.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date de fab.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Aucun modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Ajouter un gabarit</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Aucun gabarit d’étiquette configuré.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Cliquez sur « Charger les valeurs par défaut » pour ajouter les tailles d’étiquettes Dymo standard.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le gabarit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1764,6 +2622,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>À l’enregistrement, cet article %1 prendra la quantité, le coût unitaire et le prix de vente de l’article local.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Étiquette ajoutée à la file</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Ajouter à la file</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Modèle d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Aucun modèle d&apos;étiquette de production trouvé. Créez-en un dans Réglages → Modèles d’étiquettes.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valeurs de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Inclure la date de fab.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date de fab.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Étiquette manuelle</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Choisir un modèle...</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +2759,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>p. ex. Étiquette d’ordre de travail</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>Nouveau modèle d’étiquette</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Choisir une taille d’étiquette…</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1863,6 +2818,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Impossible d’enregistrer le rapport : %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Impossible d&apos;ouvrir les étiquettes : aucune application pour les fichiers HTML. Enregistrées sous %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Impossible d&apos;enregistrer les étiquettes : %1. Étiquettes copiées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Impossible d&apos;enregistrer les étiquettes : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Impression de %1 étiquettes</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Entrées imprimées effacées</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -1877,6 +2885,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>File d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Étiquette manuelle</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Aucune étiquette dans la file</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Ajoutez des numéros de série pour générer automatiquement des étiquettes, ou ajoutez une étiquette manuelle.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Effacer les imprimées (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Série : %1</translation>
     </message>
 </context>
 <context>
@@ -1897,12 +2932,166 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>La réponse du serveur d’impression est illisible : %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Contrôle de la taille des étiquettes activé</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Imprimer une page de test</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Envoi de la page de test</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Test envoyé !</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Échec du test</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 imprimante</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 imprimantes</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>Retirer « %1 » ? Vous pourrez l’ajouter de nouveau plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Connectez-vous à un serveur d&apos;impression Raspberry Pi de votre réseau pour imprimer des étiquettes thermiques. Le serveur se charge de la conversion de format pour les imprimantes Dymo, Zebra, Brother et ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Découverte réseau</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Aucun serveur d&apos;impression trouvé sur le réseau. Ajoutez-en un manuellement ou vérifiez que le serveur fonctionne.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Ajouter un serveur</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Aucun serveur d&apos;impression configuré.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Imprimantes</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Serveurs d&apos;impression (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Retirer le serveur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>le dossier temporaire est inutilisable</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non attribuée</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Imprimantes du système</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Serveurs d&apos;impression</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Actualiser les imprimantes</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Aucun modèle d&apos;étiquette créé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Créez des modèles d&apos;étiquette dans la section Étiquettes pour leur attribuer des imprimantes.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Connectez une imprimante ou ajoutez un serveur d&apos;impression pour attribuer des modèles.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Attribuez chaque modèle d&apos;étiquette à une imprimante du système. Les étiquettes mises en file d&apos;attente d&apos;impression seront regroupées par imprimante.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Aucune imprimante du système détectée. Connectez une imprimante et cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Attribution des modèles</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Imprimantes détectées (%1)</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +3277,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Connectez d&apos;abord Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Toutes les valeurs par défaut existent déjà</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 étiquette(s) de production créée(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Les étiquettes de production sont appliquées automatiquement à l’ajout de numéros de série. Utilisez des variables comme {{serial_number}} et {{product_name}} pour le contenu dynamique.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Aucune étiquette de production configurée.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Cliquez sur « %1 » pour créer le jeu standard.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Supprimer le modèle d’étiquette</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Double</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +3927,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Renommer le gabarit</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -2767,6 +4028,30 @@
         <source>WO Templates</source>
         <translation>Modèles d’OT</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Modèles d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>Étiquettes et impression</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Gabarits d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Étiquettes de production</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Imprimantes</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Serveurs d&apos;impression</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2777,6 +4062,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Choisissez une section dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Rapport du coût des ventes</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Journal de synchronisation</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
@@ -3148,6 +4472,30 @@
     <message>
         <source>Template saved</source>
         <translation>Modèle enregistré</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>Client enregistré</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>Client créé</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Modèle enregistré</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Mise à jour du statut envoyée par e-mail</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-mail ouvert dans l’application de messagerie</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Liste des imprimantes actualisée</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,112 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Seleziona un formato...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Formato etichetta predefinito</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Etichette Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Altre etichette</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Formato personalizzato</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Dettagli del modello</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Larghezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Altezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Aggiungi modello di etichetta</translation>
+    </message>
+</context>
+<context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Aggiungi server di stampa</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nome visualizzato</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi del laboratorio</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / indirizzo IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 o labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verifica della connessione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Connessione riuscita!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +169,25 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>Importazione clienti…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 ordini</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Elimina cliente</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Modifica cliente</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Aggiungi cliente</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Informazioni di contatto</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>Elimina %1 clienti</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>Eliminare davvero %1 clienti? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Eliminare davvero «%1»? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Il file CSV è vuoto.</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>Importati %1 clienti.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Cerca clienti...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importa CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Scarica modello</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Aggiungi cliente</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Esporta selezione</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Cancella selezione</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Elimina cliente</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Ordini</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Vedi dettagli</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>DashboardRows</name>
     <message>
         <source>Qty: %1</source>
@@ -982,6 +1346,145 @@
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Impossibile leggere il file .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Nessuna area stampabile trovata nel file .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Il file supera i 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Importazione Dymo non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Il design originale era per %1. Potrebbe essere necessario riposizionare gli elementi.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nome del design</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>es. Etichetta interna Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Cerca modelli</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Cerca modelli...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Riepilogo importazione</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importa etichetta .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleziona un formato etichetta...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Etichetta di origine</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modello rilevato</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 incorporate</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>codice a barre</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>codice qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>immagine</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>linea</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rettangolo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 elementi: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +2219,361 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>Area dell’etichetta</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>PROPRIETÀ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>Elimina elemento</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenuto</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>Testo o {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>Inserisci segnaposto:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Allinea</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>Editor di etichette: </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>Informazioni sulle etichette di produzione</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>ELEMENTI</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>Seleziona un elemento per modificarne le proprietà</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>Seleziona un’immagine per l’etichetta</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>Etichetta di produzione</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>Se attiva, questa etichetta è destinata alla produzione e alla stampa delle unità serializzate. Vengono mostrati solo i segnaposto di produzione (nome prodotto, numero di serie, data di produzione, ecc.).</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>Questo formato (30333) stampa automaticamente due copie identiche sovrapposte su un’unica etichetta da 1&quot; × 0.5&quot;.</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>Nessun modello</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Eliminare il design di etichetta &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>Nuovo design</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>Ancora nessun design di etichetta.</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>Crea un design per disporre visivamente il contenuto dell’etichetta.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Elimina design di etichetta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importa .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Seleziona un file di etichetta DYMO da importare</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>File di etichette DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>File XML</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>Titolo OdL</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>N. OdL</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nome cliente</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nome attività</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nome articolo</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>SKU articolo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>Punto riordino</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Data odierna</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nome prodotto</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Nessun modello</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Eliminare «%1»? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Carica predefiniti</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Aggiungi modello</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Nessun modello di etichetta configurato.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Fai clic su «Carica predefiniti» per aggiungere i formati di etichetta Dymo standard.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Elimina modello</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1764,6 +2622,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Al salvataggio, questo articolo %1 riceverà quantità, costo unitario e prezzo di vendita dell’articolo locale.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etichetta aggiunta alla coda</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Aggiungi alla coda</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Design etichetta</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Nessun design di etichetta di produzione trovato. Creane uno in Impostazioni → Design di etichette.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valori etichetta</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nome prodotto</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Includi data prod.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etichetta manuale</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Seleziona un design...</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +2759,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nome del design</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>es. Cartellino ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>Nuovo design di etichetta</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleziona un formato etichetta...</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1863,6 +2818,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Impossibile salvare il report: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Impossibile aprire le etichette: nessuna applicazione per i file HTML. Salvate come %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Impossibile salvare le etichette: %1. Etichette copiate negli appunti.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Impossibile salvare le etichette: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Stampa di %1 etichette</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Voci stampate cancellate</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Stampa tutto</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etichette</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Stampato</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -1877,6 +2885,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Coda di stampa</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etichetta manuale</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Nessuna etichetta in coda</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Aggiungi numeri di serie per generare automaticamente le etichette, oppure aggiungi un&apos;etichetta manuale.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Cancella stampate (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Seriale: %1</translation>
     </message>
 </context>
 <context>
@@ -1897,12 +2932,166 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Impossibile leggere la risposta del server di stampa: %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La richiesta è scaduta.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Verifica del formato etichetta attiva</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Stampa pagina di prova</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Invio della pagina di prova</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Prova inviata!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Prova non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 stampante</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 stampanti</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>Rimuovere «%1»? Potrai aggiungerlo di nuovo in seguito.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Collegati a un server di stampa Raspberry Pi della tua rete per stampare etichette termiche. Il server converte il formato per stampanti Dymo, Zebra, Brother ed ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Rilevamento in rete</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Nessun server di stampa trovato in rete. Aggiungine uno manualmente o verifica che il server sia in funzione.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Aggiungi server</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Nessun server di stampa configurato.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Stampanti</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Server di stampa (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Rimuovi server di stampa</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>la cartella temporanea non è utilizzabile</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non assegnata</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Stampanti di sistema</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Server di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Aggiorna stampanti</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Nessun modello di etichetta ancora creato.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Crea modelli di etichetta nella sezione Etichette per assegnare le stampanti.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Collega una stampante o aggiungi un server di stampa per assegnare i modelli.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Assegna ogni modello di etichetta a una stampante di sistema. Le etichette in coda di stampa saranno raggruppate per stampante.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Nessuna stampante di sistema rilevata. Collega una stampante e fai clic su Aggiorna.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Assegnazione dei modelli</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Stampanti rilevate (%1)</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +3277,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Collega prima Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Tutti i predefiniti esistono già</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 etichetta/e di produzione create</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Carica predefiniti</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Le etichette di produzione vengono applicate automaticamente quando si aggiungono numeri di serie. Usa segnaposto come {{serial_number}} e {{product_name}} per i contenuti dinamici.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Nessuna etichetta di produzione configurata.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Fai clic su «%1» per creare il set standard.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Elimina design di etichetta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doppia</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +3927,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Rinomina modello</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -2767,6 +4028,30 @@
         <source>WO Templates</source>
         <translation>Modelli OdL</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Design di etichette</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>Etichette e stampa</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Modelli di etichetta</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Etichette di produzione</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Stampanti</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Server di stampa</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2777,6 +4062,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Scegli una sezione dall’elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Report costo del venduto</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -3148,6 +4472,30 @@
     <message>
         <source>Template saved</source>
         <translation>Modello salvato</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>Cliente salvato</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>Cliente creato</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Design salvato</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Aggiornamento di stato inviato via email</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Email aperta nell’app di posta</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Elenco stampanti aggiornato</translation>
     </message>
 </context>
 <context>

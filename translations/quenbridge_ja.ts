@@ -21,6 +21,112 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>サイズを選択...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>ラベルサイズのプリセット</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Dymo ラベル</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>その他のラベル</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>カスタムサイズ</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>テンプレートの詳細</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>幅（インチ）</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>高さ（インチ）</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>ラベルテンプレートを追加</translation>
+    </message>
+</context>
+<context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>プリントサーバーを追加</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>表示名</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>作業場のPi</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>ホスト / IPアドレス</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 または labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>接続をテスト</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>接続をテスト中</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>接続に成功しました！</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -63,6 +169,25 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
+    </message>
+    <message>
+        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
+        <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1006,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>顧客をインポートしています…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 件の作業指示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>顧客を削除</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>顧客を編集</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>顧客を追加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>連絡先情報</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>%1 件の顧客を削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>%1 件の顧客を削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>「%1」を削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>CSV ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>%1 件の顧客をインポートしました。</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>インポートに失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>顧客を検索...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV を書き出す</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV を読み込む</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>テンプレートをダウンロード</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>顧客を追加</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>選択項目を書き出す</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>顧客を削除</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV インポート</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>DashboardRows</name>
     <message>
         <source>Qty: %1</source>
@@ -982,6 +1346,145 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>.dymo ファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>.dymo ファイルに印刷可能領域が見つかりません</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>ファイルが 16 MB を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Dymo のインポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>元のデザインは %1 用です。要素の位置の調整が必要な場合があります。</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>デザイン名</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>例: Tarsel 内側ラベル</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>テンプレートを検索</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>テンプレートを検索...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>インポートの概要</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>.dymo ラベルをインポート</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>ラベルサイズを選択...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>元のラベル</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>検出されたモデル</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>要素</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 件埋め込み</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>QR コード</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 個の要素: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>お気に入りに追加</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +2219,361 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>ラベルキャンバス</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Production</source>
+        <translation>製造</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>要素を削除</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>テキストまたは {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>プレースホルダーを挿入:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>フォントサイズ</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>ラベルデザイナー: </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>製造</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>製造ラベルについて</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>要素</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>要素を選択するとプロパティを編集できます</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>ラベルの画像を選択</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>製造ラベル</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>有効にすると、このラベルは製造とシリアル番号付きユニットの印刷用になります。製造用のプレースホルダー（製品名、シリアル番号、製造日など）のみが表示されます。</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>このラベルサイズ（30333）は、1&quot; × 0.5&quot; のラベル1枚に同じ内容を2つ上下に並べて自動で印刷します。</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>テンプレートなし</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 個の要素</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>ラベルデザイン「%1」を削除しますか？元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>新規デザイン</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>ラベルデザインはまだありません。</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>デザインを作成して、ラベルの内容を視覚的にレイアウトします。</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>ラベルデザインを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>.dymo をインポート</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>インポートする DYMO ラベルファイルを選択</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>DYMO ラベルファイル</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>XML ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>長方形</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>作業指示書名</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>作業指示書ID</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>顧客名</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>事業者名</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>品目名</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>品目SKU</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>今日の日付</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>テンプレートなし</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>組み込み</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>「%1」を削除しますか？この操作は元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>デフォルトを読み込む</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>テンプレートを追加</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>ラベルテンプレートが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>「デフォルトを読み込む」をクリックすると標準の Dymo ラベルサイズが追加されます。</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>テンプレートを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1764,6 +2622,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>保存すると、この %1 品目はローカル品目の数量・単価・販売価格を受け取ります。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>ラベルをキューに追加しました</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>キューに追加</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>製造ラベルのデザインがありません。設定 → ラベルデザインで作成してください。</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>ラベルの値</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>製造日を含める</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>デザインを選択...</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +2759,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>デザイン名</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>例: 作業指示タグ</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>新しいラベルデザイン</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>ラベルサイズを選択...</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1863,6 +2818,59 @@
         <source>Could not save the report: %1.</source>
         <translation>レポートを保存できませんでした: %1。</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>ラベルを開けませんでした: HTML ファイルを開くアプリケーションがありません。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>ラベルを保存できませんでした: %1。ラベルをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>ラベルを保存できませんでした: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>%1 枚のラベルを印刷中</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>印刷済みの項目を消去しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 枚のラベル</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>印刷済み</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -1877,6 +2885,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>印刷キュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>キューにラベルはありません</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>シリアル番号を追加するとラベルが自動で作成されます。手動ラベルを追加することもできます。</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>印刷済みを消去 (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>シリアル: %1</translation>
     </message>
 </context>
 <context>
@@ -1897,12 +2932,166 @@
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>プリントサーバの応答を読み取れませんでした: %1</translation>
     </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>ラベルサイズの検証が有効</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>テストページを印刷</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>テストページを送信中</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>テストを送信しました！</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>テストに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1台のプリンター</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1台のプリンター</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>「%1」を削除しますか？後でもう一度追加できます。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>サーマルラベル印刷のために、ネットワーク上の Raspberry Pi プリントサーバーに接続します。サーバーが Dymo、Zebra、Brother、ESC/POS プリンター向けの形式変換を行います。</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>ネットワーク検出</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>ネットワーク上にプリントサーバーが見つかりません。手動で追加するか、サーバーが動作していることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>サーバーを追加</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>プリントサーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>追加済み</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>プリントサーバー（%1）</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>プリントサーバーを削除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>一時フォルダーを使用できません</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>未割り当て</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>システムプリンター</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>プリントサーバー</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>プリンターを更新</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>ラベルテンプレートはまだありません。</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>プリンターを割り当てるには、ラベルのセクションでラベルテンプレートを作成してください。</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>テンプレートを割り当てるには、プリンターを接続するかプリントサーバーを追加してください。</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>各ラベルテンプレートをシステムプリンターに割り当てます。印刷待ちのラベルはプリンターごとにまとめられます。</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>システムプリンターが見つかりません。プリンターを接続して「更新」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>テンプレートの割り当て</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>検出されたプリンター（%1）</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +3277,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>デフォルトはすべて作成済みです</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>製造ラベルを %1 件作成しました</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>デフォルトを読み込む</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>製造ラベルはシリアル番号の追加時に自動で適用されます。可変の内容には {{serial_number}} や {{product_name}} などのプレースホルダーを使います。</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>製造ラベルが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>「%1」をクリックすると標準セットが作成されます。</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>ラベルデザインを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>デュアル</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +3927,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>テンプレート名を変更</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -2767,6 +4028,30 @@
         <source>WO Templates</source>
         <translation>作業指示書テンプレート</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>ラベルと印刷</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>ラベルテンプレート</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>製造ラベル</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>プリントサーバー</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -2777,6 +4062,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>同期ログ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -3148,6 +4472,30 @@
     <message>
         <source>Template saved</source>
         <translation>テンプレートを保存しました</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>顧客を保存しました</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>顧客を作成しました</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>デザインを保存しました</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>ステータスの更新をメールで送信しました</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>メールアプリでメールを開きました</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>プリンター一覧を更新しました</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "App/LoggingDefaults.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
@@ -26,8 +27,10 @@ QList<QUrl> callbackUrls(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    LoggingDefaults::install();
     WebEngineSetup::prepareBeforeApplication();
     QApplication app(argc, argv);
+    const WebEngineSetup::PageRelease webPages;
     QApplication::setApplicationName(QStringLiteral("Quenbridge"));
     QApplication::setApplicationVersion(QStringLiteral(QUENBRIDGE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quenbridge"));

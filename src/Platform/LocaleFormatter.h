@@ -50,6 +50,11 @@ public:
     // "5 juin 2025" in French. Empty for an invalid time.
     QString abbreviatedDate(const QDateTime& time) const;
 
+    // The abbreviated date style in the letters of Qt's date editors, so a
+    // date picker shows its day as the rest of the screens write it:
+    // "MMM d, yyyy" in US English, "dd.MM.yyyy" in German.
+    QString abbreviatedDateEditFormat() const;
+
     // Date and time of day in the language's long date style with the short
     // time: "March 4, 2025 at 3:41 PM" in US English. Empty for an invalid time.
     QString longDateShortTime(const QDateTime& time) const;
@@ -64,6 +69,12 @@ public:
 
     // A whole number in the language's digits without grouping: "1250", "-3".
     QString integer(qint64 value) const;
+
+    // A decimal number as the language writes it, every digit kept and
+    // grouped: "1,234.5" in US English, "1.234,5" in German. The value is
+    // taken digit for digit, and LocaleDecimalReader reads the text back as
+    // the same value.
+    QString decimal(const Decimal& value) const;
 
 private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;

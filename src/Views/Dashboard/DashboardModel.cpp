@@ -21,7 +21,7 @@
 
 namespace {
 
-DynamicColor fixedColor(const QColor& color)
+DynamicColor dashboardFixedColor(const QColor& color)
 {
     return DynamicColor(color, color);
 }
@@ -43,7 +43,7 @@ bool liveCountMayChange(const ChangeSet& changes, const EntityDescriptor& entity
 }
 
 template <typename T>
-int liveCount(ModelContext& context)
+int dashboardLiveCount(ModelContext& context)
 {
     FetchDescriptor<T> live;
     live.liveOnly = true;
@@ -53,17 +53,6 @@ int liveCount(ModelContext& context)
         return 0;
     }
     return counted.value();
-}
-
-// Holds the work order's identity and the dashboard only weakly: the e-mail
-// runs to its end after the dashboard is gone.
-QCoro::Task<> sendFromDashboard(QCoro::Task<EmailResult> sending, PersistentIdentifier workOrder,
-                                QPointer<DashboardModel> dashboard, ToastManager& toasts)
-{
-    const EmailResult result = co_await sending;
-    if (dashboard)
-        dashboard->finishSendingEmail(workOrder);
-    WorkOrderEmailTasks::showFailure(result, toasts);
 }
 
 }
@@ -102,8 +91,8 @@ void DashboardModel::computeFigures()
 
 bool DashboardModel::recount()
 {
-    const std::array<int, 3> counts{liveCount<QBInventoryItem>(m_context), liveCount<QBWorkOrder>(m_context),
-                                    liveCount<QBProductionOrder>(m_context)};
+    const std::array<int, 3> counts{dashboardLiveCount<QBInventoryItem>(m_context), dashboardLiveCount<QBWorkOrder>(m_context),
+                                    dashboardLiveCount<QBProductionOrder>(m_context)};
     const bool changed = counts != m_counts;
     m_counts = counts;
     return changed;
@@ -144,7 +133,7 @@ void DashboardModel::readProgressTags()
 QList<DashboardModel::StatCard> DashboardModel::statCards() const
 {
     const DynamicColor primary = AppTheme::textPrimary();
-    const DynamicColor accent = fixedColor(AppTheme::accent());
+    const DynamicColor accent = dashboardFixedColor(AppTheme::accent());
     const QString value = LocaleFormatter::shared().currency(m_figures.inventoryValue, u"USD");
     const bool low = m_figures.lowStockCount >= 1;
     const bool active = m_figures.activeOrderCount >= 1;
@@ -154,11 +143,11 @@ QList<DashboardModel::StatCard> DashboardModel::statCards() const
         {QStringLiteral("Inventory Value"), value.isEmpty() ? QStringLiteral("$0.00") : value,
          QStringLiteral("dollarsign.circle.fill"), primary, accent},
         {QStringLiteral("Low Stock"), QString::number(m_figures.lowStockCount),
-         QStringLiteral("exclamationmark.triangle.fill"), low ? fixedColor(AppTheme::danger()) : primary,
-         low ? fixedColor(AppTheme::danger()) : accent},
+         QStringLiteral("exclamationmark.triangle.fill"), low ? dashboardFixedColor(AppTheme::danger()) : primary,
+         low ? dashboardFixedColor(AppTheme::danger()) : accent},
         {QStringLiteral("Active Orders"), QString::number(m_figures.activeOrderCount),
-         QStringLiteral("wrench.and.screwdriver.fill"), active ? fixedColor(AppTheme::info()) : primary,
-         active ? fixedColor(AppTheme::info()) : accent},
+         QStringLiteral("wrench.and.screwdriver.fill"), active ? dashboardFixedColor(AppTheme::info()) : primary,
+         active ? dashboardFixedColor(AppTheme::info()) : accent},
     };
 }
 
@@ -230,9 +219,14 @@ void DashboardModel::emailWorkOrder(QBWorkOrder& workOrder)
         return;
     m_sendingEmails.insert(id);
     Q_EMIT emailStateChanged();
-    sendFromDashboard(m_email.sendEmail(EmailFunction::WorkOrderEmail, &workOrder,
-                                        WorkOrderEmailTasks::business(m_context), m_context),
-                      id, this, m_toasts);
+    // The e-mail runs to its end after the dashboard is gone: it holds the
+    // work order's identity and the dashboard only weakly.
+    WorkOrderEmailTasks::sendAndReport(m_email, EmailFunction::WorkOrderEmail, &workOrder, m_context, m_toasts,
+                                       WorkOrderEmailTasks::kFailureOnlyTexts,
+                                       [dashboard = QPointer<DashboardModel>(this), id] {
+                                           if (dashboard)
+                                               dashboard->finishSendingEmail(id);
+                                       });
 }
 
 bool DashboardModel::isSendingEmail(const QBWorkOrder& workOrder) const

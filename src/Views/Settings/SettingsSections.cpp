@@ -2,6 +2,11 @@
 
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
+#include "Views/Settings/LabelDesignsSettingsView.h"
+#include "Views/Settings/LabelTemplatesSettingsView.h"
+#include "Views/Settings/PrintServerSettingsView.h"
+#include "Views/Settings/PrinterAssignmentView.h"
+#include "Views/Settings/ProductionLabelDefaultsView.h"
 #include "Views/Settings/ProgressTagsSettingsView.h"
 #include "Views/Settings/TaxonomySettingsView.h"
 #include "Views/Settings/WOTemplatesSettingsView.h"
@@ -36,6 +41,24 @@ const QList<SettingsSection>& all()
          QStringLiteral("doc.text"),
          [](const SettingsEnvironment& environment) { return new WOTemplatesSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Data")},
+        {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
+         QStringLiteral("square.and.pencil"),
+         [](const SettingsEnvironment& environment) { return new LabelDesignsSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("labelTemplates"), QT_TRANSLATE_NOOP("SettingsSections", "Label Templates"),
+         QStringLiteral("rectangle"),
+         [](const SettingsEnvironment& environment) { return new LabelTemplatesSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("productionLabels"), QT_TRANSLATE_NOOP("SettingsSections", "Production Labels"),
+         QStringLiteral("barcode"),
+         [](const SettingsEnvironment& environment) { return new ProductionLabelDefaultsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("printers"), QT_TRANSLATE_NOOP("SettingsSections", "Printers"), QStringLiteral("printer"),
+         [](const SettingsEnvironment& environment) { return new PrinterAssignmentView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("printServers"), QT_TRANSLATE_NOOP("SettingsSections", "Print Servers"),
+         QStringLiteral("server.rack"), [](const SettingsEnvironment&) { return new PrintServerSettingsView(); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
     };
     return sections;
 }

@@ -52,6 +52,14 @@ std::optional<QString> FileDialogs::chooseFileToSave(QWidget* parent, const QStr
 
 std::optional<QByteArray> FileDialogs::choosePicture(QWidget* parent, const QString& title)
 {
+    std::optional<ChosenFile> chosen = choosePictureFile(parent, title);
+    if (!chosen)
+        return std::nullopt;
+    return std::move(chosen->bytes);
+}
+
+std::optional<FileDialogs::ChosenFile> FileDialogs::choosePictureFile(QWidget* parent, const QString& title)
+{
     const std::optional<QString> path = chooseFileToOpen(parent, title, pictureFilter());
     if (!path)
         return std::nullopt;
@@ -61,7 +69,7 @@ std::optional<QByteArray> FileDialogs::choosePicture(QWidget* parent, const QStr
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return bytes;
+    return ChosenFile{*path, std::move(bytes)};
 }
 
 QString FileDialogs::pictureFilter()

@@ -31,9 +31,17 @@ public:
     virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& title, const QString& suggestedName,
                                                     const QString& nameFilter);
 
+    struct ChosenFile {
+        QString path;
+        QByteArray bytes;
+    };
+
     // The panel for one PNG, JPEG or HEIC picture, and the chosen file's
     // whole contents. None when cancelled or when the file cannot be read.
     std::optional<QByteArray> choosePicture(QWidget* parent, const QString& title);
+    // The same with the file's path, for screens that name what they keep
+    // after the file.
+    std::optional<ChosenFile> choosePictureFile(QWidget* parent, const QString& title);
     static QString pictureFilter();
 
     static FileKind kindOf(const QString& nameFilter);

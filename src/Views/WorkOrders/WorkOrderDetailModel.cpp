@@ -26,17 +26,6 @@ QString dayOrDash(const std::optional<QDateTime>& when)
     return when ? LocaleFormatter::shared().abbreviatedDate(*when) : QStringLiteral("-");
 }
 
-// Outlives the page: the toast shows whenever the e-mail ends, and the page
-// hears of it only while it is still open.
-QCoro::Task<> sendAndReport(QCoro::Task<EmailResult> sending, ToastManager& toasts,
-                            QPointer<WorkOrderDetailModel> page)
-{
-    const EmailResult result = co_await sending;
-    if (page)
-        page->finishSendingEmail();
-    WorkOrderEmailTasks::showResult(result, toasts);
-}
-
 }
 
 WorkOrderDetailModel::WorkOrderDetailModel(QBWorkOrder& workOrder, ModelContext& context, EmailSender& email,
@@ -123,9 +112,14 @@ void WorkOrderDetailModel::sendEmail()
         return;
     m_isSendingEmail = true;
     Q_EMIT changed();
-    sendAndReport(m_email.sendEmail(EmailFunction::WorkOrderEmail, &m_workOrder,
-                                    WorkOrderEmailTasks::business(m_context), m_context),
-                  m_toasts, this);
+    // The e-mail outlives the page: the toast shows whenever it ends, and the
+    // page hears of it only while it is still open.
+    WorkOrderEmailTasks::sendAndReport(m_email, EmailFunction::WorkOrderEmail, &m_workOrder, m_context, m_toasts,
+                                       WorkOrderEmailTasks::kWorkOrderEmailTexts,
+                                       [page = QPointer(this)] {
+                                           if (page)
+                                               page->finishSendingEmail();
+                                       });
 }
 
 void WorkOrderDetailModel::finishSendingEmail()

@@ -6,16 +6,30 @@
 
 namespace {
 
-constexpr const char* kEmailToastIcon = "checkmark.circle.fill";
-
 QCoro::Task<> discardResult(QCoro::Task<EmailResult> sending)
 {
     co_await sending;
 }
 
+// The texts are copied: the task outlives its caller.
+QCoro::Task<> reportResult(QCoro::Task<EmailResult> sending, ToastManager& toasts,
+                           WorkOrderEmailTasks::SuccessTexts texts, std::function<void()> finished)
+{
+    const EmailResult result = co_await sending;
+    WorkOrderEmailTasks::showResult(result, toasts, texts);
+    if (finished)
+        finished();
+}
+
 }
 
 namespace WorkOrderEmailTasks {
+
+const SuccessTexts kWorkOrderEmailTexts{QT_TRANSLATE_NOOP("Toast", "Email sent"),
+                                        QT_TRANSLATE_NOOP("Toast", "Opened in mail app")};
+const SuccessTexts kCompletionEmailTexts{QT_TRANSLATE_NOOP("Toast", "Status update emailed"),
+                                         QT_TRANSLATE_NOOP("Toast", "Email opened in mail app")};
+const SuccessTexts kFailureOnlyTexts{nullptr, nullptr};
 
 QBBusinessSettings* business(ModelContext& context)
 {
@@ -30,27 +44,29 @@ void sendAndForget(EmailSender& sender, EmailFunction function, QBWorkOrder* wor
     discardResult(sender.sendEmail(function, workOrder, business(context), context));
 }
 
-void showResult(const EmailResult& result, ToastManager& toasts)
+void sendAndReport(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context,
+                   ToastManager& toasts, const SuccessTexts& texts, std::function<void()> finished)
 {
-    const QString icon = QString::fromLatin1(kEmailToastIcon);
-    switch (result.kind) {
-    case EmailResult::Kind::SentViaBackend:
-        toasts.show(QStringLiteral(QT_TRANSLATE_NOOP("Toast", "Email sent")), icon, ToastStyle::Success);
-        return;
-    case EmailResult::Kind::SentViaMailto:
-        toasts.show(QStringLiteral(QT_TRANSLATE_NOOP("Toast", "Opened in mail app")), icon, ToastStyle::Success);
-        return;
-    case EmailResult::Kind::Failed:
-        showFailure(result, toasts);
-        return;
-    }
+    reportResult(sender.sendEmail(function, workOrder, business(context), context), toasts, texts,
+                 std::move(finished));
 }
 
-void showFailure(const EmailResult& result, ToastManager& toasts)
+void showResult(const EmailResult& result, ToastManager& toasts, const SuccessTexts& texts)
 {
-    if (result.kind == EmailResult::Kind::Failed)
-        toasts.show(QStringLiteral("Email failed: ") + result.message, QString::fromLatin1(kEmailToastIcon),
-                    ToastStyle::Error);
+    const QString icon = QStringLiteral("checkmark.circle.fill");
+    switch (result.kind) {
+    case EmailResult::Kind::SentViaBackend:
+        if (texts.viaBackend)
+            toasts.show(QString::fromUtf8(texts.viaBackend), icon, ToastStyle::Success);
+        return;
+    case EmailResult::Kind::SentViaMailto:
+        if (texts.viaMailProgram)
+            toasts.show(QString::fromUtf8(texts.viaMailProgram), icon, ToastStyle::Success);
+        return;
+    case EmailResult::Kind::Failed:
+        toasts.show(QStringLiteral("Email failed: ") + result.message, icon, ToastStyle::Error);
+        return;
+    }
 }
 
 }
