@@ -110,9 +110,9 @@ void BM_RawSqliteDashboardItemColumns(benchmark::State& state)
                            -1, &select, nullptr);
         std::vector<RawItemColumns> rows;
         while (sqlite3_step(select) == SQLITE_ROW) {
-            const auto* cost = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-            rows.push_back({sqlite3_column_int64(select, 0), sqlite3_column_int64(select, 1),
-                            Decimal::fromString(QString::fromUtf8(cost, sqlite3_column_bytes(select, 2))).value_or(Decimal()),
+            const auto* costText = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+            const auto cost = Decimal::fromString(QString::fromUtf8(costText, sqlite3_column_bytes(select, 2)));
+            rows.push_back({sqlite3_column_int64(select, 0), sqlite3_column_int64(select, 1), cost.value_or(Decimal()),
                             sqlite3_column_int64(select, 3), sqlite3_column_int64(select, 4)});
         }
         benchmark::DoNotOptimize(rows.size());

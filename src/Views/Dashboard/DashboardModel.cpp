@@ -91,7 +91,8 @@ void DashboardModel::computeFigures()
 
 bool DashboardModel::recount()
 {
-    const std::array<int, 3> counts{dashboardLiveCount<QBInventoryItem>(m_context), dashboardLiveCount<QBWorkOrder>(m_context),
+    const std::array<int, 3> counts{dashboardLiveCount<QBInventoryItem>(m_context),
+                                    dashboardLiveCount<QBWorkOrder>(m_context),
                                     dashboardLiveCount<QBProductionOrder>(m_context)};
     const bool changed = counts != m_counts;
     m_counts = counts;

@@ -65,14 +65,16 @@ void ProductionOrderRowList::paintRow(QPainter& painter, const QRect& content, i
 
     int right = content.right() + 1;
     if (texts.due) {
-        const QColor dueColor = texts.dueTone == DashboardRows::DueTone::Danger ? AppTheme::danger()
-            : texts.dueTone == DashboardRows::DueTone::Tertiary               ? tertiary
-                                                                              : AppTheme::textSecondary().resolved(*this);
+        QColor dueColor = AppTheme::textSecondary().resolved(*this);
+        if (texts.dueTone == DashboardRows::DueTone::Danger)
+            dueColor = AppTheme::danger();
+        else if (texts.dueTone == DashboardRows::DueTone::Tertiary)
+            dueColor = tertiary;
         const int width = captionMetrics.horizontalAdvance(*texts.due);
         painter.setFont(caption);
         painter.setPen(dueColor);
-        painter.drawText(QRect(right - width, content.top(), width, content.height()), Qt::AlignRight | Qt::AlignVCenter,
-                         *texts.due);
+        painter.drawText(QRect(right - width, content.top(), width, content.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, *texts.due);
         right -= width + kOrderPartSpacing;
     }
 
@@ -91,7 +93,8 @@ void ProductionOrderRowList::paintRow(QPainter& painter, const QRect& content, i
                             texts.status, texts.statusColor);
 
     end = drawOrderWord(painter, left, secondLine, caption, tertiary, texts.party, secondLine.width() / 2);
-    end = drawOrderWord(painter, end + kOrderWordSpacing, secondLine, font(), tertiary, QStringLiteral("·"), right - end);
+    end = drawOrderWord(painter, end + kOrderWordSpacing, secondLine, font(), tertiary, QStringLiteral("·"),
+                        right - end);
     drawOrderWord(painter, end + kOrderWordSpacing, secondLine, caption, tertiary, texts.pieces,
                   right - end - kOrderWordSpacing);
 }

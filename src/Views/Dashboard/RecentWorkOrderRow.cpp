@@ -69,7 +69,8 @@ RecentWorkOrderRow::RecentWorkOrderRow(QBWorkOrder& workOrder, DashboardModel& m
     row->addLayout(middle, 1);
     if (texts.canEmail) {
         m_email = new IconActionButton(QStringLiteral("envelope"), tr("Email work order"), std::nullopt, this);
-        const QFont envelopeFont = AppTheme::font(comfortable ? AppTheme::TextStyle::Body : AppTheme::TextStyle::Caption);
+        const QFont envelopeFont =
+            AppTheme::font(comfortable ? AppTheme::TextStyle::Body : AppTheme::TextStyle::Caption);
         const int envelope = QFontMetrics(envelopeFont).height();
         m_email->setIconSize(QSize(envelope, envelope));
         if (comfortable)

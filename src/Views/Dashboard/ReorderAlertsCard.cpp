@@ -9,8 +9,9 @@
 #include <QVBoxLayout>
 
 ReorderAlertsCard::ReorderAlertsCard(DashboardModel& model, QWidget* parent)
-    : DashboardCard(QStringLiteral("exclamationmark.triangle.fill"), DynamicColor(AppTheme::accent(), AppTheme::accent()),
-                    QStringLiteral("Reorder Alerts"), model.reorderExpanded(), parent)
+    : DashboardCard(QStringLiteral("exclamationmark.triangle.fill"),
+                    DynamicColor(AppTheme::accent(), AppTheme::accent()), QStringLiteral("Reorder Alerts"),
+                    model.reorderExpanded(), parent)
     , m_model(model)
     , m_rows(new ReorderAlertList(model, body()))
 {
