@@ -67,28 +67,27 @@ const QString& dashboardStorePath()
 }
 
 // The dashboard's pass over every item: four columns of each live one.
+Result<ValueRows> readDashboardItemColumns(ModelContainer& container)
+{
+    ModelContext context(container);
+    FetchDescriptor<QBInventoryItem> live;
+    live.liveOnly = true;
+    return context.fetchValues(live, {QBInventoryItem::Quantity, QBInventoryItem::UnitCost,
+                                      QBInventoryItem::ReorderPoint, QBInventoryItem::ReorderQuantity});
+}
+
 void BM_StoreDashboardItemColumns(benchmark::State& state)
 {
     auto container = BenchStores::openStore(ShopFixture::path());
-    qsizetype rows = 0;
-    double peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const HeapProbe probe;
-        state.ResumeTiming();
-        ModelContext context(*container);
-        FetchDescriptor<QBInventoryItem> live;
-        live.liveOnly = true;
-        auto read = context.fetchValues(live, {QBInventoryItem::Quantity, QBInventoryItem::UnitCost,
-                                               QBInventoryItem::ReorderPoint, QBInventoryItem::ReorderQuantity});
-        rows = read.value().size();
-        benchmark::DoNotOptimize(rows);
-        state.PauseTiming();
-        peak = std::max(peak, probe.peakGrowthMB());
-        state.ResumeTiming();
-    }
+    // Memory is probed on one read before the timed ones: the probe hands the
+    // heap back to the system, which would make every timed read start cold
+    // while its raw twin reuses a warm heap.
+    const HeapProbe probe;
+    const qsizetype rows = readDashboardItemColumns(*container).value().size();
+    state.counters["peak_MB"] = probe.peakGrowthMB();
     state.counters["rows"] = double(rows);
-    state.counters["peak_MB"] = peak;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readDashboardItemColumns(*container).value().size());
 }
 
 struct RawItemColumns {
@@ -152,6 +151,6 @@ void BM_DashboardFirstPaint(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_StoreDashboardItemColumns)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RawSqliteDashboardItemColumns)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StoreDashboardItemColumns)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RawSqliteDashboardItemColumns)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_DashboardFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
