@@ -55,11 +55,15 @@ RecentWorkOrderRow::RecentWorkOrderRow(QBWorkOrder& workOrder, DashboardModel& m
     m_title = recentRowText(texts.title, AppTheme::font(AppTheme::TextStyle::Body), ThemedText::Level::Primary, this);
     auto* middle = new QVBoxLayout;
     middle->setSpacing(2);
+    // The stretches keep title and customer together, centred, when the
+    // envelope's frame makes the row taller than the two lines.
+    middle->addStretch();
     middle->addWidget(m_title);
     if (texts.customerName) {
         m_customer = recentRowText(*texts.customerName, AppTheme::captionAdaptive(), ThemedText::Level::Tertiary, this);
         middle->addWidget(m_customer);
     }
+    middle->addStretch();
 
     auto* row = new QHBoxLayout(this);
     const int inset = comfortable ? DashboardRowList::kComfortableInset : DashboardRowList::kCompactInset;
