@@ -13,6 +13,8 @@ namespace BenchStores {
 
 // A fresh path in a folder that lives as long as the process.
 QString freshPath();
+// A copy of the store at source on a fresh path; aborts when it cannot copy.
+QString freshCopyOf(const QString& source);
 QString categoryName(int i);
 // The application's store at path, autosave off; aborts when it cannot open.
 std::unique_ptr<ModelContainer> openStore(const QString& path);

@@ -10,7 +10,6 @@
 #include "Platform/Store/ModelContext.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -173,10 +172,7 @@ const QString& path()
 
 QString freshCopy()
 {
-    const QString copy = BenchStores::freshPath();
-    if (!QFile::copy(path(), copy))
-        std::abort();
-    return copy;
+    return BenchStores::freshCopyOf(path());
 }
 
 bool writeStore(const QString& path)

@@ -9,8 +9,6 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
-#include <QFile>
-
 #include <cstdlib>
 #include <vector>
 
@@ -56,10 +54,7 @@ const QString& path()
 
 QString freshCopy()
 {
-    const QString copy = BenchStores::freshPath();
-    if (!QFile::copy(path(), copy))
-        std::abort();
-    return copy;
+    return BenchStores::freshCopyOf(path());
 }
 
 }
