@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
     </message>
@@ -169,10 +165,6 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
-    </message>
-    <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
     </message>
 </context>
 <context>
@@ -2881,10 +2873,6 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
     </message>
 </context>
 <context>

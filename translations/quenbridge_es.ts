@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
     </message>
@@ -169,10 +165,6 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
-    </message>
-    <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
     </message>
 </context>
 <context>
@@ -2881,10 +2873,6 @@
     <message>
         <source>Done</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La cola de impresión no está disponible en esta versión.</translation>
     </message>
 </context>
 <context>

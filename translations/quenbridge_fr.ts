@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
     </message>
@@ -169,10 +165,6 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
-    </message>
-    <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
     </message>
 </context>
 <context>
@@ -2881,10 +2873,6 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
     </message>
@@ -169,10 +165,6 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
-    </message>
-    <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
     </message>
 </context>
 <context>
@@ -2881,10 +2873,6 @@
     <message>
         <source>Done</source>
         <translation>Fine</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La coda di stampa non è disponibile in questa versione.</translation>
     </message>
 </context>
 <context>

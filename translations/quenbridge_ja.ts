@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>製造する各製品を構成する部品と、その見積原価。</translation>
     </message>
@@ -169,10 +165,6 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
-    </message>
-    <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
     </message>
 </context>
 <context>
@@ -2881,10 +2873,6 @@
     <message>
         <source>Done</source>
         <translation>完了</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>このバージョンでは印刷キューを利用できません。</translation>
     </message>
 </context>
 <context>
