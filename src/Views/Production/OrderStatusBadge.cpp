@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr int kHorizontalInset = 8;
-constexpr int kVerticalInset = 3;
+constexpr int kOrderBadgeHorizontalInset = 8;
+constexpr int kOrderBadgeVerticalInset = 3;
 constexpr float kBackgroundOpacity = 0.15f;
 
-QFont badgeFont()
+QFont orderBadgeFont()
 {
     QFont font = AppTheme::caption2Adaptive();
     font.setWeight(QFont::Medium);
@@ -50,8 +50,9 @@ QSize OrderStatusBadge::sizeHint() const
 
 QSize OrderStatusBadge::badgeSize(const QString& name)
 {
-    const QFontMetrics metrics(badgeFont());
-    return {metrics.horizontalAdvance(name) + 2 * kHorizontalInset, metrics.height() + 2 * kVerticalInset};
+    const QFontMetrics metrics(orderBadgeFont());
+    return {metrics.horizontalAdvance(name) + 2 * kOrderBadgeHorizontalInset,
+            metrics.height() + 2 * kOrderBadgeVerticalInset};
 }
 
 void OrderStatusBadge::paint(QPainter& painter, const QRect& area, const QString& name, const QColor& color)
@@ -64,7 +65,7 @@ void OrderStatusBadge::paint(QPainter& painter, const QRect& area, const QString
     QPainterPath capsule;
     capsule.addRoundedRect(capsuleArea, capsuleArea.height() / 2, capsuleArea.height() / 2);
     painter.fillPath(capsule, background);
-    painter.setFont(badgeFont());
+    painter.setFont(orderBadgeFont());
     painter.setPen(color);
     painter.drawText(capsuleArea, Qt::AlignCenter, name);
     painter.restore();
