@@ -155,20 +155,12 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
-    </message>
-    <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1551,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Menge: %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Bestellen: %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Lagerauftrag</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Fällig: offen</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Fällig: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1583,6 +1602,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Wenden Sie sich an den Support, wenn das Problem weiterhin besteht.</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>Zur kompakten Ansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>Zur großzügigen Ansicht wechseln</translation>
     </message>
 </context>
 <context>
@@ -4231,6 +4261,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>Barcode scannen</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>Arbeitsauftrag per E-Mail senden</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>Noch keine Arbeitsaufträge.</translation>
     </message>
 </context>
 <context>

@@ -155,20 +155,12 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
-    </message>
-    <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1551,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Cant.: %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Pedir %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Orden de stock</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Vence: por determinar</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Vence: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1583,6 +1602,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Si el problema continúa, póngase en contacto con el soporte.</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>Cambiar a la vista compacta</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>Cambiar a la vista amplia</translation>
     </message>
 </context>
 <context>
@@ -4231,6 +4261,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>Escanear código de barras</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>Enviar la orden de trabajo por correo</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>Aún no hay órdenes de trabajo.</translation>
     </message>
 </context>
 <context>

@@ -155,20 +155,12 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
-    </message>
-    <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1551,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qté : %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Commander %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Ordre pour le stock</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Échéance : à déterminer</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Échéance : %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1583,6 +1602,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contactez l’assistance si le problème continue.</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>Passer à la vue compacte</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>Passer à la vue aérée</translation>
     </message>
 </context>
 <context>
@@ -4231,6 +4261,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>Scanner le code-barres</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>Envoyer le bon de travail par e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>Aucun bon de travail pour l’instant.</translation>
     </message>
 </context>
 <context>

@@ -155,20 +155,12 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
-    </message>
-    <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1551,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qtà: %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Ordina %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Ordine di magazzino</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Scadenza: da definire</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Scadenza: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1583,6 +1602,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contatta l’assistenza se il problema continua.</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>Passa alla vista compatta</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>Passa alla vista ampia</translation>
     </message>
 </context>
 <context>
@@ -4231,6 +4261,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>Scansiona codice a barre</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>Invia l’ordine di lavoro via e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>Ancora nessun ordine di lavoro.</translation>
     </message>
 </context>
 <context>

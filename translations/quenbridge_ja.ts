@@ -155,20 +155,12 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
     </message>
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
-    </message>
-    <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>製造する各製品を構成する部品と、その見積原価。</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1551,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>数量: %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>発注 %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>在庫用オーダー</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>期日: 未定</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>期日: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1583,6 +1602,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>問題が続く場合はサポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>コンパクト表示に切り替え</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>ゆったり表示に切り替え</translation>
     </message>
 </context>
 <context>
@@ -4231,6 +4261,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>バーコードをスキャン</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>作業指示書をメールで送信</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>作業指示書はまだありません。</translation>
     </message>
 </context>
 <context>
