@@ -1,7 +1,8 @@
 #pragma once
 
+#include "WaitUntil.h"
+
 #include <QColor>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QAction>
@@ -19,17 +20,7 @@
 // Waiting on the event loop and measuring what a grabbed widget shows.
 namespace GuiTestSupport {
 
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+using TestWaiting::waitUntil;
 
 // A translucent colour as it shows over an opaque one.
 inline QColor over(const QColor& top, const QColor& below)
