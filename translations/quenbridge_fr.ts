@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -2181,6 +2177,21 @@
     </message>
 </context>
 <context>
+    <name>JsonReply</name>
+    <message>
+        <source>The reply is not valid JSON.</source>
+        <translation>La réponse n’est pas un JSON valide.</translation>
+    </message>
+    <message>
+        <source>The reply does not have the expected form.</source>
+        <translation>La réponse n’a pas la forme attendue.</translation>
+    </message>
+    <message>
+        <source>The reply&apos;s “%1” is missing or not of the expected type.</source>
+        <translation>Dans la réponse, « %1 » est absent ou n’est pas du type attendu.</translation>
+    </message>
+</context>
+<context>
     <name>LabelCanvasView</name>
     <message>
         <source>Label Canvas</source>
@@ -2698,6 +2709,44 @@
     </message>
 </context>
 <context>
+    <name>NetworkError</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Decoding error: %1</source>
+        <translation>Erreur de décodage : %1</translation>
+    </message>
+    <message>
+        <source>Rate limited, please try again later</source>
+        <translation>Trop de requêtes, veuillez réessayer plus tard</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>Invalid response from server</source>
+        <translation>Réponse du serveur non valide</translation>
+    </message>
+    <message>
+        <source>Unauthorized — session expired or credentials invalid</source>
+        <translation>Non autorisé — session expirée ou identifiants non valides</translation>
+    </message>
+    <message>
+        <source>No data received</source>
+        <translation>Aucune donnée reçue</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkService</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
+    </message>
+</context>
+<context>
     <name>NewCustomerSheet</name>
     <message>
         <source>New Customer</source>
@@ -2843,10 +2892,6 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
     </message>
 </context>
 <context>
