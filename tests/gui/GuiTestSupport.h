@@ -2,6 +2,7 @@
 
 #include "WaitUntil.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QTest>
 
 #include <algorithm>
@@ -19,6 +19,15 @@
 
 // Waiting on the event loop and measuring what a grabbed widget shows.
 namespace GuiTestSupport {
+
+// Presses the alert's button with this title, as a user would.
+inline void clickButton(QMessageBox* alert, const QString& text)
+{
+    for (QAbstractButton* button : alert->buttons()) {
+        if (button->text() == text)
+            button->click();
+    }
+}
 
 using TestWaiting::waitUntil;
 

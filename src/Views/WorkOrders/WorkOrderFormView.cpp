@@ -9,6 +9,7 @@
 #include "Views/Shared/FormSheet.h"
 #include "Views/Shared/FormSheetFrame.h"
 #include "Views/Shared/GrowingTextEdit.h"
+#include "Views/Shared/LineEdits.h"
 #include "Views/Shared/WholeNumberField.h"
 #include "Views/WorkOrders/StatusBadge.h"
 #include "Views/WorkOrders/WorkOrderChecklistSection.h"
@@ -31,11 +32,7 @@
 
 namespace {
 
-void setTextKeepingCursor(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text)
-        field->setText(text);
-}
+using LineEdits::setTextKeepingCursor;
 
 void showDate(QDateEdit* picker, const std::optional<QDateTime>& when)
 {
@@ -192,8 +189,7 @@ QWidget* WorkOrderFormView::buildNotesSection()
     m_headerText->setPlaceholderText(tr("Header / Terms & Conditions"));
     m_headerText->setAccessibleName(tr("Header / Terms & Conditions"));
     form->addRow(tr("Notes"), m_notes);
-    // A row's title marks its shortcut key with "&": the ampersand is doubled to show.
-    form->addRow(tr("Header / Terms & Conditions").replace(u'&', QStringLiteral("&&")), m_headerText);
+    form->addRow(tr("Header / Terms & Conditions"), m_headerText);
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { m_model->setNotes(m_notes->toPlainText()); });
     connect(m_headerText, &QPlainTextEdit::textChanged, this,
             [this] { m_model->setHeaderText(m_headerText->toPlainText()); });
