@@ -159,10 +159,6 @@
         <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
     </message>
@@ -4864,6 +4860,37 @@
     <message>
         <source>BOM saved</source>
         <translation>Stückliste gesichert</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>Kein Schlüsselbund verfügbar: Ihre Anmeldung und API-Schlüssel bleiben nur erhalten, bis Quenbridge beendet wird.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>Der Schlüsselbund enthält keinen Schlüssel für die zuvor gespeicherte Anmeldung und API-Schlüssel. Entsperren Sie den Schlüsselbund und starten Sie Quenbridge neu, oder beginnen Sie mit einem neuen Schlüssel von vorn.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Neu beginnen…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>Mit einem neuen Schlüssel neu beginnen?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>Die zuvor gespeicherte Anmeldung und API-Schlüssel werden ungeöffnet beiseitegelegt. Sie müssen sich erneut anmelden und Ihre API-Schlüssel erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>Neubeginn fehlgeschlagen: Der Schlüsselbund hat keinen neuen Schlüssel gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -159,10 +159,6 @@
         <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
     </message>
@@ -4864,6 +4860,37 @@
     <message>
         <source>BOM saved</source>
         <translation>Lista de materiales guardada</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>No hay ningún llavero disponible: su inicio de sesión y sus claves de API solo se conservan hasta que se cierre Quenbridge.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>El llavero no guarda ninguna clave para el inicio de sesión y las claves de API guardados antes. Desbloquee el llavero y reinicie Quenbridge, o empiece de nuevo con una clave nueva.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Empezar de nuevo…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>¿Empezar de nuevo con una clave nueva?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>El inicio de sesión y las claves de API guardados antes se apartan sin abrirse. Tendrá que iniciar sesión e introducir sus claves de API de nuevo.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>No se pudo empezar de nuevo: el llavero no guardó una clave nueva.</translation>
     </message>
 </context>
 <context>

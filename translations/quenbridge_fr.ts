@@ -159,10 +159,6 @@
         <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
     </message>
@@ -4864,6 +4860,37 @@
     <message>
         <source>BOM saved</source>
         <translation>Nomenclature enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>Aucun trousseau n’est disponible : votre connexion et vos clés d’API ne sont conservées que jusqu’à la fermeture de Quenbridge.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>Le trousseau ne contient aucune clé pour la connexion et les clés d’API enregistrées auparavant. Déverrouillez le trousseau et redémarrez Quenbridge, ou recommencez avec une nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Recommencer…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>Recommencer avec une nouvelle clé ?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>La connexion et les clés d’API enregistrées auparavant sont mises de côté sans être ouvertes. Vous devrez vous reconnecter et saisir à nouveau vos clés d’API.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>Échec du nouveau départ : le trousseau n’a pas enregistré de nouvelle clé.</translation>
     </message>
 </context>
 <context>

@@ -159,10 +159,6 @@
         <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
     </message>
@@ -4864,6 +4860,37 @@
     <message>
         <source>BOM saved</source>
         <translation>Distinta base salvata</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>Nessun portachiavi disponibile: l’accesso e le chiavi API vengono conservati solo fino alla chiusura di Quenbridge.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>Il portachiavi non contiene alcuna chiave per l’accesso e le chiavi API salvati in precedenza. Sblocca il portachiavi e riavvia Quenbridge, oppure ricomincia con una nuova chiave.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Ricomincia…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>Ricominciare con una nuova chiave?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>L’accesso e le chiavi API salvati in precedenza vengono messi da parte senza essere aperti. Dovrai accedere e inserire di nuovo le chiavi API.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>Impossibile ricominciare: il portachiavi non ha salvato una nuova chiave.</translation>
     </message>
 </context>
 <context>

@@ -159,10 +159,6 @@
         <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
     </message>
     <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>製造する各製品を構成する部品と、その見積原価。</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
     </message>
@@ -4864,6 +4860,37 @@
     <message>
         <source>BOM saved</source>
         <translation>部品表を保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>キーリングを利用できません: サインイン情報と API キーは Quenbridge を終了するまでしか保持されません。</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>以前に保存したサインイン情報と API キーの鍵がキーリングにありません。キーリングのロックを解除して Quenbridge を再起動するか、新しい鍵でやり直してください。</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>やり直す…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>新しい鍵でやり直しますか?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>以前に保存したサインイン情報と API キーは開かずに別に保管されます。もう一度サインインし、API キーを入力し直す必要があります。</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>やり直せませんでした: キーリングが新しい鍵を保存しませんでした。</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ std::optional<QDateTime> JsonReplyReader::optionalTime(const char* field)
 
 namespace {
 
-std::optional<QStringList> jsonTexts(const JsonReplyReader::Json& array)
+std::optional<QStringList> replyTextList(const JsonReplyReader::Json& array)
 {
     QStringList list;
     for (const JsonReplyReader::Json& element : array) {
@@ -163,7 +163,7 @@ QStringList JsonReplyReader::textList(const char* field)
     const Json* value = required(field, &Json::is_array);
     if (!value)
         return {};
-    std::optional<QStringList> list = jsonTexts(*value);
+    std::optional<QStringList> list = replyTextList(*value);
     if (!list)
         fail(field);
     return list.value_or(QStringList());
@@ -174,7 +174,7 @@ std::optional<QStringList> JsonReplyReader::optionalTextList(const char* field)
     const Json* value = optional(field, &Json::is_array);
     if (!value)
         return std::nullopt;
-    std::optional<QStringList> list = jsonTexts(*value);
+    std::optional<QStringList> list = replyTextList(*value);
     if (!list)
         fail(field);
     return list;

@@ -16,13 +16,13 @@ Q_LOGGING_CATEGORY(lcNetwork, "com.marrowindgear.quenbridge.NetworkService")
 
 namespace {
 
-bool isHttpScheme(const QUrl& url)
+bool isHttpRequestScheme(const QUrl& url)
 {
     return url.scheme() == u"https" || url.scheme() == u"http";
 }
 
 // The body as UTF-8 text; none when the bytes are no UTF-8.
-std::optional<QString> utf8Text(const QByteArray& bytes)
+std::optional<QString> replyBodyAsUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
@@ -99,7 +99,7 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing,
     }
     // Qt would read or write local files for other schemes; no such
     // answer is an HTTP response.
-    if (!isHttpScheme(*url))
+    if (!isHttpRequestScheme(*url))
         co_return NetworkError::invalidResponse();
 
     QNetworkReply* reply =
@@ -130,7 +130,7 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing,
         co_return NetworkError::rateLimited(retryAfterSeconds(raw.response.header("Retry-After").value_or(QByteArray())));
     if (statusCode == 401)
         co_return NetworkError::unauthorized();
-    const std::optional<QString> text = utf8Text(raw.body);
+    const std::optional<QString> text = replyBodyAsUtf8(raw.body);
     if (reporting == Reporting::On) {
         const QString context = (outgoing.isForm ? QStringLiteral("Network.form.") : QStringLiteral("Network."))
             + outgoing.method;

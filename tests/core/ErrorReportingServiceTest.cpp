@@ -4,7 +4,7 @@
 #include "Services/ErrorReportingService.h"
 
 #include "FakeBackend.h"
-#include "LogCapture.h"
+#include "CategoryLog.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
     }
 
     FakeBackend backend;
-    LogCapture log{"com.marrowindgear.quenbridge.ErrorReporting"};
+    CategoryLog log{"com.marrowindgear.quenbridge.ErrorReporting"};
     FixedClock clock{QDateTime::fromMSecsSinceEpoch(1'760'000'000'000, Qt::UTC)};
     std::optional<QString> token = u"session-token"_s;
     ErrorReportingService reporter{[this] { return token; }};
@@ -68,7 +68,7 @@ TEST_F(ErrorReportingServiceTest, AnAcceptedReportIsPostedWithTheInstallationAnd
     EXPECT_FALSE(reports[0].contains(u"metadata"_s)) << "an empty map sends no details";
     EXPECT_EQ(reports[0].value(u"severity"_s), u"warning"_s);
     ASSERT_TRUE(settled());
-    EXPECT_TRUE(LogCapture::allLines().isEmpty()) << LogCapture::allLines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.allLines().isEmpty()) << log.allLines().join(u'\n').toStdString();
 }
 
 TEST_F(ErrorReportingServiceTest, TenAMinuteAreSentAndARepeatWithinTheMinuteIsDroppedUncounted)
@@ -77,7 +77,7 @@ TEST_F(ErrorReportingServiceTest, TenAMinuteAreSentAndARepeatWithinTheMinuteIsDr
     clock.advance(59'999);
     reporter.report(u"Timed out"_s, u"Sync"_s, u"error"_s);
     reporter.report(u"Timed out"_s, u"Backup"_s, u"error"_s);
-    EXPECT_EQ(LogCapture::lines(), QStringList{u"Duplicate error report suppressed: Sync"_s});
+    EXPECT_EQ(log.lines(), QStringList{u"Duplicate error report suppressed: Sync"_s});
     clock.advance(1);
     reporter.report(u"Timed out"_s, u"Sync"_s, u"error"_s);
     ASSERT_TRUE(settled());
@@ -86,19 +86,19 @@ TEST_F(ErrorReportingServiceTest, TenAMinuteAreSentAndARepeatWithinTheMinuteIsDr
     // The first report is exactly a minute old: it still counts.
     for (int i = 0; i < 8; ++i)
         reporter.report(QString::number(i), u"Burst"_s, u"error"_s);
-    EXPECT_EQ(LogCapture::lines().size(), 2);
-    EXPECT_EQ(LogCapture::lines().last(), u"Error report rate-limited, dropping: Burst"_s);
+    EXPECT_EQ(log.lines().size(), 2);
+    EXPECT_EQ(log.lines().last(), u"Error report rate-limited, dropping: Burst"_s);
     clock.advance(1);
     reporter.report(u"7"_s, u"Burst"_s, u"error"_s);
     reporter.report(u"8"_s, u"Burst"_s, u"error"_s);
-    EXPECT_EQ(LogCapture::lines().size(), 3) << "the first has left the window; the eleventh in it is dropped";
+    EXPECT_EQ(log.lines().size(), 3) << "the first has left the window; the eleventh in it is dropped";
     ASSERT_TRUE(settled());
     EXPECT_EQ(backend.errorReports().size(), 3 + 8) << "\"7\", dropped by the rate before, left no key behind";
     clock.advance(60'000);
     reporter.report(u"7"_s, u"Burst"_s, u"error"_s);
     ASSERT_TRUE(settled());
     EXPECT_EQ(backend.errorReports().size(), 12);
-    EXPECT_FALSE(LogCapture::allLines().join(u'\n').contains(u"Timed out"_s));
+    EXPECT_FALSE(log.allLines().join(u'\n').contains(u"Timed out"_s));
 }
 
 TEST_F(ErrorReportingServiceTest, ElevenDifferentFailuresInASecondSendTen)
@@ -109,8 +109,8 @@ TEST_F(ErrorReportingServiceTest, ElevenDifferentFailuresInASecondSendTen)
     }
     ASSERT_TRUE(settled());
     EXPECT_EQ(backend.errorReports().size(), 10);
-    EXPECT_EQ(LogCapture::lines(), QStringList{u"Error report rate-limited, dropping: Eleventh"_s});
-    EXPECT_FALSE(LogCapture::allLines().join(u'\n').contains(u"failure"_s));
+    EXPECT_EQ(log.lines(), QStringList{u"Error report rate-limited, dropping: Eleventh"_s});
+    EXPECT_FALSE(log.allLines().join(u'\n').contains(u"failure"_s));
 }
 
 TEST_F(ErrorReportingServiceTest, WithNobodySignedInReportsAreCountedButNeverSentNorLogged)
@@ -119,13 +119,13 @@ TEST_F(ErrorReportingServiceTest, WithNobodySignedInReportsAreCountedButNeverSen
     for (int i = 0; i < 9; ++i)
         reporter.report(QString::number(i), u"Offline"_s, u"error"_s);
     EXPECT_EQ(reporter.sendsInFlight(), 0);
-    EXPECT_TRUE(LogCapture::allLines().isEmpty());
+    EXPECT_TRUE(log.allLines().isEmpty());
 
     token = u"session-token"_s;
     reporter.report(u"8"_s, u"Offline"_s, u"error"_s);
     reporter.report(u"signed in"_s, u"Online"_s, u"error"_s);
     reporter.report(u"one more"_s, u"Online"_s, u"error"_s);
-    EXPECT_EQ(LogCapture::allLines(), (QStringList{u"Duplicate error report suppressed: Offline"_s,
+    EXPECT_EQ(log.allLines(), (QStringList{u"Duplicate error report suppressed: Offline"_s,
                                                    u"Error report rate-limited, dropping: Online"_s}));
     ASSERT_TRUE(settled());
     ASSERT_EQ(backend.errorReports().size(), 1);
@@ -138,7 +138,7 @@ TEST_F(ErrorReportingServiceTest, AnyAnswerEndsAReportAndOnlyAFailedTransferIsLo
     reporter.report(u"first"_s, u"CSVService.saveCSV"_s, u"error"_s);
     ASSERT_TRUE(settled());
     EXPECT_EQ(backend.requests().size(), 1) << "no retry";
-    EXPECT_TRUE(LogCapture::allLines().isEmpty());
+    EXPECT_TRUE(log.allLines().isEmpty());
 
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
@@ -146,10 +146,10 @@ TEST_F(ErrorReportingServiceTest, AnyAnswerEndsAReportAndOnlyAFailedTransferIsLo
     closed.close();
     reporter.report(u"second"_s, u"CSVService.saveCSV"_s, u"error"_s);
     ASSERT_TRUE(settled());
-    ASSERT_EQ(LogCapture::lines().size(), 1);
-    EXPECT_TRUE(LogCapture::lines()[0].startsWith(u"Error report send failed: "_s)) << LogCapture::lines()[0].toStdString();
-    EXPECT_FALSE(LogCapture::allLines().join(u'\n').contains(u"second"_s));
-    EXPECT_FALSE(LogCapture::allLines().join(u'\n').contains(u"session-token"_s));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith(u"Error report send failed: "_s)) << log.lines()[0].toStdString();
+    EXPECT_FALSE(log.allLines().join(u'\n').contains(u"second"_s));
+    EXPECT_FALSE(log.allLines().join(u'\n').contains(u"session-token"_s));
 }
 
 TEST_F(ErrorReportingServiceTest, TheBackendAddressIsTheStoredTextAsItStandsAndNeverPlainHttpElsewhere)
@@ -174,7 +174,7 @@ TEST_F(ErrorReportingServiceTest, TheBackendAddressIsTheStoredTextAsItStandsAndN
     }
     // The doubled "/" of a stored trailing slash is folded by the network layer on the wire.
     EXPECT_TRUE(backend.requests().first().path.endsWith(u"/api/v1/errors"_s));
-    EXPECT_TRUE(LogCapture::allLines().isEmpty()) << "a report that cannot go is dropped silently";
+    EXPECT_TRUE(log.allLines().isEmpty()) << "a report that cannot go is dropped silently";
 
     APISyncService::serverURLSetting().remove();
     EXPECT_EQ(APISyncService::serverURL(), QStringLiteral(QUENBRIDGE_BACKEND_URL));

@@ -3,7 +3,7 @@
 
 #include "FakeBackend.h"
 #include "FakeHttpPeer.h"
-#include "LogCapture.h"
+#include "CategoryLog.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -241,7 +241,7 @@ TEST_F(NetworkServiceTest, RepliesDecodeStrictlyWithOrWithoutSnakeCaseKeys)
 
 TEST_F(NetworkServiceTest, AnAddressThatYieldsNoRequestOrMayNotCarryTheCredentialSendsNothing)
 {
-    LogCapture log("com.marrowindgear.quenbridge.NetworkService");
+    CategoryLog log("com.marrowindgear.quenbridge.NetworkService");
     struct Case {
         const char* name;
         QString url;
@@ -264,11 +264,11 @@ TEST_F(NetworkServiceTest, AnAddressThatYieldsNoRequestOrMayNotCarryTheCredentia
         EXPECT_TRUE(reply.failure().is(c.kind)) << c.name << ": " << reply.failure().description().toStdString();
     }
     EXPECT_TRUE(reporter.reports.isEmpty());
-    const QStringList lines = LogCapture::lines();
+    const QStringList lines = log.lines();
     ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines[0], u"Request not sent: plain HTTP to example.com would carry a credential off this machine"_s);
-    EXPECT_FALSE(LogCapture::allLines().join(u'\n').contains(u"tok"_s));
-    EXPECT_FALSE(LogCapture::allLines().join(u'\n').contains(u"anon"_s));
+    EXPECT_FALSE(log.allLines().join(u'\n').contains(u"tok"_s));
+    EXPECT_FALSE(log.allLines().join(u'\n').contains(u"anon"_s));
 }
 
 TEST_F(NetworkServiceTest, ACredentialNeverFollowsARedirectToAnotherOrigin)
@@ -316,7 +316,7 @@ TEST(NetworkServiceReports, AnUnexpectedStatusReachesTheBackendWithoutItsMessage
     api.answer(u"GET"_s, u"/missing"_s, {404, R"({"error":"no such user"})", {}});
     ErrorReportingService reporter([] { return std::optional(u"session-token"_s); });
     NetworkService network(reporter);
-    LogCapture log("com.marrowindgear.quenbridge.ErrorReporting");
+    CategoryLog log("com.marrowindgear.quenbridge.ErrorReporting");
 
     const auto raw = QCoro::waitFor(network.rawRequest(api.baseUrl() + u"/missing"_s, u"GET"_s));
     ASSERT_FALSE(raw);
@@ -337,5 +337,5 @@ TEST(NetworkServiceReports, AnUnexpectedStatusReachesTheBackendWithoutItsMessage
     EXPECT_EQ(details.value(u"status_code"_s), u"404"_s);
     EXPECT_EQ(details.value(u"url"_s), QString(api.baseUrl() + u"/missing"_s));
     EXPECT_EQ(backend.requests().last().headerValues("Authorization"), QList<QByteArray>{"Bearer session-token"});
-    EXPECT_FALSE(LogCapture::allLines().join(u'\n').contains(u"no such user"_s));
+    EXPECT_FALSE(log.allLines().join(u'\n').contains(u"no such user"_s));
 }

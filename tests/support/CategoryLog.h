@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMessageLogContext>
 #include <QStringList>
+#include <QtGlobal>
 
-#include <utility>
-
-// Collects every log line while it lives (one at a time), those of one
-// category apart. Debug lines count too: the tests turn no category off.
-class LogCapture {
+// Collects the messages of one logging category for as long as it lives
+// (one at a time), and every message apart. Debug lines count too: the tests
+// turn no category off.
+class CategoryLog {
 public:
-    explicit LogCapture(QByteArray category)
+    explicit CategoryLog(QByteArray category)
     {
         s_category = std::move(category);
         s_lines.clear();
@@ -21,12 +20,14 @@ public:
                 s_lines.append(text);
         });
     }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    ~CategoryLog() { qInstallMessageHandler(m_previous); }
+    CategoryLog(const CategoryLog&) = delete;
+    CategoryLog& operator=(const CategoryLog&) = delete;
 
-    static QStringList lines() { return s_lines; }
-    static QStringList allLines() { return s_allLines; }
+    QStringList lines() const { return s_lines; }
+    // Of every category.
+    QStringList allLines() const { return s_allLines; }
+    void clear() { s_lines.clear(); }
 
 private:
     static inline QByteArray s_category;
