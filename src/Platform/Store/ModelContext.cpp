@@ -585,25 +585,46 @@ ChangeSet ModelContext::savedChanges() const
 
 Result<void> ModelContext::save()
 {
-    if (!hasChanges())
-        return {};
+    return write(true);
+}
+
+Result<void> ModelContext::saveWithoutWaiting()
+{
+    return write(false);
+}
+
+Result<void> ModelContext::resolveLinksToSave()
+{
     for (const std::vector<PersistentModel*>* list : {&m_inserted, &m_updated}) {
         for (PersistentModel* record : *list)
             resolvePendingLinks(record);
     }
-    if (auto links = checkPendingLinks(); !links)
+    return checkPendingLinks();
+}
+
+Result<void> ModelContext::write(bool wait)
+{
+    if (!hasChanges())
+        return {};
+    if (auto links = resolveLinksToSave(); !links)
         return links;
     if (m_container.isReadOnly()) {
         return Error{QStringLiteral("The store is open read-only: its file or its folder cannot be written.")};
     }
-    if (const auto& damage = m_container.damage())
-        return Error{QStringLiteral("The store is damaged, so nothing more is written to it. %1").arg(*damage)};
-
+    if (auto begun = m_container.beginWrite(wait); !begun)
+        return begun;
     SqliteConnection& connection = m_container.connection();
-    if (auto begun = connection.execute(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
-        return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message),
-                     begun.error().code};
-    }
+    const auto abandon = [&](const Result<void>& failure) {
+        (void)connection.execute(QStringLiteral("ROLLBACK"));
+        return failure;
+    };
+    // Events ran while it waited: a save among them may have written these
+    // changes already, or changed what they link to.
+    if (!hasChanges())
+        return abandon(Result<void>::success());
+    if (auto links = resolveLinksToSave(); !links)
+        return abandon(links);
+
     QList<std::pair<PersistentModel*, qint64>> rekeys;
     QList<ModelContainer::Reservation> reservations;
     Result<void> written;
@@ -616,9 +637,8 @@ Result<void> ModelContext::save()
     if (written)
         written = connection.execute(QStringLiteral("COMMIT"));
     if (!written) {
-        (void)connection.execute(QStringLiteral("ROLLBACK"));
         qCWarning(lcStore) << "Save failed:" << written.error().message;
-        return written;
+        return abandon(written);
     }
     m_container.keepReservations(reservations);
     finishSave(rekeys);
@@ -788,7 +808,9 @@ void ModelContext::scheduleAutosave()
 void ModelContext::autosave()
 {
     m_autosaveScheduled = false;
-    if (!m_autosave || !hasChanges())
+    // Held back while the store is checked, so the window takes input
+    // meanwhile; the verdict schedules it again.
+    if (!m_autosave || !hasChanges() || !m_container.integrityChecked())
         return;
     auto saved = save();
     if (saved)
