@@ -15,6 +15,7 @@ bool SupabaseAuthService::isTokenExpired() const
 
 QCoro::Task<NetworkResult<QString>> SupabaseAuthService::validAccessToken()
 {
-    co_return m_accessToken && !isTokenExpired() ? NetworkResult<QString>(*m_accessToken)
-                                                 : NetworkResult<QString>(NetworkError::unauthorized());
+    if (!m_accessToken || isTokenExpired())
+        co_return NetworkError::unauthorized();
+    co_return *m_accessToken;
 }
