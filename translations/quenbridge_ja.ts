@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
     </message>
