@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 using EmailTemplateRenderer::MergeFields;
@@ -105,8 +107,9 @@ const QRegularExpression& mergePlaceholderPattern()
 
 bool isMergePlaceholderKey(QStringView key)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[a-z_]+$)"));
-    return pattern.match(key.toString()).hasMatch();
+    return !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || c == u'_';
+    });
 }
 
 QString substitutedOnce(const QString& text, const MergeFields& fields)

@@ -169,7 +169,7 @@ TEST(EmailTemplateRenderer, SubstitutionTakesEachPlaceholderOnceFromLeftToRight)
     };
     const Case cases[] = {
         {u"one\n\n\n\n\ntwo", u"one\n\ntwo"},
-        {u"a {{no_such_key}}b", u"a b"},
+        {u"a {{no_such_key}}b {{no_key\n}}", u"a b {{no_key\n}}"},
         {u"{{Customer_Name}} {{wo id}} {{ wo_id }} {{wo2}} {{}}", u"{{Customer_Name}} {{wo id}} {{ wo_id }} {{wo2}} {{}}"},
         {u"{{customer_name}} / {{business_email}}", u"{{business_email}} / shop@example.com"},
         {u"{{{wo_id}}}{{wo_id}}", u"{WO-1}WO-1"},
