@@ -107,4 +107,8 @@ private:
     QHash<const EntityDescriptor*, IdRange> m_ids;
     QList<ModelContext*> m_contexts;
     std::unique_ptr<ModelContext> m_mainContext;
+    // The context whose save is being written in parts, if any.
+    ModelContext* m_writerInParts = nullptr;
+    // The ids the open write recorded as used, kept once it commits.
+    QList<Reservation> m_openReservations;
 };
