@@ -1,5 +1,7 @@
 #include "Services/CSVTable.h"
 
+#include <QStringDecoder>
+
 #include <cstring>
 #include <utility>
 
@@ -13,6 +15,16 @@ QUtf8StringView CSVTable::Row::field(qsizetype column) const
 {
     const qsizetype start = column == 0 ? 0 : m_ends.at(column - 1) + 1;
     return QUtf8StringView(m_data + start, m_ends.at(column) - start);
+}
+
+QString CSVTable::Row::text(qsizetype column) const
+{
+    const QUtf8StringView bytes = field(column);
+    // Qt's plain UTF-8 decoding drops a leading byte-order mark.
+    if (!QByteArrayView(bytes.data(), bytes.size()).startsWith("\xEF\xBB\xBF"))
+        return bytes.toString();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes.data(), bytes.size()));
 }
 
 QStringList CSVTable::Row::texts() const

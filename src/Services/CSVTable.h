@@ -28,7 +28,8 @@ public:
     public:
         qsizetype size() const { return m_ends.size(); }
         QUtf8StringView field(qsizetype column) const;
-        QString text(qsizetype column) const { return field(column).toString(); }
+        // A byte-order mark that starts a field is a character of it.
+        QString text(qsizetype column) const;
         QStringList texts() const;
 
     private:

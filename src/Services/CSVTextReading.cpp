@@ -176,7 +176,7 @@ Error notReadable(const QString& reason)
 Error notUtf8()
 {
     return Error{QCoreApplication::translate(
-        "CSVService", "Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.")};
+        "CSVText", "Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.")};
 }
 
 // A file's bytes, checked and parsed piece by piece. Spreadsheet programs

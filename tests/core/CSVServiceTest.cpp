@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 // Failures show the rows, not the table's bytes.
@@ -35,7 +36,7 @@ QString u(const char16_t* text)
 }
 
 // The file holding these bytes, read back as a table.
-Result<Table> readAsFile(const QByteArray& bytes)
+Result<Table> readAsFile(const QByteArray& bytes, const CSVService::ReadProgress& progress = {})
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("text.csv"));
@@ -43,7 +44,7 @@ Result<Table> readAsFile(const QByteArray& bytes)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     EXPECT_EQ(file.write(bytes), bytes.size());
     file.close();
-    return CSVService::readCSVTable(path);
+    return CSVService::readCSVTable(path, progress);
 }
 
 // The text parses to the table, and a file holding it reads as the same table.
@@ -165,7 +166,8 @@ TEST(CSVWrite, EveryTextComesBackAsItWasWritten)
     const QString acute = QStringLiteral("\u0301");
     const QStringList texts{
         "a\rb", "\rb", "a\nb", "a\r\nb", "\r\n", "say \"hi\"", "\"", "\"\"", "a,b", "=SUM(A1)", "-001", "+A", "@handle",
-        "'quoted", "'", "''", "\t", acute + "x", "x\"" + acute + ",\"", "," + acute, "\"" + acute, "\U0001F9F0 kit",
+        "'quoted", "'", "''", "\t", acute + "x", QString(2, QChar(0xFEFF)) + "mark", "x\"" + acute + ",\"",
+        "," + acute, "\"" + acute, "\U0001F9F0 kit",
         QString(10'000, u'n') + "\n,\"",
     };
     QString line;
@@ -203,6 +205,9 @@ TEST(CSVFiles, WriteAndReadBack)
 TEST(CSVFiles, ReadDropsTheByteOrderMarkAndRefusesBrokenText)
 {
     EXPECT_EQ(readAsFile("\xef\xbb\xbfName,SKU\n").value(), Table({{"Name", "SKU"}}));
+    // Only the file's own mark goes: one that starts a later field is text.
+    EXPECT_EQ(readAsFile("\xef\xbb\xbfName\n\xef\xbb\xbf\xef\xbb\xbfx\n").value(),
+              Table({{"Name"}, {QString(2, QChar(0xFEFF)) + u'x'}}));
     EXPECT_EQ(readAsFile(QByteArray()).value(), Table());
     // Latin-1, and characters cut short before a line end and at the very end.
     for (const char* broken : {"Caf\xe9,1\n", "Name\n\xe3\x83\n", "Name\nCaf\xc3"}) {
@@ -244,8 +249,17 @@ TEST(CSVFiles, ReadsALargeFileInPiecesAsItsWholeText)
     const qsizetype firstPieceEnd = bytes.lastIndexOf('\n', kPiece - 1);
     ASSERT_EQ(bytes.first(firstPieceEnd).count('"') % 2, 1) << "the first piece ends inside a quoted field";
 
-    const auto read = readAsFile(bytes);
+    QList<qint64> reported;
+    const auto read = readAsFile(bytes, [&](qint64 done, qint64 total) {
+        EXPECT_EQ(total, bytes.size());
+        reported.append(done);
+    });
     ASSERT_TRUE(read.ok());
+    // Progress from the first mebibyte on, up to the whole file.
+    ASSERT_GE(reported.size(), 5);
+    EXPECT_EQ(reported.first(), kPiece);
+    EXPECT_EQ(reported.last(), bytes.size());
+    EXPECT_TRUE(std::is_sorted(reported.cbegin(), reported.cend()));
     const Table whole = CSVService::parseCSV(text);
     EXPECT_EQ(read.value(), whole);
     EXPECT_EQ(whole.at(1), QStringList({QStringLiteral("S\u00e4ge 0"), QStringLiteral("\u30cd\u30b8\r\n\"\"\nline\n"),
