@@ -70,6 +70,21 @@
     </message>
 </context>
 <context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeScannerView</name>
     <message>
         <source>Go</source>
@@ -700,6 +715,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>Datei wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1716,305 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>Etikettenfläche</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>EIGENSCHAFTEN</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>Element löschen</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>Text oder {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>Platzhalter einfügen:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>Etiketten-Designer: </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>Über Produktionsetiketten</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>ELEMENTE</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>Wählen Sie ein Element, um seine Eigenschaften zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>Bild für das Etikett wählen</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>Produktionsetikett</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>Wenn aktiviert, ist dieses Etikett für die Fertigung und den Druck serialisierter Einheiten bestimmt. Es werden nur produktionsspezifische Platzhalter (Produktname, Seriennummer, Herst.-Datum usw.) angezeigt.</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>Diese Etikettengröße (30333) druckt automatisch zwei gleiche Exemplare übereinander auf ein einziges Etikett von 1&quot; × 0.5&quot;.</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>Keine Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 Elemente</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Etikettendesign „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>Neues Design</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>Noch keine Etikettendesigns.</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>Erstellen Sie ein Design, um Etiketteninhalte visuell anzuordnen.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Etikettendesign löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>AA-Titel</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>AA-Nr.</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Kundenname</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Artikelname</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>Artikel-SKU</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>Meldebestand</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Heutiges Datum</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1820,6 +2138,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Designname</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>z. B. Auftragsanhänger</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>Neues Etikettendesign</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Etikettengröße wählen …</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1828,6 +2181,21 @@
     <message>
         <source>PDF documents</source>
         <translation>PDF-Dokumente</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>Der Bericht konnte nicht geöffnet werden: keine Anwendung für HTML-Dateien. Gespeichert unter %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1. Bericht in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2230,17 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Die Antwort des Druckservers ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>der temporäre Ordner ist nicht verwendbar</translation>
     </message>
 </context>
 <context>
@@ -2716,6 +3095,14 @@
         <source>WO Templates</source>
         <translation>AA-Vorlagen</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Etikettendesigns</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>Etiketten &amp; Druck</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3097,6 +3484,10 @@
     <message>
         <source>Template saved</source>
         <translation>Vorlage gespeichert</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Design gesichert</translation>
     </message>
 </context>
 <context>
@@ -3709,6 +4100,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

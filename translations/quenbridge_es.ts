@@ -70,6 +70,21 @@
     </message>
 </context>
 <context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeScannerView</name>
     <message>
         <source>Go</source>
@@ -700,6 +715,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>Leyendo el archivo…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1716,305 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>Lienzo de etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>PROPIEDADES</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>Eliminar elemento</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>Texto o {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>Insertar marcador:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Alinear</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>Diseñador de etiquetas: </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>Acerca de las etiquetas de producción</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>ELEMENTOS</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>Seleccione un elemento para editar sus propiedades</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>Seleccione una imagen para la etiqueta</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>Etiqueta de producción</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>Si se activa, esta etiqueta se destina a la fabricación y a la impresión de unidades serializadas. Solo se mostrarán marcadores propios de producción (nombre del producto, número de serie, fecha de fabricación, etc.).</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>Este tamaño de etiqueta (30333) imprime automáticamente dos copias idénticas apiladas en una sola etiqueta de 1&quot; × 0.5&quot;.</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>Sin plantilla</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Eliminar el diseño de etiqueta «%1»? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>Nuevo diseño</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>Aún no hay diseños de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>Cree un diseño para distribuir visualmente el contenido de la etiqueta.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Eliminar diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>Título de OT</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>N.º de OT</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha de entrega</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nombre del negocio</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nombre del artículo</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>SKU del artículo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>Pto. de pedido</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Fecha de hoy</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1820,6 +2138,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nombre del diseño</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>p. ej., Etiqueta de orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>Nuevo diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleccione un tamaño de etiqueta...</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1828,6 +2181,21 @@
     <message>
         <source>PDF documents</source>
         <translation>Documentos PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>No se pudo abrir el informe: no hay ninguna aplicación para archivos HTML. Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>No se pudo guardar el informe: %1. Informe copiado al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>No se pudo guardar el informe: %1.</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2230,17 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>No se pudo leer la respuesta del servidor de impresión: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La solicitud superó el tiempo de espera.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>no se puede usar la carpeta temporal</translation>
     </message>
 </context>
 <context>
@@ -2716,6 +3095,14 @@
         <source>WO Templates</source>
         <translation>Plantillas de OT</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Diseños de etiqueta</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>Etiquetas e impresión</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3097,6 +3484,10 @@
     <message>
         <source>Template saved</source>
         <translation>Plantilla guardada</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Diseño guardado</translation>
     </message>
 </context>
 <context>
@@ -3709,6 +4100,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>La importación falló: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,21 @@
     </message>
 </context>
 <context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeScannerView</name>
     <message>
         <source>Go</source>
@@ -700,6 +715,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>Lecture du fichier…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1716,305 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>Zone de l’étiquette</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>PROPRIÉTÉS</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>Supprimer l’élément</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>Texte ou {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>Insérer un champ :</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Graisse</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Aligner</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>Éditeur d’étiquettes : </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>À propos des étiquettes de production</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>ÉLÉMENTS</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>Sélectionnez un élément pour modifier ses propriétés</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>Choisissez une image pour l’étiquette</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>Étiquette de production</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>Activée, cette étiquette sert à la fabrication et à l’impression des unités sérialisées. Seuls les champs propres à la production (nom du produit, numéro de série, date de fabrication, etc.) sont proposés.</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>Ce format (30333) imprime automatiquement deux copies identiques l’une au-dessus de l’autre sur une seule étiquette de 1&quot; × 0.5&quot;.</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>Aucun modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer le modèle d’étiquette « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>Aucun modèle d’étiquette pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>Créez un modèle pour disposer visuellement le contenu de l’étiquette.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Supprimer le modèle d’étiquette</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>Titre de l’OT</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>N° d’OT</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nom de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nom de l’article</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>SKU de l’article</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>Seuil de réappro.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date de fab.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1820,6 +2138,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>p. ex. Étiquette d’ordre de travail</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>Nouveau modèle d’étiquette</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Choisir une taille d’étiquette…</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1828,6 +2181,21 @@
     <message>
         <source>PDF documents</source>
         <translation>Documents PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>Impossible d’ouvrir le rapport : aucune application pour les fichiers HTML. Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>Impossible d’enregistrer le rapport : %1. Rapport copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>Impossible d’enregistrer le rapport : %1.</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2230,17 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>La réponse du serveur d’impression est illisible : %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>le dossier temporaire est inutilisable</translation>
     </message>
 </context>
 <context>
@@ -2716,6 +3095,14 @@
         <source>WO Templates</source>
         <translation>Modèles d’OT</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Modèles d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>Étiquettes et impression</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3096,6 +3483,10 @@
     </message>
     <message>
         <source>Template saved</source>
+        <translation>Modèle enregistré</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
         <translation>Modèle enregistré</translation>
     </message>
 </context>
@@ -3709,6 +4100,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,21 @@
     </message>
 </context>
 <context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeScannerView</name>
     <message>
         <source>Go</source>
@@ -700,6 +715,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>Lettura del file…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1716,305 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>Area dell’etichetta</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>PROPRIETÀ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>Elimina elemento</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenuto</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>Testo o {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>Inserisci segnaposto:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Allinea</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>Editor di etichette: </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>Informazioni sulle etichette di produzione</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>ELEMENTI</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>Seleziona un elemento per modificarne le proprietà</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>Seleziona un’immagine per l’etichetta</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>Etichetta di produzione</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>Se attiva, questa etichetta è destinata alla produzione e alla stampa delle unità serializzate. Vengono mostrati solo i segnaposto di produzione (nome prodotto, numero di serie, data di produzione, ecc.).</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>Questo formato (30333) stampa automaticamente due copie identiche sovrapposte su un’unica etichetta da 1&quot; × 0.5&quot;.</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>Nessun modello</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Eliminare il design di etichetta &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>Nuovo design</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>Ancora nessun design di etichetta.</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>Crea un design per disporre visivamente il contenuto dell’etichetta.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Elimina design di etichetta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>Titolo OdL</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>N. OdL</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Nome cliente</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>Nome attività</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Nome articolo</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>SKU articolo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicazione</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>Punto riordino</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Data odierna</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nome prodotto</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1820,6 +2138,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nome del design</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>es. Cartellino ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>Nuovo design di etichetta</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleziona un formato etichetta...</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1828,6 +2181,21 @@
     <message>
         <source>PDF documents</source>
         <translation>Documenti PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>Impossibile aprire il report: nessuna applicazione per i file HTML. Salvato come %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>Impossibile salvare il report: %1. Report copiato negli appunti.</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>Impossibile salvare il report: %1.</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2230,17 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>Impossibile leggere la risposta del server di stampa: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La richiesta è scaduta.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>la cartella temporanea non è utilizzabile</translation>
     </message>
 </context>
 <context>
@@ -2716,6 +3095,14 @@
         <source>WO Templates</source>
         <translation>Modelli OdL</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Design di etichette</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>Etichette e stampa</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3097,6 +3484,10 @@
     <message>
         <source>Template saved</source>
         <translation>Modello salvato</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Design salvato</translation>
     </message>
 </context>
 <context>
@@ -3709,6 +4100,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,21 @@
     </message>
 </context>
 <context>
+    <name>BarcodeFormat</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeScannerView</name>
     <message>
         <source>Go</source>
@@ -700,6 +715,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>ファイルを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1716,305 @@
     </message>
 </context>
 <context>
+    <name>LabelCanvasView</name>
+    <message>
+        <source>Label Canvas</source>
+        <translation>ラベルキャンバス</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignRow</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>製造</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerInspector</name>
+    <message>
+        <source>PROPERTIES</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Delete Element</source>
+        <translation>要素を削除</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Text or {{placeholder}}</source>
+        <translation>テキストまたは {{placeholder}}</translation>
+    </message>
+    <message>
+        <source>Insert Placeholder:</source>
+        <translation>プレースホルダーを挿入:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>フォントサイズ</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerModel</name>
+    <message>
+        <source>Label Designer: </source>
+        <translation>ラベルデザイナー: </translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignerView</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>製造</translation>
+    </message>
+    <message>
+        <source>About production labels</source>
+        <translation>製造ラベルについて</translation>
+    </message>
+    <message>
+        <source>ELEMENTS</source>
+        <translation>要素</translation>
+    </message>
+    <message>
+        <source>Select an element to edit its properties</source>
+        <translation>要素を選択するとプロパティを編集できます</translation>
+    </message>
+    <message>
+        <source>Select an image for the label</source>
+        <translation>ラベルの画像を選択</translation>
+    </message>
+    <message>
+        <source>Production Label</source>
+        <translation>製造ラベル</translation>
+    </message>
+    <message>
+        <source>When enabled, this label is intended for manufacturing and serialized unit printing. Only production-specific placeholders (Product Name, Serial Number, Mfg Date, etc.) will be shown.</source>
+        <translation>有効にすると、このラベルは製造とシリアル番号付きユニットの印刷用になります。製造用のプレースホルダー（製品名、シリアル番号、製造日など）のみが表示されます。</translation>
+    </message>
+    <message>
+        <source>This label size (30333) automatically prints two identical copies stacked on a single 1&quot; × 0.5&quot; label.</source>
+        <translation>このラベルサイズ（30333）は、1&quot; × 0.5&quot; のラベル1枚に同じ内容を2つ上下に並べて自動で印刷します。</translation>
+    </message>
+    <message>
+        <source>No template</source>
+        <translation>テンプレートなし</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsModel</name>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 個の要素</translation>
+    </message>
+    <message>
+        <source>Delete label design &quot;%1&quot;? This cannot be undone.</source>
+        <translation>ラベルデザイン「%1」を削除しますか？元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDesignsSettingsView</name>
+    <message>
+        <source>New Design</source>
+        <translation>新規デザイン</translation>
+    </message>
+    <message>
+        <source>No label designs yet.</source>
+        <translation>ラベルデザインはまだありません。</translation>
+    </message>
+    <message>
+        <source>Create a design to visually lay out label content.</source>
+        <translation>デザインを作成して、ラベルの内容を視覚的にレイアウトします。</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>ラベルデザインを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>LabelElementType</name>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>長方形</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPlaceholder</name>
+    <message>
+        <source>WO Title</source>
+        <translation>作業指示書名</translation>
+    </message>
+    <message>
+        <source>WO ID</source>
+        <translation>作業指示書ID</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>顧客名</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Business Name</source>
+        <translation>事業者名</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>品目名</translation>
+    </message>
+    <message>
+        <source>Item SKU</source>
+        <translation>品目SKU</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Reorder Pt</source>
+        <translation>発注点</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>今日の日付</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>リビジョン</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -1820,6 +2138,41 @@
     </message>
 </context>
 <context>
+    <name>NewLabelDesignSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>デザイン名</translation>
+    </message>
+    <message>
+        <source>e.g. Work Order Tag</source>
+        <translation>例: 作業指示タグ</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>New Label Design</source>
+        <translation>新しいラベルデザイン</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>ラベルサイズを選択...</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -1828,6 +2181,21 @@
     <message>
         <source>PDF documents</source>
         <translation>PDF書類</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFeedback</name>
+    <message>
+        <source>Could not open the report: no application for HTML files. Saved as %1.</source>
+        <translation>レポートを開けませんでした: HTML ファイルを開くアプリケーションがありません。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1. Report copied to the clipboard.</source>
+        <translation>レポートを保存できませんでした: %1。レポートをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Could not save the report: %1.</source>
+        <translation>レポートを保存できませんでした: %1。</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2230,17 @@
     <message>
         <source>The print server&apos;s answer could not be read: %1</source>
         <translation>プリントサーバの応答を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>the temporary folder cannot be used</source>
+        <translation>一時フォルダーを使用できません</translation>
     </message>
 </context>
 <context>
@@ -2716,6 +3095,14 @@
         <source>WO Templates</source>
         <translation>作業指示書テンプレート</translation>
     </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>Labels &amp; Printing</source>
+        <translation>ラベルと印刷</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3097,6 +3484,10 @@
     <message>
         <source>Template saved</source>
         <translation>テンプレートを保存しました</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>デザインを保存しました</translation>
     </message>
 </context>
 <context>
@@ -3709,6 +4100,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>読み込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "App/LoggingDefaults.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
@@ -26,6 +27,7 @@ QList<QUrl> callbackUrls(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    LoggingDefaults::install();
     WebEngineSetup::prepareBeforeApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenbridge"));

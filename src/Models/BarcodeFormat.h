@@ -11,3 +11,10 @@ inline constexpr auto kBarcodeFormats = makeRawEnum<BarcodeFormat>({
     {BarcodeFormat::UpcA, u"upc_a"},
     {BarcodeFormat::Ean13, u"ean13"},
 });
+
+namespace BarcodeFormats {
+
+// The English name of the symbology ("UPC-A").
+QString displayName(BarcodeFormat format);
+
+}

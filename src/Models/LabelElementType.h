@@ -13,3 +13,10 @@ inline constexpr auto kLabelElementTypes = makeRawEnum<LabelElementType>({
     {LabelElementType::Line, u"line"},
     {LabelElementType::Rectangle, u"rectangle"},
 });
+
+namespace LabelElementTypes {
+
+// The English name of the palette and the inspector ("QR Code").
+QString displayName(LabelElementType type);
+
+}

@@ -35,4 +35,11 @@ QString displayName(LabelPlaceholder placeholder)
     return kDisplayNames.raw(placeholder);
 }
 
+QList<LabelPlaceholder> productionPlaceholders()
+{
+    return {LabelPlaceholder::ProductName, LabelPlaceholder::SerialNumber, LabelPlaceholder::MfgDate,
+            LabelPlaceholder::Revision,    LabelPlaceholder::BusinessName, LabelPlaceholder::ItemName,
+            LabelPlaceholder::ItemSku};
+}
+
 }

@@ -57,5 +57,7 @@ namespace LabelPlaceholders {
 
 // The short label of the designer's chip, such as "Reorder Pt".
 QString displayName(LabelPlaceholder placeholder);
+// The seven offered for production label designs, in the chips' order.
+QList<LabelPlaceholder> productionPlaceholders();
 
 }

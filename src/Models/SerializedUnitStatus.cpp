@@ -31,6 +31,11 @@ QString displayName(SerializedUnitStatus status)
     return kDisplayNames.raw(status);
 }
 
+std::optional<SerializedUnitStatus> fromText(QStringView text)
+{
+    return kSerializedUnitStatuses.fromRawOrName(text, kDisplayNames);
+}
+
 QString colorHex(SerializedUnitStatus status)
 {
     return kColorHexes.raw(status);

@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <optional>
+
 // Where a serialized unit stands in the shop's hands; filters and pickers
 // list the cases in this order.
 enum class SerializedUnitStatus { Available, Reserved, Consigned, Sold, InRepair, Defective };
@@ -20,6 +22,9 @@ inline constexpr auto kSerializedUnitStatuses = makeRawEnum<SerializedUnitStatus
 namespace SerializedUnitStatuses {
 
 QString displayName(SerializedUnitStatus status);
+// A status written by a person or a file: its raw value or its display name,
+// in any letter case ("In Repair", "in_repair", "IN REPAIR"). None for any other text.
+std::optional<SerializedUnitStatus> fromText(QStringView text);
 // Six hex digits, red-green-blue, without "#".
 QString colorHex(SerializedUnitStatus status);
 // The badge colour; always opaque.

@@ -34,6 +34,11 @@ QString displayName(WorkOrderStatus status)
     return kDisplayNames.raw(status);
 }
 
+std::optional<WorkOrderStatus> fromText(QStringView text)
+{
+    return kWorkOrderStatuses.fromRawOrName(text, kDisplayNames);
+}
+
 QString icon(WorkOrderStatus status)
 {
     return kIcons.raw(status);

@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <optional>
+
 // The state of a work order; the board shows one column per case, in this order.
 enum class WorkOrderStatus { Pending, InProgress, Completed, Cancelled };
 
@@ -17,6 +19,9 @@ inline constexpr auto kWorkOrderStatuses = makeRawEnum<WorkOrderStatus>({
 namespace WorkOrderStatuses {
 
 QString displayName(WorkOrderStatus status);
+// A status written by a person or a file: its raw value or its display name,
+// in any letter case ("In Progress", "in_progress", "IN PROGRESS"). None for any other text.
+std::optional<WorkOrderStatus> fromText(QStringView text);
 // A name in the platform's symbol image set.
 QString icon(WorkOrderStatus status);
 // Six hex digits, red-green-blue, without "#".

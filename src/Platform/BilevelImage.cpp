@@ -6,6 +6,9 @@
 
 namespace BilevelImage {
 
+namespace {
+
+// A white image of width × height pixels; null when it cannot be allocated.
 QImage blank(int width, int height)
 {
     QImage image(width, height, QImage::Format_Mono);
@@ -16,46 +19,70 @@ QImage blank(int width, int height)
     return image;
 }
 
-void setBlack(QImage& image, int x, int y)
+// Format_Mono keeps the leftmost pixel of each byte in its highest bit.
+void darkenSpan(uchar* line, int from, int count)
 {
-    // Format_Mono keeps the leftmost pixel in the highest bit.
-    image.scanLine(y)[x >> 3] |= uchar(0x80 >> (x & 7));
+    for (int x = from; x < from + count; ++x)
+        line[x >> 3] |= uchar(0x80 >> (x & 7));
 }
 
-void repeatFirstRow(QImage& image)
+void copyLine(QImage& image, int from, int to)
 {
-    for (int y = 1; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), image.constScanLine(0), size_t(image.bytesPerLine()));
+    std::memcpy(image.scanLine(to), image.constScanLine(from), size_t(image.bytesPerLine()));
 }
 
-QImage stretchedRow(const std::vector<bool>& modules, int width, int height)
+}
+
+std::optional<int> moduleWidth(int pixels, int modules, int quietModules, int fewest)
 {
+    if (pixels <= 0 || modules <= 0 || quietModules < 0 || fewest < 1)
+        return std::nullopt;
+    if (const int withQuietZone = pixels / (modules + 2 * quietModules); withQuietZone >= fewest)
+        return withQuietZone;
+    if (qint64(modules) * fewest <= pixels)
+        return fewest;
+    return std::nullopt;
+}
+
+QImage centredRow(const std::vector<bool>& modules, int moduleWidth, int width, int height)
+{
+    const qint64 symbolWidth = qint64(modules.size()) * moduleWidth;
+    if (moduleWidth < 1 || symbolWidth > width)
+        return {};
     QImage image = blank(width, height);
-    if (image.isNull() || modules.empty())
+    if (image.isNull() || height < 1)
         return image;
-    const qint64 count = qint64(modules.size());
-    for (int x = 0; x < width; ++x) {
-        if (modules[size_t(qint64(x) * count / width)])
-            setBlack(image, x, 0);
+    uchar* first = image.scanLine(0);
+    const int left = int((width - symbolWidth) / 2);
+    for (size_t i = 0; i < modules.size(); ++i) {
+        if (modules[i])
+            darkenSpan(first, left + int(i) * moduleWidth, moduleWidth);
     }
-    repeatFirstRow(image);
+    for (int y = 1; y < height; ++y)
+        copyLine(image, 0, y);
     return image;
 }
 
-QImage stretchedMatrix(const ZintEncoder::ModuleMatrix& modules, int width, int height)
+QImage centredMatrix(const ZintEncoder::ModuleMatrix& modules, int moduleWidth, int width, int height)
 {
+    const qint64 symbolWidth = qint64(modules.width) * moduleWidth;
+    const qint64 symbolHeight = qint64(modules.height) * moduleWidth;
+    if (moduleWidth < 1 || symbolWidth > width || symbolHeight > height)
+        return {};
     QImage image = blank(width, height);
-    if (image.isNull() || modules.width <= 0 || modules.height <= 0)
+    if (image.isNull())
         return image;
-    std::vector<int> columnModule(static_cast<size_t>(width));
-    for (int x = 0; x < width; ++x)
-        columnModule[size_t(x)] = int(qint64(x) * modules.width / width);
-    for (int y = 0; y < height; ++y) {
-        const int row = int(qint64(y) * modules.height / height);
-        for (int x = 0; x < width; ++x) {
-            if (modules.isDark(columnModule[size_t(x)], row))
-                setBlack(image, x, y);
+    const int left = int((width - symbolWidth) / 2);
+    const int top = int((height - symbolHeight) / 2);
+    for (int row = 0; row < modules.height; ++row) {
+        const int y = top + row * moduleWidth;
+        uchar* line = image.scanLine(y);
+        for (int column = 0; column < modules.width; ++column) {
+            if (modules.isDark(column, row))
+                darkenSpan(line, left + column * moduleWidth, moduleWidth);
         }
+        for (int repeat = 1; repeat < moduleWidth; ++repeat)
+            copyLine(image, y, y + repeat);
     }
     return image;
 }

@@ -10,19 +10,23 @@
 
 // Black-and-white pictures of barcodes and QR codes: one bit per pixel
 // (white 0, black 1), which encode to PNG many times faster than colour.
+// Every module is drawn a whole number of pixels wide and a picture is never
+// scaled afterwards: a scanner reads bars by the ratios of their widths, and
+// resampling turns equal modules into one and two pixels at random.
 namespace BilevelImage {
 
-// A white image of width × height pixels; null when it cannot be allocated.
-QImage blank(int width, int height);
-void setBlack(QImage& image, int x, int y);
-// Copies the first row into every other one: bars run the full height.
-void repeatFirstRow(QImage& image);
+// The pixels per module for a symbol `modules` wide in `pixels`: as many as
+// fit with `quietModules` light modules on each side, or `fewest` without
+// that full margin when only the symbol itself fits; none when it does not
+// fit at `fewest` pixels a module.
+std::optional<int> moduleWidth(int pixels, int modules, int quietModules, int fewest);
 
-// The module row stretched to exactly width × height pixels, each pixel
-// taking the module under it (no smoothing, so edges stay sharp).
-QImage stretchedRow(const std::vector<bool>& modules, int width, int height);
-// The same for a matrix of modules.
-QImage stretchedMatrix(const ZintEncoder::ModuleMatrix& modules, int width, int height);
+// The module row drawn `moduleWidth` pixels a module, centred in width ×
+// height; the bars run the full height and the margin left over is light.
+// Null when the row does not fit.
+QImage centredRow(const std::vector<bool>& modules, int moduleWidth, int width, int height);
+// The matrix drawn `moduleWidth` × `moduleWidth` pixels a module, centred.
+QImage centredMatrix(const ZintEncoder::ModuleMatrix& modules, int moduleWidth, int width, int height);
 
 // PNG file data; nothing when the image is null or cannot be encoded.
 std::optional<QByteArray> png(const QImage& image);

@@ -1,5 +1,7 @@
 #include "Platform/NameOrder.h"
 
+#include "Platform/UserInput.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -33,6 +35,17 @@ QCollator& collatorForDefaultLocale()
     return collator;
 }
 
+// A UTF-16 unit moved so that units compare in the order of the code points
+// they encode: surrogates (U+D800..U+DFFF) move above U+E000..U+FFFF.
+char16_t codePointRank(char16_t unit)
+{
+    if (unit >= 0xD800 && unit <= 0xDFFF)
+        return char16_t(unit + 0x2000);
+    if (unit >= 0xE000)
+        return char16_t(unit - 0x800);
+    return unit;
+}
+
 // Below this many names a second thread costs more than it saves.
 constexpr qsizetype kNamesPerThread = 8192;
 
@@ -43,6 +56,28 @@ namespace NameOrder {
 bool lessThan(const QString& left, const QString& right)
 {
     return collatorForDefaultLocale().compare(left, right) < 0;
+}
+
+bool composedLessThan(QStringView left, QStringView right)
+{
+    const qsizetype common = std::min(left.size(), right.size());
+    for (qsizetype at = 0; at < common; ++at) {
+        const char16_t a = left.at(at).unicode();
+        const char16_t b = right.at(at).unicode();
+        if (a != b)
+            return codePointRank(a) < codePointRank(b);
+    }
+    return left.size() < right.size();
+}
+
+QString codePointKey(QStringView name)
+{
+    return UserInput::canonical(name);
+}
+
+bool codePointLessThan(QStringView left, QStringView right)
+{
+    return composedLessThan(codePointKey(left), codePointKey(right));
 }
 
 QCollatorSortKey sortKey(const QString& name)

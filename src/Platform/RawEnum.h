@@ -51,6 +51,20 @@ public:
 
     E readOr(QStringView stored, E fallback) const { return fromRaw(stored).value_or(fallback); }
 
+    // The case whose raw value, or whose name in `names`, equals `text`
+    // without regard to letter case: files made for people carry the names,
+    // and they must read back as what was written.
+    template <std::size_t M>
+    std::optional<E> fromRawOrName(QStringView text, const RawEnum<E, M>& names) const
+    {
+        for (const Case& entry : m_cases) {
+            if (text.compare(entry.second, Qt::CaseInsensitive) == 0
+                || text.compare(names.raw(entry.first), Qt::CaseInsensitive) == 0)
+                return entry.first;
+        }
+        return std::nullopt;
+    }
+
     QList<E> allCases() const
     {
         QList<E> cases;

@@ -60,7 +60,7 @@ std::optional<std::vector<bool>> code128(QStringView text, int quietModules)
     return modules;
 }
 
-std::optional<ModuleMatrix> qrCode(const QByteArray& bytes, int quietModules)
+std::optional<ModuleMatrix> qrCode(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return std::nullopt;
@@ -68,14 +68,12 @@ std::optional<ModuleMatrix> qrCode(const QByteArray& bytes, int quietModules)
     if (!symbol)
         return std::nullopt;
     ModuleMatrix matrix;
-    matrix.width = symbol->width + 2 * quietModules;
-    matrix.height = symbol->rows + 2 * quietModules;
-    matrix.dark.assign(size_t(matrix.width) * size_t(matrix.height), false);
+    matrix.width = symbol->width;
+    matrix.height = symbol->rows;
+    matrix.dark.reserve(size_t(matrix.width) * size_t(matrix.height));
     for (int row = 0; row < symbol->rows; ++row) {
-        for (int column = 0; column < symbol->width; ++column) {
-            matrix.dark[size_t(row + quietModules) * size_t(matrix.width) + size_t(column + quietModules)]
-                = moduleIsDark(*symbol, row, column);
-        }
+        for (int column = 0; column < symbol->width; ++column)
+            matrix.dark.push_back(moduleIsDark(*symbol, row, column));
     }
     return matrix;
 }

@@ -26,7 +26,7 @@ struct ModuleMatrix {
 std::optional<std::vector<bool>> code128(QStringView text, int quietModules);
 
 // A QR code of the bytes as they are (no character set conversion), with
-// error correction level M and `quietModules` light modules around it.
-std::optional<ModuleMatrix> qrCode(const QByteArray& bytes, int quietModules);
+// error correction level M and no light modules around it.
+std::optional<ModuleMatrix> qrCode(const QByteArray& bytes);
 
 }

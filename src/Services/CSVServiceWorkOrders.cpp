@@ -42,19 +42,10 @@ QString joined(const QStringList& cells)
     return escaped.join(u',') + u'\n';
 }
 
-// A raw value first, then a display name in any case; anything else is pending.
+// A raw value or a display name, in any case; anything else is pending.
 WorkOrderStatus readStatus(const QString& text)
 {
-    if (const auto exact = kWorkOrderStatuses.fromRaw(text))
-        return *exact;
-    const QString lowered = text.toLower();
-    for (const WorkOrderStatus status :
-         {WorkOrderStatus::Pending, WorkOrderStatus::InProgress, WorkOrderStatus::Completed,
-          WorkOrderStatus::Cancelled}) {
-        if (WorkOrderStatuses::displayName(status).toLower() == lowered)
-            return status;
-    }
-    return WorkOrderStatus::Pending;
+    return WorkOrderStatuses::fromText(text).value_or(WorkOrderStatus::Pending);
 }
 
 std::optional<QDateTime> readDueDate(const QString& text)

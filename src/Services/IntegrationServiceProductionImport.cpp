@@ -82,7 +82,8 @@ void applyCustomer(QBSerializedUnit& record, const Unit& unit, const QList<QBCus
 
 void applyStatus(QBSerializedUnit& record, const Unit& unit)
 {
-    if (const auto status = kSerializedUnitStatuses.fromRaw(unit.status.toLower()))
+    // The export writes display names ("In Repair"), so they read back as well as raw values.
+    if (const auto status = SerializedUnitStatuses::fromText(unit.status))
         record.setStatus(*status);
 }
 

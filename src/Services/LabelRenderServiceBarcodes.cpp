@@ -1,7 +1,12 @@
 // The picture half of LabelRenderService: QR codes and Code 128 from zint,
 // UPC-A and EAN-13 encoded here into bar modules and painted by the bar
-// renderer. zint would check a UPC/EAN check digit and print digits under
-// the bars; a label wants the digits as entered and bars only.
+// renderer. zint would print digits under the bars; a label wants bars only.
+// Every picture keeps the pixel size asked for and draws its modules a whole
+// number of pixels wide, centred, the margin left over serving as quiet
+// zone. A symbol too narrow to read is not drawn, and the page prints its
+// value as text instead: Code 128 reads at one pixel a module, but UPC,
+// EAN and QR codes need two (zbar reads no UPC or EAN at one, and a QR code
+// only when it happens to start on an even pixel).
 #include "Services/LabelRenderService.h"
 
 #include "Platform/BilevelImage.h"
@@ -42,7 +47,16 @@ constexpr std::array<const char*, 10> kEan13ParityPatterns{
     "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL",
 };
 
+// The light modules a UPC-A or EAN-13 row carries on each side.
 constexpr int kQuietModules = 9;
+// The quiet zones kept around a Code 128 and a QR symbol where the picture
+// is wide enough; the page around the element adds its own light margin.
+constexpr int kCode128QuietModules = 10;
+constexpr int kQrQuietModules = 4;
+// The narrowest module each kind is drawn with, in pixels.
+constexpr int kCode128FewestPixels = 1;
+constexpr int kQrFewestPixels = 2;
+constexpr int kBarRowFewestPixels = 2;
 
 void append(std::vector<bool>& row, const char* pattern)
 {
@@ -78,11 +92,14 @@ std::optional<QByteArray> LabelRenderService::generateQRCodeImage(const QString&
     const std::optional<int> pixels = pixelCount(size);
     if (!pixels)
         return std::nullopt;
-    // One light module around the symbol, as the platform's generator draws it.
-    const auto modules = ZintEncoder::qrCode(text.toUtf8(), 1);
+    const auto modules = ZintEncoder::qrCode(text.toUtf8());
     if (!modules)
         return std::nullopt;
-    return BilevelImage::png(BilevelImage::stretchedMatrix(*modules, *pixels, *pixels));
+    const std::optional<int> moduleWidth =
+        BilevelImage::moduleWidth(*pixels, modules->width, kQrQuietModules, kQrFewestPixels);
+    if (!moduleWidth)
+        return std::nullopt;
+    return BilevelImage::png(BilevelImage::centredMatrix(*modules, *moduleWidth, *pixels, *pixels));
 }
 
 std::optional<QByteArray> LabelRenderService::generateCode128Image(const QString& text, double width,
@@ -95,7 +112,11 @@ std::optional<QByteArray> LabelRenderService::generateCode128Image(const QString
     const auto modules = ZintEncoder::code128(text, 0);
     if (!modules)
         return std::nullopt;
-    return BilevelImage::png(BilevelImage::stretchedRow(*modules, *w, *h));
+    const std::optional<int> moduleWidth =
+        BilevelImage::moduleWidth(*w, int(modules->size()), kCode128QuietModules, kCode128FewestPixels);
+    if (!moduleWidth)
+        return std::nullopt;
+    return BilevelImage::png(BilevelImage::centredRow(*modules, *moduleWidth, *w, *h));
 }
 
 std::optional<QList<int>> LabelRenderService::digitValues(const QString& text, int fewest, int most)
@@ -138,8 +159,13 @@ std::optional<QByteArray> LabelRenderService::generateUPCAImage(const QString& t
     auto digits = digitValues(text, 11, 12);
     if (!digits)
         return std::nullopt;
+    // A check digit that was entered must be the right one: bars of a wrong
+    // one print a symbol that no scanner accepts.
+    const int check = upcCheckDigit(*digits);
     if (digits->size() == 11)
-        digits->append(upcCheckDigit(*digits));
+        digits->append(check);
+    else if (digits->last() != check)
+        return std::nullopt;
     std::vector<ModuleRow> left;
     for (qsizetype i = 0; i < 6; ++i)
         left.push_back(upcLPattern(digits->at(i)));
@@ -152,8 +178,11 @@ std::optional<QByteArray> LabelRenderService::generateEAN13Image(const QString& 
     auto digits = digitValues(text, 12, 13);
     if (!digits)
         return std::nullopt;
+    const int check = ean13CheckDigit(*digits);
     if (digits->size() == 12)
-        digits->append(ean13CheckDigit(*digits));
+        digits->append(check);
+    else if (digits->last() != check)
+        return std::nullopt;
     // The first digit is drawn by no bars: it chooses L or G code for the next six.
     const char* parity = kEan13ParityPatterns.at(size_t(digits->at(0)));
     std::vector<ModuleRow> left;
@@ -189,6 +218,8 @@ LabelRenderService::ModuleRow LabelRenderService::symbolRow(const std::vector<Mo
     return row;
 }
 
+// The row's light modules at either end are its quiet zone: kept whole
+// where the picture is wide enough, otherwise as much of it as is left over.
 std::optional<QByteArray> LabelRenderService::renderBarModules(const ModuleRow& modules, double width,
                                                                double height)
 {
@@ -196,23 +227,15 @@ std::optional<QByteArray> LabelRenderService::renderBarModules(const ModuleRow& 
     const std::optional<int> h = pixelCount(height);
     if (!w || !h)
         return std::nullopt;
-    QImage image = BilevelImage::blank(*w, *h);
-    if (image.isNull())
+    const auto firstBar = std::find(modules.cbegin(), modules.cend(), true);
+    if (firstBar == modules.cend())
+        return BilevelImage::png(BilevelImage::centredRow({}, 1, *w, *h));
+    const auto afterLastBar = std::find(modules.crbegin(), modules.crend(), true).base();
+    const ModuleRow bars(firstBar, afterLastBar);
+    const int quietModules = int(std::min(firstBar - modules.cbegin(), modules.cend() - afterLastBar));
+    const std::optional<int> moduleWidth =
+        BilevelImage::moduleWidth(*w, int(bars.size()), quietModules, kBarRowFewestPixels);
+    if (!moduleWidth)
         return std::nullopt;
-    if (!modules.empty()) {
-        const double moduleWidth = double(*w) / double(modules.size());
-        const int barWidth = int(std::ceil(moduleWidth));
-        // A bar covers the pixels whose centres lie in [m × i, m × i + ⌈m⌉):
-        // exactly ⌈m⌉ pixels from an unrounded position, so neighbouring
-        // dark modules overlap and leave no light seam.
-        for (size_t i = 0; i < modules.size(); ++i) {
-            if (!modules[i])
-                continue;
-            const int first = int(std::ceil(moduleWidth * double(i) - 0.5));
-            for (int x = std::max(first, 0); x < std::min(first + barWidth, *w); ++x)
-                BilevelImage::setBlack(image, x, 0);
-        }
-        BilevelImage::repeatFirstRow(image);
-    }
-    return BilevelImage::png(image);
+    return BilevelImage::png(BilevelImage::centredRow(bars, *moduleWidth, *w, *h));
 }

@@ -167,7 +167,7 @@ bool PrintQueueService::printEntries(const QList<QBPrintQueueEntry*>& entries, c
         if (!labels.isEmpty()) {
             const QString title = QStringLiteral("Production Labels - ")
                 + local.first()->printerName().value_or(QStringLiteral("Labels"));
-            handedOver = PrintService::printHTML(LabelRenderService::renderBatchHTML(labels, images), title);
+            handedOver = PrintService::printHTML(LabelRenderService::renderBatchHTML(labels, images), title).opened();
         }
         // Labels that never reached a document must not leave the queue as printed.
         if (handedOver) {

@@ -48,11 +48,12 @@ public:
     Result<void> clearPrinted(ModelContext& context);
 
     // Local entries go out at once as one document and turn printed when it
-    // was written and handed to the desktop; false when it could not be
-    // written (it went to the clipboard) and they stay pending. Print-server
-    // entries go to their servers in a task this starts and does not await;
-    // they turn printed when their job is accepted. Nothing is saved here:
-    // the marks reach the store with the context's next save.
+    // was written and an application took it; false when it could not be
+    // written (it went to the clipboard) or nothing opened it, and they stay
+    // pending. Print-server entries go to their servers in a task this
+    // starts and does not await; they turn printed when their job is
+    // accepted. Nothing is saved here: the marks reach the store with the
+    // context's next save.
     virtual bool printEntries(const QList<QBPrintQueueEntry*>& entries, const LabelRenderService::Images& images);
 
 protected:

@@ -23,6 +23,8 @@ QString PrintServerError::description() const
         return QCoreApplication::translate("PrintServerError", "Invalid response from print server");
     case Kind::ConnectionFailed:
         return QCoreApplication::translate("PrintServerError", "Could not connect to print server");
+    case Kind::TimedOut:
+        return QCoreApplication::translate("PrintServerError", "The request timed out.");
     case Kind::Transport:
     case Kind::Encoding:
         return m_detail;

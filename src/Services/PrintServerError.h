@@ -9,11 +9,21 @@
 #include <variant>
 
 // Why a request to a print server failed. The first four are the client's
-// own cases; the others pass on what the network, the JSON writer or the
-// reply reader said, in their own words.
+// own cases; Transport, Decoding and Encoding pass on what the network, the
+// JSON writer or the reply reader said, in their own words; TimedOut is a
+// request that saw no progress within its time-out.
 class PrintServerError {
 public:
-    enum class Kind { SizeMismatch, ServerNotFound, BadResponse, ConnectionFailed, Transport, Decoding, Encoding };
+    enum class Kind {
+        SizeMismatch,
+        ServerNotFound,
+        BadResponse,
+        ConnectionFailed,
+        Transport,
+        Decoding,
+        Encoding,
+        TimedOut
+    };
 
     static PrintServerError sizeMismatch(SizeMismatchError mismatch);
     static PrintServerError of(Kind kind, QString detail = {});

@@ -20,10 +20,11 @@ using namespace std::chrono_literals;
 using PrintServerWire::Json;
 
 struct PrintServerService::Exchange {
-    // None when no HTTP answer came: the transport failed.
+    // The HTTP status and whole body of an answer; none when `failure` says
+    // why no whole answer came.
     std::optional<int> status;
     QByteArray body;
-    QString transportError;
+    std::optional<PrintServerError> failure;
 };
 
 namespace {
@@ -34,6 +35,13 @@ constexpr std::chrono::seconds kDefaultTimeout = 5s;
 constexpr std::chrono::seconds kHealthTimeout = 5s;
 constexpr std::chrono::seconds kPrintersTimeout = 120s;
 constexpr std::chrono::seconds kPrintTimeout = 15s;
+// No answer of a print server comes near this; a larger one is refused
+// unread rather than held in memory.
+constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+// What Qt may hold of a reply before it is read; reading goes on as it arrives.
+constexpr qint64 kReplyReadBufferBytes = 256 * 1024;
+// The most of a body a debug line shows.
+constexpr qsizetype kLoggedBodyBytes = 4096;
 
 // The request address, built part by part so that a host holding "/", "?",
 // "@" or a space cannot send the request elsewhere; none when the host is no
@@ -52,12 +60,17 @@ std::optional<QUrl> requestUrl(const PrintServerConfig& server, const QString& p
     return url.isValid() ? std::optional(url) : std::nullopt;
 }
 
-// The printable text of a body, when it is UTF-8.
-std::optional<QString> utf8Text(const QByteArray& body)
+// The start of a body as text for the log, when it is UTF-8 that far: a
+// character cut at the end is left out, not counted as an error.
+std::optional<QString> loggedBodyText(const QByteArray& body)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(body);
-    return decoder.hasError() ? std::nullopt : std::optional(text);
+    QString text = decoder(QByteArrayView(body).first(std::min(body.size(), kLoggedBodyBytes)));
+    if (decoder.hasError())
+        return std::nullopt;
+    if (body.size() > kLoggedBodyBytes)
+        text += QStringLiteral("… (%1 bytes)").arg(body.size());
+    return text;
 }
 
 QString discoveredHostText(DiscoveryBackend::HostKind kind, const QString& address)
@@ -100,12 +113,14 @@ PrintServerService& PrintServerService::shared()
 }
 
 PrintServerService::PrintServerService(std::unique_ptr<DiscoveryBackend> discovery,
-                                       std::chrono::milliseconds retryInterval, QObject* parent)
+                                       std::chrono::milliseconds retryInterval,
+                                       std::chrono::milliseconds longestTimeout, QObject* parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
     , m_discovery(std::move(discovery))
+    , m_longestTimeout(longestTimeout)
 {
-    m_network->setTransferTimeout(int(std::chrono::milliseconds(kDefaultTimeout).count()));
+    m_network->setTransferTimeout(transferTimeout(kDefaultTimeout));
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setInterval(retryInterval);
     connect(&m_retryTimer, &QTimer::timeout, this, [this] { retryOffline(m_retryGeneration); });
@@ -396,14 +411,16 @@ QCoro::Task<PrintServerResult<std::optional<T>>> PrintServerService::get(PrintSe
     }
     qCDebug(lcPrintServer, "GET %s", qUtf8Printable(url->toString()));
     QNetworkRequest request(*url);
-    request.setTransferTimeout(int(std::chrono::milliseconds(timeout).count()));
+    request.setTransferTimeout(transferTimeout(timeout));
     const Exchange exchange = co_await send(request, "GET", {});
-    if (exchange.status)
-        qCDebug(lcPrintServer, "Response %ld (%ld bytes)", long(*exchange.status), long(exchange.body.size()));
-    if (!exchange.status)
-        co_return PrintServerError::of(PrintServerError::Kind::Transport, exchange.transportError);
-    if (const std::optional<QString> text = utf8Text(exchange.body))
-        qCDebug(lcPrintServer, "Body: %s", qUtf8Printable(*text));
+    if (exchange.failure)
+        co_return *exchange.failure;
+    qCDebug(lcPrintServer, "Response %ld (%ld bytes)", long(*exchange.status), long(exchange.body.size()));
+    // The text is made only for a reader of the debug log.
+    if (lcPrintServer().isDebugEnabled()) {
+        if (const std::optional<QString> text = loggedBodyText(exchange.body))
+            qCDebug(lcPrintServer, "Body: %s", qUtf8Printable(*text));
+    }
     if (std::optional<PrintServerError> rejected = checkResponse(exchange))
         co_return *rejected;
     co_return decodeReply<T>(exchange.body, nullIsAbsent);
@@ -418,7 +435,7 @@ QCoro::Task<PrintServerResult<std::optional<T>>> PrintServerService::post(PrintS
         co_return PrintServerError::of(PrintServerError::Kind::BadResponse);
     QNetworkRequest request(*url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(int(std::chrono::milliseconds(kPrintTimeout).count()));
+    request.setTransferTimeout(transferTimeout(kPrintTimeout));
     std::string json;
     try {
         json = body.dump();
@@ -426,8 +443,8 @@ QCoro::Task<PrintServerResult<std::optional<T>>> PrintServerService::post(PrintS
         co_return PrintServerError::of(PrintServerError::Kind::Encoding, QString::fromUtf8(error.what()));
     }
     const Exchange exchange = co_await send(request, "POST", QByteArray::fromStdString(json));
-    if (!exchange.status)
-        co_return PrintServerError::of(PrintServerError::Kind::Transport, exchange.transportError);
+    if (exchange.failure)
+        co_return *exchange.failure;
     if (std::optional<PrintServerError> rejected = checkResponse(exchange))
         co_return *rejected;
     co_return decodeReply<T>(exchange.body, false);
@@ -436,17 +453,68 @@ QCoro::Task<PrintServerResult<std::optional<T>>> PrintServerService::post(PrintS
 QCoro::Task<PrintServerService::Exchange> PrintServerService::send(QNetworkRequest request, QByteArray verb,
                                                                     QByteArray body)
 {
+    // Bodies come as they are: the limit below then counts what is read, and
+    // a small compressed reply cannot unpack into a flood.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply* reply = verb == "GET" ? m_network->get(request) : m_network->post(request, body);
+    // The body is taken as it arrives, so that Qt holds little of it, and a
+    // reply that announces or reaches more than the limit is cut off there.
+    // The abort is queued: aborting finishes the reply, which must not
+    // happen inside its own signal.
+    reply->setReadBufferSize(kReplyReadBufferBytes);
+    auto received = std::make_shared<QByteArray>();
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto refuse = [reply, tooLarge] {
+        if (*tooLarge)
+            return;
+        *tooLarge = true;
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuse] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > kMaxReplyBytes)
+            refuse();
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge, refuse] {
+        if (*tooLarge)
+            return;
+        received->append(reply->readAll());
+        if (received->size() > kMaxReplyBytes)
+            refuse();
+    });
     co_await qCoro(reply, &QNetworkReply::finished);
-    Exchange exchange;
-    // Qt reports a 409 as an error too; an HTTP status means the server answered.
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid())
-        exchange.status = status.toInt();
-    exchange.body = reply->readAll();
-    exchange.transportError = reply->errorString();
     reply->deleteLater();
+    Exchange exchange;
+    if (*tooLarge) {
+        qCDebug(lcPrintServer, "Reply refused: larger than %ld bytes", long(kMaxReplyBytes));
+        exchange.failure = PrintServerError::of(PrintServerError::Kind::BadResponse);
+        co_return exchange;
+    }
+    const QNetworkReply::NetworkError error = reply->error();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (error == QNetworkReply::OperationCanceledError) {
+        // Nothing else cancels a request than its transfer time-out.
+        exchange.failure = PrintServerError::of(PrintServerError::Kind::TimedOut);
+    } else if (const bool networkFailed = error > QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError;
+               networkFailed || !status.isValid()) {
+        exchange.failure = PrintServerError::of(PrintServerError::Kind::Transport, reply->errorString());
+    } else {
+        // Qt reports a 409 as an error too; an HTTP status means the server
+        // answered. A success whose body Qt could not take whole (a broken
+        // chunk) is no answer to decode.
+        exchange.status = status.toInt();
+        exchange.body = std::move(*received);
+        exchange.body.append(reply->readAll());
+        const bool success = *exchange.status >= 200 && *exchange.status <= 299;
+        if (exchange.body.size() > kMaxReplyBytes || (success && error != QNetworkReply::NoError))
+            exchange.failure = PrintServerError::of(PrintServerError::Kind::BadResponse);
+    }
     co_return exchange;
+}
+
+int PrintServerService::transferTimeout(std::chrono::milliseconds timeout) const
+{
+    return int(std::min(timeout, m_longestTimeout).count());
 }
 
 std::optional<PrintServerError> PrintServerService::checkResponse(const Exchange& exchange)

@@ -48,9 +48,12 @@ public:
     static PrintServerService& shared();
 
     // The application has one, shared(); tests make their own with a fake
-    // discovery and a short retry interval.
+    // discovery, a short retry interval and, to see time-outs quickly, a cap
+    // on every request's time-out.
     explicit PrintServerService(std::unique_ptr<DiscoveryBackend> discovery,
-                                std::chrono::milliseconds retryInterval = kRetryInterval, QObject* parent = nullptr);
+                                std::chrono::milliseconds retryInterval = kRetryInterval,
+                                std::chrono::milliseconds longestTimeout = std::chrono::milliseconds::max(),
+                                QObject* parent = nullptr);
     ~PrintServerService() override;
 
     // Loads the kept servers, (re)starts discovery, refreshes every server
@@ -122,10 +125,13 @@ private:
     QCoro::Task<PrintServerResult<std::optional<T>>> post(PrintServerConfig server, QString path,
                                                           PrintServerWire::Json body);
     QCoro::Task<Exchange> send(QNetworkRequest request, QByteArray verb, QByteArray body);
+    // Qt's transfer time-out, in milliseconds, for a request's own time-out.
+    int transferTimeout(std::chrono::milliseconds timeout) const;
     static std::optional<PrintServerError> checkResponse(const Exchange& exchange);
 
     QNetworkAccessManager* m_network;
     std::unique_ptr<DiscoveryBackend> m_discovery;
+    std::chrono::milliseconds m_longestTimeout;
     QList<PrintServerConfig> m_servers;
     QList<PrintServerConfig> m_discoveredServers;
     QHash<QString, QList<PrintServerPrinter>> m_printersByServer;

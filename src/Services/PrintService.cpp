@@ -50,15 +50,26 @@ bool hasText(const std::optional<QString>& value)
     return value && !value->isEmpty();
 }
 
-void putOnClipboard(const QString& html)
+bool putOnClipboard(const QString& html)
 {
     // Only an application with a display has a clipboard.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
+        return false;
     auto* data = new QMimeData;
     data->setHtml(html);
     QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+// The document as "<path>", or why it could not be written there.
+Result<void> writeDocument(const QString& path, const QString& html)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = html.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Error{file.errorString()};
+    return {};
 }
 
 }
@@ -143,22 +154,28 @@ QString PrintService::documentFileName(const QString& title, const QString& exte
     return name + extension;
 }
 
-bool PrintService::printHTML(const QString& html, const QString& title)
+PrintService::PrintOutcome PrintService::printHTML(const QString& html, const QString& title)
 {
     return printHTMLLocally(html, title);
 }
 
-bool PrintService::printHTMLLocally(const QString& html, const QString& title)
+PrintService::PrintOutcome PrintService::printHTMLLocally(const QString& html, const QString& title)
 {
+    PrintOutcome outcome;
     const std::optional<QString> folder = PrivateTempFolder::path();
     if (folder) {
         const QString path = *folder + u'/' + documentFileName(title, QStringLiteral(".html"));
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(html.toUtf8()) >= 0 && file.commit()) {
-            DocumentOpener::shared().open(QUrl::fromLocalFile(path));
-            return true;
+        const Result<void> written = writeDocument(path, html);
+        if (written) {
+            outcome.path = path;
+            outcome.kind = DocumentOpener::shared().open(QUrl::fromLocalFile(path)) ? PrintOutcome::Kind::Opened
+                                                                                   : PrintOutcome::Kind::SavedNotOpened;
+            return outcome;
         }
+        outcome.reason = written.error().message;
+    } else {
+        outcome.reason = QCoreApplication::translate("PrintService", "the temporary folder cannot be used");
     }
-    putOnClipboard(html);
-    return false;
+    outcome.kind = putOnClipboard(html) ? PrintOutcome::Kind::CopiedToClipboard : PrintOutcome::Kind::Lost;
+    return outcome;
 }

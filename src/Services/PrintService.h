@@ -33,13 +33,31 @@ public:
         std::chrono::milliseconds timeout{30000};
     };
 
+    // Where a document handed over for printing ended up, for the screen to
+    // tell the user whenever it is not in front of them.
+    struct PrintOutcome {
+        enum class Kind {
+            Opened,            // written, and the desktop took it
+            SavedNotOpened,    // written, but no application took it
+            CopiedToClipboard, // not written: on the clipboard as HTML instead
+            Lost,              // neither written nor copied (no clipboard without a display)
+        };
+        Kind kind = Kind::Lost;
+        // The file written (Opened, SavedNotOpened).
+        QString path;
+        // Why no file was written (CopiedToClipboard, Lost).
+        QString reason;
+
+        bool opened() const { return kind == Kind::Opened; }
+    };
+
     PrintService() = delete;
 
     // Writes the document to "<title>.html" (spaces as "_", "/" as "-") in
     // this user's private temporary folder and asks the desktop to open it.
     // When it cannot be written, the document goes to the clipboard as HTML
-    // instead. True when the file was written and the open was requested.
-    static bool printHTML(const QString& html, const QString& title);
+    // instead.
+    static PrintOutcome printHTML(const QString& html, const QString& title);
 
     // The work order on a branded letter page, titled with its title.
     static QString brandedWorkOrderReportHTML(const QBWorkOrder& workOrder, const QBBusinessSettings* business);
@@ -76,7 +94,7 @@ private:
     static QString brandingBlock(const QBBusinessSettings& business);
     static QString generationTime();
     static QString documentFileName(const QString& title, const QString& extension);
-    static bool printHTMLLocally(const QString& html, const QString& title);
+    static PrintOutcome printHTMLLocally(const QString& html, const QString& title);
 
     static QString workOrderReportContent(const QBWorkOrder& workOrder);
     static std::optional<QString> generateBarcodeBase64(const QString& text);

@@ -222,7 +222,7 @@ std::optional<QString> PrintService::generateBarcodeBase64(const QString& text)
         return std::nullopt;
     const int width = int(modules->size()) * kBarcodeModulePixels;
     const std::optional<QByteArray> png =
-        BilevelImage::png(BilevelImage::stretchedRow(*modules, width, kBarcodeHeightPixels));
+        BilevelImage::png(BilevelImage::centredRow(*modules, kBarcodeModulePixels, width, kBarcodeHeightPixels));
     if (!png)
         return std::nullopt;
     return QString::fromLatin1(png->toBase64());

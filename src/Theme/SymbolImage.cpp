@@ -17,7 +17,7 @@ static void registerSymbolResources()
 namespace {
 
 // Every symbol name in use, each drawn by "<name>.svg" of the bundle.
-constexpr std::array<QStringView, 89> kSymbols{
+constexpr std::array<QStringView, 101> kSymbols{
     // Sidebar destinations and its sync status bar
     u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
     u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
@@ -54,6 +54,9 @@ constexpr std::array<QStringView, 89> kSymbols{
     u"archivebox", u"clock.arrow.circlepath", u"ellipsis.circle.fill",
     // Production import preview
     u"ellipsis.circle", u"questionmark.circle", u"text.quote",
+    // Label designs and the label designer
+    u"star", u"star.fill", u"rectangle.dashed", u"square.and.pencil", u"info.circle", u"qrcode", u"textformat",
+    u"line.diagonal", u"rectangle", u"text.alignleft", u"text.aligncenter", u"text.alignright",
     // Drawn for any name not above
     u"questionmark.square.dashed",
 };

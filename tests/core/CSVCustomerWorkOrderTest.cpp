@@ -194,7 +194,8 @@ TEST_F(CSVWorkOrders, RowsReadStatusQuantityAndDueDate)
         {u"In Progress"_s, u"3"_s, u"2025-03-07"_s, WorkOrderStatus::InProgress, 3, QDate(2025, 3, 7)},
         {u" in progress "_s, u" 3"_s, u"03/07/2025"_s, WorkOrderStatus::InProgress, 1, QDate(2025, 3, 7)},
         {u"in_progress"_s, u"+3"_s, u"2025/03/07"_s, WorkOrderStatus::InProgress, 3, std::nullopt},
-        {u"IN_PROGRESS"_s, u"-2"_s, u""_s, WorkOrderStatus::Pending, -2, std::nullopt},
+        {u"IN_PROGRESS"_s, u"-2"_s, u""_s, WorkOrderStatus::InProgress, -2, std::nullopt},
+        {u"In-Progress"_s, u"4"_s, u""_s, WorkOrderStatus::Pending, 4, std::nullopt},
         {u"Done"_s, u"2.5"_s, u""_s, WorkOrderStatus::Pending, 1, std::nullopt},
         {u"cancelled"_s, u""_s, u""_s, WorkOrderStatus::Cancelled, 1, std::nullopt},
     };

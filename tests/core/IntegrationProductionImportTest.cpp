@@ -151,7 +151,7 @@ TEST_F(IntegrationProductionImport, SelectedRowsUpdateLiveUnitsAndCreateTheRestI
     fresh.manufacturedDate = u"3/7/2024"_s;
     fresh.revision = u"B"_s;
     Unit unknownStatus = row(u"SN-6"_s);
-    unknownStatus.status = u"In Repair"_s;
+    unknownStatus.status = u"In Repairs"_s;
     unknownStatus.manufacturedDate = u"someday"_s;
     Unit newUnknown = row(u"SN-7"_s);
     newUnknown.status = u"lost"_s;

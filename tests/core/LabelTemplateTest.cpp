@@ -1,7 +1,13 @@
+#include "Models/BarcodeFormat.h"
+#include "Models/LabelElementType.h"
 #include "Models/LabelPlaceholder.h"
 #include "Models/QBLabelTemplate.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 TEST(LabelTemplate, DefaultSizesInPointsAndInches)
 {
@@ -52,4 +58,21 @@ TEST(LabelPlaceholder, TokensMatchExactlyAndKeepTheirOrder)
     EXPECT_EQ(kLabelPlaceholders.raw(LabelPlaceholder::DateToday), u"{{date_today}}");
     EXPECT_EQ(LabelPlaceholders::displayName(LabelPlaceholder::DateToday), u"Today's Date");
     EXPECT_EQ(LabelPlaceholders::displayName(LabelPlaceholder::ReorderPoint), u"Reorder Pt");
+}
+
+TEST(LabelPlaceholder, TypesFormatsAndProductionPlaceholdersHaveTheirNamesInOrder)
+{
+    QStringList types;
+    for (const LabelElementType type : kLabelElementTypes.allCases())
+        types.append(LabelElementTypes::displayName(type));
+    EXPECT_EQ(types, (QStringList{u"Text"_s, u"Barcode"_s, u"QR Code"_s, u"Image"_s, u"Line"_s, u"Rectangle"_s}));
+    QStringList formats;
+    for (const BarcodeFormat format : kBarcodeFormats.allCases())
+        formats.append(BarcodeFormats::displayName(format));
+    EXPECT_EQ(formats, (QStringList{u"Code 128"_s, u"UPC-A"_s, u"EAN-13"_s}));
+    QStringList production;
+    for (const LabelPlaceholder placeholder : LabelPlaceholders::productionPlaceholders())
+        production.append(LabelPlaceholders::displayName(placeholder));
+    EXPECT_EQ(production, (QStringList{u"Product Name"_s, u"Serial Number"_s, u"Mfg Date"_s, u"Revision"_s,
+                                       u"Business Name"_s, u"Item Name"_s, u"Item SKU"_s}));
 }

@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -168,6 +170,81 @@ TEST_F(PrintServerServiceTest, AnEmptyHealthAnswerIsADecodingFailureAndAHostThat
     EXPECT_TRUE(LogCapture::lines().contains(QStringLiteral("Bad URL: http://evil.example/x?:80/api/v1/health")));
     EXPECT_TRUE(LogCapture::lines().contains(
         QStringLiteral("Health FAILED for http://evil.example/x?:80: Invalid response from print server")));
+}
+
+TEST_F(PrintServerServiceTest, AReplyPastSixteenMebibytesIsRefusedWithoutReadingOn)
+{
+    // 300 MB announced by its length, and sent in chunks without one; as
+    // JSON in chunks the server would gzip it for a client that takes it,
+    // a few hundred kilobytes that unpack to 300 MB.
+    struct Flood {
+        const char* how;
+        bool chunked;
+        const char* contentType;
+    };
+    for (const Flood& how : {Flood{"with a length", false, "application/json"},
+                             Flood{"in chunks", true, "application/octet-stream"},
+                             Flood{"compressible", true, "application/json"}}) {
+        SCOPED_TRACE(how.how);
+        FakePrintServer flood;
+        const FakePrintServer::Answer endless{200, {}, {}, 300'000'000, how.chunked, how.contentType};
+        flood.answer(QStringLiteral("GET"), QStringLiteral("/api/v1/health"), endless);
+        flood.answer(QStringLiteral("POST"), QStringLiteral("/api/v1/print/label"), endless);
+        PrintServerService client{std::make_unique<FakeDiscovery>(), 1h};
+        const PrintServerConfig server{QStringLiteral("F"), QStringLiteral("Flood"), QStringLiteral("127.0.0.1"),
+                                       flood.port(), false};
+        LogCapture log;
+        EXPECT_FALSE(QCoro::waitFor(client.refreshServer(server)));
+        EXPECT_TRUE(LogCapture::lines().contains(u"Health FAILED for " + server.baseURL()
+                                                 + u": Invalid response from print server"));
+        // The connection is dropped: the server could not send the rest.
+        EXPECT_LT(flood.streamedBytesSent(), 100'000'000);
+
+        QSignalSpy refreshed(&client, &PrintServerService::serverHealthChanged);
+        client.addServer(server);
+        const auto printed = QCoro::waitFor(client.submitLabel(QStringLiteral("F"), QStringLiteral("Office"),
+                                                               QStringLiteral("<p/>"), 144, 72, QStringLiteral("Job")));
+        ASSERT_FALSE(printed);
+        EXPECT_EQ(printed.error().kind(), PrintServerError::Kind::BadResponse);
+        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait());
+    }
+}
+
+TEST_F(PrintServerServiceTest, ARequestThatSeesNoAnswerInTimeSaysItTimedOut)
+{
+    PrintServerService quick{std::make_unique<FakeDiscovery>(), 1h, 100ms};
+    fake.answer(QStringLiteral("GET"), QStringLiteral("/api/v1/health"), {200, FakePrintServer::healthyBody(), 600ms});
+    fake.answer(QStringLiteral("POST"), QStringLiteral("/api/v1/print/label"), {200, R"({"job_id":"J1","status":"queued"})", 600ms});
+    LogCapture log;
+    EXPECT_FALSE(QCoro::waitFor(quick.refreshServer(local())));
+    EXPECT_TRUE(LogCapture::lines().contains(u"Health FAILED for " + local().baseURL() + u": The request timed out."))
+        << LogCapture::lines().join(u'\n').toStdString();
+    quick.addServer(local());
+    const auto printed = QCoro::waitFor(
+        quick.submitLabel(QStringLiteral("A"), QStringLiteral("Office"), QStringLiteral("x"), 144, 72, QStringLiteral("Job")));
+    ASSERT_FALSE(printed);
+    EXPECT_EQ(printed.error().description(), QStringLiteral("The request timed out."));
+}
+
+TEST_F(PrintServerServiceTest, TheDebugLogShowsTheStartOfABodyAndOnlyWhenItIsRead)
+{
+    const QByteArray padded = FakePrintServer::healthyBody() + QByteArray(100'000, ' ');
+    fake.answer(QStringLiteral("GET"), QStringLiteral("/api/v1/health"), {200, padded, {}});
+    {
+        LogCapture log;
+        EXPECT_TRUE(QCoro::waitFor(service.refreshServer(local())));
+        const QStringList bodies = LogCapture::lines().filter(QStringLiteral("Body: "));
+        ASSERT_FALSE(bodies.isEmpty());
+        EXPECT_TRUE(bodies.first().startsWith(u"Body: " + QString::fromUtf8(FakePrintServer::healthyBody())));
+        EXPECT_TRUE(bodies.first().endsWith(u"… (" + QString::number(padded.size()) + u" bytes)"));
+        EXPECT_LT(bodies.first().size(), 4200);
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("MRW.Quenbridge.PrintServer.debug=false"));
+    LogCapture log;
+    EXPECT_TRUE(QCoro::waitFor(service.refreshServer(local())));
+    QLoggingCategory::setFilterRules({});
+    EXPECT_TRUE(LogCapture::lines().filter(QStringLiteral("Body: ")).isEmpty());
+    EXPECT_FALSE(LogCapture::lines().filter(QStringLiteral("Health OK")).isEmpty());
 }
 
 TEST_F(PrintServerServiceTest, KeptServersAreStoredWithTheirFiveFieldsOnlyOnce)

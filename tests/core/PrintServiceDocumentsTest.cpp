@@ -7,14 +7,13 @@
 #include "Platform/LocaleFormatter.h"
 #include "Services/PrintService.h"
 
+#include "BarcodeReader.h"
 #include "DefaultLocale.h"
 #include "TempStore.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 
 // Reaches the frames and builders that only the documents themselves use.
 struct PrintServiceProbe {
@@ -47,24 +46,6 @@ std::unique_ptr<QBLabelTemplate> labelSize(const char* widthInches, const char* 
 {
     return std::make_unique<QBLabelTemplate>(QStringLiteral("Tag"), *Decimal::fromString(QString::fromLatin1(widthInches)),
                                              *Decimal::fromString(QString::fromLatin1(heightInches)), false);
-}
-
-// What zbarimg reads from a barcode picture on a white margin.
-QString decoded(const QByteArray& png)
-{
-    QImage picture = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
-    QImage padded(picture.width() + 40, picture.height() + 40, QImage::Format_RGB32);
-    padded.fill(Qt::white);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            padded.setPixel(x + 20, y + 20, picture.pixel(x, y));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("code.png"));
-    padded.save(path);
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-    zbar.waitForFinished();
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }
 
 class PrintServiceDocuments : public ::testing::Test {
@@ -278,7 +259,7 @@ TEST_F(PrintServiceDocuments, TheTagBarcodeReadsBackAsTheIdentityAndIsLeftOutWhe
     ASSERT_TRUE(image);
     const QByteArray png = QByteArray::fromBase64(image->toLatin1());
     EXPECT_EQ(QImage::fromData(png, "PNG").height(), 64);
-    EXPECT_EQ(decoded(png), QStringLiteral("WO-1A2B3C4D"));
+    EXPECT_EQ(BarcodeReader::decoded(QImage::fromData(png, "PNG"), 20), QStringLiteral("WO-1A2B3C4D"));
     EXPECT_FALSE(Probe::barcode(QStringLiteral("WO-Ünï")));
 }
 

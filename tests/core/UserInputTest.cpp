@@ -82,6 +82,33 @@ TEST(UserInputTest, NameOrderIsCaseInsensitiveAndNumeric)
     EXPECT_EQ(names, (QStringList{u"apple"_s, u"Bin 2"_s, u"bin 10"_s, u"Bolts"_s, u"Zinc"_s}));
 }
 
+// Label records: case first, no language rules, composed before comparing,
+// and characters beyond U+FFFF after the rest of the BMP (not as UTF-16 puts them).
+TEST(UserInputTest, CodePointOrderIsCaseSensitiveComposedAndByWholeCharacters)
+{
+    EXPECT_TRUE(NameOrder::codePointLessThan(u"Zeta", u"apple"));
+    EXPECT_FALSE(NameOrder::codePointLessThan(u"apple", u"Zeta"));
+    EXPECT_TRUE(NameOrder::codePointLessThan(u"Bin", u"Bins"));
+    const QString composed = u"Caf\u00e9"_s;
+    const QString decomposed = u"Cafe\u0301"_s;
+    EXPECT_FALSE(NameOrder::codePointLessThan(composed, decomposed));
+    EXPECT_FALSE(NameOrder::codePointLessThan(decomposed, composed));
+    // Composed, the accent follows "f"; left apart, "e" would come before it.
+    EXPECT_TRUE(NameOrder::codePointLessThan(u"Caff", decomposed));
+    const QString fullwidthTilde = u"\uff5e"_s;
+    const QString emoji = u"\U0001F600"_s;
+    EXPECT_TRUE(NameOrder::codePointLessThan(fullwidthTilde, emoji));
+    EXPECT_LT(QString::compare(emoji, fullwidthTilde), 0) << "UTF-16 order differs here";
+
+    // Equal names keep the order they came in.
+    QList<std::pair<QString, int>> records{{u"b"_s, 1}, {decomposed, 2}, {u"B"_s, 3}, {composed, 4}, {u"b"_s, 5}};
+    NameOrder::sortByCodePoints(records, [](const auto& record) { return record.first; });
+    QList<int> order;
+    for (const auto& record : records)
+        order.append(record.second);
+    EXPECT_EQ(order, (QList<int>{3, 2, 4, 1, 5}));
+}
+
 // A long list is keyed on several threads: each slice must key as the
 // main thread does, in the user's language, and keep its place.
 TEST(UserInputTest, NameOrderKeysOfALongListMatchOneByOneKeys)

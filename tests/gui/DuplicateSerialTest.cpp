@@ -127,6 +127,18 @@ TEST_F(DuplicateSerialTest, TheSheetListsGroupsAndAutoCleanKeepsTheEarliestCreat
     EXPECT_FALSE(toasts.currentToast().has_value()) << "no toast";
 }
 
+TEST_F(DuplicateSerialTest, ASerialThatLooksLikeAPlaceholderShowsAsTypedInItsHeader)
+{
+    unit(u"A%1"_s);
+    unit(u"A%1"_s);
+    ASSERT_TRUE(fixture.context().save());
+    DuplicateSerialView sheet(*item, fixture.context(), toasts);
+    sheet.show();
+
+    const QStringList texts = labelTexts(sheet.groupList());
+    EXPECT_TRUE(texts.contains(u"Serial: A%1 (2 copies)"_s)) << texts.join(u'|').toStdString();
+}
+
 TEST_F(DuplicateSerialTest, DeletingARowDissolvesItsGroup)
 {
     unit(u"5"_s);

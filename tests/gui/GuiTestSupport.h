@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <algorithm>
@@ -87,6 +89,17 @@ inline QColor inkColor(const QImage& image, const QColor& background)
         }
     }
     return ink;
+}
+
+// Presses the alert's button of that role, as the user would.
+inline void answer(QMessageBox* alert, QMessageBox::ButtonRole role)
+{
+    for (QAbstractButton* button : alert->buttons()) {
+        if (alert->buttonRole(button) == role) {
+            button->click();
+            return;
+        }
+    }
 }
 
 // The command `text` of the window's menu `menuTitle`; null when there is none.

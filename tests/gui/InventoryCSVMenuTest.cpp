@@ -16,12 +16,17 @@
 #include "Views/Shared/CSVImportApprovalView.h"
 #include "Views/Shared/ToastManager.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -276,4 +281,33 @@ TEST_F(InventoryCSVMenuTest, PrintReportsEveryMatchingRowInOrder)
 
     DocumentOpener::replace(previousOpener);
     qputenv("TMPDIR", previousTmp);
+}
+
+TEST_F(InventoryCSVMenuTest, APrintThatNoApplicationOpensOrThatCannotBeWrittenIsTold)
+{
+    RecordingOpener opener;
+    opener.accepts = false;
+    const ScopedPrinting printing(dir.path(), opener);
+    addBolts(2);
+    open();
+    const QString path = dir.path() + u"/quenbridge-"_s + QString::number(geteuid()) + u"/Inventory_Report.html"_s;
+
+    view->printAction()->trigger();
+    ToastMessage toast = toasts.currentToast().value_or(ToastMessage{});
+    EXPECT_EQ(toast.message,
+              u"Could not open the report: no application for HTML files. Saved as "_s + path + u'.');
+    EXPECT_EQ(toast.style, ToastStyle::Warning);
+    EXPECT_TRUE(QFileInfo(path).isFile());
+
+    // A folder in the file's place cannot be written over: the report goes to the clipboard.
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    view->printAction()->trigger();
+    toast = toasts.currentToast().value_or(ToastMessage{});
+    EXPECT_TRUE(toast.message.startsWith(u"Could not save the report: "_s)) << toast.message.toStdString();
+    EXPECT_TRUE(toast.message.endsWith(u"Report copied to the clipboard."_s)) << toast.message.toStdString();
+    EXPECT_EQ(toast.style, ToastStyle::Warning);
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(clipboard && clipboard->hasHtml());
+    EXPECT_TRUE(clipboard->html().contains(u"<td>Bolt 002</td>"_s));
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,11 +44,12 @@ public:
     explicit RecordingOpener(const FakePrintServer& server) : m_server(server) {}
     QList<QUrl> opened;
     int jobsBeforeOpening = -1;
+    bool accepts = true;
     bool open(const QUrl& file) override
     {
         opened.append(file);
         jobsBeforeOpening = int(m_server.requestLines().filter(u"POST"_s).size());
-        return true;
+        return accepts;
     }
 
 private:
@@ -191,6 +193,18 @@ TEST_F(PrintQueueDispatchTest, LocalEntriesStayPendingWhenTheDocumentCannotBeWri
     EXPECT_FALSE(queue.printEntries(local, {}));
 
     EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(nonePrinted(local));
+}
+
+TEST_F(PrintQueueDispatchTest, LocalEntriesStayPendingWhenNoApplicationOpensTheDocument)
+{
+    opener.accepts = false;
+    const QList<QBPrintQueueEntry*> local{entry(u"Dymo"_s, size(u"2x1"_s, 2, 1))};
+
+    EXPECT_FALSE(queue.printEntries(local, {}));
+
+    EXPECT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(privateFolder() + u"/Production_Labels_-_Dymo.html"_s).isFile());
     EXPECT_TRUE(nonePrinted(local));
 }
 

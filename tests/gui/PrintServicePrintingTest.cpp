@@ -116,8 +116,10 @@ TEST_F(PrintingTest, DocumentsAreWrittenUnderTheirTitleIntoAPrivateFolderAndOpen
     };
     for (const auto& [title, fileName] : cases) {
         const QString html = u"<p>"_s + title + u" é</p>"_s;
-        EXPECT_TRUE(PrintService::printHTML(html, title));
+        const PrintService::PrintOutcome outcome = PrintService::printHTML(html, title);
         const QString path = privateFolder() + u'/' + fileName;
+        EXPECT_EQ(outcome.kind, PrintService::PrintOutcome::Kind::Opened);
+        EXPECT_EQ(outcome.path, path);
         EXPECT_EQ(contents(path), html.toUtf8()) << fileName.toStdString();
         ASSERT_FALSE(opener.opened.isEmpty());
         EXPECT_EQ(opener.opened.takeLast(), QUrl::fromLocalFile(path));
@@ -125,13 +127,22 @@ TEST_F(PrintingTest, DocumentsAreWrittenUnderTheirTitleIntoAPrivateFolderAndOpen
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(privateFolder()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // A desktop without an application for the file leaves it saved, and says where.
+    opener.accepts = false;
+    const PrintService::PrintOutcome refused = PrintService::printHTML(u"<p>kept</p>"_s, u"Kept"_s);
+    EXPECT_EQ(refused.kind, PrintService::PrintOutcome::Kind::SavedNotOpened);
+    EXPECT_EQ(refused.path, privateFolder() + u"/Kept.html"_s);
+    EXPECT_EQ(contents(refused.path), "<p>kept</p>");
 }
 
 TEST_F(PrintingTest, ADocumentThatCannotBeWrittenGoesWholeToTheClipboardAndNothingOpens)
 {
     ASSERT_TRUE(QDir().mkpath(privateFolder() + u"/Blocked.html"_s));
     const QString html = u"<h1>Whole document</h1>"_s;
-    EXPECT_FALSE(PrintService::printHTML(html, u"Blocked"_s));
+    const PrintService::PrintOutcome outcome = PrintService::printHTML(html, u"Blocked"_s);
+    EXPECT_EQ(outcome.kind, PrintService::PrintOutcome::Kind::CopiedToClipboard);
+    EXPECT_FALSE(outcome.reason.isEmpty());
     EXPECT_TRUE(opener.opened.isEmpty());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data && data->hasHtml());
@@ -143,7 +154,8 @@ TEST_F(PrintingTest, AFolderUnderOurNameThatIsALinkIsNotWrittenThrough)
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::link(elsewhere.path(), privateFolder()));
     EXPECT_FALSE(PrivateTempFolder::path());
-    EXPECT_FALSE(PrintService::printHTML(u"<p>x</p>"_s, u"Linked"_s));
+    EXPECT_EQ(PrintService::printHTML(u"<p>x</p>"_s, u"Linked"_s).kind,
+              PrintService::PrintOutcome::Kind::CopiedToClipboard);
     EXPECT_FALSE(QFile::exists(elsewhere.filePath(u"Linked.html"_s)));
     EXPECT_TRUE(opener.opened.isEmpty());
 }

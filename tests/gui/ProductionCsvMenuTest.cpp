@@ -10,14 +10,17 @@
 #include "Services/IntegrationService.h"
 #include "Views/Production/DuplicateSerialView.h"
 #include "Views/Production/ProductionCsvMenu.h"
+#include "Views/Production/ProductionFieldsManager.h"
 #include "Views/Production/ProductionImportPreviewView.h"
 #include "Views/Production/ProductionView.h"
+#include "Views/Production/StatusBadgeView.h"
 #include "Views/Shared/CSVColumnMappingView.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMenu>
@@ -53,10 +56,11 @@ protected:
         IntegrationService::shared().setModelContainer(nullptr);
     }
 
-    ProductionView& open()
+    ProductionView& open() { return open(fixture); }
+    ProductionView& open(ProductionFixture& shop)
     {
-        EXPECT_TRUE(fixture.context().save());
-        view = std::make_unique<ProductionView>(fixture.context(), IntegrationService::shared(), toasts,
+        EXPECT_TRUE(shop.context().save());
+        view = std::make_unique<ProductionView>(shop.context(), IntegrationService::shared(), toasts,
                                                 PrintQueueService::shared(), dialogs);
         view->resize(1200, 700);
         view->show();
@@ -110,6 +114,8 @@ protected:
     AnsweringFileDialogs dialogs;
     RecordingOpener opener;
     QTemporaryDir folder;
+    // A second shop for files that travel between stores; it outlives the screen.
+    std::unique_ptr<ProductionFixture> otherShop;
     std::unique_ptr<ProductionView> view;
 
 private:
@@ -331,4 +337,95 @@ TEST_F(ProductionCsvMenuTest, AWorksheetImportWritesTheStoreAndAFailedSaveLeaves
     EXPECT_EQ(toastText(), u"Imported 1 unit"_s);
     ASSERT_EQ(IntegrationService::liveUnits(*amp).size(), 1);
     EXPECT_EQ(IntegrationService::liveUnits(*amp).first()->serialNumber(), u"W1"_s);
+}
+
+TEST_F(ProductionCsvMenuTest, AnExportReadsBackIntoAnotherStoreWithEveryStatusAsWritten)
+{
+    QBInventoryItem* amp = fixture.item(u"Amp"_s, u"AMP"_s);
+    fixture.unit(amp, u"S1"_s, u"available"_s);
+    fixture.unit(amp, u"S2"_s, u"in_repair"_s);
+    fixture.unit(amp, u"S3"_s, u"sold"_s);
+    open();
+    dialogs.answer = path(u"production_export.csv"_s);
+    menu().exportAction()->trigger();
+    ASSERT_TRUE(contents(path(u"production_export.csv"_s)).contains(",In Repair,"));
+
+    // The other shop has the item and none of its units.
+    otherShop = std::make_unique<ProductionFixture>();
+    QBInventoryItem* copy = otherShop->item(u"Amp"_s, u"AMP"_s);
+    IntegrationService::shared().setModelContainer(&otherShop->store.container());
+    open(*otherShop);
+    menu().importAction()->trigger();
+    ASSERT_TRUE(preview());
+    ASSERT_EQ(groups().size(), 1);
+    EXPECT_EQ(groups().first().matchedItem, copy);
+    QStringList shown;
+    for (const IntegrationService::ProductionImportUnit& unit : groups().first().units)
+        shown.append(unit.serialNumber + u' '
+                     + StatusBadgeView::displayName(ProductionImportPreviewModel::statusOf(unit)));
+    EXPECT_EQ(shown, (QStringList{u"S1 Available"_s, u"S2 In Repair"_s, u"S3 Sold"_s}));
+
+    preview()->importButton()->click();
+    ASSERT_TRUE(waitForToast());
+    EXPECT_EQ(toastText(), u"Imported 3 units"_s);
+    QStringList stored;
+    for (const QBSerializedUnit* unit : IntegrationService::liveUnits(*copy))
+        stored.append(unit->serialNumber() + u' ' + unit->statusRaw());
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{u"S1 available"_s, u"S2 in_repair"_s, u"S3 sold"_s}));
+}
+
+TEST_F(ProductionCsvMenuTest, ASheetAskedForWhileAnotherIsOpenOpensWhenThatOneCloses)
+{
+    using Sheet = ProductionScreenModel::Sheet;
+    open();
+    ProductionImportCalls calls = ProductionImportCalls::shared();
+    calls.fetchProductionPreview = []() -> QCoro::Task<ProductionImportCalls::Preview> {
+        co_return ProductionImportCalls::Preview{{}, std::nullopt};
+    };
+    screen().productionImport().setCalls(calls);
+
+    screen().setShowing(Sheet::FieldsManager, true);
+    QWidget* fields = view->presentedSheet();
+    ASSERT_TRUE(qobject_cast<ProductionFieldsManager*>(fields));
+    screen().productionImport().loadProductionImport();
+    ASSERT_TRUE(waitUntil([&] { return screen().isShowing(Sheet::ProductionImport); }));
+    EXPECT_EQ(view->presentedSheet(), fields) << "the preview waits for the fields sheet";
+
+    fields->close();
+    ASSERT_TRUE(waitUntil([&] { return preview() != nullptr; }));
+    EXPECT_FALSE(screen().isShowing(Sheet::FieldsManager));
+    preview()->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return view->presentedSheet() == nullptr; }));
+    EXPECT_FALSE(screen().isShowing(Sheet::ProductionImport));
+
+    importText("Serial Number\nS1\n");
+    ASSERT_TRUE(preview()) << "Import CSV opens its preview again";
+    preview()->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return view->presentedSheet() == nullptr; }));
+
+    // A sheet with nothing to show ends its request, so asking again is heard.
+    screen().setShowing(Sheet::Duplicates, true);
+    EXPECT_EQ(view->presentedSheet(), nullptr);
+    EXPECT_FALSE(screen().isShowing(Sheet::Duplicates));
+}
+
+TEST_F(ProductionCsvMenuTest, APrintThatNoApplicationOpensOrThatCannotBeWrittenIsTold)
+{
+    open();
+    opener.accepts = false;
+    menu().printAction()->trigger();
+    EXPECT_EQ(toastText(),
+              u"Could not open the report: no application for HTML files. Saved as "_s + reportFile() + u'.');
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Warning);
+    EXPECT_TRUE(contents(reportFile()).contains("Production Report"));
+
+    // A folder in the file's place cannot be written over: the report goes to the clipboard.
+    ASSERT_TRUE(QFile::remove(reportFile()));
+    ASSERT_TRUE(QDir().mkpath(reportFile()));
+    clearToast();
+    menu().printAction()->trigger();
+    EXPECT_TRUE(toastText().startsWith(u"Could not save the report: "_s)) << toastText().toStdString();
+    EXPECT_TRUE(toastText().endsWith(u"Report copied to the clipboard."_s)) << toastText().toStdString();
+    EXPECT_EQ(opener.opened.size(), 1) << "nothing to open the second time";
 }

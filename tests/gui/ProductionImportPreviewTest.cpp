@@ -228,12 +228,13 @@ TEST_F(ProductionImportPreviewTest, TheImportButtonCountsSelectedUnitsAndBlocksO
     EXPECT_EQ(groups.value()[0].units.size(), 2);
 }
 
-TEST_F(ProductionImportPreviewTest, StatusTextsReadAsRawValuesAfterLowerCasingOnly)
+TEST_F(ProductionImportPreviewTest, StatusTextsReadAsRawValuesOrDisplayNamesInAnyCase)
 {
     const QList<std::pair<QString, SerializedUnitStatus>> cases{
         {u"IN_REPAIR"_s, SerializedUnitStatus::InRepair}, {u"Sold"_s, SerializedUnitStatus::Sold},
-        {u"in repair"_s, SerializedUnitStatus::Available}, {u" sold"_s, SerializedUnitStatus::Available},
-        {QString(), SerializedUnitStatus::Available},
+        {u"in repair"_s, SerializedUnitStatus::InRepair},  {u"In Repair"_s, SerializedUnitStatus::InRepair},
+        {u"IN REPAIR"_s, SerializedUnitStatus::InRepair},  {u" sold"_s, SerializedUnitStatus::Available},
+        {u"in-repair"_s, SerializedUnitStatus::Available}, {QString(), SerializedUnitStatus::Available},
     };
     for (const auto& [text, status] : cases) {
         Unit row = unit(u"X"_s);

@@ -9,6 +9,7 @@
 #include "Views/Production/QuickAddPanel.h"
 #include "Views/Production/ProductionScreenModel.h"
 #include "Views/Production/SerialNumbers.h"
+#include "Views/Production/UnitActions.h"
 #include "Views/Production/UnitQuickAdd.h"
 #include "Views/Shared/ToastManager.h"
 
@@ -123,6 +124,47 @@ TEST_F(SerialQuickAddTest, ChoosingAnItemProposesItsNextSerial)
     EXPECT_FALSE(quickAdd().canApply()) << "End is empty and Manual Override off";
     quickAdd().setManualSerial(true);
     EXPECT_TRUE(quickAdd().canApply());
+}
+
+TEST_F(SerialQuickAddTest, TheProposalFollowsUnitsImportedOrDeletedButNotATypedSerial)
+{
+    fixture.unit(item, u"1"_s);
+    QBSerializedUnit* two = fixture.unit(item, u"2"_s);
+    open();
+    ASSERT_EQ(screen->quickAdd().startSerial, u"3"_s);
+
+    // An import writes through a context of its own and saves.
+    ModelContext importer(fixture.store.container());
+    auto* importedItem = static_cast<QBInventoryItem*>(importer.object(item->persistentModelID()));
+    ASSERT_TRUE(importedItem);
+    importer.create<QBSerializedUnit>(u"7"_s, importedItem);
+    ASSERT_TRUE(importer.save());
+    fixture.settle();
+    EXPECT_EQ(screen->quickAdd().startSerial, u"8"_s);
+
+    QBSerializedUnit* seven = nullptr;
+    for (QBSerializedUnit* unit : SerialNumbers::liveUnits(*item)) {
+        if (unit->serialNumber() == u"7")
+            seven = unit;
+    }
+    ASSERT_TRUE(seven);
+    screen->unitActions().deleteUnit(*seven);
+    fixture.settle();
+    EXPECT_EQ(screen->quickAdd().startSerial, u"3"_s);
+
+    screen->toggleMultiSelect(two);
+    screen->unitActions().bulkDeleteUnits();
+    fixture.settle();
+    EXPECT_EQ(screen->quickAdd().startSerial, u"2"_s);
+
+    quickAdd().setManualSerial(true);
+    quickAdd().setStartSerial(u"SN-9"_s);
+    fixture.unit(item, u"40"_s);
+    ASSERT_TRUE(fixture.context().save());
+    fixture.settle();
+    EXPECT_EQ(screen->quickAdd().startSerial, u"SN-9"_s) << "a typed serial stays";
+    quickAdd().resetQuickAdd();
+    EXPECT_EQ(screen->quickAdd().startSerial, u"41"_s);
 }
 
 TEST_F(SerialQuickAddTest, RangeSkipsUsedSerialsQueuesTheNewOnesAndProposesTheNext)

@@ -37,16 +37,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void answer(QMessageBox* alert, QMessageBox::ButtonRole role)
-{
-    for (QAbstractButton* button : alert->buttons()) {
-        if (alert->buttonRole(button) == role) {
-            button->click();
-            return;
-        }
-    }
-}
-
 QStringList labels(const QList<ChecklistTemplateItem>& lines)
 {
     QStringList texts;
@@ -140,7 +130,7 @@ TEST_F(WOTemplatesTest, DeletingAsksThenMarksTheTemplateWithoutStampingIt)
     ASSERT_TRUE(screen.deleteAlert());
     EXPECT_EQ(screen.deleteAlert()->windowTitle(), u"Delete Template"_s);
     EXPECT_EQ(screen.deleteAlert()->text(), u"Delete template \"X\"?"_s);
-    answer(screen.deleteAlert(), QMessageBox::RejectRole);
+    GuiTestSupport::answer(screen.deleteAlert(), QMessageBox::RejectRole);
     ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return !screen.model().templateToDelete(); }));
     EXPECT_EQ(doomed->syncStatusRaw(), u"created"_s);
 
@@ -148,7 +138,7 @@ TEST_F(WOTemplatesTest, DeletingAsksThenMarksTheTemplateWithoutStampingIt)
     StoreFiles::failWrites(store.path(), u"QBWorkOrderTemplate"_s);
     screen.rows().first()->deleteButton()->click();
     ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return screen.deleteAlert() != nullptr; }));
-    answer(screen.deleteAlert(), QMessageBox::DestructiveRole);
+    GuiTestSupport::answer(screen.deleteAlert(), QMessageBox::DestructiveRole);
     EXPECT_TRUE(toast().startsWith(u"Save failed: "_s));
     EXPECT_EQ(doomed->syncStatusRaw(), u"deleted"_s);
     EXPECT_EQ(doomed->updatedAt(), updated);

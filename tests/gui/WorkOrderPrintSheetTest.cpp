@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using GuiTestSupport::waitUntil;
 
@@ -175,6 +177,30 @@ TEST_F(WorkOrderPrintSheetTest, PrintingHandsThePageAndTheTagToTheDesktopAndChoo
     EXPECT_EQ(sheet.selectedTemplate(), nullptr);
     EXPECT_FALSE(sheet.printTagButton()->isEnabled());
     EXPECT_FALSE(sheet.tagPreview()->isVisibleTo(&sheet));
+}
+
+TEST_F(WorkOrderPrintSheetTest, APageOrTagThatNoApplicationOpensIsToldWithTheFileItWasSavedAs)
+{
+    auto* workOrder = store.context().create<QBWorkOrder>(u"Amp repair"_s);
+    labelTemplate(u"Small"_s, "2", "1");
+    ASSERT_TRUE(store.context().save());
+    WorkOrderPrintSheet sheet(*workOrder, {}, store.context(), dialogs);
+    sheet.show();
+    opener.accepts = false;
+
+    const QString folder = temp.path() + u"/quenbridge-"_s + QString::number(geteuid());
+    const std::pair<QPushButton*, QString> buttons[] = {{sheet.printButton(), u"Amp_repair.html"_s},
+                                                        {sheet.printTagButton(), u"WO-NEW_Tag.html"_s}};
+    for (const auto& [button, name] : buttons) {
+        ToastManager::shared().show(u"marker"_s, QString(), ToastStyle::Info);
+        button->click();
+        const std::optional<ToastMessage>& toast = ToastManager::shared().currentToast();
+        ASSERT_TRUE(toast);
+        EXPECT_EQ(toast->message, u"Could not open the report: no application for HTML files. Saved as "_s + folder
+                                      + u'/' + name + u'.');
+        EXPECT_EQ(toast->style, ToastStyle::Warning);
+        EXPECT_TRUE(QFileInfo(folder + u'/' + name).isFile()) << name.toStdString();
+    }
 }
 
 constexpr int kPdfTaskBoundMs = 30'000;

@@ -4,6 +4,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kStreamPieceBytes = 64 * 1024;
+
+}
+
 FakePrintServer::FakePrintServer()
     : m_server(std::make_unique<httplib::Server>())
 {
@@ -23,8 +31,24 @@ FakePrintServer::FakePrintServer()
         if (scripted.delay.count() > 0)
             std::this_thread::sleep_for(scripted.delay);
         response.status = scripted.status;
-        if (!scripted.body.isEmpty())
-            response.set_content(scripted.body.toStdString(), "application/json");
+        const qint64 size = scripted.streamedBytes;
+        if (size > 0 && scripted.chunked) {
+            response.set_chunked_content_provider(scripted.contentType, [this, size](size_t offset, httplib::DataSink& sink) {
+                if (qint64(offset) >= size) {
+                    sink.done();
+                    return true;
+                }
+                return streamPiece(qint64(offset), std::min(size, qint64(offset) + kStreamPieceBytes), sink);
+            });
+        } else if (size > 0) {
+            response.set_content_provider(size_t(size), scripted.contentType,
+                                          [this, size](size_t offset, size_t, httplib::DataSink& sink) {
+                                              const qint64 end = std::min(size, qint64(offset) + kStreamPieceBytes);
+                                              return streamPiece(qint64(offset), end, sink);
+                                          });
+        } else if (!scripted.body.isEmpty()) {
+            response.set_content(scripted.body.toStdString(), scripted.contentType);
+        }
     };
     m_server->Get(".*", handle);
     m_server->Post(".*", handle);
@@ -51,6 +75,19 @@ FakePrintServer::Answer FakePrintServer::answerFor(const QString& method, const 
     const std::lock_guard lock(m_mutex);
     const auto found = m_answers.find({method, path});
     return found == m_answers.end() ? Answer{404, {}, {}} : found->second;
+}
+
+// A streamed body opens a JSON array and fills it with blanks: it never
+// closes, so only its size can end the reading.
+bool FakePrintServer::streamPiece(qint64 offset, qint64 end, httplib::DataSink& sink)
+{
+    std::string piece(size_t(end - offset), ' ');
+    if (offset == 0)
+        piece.front() = '[';
+    if (!sink.write(piece.data(), piece.size()))
+        return false;
+    m_streamedBytesSent += qint64(piece.size());
+    return true;
 }
 
 void FakePrintServer::record(Request request)

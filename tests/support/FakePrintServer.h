@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 namespace httplib {
 class Server;
+class DataSink;
 }
 
 // A print server for tests: HTTP on 127.0.0.1 at a port of the system's
@@ -31,6 +33,14 @@ public:
         int status = 200;
         QByteArray body;
         std::chrono::milliseconds delay{0};
+        // When above 0, the body is this many bytes of a JSON text that
+        // never ends, made piece by piece as it is sent and announced by its
+        // length unless `chunked`.
+        qint64 streamedBytes = 0;
+        bool chunked = false;
+        // A chunked JSON body goes out gzip-compressed to a client that
+        // takes it (Qt does); other types go out as they are.
+        const char* contentType = "application/json";
     };
 
     FakePrintServer();
@@ -42,6 +52,8 @@ public:
     // method "GET" or "POST", path such as "/api/v1/health".
     void answer(const QString& method, const QString& path, Answer answer);
     QList<Request> requests() const;
+    // The bytes of streamed bodies written to the network so far.
+    qint64 streamedBytesSent() const { return m_streamedBytesSent; }
     // "GET /api/v1/health" for each request so far.
     QStringList requestLines() const;
 
@@ -51,6 +63,7 @@ public:
 private:
     Answer answerFor(const QString& method, const QString& path) const;
     void record(Request request);
+    bool streamPiece(qint64 offset, qint64 end, httplib::DataSink& sink);
 
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
@@ -58,4 +71,5 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::pair<QString, QString>, Answer> m_answers;
     QList<Request> m_requests;
+    std::atomic<qint64> m_streamedBytesSent{0};
 };

@@ -11,6 +11,7 @@
 #include "Services/PrintService.h"
 #include "Services/SyncManager.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 
@@ -561,5 +562,6 @@ void InventoryListModel::cancelDelete()
 
 void InventoryListModel::printReport() const
 {
-    PrintService::printHTML(PrintService::inventoryReportHTML(m_cachedFilteredItems), QStringLiteral("Inventory Report"));
+    PrintFeedback::print(PrintService::inventoryReportHTML(m_cachedFilteredItems), QStringLiteral("Inventory Report"),
+                         *m_services.toasts);
 }

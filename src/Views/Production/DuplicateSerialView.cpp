@@ -118,7 +118,7 @@ void DuplicateSerialView::refresh()
     m_autoClean->setVisible(!groups.isEmpty());
     if (groups.isEmpty()) {
         m_emptyCount->setText(
-            tr("%1 unique serials for %2").arg(SerialNumbers::liveUnits(m_item).size()).arg(m_item.name()));
+            tr("%1 unique serials for %2").arg(QString::number(SerialNumbers::liveUnits(m_item).size()), m_item.name()));
         m_pages->setCurrentWidget(m_emptyPage);
         return;
     }
@@ -131,8 +131,10 @@ void DuplicateSerialView::refresh()
     for (const DuplicateSerials::Group& group : groups) {
         QFont headerFont = AppTheme::captionAdaptive();
         headerFont.setWeight(QFont::DemiBold);
-        layout->addWidget(themedLabel(tr("Serial: %1 (%2 copies)").arg(group.first()->serialNumber()).arg(group.size()),
-                                      headerFont, ThemedText::Level::Secondary, m_groupList));
+        // Both values in one call: a serial such as "A%1" is text, not a place for the count.
+        const QString header =
+            tr("Serial: %1 (%2 copies)").arg(group.first()->serialNumber(), QString::number(group.size()));
+        layout->addWidget(themedLabel(header, headerFont, ThemedText::Level::Secondary, m_groupList));
         for (QBSerializedUnit* unit : group)
             layout->addWidget(buildRow(unit));
     }

@@ -131,8 +131,8 @@ void ProductionImportPreviewModel::cancel()
 
 SerializedUnitStatus ProductionImportPreviewModel::statusOf(const Unit& unit)
 {
-    // Lower-cased only: "in repair" or " sold" read as available, as the import reads them.
-    return kSerializedUnitStatuses.readOr(unit.status.toLower(), SerializedUnitStatus::Available);
+    // Read as the import reads it; a text it cannot read shows as a new unit gets it.
+    return SerializedUnitStatuses::fromText(unit.status).value_or(SerializedUnitStatus::Available);
 }
 
 QString ProductionImportPreviewModel::itemTitle(const QBInventoryItem& item)

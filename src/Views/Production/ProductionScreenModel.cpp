@@ -11,6 +11,7 @@
 #include "Views/Production/BulkUnitEdit.h"
 #include "Views/Production/UnitActions.h"
 #include "Views/Production/UnitQuickAdd.h"
+#include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/ToastManager.h"
 
 ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationService& integrations,
@@ -239,6 +240,6 @@ void ProductionScreenModel::printReport() const
 {
     const QBInventoryItem* item = selectedItem();
     const QString itemName = item ? item->name() : QStringLiteral("All");
-    PrintService::printHTML(PrintService::productionReportHTML(filteredAndSortedUnits(), itemName),
-                            QStringLiteral("Production Report"));
+    PrintFeedback::print(PrintService::productionReportHTML(filteredAndSortedUnits(), itemName),
+                         QStringLiteral("Production Report"), m_toasts);
 }

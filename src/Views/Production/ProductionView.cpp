@@ -212,8 +212,8 @@ void ProductionView::refreshSerials()
 
 void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
 {
-    using Sheet = ProductionScreenModel::Sheet;
     if (!showing) {
+        m_waitingSheets.removeAll(sheet);
         if (!m_sheet || m_sheet->property("sheet").toInt() != int(sheet))
             return;
         if (auto* answered = qobject_cast<CSVSheet*>(m_sheet)) {
@@ -222,13 +222,25 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
             answered->disconnect(this);
             answered->hide();
             answered->deleteLater();
+            openNextWaitingSheet();
         } else {
             m_sheet->close();
         }
         return;
     }
-    if (m_sheet)
+    // One sheet at a time: a request made meanwhile (a worksheet load that
+    // ends while the fields manager is open) waits for the sheet on screen.
+    if (m_sheet) {
+        if (!m_waitingSheets.contains(sheet))
+            m_waitingSheets.append(sheet);
         return;
+    }
+    openSheet(sheet);
+}
+
+void ProductionView::openSheet(ProductionScreenModel::Sheet sheet)
+{
+    using Sheet = ProductionScreenModel::Sheet;
     QDialog* dialog = nullptr;
     if (sheet == Sheet::FieldsManager)
         dialog = new ProductionFieldsManager(m_model->modelContext(), m_model->toastManager(), this);
@@ -241,16 +253,31 @@ void ProductionView::present(ProductionScreenModel::Sheet sheet, bool showing)
     else if (sheet == Sheet::Duplicates && m_model->selectedItem())
         dialog = new DuplicateSerialView(*m_model->selectedItem(), m_model->modelContext(), m_model->toastManager(),
                                          this);
-    if (!dialog)
+    if (!dialog) {
+        // Nothing to show: the request ends here, so asking again opens it.
+        m_model->setShowing(sheet, false);
+        openNextWaitingSheet();
         return;
+    }
     dialog->setProperty("sheet", int(sheet));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [this, sheet] {
         m_sheet = nullptr;
         m_model->setShowing(sheet, false);
+        // The next sheet opens once this one has left the screen.
+        QMetaObject::invokeMethod(this, &ProductionView::openNextWaitingSheet, Qt::QueuedConnection);
     });
     m_sheet = dialog;
     dialog->open();
+}
+
+void ProductionView::openNextWaitingSheet()
+{
+    while (!m_sheet && !m_waitingSheets.isEmpty()) {
+        const ProductionScreenModel::Sheet next = m_waitingSheets.takeFirst();
+        if (m_model->isShowing(next))
+            openSheet(next);
+    }
 }
 
 QDialog* ProductionView::buildProductionImportPreview()

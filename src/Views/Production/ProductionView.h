@@ -59,6 +59,8 @@ private:
     void refreshTab();
     void refreshSerials();
     void present(ProductionScreenModel::Sheet sheet, bool showing);
+    void openSheet(ProductionScreenModel::Sheet sheet);
+    void openNextWaitingSheet();
     QDialog* buildProductionImportPreview();
     QDialog* buildColumnMapping();
 
@@ -78,4 +80,6 @@ private:
     QLabel* m_chooseItemText = nullptr;
     ProductionUnitsPane* m_unitsPane = nullptr;
     QWidget* m_sheet = nullptr;
+    // Sheets asked for while another was on screen, first asked first.
+    QList<ProductionScreenModel::Sheet> m_waitingSheets;
 };

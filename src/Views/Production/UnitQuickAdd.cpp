@@ -31,6 +31,7 @@ UnitQuickAdd::UnitQuickAdd(ProductionScreenModel& screen, PrintQueueService& pri
         m_screen.quickAdd().endSerial.clear();
         Q_EMIT changed();
     });
+    connect(&m_screen.modelContext(), &ModelContext::objectsDidChange, this, &UnitQuickAdd::followStoredUnits);
 }
 
 bool UnitQuickAdd::canApply() const
@@ -140,8 +141,22 @@ void UnitQuickAdd::proposeNextSerial()
 {
     // Without an item the field keeps its text; an item whose largest serial
     // has no successor leaves it empty, which Apply refuses.
-    if (const QBInventoryItem* item = m_screen.selectedItem())
+    if (const QBInventoryItem* item = m_screen.selectedItem()) {
         m_screen.quickAdd().startSerial = SerialNumbers::nextSerialNumber(*item).value_or(QString());
+        m_proposal = m_screen.quickAdd().startSerial;
+    }
+}
+
+void UnitQuickAdd::followStoredUnits(const ChangeSet& changes)
+{
+    // Units that arrive by an import or leave by a deletion move the next
+    // serial; a serial the user typed in Start stays theirs.
+    if (!changes.touches(QBSerializedUnit::entity()) || m_screen.quickAdd().startSerial != m_proposal)
+        return;
+    const QString before = m_screen.quickAdd().startSerial;
+    proposeNextSerial();
+    if (m_screen.quickAdd().startSerial != before)
+        Q_EMIT changed();
 }
 
 void UnitQuickAdd::setManualSerial(bool manual)

@@ -9,12 +9,15 @@ class PrintQueueService;
 class ProductionScreenModel;
 class QBInventoryItem;
 class QBSerializedUnit;
+struct ChangeSet;
 
 // Quick add on the Serials tab: units for the chosen item from a range of
 // numbered serials, or one serial typed by hand, each optionally with the
 // manufacture date; their production labels go to the print queue. The
 // inputs live in the screen's QuickAdd state; the Start field proposes the
-// item's next serial whenever the item changes and after each add.
+// item's next serial whenever the item changes, after each add, and whenever
+// the item's units change otherwise (an import, a bulk edit, a deletion)
+// while it still holds the proposal rather than a serial the user typed.
 class UnitQuickAdd : public QObject {
     Q_OBJECT
 
@@ -57,10 +60,13 @@ private:
     };
     std::optional<Range> range() const;
     void proposeNextSerial();
+    void followStoredUnits(const ChangeSet& changes);
     Outcome addManual(QBInventoryItem& item);
     Outcome addRange(QBInventoryItem& item, const Range& range);
     Outcome finish(QBInventoryItem& item, const QList<QBSerializedUnit*>& created, const char* toast);
 
     ProductionScreenModel& m_screen;
     PrintQueueService& m_printQueue;
+    // The serial last proposed in Start, to tell it from one typed over it.
+    std::optional<QString> m_proposal;
 };

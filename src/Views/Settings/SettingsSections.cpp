@@ -2,6 +2,7 @@
 
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
+#include "Views/Settings/LabelDesignsSettingsView.h"
 #include "Views/Settings/ProgressTagsSettingsView.h"
 #include "Views/Settings/TaxonomySettingsView.h"
 #include "Views/Settings/WOTemplatesSettingsView.h"
@@ -36,6 +37,10 @@ const QList<SettingsSection>& all()
          QStringLiteral("doc.text"),
          [](const SettingsEnvironment& environment) { return new WOTemplatesSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Data")},
+        {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
+         QStringLiteral("square.and.pencil"),
+         [](const SettingsEnvironment& environment) { return new LabelDesignsSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
     };
     return sections;
 }

@@ -1,5 +1,7 @@
 #include "Views/Shared/ThemedLabel.h"
 
+#include "Theme/AppTheme.h"
+
 #include <QLabel>
 
 namespace ThemedLabel {
@@ -11,6 +13,13 @@ QLabel* make(const QString& text, const QFont& font, ThemedText::Level level, QW
     label->setFont(font);
     ThemedText::apply(label, level);
     return label;
+}
+
+QLabel* panelHeader(const QString& text, QWidget* parent)
+{
+    QFont font = AppTheme::font(AppTheme::TextStyle::Caption2);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    return make(text, font, ThemedText::Level::Tertiary, parent);
 }
 
 }

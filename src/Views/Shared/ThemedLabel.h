@@ -10,5 +10,8 @@ class QLabel;
 namespace ThemedLabel {
 
 QLabel* make(const QString& text, const QFont& font, ThemedText::Level level, QWidget* parent);
+// The small capitals heading a panel's part ("PROPERTIES"): caption2,
+// tertiary, letters a point apart. The text is shown as given.
+QLabel* panelHeader(const QString& text, QWidget* parent);
 
 }

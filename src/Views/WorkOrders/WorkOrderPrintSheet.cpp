@@ -11,6 +11,7 @@
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/PdfSavePanel.h"
+#include "Views/Shared/PrintFeedback.h"
 #include "Views/WorkOrders/StatusBadge.h"
 #include "Views/WorkOrders/WorkOrderTagPreview.h"
 
@@ -264,7 +265,7 @@ const QBBusinessSettings* WorkOrderPrintSheet::business() const
 
 void WorkOrderPrintSheet::printFullWorkOrder()
 {
-    PrintService::printHTML(PrintService::brandedWorkOrderReportHTML(m_workOrder, business()), m_workOrder.title());
+    PrintFeedback::print(PrintService::brandedWorkOrderReportHTML(m_workOrder, business()), m_workOrder.title());
 }
 
 void WorkOrderPrintSheet::exportPDF()
@@ -289,8 +290,8 @@ void WorkOrderPrintSheet::printTag()
 {
     if (!m_selected)
         return;
-    PrintService::printHTML(PrintService::workOrderTagHTML(m_workOrder, *m_selected),
-                            m_workOrder.displayId() + QStringLiteral(" Tag"));
+    PrintFeedback::print(PrintService::workOrderTagHTML(m_workOrder, *m_selected),
+                         m_workOrder.displayId() + QStringLiteral(" Tag"));
 }
 
 void WorkOrderPrintSheet::dismissSheet()

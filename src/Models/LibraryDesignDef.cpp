@@ -1,0 +1,6 @@
+#include "Models/LibraryDesignDef.h"
+
+QString LibraryDesignDef::displayName() const
+{
+    return conceptName + u" (" + templateModel + u')';
+}
