@@ -55,7 +55,7 @@ public:
     const Layout* layout() const { return m_layout.get(); }
     // The row's fields, found once, for readers that look their keys up
     // once per file; valid while this row map lives.
-    CSVTable::Row fields() const { return m_table.row(m_index); }
+    CSVTable::Row fields() const { return m_table.isEmpty() ? CSVTable::Row() : m_table.row(m_index); }
 
     // Of the positions, the last that the row has; -1 when none.
     static qsizetype lastPresent(const Positions& positions, const CSVTable::Row& fields);
