@@ -71,22 +71,6 @@ QString importFile(int rows)
     return path;
 }
 
-QSet<QString> keysOf(const QSet<CSVHierarchyAnalysis::NewSubcategory>& subcategories)
-{
-    QSet<QString> keys;
-    for (const auto& subcategory : subcategories)
-        keys.insert(subcategory.key());
-    return keys;
-}
-
-QSet<QString> keysOf(const QSet<CSVHierarchyAnalysis::NewType>& types)
-{
-    QSet<QString> keys;
-    for (const auto& type : types)
-        keys.insert(type.key());
-    return keys;
-}
-
 // The whole path of a user's import of the file: read, parse, map,
 // analyse, approve everything new, import in a working context and save.
 void importWholeFile(const QString& file, int rows, ModelContainer& container)
@@ -96,16 +80,16 @@ void importWholeFile(const QString& file, int rows, ModelContainer& container)
     const auto table = CSVService::readCSVTable(file).value();
     const auto analysis = CSVService::analyzeCSVHierarchy(table, container.mainContext(), mapping).value();
     if (analysis.newCategories.size() != kNewCategories || analysis.newSubcategories.size() != kNewSubcategories ||
-        keysOf(analysis.newTypes).size() != kNewTypes) {
+        analysis.newTypeKeys().size() != kNewTypes) {
         std::fprintf(stderr, "Unexpected analysis: %lld rows, %lld categories, %lld subcategories, %lld types\n",
                      qint64(analysis.parsedRows.size()), qint64(analysis.newCategories.size()),
-                     qint64(analysis.newSubcategories.size()), qint64(keysOf(analysis.newTypes).size()));
+                     qint64(analysis.newSubcategories.size()), qint64(analysis.newTypeKeys().size()));
         std::abort();
     }
     ModelContext working(container);
     const auto imported = CSVService::importInventoryFromParsedRows(
-        analysis.parsedRows, working, analysis.newCategories, keysOf(analysis.newSubcategories),
-        keysOf(analysis.newTypes));
+        analysis.parsedRows, working, analysis.newCategories, analysis.newSubcategoryKeys(),
+        analysis.newTypeKeys());
     if (!imported || imported.value() != rows) {
         std::fprintf(stderr, "Import failed: %s\n",
                      qUtf8Printable(imported ? QString::number(imported.value()) : imported.error().message));

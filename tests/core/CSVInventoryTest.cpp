@@ -189,22 +189,6 @@ TEST_F(CSVInventory, AnEmptyImportStillCreatesTheApprovedAndCountsNothing)
 
 namespace {
 
-QSet<QString> approvalKeys(const QSet<CSVHierarchyAnalysis::NewSubcategory>& subcategories)
-{
-    QSet<QString> keys;
-    for (const auto& subcategory : subcategories)
-        keys.insert(subcategory.key());
-    return keys;
-}
-
-QSet<QString> approvalKeys(const QSet<CSVHierarchyAnalysis::NewType>& types)
-{
-    QSet<QString> keys;
-    for (const auto& type : types)
-        keys.insert(type.key());
-    return keys;
-}
-
 // The bytes as a file the user picked, read, analysed and imported into the
 // store with every new classification approved, as the inventory screen does.
 Result<int> importFile(TempStore& store, const QByteArray& bytes)
@@ -224,8 +208,8 @@ Result<int> importFile(TempStore& store, const QByteArray& bytes)
     ModelContext working(store.container());
     return CSVService::importInventoryFromParsedRows(analysis.value().parsedRows, working,
                                                      analysis.value().newCategories,
-                                                     approvalKeys(analysis.value().newSubcategories),
-                                                     approvalKeys(analysis.value().newTypes));
+                                                     analysis.value().newSubcategoryKeys(),
+                                                     analysis.value().newTypeKeys());
 }
 
 QStringList itemNames(ModelContext& context)

@@ -1,7 +1,8 @@
 #include "Views/Shared/BackgroundWork.h"
 
+#include "Views/Shared/WorkProgressDialog.h"
+
 #include <QEventLoop>
-#include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 
@@ -19,14 +20,7 @@ namespace BackgroundWork {
 
 void run(QWidget* window, const QString& label, const Work& work)
 {
-    QProgressDialog dialog(label, QString(), 0, kSteps, window);
-    dialog.setObjectName(QStringLiteral("backgroundWorkProgress"));
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumDuration(kDialogDelayMs);
-    dialog.setCancelButton(nullptr);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setValue(0);
+    WorkProgressDialog dialog(label, kSteps, window);
 
     // The worker only writes these; the dialog reads them on the main thread.
     std::atomic<qint64> done{0};

@@ -19,8 +19,6 @@ namespace BackgroundWork {
 using Report = std::function<void(qint64 done, qint64 total)>;
 using Work = std::function<void(const Report& report)>;
 
-constexpr int kDialogDelayMs = 500;
-
 void run(QWidget* window, const QString& label, const Work& work);
 
 // How a screen model that holds no window has its work run: the screen
