@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Größe wählen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Vordefinierte Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Dymo-Etiketten</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Andere Etiketten</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Vorlagendetails</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Breite (Zoll)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Höhe (Zoll)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Etikettenvorlage hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -919,6 +974,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>Kunden werden importiert…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 Aufträge</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Kunden löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Kunden bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Kunden hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>%1 Kunden löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>Möchten Sie %1 Kunden wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Möchten Sie „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Die CSV-Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>%1 Kunden importiert.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Kunden suchen...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Vorlage herunterladen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Kunden hinzufügen</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Auswahl exportieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Kunden löschen</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV-Import</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Aufträge</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -982,6 +1276,17 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2320,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Integriert</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>„%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Standards laden</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Keine Etikettenvorlagen eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Klicken Sie auf „Standards laden“, um die üblichen Dymo-Etikettengrößen hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2426,6 +2772,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Zuerst Google Sheets verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Alle Standards sind bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 Produktionsetikett(en) erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Standards laden</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Produktionsetiketten werden automatisch angewendet, wenn Seriennummern hinzugefügt werden. Verwenden Sie Platzhalter wie {{serial_number}} und {{product_name}} für veränderliche Inhalte.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Keine Produktionsetiketten eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Klicken Sie auf „%1“, um den Standardsatz zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Etikettendesign löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doppelt</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3412,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3102,6 +3520,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>Etiketten &amp; Druck</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Etikettenvorlagen</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Produktionsetiketten</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3914,14 @@
     <message>
         <source>Design saved</source>
         <translation>Design gesichert</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>Kunde gespeichert</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>Kunde angelegt</translation>
     </message>
 </context>
 <context>

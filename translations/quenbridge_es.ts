@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Seleccione un tamaño...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Tamaño de etiqueta predefinido</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Etiquetas Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Otras etiquetas</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Detalles de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Ancho (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Alto (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Añadir plantilla de etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -919,6 +974,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>Importando clientes…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 órdenes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Eliminar cliente</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Editar cliente</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Añadir cliente</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Información de contacto</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>Eliminar %1 clientes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>¿Seguro que quiere eliminar %1 clientes? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>¿Seguro que quiere eliminar «%1»? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>El archivo CSV está vacío.</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>Se importaron %1 clientes.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Error al importar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Buscar clientes...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Descargar plantilla</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Añadir cliente</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Exportar selección</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Eliminar cliente</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -982,6 +1276,17 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Añadir a favoritos</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2320,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrada</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Eliminar «%1»? Esta acción no se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Cargar predeterminados</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Añadir plantilla</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>No hay plantillas de etiqueta configuradas.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Haga clic en «Cargar predeterminados» para añadir los tamaños de etiqueta Dymo estándar.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Eliminar plantilla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2426,6 +2772,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Conecta primero Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que desea eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Ya existen todos los predeterminados</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 etiqueta(s) de producción creada(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Cargar predeterminados</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Las etiquetas de producción se aplican automáticamente al añadir números de serie. Use marcadores como {{serial_number}} y {{product_name}} para el contenido dinámico.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>No hay etiquetas de producción configuradas.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Haga clic en «%1» para crear el conjunto estándar.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Eliminar diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doble</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3412,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Cambiar nombre de la plantilla</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3102,6 +3520,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>Etiquetas e impresión</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Plantillas de etiqueta</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Etiquetas de producción</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3914,14 @@
     <message>
         <source>Design saved</source>
         <translation>Diseño guardado</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>Cliente guardado</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>Cliente creado</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Choisir une taille…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Taille d’étiquette prédéfinie</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Étiquettes Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Autres étiquettes</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Détails du modèle</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Largeur (pouces)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Hauteur (pouces)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Ajouter un gabarit d’étiquette</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -919,6 +974,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>Importation des clients…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 bons</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Supprimer le client</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Modifier le client</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Ajouter un client</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionnés</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>Supprimer %1 clients</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer %1 clients ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Le fichier CSV est vide.</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>%1 clients importés.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Échec de l’importation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Rechercher des clients...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Télécharger le modèle</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Ajouter un client</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Exporter la sélection</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Supprimer le client</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Bons</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -982,6 +1276,17 @@
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Ajouter aux favoris</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2320,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Supprimer « %1 » ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Ajouter un gabarit</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Aucun gabarit d’étiquette configuré.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Cliquez sur « Charger les valeurs par défaut » pour ajouter les tailles d’étiquettes Dymo standard.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le gabarit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2426,6 +2772,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Connectez d&apos;abord Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Toutes les valeurs par défaut existent déjà</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 étiquette(s) de production créée(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Les étiquettes de production sont appliquées automatiquement à l’ajout de numéros de série. Utilisez des variables comme {{serial_number}} et {{product_name}} pour le contenu dynamique.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Aucune étiquette de production configurée.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Cliquez sur « %1 » pour créer le jeu standard.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Supprimer le modèle d’étiquette</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Double</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3412,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Renommer le gabarit</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3102,6 +3520,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>Étiquettes et impression</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Gabarits d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Étiquettes de production</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3914,14 @@
     <message>
         <source>Design saved</source>
         <translation>Modèle enregistré</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>Client enregistré</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>Client créé</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>Seleziona un formato...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>Formato etichetta predefinito</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Etichette Dymo</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>Altre etichette</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Formato personalizzato</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>Dettagli del modello</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>Larghezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>Altezza (pollici)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>Aggiungi modello di etichetta</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -919,6 +974,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>Importazione clienti…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 ordini</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Elimina cliente</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>Modifica cliente</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Aggiungi cliente</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Informazioni di contatto</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>Elimina %1 clienti</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>Eliminare davvero %1 clienti? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>Eliminare davvero «%1»? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>Il file CSV è vuoto.</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>Importati %1 clienti.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>Cerca clienti...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importa CSV</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Scarica modello</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>Aggiungi cliente</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>Esporta selezione</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Cancella selezione</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>Elimina cliente</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Ordini</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>Vedi dettagli</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -982,6 +1276,17 @@
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2320,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Eliminare «%1»? L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Carica predefiniti</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Aggiungi modello</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>Nessun modello di etichetta configurato.</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>Fai clic su «Carica predefiniti» per aggiungere i formati di etichetta Dymo standard.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Elimina modello</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2426,6 +2772,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>Collega prima Google Sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>Tutti i predefiniti esistono già</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>%1 etichetta/e di produzione create</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Carica predefiniti</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>Le etichette di produzione vengono applicate automaticamente quando si aggiungono numeri di serie. Usa segnaposto come {{serial_number}} e {{product_name}} per i contenuti dinamici.</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>Nessuna etichetta di produzione configurata.</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>Fai clic su «%1» per creare il set standard.</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>Elimina design di etichetta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>Doppia</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3412,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Rinomina modello</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3102,6 +3520,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>Etichette e stampa</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Modelli di etichetta</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>Etichette di produzione</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3914,14 @@
     <message>
         <source>Design saved</source>
         <translation>Design salvato</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>Cliente salvato</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>Cliente creato</translation>
     </message>
 </context>
 <context>

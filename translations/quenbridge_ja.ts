@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>AddLabelTemplateSheet</name>
+    <message>
+        <source>Select a size...</source>
+        <translation>サイズを選択...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Label Size Preset</source>
+        <translation>ラベルサイズのプリセット</translation>
+    </message>
+    <message>
+        <source>Dymo Labels</source>
+        <translation>Dymo ラベル</translation>
+    </message>
+    <message>
+        <source>Other Labels</source>
+        <translation>その他のラベル</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>カスタムサイズ</translation>
+    </message>
+    <message>
+        <source>Template Details</source>
+        <translation>テンプレートの詳細</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Width (inches)</source>
+        <translation>幅（インチ）</translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation>高さ（インチ）</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Add Label Template</source>
+        <translation>ラベルテンプレートを追加</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -919,6 +974,245 @@
     </message>
 </context>
 <context>
+    <name>CustomerCSVActions</name>
+    <message>
+        <source>Importing customers…</source>
+        <translation>顧客をインポートしています…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailModel</name>
+    <message>
+        <source>%1 orders</source>
+        <translation>%1 件の作業指示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerDetailView</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>顧客を削除</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormModel</name>
+    <message>
+        <source>Edit Customer</source>
+        <translation>顧客を編集</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>顧客を追加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>連絡先情報</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListModel</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択</translation>
+    </message>
+    <message>
+        <source>Delete %1 Customers</source>
+        <translation>%1 件の顧客を削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 customers? This action cannot be undone.</source>
+        <translation>%1 件の顧客を削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation>「%1」を削除してもよろしいですか？この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>CSV file is empty.</source>
+        <translation>CSV ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Imported %1 customers.</source>
+        <translation>%1 件の顧客をインポートしました。</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>インポートに失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerListView</name>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Search customers...</source>
+        <translation>顧客を検索...</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV を書き出す</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV を読み込む</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>テンプレートをダウンロード</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>顧客を追加</translation>
+    </message>
+    <message>
+        <source>Export Selected</source>
+        <translation>選択項目を書き出す</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>顧客を削除</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV インポート</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>会社</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerTableView</name>
+    <message>
+        <source>View Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -982,6 +1276,17 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteStarButton</name>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>お気に入りに追加</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2320,47 @@
     </message>
 </context>
 <context>
+    <name>LabelTemplateRow</name>
+    <message>
+        <source>Built-in</source>
+        <translation>組み込み</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>「%1」を削除しますか？この操作は元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelTemplatesSettingsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>デフォルトを読み込む</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>テンプレートを追加</translation>
+    </message>
+    <message>
+        <source>No label templates configured.</source>
+        <translation>ラベルテンプレートが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load Defaults&quot; to add standard Dymo label sizes.</source>
+        <translation>「デフォルトを読み込む」をクリックすると標準の Dymo ラベルサイズが追加されます。</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>テンプレートを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>LinkToLocalSection</name>
     <message>
         <source>Link to Local Item</source>
@@ -2426,6 +2772,55 @@
     <message>
         <source>Connect Google Sheets first</source>
         <translation>先にGoogle Sheetsに接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsModel</name>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>All defaults already exist</source>
+        <translation>デフォルトはすべて作成済みです</translation>
+    </message>
+    <message>
+        <source>%1 production label(s) created</source>
+        <translation>製造ラベルを %1 件作成しました</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelDefaultsView</name>
+    <message>
+        <source>Load Defaults</source>
+        <translation>デフォルトを読み込む</translation>
+    </message>
+    <message>
+        <source>Production labels are automatically applied when serial numbers are added. Use placeholders like {{serial_number}} and {{product_name}} for dynamic content.</source>
+        <translation>製造ラベルはシリアル番号の追加時に自動で適用されます。可変の内容には {{serial_number}} や {{product_name}} などのプレースホルダーを使います。</translation>
+    </message>
+    <message>
+        <source>No production labels configured.</source>
+        <translation>製造ラベルが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Click &quot;%1&quot; to create the standard set.</source>
+        <translation>「%1」をクリックすると標準セットが作成されます。</translation>
+    </message>
+    <message>
+        <source>Delete Label Design</source>
+        <translation>ラベルデザインを削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionLabelRow</name>
+    <message>
+        <source>Dual</source>
+        <translation>デュアル</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3412,29 @@
     </message>
 </context>
 <context>
+    <name>RenameLabelTemplateSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>テンプレート名を変更</translation>
+    </message>
+</context>
+<context>
     <name>SKUFormat</name>
     <message>
         <source>Auto</source>
@@ -3102,6 +3520,14 @@
     <message>
         <source>Labels &amp; Printing</source>
         <translation>ラベルと印刷</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>ラベルテンプレート</translation>
+    </message>
+    <message>
+        <source>Production Labels</source>
+        <translation>製造ラベル</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3914,14 @@
     <message>
         <source>Design saved</source>
         <translation>デザインを保存しました</translation>
+    </message>
+    <message>
+        <source>Customer saved</source>
+        <translation>顧客を保存しました</translation>
+    </message>
+    <message>
+        <source>Customer created</source>
+        <translation>顧客を作成しました</translation>
     </message>
 </context>
 <context>

@@ -267,3 +267,17 @@ QString LocaleFormatter::integer(qint64 value) const
         return QString::number(value);
     return toQString(text);
 }
+
+QString LocaleFormatter::decimal(const Decimal& value) const
+{
+    const QByteArray digits = value.toString().toLatin1();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(defaultIcuLocale())
+                                        .precision(icu::number::Precision::unlimited())
+                                        .formatDecimal(icu::StringPiece(digits.constData(), int32_t(digits.size())),
+                                                       status)
+                                        .toString(status);
+    if (U_FAILURE(status))
+        return value.toString();
+    return toQString(text);
+}

@@ -65,6 +65,12 @@ public:
     // A whole number in the language's digits without grouping: "1250", "-3".
     QString integer(qint64 value) const;
 
+    // A decimal number as the language writes it, every digit kept and
+    // grouped: "1,234.5" in US English, "1.234,5" in German. The value is
+    // taken digit for digit, and LocaleDecimalReader reads the text back as
+    // the same value.
+    QString decimal(const Decimal& value) const;
+
 private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;
     const icu::DateFormat* abbreviatedDateFormat() const;

@@ -5,7 +5,6 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <array>
 
 // The bundle sits in a static library: its registration has to be called
 // explicitly, and from the global namespace.
@@ -17,7 +16,7 @@ static void registerSymbolResources()
 namespace {
 
 // Every symbol name in use, each drawn by "<name>.svg" of the bundle.
-constexpr std::array<QStringView, 101> kSymbols{
+constexpr QStringView kSymbols[]{
     // Sidebar destinations and its sync status bar
     u"chart.bar.fill", u"shippingbox.fill", u"wrench.and.screwdriver.fill", u"person.2.fill",
     u"list.clipboard.fill", u"barcode", u"chart.line.uptrend.xyaxis", u"clock.arrow.2.circlepath", u"gear",
@@ -57,6 +56,10 @@ constexpr std::array<QStringView, 101> kSymbols{
     // Label designs and the label designer
     u"star", u"star.fill", u"rectangle.dashed", u"square.and.pencil", u"info.circle", u"qrcode", u"textformat",
     u"line.diagonal", u"rectangle", u"text.alignleft", u"text.aligncenter", u"text.alignright",
+    // Customer detail
+    u"phone",
+    // Production labels
+    u"tag.fill",
     // Drawn for any name not above
     u"questionmark.square.dashed",
 };
@@ -78,7 +81,7 @@ QString resourcePath(const QString& name)
 
 bool SymbolImage::contains(const QString& name)
 {
-    return std::find(kSymbols.begin(), kSymbols.end(), QStringView(name)) != kSymbols.end();
+    return std::find(std::begin(kSymbols), std::end(kSymbols), QStringView(name)) != std::end(kSymbols);
 }
 
 QStringList SymbolImage::names()

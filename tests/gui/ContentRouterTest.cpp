@@ -1,6 +1,7 @@
 #include "TempStore.h"
 
 #include "Theme/AppTheme.h"
+#include "Views/Customers/CustomerListView.h"
 #include "Views/Inventory/InventoryListView.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/ContentRouter.h"
@@ -32,6 +33,8 @@ QString screenTitle(QWidget* screen)
         return inventory->windowTitle();
     if (auto* workOrders = qobject_cast<WorkOrderListView*>(screen))
         return workOrders->title();
+    if (auto* customers = qobject_cast<CustomerListView*>(screen))
+        return customers->title();
     if (auto* placeholder = qobject_cast<AreaPlaceholderView*>(screen))
         return placeholder->title();
     return {};

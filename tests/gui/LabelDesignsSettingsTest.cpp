@@ -13,6 +13,7 @@
 #include "Views/Settings/NewLabelDesignSheet.h"
 #include "Views/Settings/SettingsView.h"
 #include "Views/Shared/EmptyStateView.h"
+#include "Views/Shared/FavoriteStarButton.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/LabelSizeOutline.h"
 

@@ -83,12 +83,12 @@ TEST_F(LanguageTest, AnAreaIsTitledAsItsSidebarRowWhileItsNoteIsTranslated)
     AppLanguages::setting().setValue(QStringLiteral("fr"));
     translations.install();
     TempStore store;
-    std::unique_ptr<QWidget> screen(AreaScreens::customers(store.context()));
+    std::unique_ptr<QWidget> screen(AreaScreens::billOfMaterials(store.context()));
     auto* area = qobject_cast<AreaPlaceholderView*>(screen.get());
     ASSERT_TRUE(area);
-    EXPECT_EQ(area->title(), SidebarDestinations::rawValue(SidebarDestination::Customers));
-    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Customers");
-    EXPECT_TRUE(area->findChild<QLabel*>(QStringLiteral("emptyStateMessage"))->text().startsWith(u"Les personnes"));
+    EXPECT_EQ(area->title(), SidebarDestinations::rawValue(SidebarDestination::Bom));
+    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Bill of Materials");
+    EXPECT_TRUE(area->findChild<QLabel*>(QStringLiteral("emptyStateMessage"))->text().startsWith(u"Les composants"));
 }
 
 TEST_F(LanguageTest, EveryLanguageHasItsTranslation)

@@ -1,5 +1,6 @@
 #include "Views/Navigation/AreaScreens.h"
 
+#include "Views/Customers/CustomerListView.h"
 #include "Views/Inventory/InventoryListView.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/SidebarDestination.h"
@@ -40,10 +41,7 @@ QWidget* workOrders(ModelContext& context)
 
 QWidget* customers(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Customers,
-                       QT_TRANSLATE_NOOP("AreaScreens", "The people you work for, with their contact details, "
-                                                        "work orders, units and orders."),
-                       context);
+    return new CustomerListView(context);
 }
 
 QWidget* billOfMaterials(ModelContext& context)

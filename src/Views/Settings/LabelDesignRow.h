@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
+class FavoriteStarButton;
 class IconActionButton;
 class QBLabelDesign;
 class QLabel;
-class QToolButton;
 
 // One design in the label designs list: its favourite star, name with the
 // "Production" tag, element count and label size, and the edit, duplicate
@@ -16,7 +16,7 @@ class LabelDesignRow : public QWidget {
 public:
     explicit LabelDesignRow(const QBLabelDesign& design, QWidget* parent = nullptr);
 
-    QToolButton* favoriteButton() const { return m_favorite; }
+    FavoriteStarButton* favoriteButton() const { return m_favorite; }
     QLabel* nameLabel() const { return m_name; }
     // Null unless the design is a production label.
     QLabel* productionTag() const { return m_production; }
@@ -28,7 +28,7 @@ public:
     IconActionButton* deleteButton() const { return m_delete; }
 
 private:
-    QToolButton* m_favorite;
+    FavoriteStarButton* m_favorite;
     QLabel* m_name;
     QLabel* m_production = nullptr;
     QLabel* m_count;

@@ -4,6 +4,7 @@
 #include "Views/Shared/FileDialogs.h"
 #include "Views/Shared/ToastManager.h"
 
+#include <QFrame>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,7 +17,6 @@ class QBLabelDesign;
 class QCheckBox;
 class QComboBox;
 class QDialog;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QStackedWidget;

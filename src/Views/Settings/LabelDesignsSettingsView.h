@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Settings/SettingsListFrame.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QList>
@@ -13,8 +14,6 @@ class ModelContext;
 class QDialog;
 class QMessageBox;
 class QPushButton;
-class QStackedWidget;
-class QVBoxLayout;
 
 // The shop's label designs: "New Design" at the top right, then one row per
 // design (favourites first) or the empty state. New Design opens a sheet for
@@ -41,9 +40,8 @@ private:
 
     LabelDesignsSettingsModel* m_model;
     QPushButton* m_newDesign;
-    QStackedWidget* m_pages;
     EmptyStateView* m_empty;
-    QVBoxLayout* m_rows;
+    SettingsListFrame m_frame;
     QList<LabelDesignRow*> m_rowWidgets;
     QPointer<QDialog> m_newDesignSheet;
     QPointer<QDialog> m_designerSheet;

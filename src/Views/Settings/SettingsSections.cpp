@@ -3,6 +3,8 @@
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/LabelDesignsSettingsView.h"
+#include "Views/Settings/LabelTemplatesSettingsView.h"
+#include "Views/Settings/ProductionLabelDefaultsView.h"
 #include "Views/Settings/ProgressTagsSettingsView.h"
 #include "Views/Settings/TaxonomySettingsView.h"
 #include "Views/Settings/WOTemplatesSettingsView.h"
@@ -40,6 +42,14 @@ const QList<SettingsSection>& all()
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),
          [](const SettingsEnvironment& environment) { return new LabelDesignsSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("labelTemplates"), QT_TRANSLATE_NOOP("SettingsSections", "Label Templates"),
+         QStringLiteral("rectangle"),
+         [](const SettingsEnvironment& environment) { return new LabelTemplatesSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("productionLabels"), QT_TRANSLATE_NOOP("SettingsSections", "Production Labels"),
+         QStringLiteral("barcode"),
+         [](const SettingsEnvironment& environment) { return new ProductionLabelDefaultsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
     };
     return sections;
