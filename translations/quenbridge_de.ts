@@ -108,10 +108,6 @@
         <translation>Die Werkstatt auf einen Blick: Bestand, Arbeitsaufträge und Produktion in Zahlen, mit einer Suche über alle Datensätze.</translation>
     </message>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>Die Bauteile jedes Produkts, das Sie herstellen, mit seinen geschätzten Kosten.</translation>
     </message>
@@ -770,10 +766,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>Datei wird gelesen…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -2029,14 +2021,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Aus Favoriten entfernen</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Zu Favoriten hinzufügen</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>Produktion</translation>
@@ -4534,10 +4518,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Import fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

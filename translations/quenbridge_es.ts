@@ -108,10 +108,6 @@
         <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
     </message>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
     </message>
@@ -770,10 +766,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>Leyendo el archivo…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>
@@ -2029,14 +2021,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Quitar de favoritos</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Añadir a favoritos</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>Producción</translation>
@@ -4534,10 +4518,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>La importación falló: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>

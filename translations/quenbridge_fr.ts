@@ -108,10 +108,6 @@
         <translation>L’atelier en un coup d’œil : stock, bons de travail et production en chiffres, avec une recherche dans tous les enregistrements.</translation>
     </message>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>Les composants de chaque produit que vous fabriquez, avec son coût estimé.</translation>
     </message>
@@ -770,10 +766,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>Lecture du fichier…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>
@@ -2029,14 +2021,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Retirer des favoris</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Ajouter aux favoris</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>Production</translation>
@@ -4534,10 +4518,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Échec de l’importation : %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>

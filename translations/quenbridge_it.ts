@@ -108,10 +108,6 @@
         <translation>Il laboratorio a colpo d’occhio: scorte, ordini di lavoro e produzione in cifre, con un’unica ricerca su tutti i record.</translation>
     </message>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>I componenti di ogni prodotto che realizzi, con il suo costo stimato.</translation>
     </message>
@@ -770,10 +766,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>Lettura del file…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>
@@ -2029,14 +2021,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>Rimuovi dai preferiti</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>Aggiungi ai preferiti</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>Produzione</translation>
@@ -4534,10 +4518,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Importazione non riuscita: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@
         <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
     </message>
     <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
-    </message>
-    <message>
         <source>The components that make up each product you build, with its estimated cost.</source>
         <translation>製造する各製品を構成する部品と、その見積原価。</translation>
     </message>
@@ -770,10 +766,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>ファイルを読み込んでいます…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2029,14 +2021,6 @@
 </context>
 <context>
     <name>LabelDesignRow</name>
-    <message>
-        <source>Remove from Favorites</source>
-        <translation>お気に入りから削除</translation>
-    </message>
-    <message>
-        <source>Add to Favorites</source>
-        <translation>お気に入りに追加</translation>
-    </message>
     <message>
         <source>Production</source>
         <translation>製造</translation>
@@ -4534,10 +4518,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>読み込みに失敗しました: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
