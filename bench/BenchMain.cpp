@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     WebEngineSetup::prepareBeforeApplication();
     QApplication app(argc, argv);
+    const WebEngineSetup::PageRelease webPages;
 
     // "--write-store=<path>": writes the benchmarks' shop as a store to try
     // the application on, and runs nothing else.

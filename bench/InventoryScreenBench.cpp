@@ -2,6 +2,7 @@
 #include "ShopFixture.h"
 
 #include "Platform/Store/ModelContainer.h"
+#include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
 #include "Views/Inventory/InventoryListModel.h"
 #include "Views/Inventory/InventoryListView.h"
@@ -122,6 +123,27 @@ void BM_InventoryShowAll(benchmark::State& state)
     paging(state, true);
 }
 
+// A change of kind marks the split into tabs stale; the next tab change
+// splits every live item afresh, lists the tab and redraws its first page.
+void BM_InventoryTabAfterKindChange(benchmark::State& state)
+{
+    auto container = BenchStores::openStore(ShopFixture::path());
+    auto screen = showScreen(container->mainContext());
+    QBInventoryItem* item = screen->model().cachedFilteredItems().first();
+    bool component = item->isComponent();
+    for (auto _ : state) {
+        state.PauseTiming();
+        component = !component;
+        item->setIsComponent(component);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        screen->tabButton(int(component ? InventoryTab::Components : InventoryTab::Products))->click();
+        QApplication::processEvents();
+    }
+    state.counters["listed"] = double(screen->model().cachedFilteredItems().size());
+    container->mainContext().rollback();
+}
+
 }
 
 BENCHMARK(BM_InventoryScreenFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -130,3 +152,4 @@ BENCHMARK(BM_InventoryKeystrokeSelective)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_InventoryKeystrokeE)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_InventoryLoadMore)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InventoryShowAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InventoryTabAfterKindChange)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The branded work-order sheet to a one-page PDF through the web engine,
+// The branded work-order sheet (one Letter page) to a PDF through the web engine,
 // the page's 0.3 s settling wait included; the target is under a second
 // once the engine is warm (the first conversion starts Chromium).
 void BM_WorkOrderPdf(benchmark::State& state)

@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Druckserver hinzufügen</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Werkstatt-Pi</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / IP-Adresse</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 oder labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verbindung wird getestet</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Verbindung erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Keine Verbindung zum Server möglich.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +822,10 @@
         <source>Reading the file…</source>
         <translation>Datei wird gelesen…</translation>
     </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1268,6 +1327,134 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Die .dymo-Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Kein druckbarer Bereich in der .dymo-Datei gefunden</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Die Datei ist größer als 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Dymo-Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Das ursprüngliche Design war für %1. Elemente müssen eventuell neu positioniert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Designname</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>z. B. Tarsel-Innenetikett</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Vorlagen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Vorlagen durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Importübersicht</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>.dymo-Etikett importieren</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Etikettengröße wählen …</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Quelletikett</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Erkanntes Modell</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 eingebettet</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 Elemente: %2</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2375,22 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>.dymo importieren</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>DYMO-Etikettendatei zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>DYMO-Etikettendateien</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>XML-Dateien</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2304,6 +2507,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Keine Vorlage</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2393,6 +2603,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Beim Speichern übernimmt dieser %1-Artikel Menge, Stückkosten und Verkaufspreis des lokalen Artikels.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etikett zur Warteschlange hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Zur Warteschlange hinzufügen</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Etikettendesign</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Keine Produktionsetiketten-Designs gefunden. Legen Sie eines unter Einstellungen → Etikettendesigns an.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Etikettenwerte</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Herst.-Datum aufnehmen</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Herst.-Datum</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Manuelles Etikett</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Design auswählen...</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2799,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Der Bericht konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Die Etiketten konnten nicht geöffnet werden: keine Anwendung für HTML-Dateien. Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Die Etiketten konnten nicht gespeichert werden: %1. Etiketten in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Die Etiketten konnten nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>%1 Etiketten werden gedruckt</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Gedruckte Einträge entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Alle drucken</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Etiketten</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2541,6 +2866,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Druckwarteschlange</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Manuelles Etikett</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Keine Etiketten in der Warteschlange</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Fügen Sie Seriennummern hinzu, um Etiketten automatisch zu erzeugen, oder fügen Sie ein manuelles Etikett hinzu.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Gedruckte entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Seriennummer: %1</translation>
     </message>
 </context>
 <context>
@@ -2567,10 +2919,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Prüfung der Etikettengröße aktiviert</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Testseite drucken</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Testseite wird gesendet</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Test gesendet!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Test fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 Drucker</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 Drucker</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>„%1“ entfernen? Sie können ihn später erneut hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Verbinden Sie sich mit einem Raspberry-Pi-Druckserver in Ihrem Netzwerk, um Thermoetiketten zu drucken. Der Server übernimmt die Formatumwandlung für Dymo-, Zebra-, Brother- und ESC/POS-Drucker.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Netzwerksuche</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Keine Druckserver im Netzwerk gefunden. Fügen Sie einen manuell hinzu oder prüfen Sie, ob der Server läuft.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Server hinzufügen</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Keine Druckserver eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Druckserver (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Druckserver entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>der temporäre Ordner ist nicht verwendbar</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Systemdrucker</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Druckserver</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Drucker aktualisieren</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Noch keine Etikettenvorlagen angelegt.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Legen Sie im Bereich Etiketten Vorlagen an, um ihnen Drucker zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Schließen Sie einen Drucker an oder fügen Sie einen Druckserver hinzu, um Vorlagen zuzuweisen.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Weisen Sie jede Etikettenvorlage einem Systemdrucker zu. Etiketten in der Druckwarteschlange werden nach Drucker gruppiert.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Keine Systemdrucker gefunden. Schließen Sie einen Drucker an und klicken Sie auf Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Vorlagenzuweisungen</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Gefundene Drucker (%1)</translation>
     </message>
 </context>
 <context>
@@ -3513,6 +4015,14 @@
         <source>Production Labels</source>
         <translation>Produktionsetiketten</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Druckserver</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3523,6 +4033,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Wählen Sie einen Bereich aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Wareneinsatz-Bericht</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Sync-Protokoll</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -3906,6 +4455,18 @@
     <message>
         <source>Customer created</source>
         <translation>Kunde angelegt</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Statusaktualisierung per E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-Mail in der Mail-App geöffnet</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Druckerliste aktualisiert</translation>
     </message>
 </context>
 <context>
@@ -4518,6 +5079,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

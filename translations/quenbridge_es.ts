@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Añadir servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi del taller</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / dirección IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 o labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Probando la conexión</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>¡Conexión correcta!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +822,10 @@
         <source>Reading the file…</source>
         <translation>Leyendo el archivo…</translation>
     </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1268,6 +1327,134 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>No se pudo leer el archivo .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>No se encontró un área imprimible en el archivo .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>El archivo ocupa más de 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Error al importar Dymo: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>El diseño original era para %1. Puede que haya que recolocar los elementos.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nombre del diseño</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>p. ej. Etiqueta interior Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de etiqueta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Buscar plantillas</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Buscar plantillas...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Resumen de la importación</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importar etiqueta .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleccione un tamaño de etiqueta...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Etiqueta de origen</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modelo detectado</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 incrustadas</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>código de barras</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>código qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rectángulo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 elementos: %2</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2375,22 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importar .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Seleccione un archivo de etiqueta DYMO para importar</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>Archivos de etiqueta DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Archivos XML</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2304,6 +2507,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Sin plantilla</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2393,6 +2603,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Al guardar, este artículo de %1 tomará la cantidad, el coste unitario y el precio de venta del artículo local.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etiqueta añadida a la cola</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Añadir a la cola</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Diseño de etiqueta</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>No se encontraron diseños de etiquetas de producción. Crea uno en Ajustes → Diseños de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valores de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Incluir fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Fecha de fab.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etiqueta manual</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Selecciona un diseño...</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2799,59 @@
         <source>Could not save the report: %1.</source>
         <translation>No se pudo guardar el informe: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>No se pudieron abrir las etiquetas: no hay ninguna aplicación para archivos HTML. Guardadas como %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>No se pudieron guardar las etiquetas: %1. Etiquetas copiadas al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>No se pudieron guardar las etiquetas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Imprimiendo %1 etiquetas</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Entradas impresas eliminadas</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Imprimir todo</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etiquetas</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2541,6 +2866,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La cola de impresión no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Cola de impresión</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etiqueta manual</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>No hay etiquetas en la cola</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Añade números de serie para generar etiquetas automáticamente o añade una etiqueta manual.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Borrar impresas (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Serie: %1</translation>
     </message>
 </context>
 <context>
@@ -2567,10 +2919,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Comprobación del tamaño de etiqueta activada</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Imprimir página de prueba</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Enviando la página de prueba</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>¡Prueba enviada!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>La prueba falló</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 impresora</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 impresoras</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>¿Quitar «%1»? Puede volver a añadirlo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Conéctese a un servidor de impresión Raspberry Pi de su red para imprimir etiquetas térmicas. El servidor se encarga de convertir el formato para impresoras Dymo, Zebra, Brother y ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Detección en la red</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>No se encontraron servidores de impresión en la red. Añada uno manualmente o compruebe que el servidor esté en marcha.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Añadir servidor</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>No hay servidores de impresión configurados.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Impresoras</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadido</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Servidores de impresión (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Quitar servidor de impresión</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>no se puede usar la carpeta temporal</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Impresoras del sistema</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Servidores de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Actualizar impresoras</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Aún no se han creado plantillas de etiqueta.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Cree plantillas de etiqueta en la sección Etiquetas para asignarles impresoras.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Conecte una impresora o añada un servidor de impresión para asignar plantillas.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Asigne cada plantilla de etiqueta a una impresora del sistema. Cuando las etiquetas se pongan en cola para imprimir, se agruparán por impresora.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>No se detectaron impresoras del sistema. Conecte una impresora y pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Asignación de plantillas</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Impresoras detectadas (%1)</translation>
     </message>
 </context>
 <context>
@@ -3513,6 +4015,14 @@
         <source>Production Labels</source>
         <translation>Etiquetas de producción</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>Impresoras</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Servidores de impresión</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3523,6 +4033,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Elija una sección de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Listas de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de costo de ventas</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro de sincronización</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -3906,6 +4455,18 @@
     <message>
         <source>Customer created</source>
         <translation>Cliente creado</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Actualización de estado enviada por correo</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Correo abierto en la aplicación de correo</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Lista de impresoras actualizada</translation>
     </message>
 </context>
 <context>
@@ -4518,6 +5079,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>La importación falló: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Ajouter un serveur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nom d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi de l’atelier</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Hôte / adresse IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 ou labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Test de la connexion</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Connexion réussie !</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +822,10 @@
         <source>Reading the file…</source>
         <translation>Lecture du fichier…</translation>
     </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1268,6 +1327,134 @@
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Impossible de lire le fichier .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Aucune zone imprimable trouvée dans le fichier .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Le fichier dépasse 16 Mo.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Échec de l’import Dymo : %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Le modèle d’origine était prévu pour %1. Les éléments devront peut-être être repositionnés.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>ex. Étiquette intérieure Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille d’étiquette</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Rechercher des modèles</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Rechercher des modèles...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Résumé de l’import</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importer une étiquette .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Choisir une taille d’étiquette…</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Étiquette source</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modèle détecté</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 intégrées</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>code-barres</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>code qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 éléments : %2</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2375,22 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importer .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Choisissez un fichier d’étiquette DYMO à importer</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>Fichiers d’étiquette DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Fichiers XML</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2304,6 +2507,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Aucun modèle</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2393,6 +2603,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>À l’enregistrement, cet article %1 prendra la quantité, le coût unitaire et le prix de vente de l’article local.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Étiquette ajoutée à la file</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Ajouter à la file</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Modèle d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Aucun modèle d&apos;étiquette de production trouvé. Créez-en un dans Réglages → Modèles d’étiquettes.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valeurs de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Inclure la date de fab.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Date de fab.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Étiquette manuelle</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Choisir un modèle...</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2799,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Impossible d’enregistrer le rapport : %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Impossible d&apos;ouvrir les étiquettes : aucune application pour les fichiers HTML. Enregistrées sous %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Impossible d&apos;enregistrer les étiquettes : %1. Étiquettes copiées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Impossible d&apos;enregistrer les étiquettes : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Impression de %1 étiquettes</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Entrées imprimées effacées</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2541,6 +2866,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>File d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Étiquette manuelle</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Aucune étiquette dans la file</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Ajoutez des numéros de série pour générer automatiquement des étiquettes, ou ajoutez une étiquette manuelle.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Effacer les imprimées (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Série : %1</translation>
     </message>
 </context>
 <context>
@@ -2567,10 +2919,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Contrôle de la taille des étiquettes activé</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Imprimer une page de test</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Envoi de la page de test</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Test envoyé !</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Échec du test</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 imprimante</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 imprimantes</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>Retirer « %1 » ? Vous pourrez l’ajouter de nouveau plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Connectez-vous à un serveur d&apos;impression Raspberry Pi de votre réseau pour imprimer des étiquettes thermiques. Le serveur se charge de la conversion de format pour les imprimantes Dymo, Zebra, Brother et ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Découverte réseau</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Aucun serveur d&apos;impression trouvé sur le réseau. Ajoutez-en un manuellement ou vérifiez que le serveur fonctionne.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Ajouter un serveur</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Aucun serveur d&apos;impression configuré.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Imprimantes</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Serveurs d&apos;impression (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Retirer le serveur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>le dossier temporaire est inutilisable</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non attribuée</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Imprimantes du système</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Serveurs d&apos;impression</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Actualiser les imprimantes</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Aucun modèle d&apos;étiquette créé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Créez des modèles d&apos;étiquette dans la section Étiquettes pour leur attribuer des imprimantes.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Connectez une imprimante ou ajoutez un serveur d&apos;impression pour attribuer des modèles.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Attribuez chaque modèle d&apos;étiquette à une imprimante du système. Les étiquettes mises en file d&apos;attente d&apos;impression seront regroupées par imprimante.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Aucune imprimante du système détectée. Connectez une imprimante et cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Attribution des modèles</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Imprimantes détectées (%1)</translation>
     </message>
 </context>
 <context>
@@ -3513,6 +4015,14 @@
         <source>Production Labels</source>
         <translation>Étiquettes de production</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>Imprimantes</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Serveurs d&apos;impression</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3523,6 +4033,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Choisissez une section dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Rapport du coût des ventes</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Journal de synchronisation</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
@@ -3906,6 +4455,18 @@
     <message>
         <source>Customer created</source>
         <translation>Client créé</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Mise à jour du statut envoyée par e-mail</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>E-mail ouvert dans l’application de messagerie</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Liste des imprimantes actualisée</translation>
     </message>
 </context>
 <context>
@@ -4518,6 +5079,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>Aggiungi server di stampa</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nome visualizzato</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>Pi del laboratorio</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>Host / indirizzo IP</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 o labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verifica della connessione</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>Connessione riuscita!</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +822,10 @@
         <source>Reading the file…</source>
         <translation>Lettura del file…</translation>
     </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1268,6 +1327,134 @@
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>Impossibile leggere il file .dymo</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>Nessuna area stampabile trovata nel file .dymo</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>Il file supera i 16 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Importazione Dymo non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>Il design originale era per %1. Potrebbe essere necessario riposizionare gli elementi.</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>Nome del design</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>es. Etichetta interna Tarsel</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Formato etichetta</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Cerca modelli</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>Cerca modelli...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>Riepilogo importazione</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>Importa etichetta .dymo</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>Seleziona un formato etichetta...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Etichetta di origine</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>Modello rilevato</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 incorporate</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>codice a barre</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>codice qr</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>immagine</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>linea</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rettangolo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 elementi: %2</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2375,22 @@
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>Importa .dymo</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>Seleziona un file di etichetta DYMO da importare</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>File di etichette DYMO</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>File XML</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2304,6 +2507,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>Nessun modello</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2393,6 +2603,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>Al salvataggio, questo articolo %1 riceverà quantità, costo unitario e prezzo di vendita dell’articolo locale.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>Etichetta aggiunta alla coda</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>Aggiungi alla coda</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>Design etichetta</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>Nessun design di etichetta di produzione trovato. Creane uno in Impostazioni → Design di etichette.</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>Valori etichetta</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>Nome prodotto</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>Includi data prod.</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>Data prod.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etichetta manuale</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>Seleziona un design...</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2799,59 @@
         <source>Could not save the report: %1.</source>
         <translation>Impossibile salvare il report: %1.</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>Impossibile aprire le etichette: nessuna applicazione per i file HTML. Salvate come %1.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>Impossibile salvare le etichette: %1. Etichette copiate negli appunti.</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>Impossibile salvare le etichette: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>Stampa di %1 etichette</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>Voci stampate cancellate</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>Stampa tutto</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 etichette</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Stampato</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2541,6 +2866,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>La coda di stampa non è disponibile in questa versione.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>Coda di stampa</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>Etichetta manuale</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>Nessuna etichetta in coda</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>Aggiungi numeri di serie per generare automaticamente le etichette, oppure aggiungi un&apos;etichetta manuale.</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>Cancella stampate (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>Seriale: %1</translation>
     </message>
 </context>
 <context>
@@ -2567,10 +2919,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>Verifica del formato etichetta attiva</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>Stampa pagina di prova</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>Invio della pagina di prova</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>Prova inviata!</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>Prova non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1 stampante</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1 stampanti</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>Rimuovere «%1»? Potrai aggiungerlo di nuovo in seguito.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>Collegati a un server di stampa Raspberry Pi della tua rete per stampare etichette termiche. Il server converte il formato per stampanti Dymo, Zebra, Brother ed ESC/POS.</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>Rilevamento in rete</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>Nessun server di stampa trovato in rete. Aggiungine uno manualmente o verifica che il server sia in funzione.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>Aggiungi server</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>Nessun server di stampa configurato.</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Stampanti</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>Server di stampa (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>Rimuovi server di stampa</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>la cartella temporanea non è utilizzabile</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>Non assegnata</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>Stampanti di sistema</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Server di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>Aggiorna stampanti</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>Nessun modello di etichetta ancora creato.</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>Crea modelli di etichetta nella sezione Etichette per assegnare le stampanti.</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>Collega una stampante o aggiungi un server di stampa per assegnare i modelli.</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>Assegna ogni modello di etichetta a una stampante di sistema. Le etichette in coda di stampa saranno raggruppate per stampante.</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>Nessuna stampante di sistema rilevata. Collega una stampante e fai clic su Aggiorna.</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>Assegnazione dei modelli</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>Stampanti rilevate (%1)</translation>
     </message>
 </context>
 <context>
@@ -3513,6 +4015,14 @@
         <source>Production Labels</source>
         <translation>Etichette di produzione</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>Stampanti</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>Server di stampa</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3523,6 +4033,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>Scegli una sezione dall’elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Pannello</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Report costo del venduto</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>Registro sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -3906,6 +4455,18 @@
     <message>
         <source>Customer created</source>
         <translation>Cliente creato</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>Aggiornamento di stato inviato via email</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>Email aperta nell’app di posta</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>Elenco stampanti aggiornato</translation>
     </message>
 </context>
 <context>
@@ -4518,6 +5079,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,57 @@
     </message>
 </context>
 <context>
+    <name>AddPrintServerSheet</name>
+    <message>
+        <source>Add Print Server</source>
+        <translation>プリントサーバーを追加</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>表示名</translation>
+    </message>
+    <message>
+        <source>Workshop Pi</source>
+        <translation>作業場のPi</translation>
+    </message>
+    <message>
+        <source>Host / IP Address</source>
+        <translation>ホスト / IPアドレス</translation>
+    </message>
+    <message>
+        <source>192.168.1.50 or labelpi.local</source>
+        <translation>192.168.1.50 または labelpi.local</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>接続をテスト</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>接続をテスト中</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Connection successful!</source>
+        <translation>接続に成功しました！</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -118,6 +169,10 @@
     <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
+    </message>
+    <message>
+        <source>The people you work for, with their contact details, work orders, units and orders.</source>
+        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
     </message>
 </context>
 <context>
@@ -767,6 +822,10 @@
         <source>Reading the file…</source>
         <translation>ファイルを読み込んでいます…</translation>
     </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1268,6 +1327,134 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportError</name>
+    <message>
+        <source>Could not parse .dymo file</source>
+        <translation>.dymo ファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>No printable area found in .dymo file</source>
+        <translation>.dymo ファイルに印刷可能領域が見つかりません</translation>
+    </message>
+    <message>
+        <source>The file is larger than 16 MB.</source>
+        <translation>ファイルが 16 MB を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportModel</name>
+    <message>
+        <source>Dymo import failed: %1</source>
+        <translation>Dymo のインポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Original design was for %1. Elements may need repositioning.</source>
+        <translation>元のデザインは %1 用です。要素の位置の調整が必要な場合があります。</translation>
+    </message>
+</context>
+<context>
+    <name>DymoImportSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Design Name</source>
+        <translation>デザイン名</translation>
+    </message>
+    <message>
+        <source>e.g. Tarsel Inside Label</source>
+        <translation>例: Tarsel 内側ラベル</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>ラベルサイズ</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>テンプレートを検索</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>テンプレートを検索...</translation>
+    </message>
+    <message>
+        <source>Import Summary</source>
+        <translation>インポートの概要</translation>
+    </message>
+    <message>
+        <source>Import .dymo Label</source>
+        <translation>.dymo ラベルをインポート</translation>
+    </message>
+    <message>
+        <source>Select a label size...</source>
+        <translation>ラベルサイズを選択...</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>元のラベル</translation>
+    </message>
+    <message>
+        <source>Detected model</source>
+        <translation>検出されたモデル</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>要素</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>%1 embedded</source>
+        <translation>%1 件埋め込み</translation>
+    </message>
+</context>
+<context>
+    <name>DymoParseResult</name>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>qr code</source>
+        <translation>QR コード</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 elements: %2</source>
+        <translation>%1 個の要素: %2</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2375,22 @@
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Import .dymo</source>
+        <translation>.dymo をインポート</translation>
+    </message>
+    <message>
+        <source>Select a DYMO label file to import</source>
+        <translation>インポートする DYMO ラベルファイルを選択</translation>
+    </message>
+    <message>
+        <source>DYMO label files</source>
+        <translation>DYMO ラベルファイル</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>XML ファイル</translation>
+    </message>
 </context>
 <context>
     <name>LabelElementType</name>
@@ -2304,6 +2507,13 @@
     </message>
 </context>
 <context>
+    <name>LabelPreviewView</name>
+    <message>
+        <source>No template</source>
+        <translation>テンプレートなし</translation>
+    </message>
+</context>
+<context>
     <name>LabelTemplateRow</name>
     <message>
         <source>Built-in</source>
@@ -2393,6 +2603,68 @@
     <message>
         <source>On save, this %1 item will get the local item&apos;s quantity, unit cost, and sale price.</source>
         <translation>保存すると、この %1 品目はローカル品目の数量・単価・販売価格を受け取ります。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryModel</name>
+    <message>
+        <source>Label added to queue</source>
+        <translation>ラベルをキューに追加しました</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLabelEntryView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add to Queue</source>
+        <translation>キューに追加</translation>
+    </message>
+    <message>
+        <source>Label Design</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>No production label designs found. Create one in Settings → Label Designs.</source>
+        <translation>製造ラベルのデザインがありません。設定 → ラベルデザインで作成してください。</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Label Values</source>
+        <translation>ラベルの値</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Include Mfg Date</source>
+        <translation>製造日を含める</translation>
+    </message>
+    <message>
+        <source>Mfg Date</source>
+        <translation>製造日</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>Select a design...</source>
+        <translation>デザインを選択...</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2799,59 @@
         <source>Could not save the report: %1.</source>
         <translation>レポートを保存できませんでした: %1。</translation>
     </message>
+    <message>
+        <source>Could not open the labels: no application for HTML files. Saved as %1.</source>
+        <translation>ラベルを開けませんでした: HTML ファイルを開くアプリケーションがありません。%1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1. Labels copied to the clipboard.</source>
+        <translation>ラベルを保存できませんでした: %1。ラベルをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Could not save the labels: %1.</source>
+        <translation>ラベルを保存できませんでした: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueModel</name>
+    <message>
+        <source>Printing %1 labels</source>
+        <translation>%1 枚のラベルを印刷中</translation>
+    </message>
+    <message>
+        <source>Cleared printed entries</source>
+        <translation>印刷済みの項目を消去しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRowDelegate</name>
+    <message>
+        <source>Print All</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 枚のラベル</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>印刷済み</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueRows</name>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
 </context>
 <context>
     <name>PrintQueueSheet</name>
@@ -2541,6 +2866,33 @@
     <message>
         <source>The print queue is not available in this version.</source>
         <translation>このバージョンでは印刷キューを利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueueView</name>
+    <message>
+        <source>Print Queue</source>
+        <translation>印刷キュー</translation>
+    </message>
+    <message>
+        <source>Manual Label</source>
+        <translation>手動ラベル</translation>
+    </message>
+    <message>
+        <source>No labels in queue</source>
+        <translation>キューにラベルはありません</translation>
+    </message>
+    <message>
+        <source>Add serial numbers to automatically generate labels, or add a manual label.</source>
+        <translation>シリアル番号を追加するとラベルが自動で作成されます。手動ラベルを追加することもできます。</translation>
+    </message>
+    <message>
+        <source>Clear Printed (%1)</source>
+        <translation>印刷済みを消去 (%1)</translation>
+    </message>
+    <message>
+        <source>Serial: %1</source>
+        <translation>シリアル: %1</translation>
     </message>
 </context>
 <context>
@@ -2567,10 +2919,160 @@
     </message>
 </context>
 <context>
+    <name>PrintServerPrinterRow</name>
+    <message>
+        <source>Label size validation enabled</source>
+        <translation>ラベルサイズの検証が有効</translation>
+    </message>
+    <message>
+        <source>Print test page</source>
+        <translation>テストページを印刷</translation>
+    </message>
+    <message>
+        <source>Sending test page</source>
+        <translation>テストページを送信中</translation>
+    </message>
+    <message>
+        <source>Test sent!</source>
+        <translation>テストを送信しました！</translation>
+    </message>
+    <message>
+        <source>Test failed</source>
+        <translation>テストに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsModel</name>
+    <message>
+        <source>%1 printer</source>
+        <translation>%1台のプリンター</translation>
+    </message>
+    <message>
+        <source>%1 printers</source>
+        <translation>%1台のプリンター</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot;? You can re-add it later.</source>
+        <translation>「%1」を削除しますか？後でもう一度追加できます。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerSettingsView</name>
+    <message>
+        <source>Connect to a Raspberry Pi print server on your network for thermal label printing. The server handles format conversion for Dymo, Zebra, Brother, and ESC/POS printers.</source>
+        <translation>サーマルラベル印刷のために、ネットワーク上の Raspberry Pi プリントサーバーに接続します。サーバーが Dymo、Zebra、Brother、ESC/POS プリンター向けの形式変換を行います。</translation>
+    </message>
+    <message>
+        <source>Network Discovery</source>
+        <translation>ネットワーク検出</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>No print servers found on the network. Add one manually or ensure the server is running.</source>
+        <translation>ネットワーク上にプリントサーバーが見つかりません。手動で追加するか、サーバーが動作していることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation>サーバーを追加</translation>
+    </message>
+    <message>
+        <source>No print servers configured.</source>
+        <translation>プリントサーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>追加済み</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Print Servers (%1)</source>
+        <translation>プリントサーバー（%1）</translation>
+    </message>
+    <message>
+        <source>Remove Print Server</source>
+        <translation>プリントサーバーを削除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>PrintService</name>
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>一時フォルダーを使用できません</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentModel</name>
+    <message>
+        <source>Not assigned</source>
+        <translation>未割り当て</translation>
+    </message>
+    <message>
+        <source>System Printers</source>
+        <translation>システムプリンター</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>プリントサーバー</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterAssignmentView</name>
+    <message>
+        <source>Refresh Printers</source>
+        <translation>プリンターを更新</translation>
+    </message>
+    <message>
+        <source>No label templates created yet.</source>
+        <translation>ラベルテンプレートはまだありません。</translation>
+    </message>
+    <message>
+        <source>Create label templates in the Labels section to assign printers.</source>
+        <translation>プリンターを割り当てるには、ラベルのセクションでラベルテンプレートを作成してください。</translation>
+    </message>
+    <message>
+        <source>Connect a printer or add a print server to assign templates.</source>
+        <translation>テンプレートを割り当てるには、プリンターを接続するかプリントサーバーを追加してください。</translation>
+    </message>
+    <message>
+        <source>Assign each label template to a system printer. When labels are queued for printing, they will be grouped by printer.</source>
+        <translation>各ラベルテンプレートをシステムプリンターに割り当てます。印刷待ちのラベルはプリンターごとにまとめられます。</translation>
+    </message>
+    <message>
+        <source>No system printers detected. Connect a printer and click Refresh.</source>
+        <translation>システムプリンターが見つかりません。プリンターを接続して「更新」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Template Assignments</source>
+        <translation>テンプレートの割り当て</translation>
+    </message>
+    <message>
+        <source>Detected Printers (%1)</source>
+        <translation>検出されたプリンター（%1）</translation>
     </message>
 </context>
 <context>
@@ -3513,6 +4015,14 @@
         <source>Production Labels</source>
         <translation>製造ラベル</translation>
     </message>
+    <message>
+        <source>Printers</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Print Servers</source>
+        <translation>プリントサーバー</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -3523,6 +4033,45 @@
     <message>
         <source>Choose a section from the list.</source>
         <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarDestination</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>Sync Log</source>
+        <translation>同期ログ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -3906,6 +4455,18 @@
     <message>
         <source>Customer created</source>
         <translation>顧客を作成しました</translation>
+    </message>
+    <message>
+        <source>Status update emailed</source>
+        <translation>ステータスの更新をメールで送信しました</translation>
+    </message>
+    <message>
+        <source>Email opened in mail app</source>
+        <translation>メールアプリでメールを開きました</translation>
+    </message>
+    <message>
+        <source>Printer list refreshed</source>
+        <translation>プリンター一覧を更新しました</translation>
     </message>
 </context>
 <context>
@@ -4518,6 +5079,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>読み込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>

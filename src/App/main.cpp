@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
     LoggingDefaults::install();
     WebEngineSetup::prepareBeforeApplication();
     QApplication app(argc, argv);
+    const WebEngineSetup::PageRelease webPages;
     QApplication::setApplicationName(QStringLiteral("Quenbridge"));
     QApplication::setApplicationVersion(QStringLiteral(QUENBRIDGE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quenbridge"));

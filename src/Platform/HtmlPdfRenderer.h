@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QObject>
 #include <QSizeF>
 
@@ -8,10 +9,24 @@
 
 class QUrl;
 
-// Lays an HTML file out off screen and captures its first page as PDF. One
-// renderer serves one conversion: load(), wait for loadFinished, capture(),
-// wait for captured. Both answers arrive on the main thread, later than the
-// call that asked for them. The waiting and time-outs are the caller's.
+// The paper a document is printed on, in points (1/72 inch). Chromium takes
+// the size and margins from here, not from the document's own page rule.
+struct PdfPaper {
+    QSizeF size;
+    QMarginsF margins;
+    // Whether the content flows onto as many pages as it needs; otherwise
+    // only the first page is kept, as for a label.
+    bool flows = false;
+
+    bool operator==(const PdfPaper&) const = default;
+};
+
+// Lays an HTML file out off screen and captures it as PDF on the given
+// paper. One renderer serves one conversion: load(), wait for loadFinished,
+// capture(), wait for captured. Both answers arrive on the main thread,
+// later than the call that asked for them. A renderer that loses its page
+// (at quit) fails at once: loadFinished(false) while loading, an empty
+// capture after the load. The waiting and time-outs are the caller's.
 class HtmlPdfRenderer : public QObject {
     Q_OBJECT
 
@@ -24,9 +39,8 @@ public:
     static void setFactory(Factory factory);
     static void resetFactory();
 
-    // `file` is a local HTML file; scripts do not run. The page is
-    // `pageSize` points (1/72 inch), and only the first one is captured.
-    virtual void load(const QUrl& file, const QSizeF& pageSize) = 0;
+    // `file` is a local HTML file; scripts do not run.
+    virtual void load(const QUrl& file, const PdfPaper& paper) = 0;
     virtual void capture() = 0;
 
 Q_SIGNALS:

@@ -13,6 +13,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <string>
 
 Q_LOGGING_CATEGORY(lcLocaleFormatter, "com.marrowindgear.quenbridge.LocaleFormatter")
@@ -109,6 +110,50 @@ icu::DateFormat* abbreviatedDateAtShortTime(const icu::Locale& locale)
     return icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale);
 }
 
+// An ICU date pattern in the letters of Qt's date editors. Year, month, day
+// and weekday are carried over, other fields (an era) are left out; quoted
+// text passes as it stands, as both quote alike.
+QString dateEditFormatFromIcuPattern(const QString& pattern)
+{
+    QString format;
+    for (qsizetype at = 0; at < pattern.size();) {
+        const QChar letter = pattern.at(at);
+        if (letter == u'\'') {
+            const qsizetype closing = pattern.indexOf(u'\'', at + 1);
+            const qsizetype end = closing < 0 ? pattern.size() : closing + 1;
+            format += pattern.mid(at, end - at);
+            at = end;
+            continue;
+        }
+        qsizetype run = 1;
+        while (at + run < pattern.size() && pattern.at(at + run) == letter)
+            ++run;
+        at += run;
+        switch (letter.unicode()) {
+        case u'y':
+        case u'u':
+            format += run == 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+            break;
+        case u'M':
+        case u'L':
+            format += QString(std::min<qsizetype>(run, 4), u'M');
+            break;
+        case u'd':
+            format += QString(std::min<qsizetype>(run, 2), u'd');
+            break;
+        case u'E':
+        case u'c':
+        case u'e':
+            format += run >= 4 ? QStringLiteral("dddd") : QStringLiteral("ddd");
+            break;
+        default:
+            if (!letter.isLetter() || letter.unicode() > 0x7f)
+                format += QString(run, letter);
+        }
+    }
+    return format;
+}
+
 } // namespace
 
 const LocaleFormatter& LocaleFormatter::shared()
@@ -182,6 +227,16 @@ QString LocaleFormatter::abbreviatedDate(const QDateTime& time) const
     icu::UnicodeString text;
     format->format(UDate(time.toMSecsSinceEpoch()), text);
     return toQString(text);
+}
+
+QString LocaleFormatter::abbreviatedDateEditFormat() const
+{
+    const auto* format = dynamic_cast<const icu::SimpleDateFormat*>(abbreviatedDateFormat());
+    if (!format)
+        return QLocale().dateFormat(QLocale::ShortFormat);
+    icu::UnicodeString pattern;
+    format->toPattern(pattern);
+    return dateEditFormatFromIcuPattern(toQString(pattern));
 }
 
 QString LocaleFormatter::formatDateTime(const QDateTime& time, int dateStyle, int timeStyle) const

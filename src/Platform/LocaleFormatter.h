@@ -50,6 +50,11 @@ public:
     // "5 juin 2025" in French. Empty for an invalid time.
     QString abbreviatedDate(const QDateTime& time) const;
 
+    // The abbreviated date style in the letters of Qt's date editors, so a
+    // date picker shows its day as the rest of the screens write it:
+    // "MMM d, yyyy" in US English, "dd.MM.yyyy" in German.
+    QString abbreviatedDateEditFormat() const;
+
     // Date and time of day in the language's long date style with the short
     // time: "March 4, 2025 at 3:41 PM" in US English. Empty for an invalid time.
     QString longDateShortTime(const QDateTime& time) const;

@@ -1,92 +1,90 @@
 #include "Platform/WebEnginePdfRenderer.h"
 
-#include <QCoreApplication>
+#include "Platform/WebEnginePages.h"
+
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPageSize>
-#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineSettings>
 
-namespace {
-
-// One finished page is kept for the next conversion: a new page starts a
-// Chromium renderer, which costs more than the whole conversion otherwise.
-QPointer<QWebEnginePage>& sparePage()
-{
-    static QPointer<QWebEnginePage> page;
-    return page;
-}
-
-// Runs as the application object goes, before the web engine's own
-// clean-up (added later, so called earlier), which wants no page left.
-void deleteSparePage()
-{
-    delete sparePage().data();
-}
-
-QWebEnginePage* takePage()
-{
-    if (QWebEnginePage* spare = sparePage()) {
-        sparePage().clear();
-        return spare;
-    }
-    auto* page = new QWebEnginePage(QCoreApplication::instance());
-    static const bool cleanUpAdded = [] {
-        qAddPostRoutine(deleteSparePage);
-        return true;
-    }();
-    Q_UNUSED(cleanUpAdded);
-    QWebEngineSettings* settings = page->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-    return page;
-}
-
-}
+#include <utility>
 
 WebEnginePdfRenderer::WebEnginePdfRenderer()
-    : m_page(takePage())
+    : m_page(WebEnginePages::take([this] { pageLost(); }))
 {
-    connect(m_page, &QWebEnginePage::loadFinished, this, &HtmlPdfRenderer::loadFinished);
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (m_stage != Stage::Loading)
+            return;
+        m_stage = ok ? Stage::Loaded : Stage::Idle;
+        Q_EMIT loadFinished(ok);
+    });
 }
 
 WebEnginePdfRenderer::~WebEnginePdfRenderer()
 {
+    if (!m_page)
+        return;
     disconnect(m_page, nullptr, this, nullptr);
-    // A page still loading or printing is not handed on.
-    if (!m_busy && !sparePage())
-        sparePage() = m_page;
-    else
-        m_page->deleteLater();
+    WebEnginePages::giveBack(m_page, m_stage == Stage::Idle || m_stage == Stage::Loaded);
 }
 
-void WebEnginePdfRenderer::load(const QUrl& file, const QSizeF& pageSize)
+void WebEnginePdfRenderer::load(const QUrl& file, const PdfPaper& paper)
 {
-    m_pageSize = pageSize;
-    m_busy = true;
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (!ok)
-            m_busy = false;
-    });
+    m_paper = paper;
+    if (!m_page) {
+        failLater(Stage::Loading);
+        return;
+    }
+    m_stage = Stage::Loading;
     m_page->load(file);
 }
 
 void WebEnginePdfRenderer::capture()
 {
-    // The document's own @page rule sets the margins Chromium prints with.
-    const QPageLayout layout(QPageSize(m_pageSize, QPageSize::Point), QPageLayout::Portrait, QMarginsF());
-    QPageRanges firstPage;
-    firstPage.addPage(1);
-    QPointer<WebEnginePdfRenderer> self(this);
-    m_page->printToPdf(
-        [self](const QByteArray& pdf) {
-            if (!self)
+    if (!m_page) {
+        failLater(Stage::Printing);
+        return;
+    }
+    m_stage = Stage::Printing;
+    const QPageLayout layout(QPageSize(m_paper.size, QPageSize::Point), QPageLayout::Portrait, m_paper.margins,
+                             QPageLayout::Point);
+    // No ranges: every page.
+    QPageRanges pages;
+    if (!m_paper.flows)
+        pages.addPage(1);
+    WebEnginePages::printToPdf(
+        m_page,
+        [self = QPointer(this)](const QByteArray& pdf) {
+            if (!self || self->m_stage != Stage::Printing)
                 return;
-            self->m_busy = false;
+            self->m_stage = Stage::Idle;
             Q_EMIT self->captured(pdf);
         },
-        layout, firstPage);
+        layout, pages);
+}
+
+void WebEnginePdfRenderer::pageLost()
+{
+    if (m_page)
+        disconnect(m_page, nullptr, this, nullptr);
+    m_page = nullptr;
+    // The failure is told at once, not at a later turn of the event loop,
+    // which at quit does not come.
+    const Stage stage = std::exchange(m_stage, Stage::Idle);
+    if (stage == Stage::Loading)
+        Q_EMIT loadFinished(false);
+    else if (stage != Stage::Idle)
+        Q_EMIT captured({});
+}
+
+void WebEnginePdfRenderer::failLater(Stage stage)
+{
+    QTimer::singleShot(0, this, [this, stage] {
+        if (stage == Stage::Loading)
+            Q_EMIT loadFinished(false);
+        else
+            Q_EMIT captured({});
+    });
 }

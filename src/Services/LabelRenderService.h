@@ -42,6 +42,12 @@ public:
                                 const QBBusinessSettings* business,
                                 const std::optional<Fields>& customValues = std::nullopt);
 
+    // The text with every token of `fields` replaced by its value, in one
+    // pass from the left, the longest token first where several start at one
+    // place; a value is never scanned again. Tokens without a value stay as
+    // written. What a printed label and its on-screen preview both show.
+    static QString substitute(const QString& content, const Fields& fields);
+
     // A square QR code of the text's UTF-8 bytes, `size` pixels wide, as PNG;
     // nothing when it cannot be drawn at that size.
     static std::optional<QByteArray> generateQRCodeImage(const QString& text, double size);
@@ -51,6 +57,10 @@ public:
     // text or a placeholder box.
     static QString renderBatchHTML(const QList<BatchEntry>& entries, const Images& images);
 
+    // Text made safe inside an element or a double-quoted attribute of a
+    // printed page: "&", "<", ">" and '"' become entities, nothing else changes.
+    static QString escape(const QString& text);
+
 private:
     friend struct LabelRenderServiceProbe;
 
@@ -58,8 +68,6 @@ private:
 
     static QString renderElements(const QList<LabelElement>& elements, double width, double height,
                                   const Fields& resolvedFields, const Images& images);
-    static QString substitute(const QString& content, const Fields& fields);
-    static QString escape(const QString& text);
 
     static std::optional<QByteArray> generateCode128Image(const QString& text, double width, double height);
     static std::optional<QByteArray> generateUPCAImage(const QString& text, double width, double height);

@@ -11,12 +11,12 @@ constexpr int kLateCaptureFactor = 10;
 }
 
 PdfConversion::PdfConversion(std::unique_ptr<HtmlPdfRenderer> renderer, std::unique_ptr<QTemporaryFile> source,
-                             QString pdfPath, QSizeF pageSize, std::chrono::milliseconds settle,
+                             QString pdfPath, PdfPaper paper, std::chrono::milliseconds settle,
                              std::chrono::milliseconds timeout)
     : m_renderer(std::move(renderer))
     , m_source(std::move(source))
     , m_pdfPath(std::move(pdfPath))
-    , m_pageSize(pageSize)
+    , m_paper(paper)
     , m_settle(settle)
 {
     m_timeout.setSingleShot(true);
@@ -37,7 +37,7 @@ PdfConversion::~PdfConversion() = default;
 void PdfConversion::start()
 {
     m_timeout.start();
-    m_renderer->load(QUrl::fromLocalFile(m_source->fileName()), m_pageSize);
+    m_renderer->load(QUrl::fromLocalFile(m_source->fileName()), m_paper);
 }
 
 void PdfConversion::loadFinished(bool ok)

@@ -3,7 +3,6 @@
 #include "Platform/HtmlPdfRenderer.h"
 
 #include <QObject>
-#include <QSizeF>
 #include <QString>
 #include <QTimer>
 
@@ -24,7 +23,7 @@ class PdfConversion : public QObject {
 public:
     // `source` is the HTML file to load, kept until the conversion ends.
     PdfConversion(std::unique_ptr<HtmlPdfRenderer> renderer, std::unique_ptr<QTemporaryFile> source,
-                  QString pdfPath, QSizeF pageSize, std::chrono::milliseconds settle,
+                  QString pdfPath, PdfPaper paper, std::chrono::milliseconds settle,
                   std::chrono::milliseconds timeout);
     ~PdfConversion() override;
 
@@ -44,7 +43,7 @@ private:
     std::unique_ptr<HtmlPdfRenderer> m_renderer;
     std::unique_ptr<QTemporaryFile> m_source;
     QString m_pdfPath;
-    QSizeF m_pageSize;
+    PdfPaper m_paper;
     std::chrono::milliseconds m_settle;
     QTimer m_timeout;
     bool m_hasResumed = false;

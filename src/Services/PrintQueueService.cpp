@@ -149,15 +149,18 @@ Result<void> PrintQueueService::clearPrinted(ModelContext& context)
     return context.save();
 }
 
-bool PrintQueueService::printEntries(const QList<QBPrintQueueEntry*>& entries, const LabelRenderService::Images& images)
+PrintQueueService::Handover PrintQueueService::printEntries(const QList<QBPrintQueueEntry*>& entries,
+                                                            const LabelRenderService::Images& images)
 {
     QList<QBPrintQueueEntry*> local;
     QList<QBPrintQueueEntry*> server;
     for (QBPrintQueueEntry* entry : entries) {
+        if (isInFlight(entry))
+            continue;
         const std::optional<QString> printer = entry->printerName();
         (printer && PrintServerService::parseCanonicalId(*printer) ? server : local).append(entry);
     }
-    bool handedOver = true;
+    Handover handover;
     if (!local.isEmpty()) {
         QList<LabelRenderService::BatchEntry> labels;
         for (const QBPrintQueueEntry* entry : local) {
@@ -167,17 +170,20 @@ bool PrintQueueService::printEntries(const QList<QBPrintQueueEntry*>& entries, c
         if (!labels.isEmpty()) {
             const QString title = QStringLiteral("Production Labels - ")
                 + local.first()->printerName().value_or(QStringLiteral("Labels"));
-            handedOver = PrintService::printHTML(LabelRenderService::renderBatchHTML(labels, images), title).opened();
+            handover.document = PrintService::printHTML(LabelRenderService::renderBatchHTML(labels, images), title);
         }
         // Labels that never reached a document must not leave the queue as printed.
-        if (handedOver) {
+        if (handover.documentReached()) {
             for (QBPrintQueueEntry* entry : local)
                 entry->markPrinted();
+            handover.count += int(local.size());
         }
     }
-    if (!server.isEmpty())
+    if (!server.isEmpty()) {
+        handover.count += int(server.size());
         printToServer(server, images);
-    return handedOver;
+    }
+    return handover;
 }
 
 PrintServerService& PrintQueueService::printServers() const

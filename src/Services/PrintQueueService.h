@@ -1,10 +1,17 @@
 #pragma once
 
 #include "Platform/Result.h"
+#include "Platform/Store/PersistentIdentifier.h"
 #include "Services/LabelRenderService.h"
+#include "Services/PrintService.h"
 
 #include <QCoroTask>
 #include <QList>
+#include <QObject>
+#include <QSet>
+
+#include <optional>
+#include <utility>
 
 class ModelContext;
 class QBInventoryItem;
@@ -23,15 +30,32 @@ class PrintServerService;
 //
 // Screens reach it as shared() and take it by reference, so tests can hand
 // them a recording subclass.
-class PrintQueueService {
+//
+// Print-server entries stay pending until their job is accepted, so the
+// service keeps them "in flight" meanwhile: printing them again while they
+// are would print every label twice.
+class PrintQueueService : public QObject {
+    Q_OBJECT
+
 public:
     using Values = LabelRenderService::Fields;
 
+    // What one call to printEntries handed over.
+    struct Handover {
+        // Entries that went out: local ones in a document an application
+        // took, and print-server ones now in flight.
+        int count = 0;
+        // Where the document of the local entries went; none when no local
+        // entry had a design.
+        std::optional<PrintService::PrintOutcome> document;
+
+        // False when a document was made but no application took it.
+        bool documentReached() const { return !document || document->opened(); }
+    };
+
     static PrintQueueService& shared();
 
-    virtual ~PrintQueueService() = default;
-    PrintQueueService(const PrintQueueService&) = delete;
-    PrintQueueService& operator=(const PrintQueueService&) = delete;
+    ~PrintQueueService() override = default;
 
     // One pending entry per unit and live production design, unit by unit,
     // then a save. Without a production design nothing is queued or saved.
@@ -48,13 +72,20 @@ public:
     Result<void> clearPrinted(ModelContext& context);
 
     // Local entries go out at once as one document and turn printed when it
-    // was written and an application took it; false when it could not be
-    // written (it went to the clipboard) or nothing opened it, and they stay
-    // pending. Print-server entries go to their servers in a task this
-    // starts and does not await; they turn printed when their job is
-    // accepted. Nothing is saved here: the marks reach the store with the
-    // context's next save.
-    virtual bool printEntries(const QList<QBPrintQueueEntry*>& entries, const LabelRenderService::Images& images);
+    // was written and an application took it; when it could not be written
+    // (it went to the clipboard) or nothing opened it, they stay pending.
+    // Print-server entries go to their servers in a task this starts and
+    // does not await; they are in flight until their job ends, and turn
+    // printed when it was accepted. Entries already in flight are left out.
+    // Nothing is saved here: the marks reach the store with the context's
+    // next save.
+    virtual Handover printEntries(const QList<QBPrintQueueEntry*>& entries, const LabelRenderService::Images& images);
+
+    bool isInFlight(const QBPrintQueueEntry* entry) const;
+
+Q_SIGNALS:
+    // Entries went into flight or came back from it.
+    void inFlightChanged();
 
 protected:
     // Absent: the process's own print-server client and error reporter.
@@ -64,13 +95,19 @@ protected:
     }
 
 private:
+    struct HeldEntry;
+    struct PrinterGroup;
+
     // One job per printer, printers in the order of their first entry,
     // strictly one after another; a failed job is reported and its entries
-    // stay pending.
+    // stay pending. Each printer's entries leave flight when its job ends.
     QCoro::Task<> printToServer(QList<QBPrintQueueEntry*> entries, LabelRenderService::Images images);
+    QCoro::Task<> sendToPrinter(const PrinterGroup& group, const LabelRenderService::Images& images);
     PrintServerService& printServers() const;
     ErrorReportingService& reporter() const;
 
     PrintServerService* m_printServers;
     ErrorReportingService* m_reporter;
+    // By context too: two stores may number their entries alike.
+    QSet<std::pair<const ModelContext*, PersistentIdentifier>> m_inFlight;
 };

@@ -18,11 +18,12 @@ class QBInventoryTransaction;
 class QBLabelTemplate;
 class QBSerializedUnit;
 class QBWorkOrder;
+struct PdfPaper;
 
 // Every printable document of the shop: the work-order sheet and tag, the
 // reports, and the pages the print queue prints locally. Documents are HTML
 // texts; printing hands them to the desktop's browser, from which the user
-// prints, and the work-order sheet also becomes a one-page PDF. No
+// prints, and the work-order sheet also becomes a PDF. No
 // instances and no state; main thread only, where the records are read.
 class PrintService {
 public:
@@ -64,11 +65,13 @@ public:
     // The tag for one label size, with a Code 128 barcode of the identity.
     static QString workOrderTagHTML(const QBWorkOrder& workOrder, const QBLabelTemplate& labelTemplate);
 
-    // The document's first page as a PDF file "<filename>.pdf" in the private
-    // temporary folder; none when no PDF was made within the time-out.
+    // The document's first page, `pageSize` points without margins, as a PDF
+    // file "<filename>.pdf" in the private temporary folder; none when no
+    // PDF was made within the time-out. The file name changes as
+    // pdfFileName() says.
     static QCoro::Task<std::optional<QString>> generatePDF(QString html, QString filename, QSizeF pageSize);
-    // The branded work-order document on one Letter page (612 × 792 pt), in
-    // "<displayId>_<title>.pdf".
+    // The branded work-order document on as many Letter pages (612 × 792 pt,
+    // half-inch margins) as it needs, in "<displayId>_<title>.pdf".
     static QCoro::Task<std::optional<QString>> generateWorkOrderPDF(const QBWorkOrder& workOrder,
                                                                     const QBBusinessSettings* business);
     // Copies a made PDF to the place the user chose, replacing a file there:
@@ -94,6 +97,11 @@ private:
     static QString brandingBlock(const QBBusinessSettings& business);
     static QString generationTime();
     static QString documentFileName(const QString& title, const QString& extension);
+    // The document name of a PDF, which also leaves the shop: the characters
+    // other systems refuse in file names (\ : * ? " < > | and control
+    // characters) become "-" as well.
+    static QString pdfFileName(const QString& filename);
+    static QCoro::Task<std::optional<QString>> convertToPdf(QString html, QString filename, PdfPaper paper);
     static PrintOutcome printHTMLLocally(const QString& html, const QString& title);
 
     static QString workOrderReportContent(const QBWorkOrder& workOrder);

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr QSizeF kLetterPoints{612, 792};
+// Half an inch on every side, as the branded frame's page rule asks.
+constexpr double kLetterMarginPoints = 36;
+constexpr QStringView kRefusedInFileNames = u"\\:*?\"<>|";
 
 }
 
@@ -24,7 +27,22 @@ PrintService::PdfTimings& PrintService::pdfTimings()
     return timings;
 }
 
+QString PrintService::pdfFileName(const QString& filename)
+{
+    QString name = filename;
+    for (QChar& character : name) {
+        if (character.category() == QChar::Other_Control || kRefusedInFileNames.contains(character))
+            character = u'-';
+    }
+    return documentFileName(name, QStringLiteral(".pdf"));
+}
+
 QCoro::Task<std::optional<QString>> PrintService::generatePDF(QString html, QString filename, QSizeF pageSize)
+{
+    co_return co_await convertToPdf(std::move(html), std::move(filename), PdfPaper{pageSize, {}, false});
+}
+
+QCoro::Task<std::optional<QString>> PrintService::convertToPdf(QString html, QString filename, PdfPaper paper)
 {
     const std::optional<QString> folder = PrivateTempFolder::path();
     if (!folder)
@@ -37,8 +55,8 @@ QCoro::Task<std::optional<QString>> PrintService::generatePDF(QString html, QStr
     source->close();
 
     auto* conversion = new PdfConversion(HtmlPdfRenderer::make(), std::move(source),
-                                         *folder + u'/' + documentFileName(filename, QStringLiteral(".pdf")),
-                                         pageSize, pdfTimings().settle, pdfTimings().timeout);
+                                         *folder + u'/' + pdfFileName(filename), paper, pdfTimings().settle,
+                                         pdfTimings().timeout);
     auto delivery = qCoro(conversion, &PdfConversion::delivered);
     QTimer::singleShot(0, conversion, &PdfConversion::start);
     co_return co_await delivery;
@@ -49,7 +67,8 @@ QCoro::Task<std::optional<QString>> PrintService::generateWorkOrderPDF(const QBW
 {
     const QString html = brandedWorkOrderReportHTML(workOrder, business);
     const QString filename = workOrder.displayId() + u'_' + workOrder.title();
-    co_return co_await generatePDF(html, filename, kLetterPoints);
+    const QMarginsF margins(kLetterMarginPoints, kLetterMarginPoints, kLetterMarginPoints, kLetterMarginPoints);
+    co_return co_await convertToPdf(html, filename, PdfPaper{kLetterPoints, margins, true});
 }
 
 Result<void> PrintService::savePDFCopy(const QString& source, const QString& destination)

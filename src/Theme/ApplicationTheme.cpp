@@ -4,6 +4,7 @@
 #include "Theme/AppThemeManager.h"
 #include "Theme/CardStyle.h"
 #include "Theme/DarkFieldStyle.h"
+#include "Theme/SegmentedStyle.h"
 #include "Theme/SettingsListStyle.h"
 #include "Theme/StyleProperty.h"
 #include "Theme/ThemedText.h"
@@ -66,7 +67,7 @@ QPalette ApplicationTheme::palette(ColorScheme scheme)
 QString ApplicationTheme::styleSheet(ColorScheme scheme)
 {
     return CardStyle::styleRules(scheme) + DarkFieldStyle::styleRules(scheme) + ThemedText::styleRules(scheme)
-        + menuBarRules(scheme) + SettingsListStyle::styleRules(scheme);
+        + menuBarRules(scheme) + SettingsListStyle::styleRules(scheme) + SegmentedStyle::styleRules(scheme);
 }
 
 void ApplicationTheme::apply(ColorScheme scheme)

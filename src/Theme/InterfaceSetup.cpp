@@ -3,15 +3,15 @@
 #include "Services/TranslationManager.h"
 #include "Theme/AppThemeManager.h"
 #include "Theme/ApplicationTheme.h"
+#include "Theme/LiteralAmpersandStyle.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace InterfaceSetup {
 
 void install()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new LiteralAmpersandStyle);
     TranslationManager::shared().install();
     ApplicationTheme::follow(AppThemeManager::shared());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Prepares the application's look and language before the first window:
-// the Fusion style (the one that honours the theme's palette), the theme of
+// the application style (LiteralAmpersandStyle), the theme of
 // the stored appearance, followed live, and the translation of the stored
 // interface language. Call once, right after the QApplication is created.
 namespace InterfaceSetup {

@@ -6,6 +6,21 @@
 
 #include <QPushButton>
 
+namespace {
+
+// Perceived brightness on 0..255: amber reads as light, the danger red as dark.
+bool isLightTint(const QColor& tint)
+{
+    return qGray(tint.rgb()) > 140;
+}
+
+}
+
+QColor ProminentButtonStyle::textOn(const QColor& tint)
+{
+    return isLightTint(tint) ? QColor(0, 0, 0, 224) : QColor(Qt::white);
+}
+
 void ProminentButtonStyle::apply(QPushButton* button)
 {
     apply(button, AppTheme::accent());
@@ -18,9 +33,8 @@ void ProminentButtonStyle::apply(QPushButton* button, const char* icon)
 
 void ProminentButtonStyle::apply(QPushButton* button, const QColor& tint, const char* icon)
 {
-    // Perceived brightness on 0..255: amber reads as light, the danger red as dark.
-    const bool lightTint = qGray(tint.rgb()) > 140;
-    const QColor text = lightTint ? QColor(0, 0, 0, 224) : QColor(Qt::white);
+    const bool lightTint = isLightTint(tint);
+    const QColor text = textOn(tint);
     const QColor fadedText = lightTint ? QColor(0, 0, 0, 110) : QColor(255, 255, 255, 150);
     QColor faded = tint;
     faded.setAlphaF(0.35f);

@@ -1,6 +1,7 @@
 #pragma once
 
-class QColor;
+#include <QColor>
+
 class QPushButton;
 
 // The prominent bordered button: a tint filled behind its text, rounded 6,
@@ -14,4 +15,6 @@ public:
     static void apply(QPushButton* button);
     static void apply(QPushButton* button, const char* icon);
     static void apply(QPushButton* button, const QColor& tint, const char* icon = nullptr);
+    // The readable text colour on a filled tint.
+    static QColor textOn(const QColor& tint);
 };

@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // The symbol images that records and screens name by text
-// ("checkmark.circle.fill"), drawn from bundled 24x24 SVGs in one colour.
-// A name without an image of its own draws a neutral placeholder.
+// ("checkmark.circle.fill"), drawn from bundled 24x24 SVGs in one colour:
+// "<name>.svg" of the bundle draws <name>. A name without an image of its
+// own draws a neutral placeholder.
 class SymbolImage {
 public:
     SymbolImage() = delete;

@@ -93,6 +93,20 @@ TEST(LocaleFormatter, AbbreviatedDateShowsTheLocalDayWithoutTime)
     EXPECT_EQ(formatter.abbreviatedDate(QDateTime()), QString());
 }
 
+TEST(LocaleFormatter, ADateEditorWritesItsDayInTheAbbreviatedStyle)
+{
+    const LocaleFormatter formatter([] { return kNow; });
+    const QDateTime day(QDate(2025, 6, 5), QTime(12, 0), Qt::LocalTime);
+    for (const char* localeName : {"en_US", "de_DE", "fr_FR", "it_IT", "ja_JP", "es_ES"}) {
+        const DefaultLocale locale(QString::fromLatin1(localeName));
+        const QString format = formatter.abbreviatedDateEditFormat();
+        EXPECT_EQ(QLocale().toString(day.date(), format), formatter.abbreviatedDate(day))
+            << localeName << " " << format.toStdString();
+    }
+    const DefaultLocale locale(QStringLiteral("en_US"));
+    EXPECT_EQ(formatter.abbreviatedDateEditFormat(), QStringLiteral("MMM d, yyyy"));
+}
+
 TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
 {
     const LocaleFormatter formatter([] { return kNow; });

@@ -94,6 +94,37 @@ protected:
 
 }
 
+TEST_F(InventoryFormLinksTest, TheAutoLinkedNotesShowOnlyOnImportsThatSync)
+{
+    const auto notes = [](InventoryFormView* form) {
+        QStringList shown;
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().startsWith(u"Auto-linked"_s))
+                shown.append(label->objectName());
+        }
+        return shown;
+    };
+    InventoryFormView* form = open();
+    form->grab();
+    EXPECT_TRUE(notes(form).isEmpty()) << "a new local item, from the first paint";
+    child<QCheckBox>(form, "syncToSquare")->click();
+    child<QCheckBox>(form, "syncToShopify")->click();
+    EXPECT_TRUE(notes(form).isEmpty());
+
+    QBInventoryItem* import = squareImport(u"Blue Widget"_s, u"CAT-1"_s);
+    import->setIsShopifyImport(true);
+    import->setSyncToSquare(true);
+    ASSERT_TRUE(store.context().save());
+    form = open(InventoryFormMode::edit(*import));
+    EXPECT_EQ(notes(form), QStringList{u"squareNote"_s});
+    child<QCheckBox>(form, "syncToShopify")->click();
+    EXPECT_EQ(notes(form), (QStringList{u"squareNote"_s, u"shopifyNote"_s}));
+    // The note's icon shows and hides with it, inside the section.
+    auto* note = child<QLabel>(form, "squareNote");
+    EXPECT_TRUE(note->parentWidget()->isVisible());
+    EXPECT_NE(note->parentWidget(), child<QWidget>(form, "flagsSection"));
+}
+
 TEST_F(InventoryFormLinksTest, ANewItemTakesOverASquareImport)
 {
     QBInventoryItem* import = squareImport(u"Blue Widget"_s, u"CAT-1"_s);

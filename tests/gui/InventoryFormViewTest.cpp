@@ -78,8 +78,8 @@ TEST_F(InventoryFormViewTest, AsASheetTheTitleIsTheWindowsAndTheButtonsSitInTheT
     EXPECT_FALSE(child<QLabel>(form, "formTitle"));
     EXPECT_EQ(form->confirmButton()->text(), u"Add"_s);
     EXPECT_FALSE(form->confirmButton()->isEnabled());
-    EXPECT_GE(form->minimumWidth(), 500);
-    EXPECT_GE(form->minimumHeight(), 600);
+    EXPECT_GE(form->minimumSizeHint().width(), 500);
+    EXPECT_GE(form->minimumSizeHint().height(), 600);
 
     auto* internalSku = child<QLabel>(form, "internalSkuText");
     EXPECT_TRUE(QRegularExpression(u"^QB-[0-9A-F]{8}$"_s).match(internalSku->text()).hasMatch());

@@ -8,6 +8,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/SyncManager.h"
 #include "Theme/AppTheme.h"
+#include "Theme/ApplicationTheme.h"
 #include "Views/Inventory/ImportSourceBadge.h"
 #include "Views/Inventory/InventoryImageCache.h"
 #include "Views/Inventory/InventoryListModel.h"
@@ -20,11 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using GuiTestSupport::waitUntil;
@@ -209,6 +213,67 @@ TEST(InventoryImageCache, KeepsAtMostTwoHundredAndDropsFiftyAtOnce)
     for (int i = 1; i < 201; ++i)
         ASSERT_TRUE(cache.image(TestPictures::encoded(4, 4, "png", QColor::fromRgb(QRgb(0xff000000u | quint32(i) * 997)))));
     EXPECT_EQ(cache.count(), 151);
+}
+
+TEST_F(InventoryListViewTest, NameKeepsItsRoomAndColumnsWidenWithASidewaysScroll)
+{
+    add(u"Battery iPhone 12"_s);
+    InventoryListView& screen = open();
+    // The area of the default 1200 by 800 window beside the sidebar.
+    screen.resize(980, 740);
+    QTest::qWait(1);
+    InventoryTableView* table = screen.table();
+    const auto nameFits = [table](bool thumbnails) {
+        const QRect cell = table->visualRect(table->tableModel()->index(0, InventoryTableModel::Name));
+        const QRect text = InventoryTableDelegate::nameTextRect(cell, thumbnails);
+        return table->fontMetrics().horizontalAdvance(u"Battery iPhone 12"_s) <= text.width();
+    };
+    EXPECT_GE(table->columnWidth(InventoryTableModel::Name), 180);
+    EXPECT_EQ(table->columnWidth(InventoryTableModel::Sku), 140);
+    EXPECT_EQ(table->columnWidth(InventoryTableModel::SubType), 140);
+    EXPECT_EQ(table->columnWidth(InventoryTableModel::Actions), 100);
+    EXPECT_TRUE(nameFits(false));
+    EXPECT_GT(table->horizontalScrollBar()->maximum(), 0) << "the columns do not fit: the table scrolls sideways";
+
+    screen.model().setColumnVisible(ColumnID::Image, true);
+    EXPECT_GE(table->columnWidth(InventoryTableModel::Name), 180 + InventoryTableDelegate::kThumbnailSize);
+    EXPECT_TRUE(nameFits(true)) << "the thumbnail takes room of its own";
+
+    QHeaderView* header = table->horizontalHeader();
+    const int name = table->columnWidth(InventoryTableModel::Name);
+    const int length = header->length();
+    header->resizeSection(InventoryTableModel::Sku, 260);
+    EXPECT_EQ(table->columnWidth(InventoryTableModel::Sku), 260);
+    EXPECT_EQ(table->columnWidth(InventoryTableModel::Name), name);
+    EXPECT_EQ(header->length(), length + 120);
+    EXPECT_TRUE(waitUntil([&] {
+        return table->horizontalScrollBar()->maximum() == header->length() - table->viewport()->width();
+    })) << "the wider column scrolls further";
+    header->resizeSection(InventoryTableModel::Name, 400);
+    EXPECT_EQ(table->columnWidth(InventoryTableModel::Name), 400);
+    header->resizeSection(InventoryTableModel::Name, 50);
+    EXPECT_EQ(table->columnWidth(InventoryTableModel::Name), table->minimumColumnWidth(InventoryTableModel::Name));
+    header->resizeSection(InventoryTableModel::Qty, 10);
+    EXPECT_EQ(table->columnWidth(InventoryTableModel::Qty), 60);
+}
+
+TEST_F(InventoryListViewTest, TheChosenTabIsFilledWithTheAccentInBothAppearances)
+{
+    InventoryListView& screen = open();
+    for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        ApplicationTheme::apply(scheme);
+        for (const InventoryTab chosen : {InventoryTab::Products, InventoryTab::Components}) {
+            screen.tabButton(int(chosen))->click();
+            const InventoryTab other = chosen == InventoryTab::Products ? InventoryTab::Components : InventoryTab::Products;
+            const QImage on = screen.tabButton(int(chosen))->grab().toImage();
+            const QImage off = screen.tabButton(int(other))->grab().toImage();
+            EXPECT_EQ(GuiTestSupport::dominantColor(on), AppTheme::accent()) << int(scheme);
+            EXPECT_EQ(GuiTestSupport::dominantColor(off), AppTheme::surfaceElevated().resolved(scheme)) << int(scheme);
+            EXPECT_GE(GuiTestSupport::contrastRatio(GuiTestSupport::inkColor(on, AppTheme::accent()), AppTheme::accent()),
+                      4.5);
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST(ImportSourceBadge, NamesItsSourceInItsColour)

@@ -8,6 +8,8 @@
 #include "Models/SyncStatus.h"
 #include "Platform/UserDefaults.h"
 #include "Services/SyncManager.h"
+#include "Services/TranslationManager.h"
+#include "Theme/AppTheme.h"
 #include "Views/Inventory/FloatingDetailPanel.h"
 #include "Views/Inventory/FloatingFormPanel.h"
 #include "Views/Inventory/ImportSourceBadge.h"
@@ -32,6 +34,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -236,6 +240,32 @@ TEST_F(InventoryPanelsTest, PanelsDragCloseOnTheBackdropAndReopenCentred)
     screen.model().setSelectedItem(item);
     ASSERT_NE(screen.detailPanel(), nullptr);
     EXPECT_EQ(screen.detailPanel()->card()->pos(), centred);
+}
+
+TEST_F(InventoryPanelsTest, TheFormPanelWidensToItsRowsInTheLanguageShown)
+{
+    TranslationManager translations;
+    translations.setLanguage(AppLanguage::German);
+    InventoryListView& screen = open();
+    screen.resize(980, 760);
+    screen.model().openAddForm(false);
+    FloatingFormPanel* panel = screen.addFormPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* sections = panel->findChild<QScrollArea*>(u"formSections"_s);
+    ASSERT_NE(sections, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_GE(panel->card()->width(), 560);
+    EXPECT_EQ(panel->card()->height(), 700);
+    EXPECT_LE(panel->card()->width(), screen.width());
+    EXPECT_FALSE(sections->horizontalScrollBar()->isVisible());
+    for (const char* name : {"generateSku", "generateBarcode", "quantity", "reorderQuantity"}) {
+        auto* control = panel->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        const QRect shown(control->mapTo(sections->viewport(), QPoint()), control->size());
+        EXPECT_LE(shown.right(), sections->viewport()->width()) << name << " is whole";
+    }
+    translations.setLanguage(AppLanguage::English);
+    AppLanguages::setting().remove();
 }
 
 TEST_F(InventoryPanelsTest, EscapeClosesTheDetailPanelOnly)
@@ -445,6 +475,9 @@ TEST_F(InventoryPanelsTest, AClickOnAQuantityOpensTheEditorOverTheCell)
     EXPECT_EQ(editor->field()->text(), u"12"_s);
     EXPECT_EQ(editor->field()->placeholderText(), u"Quantity"_s);
     EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
+    const QImage popover = editor->grab().toImage();
+    EXPECT_EQ(popover.pixelColor(0, popover.height() / 2), AppTheme::border().resolved(*editor)) << "its own edge";
+    EXPECT_EQ(popover.pixelColor(4, 4), AppTheme::surface().resolved(*editor)) << "its own background";
     ASSERT_TRUE(waitUntil([&] { return editor->field()->selectedText() == u"12"_s; })) << "typing replaces it";
     QTest::keyClicks(editor->field(), u"15"_s);
     QTest::keyClick(editor->field(), Qt::Key_Return);

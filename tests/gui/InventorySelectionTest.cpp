@@ -84,6 +84,80 @@ TEST_F(InventorySelectionTest, MarksShowTheBarAndRowSelectionOnlyAdds)
     EXPECT_EQ(bar->countLabel()->text(), u"1 selected"_s);
 }
 
+TEST_F(InventorySelectionTest, ClearLeavesNoRowSelectedSoTheNextClickMarksOnlyItsRow)
+{
+    QBInventoryItem* a = add(u"A"_s);
+    QBInventoryItem* b = add(u"B"_s);
+    QBInventoryItem* c = add(u"C"_s);
+    InventoryListView& screen = open();
+    InventoryTableView* table = screen.table();
+    const auto ctrlClick = [table](int row) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          table->visualRect(table->tableModel()->index(row, InventoryTableModel::Category)).center());
+    };
+    ctrlClick(0);
+    ctrlClick(1);
+    InventorySelectionBar* bar = screen.selectionBar();
+    EXPECT_EQ(bar->countLabel()->text(), u"2 selected"_s);
+    bar->clearButton()->click();
+    EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
+    ctrlClick(2);
+    EXPECT_EQ(bar->countLabel()->text(), u"1 selected"_s);
+    bar->deleteButton()->click();
+    EXPECT_EQ(c->syncStatusRaw(), rawValue(SyncStatus::Deleted));
+    EXPECT_NE(a->syncStatusRaw(), rawValue(SyncStatus::Deleted));
+    EXPECT_NE(b->syncStatusRaw(), rawValue(SyncStatus::Deleted));
+
+    // A row unmarked by its checkbox while selected stays unmarked as another row joins.
+    ctrlClick(0);
+    screen.model().toggleChecked(a->persistentModelID());
+    ctrlClick(1);
+    EXPECT_EQ(screen.model().checkedItemIDs(), QSet<PersistentIdentifier>{b->persistentModelID()});
+    screen.tabButton(int(InventoryTab::Components))->click();
+    EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty()) << "a tab change clears the rows too";
+}
+
+TEST_F(InventorySelectionTest, AChangeOfKindOrLinkMovesItemsAtTheNextMoment)
+{
+    QBInventoryItem* alpha = add(u"Alpha"_s);
+    QBInventoryItem* beta = add(u"Beta"_s);
+    add(u"Gamma"_s);
+    QBInventoryItem* imported = add(u"Imported"_s);
+    imported->setIsSquareImport(true);
+    InventoryListView& screen = open();
+    InventoryListModel& list = screen.model();
+    const auto names = [&list] {
+        QStringList shown;
+        for (const QBInventoryItem* item : list.cachedFilteredItems())
+            shown.append(item->name());
+        return shown;
+    };
+    ASSERT_EQ(names(), (QStringList{u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Imported"_s}));
+
+    list.toggleChecked(alpha->persistentModelID());
+    list.toggleChecked(beta->persistentModelID());
+    list.editSelection();
+    auto* sheet = qobject_cast<BulkEditInventoryView*>(screen.sheet());
+    ASSERT_NE(sheet, nullptr);
+    sheet->model().state().applyIsComponent = true;
+    sheet->model().state().isComponent = true;
+    ASSERT_TRUE(sheet->model().applyChanges());
+    EXPECT_EQ(names(), (QStringList{u"Gamma"_s, u"Imported"_s})) << "the products left at the end of the bulk edit";
+    EXPECT_TRUE(list.checkedItemIDs().isEmpty());
+    screen.tabButton(int(InventoryTab::Components))->click();
+    EXPECT_EQ(names(), (QStringList{u"Alpha"_s, u"Beta"_s}));
+    screen.tabButton(int(InventoryTab::Products))->click();
+    EXPECT_EQ(names(), (QStringList{u"Gamma"_s, u"Imported"_s}));
+    screen.searchField()->setText(u"a"_s);
+    EXPECT_EQ(names(), (QStringList{u"Gamma"_s})) << "the search runs over the new split";
+
+    imported->setLinkedToLocalItemId(u"S-Gamma"_s);
+    ASSERT_TRUE(store.context().save());
+    QCoreApplication::processEvents();
+    screen.searchField()->clear();
+    EXPECT_EQ(names(), QStringList{u"Gamma"_s}) << "a Square import that follows a local item leaves";
+}
+
 TEST_F(InventorySelectionTest, SelectAllMarksThePageOnly)
 {
     for (int i = 0; i < 250; ++i)
@@ -235,6 +309,21 @@ TEST_F(InventorySelectionTest, NewComponentFieldCountsDeletedFieldsForItsOrder)
     EXPECT_FALSE(made->isDefault());
     EXPECT_FALSE(made->hasChanges());
     EXPECT_EQ(screen.model().newComponentFieldName(), QString());
+}
+
+TEST_F(InventorySelectionTest, AFailedNewComponentFieldKeepsTheTypedName)
+{
+    InventoryListView& screen = open();
+    StoreFiles::failWrites(store.path(), u"QBComponentField"_s);
+    screen.columnsButton()->menu()->actions().last()->trigger();
+    NamePrompt* prompt = screen.newComponentFieldPrompt();
+    ASSERT_NE(prompt, nullptr);
+    prompt->field()->setText(u"Gauge"_s);
+    prompt->accept();
+    EXPECT_TRUE(toast().startsWith(u"Save failed: "_s));
+    EXPECT_EQ(store.context().fetchCount<QBComponentField>().value(), 0);
+    ASSERT_TRUE(waitUntil([&] { return screen.newComponentFieldPrompt() != nullptr; }));
+    EXPECT_EQ(screen.newComponentFieldPrompt()->field()->text(), u"Gauge"_s) << "the alert is back with the name";
 }
 
 TEST_F(InventorySelectionTest, BulkEditCountsIdentitiesAndUpdatesWhatIsLeft)

@@ -5,6 +5,7 @@
 #include "Theme/AppearancePreference.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/AreaScreens.h"
+#include "Views/Navigation/SidebarListModel.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/PageHeader.h"
 
@@ -78,7 +79,7 @@ TEST_F(LanguageTest, StartedInFrenchThenSwitchedToJapaneseWhileRunning)
     ASSERT_TRUE(waitUntil([&] { return shown.edit->accessibleName() == u"Edit"; }));
 }
 
-TEST_F(LanguageTest, AnAreaIsTitledAsItsSidebarRowWhileItsNoteIsTranslated)
+TEST_F(LanguageTest, AnAreaIsTitledAsItsSidebarRowAndBothAreTranslated)
 {
     AppLanguages::setting().setValue(QStringLiteral("fr"));
     translations.install();
@@ -86,9 +87,31 @@ TEST_F(LanguageTest, AnAreaIsTitledAsItsSidebarRowWhileItsNoteIsTranslated)
     std::unique_ptr<QWidget> screen(AreaScreens::billOfMaterials(store.context()));
     auto* area = qobject_cast<AreaPlaceholderView*>(screen.get());
     ASSERT_TRUE(area);
-    EXPECT_EQ(area->title(), SidebarDestinations::rawValue(SidebarDestination::Bom));
-    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Bill of Materials");
+    EXPECT_EQ(area->title(), u"Nomenclatures");
+    EXPECT_EQ(area->title(), SidebarDestinations::title(SidebarDestination::Bom));
+    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Nomenclatures");
     EXPECT_TRUE(area->findChild<QLabel*>(QStringLiteral("emptyStateMessage"))->text().startsWith(u"Les composants"));
+}
+
+TEST_F(LanguageTest, TheSidebarReadsInTheChosenLanguage)
+{
+    SidebarListModel model;
+    const auto rowTitle = [&model](SidebarDestination destination) {
+        return model.index(model.rowOf(destination)).data().toString();
+    };
+    translations.setLanguage(AppLanguage::German);
+    EXPECT_EQ(rowTitle(SidebarDestination::Inventory), u"Inventar");
+    EXPECT_EQ(rowTitle(SidebarDestination::Dashboard), u"Übersicht");
+    translations.setLanguage(AppLanguage::Japanese);
+    model.refreshTexts();
+    EXPECT_EQ(rowTitle(SidebarDestination::Inventory), u"在庫");
+    EXPECT_EQ(rowTitle(SidebarDestination::Settings), u"設定");
+    for (const SidebarDestination destination : SidebarDestinations::allCases()) {
+        EXPECT_EQ(SidebarDestinations::fromRaw(SidebarDestinations::rawValue(destination)), destination)
+            << "the raw value still names the area";
+    }
+    translations.setLanguage(AppLanguage::English);
+    EXPECT_EQ(rowTitle(SidebarDestination::Bom), u"Bill of Materials");
 }
 
 TEST_F(LanguageTest, EveryLanguageHasItsTranslation)

@@ -12,6 +12,10 @@
 #include "Services/ErrorReportingService.h"
 #include "Services/PrintQueueService.h"
 #include "Services/PrintServerService.h"
+#include "Views/Production/PrintQueueModel.h"
+#include "Views/Production/PrintQueueRowDelegate.h"
+#include "Views/Production/PrintQueueRows.h"
+#include "Views/Production/PrintQueueView.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -171,7 +177,7 @@ TEST_F(PrintQueueDispatchTest, LocalEntriesPrintAsOneDocumentBeforeAnyServerJobA
         opener.opened.clear();
         const int jobsBefore = int(jobs().size());
 
-        EXPECT_TRUE(queue.printEntries({local[0], remote, local[1], local[2]}, {}));
+        EXPECT_TRUE(queue.printEntries({local[0], remote, local[1], local[2]}, {}).documentReached());
 
         ASSERT_EQ(opener.opened.size(), 1);
         EXPECT_EQ(opener.opened.first(), QUrl::fromLocalFile(privateFolder() + u'/' + c.fileName));
@@ -190,7 +196,7 @@ TEST_F(PrintQueueDispatchTest, LocalEntriesStayPendingWhenTheDocumentCannotBeWri
     ASSERT_TRUE(QDir().mkpath(privateFolder() + u"/Production_Labels_-_Dymo.html"_s));
     const QList<QBPrintQueueEntry*> local{entry(u"Dymo"_s, size(u"2x1"_s, 2, 1))};
 
-    EXPECT_FALSE(queue.printEntries(local, {}));
+    EXPECT_FALSE(queue.printEntries(local, {}).documentReached());
 
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_TRUE(nonePrinted(local));
@@ -201,7 +207,7 @@ TEST_F(PrintQueueDispatchTest, LocalEntriesStayPendingWhenNoApplicationOpensTheD
     opener.accepts = false;
     const QList<QBPrintQueueEntry*> local{entry(u"Dymo"_s, size(u"2x1"_s, 2, 1))};
 
-    EXPECT_FALSE(queue.printEntries(local, {}));
+    EXPECT_FALSE(queue.printEntries(local, {}).documentReached());
 
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(QFileInfo(privateFolder() + u"/Production_Labels_-_Dymo.html"_s).isFile());
@@ -211,7 +217,7 @@ TEST_F(PrintQueueDispatchTest, LocalEntriesStayPendingWhenNoApplicationOpensTheD
 TEST_F(PrintQueueDispatchTest, LocalEntriesWithoutDesignsOpenNothingAndAreStillPrinted)
 {
     const QList<QBPrintQueueEntry*> local{entry(u"Dymo"_s, nullptr, false), entry(std::nullopt, nullptr, false)};
-    EXPECT_TRUE(queue.printEntries(local, {}));
+    EXPECT_TRUE(queue.printEntries(local, {}).documentReached());
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_TRUE(allPrinted(local));
 }
@@ -342,11 +348,56 @@ TEST_F(PrintQueueDispatchTest, TheAutosaveTakesThePrintedMarksToTheStore)
     ASSERT_TRUE(store.context().save());
     store.context().setAutosaveEnabled(true);
 
-    EXPECT_TRUE(queue.printEntries(printed, {}));
+    EXPECT_TRUE(queue.printEntries(printed, {}).documentReached());
 
     ASSERT_TRUE(waitUntil([&] { return allPrinted(printed) && !store.context().hasChanges(); }));
     store.reopen();
     const QList<QBPrintQueueEntry*> reopened = store.context().fetch<QBPrintQueueEntry>().value();
     EXPECT_EQ(reopened.size(), 2);
     EXPECT_TRUE(allPrinted(reopened));
+}
+
+TEST_F(PrintQueueDispatchTest, AnEntryOnItsWayToAServerIsNotSentAgainUntilItsJobEnds)
+{
+    fake.answer(u"POST"_s, u"/api/v1/print/label"_s, {200, R"({"job_id":"J1","status":"queued"})", 600ms});
+    QBPrintQueueEntry* held = entry(u"server:abc:Zebra"_s, size(u"2x1"_s, 2, 1));
+    ASSERT_TRUE(store.context().save());
+    ToastManager toasts;
+    PrintQueueView view(store.context(), queue, toasts);
+    view.resize(600, 400);
+    view.show();
+    QCoreApplication::processEvents();
+    PrintQueueModel& screen = view.model();
+    const auto clickPrint = [&] {
+        const QRect row = view.rowRect(view.rows().rowOf(held));
+        QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, PrintQueueRowDelegate::printRect(row).center());
+    };
+    QSignalSpy flights(&queue, &PrintQueueService::inFlightChanged);
+
+    clickPrint();
+    ASSERT_TRUE(waitUntil([&] { return jobs().size() == 1; }));
+    EXPECT_TRUE(screen.isInFlight(held));
+    EXPECT_FALSE(screen.canPrintGroup(screen.groups().first()));
+    clickPrint();
+    EXPECT_EQ(queue.printEntries({held}, {}).count, 0);
+    ASSERT_TRUE(waitUntil([&] { return held->status() == PrintQueueStatus::Printed; }));
+    EXPECT_FALSE(screen.isInFlight(held));
+    EXPECT_EQ(jobs().size(), 1);
+    EXPECT_EQ(flights.size(), 2);
+
+    // A refused job leaves the entry pending and printable again.
+    fake.answer(u"POST"_s, u"/api/v1/print/label"_s, {500, R"({"error":"jammed"})", 300ms});
+    QBPrintQueueEntry* refused = entry(u"server:abc:Zebra"_s, size(u"2x1"_s, 2, 1));
+    ASSERT_TRUE(store.context().save());
+    ASSERT_TRUE(waitUntil([&] { return view.rows().rowOf(refused) >= 0; }));
+    held = refused;
+    clickPrint();
+    ASSERT_TRUE(waitUntil([&] { return jobs().size() == 2; }));
+    EXPECT_TRUE(screen.isInFlight(refused));
+    ASSERT_TRUE(waitUntil([&] { return !screen.isInFlight(refused); }));
+    EXPECT_EQ(refused->status(), PrintQueueStatus::Pending);
+    EXPECT_EQ(reporter.reports.size(), 1);
+    EXPECT_TRUE(screen.canPrintGroup(screen.groups().first()));
+    clickPrint();
+    EXPECT_TRUE(waitUntil([&] { return jobs().size() == 3; }));
 }

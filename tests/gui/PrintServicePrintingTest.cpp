@@ -4,8 +4,10 @@
 #include "ProductionFixture.h"
 #include "RecordingOpener.h"
 #include "TempStore.h"
+#include "TestPictures.h"
 
 #include "Models/ChecklistItem.h"
+#include "Models/QBBusinessSettings.h"
 #include "Models/QBWorkOrder.h"
 #include "Platform/DocumentOpener.h"
 #include "Platform/HtmlPdfRenderer.h"
@@ -27,6 +29,8 @@
 #include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
@@ -53,13 +57,13 @@ public:
     bool loadSucceeds = true;
     QByteArray pdf = "%PDF-1.4 fake";
     std::chrono::milliseconds captureDelay{0};
-    // Where the page size asked for is written; the renderer is gone when the test looks.
-    QSizeF* pageSizeSeen = nullptr;
+    // Where the paper asked for is written; the renderer is gone when the test looks.
+    PdfPaper* paperSeen = nullptr;
 
-    void load(const QUrl&, const QSizeF& size) override
+    void load(const QUrl&, const PdfPaper& paper) override
     {
-        if (pageSizeSeen)
-            *pageSizeSeen = size;
+        if (paperSeen)
+            *paperSeen = paper;
         QTimer::singleShot(0, this, [this] { Q_EMIT loadFinished(loadSucceeds); });
     }
     void capture() override
@@ -85,6 +89,15 @@ protected:
         PrintServiceProbe::timings() = {};
     }
 
+    // Conversions go through fake renderers, which note the paper asked for.
+    static void useFakeRenderersSeeing(PdfPaper& paper)
+    {
+        HtmlPdfRenderer::setFactory([&paper] {
+            auto made = std::make_unique<FakeRenderer>();
+            made->paperSeen = &paper;
+            return made;
+        });
+    }
     QString privateFolder() const { return temp.path() + u"/quenbridge-"_s + QString::number(geteuid()); }
     static QByteArray contents(const QString& path)
     {
@@ -97,6 +110,18 @@ protected:
         process.start(program, arguments);
         process.waitForFinished();
         return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    // The pixels of a grey page picture darker than paper white outside `inside`.
+    static int inkOutside(const QImage& page, const QRect& inside)
+    {
+        int ink = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (!inside.contains(x, y) && qGray(page.pixel(x, y)) < 250)
+                    ++ink;
+            }
+        }
+        return ink;
     }
 
     QTemporaryDir temp;
@@ -160,38 +185,96 @@ TEST_F(PrintingTest, AFolderUnderOurNameThatIsALinkIsNotWrittenThrough)
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
-TEST_F(PrintingTest, AWorkOrderBecomesAOneLetterPagePdfNamedAfterItsIdentityAndTitle)
+TEST_F(PrintingTest, AWorkOrderPdfFlowsOntoLetterPagesWithinHalfInchMargins)
 {
     TempStore store;
-    auto* order = store.context().create<QBWorkOrder>(u"Brake repair"_s);
-    order->setServerId(u"1a2b3c4d-0000-4000-8000-000000000000"_s);
-    QList<ChecklistItem> longChecklist;
-    for (int i = 0; i < 80; ++i)
-        longChecklist.append(ChecklistItem(u"Step %1 ☐ ☑ —"_s.arg(i), i % 2 == 0));
-    order->setChecklistStatus(longChecklist);
+    QBBusinessSettings business;
+    business.setBusinessName(u"Marrow Repair"_s);
+    business.setAddress(u"12 Bench Street"_s);
+    business.setLogoData(TestPictures::encoded(300, 120, "png", Qt::black));
 
+    auto* brief = store.context().create<QBWorkOrder>(u"Brake repair"_s);
+    brief->setServerId(u"1a2b3c4d-0000-4000-8000-000000000000"_s);
+    brief->setChecklistStatus({ChecklistItem(u"Step 1"_s, true)});
+
+    auto* full = store.context().create<QBWorkOrder>(u"Full service"_s);
+    full->setServerId(u"5e6f7a8b-0000-4000-8000-000000000000"_s);
+    full->setCustomerName(u"Ann Lee"_s);
+    QList<ChecklistItem> steps;
+    for (int i = 1; i <= 40; ++i)
+        steps.append(ChecklistItem(u"Step %1 ☐ ☑ —"_s.arg(i), i % 2 == 0));
+    full->setChecklistStatus(steps);
+    full->setCustomFieldValues({{u"Frame size"_s, u"56 cm"_s}, {u"Wheel"_s, u"700c"_s}});
+    full->setNotes(u"Squeal from the front left"_s);
+    full->setHeaderText(u"Parts are held for thirty days"_s);
+    full->setSignatureData(TestPictures::encoded(400, 100, "png", Qt::black));
+
+    const std::optional<QString> short_ = QCoro::waitFor(PrintService::generateWorkOrderPDF(*brief, &business));
+    const std::optional<QString> long_ = QCoro::waitFor(PrintService::generateWorkOrderPDF(*full, &business));
+    ASSERT_TRUE(short_ && long_);
+    EXPECT_EQ(*short_, privateFolder() + u"/WO-1A2B3C4D_Brake_repair.pdf"_s);
+
+    for (const auto& [pdf, pages] : {std::pair{*short_, 1}, std::pair{*long_, 0}}) {
+        const QString info = run(u"pdfinfo"_s, {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(u"Page size:\\s+612 x 792 pts \\(letter\\)"_s)))
+            << info.toStdString();
+        const int pageCount = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info).captured(1).toInt();
+        if (pages)
+            EXPECT_EQ(pageCount, pages) << info.toStdString();
+        else
+            EXPECT_GE(pageCount, 2) << info.toStdString();
+
+        // Every word, and every drawn pixel (logo and signature too), inside the
+        // margins, give or take the rounding of the text's coordinates.
+        const QString boxes = run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+        const QRegularExpression word(
+            u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"_s);
+        int words = 0;
+        for (const QRegularExpressionMatch& found : word.globalMatch(boxes)) {
+            ++words;
+            EXPECT_GE(found.captured(1).toDouble(), 35.99) << found.captured(5).toStdString();
+            EXPECT_GE(found.captured(2).toDouble(), 35.99) << found.captured(5).toStdString();
+            EXPECT_LE(found.captured(3).toDouble(), 576.01) << found.captured(5).toStdString();
+            EXPECT_LE(found.captured(4).toDouble(), 756.01) << found.captured(5).toStdString();
+        }
+        EXPECT_GT(words, 10);
+        const QString prefix = temp.filePath(QFileInfo(pdf).baseName());
+        run(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-gray"_s, u"-png"_s, pdf, prefix});
+        const QStringList pictures = QDir(temp.path()).entryList({QFileInfo(pdf).baseName() + u"-*.png"_s});
+        EXPECT_EQ(pictures.size(), pageCount);
+        for (const QString& name : pictures)
+            EXPECT_EQ(inkOutside(QImage(temp.filePath(name)), QRect(35, 35, 542, 722)), 0) << name.toStdString();
+    }
+
+    const QString text = run(u"pdftotext"_s, {*long_, u"-"_s});
+    for (const char* expected : {"Full service", "WO-5E6F7A8B", "Step 1 ", "Step 40 ", "FRAME SIZE", "56 cm",
+                                 "WHEEL", "700c", "Squeal from the front left", "Parts are held for thirty days",
+                                 "SIGNATURE"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // The logo on the first page and the signature's picture.
+    const QString images = run(u"pdfimages"_s, {u"-list"_s, *long_});
+    EXPECT_EQ(images.count(QRegularExpression(u"\\n\\s+1\\s+\\d+ image"_s)), 1) << images.toStdString();
+    EXPECT_EQ(images.count(QRegularExpression(u" image\\s+400\\s+100 "_s)), 1) << images.toStdString();
+}
+
+TEST_F(PrintingTest, APdfIsNamedWithoutCharactersOtherSystemsRefuse)
+{
+    PdfPaper paper;
+    useFakeRenderersSeeing(paper);
+    TempStore store;
+    auto* order = store.context().create<QBWorkOrder>(u"Fix: <a> & \"b\"?\\|*\t1/2"_s);
+    order->setServerId(u"1a2b3c4d-0000-4000-8000-000000000000"_s);
     const std::optional<QString> pdf = QCoro::waitFor(PrintService::generateWorkOrderPDF(*order, nullptr));
     ASSERT_TRUE(pdf);
-    EXPECT_EQ(*pdf, privateFolder() + u"/WO-1A2B3C4D_Brake_repair.pdf"_s);
-    EXPECT_TRUE(contents(*pdf).startsWith("%PDF-"));
-    const QString info = run(u"pdfinfo"_s, {*pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\n"_s))) << info.toStdString();
-    EXPECT_TRUE(info.contains(u"612 x 792 pts"_s)) << info.toStdString();
-    const QString text = run(u"pdftotext"_s, {*pdf, u"-"_s});
-    EXPECT_TRUE(text.contains(u"Brake repair"_s));
-    EXPECT_TRUE(text.contains(u"WO-1A2B3C4D"_s));
-    EXPECT_FALSE(text.contains(u"Step 79"_s));
+    EXPECT_EQ(QFileInfo(*pdf).fileName(), u"WO-1A2B3C4D_Fix-_-a-_&_-b------1-2.pdf"_s);
+    EXPECT_EQ(paper, (PdfPaper{QSizeF(612, 792), QMarginsF(36, 36, 36, 36), true}));
 }
 
 TEST_F(PrintingTest, TheConversionWaitsForThePageToSettleAndWritesTheCapture)
 {
     PrintServiceProbe::timings() = {50ms, 5000ms};
-    QSizeF pageSize;
-    HtmlPdfRenderer::setFactory([&pageSize] {
-        auto made = std::make_unique<FakeRenderer>();
-        made->pageSizeSeen = &pageSize;
-        return made;
-    });
+    PdfPaper paper;
+    useFakeRenderersSeeing(paper);
     QElapsedTimer clock;
     clock.start();
     const std::optional<QString> pdf =
@@ -200,7 +283,7 @@ TEST_F(PrintingTest, TheConversionWaitsForThePageToSettleAndWritesTheCapture)
     ASSERT_TRUE(pdf);
     EXPECT_EQ(*pdf, privateFolder() + u"/Job_-_1.pdf"_s);
     EXPECT_EQ(contents(*pdf), QByteArray("%PDF-1.4 fake"));
-    EXPECT_EQ(pageSize, QSizeF(612, 792));
+    EXPECT_EQ(paper, (PdfPaper{QSizeF(612, 792), QMarginsF(), false}));
 }
 
 TEST_F(PrintingTest, ALoadFailureThenTheTimeOutDeliverNoPdfOnce)
@@ -210,7 +293,7 @@ TEST_F(PrintingTest, ALoadFailureThenTheTimeOutDeliverNoPdfOnce)
     auto source = std::make_unique<QTemporaryFile>();
     ASSERT_TRUE(source->open());
     const QString target = temp.filePath(u"never.pdf"_s);
-    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, QSizeF(612, 792), 10ms, 40ms);
+    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, PdfPaper{QSizeF(612, 792), {}, false}, 10ms, 40ms);
     QList<std::optional<QString>> results;
     QObject::connect(conversion, &PdfConversion::delivered, [&](std::optional<QString> pdf) { results.append(pdf); });
     conversion->start();
@@ -227,7 +310,7 @@ TEST_F(PrintingTest, ACaptureAfterTheTimeOutStillWritesItsFileButTheCallerHasNoP
     auto source = std::make_unique<QTemporaryFile>();
     ASSERT_TRUE(source->open());
     const QString target = temp.filePath(u"late.pdf"_s);
-    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, QSizeF(612, 792), 0ms, 30ms);
+    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, PdfPaper{QSizeF(612, 792), {}, false}, 0ms, 30ms);
     QList<std::optional<QString>> results;
     QObject::connect(conversion, &PdfConversion::delivered, [&](std::optional<QString> pdf) { results.append(pdf); });
     conversion->start();

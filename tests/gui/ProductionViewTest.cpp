@@ -238,6 +238,36 @@ TEST_F(ProductionViewTest, ClicksFollowTheirModifiersAndTheHeaderBoxSelectsAll)
     EXPECT_TRUE(screen().selectedUnits().isEmpty());
 }
 
+TEST_F(ProductionViewTest, TickingTwoUnitsInARowMarksThoseTwo)
+{
+    auto* item = fixture.item(u"Widget"_s, u"WG"_s);
+    for (const QString& serial : {u"A"_s, u"B"_s, u"C"_s})
+        fixture.unit(item, serial);
+    open();
+    chooseItem(1);
+    using M = UnitTableModel;
+    // Where the pointer goes, in the window, as the user aims before the first tick.
+    const auto aimAt = [this](int row) {
+        return table().viewport()->mapTo(view.get(), table().cellRect(row, M::Check).center());
+    };
+    const QPoint first = aimAt(0);
+    const QPoint second = aimAt(1);
+    const auto tick = [this](QPoint inWindow) {
+        QWidget* target = view->childAt(inWindow);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(view.get(), inWindow));
+    };
+    tick(first);
+    tick(second);
+    QStringList marked;
+    for (const QBSerializedUnit* unit : screen().filteredAndSortedUnits()) {
+        if (screen().isSelected(unit))
+            marked.append(unit->serialNumber());
+    }
+    EXPECT_EQ(marked, (QStringList{u"A"_s, u"B"_s}));
+    EXPECT_TRUE(view->unitsPane()->findChild<QWidget*>(u"multiSelectionBar"_s)->isVisible());
+}
+
 TEST_F(ProductionViewTest, ImportFromSheetsFollowsTheGoogleConnection)
 {
     ASSERT_FALSE(IntegrationService::shared().googleConnected());

@@ -11,10 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 
 using namespace GuiTestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -153,6 +158,42 @@ TEST(SymbolImage, EveryNamedSymbolHasItsOwnDrawing)
     }
     EXPECT_FALSE(SymbolImage::contains(QStringLiteral("not.a.symbol")));
     EXPECT_EQ(SymbolImage::pixmap(QStringLiteral("not.a.symbol"), Qt::black, 24).toImage(), fallback.toImage());
+}
+
+TEST(SymbolImage, EveryNameTheSourcesAskForIsBundled)
+{
+    // A symbol name is a text of dotted lower-case words ("doc.on.doc"); a
+    // single word ("eye") counts where its line speaks of a symbol or icon.
+    static const QRegularExpression quoted(uR"re("([a-z][a-z0-9]*(?:\.[a-z0-9]+)*)")re"_s);
+    static const QRegularExpression symbolLine(u"symbol|icon"_s, QRegularExpression::CaseInsensitiveOption);
+    // Dotted texts of the sources that name no symbol: the store's file, a
+    // desktop settings namespace, and the property that holds a symbol name.
+    const QSet<QString> notSymbols{u"default.store"_s, u"org.freedesktop.appearance"_s, u"symbol"_s};
+    QStringList missing;
+    int names = 0;
+    QDirIterator files(QStringLiteral(QUENBRIDGE_SOURCE_DIR), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+        int lineNumber = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine());
+            ++lineNumber;
+            if (line.trimmed().startsWith(u"#include"))
+                continue;
+            for (const QRegularExpressionMatch& match : quoted.globalMatch(line)) {
+                const QString name = match.captured(1);
+                if (notSymbols.contains(name) || (!name.contains(u'.') && !symbolLine.match(line).hasMatch()))
+                    continue;
+                ++names;
+                if (!SymbolImage::contains(name))
+                    missing.append(u"%1:%2 %3"_s.arg(file.fileName()).arg(lineNumber).arg(name));
+            }
+        }
+    }
+    EXPECT_GT(names, 100) << "the sources were read";
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
 }
 
 TEST(SymbolImage, DrawsInTheColourAsked)

@@ -76,7 +76,7 @@ TEST(Toast, RepeatingTheToastOnScreenOnlyRestartsItsTimer)
     EXPECT_EQ(changes.count(), 3);
 }
 
-TEST(Toast, OverlayShowsTheToastAtTheBottomCentreOfEveryHost)
+TEST(Toast, OverlayShowsTheToastAtTheBottomCentreOfTheFrontmostHost)
 {
     ToastManager manager(1000ms);
     QWidget window;
@@ -95,12 +95,21 @@ TEST(Toast, OverlayShowsTheToastAtTheBottomCentreOfEveryHost)
     // Sized by its message, not stretched to the window.
     EXPECT_LT(windowOverlay.width(), window.width() * 3 / 4);
 
-    // A sheet opened while the toast is up shows the same toast.
+    // A sheet opened while the toast is up takes it over: the toast shows once.
+    const QString text = windowOverlay.shownText();
     QDialog sheet(&window);
     sheet.resize(300, 200);
     ToastOverlay sheetOverlay(&sheet, manager, 50ms);
     sheet.show();
-    EXPECT_EQ(sheetOverlay.shownText(), windowOverlay.shownText());
+    EXPECT_EQ(sheetOverlay.shownText(), text);
+    EXPECT_TRUE(windowOverlay.shownText().isEmpty());
+    // A toast raised while the sheet is up shows on the sheet alone.
+    manager.show(QStringLiteral("Work order created"), kCheck, ToastStyle::Success);
+    EXPECT_EQ(sheetOverlay.shownText(), u"Work order created");
+    EXPECT_TRUE(windowOverlay.shownText().isEmpty());
+    // Closing the sheet hands the toast back to the window.
+    sheet.hide();
+    EXPECT_EQ(windowOverlay.shownText(), u"Work order created");
 
     ASSERT_TRUE(waitUntil([&] { return !windowOverlay.isVisible() && !sheetOverlay.isVisible(); }));
     EXPECT_TRUE(windowOverlay.shownText().isEmpty());

@@ -1,3 +1,4 @@
+#include "DefaultLocale.h"
 #include "GuiTestSupport.h"
 #include "TempStore.h"
 #include "WorkOrderFakes.h"
@@ -5,9 +6,12 @@
 #include "Models/QBCustomer.h"
 #include "Models/QBProgressTag.h"
 #include "Models/QBWorkOrderTemplate.h"
+#include "Platform/LocaleFormatter.h"
 #include "Platform/Store/ModelContext.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Shared/GrowingTextEdit.h"
 #include "Views/Shared/ToastManager.h"
+#include "Views/Shared/ToastOverlay.h"
 #include "Views/WorkOrders/WorkOrderCardList.h"
 #include "Views/WorkOrders/WorkOrderCardView.h"
 #include "Views/WorkOrders/WorkOrderColumnView.h"
@@ -22,14 +26,19 @@
 #include "Views/WorkOrders/WorkOrderPrintSheet.h"
 #include "Views/WorkOrders/WorkOrderTagsSection.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +163,68 @@ TEST_F(WorkOrderFormViewTest, AfterSavingThePrintSheetFollowsAndClosingItClosesT
     EXPECT_EQ(view.model().savedWorkOrder(), nullptr);
 }
 
+TEST_F(WorkOrderFormViewTest, CtrlReturnAndCtrlSCreateWhileCreateIsEnabledAndReturnStaysInTheField)
+{
+    int creations = 0;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_S}) {
+        WorkOrderFormView& view = open();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        QTest::keyClick(view.titleField(), key, Qt::ControlModifier);
+        EXPECT_EQ(printSheet.opened.size(), creations);
+
+        QTest::keyClicks(view.titleField(), u"Amp"_s);
+        view.descriptionField()->setFocus();
+        QTest::keyClicks(view.descriptionField(), u"Noise"_s);
+        QTest::keyClick(view.descriptionField(), Qt::Key_Return);
+        EXPECT_EQ(printSheet.opened.size(), creations);
+        QTest::keyClick(view.descriptionField(), key, Qt::ControlModifier);
+        ASSERT_EQ(printSheet.opened.size(), ++creations);
+        EXPECT_EQ(printSheet.opened.last()->workOrderDescription(), u"Noise\n"_s);
+    }
+}
+
+// Each text field sits on a row titled as its placeholder reads.
+TEST_F(WorkOrderFormViewTest, TextFieldsCarryTheirTitlesOnFormRows)
+{
+    WorkOrderFormView& view = open();
+    WorkOrderCustomerSection* customer = view.customerSection();
+    const auto rowTitle = [](QWidget* field) {
+        auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+        auto* label = form ? qobject_cast<QLabel*>(form->labelForField(field)) : nullptr;
+        return label ? label->text().replace(u"&&"_s, u"&"_s) : QString();
+    };
+    const QList<std::pair<QWidget*, QString>> fields{
+        {view.titleField(), view.titleField()->placeholderText()},
+        {view.descriptionField(), view.descriptionField()->placeholderText()},
+        {customer->nameField(), customer->nameField()->placeholderText()},
+        {customer->emailField(), customer->emailField()->placeholderText()},
+        {customer->phoneField(), customer->phoneField()->placeholderText()},
+        {customer->companyField(), customer->companyField()->placeholderText()},
+        {customer->addressField(), customer->addressField()->placeholderText()},
+        {view.notesField(), view.notesField()->placeholderText()},
+        {view.headerTextField(), view.headerTextField()->placeholderText()},
+    };
+    for (const auto& [field, placeholder] : fields) {
+        EXPECT_FALSE(placeholder.isEmpty()) << field->accessibleName().toStdString();
+        EXPECT_EQ(rowTitle(field), placeholder);
+    }
+    EXPECT_EQ(rowTitle(view.headerTextField()), u"Header / Terms & Conditions"_s);
+}
+
+TEST_F(WorkOrderFormViewTest, TheDuePickerWritesTheDayAsTheCardsDo)
+{
+    for (const char* localeName : {"en_US", "de_DE"}) {
+        const DefaultLocale locale(QString::fromLatin1(localeName));
+        WorkOrderFormView& view = open();
+        view.dueDateToggle()->click();
+        QDateEdit* picker = view.dueDatePicker();
+        ASSERT_TRUE(picker->isVisibleTo(&view));
+        EXPECT_EQ(picker->text(), LocaleFormatter::shared().abbreviatedDate(QDateTime(picker->date(), QTime(12, 0))))
+            << localeName;
+    }
+}
+
 class WorkOrderAreaTest : public ::testing::Test {
 protected:
     TempStore store;
@@ -201,6 +272,36 @@ TEST_F(WorkOrderAreaTest, CreateShowsTheCardWhichOpensTheDetail)
     list.hide();
     list.show();
     EXPECT_FALSE(list.detailSheet());
+}
+
+TEST_F(WorkOrderAreaTest, CreatingAWorkOrderShowsOneToast)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new WorkOrderListView(store.context(), email, csv);
+    layout->addWidget(list);
+    new ToastOverlay(&window);
+    window.resize(1200, 800);
+    window.show();
+    list->createButton()->click();
+    ASSERT_TRUE(list->formSheet());
+    auto* form = list->formSheet()->findChild<WorkOrderFormView*>();
+    QTest::keyClicks(form->titleField(), u"Amp"_s);
+    form->confirmButton()->click();
+
+    QSet<const ToastOverlay*> overlays;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        for (const ToastOverlay* overlay : top->findChildren<ToastOverlay*>())
+            overlays.insert(overlay);
+    }
+    QStringList shown;
+    for (const ToastOverlay* overlay : overlays) {
+        if (!overlay->shownText().isEmpty())
+            shown.append(overlay->shownText());
+    }
+    EXPECT_EQ(shown, QStringList{u"Work order created"_s});
+    list->formSheet()->findChild<WorkOrderPrintSheet*>()->skipButton()->click();
+    ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return !list->formSheet(); }));
 }
 
 TEST_F(WorkOrderAreaTest, PrintFromTheListGoesThroughThePrintSheetOpener)

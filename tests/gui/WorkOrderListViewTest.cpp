@@ -3,9 +3,12 @@
 #include "WorkOrderFakes.h"
 
 #include "Models/QBWorkOrderTemplate.h"
+#include "Services/EmailService.h"
+#include "Theme/AppTheme.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/EmptyStateView.h"
 #include "Views/WorkOrders/CompletionEmailSheet.h"
+#include "Views/WorkOrders/StatusBadge.h"
 #include "Views/WorkOrders/WorkOrderCardList.h"
 #include "Views/WorkOrders/WorkOrderCardView.h"
 #include "Views/WorkOrders/WorkOrderColumnView.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -93,6 +97,119 @@ TEST_F(WorkOrderListViewTest, TheTableShowsPlaceholdersProgressAndNoEnvelopeWith
               (QStringList{u"eye"_s, u"pencil"_s, u"printer"_s, u"trash"_s}));
     workOrder->setCustomerEmail(u"a@b.co"_s);
     EXPECT_EQ(WorkOrderTableView::actionIcons(*workOrder).at(2), u"envelope"_s);
+}
+
+// The pixels of a picture that differ from its background.
+int inkOf(const QImage& picture, const QColor& background)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
+                    + std::abs(pixel.blue() - background.blue())
+                > 30)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+TEST_F(WorkOrderListViewTest, TableCellsShowTheirTextAndBadgeOnce)
+{
+    QBWorkOrder* workOrder = detailed();
+    workOrder->setCustomerName(u"Ann Lee"_s);
+    ASSERT_TRUE(store.context().save());
+    WorkOrderListView& screen = open();
+    screen.model().setViewMode(WorkOrderViewMode::List);
+    WorkOrderTableView* table = screen.table();
+    const QImage shot = table->viewport()->grab().toImage();
+
+    const QList<std::pair<int, QColor>> textColumns{
+        {WorkOrderTableModel::Title, AppTheme::textPrimary().current()},
+        {WorkOrderTableModel::Customer, AppTheme::textSecondary().current()},
+        {WorkOrderTableModel::Qty, AppTheme::textPrimary().current()},
+    };
+    for (const auto& [column, color] : textColumns) {
+        const QModelIndex index = table->model()->index(0, column);
+        const QRect cell = table->visualRect(index);
+        const QImage painted = shot.copy(cell);
+        const QColor background = GuiTestSupport::dominantColor(painted);
+        QImage single(cell.size(), QImage::Format_ARGB32);
+        single.fill(background);
+        QPainter painter(&single);
+        painter.setPen(color);
+        const QVariant font = index.data(Qt::FontRole);
+        painter.setFont(font.isValid() ? font.value<QFont>() : table->font());
+        painter.drawText(single.rect().adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         index.data().toString());
+        painter.end();
+        const int once = inkOf(single, background);
+        ASSERT_GT(once, 0);
+        EXPECT_NEAR(inkOf(painted, background), once, once / 10) << index.data().toString().toStdString();
+    }
+
+    const QRect statusCell = table->visualRect(table->model()->index(0, WorkOrderTableModel::Status));
+    const QImage badge = shot.copy(statusCell);
+    const QColor background = GuiTestSupport::dominantColor(badge);
+    QImage single(statusCell.size(), QImage::Format_ARGB32);
+    single.fill(background);
+    QPainter painter(&single);
+    StatusBadge::paint(painter, QPoint(0, 0), workOrder->status());
+    painter.end();
+    EXPECT_NEAR(inkOf(badge, background), inkOf(single, background), inkOf(single, background) / 20);
+
+    // Selected, the row takes the selection's colour but the badge keeps its own ground.
+    screen.model().setTableSelection({workOrder->persistentModelID()});
+    const QImage selectedShot = table->viewport()->grab().toImage();
+    const QSize badgeSize = StatusBadge::badgeSize(workOrder->status());
+    const QRect inside(statusCell.left() + 6 + 4, statusCell.center().y() - badgeSize.height() / 2 + 4,
+                       badgeSize.width() - 8, badgeSize.height() - 8);
+    EXPECT_NE(GuiTestSupport::dominantColor(selectedShot.copy(statusCell)), background);
+    EXPECT_EQ(selectedShot.copy(inside), shot.copy(inside));
+}
+
+TEST_F(WorkOrderListViewTest, EveryEmailActionShowsTheServicesResultInOneToast)
+{
+    QBWorkOrder* workOrder = detailed();
+    workOrder->setCustomerEmail(u"ann@example.com"_s);
+    ASSERT_TRUE(store.context().save());
+    WorkOrderListView screen(store.context(), EmailService::shared(), csv);
+    screen.resize(1400, 900);
+    screen.show();
+    WorkOrderCardList* cards = screen.columns().at(0)->cardList();
+    ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return !cards->visibleCards().isEmpty(); }));
+    WorkOrderTableView* table = screen.table();
+
+    const QList<std::pair<const char*, std::function<void()>>> actions{
+        {"card", [&] { cards->visibleCards().first()->emailButton()->click(); }},
+        {"menu",
+         [&] {
+             QMenu menu;
+             WorkOrderMenus::addContextEntries(menu, screen.model(), *workOrder);
+             for (QAction* entry : menu.actions()) {
+                 if (entry->text() == u"Email"_s)
+                     entry->trigger();
+             }
+         }},
+        {"table",
+         [&] {
+             screen.model().setViewMode(WorkOrderViewMode::List);
+             const QRect cell = table->visualRect(table->model()->index(0, WorkOrderTableModel::Actions));
+             int x = 0;
+             while (x < cell.width() && WorkOrderTableView::actionAt(*workOrder, x) != u"envelope"_s)
+                 ++x;
+             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + x + 2, cell.center().y()));
+         }},
+    };
+    ToastManager& toasts = ToastManager::shared();
+    const ToastMessage failed{u"Email failed: Sending e-mail is not available yet."_s,
+                              u"checkmark.circle.fill"_s, ToastStyle::Error};
+    for (const auto& [name, act] : actions) {
+        toasts.show(u"Before"_s, QString(), ToastStyle::Info);
+        act();
+        EXPECT_TRUE(GuiTestSupport::waitUntil([&] { return toasts.currentToast() == failed; })) << name;
+    }
 }
 
 TEST_F(WorkOrderListViewTest, StatusFilterWithNothingShowsItsEmptyTitleInBothViews)

@@ -40,7 +40,7 @@ namespace {
 class HeldRenderer : public HtmlPdfRenderer {
 public:
     explicit HeldRenderer(bool* released) : m_released(released) {}
-    void load(const QUrl&, const QSizeF&) override
+    void load(const QUrl&, const PdfPaper&) override
     {
         QTimer::singleShot(0, this, [this] { Q_EMIT loadFinished(true); });
     }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <initializer_list>
+
 namespace StoreFiles {
 
 void runSql(const QString& path, const char* sql)
@@ -52,9 +54,12 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-void failWrites(const QString& path, const QString& table)
+namespace {
+
+// A trigger per event that aborts the statement as a full disk would.
+void failEvents(const QString& path, const QString& table, std::initializer_list<const char*> events)
 {
-    for (const char* event : {"INSERT", "UPDATE"}) {
+    for (const char* event : events) {
         const QString sql = QStringLiteral("CREATE TRIGGER \"fail_%1_%2\" BEFORE %2 ON \"%1\" "
                                            "BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
                                 .arg(table, QLatin1String(event));
@@ -62,12 +67,34 @@ void failWrites(const QString& path, const QString& table)
     }
 }
 
-void allowWrites(const QString& path, const QString& table)
+void allowEvents(const QString& path, const QString& table, std::initializer_list<const char*> events)
 {
-    for (const char* event : {"INSERT", "UPDATE"}) {
+    for (const char* event : events) {
         const QString sql = QStringLiteral("DROP TRIGGER \"fail_%1_%2\"").arg(table, QLatin1String(event));
         runSql(path, sql.toUtf8().constData());
     }
+}
+
+}
+
+void failWrites(const QString& path, const QString& table)
+{
+    failEvents(path, table, {"INSERT", "UPDATE"});
+}
+
+void allowWrites(const QString& path, const QString& table)
+{
+    allowEvents(path, table, {"INSERT", "UPDATE"});
+}
+
+void failRemovals(const QString& path, const QString& table)
+{
+    failEvents(path, table, {"DELETE"});
+}
+
+void allowRemovals(const QString& path, const QString& table)
+{
+    allowEvents(path, table, {"DELETE"});
 }
 
 }

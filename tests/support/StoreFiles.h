@@ -20,5 +20,8 @@ QByteArray fileHash(const QString& path);
 // until allowWrites(), the way a full disk or a broken file refuses a save.
 void failWrites(const QString& path, const QString& table);
 void allowWrites(const QString& path, const QString& table);
+// The same for removals of the table's rows.
+void failRemovals(const QString& path, const QString& table);
+void allowRemovals(const QString& path, const QString& table);
 
 }

@@ -23,6 +23,9 @@ int main(int argc, char** argv)
     WebEngineSetup::prepareBeforeApplication();
 #endif
     TestApplication app(argc, argv);
+#ifdef QUENBRIDGE_GUI_TESTS
+    const WebEngineSetup::PageRelease webPages;
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

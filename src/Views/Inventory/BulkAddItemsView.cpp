@@ -1,10 +1,11 @@
 #include "Views/Inventory/BulkAddItemsView.h"
 
-#include "Theme/AppTheme.h"
+#include "Theme/SegmentedStyle.h"
 #include "Views/Inventory/BulkAddItemsModel.h"
 #include "Views/Inventory/BulkAddPropertiesSection.h"
 #include "Views/Inventory/BulkAddRowsSection.h"
 #include "Views/Inventory/BulkAddSharedFieldsSection.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/SheetTopRow.h"
 #include "Views/Shared/ToastOverlay.h"
 
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -43,9 +43,7 @@ BulkAddItemsView::BulkAddItemsView(ModelContext& context, QWidget* parent, Toast
     sections->addWidget(new BulkAddPropertiesSection(*m_model, form));
     sections->addWidget(new BulkAddRowsSection(*m_model, form));
     sections->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setWidget(form);
 
     auto* layout = new QVBoxLayout(this);
@@ -78,14 +76,10 @@ QWidget* BulkAddItemsView::buildItemKindPicker()
     auto* layout = new QHBoxLayout(picker);
     layout->addWidget(new QLabel(tr("Item Type"), picker));
     layout->addStretch(1);
-    for (QPushButton* choice : {product, component}) {
-        choice->setCheckable(true);
+    for (QPushButton* choice : {product, component})
         layout->addWidget(choice);
-    }
     layout->setSpacing(0);
-    // A segmented control: the chosen side is filled with the accent colour.
-    picker->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: %1; color: white; }")
-                              .arg(AppTheme::accent().name()));
+    SegmentedStyle::apply({product, component});
     m_kind->setExclusive(true);
     m_kind->addButton(product, 0);
     m_kind->addButton(component, 1);

@@ -5,6 +5,8 @@
 #include "Models/QBSubcategory.h"
 #include "Platform/LocaleFormatter.h"
 #include "Theme/AppTheme.h"
+#include "Theme/SegmentedStyle.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/SheetTopRow.h"
 #include "Views/Shared/ThemedLabel.h"
 #include "Views/Shared/ToastOverlay.h"
@@ -17,7 +19,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -149,19 +150,17 @@ BulkEditInventoryView::BulkEditInventoryView(ModelContext& context, QSet<Persist
     auto* group = new QButtonGroup(kinds);
     for (const bool component : {false, true}) {
         auto* segment = new QPushButton(component ? tr("Internal Component") : tr("Product"), kinds);
-        segment->setCheckable(true);
-        segment->setChecked(component == state.isComponent);
         group->addButton(segment, int(component));
         kindRow->addWidget(segment, 1);
     }
+    SegmentedStyle::apply(group->buttons());
+    group->button(int(state.isComponent))->setChecked(true);
     section->addWidget(kinds);
     showWhile(toggle, kinds);
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { m_model->state().isComponent = id == 1; });
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setWidget(form);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(topRow);

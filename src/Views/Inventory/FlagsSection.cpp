@@ -72,11 +72,12 @@ FlagsSection::FlagsSection(InventoryFormModel& model, QWidget* parent)
     m_squareGroup = linkGroup(m_linkToSquare, m_squareImport);
     m_shopifyGroup = linkGroup(m_linkToShopify, m_shopifyImport);
 
+    // A note lies in a row with its link icon; the row is what shows and hides.
+    const auto noteRow = [](QLabel* note) { return note->property("noteRow").value<QWidget*>(); };
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* row : {static_cast<QWidget*>(m_syncToSquare), static_cast<QWidget*>(m_squareNote), m_squareGroup,
+    for (QWidget* row : {static_cast<QWidget*>(m_syncToSquare), noteRow(m_squareNote), m_squareGroup,
                          static_cast<QWidget*>(m_syncToGoogle), static_cast<QWidget*>(m_syncToShopify),
-                         static_cast<QWidget*>(m_shopifyNote), m_shopifyGroup, m_shopifyLocationRow,
-                         m_squareLocationRow})
+                         noteRow(m_shopifyNote), m_shopifyGroup, m_shopifyLocationRow, m_squareLocationRow})
         layout->addWidget(row);
     layout->addWidget(new Divider(this));
     for (QWidget* row : {static_cast<QWidget*>(m_isSerialized), static_cast<QWidget*>(m_isManufactured),

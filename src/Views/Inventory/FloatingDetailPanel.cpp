@@ -7,10 +7,10 @@
 #include "Platform/Store/ModelContext.h"
 #include "Theme/AppTheme.h"
 #include "Theme/CardStyle.h"
-#include "Theme/SymbolImage.h"
 #include "Views/Inventory/ImportSourceBadge.h"
 #include "Views/Inventory/InventoryImageCache.h"
 #include "Views/Inventory/InventoryListModel.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/ElidedLabel.h"
@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -66,13 +65,6 @@ QLabel* coloredLabel(const QString& text, const QFont& font, const QColor& ink, 
     auto* label = new QLabel(text, parent);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colorRule(ink)));
-    return label;
-}
-
-QLabel* symbolLabel(const QString& symbol, const QColor& ink, int size, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(SymbolImage::pixmap(symbol, ink, size, parent->devicePixelRatioF()));
     return label;
 }
 
@@ -147,9 +139,7 @@ FloatingDetailPanel::FloatingDetailPanel(QBInventoryItem& item, ModelContext& co
     connect(remove, &QToolButton::clicked, this, &FloatingDetailPanel::askToDelete);
     cardLayout()->addWidget(new Divider(card()));
 
-    m_scroll = new QScrollArea(card());
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = new ColumnScrollArea(card());
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cardLayout()->addWidget(m_scroll, 1);
     connect(&m_context, &ModelContext::objectsDidChange, this, &FloatingDetailPanel::contextChanged);
@@ -272,7 +262,8 @@ QWidget* FloatingDetailPanel::stockColumn()
     case StockBadge::LowStock: {
         const int size = QFontMetrics(AppTheme::captionAdaptive()).height();
         QWidget* line = row(column, 4,
-                            {symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::danger(), size, column),
+                            {ThemedLabel::symbol(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::danger(),
+                                                 size, column),
                              coloredLabel(tr("Low Stock"), AppTheme::captionAdaptive(), AppTheme::danger(), column)});
         line->setObjectName(QStringLiteral("detailStockBadge"));
         layout->addWidget(line, 0, Qt::AlignRight);
@@ -341,7 +332,7 @@ QWidget* FloatingDetailPanel::flagsSection()
     for (const auto& pill : pills) {
         const QColor ink = pill.active ? AppTheme::accent() : AppTheme::textTertiary().resolved(*this);
         const QColor wash = pill.active ? withOpacity(AppTheme::accent(), 0.15) : AppTheme::surfaceElevated().resolved(*this);
-        QLabel* icon = symbolLabel(QString::fromLatin1(pill.symbol), ink, 9, section);
+        QLabel* icon = ThemedLabel::symbol(QString::fromLatin1(pill.symbol), ink, 9, section);
         QLabel* text = coloredLabel(QString::fromLatin1(pill.text), AppTheme::fontOfSize(10, QFont::Medium), ink, section);
         QWidget* body = row(section, 4, {icon, text}, false);
         body->setObjectName(QStringLiteral("flagPill"));

@@ -49,14 +49,16 @@ QPainterPath roundedRect(const QRectF& rect, qreal radius)
 FloatingPanel::FloatingPanel(QSize cardSize, int titleBarVerticalInset, std::function<void()> onClose, QWidget* host)
     : QWidget(host)
     , m_onClose(std::move(onClose))
+    , m_cardSize(cardSize)
     , m_card(new Surface(&AppTheme::background, this))
     , m_titleBar(new Surface(&AppTheme::surfaceElevated, m_card))
 {
     m_card->setObjectName(QStringLiteral("floatingCard"));
     m_card->setFixedSize(cardSize);
+    m_card->setMask(QRegion(roundedRect(QRectF(QPointF(), cardSize), kCornerRadius).toFillPolygon().toPolygon()));
     // Clicks inside the card never reach the backdrop.
     m_card->setAttribute(Qt::WA_NoMousePropagation);
-    m_card->setMask(QRegion(roundedRect(QRectF(QPointF(), cardSize), kCornerRadius).toFillPolygon().toPolygon()));
+    m_card->installEventFilter(this);
     m_column = new QVBoxLayout(m_card);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
@@ -107,7 +109,9 @@ bool FloatingPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parent() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
-        placeCard();
+        fitCard();
+    } else if (watched == m_card && event->type() == QEvent::LayoutRequest) {
+        fitCard();
     } else if (watched == m_titleBar) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
@@ -130,6 +134,31 @@ bool FloatingPanel::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FloatingPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitCard();
+}
+
+void FloatingPanel::fitCard()
+{
+    // The column is measured once it is shown: its rows are polished then.
+    if (!isVisible()) {
+        placeCard();
+        return;
+    }
+    int width = qMax(m_cardSize.width(), m_column->minimumSize().width());
+    if (parentWidget())
+        width = qMin(width, qMax(m_cardSize.width(), parentWidget()->width()));
+    const QSize size(width, m_cardSize.height());
+    if (m_card->size() != size) {
+        m_card->setFixedSize(size);
+        m_card->setMask(QRegion(roundedRect(QRectF(QPointF(), size), kCornerRadius).toFillPolygon().toPolygon()));
+        update();
+    }
+    placeCard();
 }
 
 void FloatingPanel::placeCard()

@@ -12,9 +12,11 @@ class QVBoxLayout;
 
 // What the inventory screen's floating panels share: a layer over the whole
 // host that dims it (black at 0.15; a click there calls onClose), and a card
-// of fixed size centred in it with its shadow, moved by dragging its title
+// of a set size centred in it with its shadow, moved by dragging its title
 // bar (see PanelDrag). The bar shows the open hand while the pointer is over
-// it. Subclasses fill the title bar and the column below it.
+// it. Subclasses fill the title bar and the column below it. The card widens
+// past its set width when its column needs more in the current language
+// (never past the host).
 class FloatingPanel : public QWidget {
     Q_OBJECT
 
@@ -42,13 +44,16 @@ protected:
     QToolButton* makeCloseButton();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void fitCard();
     void placeCard();
 
     std::function<void()> m_onClose;
+    QSize m_cardSize;
     QWidget* m_card;
     QWidget* m_titleBar;
     QHBoxLayout* m_titleRow;

@@ -78,6 +78,10 @@ void InlineQuantityEditor::hideEvent(QHideEvent* event)
 
 void InlineQuantityEditor::paintEvent(QPaintEvent*)
 {
+    // A card of its own over the table: the surface inside a border, so it
+    // never reads as text floating over the rows.
     QPainter painter(this);
     painter.fillRect(rect(), AppTheme::surface().resolved(*this));
+    painter.setPen(AppTheme::border().resolved(*this));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

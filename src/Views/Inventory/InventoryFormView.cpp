@@ -13,13 +13,13 @@
 #include "Views/Inventory/QuantityPricingSection.h"
 #include "Views/Inventory/RoundedPicture.h"
 #include "Views/Inventory/StorageSection.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/FormSheet.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -29,7 +29,6 @@ InventoryFormView::InventoryFormView(ModelContext& context, InventoryFormArgumen
     , m_model(new InventoryFormModel(context, std::move(arguments), std::move(services), this))
 {
     setObjectName(QStringLiteral("inventoryForm"));
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildActionRow());
@@ -47,6 +46,11 @@ QDialog* InventoryFormView::presentSheet(QWidget* parent, ModelContext& context,
     form->model().setDismiss([sheet] { sheet->close(); });
     FormSheet::present(sheet, form, form->model().title());
     return sheet;
+}
+
+QSize InventoryFormView::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(kMinimumWidth, kMinimumHeight));
 }
 
 void InventoryFormView::showEvent(QShowEvent* event)
@@ -98,10 +102,8 @@ QWidget* InventoryFormView::buildActionRow()
 // only) as each joins the form.
 QWidget* InventoryFormView::buildSections()
 {
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setObjectName(QStringLiteral("formSections"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* column = new QWidget(scroll);
     auto* sections = new QVBoxLayout(column);
     m_imagePreview = new QLabel(column);

@@ -34,6 +34,9 @@ public:
     QPushButton* confirmButton() const { return m_confirm; }
     QPushButton* cancelButton() const { return m_cancel; }
 
+    // At least 500 by 600, wider when the sections need more in the current language.
+    QSize minimumSizeHint() const override;
+
 protected:
     // Only a show the program asks for counts as coming on screen: a
     // restored window or a closed sheet above must not reload the fields.

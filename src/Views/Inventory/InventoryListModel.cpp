@@ -76,19 +76,27 @@ void InventoryListModel::fetchItems()
         return;
     }
     m_liveItems.reserve(items.value().size());
+    m_sortedItems.reserve(items.value().size());
     for (QBInventoryItem* item : items.value()) {
         m_liveItems.insert(item->persistentModelID().id, item);
-        if (isListed(item))
-            m_sortedItems.append(item);
+        m_sortedItems.append(item);
     }
     resort();
     m_keys.keepListing({m_liveItems, m_sortedItems, m_sortOrder});
 }
 
-bool InventoryListModel::isListed(const QBInventoryItem* item) const
+bool InventoryListModel::isListed(const QBInventoryItem* item)
 {
     // A Square import that follows a local item is that item's shadow.
     return !(item->isSquareImport() && item->linkedToLocalItemId());
+}
+
+bool InventoryListModel::movesBetweenTabs(const QSet<QString>& changedFields)
+{
+    // No names at all: the record was reloaded and anything may have changed.
+    static const QSet<QString> placing{QStringLiteral("isComponent"), QStringLiteral("isSquareImport"),
+                                       QStringLiteral("linkedToLocalItemId")};
+    return changedFields.isEmpty() || changedFields.intersects(placing);
 }
 
 void InventoryListModel::contextChanged(const ChangeSet& changes)
@@ -116,6 +124,8 @@ void InventoryListModel::contextChanged(const ChangeSet& changes)
         // The texts of the edited items are worked out again at the next search.
         for (TabRows& rows : m_tabRows)
             rows.indexed = false;
+        if (movesBetweenTabs(it.value()))
+            m_splitStale = true;
         consider(it.key());
     }
     for (const PersistentIdentifier& id : changes.removed)
@@ -125,8 +135,7 @@ void InventoryListModel::contextChanged(const ChangeSet& changes)
         m_sortedItems.removeOne(m_liveItems.take(id));
     for (QBInventoryItem* item : joined) {
         m_liveItems.insert(item->persistentModelID().id, item);
-        if (isListed(item))
-            m_sortedItems.append(item);
+        m_sortedItems.append(item);
     }
     if (joined.size() != left.size()) {
         resort();
@@ -146,10 +155,13 @@ void InventoryListModel::resort()
 
 void InventoryListModel::splitIntoTabs()
 {
+    m_splitStale = false;
     for (TabRows& rows : m_tabRows)
         rows = TabRows();
-    for (QBInventoryItem* item : std::as_const(m_sortedItems))
-        m_tabRows[item->isComponent() ? 1 : 0].items.append(item);
+    for (QBInventoryItem* item : std::as_const(m_sortedItems)) {
+        if (isListed(item))
+            m_tabRows[item->isComponent() ? 1 : 0].items.append(item);
+    }
 }
 
 void InventoryListModel::index(TabRows& rows)
@@ -189,6 +201,8 @@ QList<QBInventoryItem*> InventoryListModel::search(TabRows& rows, const QString&
 
 void InventoryListModel::recomputeFilteredItems()
 {
+    if (m_splitStale)
+        splitIntoTabs();
     TabRows& rows = m_tabRows[m_activeTab == InventoryTab::Components ? 1 : 0];
     if (m_searchText.isEmpty())
         m_cachedFilteredItems = rows.items;
@@ -283,10 +297,13 @@ void InventoryListModel::toggleChecked(const PersistentIdentifier& id)
 
 void InventoryListModel::setTableSelection(const QSet<PersistentIdentifier>& selection)
 {
+    // A row that was selected already and has been unmarked since (by its
+    // checkbox or "Deselect All") stays unmarked when another row joins.
+    const QSet<PersistentIdentifier> joined = selection - m_tableSelection;
     m_tableSelection = selection;
     const qsizetype before = m_checkedItemIDs.size();
     for (const QBInventoryItem* item : filteredItems()) {
-        if (selection.contains(item->persistentModelID()))
+        if (joined.contains(item->persistentModelID()))
             m_checkedItemIDs.insert(item->persistentModelID());
     }
     if (m_checkedItemIDs.size() != before)
@@ -305,7 +322,16 @@ void InventoryListModel::clearBulkSelection()
 {
     m_checkedItemIDs.clear();
     m_tableSelection.clear();
+    Q_EMIT tableSelectionCleared();
     Q_EMIT checkedItemIDsChanged();
+}
+
+void InventoryListModel::bulkEditCompleted()
+{
+    clearBulkSelection();
+    // Its save is told to the list only when the loop turns: split from the items as they are now.
+    m_splitStale = true;
+    recomputeFilteredItems();
 }
 
 QString InventoryListModel::selectionCountText() const
@@ -387,7 +413,11 @@ void InventoryListModel::createComponentField()
     const auto counted = m_context.fetchCount<QBComponentField>();
     const int count = counted ? counted.value() : 0;
     auto* field = m_context.create<QBComponentField>(name, count, false);
-    SaveFeedback::save(m_context, {field}, {}, *m_services.toasts);
+    if (!SaveFeedback::save(m_context, {field}, {}, *m_services.toasts)) {
+        // The alert comes back with the name as typed, to try again or cancel.
+        setShowingNewComponentField(true);
+        return;
+    }
     m_newComponentFieldName.clear();
 }
 

@@ -34,9 +34,11 @@ class ToastManager;
 // display, the search text changes, the tab changes, the order changes, and
 // the number of live items changes (here or by a save elsewhere). Any other
 // change to items only asks for a redraw: rows keep their place until the
-// next moment. The tab's candidates are kept in the current order, sorted
-// again only when the order or the set of items changes, so a keystroke
-// only filters.
+// next moment. Every live item is kept in the current order, sorted again
+// only when the order or the set of items changes, so a keystroke only
+// filters. A change that can move an item to the other tab or out of the
+// list (its kind, its link to a local item) marks the split into tabs stale,
+// and the next moment splits afresh from the live items.
 class InventoryListModel : public QObject {
     Q_OBJECT
 
@@ -82,11 +84,17 @@ public:
 
     const QSet<PersistentIdentifier>& checkedItemIDs() const { return m_checkedItemIDs; }
     void toggleChecked(const PersistentIdentifier& id);
-    // The table's row selection: newly selected rows of the page join the marks.
+    // The table's row selection: rows of the page that newly join it join the
+    // marks; rows that stay selected are not marked again once unmarked.
     const QSet<PersistentIdentifier>& tableSelection() const { return m_tableSelection; }
     void setTableSelection(const QSet<PersistentIdentifier>& selection);
     bool allFilteredSelected() const;
+    // Unmarks everything and empties the table's own selection as well, so
+    // the next Ctrl+click starts from nothing.
     void clearBulkSelection();
+    // The bulk edit saved: nothing stays marked, and the list is worked out
+    // afresh, so items whose kind it changed leave the tab they left at once.
+    void bulkEditCompleted();
     // The selection bar: "N selected", with " (all)" once every match is marked.
     QString selectionCountText() const;
     // "Deselect All" once every match is marked, else "Select All (n)" for the page.
@@ -196,6 +204,8 @@ Q_SIGNALS:
     void sortOrderChanged();
     void visibleColumnsChanged();
     void checkedItemIDsChanged();
+    // The table is to drop its own row selection.
+    void tableSelectionCleared();
     void itemsToDeleteChanged();
     void selectedItemChanged();
     void editingItemChanged();
@@ -218,7 +228,8 @@ private:
 
     void fetchItems();
     void contextChanged(const ChangeSet& changes);
-    bool isListed(const QBInventoryItem* item) const;
+    static bool isListed(const QBInventoryItem* item);
+    static bool movesBetweenTabs(const QSet<QString>& changedFields);
     void resort();
     void splitIntoTabs();
     void index(TabRows& rows);
@@ -235,10 +246,11 @@ private:
     InventoryFormServices m_services;
     InventoryItemKeys& m_keys;
     bool m_fetched = false;
-    // The live items by store id, and the listed ones among them in order.
+    // The live items by store id, and all of them in order.
     QHash<qint64, QBInventoryItem*> m_liveItems;
     QList<QBInventoryItem*> m_sortedItems;
     TabRows m_tabRows[2];
+    bool m_splitStale = false;
     QList<QBInventoryItem*> m_cachedFilteredItems;
     QString m_searchText;
     InventoryTab m_activeTab = InventoryTab::Products;

@@ -2,13 +2,14 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Theme/AppTheme.h"
+#include "Theme/SegmentedStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Inventory/BulkAddItemsView.h"
 #include "Views/Inventory/BulkEditInventoryView.h"
 #include "Views/Inventory/FloatingDetailPanel.h"
 #include "Views/Inventory/FloatingFormPanel.h"
-#include "Views/Inventory/InventoryCSVActions.h"
 #include "Views/Inventory/InlineQuantityEditor.h"
+#include "Views/Inventory/InventoryCSVActions.h"
 #include "Views/Inventory/InventoryFormView.h"
 #include "Views/Inventory/InventoryListModel.h"
 #include "Views/Inventory/InventoryPagingFooter.h"
@@ -92,6 +93,7 @@ InventoryListView::InventoryListView(ModelContext& context, QWidget* parent, Inv
     connect(m_model, &InventoryListModel::filteredItemsChanged, this, &InventoryListView::showPage);
     connect(m_model, &InventoryListModel::rowsChanged, m_table, &InventoryTableView::refreshRows);
     connect(m_model, &InventoryListModel::checkedItemIDsChanged, this, &InventoryListView::refreshMarks);
+    connect(m_model, &InventoryListModel::tableSelectionCleared, m_table, &QAbstractItemView::clearSelection);
     connect(m_model, &InventoryListModel::visibleColumnsChanged, this, [this] {
         m_table->setVisibleColumns(m_model->visibleColumns());
         refreshColumnChecks();
@@ -207,7 +209,8 @@ void InventoryListView::showNewComponentFieldPrompt()
             m_fieldPrompt->close();
         return;
     }
-    if (m_fieldPrompt)
+    // An answered alert is on its way out; a failed save brings a new one.
+    if (m_fieldPrompt && m_fieldPrompt->isVisible())
         return;
     m_fieldPrompt = new NamePrompt(tr("New Component Field"), tr("Enter a name for the new component field."),
                                    tr("Field name"), this);
@@ -307,12 +310,12 @@ QWidget* InventoryListView::buildTabs()
     m_tabs = new QButtonGroup(this);
     for (const InventoryTab tab : {InventoryTab::Products, InventoryTab::Components}) {
         auto* button = new QPushButton(holder);
-        button->setCheckable(true);
         button->setObjectName(tab == InventoryTab::Products ? QStringLiteral("productsTab")
                                                             : QStringLiteral("componentsTab"));
         m_tabs->addButton(button, int(tab));
         layout->addWidget(button, 1);
     }
+    SegmentedStyle::apply(m_tabs->buttons());
     m_tabs->button(int(InventoryTab::Products))->setChecked(true);
     connect(m_tabs, &QButtonGroup::idClicked, this,
             [this](int id) { m_model->setActiveTab(InventoryTab(id)); });
@@ -488,7 +491,7 @@ void InventoryListView::showSheet()
     case SheetKind::BulkAddItems: m_sheet = new BulkAddItemsView(context, this, toasts); break;
     case SheetKind::BulkEdit:
         m_sheet = new BulkEditInventoryView(context, m_model->checkedItemIDs(),
-                                            [model = m_model] { model->clearBulkSelection(); }, this,
+                                            [model = m_model] { model->bulkEditCompleted(); }, this,
                                             m_model->services());
         break;
     case SheetKind::ColumnMapping:

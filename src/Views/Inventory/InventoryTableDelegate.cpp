@@ -33,9 +33,16 @@ void drawSymbol(QPainter& painter, const QRect& frame, const QString& name, cons
     painter.drawPixmap(target, SymbolImage::pixmap(name, color, size, ratio));
 }
 
+// On a selected row everything is drawn in the highlighted-text colour: the
+// theme's text levels and the accent would not read on the highlight.
+QColor onRow(const QStyleOptionViewItem& option, const QColor& color)
+{
+    return (option.state & QStyle::State_Selected) ? option.palette.color(QPalette::HighlightedText) : color;
+}
+
 QColor textColor(const QStyleOptionViewItem& option, const DynamicColor& color)
 {
-    return option.widget ? color.resolved(*option.widget) : color.current();
+    return onRow(option, option.widget ? color.resolved(*option.widget) : color.current());
 }
 
 }
@@ -49,6 +56,14 @@ InventoryTableDelegate::InventoryTableDelegate(Hooks hooks, QObject* parent)
 QRect InventoryTableDelegate::checkboxRect(const QRect& cell)
 {
     return centredSquare(cell, cell.left() + kCellPadding, kCheckboxSize);
+}
+
+QRect InventoryTableDelegate::nameTextRect(const QRect& cell, bool thumbnails)
+{
+    int left = checkboxRect(cell).right() + 1 + kSpacing;
+    if (thumbnails)
+        left += kThumbnailSize + kSpacing;
+    return QRect(left, cell.top(), cell.right() - kCellPadding - left, cell.height());
 }
 
 QRect InventoryTableDelegate::actionRect(const QRect& cell, Action action)
@@ -95,7 +110,7 @@ void InventoryTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     case InventoryTableModel::Source: paintSource(*painter, option, *item); break;
     case InventoryTableModel::Actions: paintActions(*painter, option); break;
     default: {
-        painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+        painter->setPen(onRow(option, index.data(Qt::ForegroundRole).value<QColor>()));
         const QRect text = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                           option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width()));
@@ -111,13 +126,12 @@ void InventoryTableDelegate::paintName(QPainter& painter, const QStyleOptionView
     const QRect box = checkboxRect(option.rect);
     const bool checked = m_hooks.isChecked && m_hooks.isChecked(&item);
     drawSymbol(painter, box, checked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-               checked ? AppTheme::accent() : textColor(option, AppTheme::textTertiary()), kCheckboxSize, ratio);
-    int left = box.right() + 1 + kSpacing;
-    if (m_hooks.showsThumbnails && m_hooks.showsThumbnails()) {
-        paintThumbnail(painter, centredSquare(option.rect, left, kThumbnailSize), item, ratio);
-        left += kThumbnailSize + kSpacing;
-    }
-    const QRect text(left, option.rect.top(), option.rect.right() - kCellPadding - left, option.rect.height());
+               checked ? onRow(option, AppTheme::accent()) : textColor(option, AppTheme::textTertiary()), kCheckboxSize,
+               ratio);
+    const bool thumbnails = m_hooks.showsThumbnails && m_hooks.showsThumbnails();
+    if (thumbnails)
+        paintThumbnail(painter, centredSquare(option.rect, box.right() + 1 + kSpacing, kThumbnailSize), item, ratio);
+    const QRect text = nameTextRect(option.rect, thumbnails);
     painter.setPen(textColor(option, AppTheme::textPrimary()));
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                      option.fontMetrics.elidedText(item.name(), Qt::ElideRight, text.width()));

@@ -41,6 +41,8 @@ public:
 
     // Where the parts of a cell lie, for drawing and for clicks.
     static QRect checkboxRect(const QRect& cell);
+    // Where the Name cell writes the name, after the checkbox and the thumbnail.
+    static QRect nameTextRect(const QRect& cell, bool thumbnails);
     static QRect actionRect(const QRect& cell, Action action);
     static QString actionSymbol(Action action);
 

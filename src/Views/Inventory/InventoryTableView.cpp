@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -47,6 +48,11 @@ InventoryTableView::InventoryTableView(QWidget* parent)
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (int column = 0; column < InventoryTableModel::ColumnCount; ++column)
+        setColumnWidth(column, InventoryTableModel::idealWidth(InventoryTableModel::Column(column)));
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int newWidth) { columnResized(column, newWidth); });
     applyColumnWidths();
 
     connect(m_delegate, &InventoryTableDelegate::thumbnailReady, viewport(), qOverload<>(&QWidget::update));
@@ -60,6 +66,8 @@ InventoryTableView::InventoryTableView(QWidget* parent)
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { Q_EMIT selectionIDsChanged(selectedIDs()); });
+    // A new page drops the selection without telling selectionChanged.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { Q_EMIT selectionIDsChanged(selectedIDs()); });
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex index = indexAt(at);
         if (!index.isValid())
@@ -92,19 +100,73 @@ void InventoryTableView::setVisibleColumns(const QSet<ColumnID>& columns)
     applyColumnWidths();
 }
 
+int InventoryTableView::minimumColumnWidth(int column) const
+{
+    const int minimum = InventoryTableModel::minimumWidth(InventoryTableModel::Column(column));
+    // The thumbnail sits inside the Name cell: it gets room of its own
+    // rather than taking the name's.
+    if (column == InventoryTableModel::Name && m_model->visibleColumns().contains(ColumnID::Image))
+        return minimum + InventoryTableDelegate::kThumbnailSize + InventoryTableDelegate::kSpacing;
+    return minimum;
+}
+
 void InventoryTableView::applyColumnWidths()
 {
+    const QScopedValueRollback fitting(m_fittingColumns, true);
+    QHeaderView* header = horizontalHeader();
+    header->setMinimumSectionSize(InventoryTableModel::minimumWidth(InventoryTableModel::Qty));
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(InventoryTableModel::Actions, QHeaderView::Fixed);
     for (int column = 0; column < InventoryTableModel::ColumnCount; ++column) {
         const auto which = InventoryTableModel::Column(column);
         const std::optional<ColumnID> id = InventoryTableModel::columnID(which);
         const bool shown = !id || m_model->visibleColumns().contains(*id);
         setColumnHidden(column, !shown);
-        if (shown && columnWidth(column) < InventoryTableModel::minimumWidth(which))
+        if (shown && column != InventoryTableModel::Name && columnWidth(column) < minimumColumnWidth(column))
             setColumnWidth(column, InventoryTableModel::idealWidth(which));
     }
-    horizontalHeader()->setSectionResizeMode(InventoryTableModel::Name, QHeaderView::Stretch);
-    horizontalHeader()->setSectionResizeMode(InventoryTableModel::Actions, QHeaderView::Fixed);
-    horizontalHeader()->setMinimumSectionSize(60);
+    fitNameColumn();
+}
+
+void InventoryTableView::fitNameColumn()
+{
+    const QScopedValueRollback fitting(m_fittingColumns, true);
+    const int minimum = minimumColumnWidth(InventoryTableModel::Name);
+    if (m_nameWidth) {
+        setColumnWidth(InventoryTableModel::Name, qMax(*m_nameWidth, minimum));
+        return;
+    }
+    // Until the user sizes it, Name takes the room the other columns leave,
+    // never less than its minimum; past that the table scrolls sideways.
+    int others = 0;
+    for (int column = 0; column < InventoryTableModel::ColumnCount; ++column) {
+        if (column != InventoryTableModel::Name && !isColumnHidden(column))
+            others += columnWidth(column);
+    }
+    setColumnWidth(InventoryTableModel::Name, qMax(minimum, viewport()->width() - others));
+}
+
+void InventoryTableView::columnResized(int column, int newWidth)
+{
+    if (m_fittingColumns || isColumnHidden(column))
+        return;
+    const QScopedValueRollback fitting(m_fittingColumns, true);
+    const int minimum = minimumColumnWidth(column);
+    if (newWidth < minimum)
+        setColumnWidth(column, minimum);
+    if (column == InventoryTableModel::Name)
+        m_nameWidth = columnWidth(column);
+    else
+        fitNameColumn();
+}
+
+bool InventoryTableView::viewportEvent(QEvent* event)
+{
+    const bool handled = QTableView::viewportEvent(event);
+    // The viewport narrows when the vertical scroll bar comes, as well as with the window.
+    if (event->type() == QEvent::Resize)
+        fitNameColumn();
+    return handled;
 }
 
 void InventoryTableView::setSortOrder(const InventorySortOrder& order)

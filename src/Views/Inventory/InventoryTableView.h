@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QTableView>
 
+#include <optional>
+
 class InventoryTableDelegate;
 class InventoryTableModel;
 class QMenu;
@@ -40,6 +42,10 @@ public:
     // The table's selection, as item identities.
     QSet<PersistentIdentifier> selectedIDs() const;
 
+    // A shown column is never narrower than this; Name grows by the
+    // thumbnail while pictures are shown.
+    int minimumColumnWidth(int column) const;
+
 Q_SIGNALS:
     void viewRequested(QBInventoryItem* item);
     void editRequested(QBInventoryItem* item);
@@ -56,12 +62,18 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QMenu* contextMenuFor(const QList<QBInventoryItem*>& items);
     void applyColumnWidths();
+    void fitNameColumn();
+    void columnResized(int column, int newWidth);
 
     InventoryTableModel* m_model;
     InventoryTableDelegate* m_delegate;
     QSet<PersistentIdentifier> m_checked;
+    // The width the user dragged Name to, once they have.
+    std::optional<int> m_nameWidth;
+    bool m_fittingColumns = false;
 };

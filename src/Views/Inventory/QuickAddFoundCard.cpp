@@ -10,6 +10,7 @@
 #include "Views/Inventory/QuickAddCardFrame.h"
 #include "Views/Inventory/QuickInventoryAddModel.h"
 #include "Views/Shared/Divider.h"
+#include "Views/Shared/ThemedLabel.h"
 #include "Views/Shared/WholeNumberField.h"
 
 #include <QEvent>
@@ -23,13 +24,6 @@ namespace {
 constexpr int kSymbolSize = 18;
 constexpr int kLocationSymbolSize = 12;
 constexpr int kAmountWidth = 60;
-
-QLabel* symbolLabel(const QString& name, const QColor& color, int size, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(SymbolImage::pixmap(name, color, size, parent->devicePixelRatioF()));
-    return label;
-}
 
 QLabel* plainLabel(QWidget* parent)
 {
@@ -71,7 +65,7 @@ QuickAddFoundCard::QuickAddFoundCard(QuickInventoryAddModel& model, QWidget* par
     setObjectName(QStringLiteral("quickAddFoundCard"));
     const QColor success = AppTheme::success();
     auto* header = new QHBoxLayout;
-    header->addWidget(symbolLabel(QStringLiteral("checkmark.circle.fill"), success, kSymbolSize, this));
+    header->addWidget(ThemedLabel::symbol(QStringLiteral("checkmark.circle.fill"), success, kSymbolSize, this));
     auto* title = new QLabel(tr("Item Found"), this);
     title->setFont(AppTheme::font(AppTheme::TextStyle::Headline, QFont::DemiBold));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(StyleProperty::colorText(success)));

@@ -9,6 +9,7 @@
 #include "Views/Inventory/QuickAddFoundCard.h"
 #include "Views/Inventory/QuickAddNewItemCard.h"
 #include "Views/Inventory/QuickInventoryAddModel.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/ToastOverlay.h"
 
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,9 +83,7 @@ QuickInventoryAddView::QuickInventoryAddView(ModelContext& context, QWidget* par
     centring->addStretch(1);
     centring->addWidget(column, 100);
     centring->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);

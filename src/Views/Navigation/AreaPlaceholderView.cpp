@@ -22,7 +22,7 @@ AreaPlaceholderView::AreaPlaceholderView(SidebarDestination area, const char* pu
     , m_area(area)
     , m_purpose(purpose)
     , m_layout(new QVBoxLayout(this))
-    , m_header(new PageHeader(SidebarDestinations::rawValue(area), context, this))
+    , m_header(new PageHeader(SidebarDestinations::title(area), context, this))
 {
     setObjectName(QStringLiteral("areaPlaceholder"));
     m_layout->setContentsMargins(24, 20, 24, 20);
@@ -47,7 +47,8 @@ void AreaPlaceholderView::retranslate()
 {
     // The note's texts are fixed when it is made, so a new language makes a new one.
     delete m_note;
-    m_note = new EmptyStateView(SidebarDestinations::icon(m_area), SidebarDestinations::rawValue(m_area),
+    m_header->setTitle(SidebarDestinations::title(m_area));
+    m_note = new EmptyStateView(SidebarDestinations::icon(m_area), SidebarDestinations::title(m_area),
                                 translated(m_purpose), std::nullopt, {}, this);
     m_layout->addWidget(m_note, 1);
 }

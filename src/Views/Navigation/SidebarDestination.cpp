@@ -2,7 +2,24 @@
 
 #include "Platform/RawEnum.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+constexpr const char* kSidebarTitleContext = "SidebarDestination";
+
+// The raw values as translation keys.
+[[maybe_unused]] constexpr const char* kSidebarTitleKeys[] = {
+    QT_TRANSLATE_NOOP("SidebarDestination", "Dashboard"),
+    QT_TRANSLATE_NOOP("SidebarDestination", "Inventory"),
+    QT_TRANSLATE_NOOP("SidebarDestination", "Work Orders"),
+    QT_TRANSLATE_NOOP("SidebarDestination", "Customers"),
+    QT_TRANSLATE_NOOP("SidebarDestination", "Bill of Materials"),
+    QT_TRANSLATE_NOOP("SidebarDestination", "Production"),
+    QT_TRANSLATE_NOOP("SidebarDestination", "COGS Report"),
+    QT_TRANSLATE_NOOP("SidebarDestination", "Sync Log"),
+    QT_TRANSLATE_NOOP("SidebarDestination", "Settings"),
+};
 
 constexpr auto kTitles = makeRawEnum<SidebarDestination>({
     {SidebarDestination::Dashboard, u"Dashboard"},
@@ -40,6 +57,11 @@ QList<SidebarDestination> allCases()
 QString rawValue(SidebarDestination destination)
 {
     return kTitles.raw(destination);
+}
+
+QString title(SidebarDestination destination)
+{
+    return QCoreApplication::translate(kSidebarTitleContext, rawValue(destination).toUtf8().constData());
 }
 
 std::optional<SidebarDestination> fromRaw(QStringView raw)

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// The nine areas of the main window, in sidebar order. The raw value is the
-// row's title, shown as it stands in every language.
+// The nine areas of the main window, in sidebar order. The raw value names
+// the area (its id, and the key its title is translated from).
 enum class SidebarDestination {
     Dashboard,
     Inventory,
@@ -23,6 +23,8 @@ namespace SidebarDestinations {
 
 QList<SidebarDestination> allCases();
 QString rawValue(SidebarDestination destination);
+// The row's title in the interface language.
+QString title(SidebarDestination destination);
 std::optional<SidebarDestination> fromRaw(QStringView raw);
 // The symbol image name of the row.
 QString icon(SidebarDestination destination);

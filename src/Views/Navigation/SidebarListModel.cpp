@@ -63,7 +63,7 @@ QVariant SidebarListModel::data(const QModelIndex& index, int role) const
         if (row.kind == RowKind::Header)
             return QCoreApplication::translate("SidebarView", row.title);
         if (row.kind == RowKind::Destination)
-            return SidebarDestinations::rawValue(row.destination);
+            return SidebarDestinations::title(row.destination);
         return {};
     case Qt::DecorationRole:
         if (row.kind == RowKind::Destination)
@@ -110,6 +110,7 @@ int SidebarListModel::rowOf(SidebarDestination destination) const
 void SidebarListModel::refreshTexts()
 {
     announceRows(RowKind::Header, {Qt::DisplayRole, Qt::AccessibleTextRole});
+    announceRows(RowKind::Destination, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 void SidebarListModel::refreshIcons()

@@ -10,7 +10,7 @@
 
 // The rows of the sidebar list: the nine areas in their sections, each
 // headed section led by a header row, the last section by a gap. Only area
-// rows can be selected; their titles are the raw values, never translated.
+// rows can be selected; they are titled in the interface language.
 class SidebarListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ public:
     std::optional<SidebarDestination> destinationAt(int row) const;
     int rowOf(SidebarDestination destination) const;
 
-    // Section titles follow the interface language, row icons the appearance.
+    // Titles follow the interface language, row icons the appearance.
     void refreshTexts();
     void refreshIcons();
 

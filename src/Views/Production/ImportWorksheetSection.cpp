@@ -8,6 +8,7 @@
 #include "Views/Production/ImportUnitRowsView.h"
 #include "Views/Production/ProductionImportPreviewModel.h"
 #include "Views/Shared/Divider.h"
+#include "Views/Shared/RoundedBox.h"
 #include "Views/Shared/SurfaceBox.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -27,24 +27,6 @@ constexpr int kSmallSymbol = 12;
 constexpr int kSymbol = 16;
 constexpr int kPickerWidth = 250;
 constexpr int kPickerCharacters = 20;
-
-// The serialization note's tinted, rounded box.
-class TintedBox : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = AppTheme::accent();
-        fill.setAlphaF(0.10);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(rect(), 6, 6);
-    }
-};
 
 QLabel* accentCaption(QWidget* parent)
 {
@@ -185,7 +167,14 @@ QWidget* ImportWorksheetSection::buildNoMatchArea(QWidget* parent)
 
 QWidget* ImportWorksheetSection::buildNote(QWidget* parent)
 {
-    m_note = new TintedBox(parent);
+    // The serialization note's tinted box.
+    m_note = new RoundedBox(
+        [](const QWidget&) {
+            QColor fill = AppTheme::accent();
+            fill.setAlphaF(0.10f);
+            return fill;
+        },
+        6, parent);
     m_note->setObjectName(QStringLiteral("serializationNote"));
     QHBoxLayout* layout = row(m_note);
     layout->setContentsMargins(8, 4, 8, 4);

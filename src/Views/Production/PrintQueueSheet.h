@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Services/PrintQueueService.h"
+#include "Views/Shared/ToastManager.h"
+
 #include <QDialog>
 
+class ModelContext;
+class PrintQueueView;
 class QPushButton;
 
 // The print queue presented over the production screen, with "Done" to
-// close it. The queue's own screen is not part of this version, so the
-// sheet says so.
+// close it and the toasts of its actions over it.
 class PrintQueueSheet : public QDialog {
     Q_OBJECT
 
@@ -14,10 +18,13 @@ public:
     static constexpr int kMinimumWidth = 600;
     static constexpr int kMinimumHeight = 400;
 
-    explicit PrintQueueSheet(QWidget* parent = nullptr);
+    PrintQueueSheet(ModelContext& context, PrintQueueService& printQueue, ToastManager& toasts,
+                    QWidget* parent = nullptr);
 
+    PrintQueueView* queue() const { return m_queue; }
     QPushButton* doneButton() const { return m_done; }
 
 private:
+    PrintQueueView* m_queue;
     QPushButton* m_done;
 };

@@ -3,12 +3,14 @@
 #include "Models/QBCustomer.h"
 #include "Models/QBProgressTag.h"
 #include "Theme/AppTheme.h"
+#include "Theme/SegmentedStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
 #include "Views/Production/NewCustomerSheet.h"
 #include "Views/Production/ProductionOrderFormModel.h"
 #include "Views/Production/ProductionOrderLinesEditor.h"
 #include "Views/Shared/ColorDot.h"
+#include "Views/Shared/ColumnScrollArea.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,7 +24,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -79,9 +80,7 @@ ProductionOrderFormView::ProductionOrderFormView(ModelContext& context, Producti
     sections->addWidget(buildNotes());
     sections->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setWidget(page);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -138,10 +137,10 @@ QWidget* ProductionOrderFormView::buildOrderDetails()
     m_customer = new QPushButton(tr("Customer"), box);
     auto* types = new QButtonGroup(box);
     for (QPushButton* segment : {m_stock, m_customer}) {
-        segment->setCheckable(true);
         types->addButton(segment);
         typeRow->addWidget(segment, 1);
     }
+    SegmentedStyle::apply({m_stock, m_customer});
     m_stock->setAccessibleDescription(tr("Order Type"));
     m_customer->setAccessibleDescription(tr("Order Type"));
     connect(m_stock, &QPushButton::clicked, this, [this] { m_model->setOrderType(ProductionOrderType::Stock); });

@@ -20,6 +20,7 @@ ProductionScreenModel::ProductionScreenModel(ModelContext& context, IntegrationS
     , m_context(context)
     , m_integrations(integrations)
     , m_toasts(toasts)
+    , m_printQueue(printQueue)
     , m_queries(new ProductionQueries(context, this))
     , m_quickAdder(new UnitQuickAdd(*this, printQueue, this))
     , m_unitActions(std::make_unique<UnitActions>(*this, printQueue))

@@ -63,6 +63,7 @@ public:
 
     ModelContext& modelContext() const { return m_context; }
     ToastManager& toastManager() const { return m_toasts; }
+    PrintQueueService& printQueue() const { return m_printQueue; }
     const ProductionQueries& queries() const { return *m_queries; }
     // The live serialized items in name order: the item picker's choices.
     const QList<QBInventoryItem*>& serializedItems() const { return m_serializedItems; }
@@ -166,6 +167,7 @@ private:
     ModelContext& m_context;
     IntegrationService& m_integrations;
     ToastManager& m_toasts;
+    PrintQueueService& m_printQueue;
     ProductionQueries* m_queries;
     QList<QBInventoryItem*> m_serializedItems;
 

@@ -8,6 +8,7 @@
 #include "Views/Production/UnitTableView.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"
+#include "Views/Shared/SelectionBarPlace.h"
 
 #include <QEvent>
 #include <QStackedLayout>
@@ -31,6 +32,7 @@ ProductionUnitsPane::ProductionUnitsPane(ProductionScreenModel& screen, QWidget*
     auto* tableLayout = new QVBoxLayout(tablePage);
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableLayout->setSpacing(0);
+    SelectionBarPlace::keep(m_multiSelectionBar);
     tableLayout->addWidget(m_multiSelectionBar);
     tableLayout->addWidget(m_table, 1);
     m_listStack->addWidget(tablePage);

@@ -245,7 +245,7 @@ void ProductionView::openSheet(ProductionScreenModel::Sheet sheet)
     if (sheet == Sheet::FieldsManager)
         dialog = new ProductionFieldsManager(m_model->modelContext(), m_model->toastManager(), this);
     else if (sheet == Sheet::PrintQueue)
-        dialog = new PrintQueueSheet(this);
+        dialog = new PrintQueueSheet(m_model->modelContext(), m_model->printQueue(), m_model->toastManager(), this);
     else if (sheet == Sheet::ProductionImport)
         dialog = buildProductionImportPreview();
     else if (sheet == Sheet::CsvColumnMapping)

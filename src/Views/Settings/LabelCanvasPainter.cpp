@@ -1,18 +1,14 @@
 #include "Views/Settings/LabelCanvasPainter.h"
 
 #include "Theme/AppTheme.h"
-#include "Theme/SymbolImage.h"
 #include "Views/Settings/LabelDesignerSamples.h"
 #include "Views/Settings/LabelPictureCache.h"
+#include "Views/Shared/LabelStandIns.h"
 
-#include <QApplication>
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -22,24 +18,6 @@ using LabelCanvasGeometry::Canvas;
 constexpr std::array<double, 12> kStandInBarWidths{2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
 constexpr double kStandInBarGap = 1;
 
-void drawCanvasPixmap(QPainter& painter, const QPixmap& pixmap, const QRectF& box)
-{
-    const QSizeF size = pixmap.deviceIndependentSize();
-    QRectF target(QPointF(), size);
-    target.moveCenter(box.center());
-    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
-}
-
-void drawCanvasSymbol(QPainter& painter, const QString& name, const QColor& color, const QRectF& box)
-{
-    const double side = std::min(box.width(), box.height());
-    if (side < 1)
-        return;
-    const QPixmap symbol =
-        SymbolImage::pixmap(name, color, int(std::floor(side)), painter.device()->devicePixelRatioF());
-    drawCanvasPixmap(painter, symbol, box);
-}
-
 // Lines wrap at the box's width; the block of lines sits in the middle of the
 // box and its lines follow the element's alignment.
 void drawCanvasText(QPainter& painter, const LabelElement& element, const QRectF& box, double scale)
@@ -47,15 +25,8 @@ void drawCanvasText(QPainter& painter, const LabelElement& element, const QRectF
     QString text = LabelDesignerSamples::resolvePlaceholders(element.content.value_or(QString()));
     if (text.isEmpty())
         text = QStringLiteral("Text");
-    const QFont font = LabelCanvasPainter::textFont(element, scale, *painter.device());
-    const int flags = int(element.horizontalAlignment()) | Qt::AlignTop | Qt::TextWordWrap;
-    const QSizeF block =
-        QFontMetricsF(font, painter.device()).boundingRect(QRectF(0, 0, box.width(), 1e6), flags, text).size();
-    QRectF blockBox(QPointF(), block);
-    blockBox.moveCenter(box.center());
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(blockBox, flags, text);
+    LabelStandIns::drawText(painter, text, LabelCanvasPainter::textFont(element, scale, *painter.device()),
+                            element.horizontalAlignment(), box);
 }
 
 void drawCanvasBarcodeStandIn(QPainter& painter, const QRectF& box)
@@ -74,9 +45,9 @@ void drawCanvasImage(QPainter& painter, const LabelElement& element, const QRect
 {
     const QPixmap picture = pictures.fitted(element.imageId, box.size(), painter.device()->devicePixelRatioF());
     if (picture.isNull())
-        drawCanvasSymbol(painter, QStringLiteral("photo"), Qt::gray, box);
+        LabelStandIns::drawSymbol(painter, QStringLiteral("photo"), Qt::gray, box);
     else
-        drawCanvasPixmap(painter, picture, box);
+        LabelStandIns::drawCentred(painter, picture, box);
 }
 
 void drawCanvasContent(QPainter& painter, const LabelElement& element, const QRectF& box, const Canvas& canvas,
@@ -90,18 +61,16 @@ void drawCanvasContent(QPainter& painter, const LabelElement& element, const QRe
         drawCanvasBarcodeStandIn(painter, box);
         break;
     case LabelElementType::QrCode:
-        drawCanvasSymbol(painter, QStringLiteral("qrcode"), Qt::black, box);
+        LabelStandIns::drawSymbol(painter, QStringLiteral("qrcode"), Qt::black, box);
         break;
     case LabelElementType::Image:
         drawCanvasImage(painter, element, box, pictures);
         break;
     case LabelElementType::Line:
-        painter.fillRect(QRectF(box.left(), box.center().y() - 0.5, box.width(), 1), Qt::black);
+        LabelStandIns::drawLine(painter, box);
         break;
     case LabelElementType::Rectangle:
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        LabelStandIns::drawOutline(painter, box);
         break;
     }
 }
@@ -117,11 +86,7 @@ QColor selectionColor()
 
 QFont textFont(const LabelElement& element, double scale, const QPaintDevice& device)
 {
-    QFont font = QApplication::font();
-    const double pixels = LabelCanvasGeometry::textSize(element.fontSize, scale);
-    font.setPointSizeF(pixels * 72.0 / device.logicalDpiY());
-    font.setWeight(element.isBold() ? QFont::Bold : QFont::Normal);
-    return font;
+    return LabelStandIns::textFont(element, LabelCanvasGeometry::textSize(element.fontSize, scale), device);
 }
 
 void paint(QPainter& painter, const QList<LabelElement>& elements, const Canvas& canvas, std::optional<QUuid> selected,

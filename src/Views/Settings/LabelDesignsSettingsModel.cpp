@@ -5,6 +5,7 @@
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
+#include "Views/Settings/DymoImportModel.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -12,7 +13,7 @@
 #include <algorithm>
 
 LabelDesignsSettingsModel::LabelDesignsSettingsModel(ModelContext& context, ToastManager& toasts, QObject* parent)
-    : QObject(parent), m_context(context), m_toasts(toasts)
+    : QObject(parent), m_context(context), m_toasts(toasts), m_dymoImport(new DymoImportModel(*this, toasts, this))
 {
     connect(&m_context, &ModelContext::objectsDidChange, this, &LabelDesignsSettingsModel::onObjectsChanged);
     reloadTemplates();

@@ -8,14 +8,16 @@
 #include <QString>
 
 struct ChangeSet;
+class DymoImportModel;
 class ModelContext;
 class QBLabelDesign;
 class QBLabelTemplate;
 
 // The state of the label designs screen: the live designs in display order,
-// the new-design sheet, the design waiting for the delete confirmation and
-// the design open in the designer. Every change is saved at once; a failed
-// save says so and takes the change back, and opens no designer.
+// the new-design sheet, the design waiting for the delete confirmation, the
+// design open in the designer and the import of Dymo label files. Every
+// change is saved at once; a failed save says so and takes the change back,
+// and opens no designer.
 class LabelDesignsSettingsModel : public QObject {
     Q_OBJECT
 
@@ -65,6 +67,9 @@ public:
     QBLabelDesign* showingDesigner() const { return m_showingDesigner; }
     void setShowingDesigner(QBLabelDesign* design);
 
+    // The import of Dymo label files, which opens the designer on what it made.
+    DymoImportModel& dymoImport() const { return *m_dymoImport; }
+
 Q_SIGNALS:
     void designsChanged();
     void labelTemplatesChanged();
@@ -87,4 +92,5 @@ private:
     QBLabelTemplate* m_newDesignTemplate = nullptr;
     QBLabelDesign* m_designToDelete = nullptr;
     QBLabelDesign* m_showingDesigner = nullptr;
+    DymoImportModel* m_dymoImport;
 };

@@ -4,6 +4,8 @@
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/LabelDesignsSettingsView.h"
 #include "Views/Settings/LabelTemplatesSettingsView.h"
+#include "Views/Settings/PrintServerSettingsView.h"
+#include "Views/Settings/PrinterAssignmentView.h"
 #include "Views/Settings/ProductionLabelDefaultsView.h"
 #include "Views/Settings/ProgressTagsSettingsView.h"
 #include "Views/Settings/TaxonomySettingsView.h"
@@ -50,6 +52,12 @@ const QList<SettingsSection>& all()
         {QStringLiteral("productionLabels"), QT_TRANSLATE_NOOP("SettingsSections", "Production Labels"),
          QStringLiteral("barcode"),
          [](const SettingsEnvironment& environment) { return new ProductionLabelDefaultsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("printers"), QT_TRANSLATE_NOOP("SettingsSections", "Printers"), QStringLiteral("printer"),
+         [](const SettingsEnvironment& environment) { return new PrinterAssignmentView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("printServers"), QT_TRANSLATE_NOOP("SettingsSections", "Print Servers"),
+         QStringLiteral("server.rack"), [](const SettingsEnvironment&) { return new PrintServerSettingsView(); },
          QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
     };
     return sections;

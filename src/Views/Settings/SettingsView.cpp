@@ -32,7 +32,8 @@ SettingsView::SettingsView(ModelContext& context, QWidget* parent)
     m_list->setIconSize(QSize(16, 16));
     const char* group = nullptr;
     for (const SettingsSection& section : SettingsSections::all()) {
-        if (section.group && section.group != group) {
+        // Groups are told apart by their titles: two equal literals need not share an address.
+        if (section.group && (!group || qstrcmp(section.group, group) != 0)) {
             // A group's title heads its sections; it cannot be chosen.
             auto* header = new QListWidgetItem(m_list);
             header->setFlags(Qt::NoItemFlags);

@@ -2,6 +2,7 @@
 
 #include "Theme/AppTheme.h"
 #include "Theme/ThemedText.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/UnitChoices.h"
 
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 
 namespace {
@@ -59,9 +59,7 @@ CSVColumnMappingView::CSVColumnMappingView(QStringList csvHeaders, QStringList k
     ThemedText::apply(intro, ThemedText::Level::Secondary);
     column->addWidget(intro);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(this);
     auto* content = new QWidget(scroll);
     content->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);

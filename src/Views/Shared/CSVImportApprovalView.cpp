@@ -3,13 +3,13 @@
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/ThemedText.h"
+#include "Views/Shared/ColumnScrollArea.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -24,9 +24,7 @@ CSVImportApprovalView::CSVImportApprovalView(CSVHierarchyAnalysis analysis, QWid
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 12, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(this);
     auto* content = new QWidget(scroll);
     auto* list = new QVBoxLayout(content);
     list->setContentsMargins(16, 0, 16, 12);

@@ -37,6 +37,7 @@ EmptyStateView::EmptyStateView(const QString& icon, const QString& title, const 
     titleLabel->setObjectName(QStringLiteral("emptyStateTitle"));
     titleLabel->setFont(AppTheme::subheading());
     ThemedText::apply(titleLabel, ThemedText::Level::Primary);
+    titleLabel->setHidden(title.isEmpty());
 
     QLabel* messageLabel = centredLabel(message, this);
     messageLabel->setObjectName(QStringLiteral("emptyStateMessage"));

@@ -10,7 +10,7 @@ class QPushButton;
 
 // The centred placeholder of a list with nothing to show: a large symbol, a
 // title, a short message and, when both a title and an action are given, a
-// prominent button. Texts are shown as given.
+// prominent button. Texts are shown as given; an empty title takes no place.
 class EmptyStateView : public QWidget {
     Q_OBJECT
 

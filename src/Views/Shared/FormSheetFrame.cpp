@@ -2,11 +2,30 @@
 
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
+#include "Views/Shared/ColumnScrollArea.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+namespace {
+
+// Ctrl+Return and Ctrl+S press the confirming button from anywhere in the
+// form while it is enabled; Return alone keeps its meaning in the fields.
+void addConfirmKeys(QWidget* form, QPushButton* confirm)
+{
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter, Qt::CTRL | Qt::Key_S}) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), form);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, confirm, [confirm] {
+            if (confirm->isEnabled() && confirm->isVisible())
+                confirm->click();
+        });
+    }
+}
+
+}
 
 FormSheetFrame FormSheetFrame::build(QWidget* form, const QString& cancelTitle, const QString& confirmTitle,
                                      const QString& sectionsName)
@@ -25,10 +44,9 @@ FormSheetFrame FormSheetFrame::build(QWidget* form, const QString& cancelTitle, 
     actions->addStretch(1);
     actions->addWidget(frame.confirm);
     layout->addLayout(actions);
+    addConfirmKeys(form, frame.confirm);
 
-    auto* scroll = new QScrollArea(form);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(form);
     frame.content = new QWidget(scroll);
     frame.content->setObjectName(sectionsName);
     frame.content->setStyleSheet(

@@ -1,6 +1,7 @@
 #include "Views/Shared/SegmentedPicker.h"
 
 #include "Theme/AppTheme.h"
+#include "Theme/SegmentedStyle.h"
 #include "Theme/SymbolImage.h"
 
 #include <QButtonGroup>
@@ -51,22 +52,7 @@ QToolButton* SegmentedPicker::append(QToolButton* segment)
 void SegmentedPicker::restyle()
 {
     // Joined: only the outer corners are rounded, and the chosen segment is filled.
-    for (qsizetype at = 0; at < m_segments.size(); ++at) {
-        const bool first = at == 0;
-        const bool last = at == m_segments.size() - 1;
-        const char* edge = first && last ? "only" : first ? "first" : last ? "last" : "";
-        m_segments.at(at)->setProperty("segmentEdge", QString::fromLatin1(edge));
-    }
-    const QString rules = QStringLiteral(
-        "QToolButton { border: 1px solid %1; border-left-width: 0; padding: 2px 6px; background: %2; }"
-        "QToolButton:checked { background: %3; color: black; }"
-        "QToolButton[segmentEdge=\"first\"] { border-left-width: 1px; border-top-left-radius: 5px;"
-        " border-bottom-left-radius: 5px; }"
-        "QToolButton[segmentEdge=\"last\"] { border-top-right-radius: 5px; border-bottom-right-radius: 5px; }"
-        "QToolButton[segmentEdge=\"only\"] { border-left-width: 1px; border-radius: 5px; }");
-    // Set last, so the segments are polished with their edges known.
-    setStyleSheet(rules.arg(AppTheme::border().current().name(), AppTheme::surface().current().name(),
-                            AppTheme::accent().name()));
+    SegmentedStyle::apply(QList<QAbstractButton*>(m_segments.begin(), m_segments.end()));
 }
 
 void SegmentedPicker::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "Theme/ThemedText.h"
 
+class QColor;
 class QFont;
 class QLabel;
 
@@ -13,5 +14,7 @@ QLabel* make(const QString& text, const QFont& font, ThemedText::Level level, QW
 // The small capitals heading a panel's part ("PROPERTIES"): caption2,
 // tertiary, letters a point apart. The text is shown as given.
 QLabel* panelHeader(const QString& text, QWidget* parent);
+// A named symbol alone, `size` pixels wide, in one colour.
+QLabel* symbol(const QString& name, const QColor& color, int size, QWidget* parent);
 
 }

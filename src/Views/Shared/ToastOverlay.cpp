@@ -9,6 +9,27 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
+namespace {
+
+QList<ToastOverlay*>& liveToastOverlays()
+{
+    static QList<ToastOverlay*> overlays;
+    return overlays;
+}
+
+// Whether the window `lower` lies beneath the window `upper`: a sheet opened
+// over it, directly or over another sheet.
+bool toastWindowBeneath(const QWidget* lower, const QWidget* upper)
+{
+    for (const QWidget* below = upper->parentWidget(); below; below = below->window()->parentWidget()) {
+        if (below->window() == lower)
+            return true;
+    }
+    return false;
+}
+
+}
+
 ToastOverlay::ToastOverlay(QWidget* host, ToastManager& manager, std::chrono::milliseconds transitionDuration)
     : QWidget(host)
     , m_manager(manager)
@@ -28,14 +49,16 @@ ToastOverlay::ToastOverlay(QWidget* host, ToastManager& manager, std::chrono::mi
     hide();
 
     host->installEventFilter(this);
+    liveToastOverlays().append(this);
     connect(&m_manager, &ToastManager::currentToastChanged, this, &ToastOverlay::onToastChanged);
-    // A sheet opened while a toast is up shows it too, without a transition.
-    if (const auto& toast = m_manager.currentToast()) {
-        m_bubble->setMessage(*toast);
-        place();
-        show();
-        raise();
-    }
+    // A sheet opened while a toast is up takes it over, without a transition.
+    followCover();
+}
+
+// A sheet hides before it goes, which hands its toast back already.
+ToastOverlay::~ToastOverlay()
+{
+    liveToastOverlays().removeOne(this);
 }
 
 QString ToastOverlay::shownText() const
@@ -49,7 +72,47 @@ bool ToastOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_host && event->type() == QEvent::Resize && isVisible() && !m_animation)
         place();
+    if (watched == m_host && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        reconsiderAll();
     return QWidget::eventFilter(watched, event);
+}
+
+bool ToastOverlay::isCovered() const
+{
+    const QWidget* own = m_host->window();
+    for (const ToastOverlay* other : liveToastOverlays()) {
+        if (other != this && &other->m_manager == &m_manager && other->m_host->isVisible()
+            && toastWindowBeneath(own, other->m_host->window()))
+            return true;
+    }
+    return false;
+}
+
+void ToastOverlay::reconsiderAll()
+{
+    for (ToastOverlay* overlay : liveToastOverlays()) {
+        if (&overlay->m_manager == &m_manager)
+            overlay->followCover();
+    }
+}
+
+void ToastOverlay::followCover()
+{
+    const auto& toast = m_manager.currentToast();
+    const bool shown = !isHidden() && !m_leaving;
+    if (toast && !shown && !isCovered()) {
+        if (m_animation)
+            m_animation->stop();
+        m_leaving = false;
+        m_bubble->setMessage(*toast);
+        place();
+        show();
+        raise();
+    } else if (shown && isCovered()) {
+        if (m_animation)
+            m_animation->stop();
+        hide();
+    }
 }
 
 void ToastOverlay::onToastChanged()
@@ -59,6 +122,8 @@ void ToastOverlay::onToastChanged()
         leave();
         return;
     }
+    if (isCovered())
+        return;
     m_bubble->setMessage(*toast);
     adjustSize();
     if (isVisible() && !m_leaving) {

@@ -35,37 +35,6 @@ bool CompletionEmailModel::canSend() const
     return !m_isSending && (existingEmail() || !m_manualEmail.trimmed().isEmpty());
 }
 
-void CompletionEmailModel::showResult(const EmailResult& result, ToastManager& toasts)
-{
-    const QString icon = QStringLiteral("checkmark.circle.fill");
-    switch (result.kind) {
-    case EmailResult::Kind::SentViaBackend:
-        toasts.show(QStringLiteral("Status update emailed"), icon, ToastStyle::Success);
-        return;
-    case EmailResult::Kind::SentViaMailto:
-        toasts.show(QStringLiteral("Email opened in mail app"), icon, ToastStyle::Success);
-        return;
-    case EmailResult::Kind::Failed:
-        toasts.show(QStringLiteral("Email failed: ") + result.message, icon, ToastStyle::Error);
-        return;
-    }
-}
-
-namespace {
-
-// Outlives the sheet: the toast shows whenever the e-mail ends, and the
-// sheet hears of it only while it is still there.
-QCoro::Task<> sendAndReport(QCoro::Task<EmailResult> sending, ToastManager& toasts,
-                            QPointer<CompletionEmailModel> sheet)
-{
-    const EmailResult result = co_await sending;
-    CompletionEmailModel::showResult(result, toasts);
-    if (sheet)
-        sheet->finishSending();
-}
-
-}
-
 void CompletionEmailModel::send()
 {
     if (!canSend())
@@ -82,9 +51,14 @@ void CompletionEmailModel::send()
             return;
         }
     }
-    sendAndReport(m_email.sendEmail(EmailFunction::CompletionNotification, &m_workOrder,
-                                    WorkOrderEmailTasks::business(m_context), m_context),
-                  m_toasts, this);
+    // The e-mail outlives the sheet: the toast shows whenever it ends, and
+    // the sheet hears of it only while it is still there.
+    WorkOrderEmailTasks::sendAndReport(m_email, EmailFunction::CompletionNotification, &m_workOrder, m_context,
+                                       m_toasts, WorkOrderEmailTasks::kCompletionEmailTexts,
+                                       [sheet = QPointer(this)] {
+                                           if (sheet)
+                                               sheet->finishSending();
+                                       });
 }
 
 void CompletionEmailModel::finishSending()

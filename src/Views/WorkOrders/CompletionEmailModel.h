@@ -39,7 +39,6 @@ public:
     // Closes without any change.
     void skip();
 
-    static void showResult(const EmailResult& result, ToastManager& toasts);
     // The e-mail ended and its toast is shown.
     void finishSending();
 

@@ -74,7 +74,7 @@ QSize StatusBadge::sizeHint() const
     return badgeSize(m_status);
 }
 
-void StatusBadge::paint(QPainter& painter, const QPoint& origin, WorkOrderStatus status)
+void StatusBadge::paint(QPainter& painter, const QPoint& origin, WorkOrderStatus status, const QColor& ground)
 {
     const QColor color = WorkOrderStatuses::color(status);
     const QRect frame(origin, badgeSize(status));
@@ -84,6 +84,8 @@ void StatusBadge::paint(QPainter& painter, const QPoint& origin, WorkOrderStatus
     tint.setAlphaF(0.15f);
     QPainterPath rounded;
     rounded.addRoundedRect(frame, kRadius, kRadius);
+    if (ground.isValid())
+        painter.fillPath(rounded, ground);
     painter.fillPath(rounded, tint);
     const int icon = iconSize();
     const QRect inner = frame.adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset, -kVerticalInset);

@@ -19,8 +19,11 @@ public:
 
     QSize sizeHint() const override;
 
-    // Draws the badge at `origin` (its top-left), for widgets and delegates alike.
-    static void paint(QPainter& painter, const QPoint& origin, WorkOrderStatus status);
+    // Draws the badge at `origin` (its top-left), for widgets and delegates
+    // alike. A valid `ground` is laid under the badge's tint, for a surface
+    // in another colour than its own (a selected row in the status colour).
+    static void paint(QPainter& painter, const QPoint& origin, WorkOrderStatus status,
+                      const QColor& ground = QColor());
     static QSize badgeSize(WorkOrderStatus status);
 
 protected:

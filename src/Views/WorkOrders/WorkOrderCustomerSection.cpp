@@ -2,14 +2,15 @@
 
 #include "Models/QBCustomer.h"
 #include "Theme/AppTheme.h"
-#include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/GrowingTextEdit.h"
 #include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/ThemedLabel.h"
 #include "Views/WorkOrders/WorkOrderFormModel.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,23 +25,18 @@ void setTextKeepingCursor(QLineEdit* field, const QString& text)
         field->setText(text);
 }
 
-QLabel* symbolLabel(const char* name, const QColor& color, int size, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(SymbolImage::pixmap(QString::fromLatin1(name), color, size, parent->devicePixelRatioF()));
-    return label;
-}
-
 }
 
 WorkOrderCustomerSection::WorkOrderCustomerSection(WorkOrderFormModel& model, QWidget* parent)
     : QGroupBox(tr("Customer"), parent), m_model(model)
 {
-    auto* column = new QVBoxLayout(this);
+    // The search, its results and the picked customer span the section; the
+    // five details sit on rows titled as their placeholders read.
+    auto* form = new QFormLayout(this);
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(tr("Search customers..."));
     ThemedText::apply(m_search, ThemedText::Level::Primary);
-    column->addWidget(m_search);
+    form->addRow(m_search);
 
     m_results = new QFrame(this);
     m_results->setObjectName(QStringLiteral("customerResults"));
@@ -54,14 +50,17 @@ WorkOrderCustomerSection::WorkOrderCustomerSection(WorkOrderFormModel& model, QW
     auto* inset = new QHBoxLayout;
     inset->setContentsMargins(16, 0, 0, 0);
     inset->addWidget(m_results);
-    column->addLayout(inset);
+    form->addRow(inset);
 
-    column->addWidget(buildSelectedLine());
+    form->addRow(buildSelectedLine());
+    const auto titled = [&](QWidget* edit, const QString& label) {
+        edit->setAccessibleName(label);
+        form->addRow(label, edit);
+    };
     const auto field = [&](const QString& label) {
         auto* edit = new QLineEdit(this);
         edit->setPlaceholderText(label);
-        edit->setAccessibleName(label);
-        column->addWidget(edit);
+        titled(edit, label);
         return edit;
     };
     m_name = field(tr("Customer Name"));
@@ -70,10 +69,9 @@ WorkOrderCustomerSection::WorkOrderCustomerSection(WorkOrderFormModel& model, QW
     m_company = field(tr("Customer Company"));
     m_address = new GrowingTextEdit(2, 3, this);
     m_address->setPlaceholderText(tr("Customer Address"));
-    m_address->setAccessibleName(tr("Customer Address"));
-    column->addWidget(m_address);
+    titled(m_address, tr("Customer Address"));
     m_createToggle = new QCheckBox(tr("Create customer record on save"), this);
-    column->addWidget(m_createToggle);
+    form->addRow(m_createToggle);
 
     connect(m_search, &QLineEdit::textEdited, &m_model, &WorkOrderFormModel::setCustomerSearchText);
     connect(m_name, &QLineEdit::textEdited, &m_model, &WorkOrderFormModel::setCustomerName);
@@ -98,7 +96,7 @@ QWidget* WorkOrderCustomerSection::buildSelectedLine()
     m_selectedLine = new QWidget(this);
     auto* row = new QHBoxLayout(m_selectedLine);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(symbolLabel("person.fill", AppTheme::accent(), 14, m_selectedLine));
+    row->addWidget(ThemedLabel::symbol(QStringLiteral("person.fill"), AppTheme::accent(), 14, m_selectedLine));
     m_selectedName = new QLabel(m_selectedLine);
     m_selectedName->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::accent().name()));
     row->addWidget(m_selectedName);
@@ -118,7 +116,7 @@ QPushButton* WorkOrderCustomerSection::buildRow(QBCustomer& customer)
     button->setAccessibleName(customer.fullName());
     auto* line = new QHBoxLayout(button);
     line->setContentsMargins(12, 8, 12, 8);
-    QLabel* person = symbolLabel("person.fill", AppTheme::accent(), 12, button);
+    QLabel* person = ThemedLabel::symbol(QStringLiteral("person.fill"), AppTheme::accent(), 12, button);
     person->setFixedWidth(20);
     line->addWidget(person);
     auto* names = new QVBoxLayout;
@@ -134,7 +132,7 @@ QPushButton* WorkOrderCustomerSection::buildRow(QBCustomer& customer)
     }
     line->addLayout(names);
     line->addStretch(1);
-    line->addWidget(symbolLabel("chevron.right", AppTheme::textTertiary().current(), 10, button));
+    line->addWidget(ThemedLabel::symbol(QStringLiteral("chevron.right"), AppTheme::textTertiary().current(), 10, button));
     for (QLabel* label : button->findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     button->setMinimumHeight(line->sizeHint().height());

@@ -26,33 +26,6 @@ QString dayOrDash(const std::optional<QDateTime>& when)
     return when ? LocaleFormatter::shared().abbreviatedDate(*when) : QStringLiteral("-");
 }
 
-void showResult(const EmailResult& result, ToastManager& toasts)
-{
-    const QString icon = QString::fromLatin1(kIcon);
-    switch (result.kind) {
-    case EmailResult::Kind::SentViaBackend:
-        toasts.show(QStringLiteral(QT_TRANSLATE_NOOP("Toast", "Email sent")), icon, ToastStyle::Success);
-        return;
-    case EmailResult::Kind::SentViaMailto:
-        toasts.show(QStringLiteral(QT_TRANSLATE_NOOP("Toast", "Opened in mail app")), icon, ToastStyle::Success);
-        return;
-    case EmailResult::Kind::Failed:
-        toasts.show(QStringLiteral("Email failed: ") + result.message, icon, ToastStyle::Error);
-        return;
-    }
-}
-
-// Outlives the page: the toast shows whenever the e-mail ends, and the page
-// hears of it only while it is still open.
-QCoro::Task<> sendAndReport(QCoro::Task<EmailResult> sending, ToastManager& toasts,
-                            QPointer<WorkOrderDetailModel> page)
-{
-    const EmailResult result = co_await sending;
-    if (page)
-        page->finishSendingEmail();
-    showResult(result, toasts);
-}
-
 }
 
 WorkOrderDetailModel::WorkOrderDetailModel(QBWorkOrder& workOrder, ModelContext& context, EmailSender& email,
@@ -139,9 +112,14 @@ void WorkOrderDetailModel::sendEmail()
         return;
     m_isSendingEmail = true;
     Q_EMIT changed();
-    sendAndReport(m_email.sendEmail(EmailFunction::WorkOrderEmail, &m_workOrder,
-                                    WorkOrderEmailTasks::business(m_context), m_context),
-                  m_toasts, this);
+    // The e-mail outlives the page: the toast shows whenever it ends, and the
+    // page hears of it only while it is still open.
+    WorkOrderEmailTasks::sendAndReport(m_email, EmailFunction::WorkOrderEmail, &m_workOrder, m_context, m_toasts,
+                                       WorkOrderEmailTasks::kWorkOrderEmailTexts,
+                                       [page = QPointer(this)] {
+                                           if (page)
+                                               page->finishSendingEmail();
+                                       });
 }
 
 void WorkOrderDetailModel::finishSendingEmail()

@@ -7,6 +7,8 @@
 #include "Theme/MonoDataStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Shared/BusyIndicator.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/LayoutRows.h"
 #include "Views/Shared/ToastOverlay.h"
@@ -22,7 +24,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,9 +84,7 @@ WorkOrderDetailView::WorkOrderDetailView(QBWorkOrder& workOrder, ModelContext& c
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildTopRow());
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("workOrderDetailCards"));
@@ -143,11 +142,7 @@ QWidget* WorkOrderDetailView::buildTopRow()
     layout->addWidget(m_close);
     layout->addStretch(1);
     m_email = button(tr("Email"), "envelope", ink);
-    m_emailProgress = new QProgressBar(row);
-    m_emailProgress->setRange(0, 0);
-    m_emailProgress->setFixedWidth(48);
-    m_emailProgress->setTextVisible(false);
-    m_emailProgress->setAccessibleName(tr("Sending email"));
+    m_emailProgress = BusyIndicator::make(tr("Sending email"), 48, row);
     m_print = button(tr("Print"), "printer", ink);
     m_sign = button(tr("Sign"), "signature", ink);
     m_edit = button(tr("Edit"), "pencil", ink);

@@ -2,6 +2,7 @@
 
 #include "Models/QBBusinessSettings.h"
 #include "Platform/Store/ModelContext.h"
+#include "Views/Shared/ToastManager.h"
 
 namespace {
 
@@ -10,9 +11,24 @@ QCoro::Task<> discardResult(QCoro::Task<EmailResult> sending)
     co_await sending;
 }
 
+// The texts are copied: the task outlives its caller.
+QCoro::Task<> reportResult(QCoro::Task<EmailResult> sending, ToastManager& toasts,
+                           WorkOrderEmailTasks::SuccessTexts texts, std::function<void()> finished)
+{
+    const EmailResult result = co_await sending;
+    WorkOrderEmailTasks::showResult(result, toasts, texts);
+    if (finished)
+        finished();
+}
+
 }
 
 namespace WorkOrderEmailTasks {
+
+const SuccessTexts kWorkOrderEmailTexts{QT_TRANSLATE_NOOP("Toast", "Email sent"),
+                                        QT_TRANSLATE_NOOP("Toast", "Opened in mail app")};
+const SuccessTexts kCompletionEmailTexts{QT_TRANSLATE_NOOP("Toast", "Status update emailed"),
+                                         QT_TRANSLATE_NOOP("Toast", "Email opened in mail app")};
 
 QBBusinessSettings* business(ModelContext& context)
 {
@@ -25,6 +41,29 @@ QBBusinessSettings* business(ModelContext& context)
 void sendAndForget(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context)
 {
     discardResult(sender.sendEmail(function, workOrder, business(context), context));
+}
+
+void sendAndReport(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context,
+                   ToastManager& toasts, const SuccessTexts& texts, std::function<void()> finished)
+{
+    reportResult(sender.sendEmail(function, workOrder, business(context), context), toasts, texts,
+                 std::move(finished));
+}
+
+void showResult(const EmailResult& result, ToastManager& toasts, const SuccessTexts& texts)
+{
+    const QString icon = QStringLiteral("checkmark.circle.fill");
+    switch (result.kind) {
+    case EmailResult::Kind::SentViaBackend:
+        toasts.show(QString::fromUtf8(texts.viaBackend), icon, ToastStyle::Success);
+        return;
+    case EmailResult::Kind::SentViaMailto:
+        toasts.show(QString::fromUtf8(texts.viaMailProgram), icon, ToastStyle::Success);
+        return;
+    case EmailResult::Kind::Failed:
+        toasts.show(QStringLiteral("Email failed: ") + result.message, icon, ToastStyle::Error);
+        return;
+    }
 }
 
 }

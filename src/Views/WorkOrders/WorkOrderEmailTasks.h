@@ -2,19 +2,40 @@
 
 #include "Services/EmailSender.h"
 
-#include <QPointer>
+#include <functional>
 
 class ModelContext;
+class ToastManager;
 
 // E-mails started from the work-order screens run on after the screen or
 // sheet that started them is gone; they hold the context only weakly.
 namespace WorkOrderEmailTasks {
 
+// What a sending that worked shows, by route; a failure always shows
+// "Email failed: " and the service's message. Toast translation keys.
+struct SuccessTexts {
+    const char* viaBackend;
+    const char* viaMailProgram;
+};
+// The work-order e-mail sent on demand.
+extern const SuccessTexts kWorkOrderEmailTexts;
+// The completion notification.
+extern const SuccessTexts kCompletionEmailTexts;
+
 // The first live business profile of the context, or null.
 QBBusinessSettings* business(ModelContext& context);
 
-// Sends in the background and ignores the result.
+// Sends in the background and ignores the result: the e-mails that follow
+// a creation or a status change on their own.
 void sendAndForget(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder,
                    ModelContext& context);
+
+// Sends in the background and shows the result in one toast; `finished`,
+// when given, runs after it.
+void sendAndReport(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context,
+                   ToastManager& toasts, const SuccessTexts& texts, std::function<void()> finished = {});
+
+// The toast of one result.
+void showResult(const EmailResult& result, ToastManager& toasts, const SuccessTexts& texts);
 
 }

@@ -3,6 +3,7 @@
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Clock.h"
+#include "Platform/LocaleFormatter.h"
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Shared/FormSheet.h"
@@ -23,7 +24,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -112,29 +112,28 @@ QWidget* WorkOrderFormView::buildTemplateSection()
 QWidget* WorkOrderFormView::buildDetailsSection()
 {
     auto* group = new QGroupBox(tr("Details"), this);
-    auto* column = new QVBoxLayout(group);
+    auto* form = new QFormLayout(group);
     m_title = new QLineEdit(group);
     m_title->setPlaceholderText(tr("Title"));
     m_title->setAccessibleName(tr("Title"));
-    column->addWidget(m_title);
+    form->addRow(tr("Title"), m_title);
     m_description = new GrowingTextEdit(3, 6, group);
     m_description->setPlaceholderText(tr("Description"));
     m_description->setAccessibleName(tr("Description"));
-    column->addWidget(m_description);
+    form->addRow(tr("Description"), m_description);
 
     auto* statusRow = new QHBoxLayout;
-    statusRow->addWidget(new QLabel(tr("Status"), group));
     m_status = new QComboBox(group);
+    m_status->setAccessibleName(tr("Status"));
     for (const WorkOrderStatus status : kWorkOrderStatuses.allCases()) {
         m_status->addItem(SymbolImage::icon(WorkOrderStatuses::icon(status), WorkOrderStatuses::color(status)),
                           StatusBadge::localizedName(status), int(status));
     }
     statusRow->addStretch(1);
     statusRow->addWidget(m_status);
-    column->addLayout(statusRow);
+    form->addRow(tr("Status"), statusRow);
 
     auto* quantityRow = new QHBoxLayout;
-    quantityRow->addWidget(new QLabel(tr("Quantity"), group));
     quantityRow->addStretch(1);
     m_quantity = new WholeNumberField(group);
     m_quantity->setPlaceholderText(QStringLiteral("1"));
@@ -143,7 +142,7 @@ QWidget* WorkOrderFormView::buildDetailsSection()
     m_quantity->setAlignment(Qt::AlignRight);
     m_quantity->setFixedWidth(80);
     quantityRow->addWidget(m_quantity);
-    column->addLayout(quantityRow);
+    form->addRow(tr("Quantity"), quantityRow);
 
     connect(m_title, &QLineEdit::textEdited, m_model, &WorkOrderFormModel::setTitle);
     connect(m_description, &QPlainTextEdit::textChanged, this,
@@ -165,6 +164,7 @@ QWidget* WorkOrderFormView::buildDatesSection()
         form->addRow(toggle);
         picker = new QDateEdit(group);
         picker->setCalendarPopup(true);
+        picker->setDisplayFormat(LocaleFormatter::shared().abbreviatedDateEditFormat());
         picker->setAccessibleName(pickerText);
         form->addRow(pickerText, picker);
     };
@@ -182,15 +182,18 @@ QWidget* WorkOrderFormView::buildDatesSection()
 QWidget* WorkOrderFormView::buildNotesSection()
 {
     auto* group = new QGroupBox(tr("Additional"), this);
-    auto* column = new QVBoxLayout(group);
+    auto* form = new QFormLayout(group);
+    // Titles above the fields: the terms' title is long in some languages.
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     m_notes = new GrowingTextEdit(3, 6, group);
     m_notes->setPlaceholderText(tr("Notes"));
     m_notes->setAccessibleName(tr("Notes"));
     m_headerText = new GrowingTextEdit(2, 4, group);
     m_headerText->setPlaceholderText(tr("Header / Terms & Conditions"));
     m_headerText->setAccessibleName(tr("Header / Terms & Conditions"));
-    column->addWidget(m_notes);
-    column->addWidget(m_headerText);
+    form->addRow(tr("Notes"), m_notes);
+    // A row's title marks its shortcut key with "&": the ampersand is doubled to show.
+    form->addRow(tr("Header / Terms & Conditions").replace(u'&', QStringLiteral("&&")), m_headerText);
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { m_model->setNotes(m_notes->toPlainText()); });
     connect(m_headerText, &QPlainTextEdit::textChanged, this,
             [this] { m_model->setHeaderText(m_headerText->toPlainText()); });

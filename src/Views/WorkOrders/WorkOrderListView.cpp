@@ -4,6 +4,7 @@
 #include "Models/QBWorkOrderTemplate.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
+#include "Theme/SegmentedStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Settings/WOTemplatesSettingsView.h"
@@ -11,6 +12,7 @@
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"
 #include "Views/Shared/PageHeader.h"
+#include "Views/Shared/SelectionBarPlace.h"
 #include "Views/Shared/ToastOverlay.h"
 #include "Views/WorkOrders/CompletionEmailSheet.h"
 #include "Views/WorkOrders/StatusBadge.h"
@@ -164,10 +166,10 @@ QWidget* WorkOrderListView::buildFilterRow()
     m_listButton = new QToolButton(row);
     m_listButton->setIcon(symbol("list.bullet"));
     for (QToolButton* button : {m_kanbanButton, m_listButton}) {
-        button->setCheckable(true);
         button->setFixedWidth(50);
         view->addWidget(button);
     }
+    SegmentedStyle::apply({m_kanbanButton, m_listButton});
     m_kanbanButton->setAccessibleName(tr("Kanban"));
     m_listButton->setAccessibleName(tr("List"));
     connect(m_kanbanButton, &QToolButton::clicked, this,
@@ -328,6 +330,8 @@ void WorkOrderListView::refreshList()
 
 void WorkOrderListView::refreshBulkBar()
 {
+    // Only the table selects; the board gets the bar's space back.
+    SelectionBarPlace::keep(m_bulkBar, m_model->viewMode() == WorkOrderViewMode::List);
     m_bulkBar->setVisible(!m_model->tableSelection().isEmpty());
     m_bulkCount->setText(m_model->selectionCountText());
 }

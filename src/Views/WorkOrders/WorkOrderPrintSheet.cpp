@@ -8,6 +8,7 @@
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Shared/ColumnScrollArea.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/PdfSavePanel.h"
@@ -22,7 +23,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -112,9 +112,7 @@ WorkOrderPrintSheet::WorkOrderPrintSheet(QBWorkOrder& workOrder, std::function<v
     column->addWidget(new Divider(content, QMargins(16, 0, 16, 0)));
     column->addWidget(makeTagSection());
     column->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setWidget(content);
 
     auto* bar = new QWidget(this);

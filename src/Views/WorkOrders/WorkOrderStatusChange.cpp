@@ -36,5 +36,6 @@ WorkOrderStatusChange::Outcome WorkOrderStatusChange::choose(QBWorkOrder& workOr
 
 void WorkOrderStatusChange::sendWorkOrderEmail(QBWorkOrder& workOrder)
 {
-    WorkOrderEmailTasks::sendAndForget(m_email, EmailFunction::WorkOrderEmail, &workOrder, m_context);
+    WorkOrderEmailTasks::sendAndReport(m_email, EmailFunction::WorkOrderEmail, &workOrder, m_context, m_toasts,
+                                       WorkOrderEmailTasks::kWorkOrderEmailTexts);
 }

@@ -22,7 +22,8 @@ public:
                                    ToastManager& toasts = ToastManager::shared());
 
     Outcome choose(QBWorkOrder& workOrder, WorkOrderStatus status, Confirmation confirmation);
-    // The general e-mail about a work order, sent on demand.
+    // The general e-mail about a work order, sent on demand; its result shows
+    // in a toast, as on the detail page.
     void sendWorkOrderEmail(QBWorkOrder& workOrder);
 
     static QString toastText(WorkOrderStatus status);

@@ -10,6 +10,7 @@
 #include "Views/WorkOrders/WorkOrderMenus.h"
 #include "Views/WorkOrders/WorkOrderTableModel.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -27,58 +28,86 @@ QBWorkOrder* workOrderOf(const QModelIndex& index)
     return static_cast<QBWorkOrder*>(index.data(WorkOrderTableModel::kWorkOrderRole).value<void*>());
 }
 
-// Draws the badge and the action icons; the other cells are text in the
-// theme's levels, red when overdue.
+// Every cell once: the style paints the row's background and selection
+// without text, then the delegate draws the badge, the action icons or the
+// text itself (the text in the theme's levels, red when overdue).
 class WorkOrderCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
         QBWorkOrder* workOrder = workOrderOf(index);
         if (!workOrder)
             return;
-        if (index.column() == WorkOrderTableModel::Status || index.column() == WorkOrderTableModel::Actions) {
-            cell.text.clear();
-            QStyledItemDelegate::paint(painter, cell, {});
-            if (index.column() == WorkOrderTableModel::Status) {
-                const QSize badge = StatusBadge::badgeSize(workOrder->status());
-                StatusBadge::paint(*painter,
-                                   QPoint(option.rect.left() + kCellInset,
-                                          option.rect.center().y() - badge.height() / 2 + 1),
-                                   workOrder->status());
-                return;
-            }
-            int x = option.rect.left() + kCellInset;
-            const int y = option.rect.center().y() - kActionSize / 2 + 1;
-            for (const QString& icon : WorkOrderTableView::actionIcons(*workOrder)) {
-                const QColor tint = icon == u"trash" ? AppTheme::danger() : AppTheme::textSecondary().current();
-                const qreal ratio = painter->device()->devicePixelRatioF();
-                painter->drawPixmap(QRect(x, y, kActionSize, kActionSize),
-                                    SymbolImage::pixmap(icon, tint, kActionSize, ratio));
-                x += kActionSize + kActionSpacing;
-            }
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        cell.features &= ~QStyleOptionViewItem::HasDisplay;
+        // A focus frame would cross the badge and the icons.
+        cell.state &= ~QStyle::State_HasFocus;
+        QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+
+        const bool selected = cell.state & QStyle::State_Selected;
+        switch (index.column()) {
+        case WorkOrderTableModel::Status:
+            // On the selection's colour the badge keeps the ground it has elsewhere.
+            paintBadge(*painter, option.rect, workOrder->status(),
+                       selected ? cell.palette.color(QPalette::Base) : QColor());
+            return;
+        case WorkOrderTableModel::Actions:
+            paintActions(*painter, option.rect, *workOrder);
+            return;
+        default:
+            paintText(*painter, cell, index, text, selected);
             return;
         }
+    }
+
+private:
+    static void paintBadge(QPainter& painter, const QRect& rect, WorkOrderStatus status, const QColor& ground)
+    {
+        const QSize badge = StatusBadge::badgeSize(status);
+        StatusBadge::paint(painter, QPoint(rect.left() + kCellInset, rect.center().y() - badge.height() / 2 + 1),
+                           status, ground);
+    }
+
+    static void paintActions(QPainter& painter, const QRect& rect, const QBWorkOrder& workOrder)
+    {
+        int x = rect.left() + kCellInset;
+        const int y = rect.center().y() - kActionSize / 2 + 1;
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        for (const QString& icon : WorkOrderTableView::actionIcons(workOrder)) {
+            const QColor tint = icon == u"trash" ? AppTheme::danger() : AppTheme::textSecondary().current();
+            painter.drawPixmap(QRect(x, y, kActionSize, kActionSize),
+                               SymbolImage::pixmap(icon, tint, kActionSize, ratio));
+            x += kActionSize + kActionSpacing;
+        }
+    }
+
+    static void paintText(QPainter& painter, const QStyleOptionViewItem& cell, const QModelIndex& index,
+                          const QString& text, bool selected)
+    {
         QColor color = AppTheme::textSecondary().current();
         if (index.column() == WorkOrderTableModel::Title || index.column() == WorkOrderTableModel::Qty)
             color = AppTheme::textPrimary().current();
         if (index.data(WorkOrderTableModel::kPlaceholderRole).toBool())
             color = AppTheme::textTertiary().current();
+        // The theme's levels are made for the rows' own ground, not the selection's.
+        if (selected)
+            color = cell.palette.color(QPalette::HighlightedText);
         if (index.data(WorkOrderTableModel::kOverdueRole).toBool())
             color = AppTheme::danger();
-        cell.palette.setColor(QPalette::Text, color);
-        cell.palette.setColor(QPalette::HighlightedText, color);
-        QStyledItemDelegate::paint(painter, cell, {});
-        painter->save();
-        painter->setPen(color);
-        painter->setFont(cell.font);
-        painter->drawText(option.rect.adjusted(kCellInset, 0, -kCellInset, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
-                                                        option.rect.width() - 2 * kCellInset));
-        painter->restore();
+        const QRect area = cell.rect.adjusted(kCellInset, 0, -kCellInset, 0);
+        const QFontMetrics metrics(cell.font);
+        painter.save();
+        painter.setPen(color);
+        painter.setFont(cell.font);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(text, Qt::ElideRight, area.width()));
+        painter.restore();
     }
 };
 
