@@ -192,8 +192,7 @@ QWidget* WorkOrderFormView::buildNotesSection()
     m_headerText->setPlaceholderText(tr("Header / Terms & Conditions"));
     m_headerText->setAccessibleName(tr("Header / Terms & Conditions"));
     form->addRow(tr("Notes"), m_notes);
-    // A row's title marks its shortcut key with "&": the ampersand is doubled to show.
-    form->addRow(tr("Header / Terms & Conditions").replace(u'&', QStringLiteral("&&")), m_headerText);
+    form->addRow(tr("Header / Terms & Conditions"), m_headerText);
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { m_model->setNotes(m_notes->toPlainText()); });
     connect(m_headerText, &QPlainTextEdit::textChanged, this,
             [this] { m_model->setHeaderText(m_headerText->toPlainText()); });
