@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Die Menschen, für die Sie arbeiten, mit Kontaktdaten, Arbeitsaufträgen, Einheiten und Aufträgen.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -821,10 +817,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>Datei wird gelesen…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -2862,10 +2854,6 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>Die Druckwarteschlange ist in dieser Version nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -5079,10 +5067,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Import fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Las personas para las que trabaja, con sus datos de contacto, órdenes de trabajo, unidades y pedidos.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -821,10 +817,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>Leyendo el archivo…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>
@@ -2862,10 +2854,6 @@
     <message>
         <source>Done</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La cola de impresión no está disponible en esta versión.</translation>
     </message>
 </context>
 <context>
@@ -5079,10 +5067,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>La importación falló: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>

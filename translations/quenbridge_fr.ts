@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Les personnes pour qui vous travaillez, avec leurs coordonnées, bons de travail, unités et commandes.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -821,10 +817,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>Lecture du fichier…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>
@@ -2862,10 +2854,6 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La file d&apos;impression n&apos;est pas disponible dans cette version.</translation>
     </message>
 </context>
 <context>
@@ -5079,10 +5067,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Échec de l’importation : %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>

@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>Le persone per cui lavori, con i loro recapiti, ordini di lavoro, unità e ordini.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -821,10 +817,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>Lettura del file…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>
@@ -2862,10 +2854,6 @@
     <message>
         <source>Done</source>
         <translation>Fine</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>La coda di stampa non è disponibile in questa versione.</translation>
     </message>
 </context>
 <context>
@@ -5079,10 +5067,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Importazione non riuscita: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>

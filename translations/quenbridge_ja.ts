@@ -170,10 +170,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
-    <message>
-        <source>The people you work for, with their contact details, work orders, units and orders.</source>
-        <translation>取引先の連絡先、作業指示、製品ユニット、注文をまとめて管理します。</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
@@ -821,10 +817,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>ファイルを読み込んでいます…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2862,10 +2854,6 @@
     <message>
         <source>Done</source>
         <translation>完了</translation>
-    </message>
-    <message>
-        <source>The print queue is not available in this version.</source>
-        <translation>このバージョンでは印刷キューを利用できません。</translation>
     </message>
 </context>
 <context>
@@ -5079,10 +5067,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>読み込みに失敗しました: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
