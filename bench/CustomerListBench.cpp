@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kCustomers = 20'000;
+constexpr int kListedCustomers = 20'000;
 constexpr int kWorkOrderEvery = 4;
 
 const char* const kFirstNames[] = {"Ann", "Bernd", "Carla", "Dev", "Elif", "Femi", "Greta", "Hiro", "Ines", "Jon"};
@@ -33,7 +33,7 @@ const QString& customerStorePath()
         const QString p = ShopFixture::freshCopy();
         auto container = BenchStores::openStore(p);
         ModelContext& context = container->mainContext();
-        for (int i = 0; i < kCustomers; ++i) {
+        for (int i = 0; i < kListedCustomers; ++i) {
             const QString first = QString::fromUtf8(kFirstNames[i % std::size(kFirstNames)]) + QString::number(i % 97);
             const QString last = QString::fromUtf8(kLastNames[i % std::size(kLastNames)]);
             auto* customer = context.create<QBCustomer>(first, last);
@@ -63,7 +63,7 @@ std::unique_ptr<CustomerListView> paintedScreen(ModelContext& context)
     screen->show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(screen->grab());
-    if (screen->model().filteredCustomers().size() != kCustomers)
+    if (screen->model().filteredCustomers().size() != kListedCustomers)
         std::abort();
     return screen;
 }
@@ -83,7 +83,7 @@ void BM_CustomerListFirstPaint(benchmark::State& state)
         container.reset();
         state.ResumeTiming();
     }
-    state.counters["customers"] = kCustomers;
+    state.counters["customers"] = kListedCustomers;
 }
 
 // Coming back to the area: the customers are in the main context already.

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kUnits = 20'000;
-constexpr int kCustomers = 500;
+constexpr int kProductionCustomers = 500;
 constexpr int kDealers = 20;
 const QString kItemSku = QStringLiteral("SER-AMP");
 
@@ -36,7 +36,7 @@ const QString& productionStorePath()
         auto* item = context.create<QBInventoryItem>(QStringLiteral("Studio Amplifier"), kItemSku, 0, Decimal(), 0, 0);
         item->setIsSerialized(true);
         std::vector<QBCustomer*> customers;
-        for (int i = 0; i < kCustomers; ++i)
+        for (int i = 0; i < kProductionCustomers; ++i)
             customers.push_back(context.create<QBCustomer>(QStringLiteral("First%1").arg(i),
                                                            QStringLiteral("Last%1").arg(i)));
         const QList<SerializedUnitStatus> statuses = kSerializedUnitStatuses.allCases();
@@ -48,7 +48,7 @@ const QString& productionStorePath()
                 unit->setManufacturedDate(start.addSecs(qint64(i) * 3600 * 2));
             unit->setDealerName(QStringLiteral("Dealer %1").arg(i % kDealers));
             if (i % 3 == 0)
-                unit->setCustomer(customers[size_t(i % kCustomers)]);
+                unit->setCustomer(customers[size_t(i % kProductionCustomers)]);
             else if (i % 5 == 0)
                 unit->setCustomerName(QStringLiteral("Walk-in %1").arg(i));
             if (i % 7 == 0)

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kOrders = 20'000;
-constexpr int kCustomers = 500;
+constexpr int kOrderListCustomers = 500;
 constexpr int kManufacturedEvery = 20;
 
 // The shared shop plus years of production orders: every twentieth item
@@ -44,7 +44,7 @@ const QString& productionOrderStorePath()
         for (auto& tag : QBProgressTag::defaultTags())
             context.insert(std::move(tag));
         std::vector<QBCustomer*> customers;
-        for (int i = 0; i < kCustomers; ++i) {
+        for (int i = 0; i < kOrderListCustomers; ++i) {
             customers.push_back(
                 context.create<QBCustomer>(QStringLiteral("First%1").arg(i), QStringLiteral("Last%1").arg(i)));
         }
@@ -58,7 +58,7 @@ const QString& productionOrderStorePath()
             order->setStatusRaw(statuses[i % std::size(statuses)]);
             if (i % 2 == 0) {
                 order->setOrderTypeRaw(QStringLiteral("customer"));
-                order->setCustomer(customers[size_t(i % kCustomers)]);
+                order->setCustomer(customers[size_t(i % kOrderListCustomers)]);
             }
             order->setNotes(QStringLiteral("Batch for the spring catalog"));
             for (int line = 0; line < 4; ++line) {

@@ -110,7 +110,7 @@ struct RawTransaction {
     std::optional<qint64> item, workOrder;
 };
 
-QString columnText(sqlite3_stmt* statement, int column)
+QString shopColumnText(sqlite3_stmt* statement, int column)
 {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                              sqlite3_column_bytes(statement, column));
@@ -120,7 +120,7 @@ std::optional<QString> optionalText(sqlite3_stmt* statement, int column)
 {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL)
         return std::nullopt;
-    return columnText(statement, column);
+    return shopColumnText(statement, column);
 }
 
 QDateTime columnTime(sqlite3_stmt* statement, int column)
@@ -140,15 +140,15 @@ RawTransaction readTransaction(sqlite3_stmt* row)
     RawTransaction t;
     t.id = sqlite3_column_int64(row, 0);
     t.serverId = optionalText(row, 1);
-    t.syncStatusRaw = columnText(row, 2);
+    t.syncStatusRaw = shopColumnText(row, 2);
     t.lastModifiedLocally = columnTime(row, 3);
     if (sqlite3_column_type(row, 4) != SQLITE_NULL)
         t.lastSyncedAt = columnTime(row, 4);
     t.syncVersion = sqlite3_column_int64(row, 5);
-    t.transactionTypeRaw = columnText(row, 6);
+    t.transactionTypeRaw = shopColumnText(row, 6);
     t.quantity = sqlite3_column_int64(row, 7);
-    t.unitCost = Decimal::fromString(columnText(row, 8)).value_or(Decimal());
-    t.totalCost = Decimal::fromString(columnText(row, 9)).value_or(Decimal());
+    t.unitCost = Decimal::fromString(shopColumnText(row, 8)).value_or(Decimal());
+    t.totalCost = Decimal::fromString(shopColumnText(row, 9)).value_or(Decimal());
     t.reference = optionalText(row, 10);
     t.notes = optionalText(row, 11);
     t.transactionDate = columnTime(row, 12);

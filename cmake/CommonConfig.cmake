@@ -20,3 +20,28 @@ if(QUENBRIDGE_ASAN)
         -Wno-maybe-uninitialized)
     target_link_options(quenbridge_options INTERFACE -fsanitize=address)
 endif()
+
+# Precompiled headers: the outside headers most units include, compiled once
+# per target (cmake/pch/). ccache can only reuse units built on them when it
+# may ignore the header's build time and predefined macros.
+set(QUENBRIDGE_PCH_DIR ${PROJECT_SOURCE_DIR}/cmake/pch)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# Unity builds: each target compiles its sources in batches of this many
+# files, so the headers every file includes are parsed once per batch. Names
+# local to a file (anonymous namespaces, static functions) must therefore be
+# unique within their target.
+set(QUENBRIDGE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch (0 turns unity builds off)")
+function(quenbridge_unity_build target)
+    if(QUENBRIDGE_UNITY_BATCH_SIZE GREATER 0)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+            UNITY_BUILD_BATCH_SIZE ${QUENBRIDGE_UNITY_BATCH_SIZE})
+        # A batch includes its sources as if they were headers, so GCC takes a
+        # test fixture in an anonymous namespace for one shared between units.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()

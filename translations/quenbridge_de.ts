@@ -172,6 +172,324 @@
     </message>
 </context>
 <context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>KOMPONENTEN</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Geschätzte Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Komponente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Stückliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Stückliste erstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Stücklistendetails</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Ergebnisartikel</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Ergebnismenge</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Kostenübersicht</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Geschätzte Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>„%1“ löschen? Damit werden auch alle Komponenteneinträge entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Keine Stücklisten</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Erstellen Sie eine Stückliste, um Baugruppen festzulegen und Komponentenkosten zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Stückliste erstellen</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Stücklisten durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Kartenansicht</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Zu Stückliste springen</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Keine Stückliste passt zu „%1“</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Stückliste löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Gesch. Kosten</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>Ungültige Sicherungsdatei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>Die Sicherung kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>kein Text</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>eine ganze Zahl außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>eine Zahl mit mehr als 38 Stellen</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>weder true noch false</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>keine Zeitangabe wie 2025-03-01T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>eine Zeit außerhalb der Jahre 0001 bis 9999</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>kein Base64</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>keine UUID</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>keine Liste</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>null, wo ein Wert erforderlich ist</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>die Datei ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>Werte zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>eine Zahl außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>nach dem Ende des JSON-Dokuments folgt Text</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>keine gültige Zeit</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>das Jahr %1 liegt außerhalb von 0001 bis 9999</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>Gesamtsystem</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Stückliste</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>
@@ -817,6 +1135,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>Datei wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2731,55 @@
     <message>
         <source>Rectangle</source>
         <translation>Rechteck</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 fertige Designs in %2 Konzepten</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Alle laden (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 laden (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 Designs geladen</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 %2-Designs geladen</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Geladen</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Design laden</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4382,10 @@
         <source>Print Servers</source>
         <translation>Druckserver</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Etikettenbibliothek</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4455,6 +4830,41 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>Druckerliste aktualisiert</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Stückliste gesichert</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>Kein Schlüsselbund verfügbar: Ihre Anmeldung und API-Schlüssel bleiben nur erhalten, bis Quenbridge beendet wird.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>Der Schlüsselbund enthält keinen Schlüssel für die zuvor gespeicherte Anmeldung und API-Schlüssel. Entsperren Sie den Schlüsselbund und starten Sie Quenbridge neu, oder beginnen Sie mit einem neuen Schlüssel von vorn.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Neu beginnen…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>Mit einem neuen Schlüssel neu beginnen?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>Die zuvor gespeicherte Anmeldung und API-Schlüssel werden ungeöffnet beiseitegelegt. Sie müssen sich erneut anmelden und Ihre API-Schlüssel erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>Neubeginn fehlgeschlagen: Der Schlüsselbund hat keinen neuen Schlüssel gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5477,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,324 @@
     </message>
 </context>
 <context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>COMPONENTES</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo estimado</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Añadir componente</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Editar lista de materiales</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crear lista de materiales</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Componentes</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Detalles de la lista</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Artículo producido</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Cantidad producida</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Resumen de costos</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo estimado</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>¿Eliminar «%1»? También se quitarán todas las entradas de componentes.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>No hay listas de materiales</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Cree una lista de materiales para definir ensamblajes y seguir el costo de los componentes.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crear lista de materiales</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Listas de materiales</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Buscar listas de materiales...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Vista de tarjetas</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Ir a la lista</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Ninguna lista coincide con «%1»</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Eliminar lista de materiales</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Costo est.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>Archivo de copia de seguridad no válido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>No se puede escribir la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>no es texto</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>no es un número entero</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>un número entero fuera de rango</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>un número de más de 38 dígitos</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>no es true ni false</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>no es una hora como 2025-03-01T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>una hora fuera de los años 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>no es Base64</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>no es un UUID</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>no es una lista</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>null donde se requiere un valor</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>no es JSON válido</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>el archivo no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>valores anidados a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>un número fuera de rango</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>hay texto tras el final del documento JSON</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>no es una hora válida</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>el año %1 está fuera de 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>Sistema completo</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>
@@ -817,6 +1135,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>Leyendo el archivo…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2731,55 @@
     <message>
         <source>Rectangle</source>
         <translation>Rectángulo</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 diseños prediseñados en %2 conceptos</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Cargar todos (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Cargar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 cargado</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 diseños cargados</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 diseños de %2 cargados</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Cargado</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Cargar diseño</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Biblioteca de etiquetas</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4382,10 @@
         <source>Print Servers</source>
         <translation>Servidores de impresión</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Biblioteca de etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4455,6 +4830,41 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>Lista de impresoras actualizada</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Lista de materiales guardada</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>No hay ningún llavero disponible: su inicio de sesión y sus claves de API solo se conservan hasta que se cierre Quenbridge.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>El llavero no guarda ninguna clave para el inicio de sesión y las claves de API guardados antes. Desbloquee el llavero y reinicie Quenbridge, o empiece de nuevo con una clave nueva.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Empezar de nuevo…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>¿Empezar de nuevo con una clave nueva?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>El inicio de sesión y las claves de API guardados antes se apartan sin abrirse. Tendrá que iniciar sesión e introducir sus claves de API de nuevo.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>No se pudo empezar de nuevo: el llavero no guardó una clave nueva.</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5477,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>La importación falló: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,324 @@
     </message>
 </context>
 <context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>COMPOSANTS</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Coût estimé</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Ajouter un composant</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Modifier la nomenclature</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Créer une nomenclature</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Composants</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Détails de la nomenclature</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Article produit</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Quantité produite</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Récapitulatif des coûts</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Coût estimé</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>Supprimer « %1 » ? Toutes les entrées de composants seront aussi retirées.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Aucune nomenclature</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Créez une nomenclature pour définir des assemblages et suivre le coût des composants.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Créer une nomenclature</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Rechercher des nomenclatures...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Vue en cartes</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Aller à la nomenclature</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Aucune nomenclature ne correspond à « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Supprimer la nomenclature</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Coût est.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>Fichier de sauvegarde non valide : %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>La sauvegarde ne peut pas être écrite : %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>pas du texte</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>un nombre entier hors limites</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>un nombre de plus de 38 chiffres</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>ni true ni false</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>pas une heure comme 2025-03-01T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>une heure hors des années 0001 à 9999</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>pas du Base64</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>pas un UUID</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>pas un objet</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>pas une liste</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>null là où une valeur est requise</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>JSON non valide</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>le fichier n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>valeurs imbriquées trop profondément</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>un nombre hors limites</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier se termine prématurément</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>du texte suit la fin du document JSON</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>pas une heure valide</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>l’année %1 est hors de 0001 à 9999</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>Système complet</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Bons de travail</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Nomenclature</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>
@@ -817,6 +1135,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>Lecture du fichier…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2731,55 @@
     <message>
         <source>Rectangle</source>
         <translation>Rectangle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 modèles prêts à l’emploi dans %2 concepts</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Tout charger (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Charger %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 chargé</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 modèles chargés</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 modèles %2 chargés</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Chargé</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Charger le modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Bibliothèque d’étiquettes</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4382,10 @@
         <source>Print Servers</source>
         <translation>Serveurs d&apos;impression</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Bibliothèque d’étiquettes</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4455,6 +4830,41 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>Liste des imprimantes actualisée</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Nomenclature enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>Aucun trousseau n’est disponible : votre connexion et vos clés d’API ne sont conservées que jusqu’à la fermeture de Quenbridge.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>Le trousseau ne contient aucune clé pour la connexion et les clés d’API enregistrées auparavant. Déverrouillez le trousseau et redémarrez Quenbridge, ou recommencez avec une nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Recommencer…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>Recommencer avec une nouvelle clé ?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>La connexion et les clés d’API enregistrées auparavant sont mises de côté sans être ouvertes. Vous devrez vous reconnecter et saisir à nouveau vos clés d’API.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>Échec du nouveau départ : le trousseau n’a pas enregistré de nouvelle clé.</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5477,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,324 @@
     </message>
 </context>
 <context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>COMPONENTI</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo stimato</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>Aggiungi componente</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>Modifica distinta base</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crea distinta base</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Componenti</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>Dettagli distinta</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>Articolo prodotto</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>Quantità prodotta</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>Riepilogo costi</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>Costo stimato</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>Eliminare «%1»? Verranno rimosse anche tutte le voci dei componenti.</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>Nessuna distinta base</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>Crea una distinta base per definire gli assiemi e seguire il costo dei componenti.</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>Crea distinta base</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>Cerca distinte base...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>Vista a schede</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista elenco</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>Vai alla distinta</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>Nessuna distinta corrisponde a «%1»</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>Elimina distinta base</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Parti</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>Costo stim.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>File di backup non valido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>Impossibile scrivere il backup: %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>non è testo</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>non è un numero</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>non è un numero intero</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>un numero intero fuori intervallo</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>un numero di più di 38 cifre</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>né true né false</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>non è un orario come 2025-03-01T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>un orario fuori dagli anni da 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>non è Base64</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>non è un UUID</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>non è un oggetto</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>non è un elenco</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>null dove è richiesto un valore</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>JSON non valido</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>il file non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>valori annidati troppo in profondità</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>un numero fuori intervallo</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>il file termina prima del previsto</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>c’è testo dopo la fine del documento JSON</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>non è un orario valido</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>l’anno %1 è fuori da 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>Sistema completo</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>Distinta base</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>
@@ -817,6 +1135,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>Lettura del file…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2731,55 @@
     <message>
         <source>Rectangle</source>
         <translation>Rettangolo</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%1 design pronti in %2 concetti</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>Carica tutti (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>Carica %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 caricato</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 design caricati</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%1 design %2 caricati</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>Caricato</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>Carica design</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4382,10 @@
         <source>Print Servers</source>
         <translation>Server di stampa</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>Libreria etichette</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4455,6 +4830,41 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>Elenco stampanti aggiornato</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>Distinta base salvata</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>Nessun portachiavi disponibile: l’accesso e le chiavi API vengono conservati solo fino alla chiusura di Quenbridge.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>Il portachiavi non contiene alcuna chiave per l’accesso e le chiavi API salvati in precedenza. Sblocca il portachiavi e riavvia Quenbridge, oppure ricomincia con una nuova chiave.</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>Ricomincia…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>Ricominciare con una nuova chiave?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>L’accesso e le chiavi API salvati in precedenza vengono messi da parte senza essere aperti. Dovrai accedere e inserire di nuovo le chiavi API.</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>Impossibile ricominciare: il portachiavi non ha salvato una nuova chiave.</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5477,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,324 @@
     </message>
 </context>
 <context>
+    <name>BOMCardView</name>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>COMPONENTS</source>
+        <translation>構成部品</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>見積原価</translation>
+    </message>
+</context>
+<context>
+    <name>BOMComponentsEditor</name>
+    <message>
+        <source>Add Component</source>
+        <translation>構成部品を追加</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>選択...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormModel</name>
+    <message>
+        <source>Edit BOM</source>
+        <translation>部品表を編集</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>部品表を作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>BOMFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>構成部品</translation>
+    </message>
+    <message>
+        <source>BOM Details</source>
+        <translation>部品表の詳細</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Output Item</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>Output Quantity</source>
+        <translation>完成数量</translation>
+    </message>
+    <message>
+        <source>Cost Summary</source>
+        <translation>原価の概要</translation>
+    </message>
+    <message>
+        <source>Estimated Cost</source>
+        <translation>見積原価</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListModel</name>
+    <message>
+        <source>Delete &quot;%1&quot;? This will also remove all component entries.</source>
+        <translation>「%1」を削除しますか？すべての構成部品の項目も削除されます。</translation>
+    </message>
+</context>
+<context>
+    <name>BOMListView</name>
+    <message>
+        <source>No Bills of Materials</source>
+        <translation>部品表はありません</translation>
+    </message>
+    <message>
+        <source>Create a BOM to define assemblies and track component costs.</source>
+        <translation>部品表を作成して、組立品を定義し構成部品の原価を把握します。</translation>
+    </message>
+    <message>
+        <source>Create BOM</source>
+        <translation>部品表を作成</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Search BOMs...</source>
+        <translation>部品表を検索...</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>表示方法</translation>
+    </message>
+    <message>
+        <source>Cards view</source>
+        <translation>カード表示</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>リスト表示</translation>
+    </message>
+    <message>
+        <source>Jump to BOM</source>
+        <translation>部品表へ移動</translation>
+    </message>
+    <message>
+        <source>No BOMs match &quot;%1&quot;</source>
+        <translation>「%1」に一致する部品表はありません</translation>
+    </message>
+    <message>
+        <source>Delete BOM</source>
+        <translation>部品表を削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>BOMTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>完成品</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>部品数</translation>
+    </message>
+    <message>
+        <source>Est. Cost</source>
+        <translation>見積原価</translation>
+    </message>
+</context>
+<context>
+    <name>BackupError</name>
+    <message>
+        <source>Invalid backup file: %1</source>
+        <translation>無効なバックアップファイル: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupJson</name>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>バックアップを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>not text</source>
+        <translation>テキストではありません</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>数値ではありません</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>整数ではありません</translation>
+    </message>
+    <message>
+        <source>a whole number out of range</source>
+        <translation>範囲外の整数</translation>
+    </message>
+    <message>
+        <source>a number of more than 38 digits</source>
+        <translation>38桁を超える数値</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>true でも false でもありません</translation>
+    </message>
+    <message>
+        <source>not a time like 2025-03-01T09:30:00Z</source>
+        <translation>2025-03-01T09:30:00Z のような日時ではありません</translation>
+    </message>
+    <message>
+        <source>a time outside the years 0001 to 9999</source>
+        <translation>0001年から9999年の範囲外の日時</translation>
+    </message>
+    <message>
+        <source>not Base64</source>
+        <translation>Base64 ではありません</translation>
+    </message>
+    <message>
+        <source>not a UUID</source>
+        <translation>UUID ではありません</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>not an array</source>
+        <translation>配列ではありません</translation>
+    </message>
+    <message>
+        <source>null where a value is required</source>
+        <translation>値が必要な箇所が null です</translation>
+    </message>
+    <message>
+        <source>not valid JSON</source>
+        <translation>有効な JSON ではありません</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>ファイルが UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>values nested too deeply</source>
+        <translation>値の入れ子が深すぎます</translation>
+    </message>
+    <message>
+        <source>a number out of range</source>
+        <translation>範囲外の数値</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>ファイルが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>text follows the end of the JSON document</source>
+        <translation>JSON ドキュメントの終わりの後にテキストがあります</translation>
+    </message>
+    <message>
+        <source>not a valid time</source>
+        <translation>有効な日時ではありません</translation>
+    </message>
+    <message>
+        <source>the year %1 lies outside 0001 to 9999</source>
+        <translation>%1年は0001年から9999年の範囲外です</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ありません</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScope</name>
+    <message>
+        <source>Full System</source>
+        <translation>システム全体</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>
@@ -817,6 +1135,10 @@
     <message>
         <source>Reading the file…</source>
         <translation>ファイルを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2731,55 @@
     <message>
         <source>Rectangle</source>
         <translation>長方形</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryModel</name>
+    <message>
+        <source>%1 pre-built designs across %2 concepts</source>
+        <translation>%2 コンセプト、%1 件の既製デザイン</translation>
+    </message>
+    <message>
+        <source>Load All (%1)</source>
+        <translation>すべて読み込む (%1)</translation>
+    </message>
+    <message>
+        <source>Load %1 (%2)</source>
+        <translation>%1 を読み込む (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation>%1 を読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 designs</source>
+        <translation>%1 件のデザインを読み込みました</translation>
+    </message>
+    <message>
+        <source>Loaded %1 %2 designs</source>
+        <translation>%2 のデザインを %1 件読み込みました</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryRow</name>
+    <message>
+        <source>Loaded</source>
+        <translation>読み込み済み</translation>
+    </message>
+    <message>
+        <source>Load Design</source>
+        <translation>デザインを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryView</name>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4382,10 @@
         <source>Print Servers</source>
         <translation>プリントサーバー</translation>
     </message>
+    <message>
+        <source>Label Library</source>
+        <translation>ラベルライブラリ</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4455,6 +4830,41 @@
     <message>
         <source>Printer list refreshed</source>
         <translation>プリンター一覧を更新しました</translation>
+    </message>
+    <message>
+        <source>BOM saved</source>
+        <translation>部品表を保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>TokenStoreNotice</name>
+    <message>
+        <source>No keyring is available: your sign-in and API keys are kept only until Quenbridge quits.</source>
+        <translation>キーリングを利用できません: サインイン情報と API キーは Quenbridge を終了するまでしか保持されません。</translation>
+    </message>
+    <message>
+        <source>The keyring holds no key for the sign-in and API keys stored earlier. Unlock the keyring and restart Quenbridge, or start over with a new key.</source>
+        <translation>以前に保存したサインイン情報と API キーの鍵がキーリングにありません。キーリングのロックを解除して Quenbridge を再起動するか、新しい鍵でやり直してください。</translation>
+    </message>
+    <message>
+        <source>Start Over…</source>
+        <translation>やり直す…</translation>
+    </message>
+    <message>
+        <source>Start over with a new key?</source>
+        <translation>新しい鍵でやり直しますか?</translation>
+    </message>
+    <message>
+        <source>The sign-in and API keys stored earlier are set aside unopened. You will need to sign in and enter your API keys again.</source>
+        <translation>以前に保存したサインイン情報と API キーは開かずに別に保管されます。もう一度サインインし、API キーを入力し直す必要があります。</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Start over failed: the keyring did not store a new key.</source>
+        <translation>やり直せませんでした: キーリングが新しい鍵を保存しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -5067,6 +5477,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>読み込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,9 @@ Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
     });
     connect(&m_container->mainContext(), &ModelContext::autosaveFailed, this,
             &Quenbridge_AppApp::reportAutosaveFailure);
-    KeychainService::shared();
+    // Before any window: the keyring is asked for the key once, here, and
+    // stored tokens are loaded before any screen or service needs them.
+    KeychainService::shared().warmCache();
     ConnectivityService::shared().start();
 }
 

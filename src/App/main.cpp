@@ -44,6 +44,8 @@ int main(int argc, char* argv[])
     QuitSignals::install();
     InterfaceSetup::install();
     Quenbridge_AppApp entry;
+    if (QuitSignals::received())
+        return 0;
     entry.listenForLaterLaunches(instance);
     entry.openWindow();
     for (const QUrl& url : urls)

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr auto kDisplayNames = makeRawEnum<EmailMergeField>({
+constexpr auto kMergeFieldNames = makeRawEnum<EmailMergeField>({
     {EmailMergeField::BusinessName, u"Business Name"},
     {EmailMergeField::BusinessPhone, u"Business Phone"},
     {EmailMergeField::BusinessEmail, u"Business Email"},
@@ -30,7 +30,7 @@ namespace EmailMergeFields {
 
 QString displayName(EmailMergeField field)
 {
-    return kDisplayNames.raw(field);
+    return kMergeFieldNames.raw(field);
 }
 
 QString token(EmailMergeField field)

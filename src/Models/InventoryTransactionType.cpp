@@ -4,21 +4,21 @@
 
 namespace {
 
-constexpr auto kDisplayNames = makeRawEnum<InventoryTransactionType>({
+constexpr auto kTransactionTypeNames = makeRawEnum<InventoryTransactionType>({
     {InventoryTransactionType::Purchase, u"Purchase"},
     {InventoryTransactionType::Sale, u"Sale"},
     {InventoryTransactionType::WorkOrderUsage, u"Work Order Usage"},
     {InventoryTransactionType::Adjustment, u"Adjustment"},
 });
 
-constexpr auto kIcons = makeRawEnum<InventoryTransactionType>({
+constexpr auto kTransactionTypeIcons = makeRawEnum<InventoryTransactionType>({
     {InventoryTransactionType::Purchase, u"arrow.down.circle.fill"},
     {InventoryTransactionType::Sale, u"arrow.up.circle.fill"},
     {InventoryTransactionType::WorkOrderUsage, u"wrench.and.screwdriver"},
     {InventoryTransactionType::Adjustment, u"arrow.left.arrow.right"},
 });
 
-constexpr auto kColorHexes = makeRawEnum<InventoryTransactionType>({
+constexpr auto kTransactionTypeColors = makeRawEnum<InventoryTransactionType>({
     {InventoryTransactionType::Purchase, u"3B82F6"},
     {InventoryTransactionType::Sale, u"22C55E"},
     {InventoryTransactionType::WorkOrderUsage, u"F59E0B"},
@@ -31,17 +31,17 @@ namespace InventoryTransactionTypes {
 
 QString displayName(InventoryTransactionType type)
 {
-    return kDisplayNames.raw(type);
+    return kTransactionTypeNames.raw(type);
 }
 
 QString icon(InventoryTransactionType type)
 {
-    return kIcons.raw(type);
+    return kTransactionTypeIcons.raw(type);
 }
 
 QString colorHex(InventoryTransactionType type)
 {
-    return kColorHexes.raw(type);
+    return kTransactionTypeColors.raw(type);
 }
 
 QColor color(InventoryTransactionType type)

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr auto kDisplayNames = makeRawEnum<LabelPlaceholder>({
+constexpr auto kPlaceholderNames = makeRawEnum<LabelPlaceholder>({
     {LabelPlaceholder::WoTitle, u"WO Title"},
     {LabelPlaceholder::WoId, u"WO ID"},
     {LabelPlaceholder::CustomerName, u"Customer Name"},
@@ -32,7 +32,7 @@ namespace LabelPlaceholders {
 
 QString displayName(LabelPlaceholder placeholder)
 {
-    return kDisplayNames.raw(placeholder);
+    return kPlaceholderNames.raw(placeholder);
 }
 
 QList<LabelPlaceholder> productionPlaceholders()

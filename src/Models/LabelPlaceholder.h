@@ -60,4 +60,20 @@ QString displayName(LabelPlaceholder placeholder);
 // The seven offered for production label designs, in the chips' order.
 QList<LabelPlaceholder> productionPlaceholders();
 
+// Every token in `text` replaced by its entry in `samples`, placeholder by
+// placeholder in the order of the cases, exactly and case-sensitively; any
+// other text in braces stays as written. For on-screen pictures that show
+// fixed sample values instead of a record's.
+template <std::size_t N>
+QString withSamples(const QString& text, const RawEnum<LabelPlaceholder, N>& samples)
+{
+    // Every token starts with braces: a text without them has nothing to replace.
+    if (!text.contains(u"{{"))
+        return text;
+    QString resolved = text;
+    for (const LabelPlaceholder placeholder : kLabelPlaceholders.allCases())
+        resolved.replace(kLabelPlaceholders.raw(placeholder), samples.raw(placeholder));
+    return resolved;
+}
+
 }

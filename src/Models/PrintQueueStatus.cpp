@@ -2,13 +2,13 @@
 
 namespace {
 
-constexpr auto kDisplayNames = makeRawEnum<PrintQueueStatus>({
+constexpr auto kQueueStatusNames = makeRawEnum<PrintQueueStatus>({
     {PrintQueueStatus::Pending, u"Pending"},
     {PrintQueueStatus::Printed, u"Printed"},
     {PrintQueueStatus::Skipped, u"Skipped"},
 });
 
-constexpr auto kIcons = makeRawEnum<PrintQueueStatus>({
+constexpr auto kQueueStatusIcons = makeRawEnum<PrintQueueStatus>({
     {PrintQueueStatus::Pending, u"clock.fill"},
     {PrintQueueStatus::Printed, u"checkmark.circle.fill"},
     {PrintQueueStatus::Skipped, u"forward.fill"},
@@ -20,12 +20,12 @@ namespace PrintQueueStatuses {
 
 QString displayName(PrintQueueStatus status)
 {
-    return kDisplayNames.raw(status);
+    return kQueueStatusNames.raw(status);
 }
 
 QString icon(PrintQueueStatus status)
 {
-    return kIcons.raw(status);
+    return kQueueStatusIcons.raw(status);
 }
 
 }

@@ -3,6 +3,9 @@
 #include "Models/QBBOMItem.h"
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/EntityBuilder.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <algorithm>
 
 const EntityDescriptor& QBBOM::entity()
 {
@@ -46,14 +49,53 @@ QList<QBBOMItem*> QBBOM::items() const
     return list<QBBOMItem>(Items);
 }
 
+QList<QBBOMItem*> QBBOM::liveItems() const
+{
+    QList<QBBOMItem*> live = items();
+    live.removeIf([](const QBBOMItem* line) { return line->syncStatus() == SyncStatus::Deleted; });
+    return live;
+}
+
 Decimal QBBOM::estimatedCost() const
 {
+    PieceCosts costs;
+    return costOf(items(), costs);
+}
+
+Decimal QBBOM::PieceCosts::costPerPiece(const QBInventoryItem& component)
+{
+    const auto known = m_costs.constFind(&component);
+    if (known != m_costs.cend())
+        return *known;
+    return *m_costs.insert(&component, component.costPerPiece());
+}
+
+Decimal QBBOM::costOf(const QList<QBBOMItem*>& lines, PieceCosts& costs)
+{
     Decimal total;
-    for (const QBBOMItem* line : items()) {
+    for (const QBBOMItem* line : lines) {
         if (line->syncStatus() == SyncStatus::Deleted)
             continue;
         if (const QBInventoryItem* component = line->item())
-            total += line->quantity() * component->costPerPiece();
+            total += line->quantity() * costs.costPerPiece(*component);
     }
     return total;
+}
+
+Result<QBBOM::LinesByBill> QBBOM::liveLinesByBill(ModelContext& context)
+{
+    auto read = context.fetchLive<QBBOMItem>();
+    if (!read)
+        return read.error();
+    QList<QBBOMItem*> lines = std::move(read).value();
+    // items() lists a bill's lines by store id.
+    std::sort(lines.begin(), lines.end(), [](const QBBOMItem* a, const QBBOMItem* b) {
+        return a->persistentModelID().id < b->persistentModelID().id;
+    });
+    LinesByBill byBill;
+    for (QBBOMItem* line : std::as_const(lines)) {
+        if (const QBBOM* bill = line->bom())
+            byBill[bill].append(line);
+    }
+    return byBill;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "Models/SyncableModel.h"
+#include "Platform/Result.h"
 
+#include <QHash>
+
+class ModelContext;
 class QBBOMItem;
 class QBInventoryItem;
 
@@ -33,9 +37,31 @@ public:
     void setOutputItem(QBInventoryItem* item);
     // Includes lines marked deleted.
     QList<QBBOMItem*> items() const;
+    // The lines not marked deleted, in the order of items(): what the bill
+    // is made of now. A line the form removed stays in items() until sync
+    // removes it for good.
+    QList<QBBOMItem*> liveItems() const;
 
     // The cost of one run: each live line's quantity times its component's
     // cost per piece. Lines without a component add nothing; a component
     // marked deleted still counts. Not divided by outputQuantity, not rounded.
     Decimal estimatedCost() const;
+
+    // Each component's cost per piece, worked out once however many lines
+    // use it: a division for every line of a long list adds up.
+    class PieceCosts {
+    public:
+        Decimal costPerPiece(const QBInventoryItem& component);
+
+    private:
+        QHash<const QBInventoryItem*, Decimal> m_costs;
+    };
+    // estimatedCost() of a bill with these lines.
+    static Decimal costOf(const QList<QBBOMItem*>& lines, PieceCosts& costs);
+
+    // The live lines of every bill at once, each bill's in the order of
+    // items(): one read of all lines where a list of many bills would
+    // otherwise read once per bill. Bills without live lines are absent.
+    using LinesByBill = QHash<const QBBOM*, QList<QBBOMItem*>>;
+    static Result<LinesByBill> liveLinesByBill(ModelContext& context);
 };

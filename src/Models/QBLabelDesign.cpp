@@ -4,6 +4,7 @@
 #include "Models/QBPrintQueueEntry.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/EntityBuilder.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <QLoggingCategory>
 
@@ -68,4 +69,15 @@ void QBLabelDesign::setElements(const QList<LabelElement>& elements)
 QList<QBPrintQueueEntry*> QBLabelDesign::printQueueEntries() const
 {
     return list<QBPrintQueueEntry>(PrintQueueEntries);
+}
+
+QBLabelDesign* QBLabelDesign::insertCopy(ModelContext& context) const
+{
+    auto* copy = context.create<QBLabelDesign>(name() + u" (Copy)");
+    copy->setLabelTemplate(labelTemplate());
+    copy->setElements(elements());
+    copy->setIsProductionLabel(isProductionLabel());
+    copy->setIsDualLabel(isDualLabel());
+    copy->setCategoryTag(categoryTag());
+    return copy;
 }

@@ -3,6 +3,7 @@
 #include "Models/LabelElement.h"
 #include "Models/SyncableModel.h"
 
+class ModelContext;
 class QBLabelTemplate;
 class QBPrintQueueEntry;
 
@@ -56,4 +57,9 @@ public:
     void setElements(const QList<LabelElement>& elements);
 
     QList<QBPrintQueueEntry*> printQueueEntries() const;
+
+    // A copy named "<name> (Copy)", inserted into `context` but not saved: the
+    // same label size record, the elements with their ids, the production and
+    // dual flags and the category, but no star.
+    QBLabelDesign* insertCopy(ModelContext& context) const;
 };

@@ -3,6 +3,7 @@
 #include "Models/QBCustomer.h"
 #include "Models/QBInventoryTransaction.h"
 #include "Models/QBWorkOrderTemplate.h"
+#include "Models/SortOrderLines.h"
 #include "Models/TagIdList.h"
 #include "Platform/Clock.h"
 #include "Platform/Graphemes.h"
@@ -10,18 +11,6 @@
 #include "Platform/Store/EntityBuilder.h"
 
 #include <algorithm>
-
-namespace {
-
-template <typename T>
-QList<T> sortedBySortOrder(QList<T> lines)
-{
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const T& a, const T& b) { return a.sortOrder < b.sortOrder; });
-    return lines;
-}
-
-}
 
 const EntityDescriptor& QBWorkOrder::entity()
 {

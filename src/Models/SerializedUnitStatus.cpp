@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr auto kDisplayNames = makeRawEnum<SerializedUnitStatus>({
+constexpr auto kUnitStatusNames = makeRawEnum<SerializedUnitStatus>({
     {SerializedUnitStatus::Available, u"Available"},
     {SerializedUnitStatus::Reserved, u"Reserved"},
     {SerializedUnitStatus::Consigned, u"Consigned"},
@@ -13,7 +13,7 @@ constexpr auto kDisplayNames = makeRawEnum<SerializedUnitStatus>({
     {SerializedUnitStatus::Defective, u"Defective"},
 });
 
-constexpr auto kColorHexes = makeRawEnum<SerializedUnitStatus>({
+constexpr auto kUnitStatusColors = makeRawEnum<SerializedUnitStatus>({
     {SerializedUnitStatus::Available, u"22C55E"},
     {SerializedUnitStatus::Reserved, u"3B82F6"},
     {SerializedUnitStatus::Consigned, u"8B5CF6"},
@@ -28,17 +28,17 @@ namespace SerializedUnitStatuses {
 
 QString displayName(SerializedUnitStatus status)
 {
-    return kDisplayNames.raw(status);
+    return kUnitStatusNames.raw(status);
 }
 
 std::optional<SerializedUnitStatus> fromText(QStringView text)
 {
-    return kSerializedUnitStatuses.fromRawOrName(text, kDisplayNames);
+    return kSerializedUnitStatuses.fromRawOrName(text, kUnitStatusNames);
 }
 
 QString colorHex(SerializedUnitStatus status)
 {
-    return kColorHexes.raw(status);
+    return kUnitStatusColors.raw(status);
 }
 
 QColor color(SerializedUnitStatus status)

@@ -4,21 +4,21 @@
 
 namespace {
 
-constexpr auto kDisplayNames = makeRawEnum<WorkOrderStatus>({
+constexpr auto kWorkOrderStatusNames = makeRawEnum<WorkOrderStatus>({
     {WorkOrderStatus::Pending, u"Pending"},
     {WorkOrderStatus::InProgress, u"In Progress"},
     {WorkOrderStatus::Completed, u"Completed"},
     {WorkOrderStatus::Cancelled, u"Cancelled"},
 });
 
-constexpr auto kIcons = makeRawEnum<WorkOrderStatus>({
+constexpr auto kWorkOrderStatusIcons = makeRawEnum<WorkOrderStatus>({
     {WorkOrderStatus::Pending, u"clock.fill"},
     {WorkOrderStatus::InProgress, u"wrench.and.screwdriver.fill"},
     {WorkOrderStatus::Completed, u"checkmark.circle.fill"},
     {WorkOrderStatus::Cancelled, u"xmark.circle.fill"},
 });
 
-constexpr auto kColorHexes = makeRawEnum<WorkOrderStatus>({
+constexpr auto kWorkOrderStatusColors = makeRawEnum<WorkOrderStatus>({
     {WorkOrderStatus::Pending, u"F59E0B"},
     {WorkOrderStatus::InProgress, u"3B82F6"},
     {WorkOrderStatus::Completed, u"22C55E"},
@@ -31,22 +31,22 @@ namespace WorkOrderStatuses {
 
 QString displayName(WorkOrderStatus status)
 {
-    return kDisplayNames.raw(status);
+    return kWorkOrderStatusNames.raw(status);
 }
 
 std::optional<WorkOrderStatus> fromText(QStringView text)
 {
-    return kWorkOrderStatuses.fromRawOrName(text, kDisplayNames);
+    return kWorkOrderStatuses.fromRawOrName(text, kWorkOrderStatusNames);
 }
 
 QString icon(WorkOrderStatus status)
 {
-    return kIcons.raw(status);
+    return kWorkOrderStatusIcons.raw(status);
 }
 
 QString colorHex(WorkOrderStatus status)
 {
-    return kColorHexes.raw(status);
+    return kWorkOrderStatusColors.raw(status);
 }
 
 QColor color(WorkOrderStatus status)

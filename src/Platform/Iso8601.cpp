@@ -2,82 +2,120 @@
 
 namespace {
 
+int iso8601Code(QChar character)
+{
+    return character.unicode();
+}
+
+int iso8601Code(char byte)
+{
+    return static_cast<unsigned char>(byte);
+}
+
 // Walks the text left to right; every read fails once the text stops
-// matching, so the parser reads as the format it accepts.
-class Reader {
+// matching, so the parser reads as the format it accepts. One reader serves
+// UTF-16 text and ASCII bytes alike, so both accept exactly the same forms.
+template <typename View>
+class Iso8601Reader {
 public:
-    explicit Reader(QStringView text)
+    explicit Iso8601Reader(View text)
         : m_text(text)
     {
     }
 
-    bool atEnd() const { return m_at == m_text.size(); }
+    bool atEnd() const { return m_at == std::size_t(m_text.size()); }
 
     bool skip(char16_t expected)
     {
-        if (atEnd() || m_text[m_at] != expected)
+        if (atEnd() || iso8601Code(m_text[m_at]) != expected)
             return false;
         ++m_at;
         return true;
     }
 
-    std::optional<int> number(int digits)
+    bool number(int digits, int& value)
     {
-        int value = 0;
+        value = 0;
         for (int i = 0; i < digits; ++i) {
-            const std::optional<int> digit = nextDigit();
-            if (!digit)
-                return std::nullopt;
-            value = value * 10 + *digit;
+            int digit = 0;
+            if (!nextDigit(digit))
+                return false;
+            value = value * 10 + digit;
         }
-        return value;
+        return true;
     }
 
-    // At least one digit; only the first three count.
-    std::optional<int> milliseconds()
+    // Nothing, or a dot and at least one digit; only the first three count.
+    bool milliseconds(int& value)
     {
-        int value = 0;
+        value = 0;
+        if (!skip(u'.'))
+            return true;
         int digits = 0;
-        while (std::optional<int> digit = nextDigit()) {
+        for (int digit = 0; nextDigit(digit); ++digits) {
             if (digits < 3)
-                value = value * 10 + *digit;
-            ++digits;
+                value = value * 10 + digit;
         }
-        if (digits == 0)
-            return std::nullopt;
-        for (; digits < 3; ++digits)
+        for (int scaled = digits; scaled < 3; ++scaled)
             value *= 10;
-        return value;
+        return digits > 0;
     }
 
     // Seconds east of UTC.
-    std::optional<int> zoneOffset()
+    bool zoneOffset(int& seconds)
     {
+        seconds = 0;
         if (skip(u'Z'))
-            return 0;
+            return true;
         const bool east = skip(u'+');
         if (!east && !skip(u'-'))
-            return std::nullopt;
-        const std::optional<int> hours = number(2);
+            return false;
+        int hours = 0;
+        int minutes = 0;
+        if (!number(2, hours))
+            return false;
         skip(u':');
-        const std::optional<int> minutes = number(2);
-        if (!hours || !minutes || *hours > 23 || *minutes > 59)
-            return std::nullopt;
-        const int seconds = (*hours * 60 + *minutes) * 60;
-        return east ? seconds : -seconds;
+        if (!number(2, minutes) || hours > 23 || minutes > 59)
+            return false;
+        seconds = (hours * 60 + minutes) * 60 * (east ? 1 : -1);
+        return true;
     }
 
 private:
-    std::optional<int> nextDigit()
+    bool nextDigit(int& digit)
     {
-        if (atEnd() || m_text[m_at] < u'0' || m_text[m_at] > u'9')
-            return std::nullopt;
-        return m_text[m_at++].unicode() - u'0';
+        const int code = atEnd() ? 0 : iso8601Code(m_text[m_at]);
+        if (code < '0' || code > '9')
+            return false;
+        ++m_at;
+        digit = code - '0';
+        return true;
     }
 
-    QStringView m_text;
-    qsizetype m_at = 0;
+    View m_text;
+    std::size_t m_at = 0;
 };
+
+// Days from the civil date are plain arithmetic; building the time from its
+// milliseconds keeps the parse cheap for files that hold millions of times.
+template <typename View>
+std::optional<QDateTime> parseIso8601(View text)
+{
+    Iso8601Reader<View> reader(text);
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0, offset = 0;
+    const bool read = reader.number(4, year) && reader.skip(u'-') && reader.number(2, month) && reader.skip(u'-')
+        && reader.number(2, day) && reader.skip(u'T') && reader.number(2, hour) && reader.skip(u':')
+        && reader.number(2, minute) && reader.skip(u':') && reader.number(2, second) && reader.milliseconds(millisecond)
+        && reader.zoneOffset(offset) && reader.atEnd();
+    if (!read || !QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second, millisecond))
+        return std::nullopt;
+
+    constexpr qint64 kUnixEpochJulianDay = 2440588;
+    constexpr qint64 kMsecsPerDay = 86'400'000;
+    const qint64 days = QDate(year, month, day).toJulianDay() - kUnixEpochJulianDay;
+    const qint64 msecsOfDay = ((qint64(hour) * 60 + minute) * 60 + second - offset) * 1000 + millisecond;
+    return QDateTime::fromMSecsSinceEpoch(days * kMsecsPerDay + msecsOfDay, Qt::UTC);
+}
 
 } // namespace
 
@@ -94,21 +132,10 @@ QString Iso8601::format(const QDateTime& time)
 
 std::optional<QDateTime> Iso8601::parse(QStringView text)
 {
-    Reader reader(text);
-    const std::optional<int> year = reader.number(4);
-    const std::optional<int> month = reader.skip(u'-') ? reader.number(2) : std::nullopt;
-    const std::optional<int> day = reader.skip(u'-') ? reader.number(2) : std::nullopt;
-    const std::optional<int> hour = reader.skip(u'T') ? reader.number(2) : std::nullopt;
-    const std::optional<int> minute = reader.skip(u':') ? reader.number(2) : std::nullopt;
-    const std::optional<int> second = reader.skip(u':') ? reader.number(2) : std::nullopt;
-    const std::optional<int> millisecond = reader.skip(u'.') ? reader.milliseconds() : 0;
-    const std::optional<int> offset = reader.zoneOffset();
-    if (!year || !month || !day || !hour || !minute || !second || !millisecond || !offset || !reader.atEnd())
-        return std::nullopt;
+    return parseIso8601(text);
+}
 
-    const QDate date(*year, *month, *day);
-    const QTime clock(*hour, *minute, *second, *millisecond);
-    if (!date.isValid() || !clock.isValid())
-        return std::nullopt;
-    return QDateTime(date, clock, Qt::UTC).addSecs(-*offset);
+std::optional<QDateTime> Iso8601::parse(std::string_view text)
+{
+    return parseIso8601(text);
 }

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string_view>
 
 // The one text form of a point in time on the wire and in exports:
 // "2025-06-05T15:41:00.123Z".
@@ -16,4 +17,6 @@ public:
     // A full date and time with an explicit zone ("Z", "+hh:mm" or "+hhmm");
     // fraction digits beyond milliseconds are cut off. Returns UTC.
     static std::optional<QDateTime> parse(QStringView text);
+    // The same for ASCII bytes (JSON text as read), without making a QString.
+    static std::optional<QDateTime> parse(std::string_view text);
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -14,6 +15,9 @@ Q_LOGGING_CATEGORY(lcQuitSignals, "com.marrowindgear.quenbridge.QuitSignals")
 namespace {
 
 int g_signalFds[2] = {-1, -1};
+bool g_quitSignalReceived = false;
+// Owned by the application, so it goes with it.
+QPointer<QuitSignals> g_quitSignals;
 
 void onSignal(int number)
 {
@@ -32,7 +36,7 @@ void QuitSignals::install()
         qCWarning(lcQuitSignals) << "Termination signals will end the program without saving";
         return;
     }
-    new QuitSignals(g_signalFds[1]);
+    g_quitSignals = new QuitSignals(g_signalFds[1]);
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -52,5 +56,17 @@ void QuitSignals::quitOnSignal()
     char byte = 0;
     while (::read(m_notifier->socket(), &byte, 1) == 1)
         qCInfo(lcQuitSignals) << "Signal" << int(byte) << "received; quitting";
+    g_quitSignalReceived = true;
+    Q_EMIT signalReceived();
     QCoreApplication::quit();
+}
+
+bool QuitSignals::received()
+{
+    return g_quitSignalReceived;
+}
+
+QuitSignals* QuitSignals::installed()
+{
+    return g_quitSignals;
 }

@@ -16,6 +16,16 @@ class QuitSignals : public QObject {
 public:
     // Installs the handlers for the life of the process; safe to call twice.
     static void install();
+    // A signal came while start-up waited in an event loop of its own (for
+    // the keyring): quit() does nothing before the main loop runs, so the
+    // entry checks this instead of starting it.
+    static bool received();
+    // The installed handler, null before install(); such a wait ends on its
+    // signalReceived().
+    static QuitSignals* installed();
+
+Q_SIGNALS:
+    void signalReceived();
 
 private:
     explicit QuitSignals(int readFd);

@@ -28,6 +28,8 @@ public:
     // By value, so `for (x : fetch().value())` never iterates a destroyed result.
     T value() && { return std::get<T>(std::move(m_state)); }
     const Error& error() const { return std::get<Error>(m_state); }
+    // For readers that show nothing rather than an error when a fetch fails.
+    T valueOr(T fallback) && { return ok() ? std::get<T>(std::move(m_state)) : std::move(fallback); }
 
 private:
     std::variant<T, Error> m_state;

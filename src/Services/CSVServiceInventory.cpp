@@ -38,7 +38,7 @@ private:
     QHash<QString, T*> m_records;
 };
 
-QString subcategoryKey(const QBSubcategory& subcategory)
+QString indexedSubcategoryKey(const QBSubcategory& subcategory)
 {
     const QBCategory* parent = subcategory.category();
     return UserInput::caseFolded(parent ? parent->name() : QString()) + u'|' +
@@ -169,7 +169,7 @@ Result<void> createClassifications(ModelContext& context, Classifications& index
     if (!storedSubcategories)
         return storedSubcategories.error();
     for (QBSubcategory* subcategory : storedSubcategories.value())
-        index.subcategories.enter(subcategoryKey(*subcategory), subcategory);
+        index.subcategories.enter(indexedSubcategoryKey(*subcategory), subcategory);
     for (const QString& key : inOrder(subcategories)) {
         const QString folded = UserInput::caseFolded(key);
         if (index.subcategories.find(folded))

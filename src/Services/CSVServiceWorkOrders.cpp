@@ -2,6 +2,7 @@
 
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
+#include "Models/SortOrderLines.h"
 #include "Platform/DayText.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
@@ -12,13 +13,6 @@ namespace {
 
 const QString kChecklistPrefix = QStringLiteral("checklist:");
 const QString kFieldPrefix = QStringLiteral("field:");
-
-template <typename T>
-QList<T> sortedBySortOrder(QList<T> lines)
-{
-    std::stable_sort(lines.begin(), lines.end(), [](const T& a, const T& b) { return a.sortOrder < b.sortOrder; });
-    return lines;
-}
 
 QString sampleCell(const CustomFieldDefinition& field)
 {

@@ -5,6 +5,7 @@
 #include "Platform/Clock.h"
 #include "Platform/DocumentOpener.h"
 #include "Platform/LocaleFormatter.h"
+#include "Platform/OptionalText.h"
 #include "Platform/PrivateTempFolder.h"
 
 #include <QClipboard>
@@ -15,6 +16,8 @@
 #include <QUrl>
 
 namespace {
+
+using OptionalText::hasText;
 
 const char* const kStylesheetRules[] = {
     "body { font-family: -apple-system, 'Helvetica Neue', sans-serif; font-size: 11px; color: #333; margin: 0; "
@@ -44,11 +47,6 @@ const char* const kStylesheetRules[] = {
     ".branding-details { font-size: 10px; color: #666; line-height: 1.5; }",
     "@media print { body { padding: 0; } }",
 };
-
-bool hasText(const std::optional<QString>& value)
-{
-    return value && !value->isEmpty();
-}
 
 bool putOnClipboard(const QString& html)
 {

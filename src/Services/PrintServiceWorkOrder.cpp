@@ -8,6 +8,7 @@
 #include "Platform/Graphemes.h"
 #include "Platform/LocaleFormatter.h"
 #include "Platform/NumberText.h"
+#include "Platform/OptionalText.h"
 #include "Platform/ZintEncoder.h"
 
 #include <QStringList>
@@ -15,6 +16,8 @@
 #include <algorithm>
 
 namespace {
+
+using OptionalText::hasText;
 
 // A tag taller than this shows the description and a taller barcode.
 constexpr double kTallLabelPoints = 120;
@@ -26,11 +29,6 @@ constexpr int kDescriptionKept = 57;
 constexpr int kBarcodeQuietModules = 2;
 constexpr int kBarcodeModulePixels = 2;
 constexpr int kBarcodeHeightPixels = 64;
-
-bool hasText(const std::optional<QString>& value)
-{
-    return value && !value->isEmpty();
-}
 
 // The work order's own copy wins when present, even when empty.
 std::optional<QString> orCustomers(const std::optional<QString>& own, const QBCustomer* customer,

@@ -23,12 +23,6 @@ enum class Dynamic {
 };
 enum class Font { MonoBody, MonoCaption, Heading, Subheading, Label, Caption, Caption2, MonoCaptionAdaptive };
 
-QColor withOpacity(QColor color, qreal opacity)
-{
-    color.setAlphaF(float(opacity));
-    return color;
-}
-
 QColor hex(QStringView text)
 {
     return Color::fromHex(text);
@@ -57,9 +51,9 @@ const std::array<DynamicColor, 9>& dynamicColors()
         DynamicColor(hex(u"D4D4D4"), hex(u"2A2A2A")),                        // border
         DynamicColor(hex(u"EFEFEF"), black),                                 // sidebarBackground
         DynamicColor(hex(u"F8F8F8"), black),                                 // toolbarBackground
-        DynamicColor(withOpacity(black, 0.88), withOpacity(white, 0.93)),    // textPrimary
-        DynamicColor(withOpacity(black, 0.55), withOpacity(white, 0.6)),     // textSecondary
-        DynamicColor(withOpacity(black, 0.35), withOpacity(white, 0.35)),    // textTertiary
+        DynamicColor(AppTheme::withOpacity(black, 0.88), AppTheme::withOpacity(white, 0.93)),    // textPrimary
+        DynamicColor(AppTheme::withOpacity(black, 0.55), AppTheme::withOpacity(white, 0.6)),     // textSecondary
+        DynamicColor(AppTheme::withOpacity(black, 0.35), AppTheme::withOpacity(white, 0.35)),    // textTertiary
     };
     return table;
 }
@@ -129,7 +123,7 @@ QColor AppTheme::danger() { return fixed(Fixed::Danger); }
 QColor AppTheme::success() { return fixed(Fixed::Success); }
 QColor AppTheme::warning() { return fixed(Fixed::Warning); }
 QColor AppTheme::info() { return fixed(Fixed::Info); }
-QColor AppTheme::accentSubtle() { return withOpacity(accent(), 0.15); }
+QColor AppTheme::accentSubtle() { return AppTheme::withOpacity(accent(), 0.15); }
 
 DynamicColor AppTheme::background() { return dynamic(Dynamic::Background); }
 DynamicColor AppTheme::surface() { return dynamic(Dynamic::Surface); }
@@ -165,4 +159,10 @@ QFont AppTheme::fontOfSize(qreal points, QFont::Weight weight, bool monospaced)
     if (monospaced)
         font.setStyleHint(QFont::Monospace);
     return font;
+}
+
+QColor AppTheme::withOpacity(QColor color, qreal opacity)
+{
+    color.setAlphaF(float(opacity));
+    return color;
 }

@@ -20,6 +20,8 @@ public:
     static QColor warning();
     static QColor info();
     static QColor accentSubtle();
+    // The colour at an opacity between 0 and 1, for tints and washes.
+    static QColor withOpacity(QColor color, qreal opacity);
 
     static DynamicColor background();
     static DynamicColor surface();

@@ -5,7 +5,7 @@
 
 namespace {
 
-const char* const kProperty = "qbTextLevel";
+const char* const kTextLevelProperty = "qbTextLevel";
 
 QString levelName(ThemedText::Level level)
 {
@@ -23,14 +23,14 @@ QString levelName(ThemedText::Level level)
 QString rule(ThemedText::Level level, const QColor& color)
 {
     return QStringLiteral("*[%1=\"%2\"] { color: %3; }\n")
-        .arg(QLatin1String(kProperty), levelName(level), StyleProperty::colorText(color));
+        .arg(QLatin1String(kTextLevelProperty), levelName(level), StyleProperty::colorText(color));
 }
 
 } // namespace
 
 void ThemedText::apply(QWidget* widget, Level level)
 {
-    StyleProperty::set(widget, kProperty, levelName(level));
+    StyleProperty::set(widget, kTextLevelProperty, levelName(level));
 }
 
 QString ThemedText::styleRules(ColorScheme scheme)

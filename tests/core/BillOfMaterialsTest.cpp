@@ -1,3 +1,4 @@
+#include "DecimalText.h"
 #include "TempStore.h"
 
 #include "Models/QBBOM.h"
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Decimal dec(const char* text)
-{
-    return *Decimal::fromString(QString::fromUtf8(text));
-}
 
 struct BillFixture {
     TempStore store;
@@ -110,4 +106,35 @@ TEST(BillOfMaterials, RemovingABillRemovesItsLines)
     fixture.store.reopen();
     EXPECT_EQ(fixture.store.context().fetchCount<QBBOMItem>().value(), 0);
     EXPECT_EQ(fixture.store.context().fetchCount<QBInventoryItem>().value(), 1);
+}
+
+TEST(BillOfMaterials, ManyBillsReadTheirLiveLinesAtOnceAndCostAsEachOnItsOwn)
+{
+    BillFixture fixture;
+    ModelContext& context = fixture.store.context();
+    QBInventoryItem* boxed = fixture.component("12", 4);
+    QBInventoryItem* single = fixture.component("5", 1);
+    QBBOM* other = context.create<QBBOM>(QStringLiteral("Frame"), 1);
+    QBBOMItem* first = fixture.line("2", boxed);
+    QBBOMItem* removed = fixture.line("10", single);
+    removed->markDeleted();
+    auto* otherLine = context.create<QBBOMItem>(dec("1"));
+    otherLine->setBom(other);
+    otherLine->setItem(single);
+    QBBOMItem* last = fixture.line("0.5", single);
+    context.create<QBBOM>(QStringLiteral("Empty"), 1);
+    ASSERT_TRUE(context.save().ok());
+    auto* unsaved = fixture.line("1", nullptr);
+
+    EXPECT_EQ(fixture.bill->liveItems(), (QList<QBBOMItem*>{first, last, unsaved}));
+    const auto byBill = QBBOM::liveLinesByBill(context);
+    ASSERT_TRUE(byBill.ok());
+    EXPECT_EQ(byBill.value().size(), 2) << "a bill without live lines is absent";
+    EXPECT_EQ(byBill.value().value(fixture.bill), fixture.bill->liveItems());
+    EXPECT_EQ(byBill.value().value(other), QList<QBBOMItem*>{otherLine});
+
+    QBBOM::PieceCosts costs;
+    for (const QBBOM* bill : {fixture.bill, other})
+        EXPECT_EQ(QBBOM::costOf(byBill.value().value(bill), costs), bill->estimatedCost());
+    EXPECT_EQ(fixture.bill->estimatedCost(), dec("8.5"));
 }

@@ -1,4 +1,5 @@
 #include "TempStore.h"
+#include "TestTimes.h"
 
 #include "Models/QBBusinessSettings.h"
 #include "Models/QBComponentField.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
 
 QStringList names(const QList<QBComponentField*>& fields)
 {
@@ -24,7 +24,7 @@ QStringList names(const QList<QBComponentField*>& fields)
 
 TEST(ComponentField, DefaultFieldsAreNineNewBuiltInRecords)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     const QStringList expected = {
         QStringLiteral("1st Source"), QStringLiteral("2nd Source"), QStringLiteral("Break Quantity"),
         QStringLiteral("Package"), QStringLiteral("Wattage"), QStringLiteral("Termination"),
@@ -38,8 +38,8 @@ TEST(ComponentField, DefaultFieldsAreNineNewBuiltInRecords)
         EXPECT_EQ(first[i]->sortOrder(), qint64(i));
         EXPECT_TRUE(first[i]->isDefault());
         EXPECT_EQ(first[i]->syncStatusRaw(), u"created");
-        EXPECT_EQ(first[i]->lastModifiedLocally(), kStart);
-        EXPECT_EQ(first[i]->createdAt(), kStart);
+        EXPECT_EQ(first[i]->lastModifiedLocally(), kTestStart);
+        EXPECT_EQ(first[i]->createdAt(), kTestStart);
         EXPECT_NE(first[i].get(), second[i].get());
         EXPECT_EQ(first[i]->modelContext(), nullptr);
     }
@@ -84,7 +84,7 @@ TEST(ComponentField, BuiltInFieldsAreStoredOnceAndAgainWhenAllAreDeleted)
 
 TEST(BusinessSettings, NewProfileHasItsDefaults)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     const QBBusinessSettings profile;
     EXPECT_EQ(profile.businessName(), u"My Business");
     EXPECT_FALSE(profile.useDBA());
@@ -93,9 +93,9 @@ TEST(BusinessSettings, NewProfileHasItsDefaults)
     EXPECT_FALSE(profile.logoData());
     EXPECT_FALSE(profile.resendApiKey());
     EXPECT_FALSE(profile.senderEmail());
-    EXPECT_EQ(profile.lastModifiedLocally(), kStart);
-    EXPECT_EQ(profile.createdAt(), kStart);
-    EXPECT_EQ(profile.updatedAt(), kStart);
+    EXPECT_EQ(profile.lastModifiedLocally(), kTestStart);
+    EXPECT_EQ(profile.createdAt(), kTestStart);
+    EXPECT_EQ(profile.updatedAt(), kTestStart);
 }
 
 TEST(BusinessSettings, DealerNameUsesTheTradingNameOnlyWhenAskedAndPresent)
@@ -158,13 +158,13 @@ TEST(SyncConfig, NewConfigurationHasItsDefaultsAndOneRowPerIntegration)
 
 TEST(SyncQueueEntry, NewEntriesStartUntriedWithTheirOwnIds)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     TempStore store;
     auto* cloud = store.context().create<QBSyncQueueEntry>(QStringLiteral("cloud"), QStringLiteral("twoWay"));
     auto* google = store.context().create<QBSyncQueueEntry>(QStringLiteral("google"), QStringLiteral("push"));
     EXPECT_EQ(cloud->attempts(), 0);
     EXPECT_FALSE(cloud->lastError());
-    EXPECT_EQ(cloud->createdAt(), kStart);
+    EXPECT_EQ(cloud->createdAt(), kTestStart);
     EXPECT_FALSE(cloud->id().isNull());
     EXPECT_NE(cloud->id(), google->id());
     const QUuid id = cloud->id();

@@ -1,4 +1,5 @@
 #include "TempStore.h"
+#include "TestTimes.h"
 
 #include "Models/QBCategory.h"
 #include "Models/QBItemType.h"
@@ -9,21 +10,20 @@
 
 namespace {
 
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
 
 }
 
 TEST(ChangeTracking, NewCategoryStartsCreatedWithItsTimesSet)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     QBCategory category(QStringLiteral("Pedals"));
     EXPECT_EQ(category.syncStatusRaw(), u"created");
     EXPECT_EQ(category.syncVersion(), 0);
     EXPECT_FALSE(category.serverId());
     EXPECT_FALSE(category.lastSyncedAt());
-    EXPECT_EQ(category.createdAt(), kStart);
-    EXPECT_EQ(category.updatedAt(), kStart);
-    EXPECT_EQ(category.lastModifiedLocally(), kStart);
+    EXPECT_EQ(category.createdAt(), kTestStart);
+    EXPECT_EQ(category.updatedAt(), kTestStart);
+    EXPECT_EQ(category.lastModifiedLocally(), kTestStart);
 }
 
 TEST(ChangeTracking, StampAndSoftDeletionFollowTheStateTable)
@@ -43,7 +43,7 @@ TEST(ChangeTracking, StampAndSoftDeletionFollowTheStateTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        FixedClock clock(kStart);
+        FixedClock clock(kTestStart);
         QBCategory category(QStringLiteral("Parts"));
         category.setSyncStatusRaw(QString::fromUtf8(c.stored));
         EXPECT_EQ(category.syncStatus(), c.readAs);
@@ -51,22 +51,22 @@ TEST(ChangeTracking, StampAndSoftDeletionFollowTheStateTable)
         clock.advance(60'000);
         category.markModified();
         EXPECT_EQ(category.syncStatusRaw(), QString::fromUtf8(c.afterStamp));
-        EXPECT_EQ(category.updatedAt(), kStart.addSecs(60));
-        EXPECT_EQ(category.lastModifiedLocally(), kStart.addSecs(60));
-        EXPECT_EQ(category.createdAt(), kStart);
+        EXPECT_EQ(category.updatedAt(), kTestStart.addSecs(60));
+        EXPECT_EQ(category.lastModifiedLocally(), kTestStart.addSecs(60));
+        EXPECT_EQ(category.createdAt(), kTestStart);
 
         clock.advance(60'000);
         category.markDeleted();
         EXPECT_EQ(category.syncStatusRaw(), u"deleted");
-        EXPECT_EQ(category.lastModifiedLocally(), kStart.addSecs(120));
-        EXPECT_EQ(category.updatedAt(), kStart.addSecs(60));
+        EXPECT_EQ(category.lastModifiedLocally(), kTestStart.addSecs(120));
+        EXPECT_EQ(category.updatedAt(), kTestStart.addSecs(60));
     }
 }
 
 TEST(ChangeTracking, ConfirmationSyncsOrRemovesForGood)
 {
     TempStore store;
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     auto* kept = store.context().create<QBCategory>(QStringLiteral("Kept"));
     auto* gone = store.context().create<QBCategory>(QStringLiteral("Gone"));
     kept->setSyncVersion(4);
@@ -76,9 +76,9 @@ TEST(ChangeTracking, ConfirmationSyncsOrRemovesForGood)
     kept->confirmSynced(QStringLiteral("srv-1"), std::nullopt);
     EXPECT_EQ(kept->serverId(), u"srv-1");
     EXPECT_EQ(kept->syncStatus(), SyncStatus::Synced);
-    EXPECT_EQ(kept->lastSyncedAt(), kStart.addMSecs(1000));
+    EXPECT_EQ(kept->lastSyncedAt(), kTestStart.addMSecs(1000));
     EXPECT_EQ(kept->syncVersion(), 4);
-    EXPECT_EQ(kept->lastModifiedLocally(), kStart);
+    EXPECT_EQ(kept->lastModifiedLocally(), kTestStart);
     kept->confirmSynced(QStringLiteral("srv-1"), 9);
     EXPECT_EQ(kept->syncVersion(), 9);
 
@@ -93,7 +93,7 @@ TEST(ChangeTracking, ConfirmationSyncsOrRemovesForGood)
     auto all = store.context().fetch<QBCategory>();
     ASSERT_EQ(all.value().size(), 1);
     EXPECT_EQ(all.value().at(0)->syncStatusRaw(), u"synced");
-    EXPECT_EQ(all.value().at(0)->lastModifiedLocally(), kStart) << "loading stamps nothing";
+    EXPECT_EQ(all.value().at(0)->lastModifiedLocally(), kTestStart) << "loading stamps nothing";
 }
 
 TEST(ChangeTracking, LiveFetchLeavesSoftDeletedRecordsOut)

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QDateTime kNoon(QDate(2025, 6, 5), QTime(12, 0, 0, 250), Qt::UTC);
+const QDateTime kClockNoon(QDate(2025, 6, 5), QTime(12, 0, 0, 250), Qt::UTC);
 
 bool isSystemTime(const QDateTime& time)
 {
@@ -17,11 +17,11 @@ bool isSystemTime(const QDateTime& time)
 TEST(ClockTest, FixedClockHoldsAdvancesAndRestores)
 {
     {
-        FixedClock clock(kNoon);
-        EXPECT_EQ(Clock::now(), kNoon);
-        EXPECT_EQ(Clock::now(), kNoon);
+        FixedClock clock(kClockNoon);
+        EXPECT_EQ(Clock::now(), kClockNoon);
+        EXPECT_EQ(Clock::now(), kClockNoon);
         clock.advance(1'500);
-        EXPECT_EQ(Clock::now(), kNoon.addMSecs(1'500));
+        EXPECT_EQ(Clock::now(), kClockNoon.addMSecs(1'500));
     }
     EXPECT_TRUE(isSystemTime(Clock::now()));
 }
@@ -36,6 +36,6 @@ TEST(ClockTest, NowIsAlwaysUtc)
     Clock::reset();
 
     EXPECT_EQ(now.timeSpec(), Qt::UTC);
-    EXPECT_EQ(now.time(), kNoon.time());
+    EXPECT_EQ(now.time(), kClockNoon.time());
     EXPECT_TRUE(isSystemTime(Clock::now()));
 }

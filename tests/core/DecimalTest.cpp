@@ -11,7 +11,7 @@
 
 namespace {
 
-Decimal parsed(const char* text)
+Decimal parsedDecimal(const char* text)
 {
     const std::optional<Decimal> value = Decimal::fromString(QString::fromLatin1(text));
     if (!value) {
@@ -26,7 +26,7 @@ QString digitsThenZeros(const char* digits, int zeros)
     return QString::fromLatin1(digits) + QString(zeros, u'0');
 }
 
-const char* const kMax = "99999999999999999999999999999999999999";
+const char* const kMaxDigits = "99999999999999999999999999999999999999";
 
 } // namespace
 
@@ -110,19 +110,19 @@ TEST(DecimalTest, ArithmeticRoundsToThirtyEightDigitsHalfAwayFromZero)
          QStringLiteral("99.999999999999999999999999999999999998")},
         {"0.1", '+', "0.2", QStringLiteral("0.3")},
         {"1.10", '-', "1.1", QStringLiteral("0")},
-        {kMax, '+', "1", digitsThenZeros("1", 38)},
+        {kMaxDigits, '+', "1", digitsThenZeros("1", 38)},
         {"1e37", '+', "0.5", QStringLiteral("10000000000000000000000000000000000001")},
         {"-1e37", '-', "0.5", QStringLiteral("-10000000000000000000000000000000000001")},
         {"1e38", '-', "0.5", digitsThenZeros("1", 38)},
         {"1e50", '+', "1", digitsThenZeros("1", 50)},
         {"1e50", '-', "1", digitsThenZeros("1", 50)},
-        {"1e76", '-', kMax, digitsThenZeros(kMax, 38)},
-        {"1e77", '-', kMax, digitsThenZeros("1", 77)},
+        {"1e76", '-', kMaxDigits, digitsThenZeros(kMaxDigits, 38)},
+        {"1e77", '-', kMaxDigits, digitsThenZeros("1", 77)},
         {"1e-300", '+', "2", QStringLiteral("2")},
     };
     for (const auto& c : cases) {
-        const Decimal left = parsed(c.left);
-        const Decimal right = parsed(c.right);
+        const Decimal left = parsedDecimal(c.left);
+        const Decimal right = parsedDecimal(c.right);
         Decimal result;
         switch (c.operation) {
         case '+': result = left + right; break;
@@ -137,7 +137,7 @@ TEST(DecimalTest, ArithmeticRoundsToThirtyEightDigitsHalfAwayFromZero)
 TEST(DecimalTest, CompoundAssignmentMatchesOperators)
 {
     Decimal value = 10;
-    value += parsed("5.5");
+    value += parsedDecimal("5.5");
     value -= 3;
     value *= 2;
     value /= 5;
@@ -147,7 +147,7 @@ TEST(DecimalTest, CompoundAssignmentMatchesOperators)
 TEST(DecimalTest, DivisionByZeroIsReportedNotFatal)
 {
     EXPECT_FALSE(Decimal::divide(1, 0).has_value());
-    EXPECT_FALSE(Decimal::divide(0, parsed("0.000")).has_value());
+    EXPECT_FALSE(Decimal::divide(0, parsedDecimal("0.000")).has_value());
     EXPECT_THROW(Decimal(1) / Decimal(), std::domain_error);
     Decimal value = 1;
     EXPECT_THROW(value /= 0, std::domain_error);
@@ -156,15 +156,15 @@ TEST(DecimalTest, DivisionByZeroIsReportedNotFatal)
 
 TEST(DecimalTest, ExponentOverflowThrows)
 {
-    EXPECT_THROW(parsed("1e2147483647") * 10, std::overflow_error);
-    EXPECT_THROW(parsed("1e-2147483648") / 10, std::overflow_error);
+    EXPECT_THROW(parsedDecimal("1e2147483647") * 10, std::overflow_error);
+    EXPECT_THROW(parsedDecimal("1e-2147483648") / 10, std::overflow_error);
 }
 
 TEST(DecimalTest, ComparesValuesAcrossScales)
 {
-    EXPECT_EQ(parsed("2.50"), parsed("2.5"));
-    EXPECT_EQ(qHash(parsed("2.50")), qHash(parsed("2.5")));
-    EXPECT_EQ(parsed("1e2"), Decimal(100));
+    EXPECT_EQ(parsedDecimal("2.50"), parsedDecimal("2.5"));
+    EXPECT_EQ(qHash(parsedDecimal("2.50")), qHash(parsedDecimal("2.5")));
+    EXPECT_EQ(parsedDecimal("1e2"), Decimal(100));
     EXPECT_EQ(-Decimal(), Decimal());
 
     const struct {
@@ -185,8 +185,8 @@ TEST(DecimalTest, ComparesValuesAcrossScales)
          std::strong_ordering::greater},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE((parsed(c.left) <=> parsed(c.right)) == c.order) << c.left << " vs " << c.right;
-        EXPECT_TRUE((parsed(c.right) <=> parsed(c.left)) == (0 <=> c.order)) << c.right << " vs " << c.left;
+        EXPECT_TRUE((parsedDecimal(c.left) <=> parsedDecimal(c.right)) == c.order) << c.left << " vs " << c.right;
+        EXPECT_TRUE((parsedDecimal(c.right) <=> parsedDecimal(c.left)) == (0 <=> c.order)) << c.right << " vs " << c.left;
     }
 }
 
@@ -209,17 +209,17 @@ TEST(DecimalTest, RoundsToScaleHalfAwayFromZero)
         {"7.1", 2, "7.1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(parsed(c.value).rounded(c.scale).toString(), QString::fromLatin1(c.expected))
+        EXPECT_EQ(parsedDecimal(c.value).rounded(c.scale).toString(), QString::fromLatin1(c.expected))
             << c.value << " to " << c.scale;
 }
 
 TEST(DecimalTest, SignHelpers)
 {
-    EXPECT_TRUE(parsed("-0.5").isNegative());
-    EXPECT_FALSE(parsed("-0").isNegative());
-    EXPECT_TRUE(parsed("0.000").isZero());
-    EXPECT_EQ(parsed("-3.75").abs().toString(), QStringLiteral("3.75"));
-    EXPECT_EQ((-parsed("3.75")).toString(), QStringLiteral("-3.75"));
+    EXPECT_TRUE(parsedDecimal("-0.5").isNegative());
+    EXPECT_FALSE(parsedDecimal("-0").isNegative());
+    EXPECT_TRUE(parsedDecimal("0.000").isZero());
+    EXPECT_EQ(parsedDecimal("-3.75").abs().toString(), QStringLiteral("3.75"));
+    EXPECT_EQ((-parsedDecimal("3.75")).toString(), QStringLiteral("-3.75"));
 }
 
 TEST(DecimalTest, RoundTripsThroughDouble)
@@ -250,11 +250,11 @@ TEST(DecimalTest, RoundTripsThroughDouble)
 
 TEST(DecimalTest, TravelsInVariantsAndHashes)
 {
-    const QVariant variant = QVariant::fromValue(parsed("1.25"));
-    EXPECT_EQ(variant.value<Decimal>(), parsed("1.250"));
+    const QVariant variant = QVariant::fromValue(parsedDecimal("1.25"));
+    EXPECT_EQ(variant.value<Decimal>(), parsedDecimal("1.250"));
 
     QHash<Decimal, int> counts;
-    ++counts[parsed("1.0")];
-    ++counts[parsed("1")];
+    ++counts[parsedDecimal("1.0")];
+    ++counts[parsedDecimal("1")];
     EXPECT_EQ(counts.value(Decimal(1)), 2);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-ImportPreviewItem row(bool selected)
+ImportPreviewItem previewRow(bool selected)
 {
     ImportPreviewItem item;
     item.id = QStringLiteral("L1");
@@ -23,11 +23,11 @@ TEST(IntegrationImport, NothingSelectedIsANothingMovedSuccess)
     IntegrationService& service = IntegrationService::shared();
     ASSERT_EQ(service.modelContainer(), nullptr);
 
-    const SyncResult none = QCoro::waitFor(service.importSelectedItems({row(false)}, QStringLiteral("square")));
+    const SyncResult none = QCoro::waitFor(service.importSelectedItems({previewRow(false)}, QStringLiteral("square")));
     EXPECT_TRUE(none.success);
     EXPECT_EQ(none.summary(), u"Square sync complete");
 
-    const SyncResult some = QCoro::waitFor(service.importSelectedItems({row(true)}, QStringLiteral("square")));
+    const SyncResult some = QCoro::waitFor(service.importSelectedItems({previewRow(true)}, QStringLiteral("square")));
     EXPECT_FALSE(some.success);
     EXPECT_EQ(some.summary(), u"Square sync failed: Model container not available");
 }

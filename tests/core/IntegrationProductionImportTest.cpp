@@ -20,7 +20,7 @@ namespace {
 using Group = IntegrationService::WorksheetImportGroup;
 using Unit = IntegrationService::ProductionImportUnit;
 
-Unit row(const QString& serial, bool selected = true)
+Unit unitRow(const QString& serial, bool selected = true)
 {
     Unit unit;
     unit.id = u"Board-"_s + serial;
@@ -117,7 +117,7 @@ TEST(IntegrationProductionImportRules, WithoutAStoreTheImportFailsAndThePreviewI
 {
     IntegrationService& service = IntegrationService::shared();
     ASSERT_EQ(service.modelContainer(), nullptr);
-    const SyncResult orphan = QCoro::waitFor(service.importProductionUnits({groupOf(nullptr, {row(u"SN-1"_s)})}));
+    const SyncResult orphan = QCoro::waitFor(service.importProductionUnits({groupOf(nullptr, {unitRow(u"SN-1"_s)})}));
     EXPECT_FALSE(orphan.success);
     EXPECT_EQ(orphan.integration, u"Google"_s);
     EXPECT_EQ(orphan.errors, QStringList{u"Model container not available"_s});
@@ -144,21 +144,21 @@ TEST_F(IntegrationProductionImport, SelectedRowsUpdateLiveUnitsAndCreateTheRestI
     QBSerializedUnit* gone = unit(board, u"SN-3"_s);
     gone->markDeleted();
 
-    Unit update = row(u"SN-1"_s);
+    Unit update = unitRow(u"SN-1"_s);
     update.status = u"SOLD"_s;
-    Unit fresh = row(u"SN-2"_s);
+    Unit fresh = unitRow(u"SN-2"_s);
     fresh.status = u"in_repair"_s;
     fresh.manufacturedDate = u"3/7/2024"_s;
     fresh.revision = u"B"_s;
-    Unit unknownStatus = row(u"SN-6"_s);
+    Unit unknownStatus = unitRow(u"SN-6"_s);
     unknownStatus.status = u"In Repairs"_s;
     unknownStatus.manufacturedDate = u"someday"_s;
-    Unit newUnknown = row(u"SN-7"_s);
+    Unit newUnknown = unitRow(u"SN-7"_s);
     newUnknown.status = u"lost"_s;
-    const QList<Unit> rows{update, fresh, row(u"SN-3"_s), row(u"SN-4"_s, false), unknownStatus, newUnknown,
-                           row(u"SN-8"_s), row(u"SN-8"_s)};
+    const QList<Unit> rows{update, fresh, unitRow(u"SN-3"_s), unitRow(u"SN-4"_s, false), unknownStatus, newUnknown,
+                           unitRow(u"SN-8"_s), unitRow(u"SN-8"_s)};
 
-    const SyncResult result = import({groupOf(board, rows), groupOf(nullptr, {row(u"X-1"_s)})});
+    const SyncResult result = import({groupOf(board, rows), groupOf(nullptr, {unitRow(u"X-1"_s)})});
     EXPECT_TRUE(result.success) << result.errors.join(u", "_s).toStdString();
     EXPECT_EQ(result.integration, u"Google Sheets"_s);
     EXPECT_EQ(result.itemsPulled, 7) << "two updated, five created";
@@ -192,7 +192,7 @@ TEST_F(IntegrationProductionImport, SelectedRowsUpdateLiveUnitsAndCreateTheRestI
 TEST_F(IntegrationProductionImport, NothingToImportIsASuccessOfNone)
 {
     QBInventoryItem* board = item();
-    const SyncResult result = import({groupOf(board, {row(u"SN-1"_s, false)}), groupOf(nullptr, {row(u"SN-2"_s)})});
+    const SyncResult result = import({groupOf(board, {unitRow(u"SN-1"_s, false)}), groupOf(nullptr, {unitRow(u"SN-2"_s)})});
     EXPECT_TRUE(result.success);
     EXPECT_EQ(result.itemsPulled, 0);
     EXPECT_TRUE(IntegrationService::liveUnits(*board).isEmpty());
@@ -225,7 +225,7 @@ TEST_F(IntegrationProductionImport, CustomersFollowThePreviewsChoiceThenTheText)
     };
     QList<Unit> rows;
     for (const Case& c : cases) {
-        Unit unit = row(c.serial);
+        Unit unit = unitRow(c.serial);
         unit.customer = c.text;
         unit.resolvedCustomerId = c.chosen;
         unit.useCustomerAsText = c.asText;
@@ -253,9 +253,9 @@ TEST_F(IntegrationProductionImport, CustomValuesGoToTheFieldsOfTheirName)
     oldWood->setSerializedUnit(existing);
     oldWood->setField(wood);
 
-    Unit update = row(u"SN-1"_s);
+    Unit update = unitRow(u"SN-1"_s);
     update.customFields = {{u"Wood"_s, u"maple"_s}, {u"Finish"_s, u"oil"_s}, {u"wood"_s, u"x"_s}, {u"Gone"_s, u"y"_s}};
-    Unit fresh = row(u"SN-2"_s);
+    Unit fresh = unitRow(u"SN-2"_s);
     fresh.customFields = {{u"Finish"_s, u"lacquer"_s}};
     ASSERT_TRUE(import({groupOf(board, {update, fresh})}).success);
 
@@ -278,7 +278,7 @@ TEST_F(IntegrationProductionImport, AFailedSaveReportsWhyAndLeavesNothingBehind)
     ASSERT_TRUE(context().save());
     StoreFiles::failWrites(store.path(), u"QBSerializedUnit"_s);
 
-    const SyncResult result = import({groupOf(board, {row(u"SN-1"_s), row(u"SN-2"_s)})});
+    const SyncResult result = import({groupOf(board, {unitRow(u"SN-1"_s), unitRow(u"SN-2"_s)})});
     StoreFiles::allowWrites(store.path(), u"QBSerializedUnit"_s);
 
     EXPECT_FALSE(result.success);

@@ -1,4 +1,6 @@
+#include "DecimalText.h"
 #include "TempStore.h"
+#include "TestTimes.h"
 
 #include "Models/QBBOM.h"
 #include "Models/QBBOMItem.h"
@@ -12,12 +14,6 @@
 
 namespace {
 
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
-
-Decimal dec(const char* text)
-{
-    return *Decimal::fromString(QString::fromUtf8(text));
-}
 
 QBInventoryItem item(qint64 quantity = 0, const char* unitCost = "0")
 {
@@ -28,7 +24,7 @@ QBInventoryItem item(qint64 quantity = 0, const char* unitCost = "0")
 
 TEST(InventoryItem, NewItemHasTheDeclaredDefaultsAndItsTimes)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     const QBInventoryItem fresh(QStringLiteral("Cap"), QStringLiteral("C-9"), 12, dec("0.25"), 5, 50);
     EXPECT_EQ(fresh.name(), u"Cap");
     EXPECT_EQ(fresh.sku(), u"C-9");
@@ -53,9 +49,9 @@ TEST(InventoryItem, NewItemHasTheDeclaredDefaultsAndItsTimes)
     EXPECT_FALSE(fresh.shopifyProductId());
     EXPECT_FALSE(fresh.squareCatalogItemId());
     EXPECT_EQ(fresh.category(), nullptr);
-    EXPECT_EQ(fresh.createdAt(), kStart);
-    EXPECT_EQ(fresh.updatedAt(), kStart);
-    EXPECT_EQ(fresh.lastModifiedLocally(), kStart);
+    EXPECT_EQ(fresh.createdAt(), kTestStart);
+    EXPECT_EQ(fresh.updatedAt(), kTestStart);
+    EXPECT_EQ(fresh.lastModifiedLocally(), kTestStart);
 }
 
 TEST(InventoryItem, CostPerPieceAndTotalValueAreExact)

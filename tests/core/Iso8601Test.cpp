@@ -4,6 +4,13 @@
 
 namespace {
 
+// The byte reader must accept exactly what the text reader accepts.
+std::optional<QDateTime> parseBytes(QStringView text)
+{
+    const std::string bytes = text.toString().toStdString();
+    return Iso8601::parse(std::string_view(bytes));
+}
+
 QDateTime utc(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, millisecond), Qt::UTC);
@@ -43,6 +50,7 @@ TEST(Iso8601Test, ParsesZonedTimesToUtc)
         ASSERT_TRUE(parsed.has_value()) << text.toString().toStdString();
         EXPECT_EQ(*parsed, expected) << text.toString().toStdString();
         EXPECT_EQ(parsed->timeSpec(), Qt::UTC);
+        EXPECT_EQ(parseBytes(text), expected) << text.toString().toStdString();
     }
     EXPECT_EQ(Iso8601::parse(u"2025-06-05T15:41:00Z"), utc(2025, 6, 5, 15, 41, 0, 0));
     EXPECT_EQ(Iso8601::parse(u"2025-06-05T15:41:00.5Z"), utc(2025, 6, 5, 15, 41, 0, 500));
@@ -69,9 +77,13 @@ TEST(Iso8601Test, RejectsIncompleteOrMalformedText)
         u"2025-06-05T15:41:00Z ",
         u" 2025-06-05T15:41:00Z",
         u"2025-06-05T15:41:00.123ZZ",
+        u"0000-06-05T15:41:00Z",
+        u"2025-06-05T15:41:00\u00B9Z",
     };
-    for (const QStringView text : rejected)
+    for (const QStringView text : rejected) {
         EXPECT_FALSE(Iso8601::parse(text).has_value()) << text.toString().toStdString();
+        EXPECT_FALSE(parseBytes(text).has_value()) << text.toString().toStdString();
+    }
 }
 
 TEST(Iso8601Test, FormatAndParseRoundTrip)

@@ -1,4 +1,5 @@
 #include "TempStore.h"
+#include "TestTimes.h"
 
 #include "Models/QBInventoryItem.h"
 #include "Models/QBLabelDesign.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
 
 }
 
@@ -57,16 +57,16 @@ TEST(PrintQueueEntry, ResolvedFieldsReadEmptyUnlessAnObjectOfTexts)
 
 TEST(PrintQueueEntry, MarkPrintedTurnsASkippedEntryPrintedAndStampsIt)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     QBPrintQueueEntry entry;
     entry.setStatus(PrintQueueStatus::Skipped);
     clock.advance(60'000);
     entry.markPrinted();
     EXPECT_EQ(entry.statusRaw(), u"printed");
-    EXPECT_EQ(entry.printedAt(), kStart.addSecs(60));
-    EXPECT_EQ(entry.updatedAt(), kStart.addSecs(60));
-    EXPECT_EQ(entry.lastModifiedLocally(), kStart.addSecs(60));
-    EXPECT_EQ(entry.createdAt(), kStart);
+    EXPECT_EQ(entry.printedAt(), kTestStart.addSecs(60));
+    EXPECT_EQ(entry.updatedAt(), kTestStart.addSecs(60));
+    EXPECT_EQ(entry.lastModifiedLocally(), kTestStart.addSecs(60));
+    EXPECT_EQ(entry.createdAt(), kTestStart);
     EXPECT_EQ(entry.syncStatusRaw(), u"created");
 }
 

@@ -33,16 +33,16 @@ struct PrintServiceProbe {
 
 namespace {
 
-using Probe = PrintServiceProbe;
+using DocumentsProbe = PrintServiceProbe;
 
-const QDateTime kNow(QDate(2025, 6, 5), QTime(15, 41), Qt::LocalTime);
+const QDateTime kDocumentsNow(QDate(2025, 6, 5), QTime(15, 41), Qt::LocalTime);
 
 QString linesOf(const QString& html, int first, int last)
 {
     return html.split(u'\n').mid(first - 1, last - first + 1).join(u'\n');
 }
 
-std::unique_ptr<QBLabelTemplate> labelSize(const char* widthInches, const char* heightInches)
+std::unique_ptr<QBLabelTemplate> documentLabelSize(const char* widthInches, const char* heightInches)
 {
     return std::make_unique<QBLabelTemplate>(QStringLiteral("Tag"), *Decimal::fromString(QString::fromLatin1(widthInches)),
                                              *Decimal::fromString(QString::fromLatin1(heightInches)), false);
@@ -51,7 +51,7 @@ std::unique_ptr<QBLabelTemplate> labelSize(const char* widthInches, const char* 
 class PrintServiceDocuments : public ::testing::Test {
 protected:
     DefaultLocale locale{QStringLiteral("en_US")};
-    FixedClock clock{kNow};
+    FixedClock clock{kDocumentsNow};
     TempStore store;
 
     QString generated() const { return LocaleFormatter::shared().longDateShortTime(Clock::now()); }
@@ -71,12 +71,12 @@ TEST_F(PrintServiceDocuments, EscapingReplacesTheFiveCharactersAmpersandFirstAnd
         {std::nullopt, QStringLiteral("—")},
     };
     for (const auto& [value, expected] : cases)
-        EXPECT_EQ(Probe::esc(value), expected) << value.value_or(QStringLiteral("(absent)")).toStdString();
+        EXPECT_EQ(DocumentsProbe::esc(value), expected) << value.value_or(QStringLiteral("(absent)")).toStdString();
 }
 
 TEST_F(PrintServiceDocuments, TheStylesheetHasItsTwentyThreeRulesIn1670Bytes)
 {
-    const QString css = Probe::stylesheet();
+    const QString css = DocumentsProbe::stylesheet();
     EXPECT_EQ(css.toUtf8().size(), 1670);
     EXPECT_EQ(css.count(u'\n'), 22);
     EXPECT_TRUE(css.startsWith(QStringLiteral("    body { font-family: -apple-system")));
@@ -85,11 +85,11 @@ TEST_F(PrintServiceDocuments, TheStylesheetHasItsTwentyThreeRulesIn1670Bytes)
 
 TEST_F(PrintServiceDocuments, ThePlainFrameWrapsContentUnchangedUnderTheEscapedTitle)
 {
-    const QString html = Probe::plain(QStringLiteral("A & B"), QStringLiteral("<p>kept</p>"));
+    const QString html = DocumentsProbe::plain(QStringLiteral("A & B"), QStringLiteral("<p>kept</p>"));
     EXPECT_EQ(html,
               QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>A &amp; B</title>\n"
                              "<style>")
-                  + Probe::stylesheet()
+                  + DocumentsProbe::stylesheet()
                   + QStringLiteral("</style>\n</head>\n<body>\n<h1>A &amp; B</h1>\n<div class=\"subtitle\">Generated ")
                   + generated() + QStringLiteral("</div>\n<p>kept</p>\n</body>\n</html>"));
     EXPECT_TRUE(generated().startsWith(QStringLiteral("June 5, 2025 at 3:41"))) << generated().toStdString();
@@ -97,7 +97,7 @@ TEST_F(PrintServiceDocuments, ThePlainFrameWrapsContentUnchangedUnderTheEscapedT
 
 TEST_F(PrintServiceDocuments, EmptyTitlesShowTheDashInBothFrames)
 {
-    for (const QString& html : {Probe::plain(QString(), QString()), Probe::branded(QString(), QString(), nullptr)}) {
+    for (const QString& html : {DocumentsProbe::plain(QString(), QString()), DocumentsProbe::branded(QString(), QString(), nullptr)}) {
         EXPECT_TRUE(html.contains(QStringLiteral("<title>—</title>")));
         EXPECT_TRUE(html.contains(QStringLiteral("<h1>—</h1>")));
     }
@@ -105,7 +105,7 @@ TEST_F(PrintServiceDocuments, EmptyTitlesShowTheDashInBothFrames)
 
 TEST_F(PrintServiceDocuments, TheBrandedFrameHasTheLetterPageAndABrandingBlockOnlyWithAProfile)
 {
-    const QString bare = Probe::branded(QStringLiteral("Job"), QString(), nullptr);
+    const QString bare = DocumentsProbe::branded(QStringLiteral("Job"), QString(), nullptr);
     EXPECT_TRUE(bare.contains(QStringLiteral("<style>\n    @page { size: letter; margin: 0.5in; }\n        body {")));
     EXPECT_TRUE(bare.contains(QStringLiteral("</style>\n</head>\n<body>\n\n<h1>Job</h1>")));
 
@@ -113,7 +113,7 @@ TEST_F(PrintServiceDocuments, TheBrandedFrameHasTheLetterPageAndABrandingBlockOn
     emailOnly.setBusinessName(QStringLiteral("Fix & Co"));
     emailOnly.setEmail(QStringLiteral("shop@example.com"));
     emailOnly.setPhone(QString());
-    EXPECT_TRUE(Probe::branded(QStringLiteral("Job"), QString(), &emailOnly)
+    EXPECT_TRUE(DocumentsProbe::branded(QStringLiteral("Job"), QString(), &emailOnly)
                     .contains(QStringLiteral("<body>\n<div class=\"branding\">\n    \n    <div>\n"
                                              "        <div class=\"branding-name\">Fix &amp; Co</div>\n"
                                              "        <div class=\"branding-details\">shop@example.com</div>\n"
@@ -126,7 +126,7 @@ TEST_F(PrintServiceDocuments, TheBrandedFrameHasTheLetterPageAndABrandingBlockOn
     full.setEmail(QStringLiteral("a@b.c"));
     full.setWebsite(QStringLiteral("shop.example"));
     full.setLogoData(QByteArray());
-    const QString html = Probe::branded(QStringLiteral("Job"), QString(), &full);
+    const QString html = DocumentsProbe::branded(QStringLiteral("Job"), QString(), &full);
     EXPECT_TRUE(html.contains(QStringLiteral("<img class='branding-logo' src='data:image/png;base64,' />")));
     EXPECT_TRUE(html.contains(QStringLiteral("<div class=\"branding-name\">—</div>")));
     EXPECT_TRUE(html.contains(QStringLiteral(
@@ -137,8 +137,8 @@ TEST_F(PrintServiceDocuments, ANewWorkOrderShowsItsHeadDatesAndABlankSignatureLi
 {
     QBWorkOrder* order = workOrder();
     order->setQuantity(-2);
-    order->setCreatedAt(kNow);
-    const QString body = Probe::workOrderBody(*order);
+    order->setCreatedAt(kDocumentsNow);
+    const QString body = DocumentsProbe::workOrderBody(*order);
     EXPECT_TRUE(body.startsWith(QStringLiteral(
         "<div class=\"section\">\n    <div class=\"grid\">\n        <div class=\"grid-item\"><div class=\"field-label\">"
         "ID</div><div class=\"field-value mono\">WO-NEW</div></div>\n        <div class=\"grid-item\">"
@@ -146,14 +146,14 @@ TEST_F(PrintServiceDocuments, ANewWorkOrderShowsItsHeadDatesAndABlankSignatureLi
         "        <div class=\"grid-item\"><div class=\"field-label\">Quantity</div><div class=\"field-value mono\">-2"
         "</div></div>\n    </div>\n</div><h2>Dates</h2>")));
     EXPECT_TRUE(body.contains(QStringLiteral("<div class=\"field-label\">Created</div><div class=\"field-value\">")
-                              + LocaleFormatter::shared().abbreviatedDateShortTime(kNow)));
+                              + LocaleFormatter::shared().abbreviatedDateShortTime(kDocumentsNow)));
     EXPECT_FALSE(body.contains(QStringLiteral("<h2>Customer</h2>")));
     EXPECT_TRUE(body.endsWith(QStringLiteral(
         "<div class=\"divider\"></div><div style='margin-top:40px'><div style='border-bottom:1px solid #333;"
         "width:300px;margin-bottom:4px'></div><div class='field-label'>Signature</div></div>")));
 
     order->setSignatureData(QByteArray());
-    EXPECT_TRUE(Probe::workOrderBody(*order).endsWith(QStringLiteral(
+    EXPECT_TRUE(DocumentsProbe::workOrderBody(*order).endsWith(QStringLiteral(
         "<div style='margin-top:20px'><img src='data:image/png;base64,' style='height:80px;width:auto;display:block;"
         "margin-bottom:4px' /><div class='field-label'>Signature</div></div>")));
 }
@@ -169,7 +169,7 @@ TEST_F(PrintServiceDocuments, TheCustomerSectionPrefersTheWorkOrdersOwnFieldsEve
     order->setCustomer(customer);
     order->setCustomerPhone(QString());
     order->setCustomerAddress(QString());
-    const QString body = Probe::workOrderBody(*order);
+    const QString body = DocumentsProbe::workOrderBody(*order);
     EXPECT_TRUE(body.contains(QStringLiteral(
         "<h2>Customer</h2><div class=\"grid\"><div class=\"grid-item\"><div class=\"field-label\">Name</div>"
         "<div class=\"field-value\">—</div></div><div class=\"grid-item\"><div class=\"field-label\">Email</div>"
@@ -179,7 +179,7 @@ TEST_F(PrintServiceDocuments, TheCustomerSectionPrefersTheWorkOrdersOwnFieldsEve
 
     QBWorkOrder* walkIn = workOrder();
     walkIn->setCustomerName(QString());
-    EXPECT_TRUE(Probe::workOrderBody(*walkIn).contains(QStringLiteral(
+    EXPECT_TRUE(DocumentsProbe::workOrderBody(*walkIn).contains(QStringLiteral(
         "<div class=\"field-label\">Email</div><div class=\"field-value\">—</div></div></div><h2>Dates</h2>")));
 }
 
@@ -193,7 +193,7 @@ TEST_F(PrintServiceDocuments, ChecklistCustomFieldsNotesAndTermsAreEscapedAndOrd
                                  {QStringLiteral("a"), QStringLiteral("x&y")}});
     order->setNotes(QStringLiteral("<script>alert(1)</script>"));
     order->setHeaderText(QStringLiteral("Paid on pickup"));
-    const QString body = Probe::workOrderBody(*order);
+    const QString body = DocumentsProbe::workOrderBody(*order);
     EXPECT_TRUE(body.contains(QStringLiteral(
         "<h2>Checklist</h2><div>&#9745; Bleed &lt;brakes&gt; <em style='color:#888'>- front</em></div>"
         "<div>&#9744; —</div><h2>Custom Fields</h2><table>"
@@ -208,7 +208,7 @@ TEST_F(PrintServiceDocuments, ASmallTagHasTheLabelsPageAShortBarcodeAndNoDescrip
 {
     QBWorkOrder* order = workOrder(QStringLiteral("Brake <repair>"));
     order->setWorkOrderDescription(QStringLiteral("Pads"));
-    const auto size = labelSize("2.25", "1.25");
+    const auto size = documentLabelSize("2.25", "1.25");
     const QString html = PrintService::workOrderTagHTML(*order, *size);
     EXPECT_EQ(linesOf(html, 1, 6),
               QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<style>\n    @page { size: 162.0pt 90.0pt; margin: 3pt; }\n"
@@ -231,9 +231,9 @@ TEST_F(PrintServiceDocuments, ATallTagCutsItsDescriptionByCharactersBeforeEscapi
     QBWorkOrder* order = workOrder();
     order->setCustomer(customer);
     order->setCustomerCompany(QStringLiteral("Lee & Co"));
-    order->setDueDate(kNow);
-    const auto exactly120 = labelSize("4", "1.6666666666666666666666666666666666667");
-    const auto tall = labelSize("4", "1.6736111111111111111111111111111111111");
+    order->setDueDate(kDocumentsNow);
+    const auto exactly120 = documentLabelSize("4", "1.6666666666666666666666666666666666667");
+    const auto tall = documentLabelSize("4", "1.6736111111111111111111111111111111111");
     ASSERT_EQ(tall->heightPoints(), 120.5);
 
     const QString accented = QStringLiteral("e\u0301");
@@ -255,12 +255,12 @@ TEST_F(PrintServiceDocuments, ATallTagCutsItsDescriptionByCharactersBeforeEscapi
 
 TEST_F(PrintServiceDocuments, TheTagBarcodeReadsBackAsTheIdentityAndIsLeftOutWhenItCannotBeDrawn)
 {
-    const std::optional<QString> image = Probe::barcode(QStringLiteral("WO-1A2B3C4D"));
+    const std::optional<QString> image = DocumentsProbe::barcode(QStringLiteral("WO-1A2B3C4D"));
     ASSERT_TRUE(image);
     const QByteArray png = QByteArray::fromBase64(image->toLatin1());
     EXPECT_EQ(QImage::fromData(png, "PNG").height(), 64);
     EXPECT_EQ(BarcodeReader::decoded(QImage::fromData(png, "PNG"), 20), QStringLiteral("WO-1A2B3C4D"));
-    EXPECT_FALSE(Probe::barcode(QStringLiteral("WO-Ünï")));
+    EXPECT_FALSE(DocumentsProbe::barcode(QStringLiteral("WO-Ünï")));
 }
 
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QDateTime kNow(QDate(2025, 6, 5), QTime(15, 41), Qt::LocalTime);
+const QDateTime kReportsNow(QDate(2025, 6, 5), QTime(15, 41), Qt::LocalTime);
 
 Decimal money(const char* text)
 {
@@ -33,7 +33,7 @@ QString body(const QString& page)
 class PrintServiceReports : public ::testing::Test {
 protected:
     DefaultLocale locale{QStringLiteral("en_US")};
-    FixedClock clock{kNow};
+    FixedClock clock{kReportsNow};
     TempStore store;
 
     QBInventoryItem* item(const QString& name, const QString& sku, qint64 quantity, const char* cost)
@@ -74,7 +74,7 @@ TEST_F(PrintServiceReports, TheProductionReportCountsUnitsAlwaysInThePlural)
     unit->setNotes(QStringLiteral("hum"));
     auto* undated = store.context().create<QBSerializedUnit>(QStringLiteral("SN2"), amp);
     undated->setManufacturedDate(std::nullopt);
-    unit->setManufacturedDate(kNow);
+    unit->setManufacturedDate(kReportsNow);
 
     const QString one = PrintService::productionReportHTML({unit}, QStringLiteral("Amp"));
     EXPECT_TRUE(one.contains(QStringLiteral("<title>Production Report - Amp</title>")));
@@ -94,9 +94,9 @@ TEST_F(PrintServiceReports, TheCogsReportShowsMarginsAsGivenAndTransactionsNewes
         store.context().create<QBInventoryTransaction>(InventoryTransactionType::Purchase, 3, money("2"), pads);
     auto* older =
         store.context().create<QBInventoryTransaction>(InventoryTransactionType::Adjustment, -1, money("1"), nullptr);
-    sale->setTransactionDate(kNow);
-    purchase->setTransactionDate(kNow);
-    older->setTransactionDate(kNow.addDays(-1));
+    sale->setTransactionDate(kReportsNow);
+    purchase->setTransactionDate(kReportsNow);
+    older->setTransactionDate(kReportsNow.addDays(-1));
 
     const QString page =
         PrintService::cogsReportHTML(money("100"), money("62.5"), money("37.5"), 37.5, {older, sale, purchase});

@@ -1,4 +1,5 @@
 #include "TempStore.h"
+#include "TestTimes.h"
 
 #include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
 
 }
 
@@ -73,7 +73,7 @@ TEST(ProductionOrder, NumberingFailsWhenTheOrdersCannotBeRead)
 
 TEST(ProductionOrder, NewOrderStartsAsPendingStockOrderWithItsTimesSet)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     QBProductionOrder order(QStringLiteral("PO-0001"));
     EXPECT_EQ(order.orderType(), ProductionOrderType::Stock);
     EXPECT_EQ(order.statusRaw(), u"Pending");
@@ -83,9 +83,9 @@ TEST(ProductionOrder, NewOrderStartsAsPendingStockOrderWithItsTimesSet)
     EXPECT_FALSE(order.dateDue());
     EXPECT_EQ(order.itemCount(), 0);
     EXPECT_EQ(order.syncStatusRaw(), u"created");
-    EXPECT_EQ(order.dateSubmitted(), kStart);
-    EXPECT_EQ(order.createdAt(), kStart);
-    EXPECT_EQ(order.lastModifiedLocally(), kStart);
+    EXPECT_EQ(order.dateSubmitted(), kTestStart);
+    EXPECT_EQ(order.createdAt(), kTestStart);
+    EXPECT_EQ(order.lastModifiedLocally(), kTestStart);
 }
 
 TEST(ProductionOrder, OrderTypeReadsOnlyExactRawValues)

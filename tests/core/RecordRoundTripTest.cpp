@@ -49,11 +49,11 @@ using StoreFiles::columnsOf;
 namespace {
 
 // Times carry milliseconds so a store that drops them is caught.
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
-const QDateTime kCreated = kStart.addDays(-30);
-const QDateTime kUpdated = kStart.addDays(-2);
-const QDateTime kSynced = kStart.addDays(-3);
-const QDateTime kChanged = kStart.addDays(-1);
+const QDateTime kRoundTripStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
+const QDateTime kCreated = kRoundTripStart.addDays(-30);
+const QDateTime kUpdated = kRoundTripStart.addDays(-2);
+const QDateTime kSynced = kRoundTripStart.addDays(-3);
+const QDateTime kChanged = kRoundTripStart.addDays(-1);
 
 struct RecordMaker {
     const char* type;
@@ -86,12 +86,12 @@ T* tracked(T* record)
     return record;
 }
 
-QBInventoryItem* item(ModelContext& context)
+QBInventoryItem* storedItem(ModelContext& context)
 {
     return context.create<QBInventoryItem>(QStringLiteral("Fuzz"), QStringLiteral("FZ-1"), 3, Decimal(12), 1, 5);
 }
 
-QBLabelTemplate* labelSize(ModelContext& context)
+QBLabelTemplate* storedLabelSize(ModelContext& context)
 {
     return context.create<QBLabelTemplate>(QStringLiteral("Small"), Decimal(2), Decimal(1), false);
 }
@@ -139,7 +139,7 @@ QBInventoryItem* catalogItem(ModelContext& context)
     kit->setImageData(QByteArray("\x89PNG\0\2", 6));
     kit->setCategory(category(context));
     kit->setSubcategory(subcategory(context));
-    kit->setWholesaleLinkedItem(item(context));
+    kit->setWholesaleLinkedItem(storedItem(context));
     return kit;
 }
 
@@ -184,9 +184,9 @@ QBWorkOrder* workOrder(ModelContext& context)
     job->setQuantity(2);
     job->setNotes(QStringLiteral("Buzz on G string"));
     job->setHeaderText(QStringLiteral("Terms apply"));
-    job->setDueDate(kStart.addDays(4));
-    job->setDateRequested(kStart.addDays(-4));
-    job->setEmailSentAt(kStart.addSecs(-3'600));
+    job->setDueDate(kRoundTripStart.addDays(4));
+    job->setDateRequested(kRoundTripStart.addDays(-4));
+    job->setEmailSentAt(kRoundTripStart.addSecs(-3'600));
     job->setCustomerName(QStringLiteral("Ada Lovelace"));
     job->setCustomerEmail(QStringLiteral("ada@example.com"));
     job->setCustomerPhone(QStringLiteral("555-0100"));
@@ -205,16 +205,16 @@ QBBOM* bom(ModelContext& context)
 {
     auto* bill = tracked(context.create<QBBOM>(QStringLiteral("Kit build"), 4));
     bill->setBomDescription(QStringLiteral("One batch of kits"));
-    bill->setOutputItem(item(context));
+    bill->setOutputItem(storedItem(context));
     return bill;
 }
 
 QBSerializedUnit* unit(ModelContext& context)
 {
-    auto* unit = tracked(context.create<QBSerializedUnit>(QStringLiteral("0042"), item(context)));
+    auto* unit = tracked(context.create<QBSerializedUnit>(QStringLiteral("0042"), storedItem(context)));
     unit->setStatus(SerializedUnitStatus::InRepair);
     unit->setNotes(QStringLiteral("Scratched"));
-    unit->setManufacturedDate(kStart.addDays(-10));
+    unit->setManufacturedDate(kRoundTripStart.addDays(-10));
     unit->setRevision(QStringLiteral("B"));
     unit->setItemColor(QStringLiteral("Sea foam"));
     unit->setDealerName(QStringLiteral("Corner Music"));
@@ -231,7 +231,7 @@ QBProductionField* productionField(ModelContext& context)
 QBLabelDesign* design(ModelContext& context)
 {
     auto* design = tracked(context.create<QBLabelDesign>(QStringLiteral("Unit label")));
-    design->setLabelTemplate(labelSize(context));
+    design->setLabelTemplate(storedLabelSize(context));
     design->setElements({LabelElement{.type = LabelElementType::QrCode, .x = 0.5, .y = 0.1, .width = 0.4,
                                       .height = 0.8, .content = QStringLiteral("{{serial_number}}")}});
     design->setIsProductionLabel(true);
@@ -248,9 +248,9 @@ QBProductionOrder* order(ModelContext& context)
     order->setStatusRaw(QStringLiteral("In Progress"));
     order->setCustomerName(QStringLiteral("Walk-in"));
     order->setNotes(QStringLiteral("Rush"));
-    order->setDateSubmitted(kStart.addDays(-5));
-    order->setDateOrdered(kStart.addDays(-6));
-    order->setDateDue(kStart.addDays(9));
+    order->setDateSubmitted(kRoundTripStart.addDays(-5));
+    order->setDateOrdered(kRoundTripStart.addDays(-6));
+    order->setDateDue(kRoundTripStart.addDays(9));
     order->setIsTBD(false);
     order->setCustomer(customer(context));
     return order;
@@ -279,7 +279,7 @@ const RecordMaker kMakers[] = {
      [](ModelContext& context) -> PersistentModel* {
          auto* line = tracked(context.create<QBBOMItem>(decimal(u"2.5")));
          line->setBom(bom(context));
-         line->setItem(item(context));
+         line->setItem(storedItem(context));
          return line;
      }},
     {"QBSerializedUnit", unit},
@@ -298,11 +298,11 @@ const RecordMaker kMakers[] = {
     {"QBInventoryTransaction",
      [](ModelContext& context) -> PersistentModel* {
          auto* movement = tracked(context.create<QBInventoryTransaction>(InventoryTransactionType::WorkOrderUsage, 3,
-                                                                         decimal(u"4.125"), item(context)));
+                                                                         decimal(u"4.125"), storedItem(context)));
          movement->setTotalCost(decimal(u"12.38"));
          movement->setReference(QStringLiteral("WO-1A2B3C4D"));
          movement->setNotes(QStringLiteral("Used on repair"));
-         movement->setTransactionDate(kStart.addDays(-7));
+         movement->setTransactionDate(kRoundTripStart.addDays(-7));
          movement->setWorkOrder(workOrder(context));
          return movement;
      }},
@@ -343,14 +343,14 @@ const RecordMaker kMakers[] = {
          config->setShopifyLocationId(QStringLiteral("gid-1"));
          config->setAutoSyncEnabled(true);
          config->setAutoSyncFrequencyMinutes(15);
-         config->setLastAutoSyncAt(kStart.addSecs(-900));
+         config->setLastAutoSyncAt(kRoundTripStart.addSecs(-900));
          config->setAutoApplyGoogleChanges(true);
          config->setSyncName(false);
          config->setSyncDescription(false);
          config->setSyncPrice(false);
          config->setSyncQuantity(false);
-         config->setLastPushAt(kStart.addSecs(-600));
-         config->setLastPullAt(kStart.addSecs(-300));
+         config->setLastPushAt(kRoundTripStart.addSecs(-600));
+         config->setLastPullAt(kRoundTripStart.addSecs(-300));
          return config;
      }},
     {"QBSquareExclusion",
@@ -374,7 +374,7 @@ const RecordMaker kMakers[] = {
     {"QBPrinterAssignment",
      [](ModelContext& context) -> PersistentModel* {
          return tracked(
-             context.create<QBPrinterAssignment>(QStringLiteral("server:abc:Dymo:450"), labelSize(context)));
+             context.create<QBPrinterAssignment>(QStringLiteral("server:abc:Dymo:450"), storedLabelSize(context)));
      }},
     {"QBPrintQueueEntry",
      [](ModelContext& context) -> PersistentModel* {
@@ -382,17 +382,17 @@ const RecordMaker kMakers[] = {
          entry->setStatus(PrintQueueStatus::Skipped);
          entry->setResolvedFields({{QStringLiteral("{{serial_number}}"), QStringLiteral("0042")}});
          entry->setPrinterName(QStringLiteral("LabelWriter"));
-         entry->setPrintedAt(kStart.addSecs(-60));
+         entry->setPrintedAt(kRoundTripStart.addSecs(-60));
          entry->setSerializedUnit(unit(context));
          entry->setLabelDesign(design(context));
-         entry->setInventoryItem(item(context));
+         entry->setInventoryItem(storedItem(context));
          return entry;
      }},
     {"QBProductionOrder", order},
     {"QBProductionOrderItem",
      [](ModelContext& context) -> PersistentModel* {
          auto* line = tracked(context.create<QBProductionOrderItem>(4));
-         line->setInventoryItem(item(context));
+         line->setInventoryItem(storedItem(context));
          line->setProductionOrder(order(context));
          return line;
      }},
@@ -424,7 +424,7 @@ const RecordMaker kMakers[] = {
 TEST(RecordRoundTrip, EveryFieldOfEveryTypeComesBackFromTheFile)
 {
     TempStore store;
-    FixedClock clock(kStart);
+    FixedClock clock(kRoundTripStart);
     struct Stored {
         const EntityDescriptor* entity;
         qint64 id;

@@ -1,4 +1,5 @@
 #include "TempStore.h"
+#include "TestTimes.h"
 
 #include "Models/QBCustomer.h"
 #include "Models/QBPrintQueueEntry.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
 
 }
 
@@ -44,7 +44,7 @@ TEST(SerializedUnit, StatusesHaveTheirNamesAndOpaqueBadgeColours)
 
 TEST(SerializedUnit, UnknownStatusReadsAsAvailableAndWritingDoesNotStamp)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     QBSerializedUnit unit(QStringLiteral("007"), nullptr);
     for (const char* raw : {"Sold", "In Repair", "", "lost"}) {
         unit.setStatusRaw(QString::fromUtf8(raw));
@@ -53,15 +53,15 @@ TEST(SerializedUnit, UnknownStatusReadsAsAvailableAndWritingDoesNotStamp)
     clock.advance(5000);
     unit.setStatus(SerializedUnitStatus::InRepair);
     EXPECT_EQ(unit.statusRaw(), u"in_repair");
-    EXPECT_EQ(unit.updatedAt(), kStart);
-    EXPECT_EQ(unit.lastModifiedLocally(), kStart);
+    EXPECT_EQ(unit.updatedAt(), kTestStart);
+    EXPECT_EQ(unit.lastModifiedLocally(), kTestStart);
     EXPECT_EQ(unit.syncStatusRaw(), u"created");
 }
 
 TEST(SerializedUnit, NewUnitStartsAvailableWithNoLinks)
 {
     TempStore store;
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     auto* unit = store.context().create<QBSerializedUnit>(QStringLiteral("000123"), nullptr);
     EXPECT_EQ(unit->serialNumber(), u"000123");
     EXPECT_EQ(unit->statusRaw(), u"available");
@@ -70,9 +70,9 @@ TEST(SerializedUnit, NewUnitStartsAvailableWithNoLinks)
     EXPECT_TRUE(unit->fieldValues().isEmpty());
     EXPECT_TRUE(unit->printQueueEntries().isEmpty());
     EXPECT_FALSE(unit->syncSnapshot());
-    EXPECT_EQ(unit->createdAt(), kStart);
-    EXPECT_EQ(unit->updatedAt(), kStart);
-    EXPECT_EQ(unit->lastModifiedLocally(), kStart);
+    EXPECT_EQ(unit->createdAt(), kTestStart);
+    EXPECT_EQ(unit->updatedAt(), kTestStart);
+    EXPECT_EQ(unit->lastModifiedLocally(), kTestStart);
 }
 
 TEST(SerializedUnit, RemovingAUnitForGoodRemovesItsValuesAndKeepsItsQueuedLabels)
@@ -138,12 +138,12 @@ TEST(ProductionField, TypeReadsOnlyExactRawValues)
 
 TEST(ProductionField, NewRecordsTakeTheirTimesInOrderAndKeepAnAbsentValueAbsent)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     QBProductionFieldValue value(std::nullopt);
     EXPECT_FALSE(value.value());
-    EXPECT_EQ(value.lastModifiedLocally(), kStart);
-    EXPECT_EQ(value.createdAt(), kStart);
-    EXPECT_EQ(value.updatedAt(), kStart);
+    EXPECT_EQ(value.lastModifiedLocally(), kTestStart);
+    EXPECT_EQ(value.createdAt(), kTestStart);
+    EXPECT_EQ(value.updatedAt(), kTestStart);
     EXPECT_EQ(value.syncStatusRaw(), u"created");
     EXPECT_EQ(QBProductionFieldValue(QString()).value(), u"");
 }

@@ -16,7 +16,7 @@ using namespace StoreFiles;
 
 namespace {
 
-QStringList names(std::initializer_list<const char*> list)
+QStringList columnNames(std::initializer_list<const char*> list)
 {
     QStringList result{QStringLiteral("_pk")};
     for (const char* name : list)
@@ -30,25 +30,25 @@ TEST(ServiceRecordStore, TablesHoldTheirColumnsInStoredOrder)
 {
     TempStore store;
     EXPECT_EQ(columnsOf(store.path(), "QBCustomer"),
-              names({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion",
+              columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion",
                      "syncSnapshot", "firstName", "lastName", "email", "phone", "company", "address", "notes",
                      "createdAt", "updatedAt"}));
     EXPECT_EQ(columnsOf(store.path(), "QBWorkOrder"),
-              names({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion",
+              columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion",
                      "syncSnapshot", "title", "workOrderDescription", "statusRaw", "quantity", "notes",
                      "headerText", "dueDate", "dateRequested", "emailSentAt", "createdAt", "updatedAt",
                      "customerName", "customerEmail", "customerPhone", "customerCompany", "customerAddress",
                      "signatureData", "checklistStatusData", "customFieldValuesData", "tagIdsData", "customer",
                      "template"}));
     EXPECT_EQ(columnsOf(store.path(), "QBWorkOrderTemplate"),
-              names({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion", "name",
+              columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion", "name",
                      "templateDescription", "defaultTitle", "defaultDescription", "defaultNotes", "headerText",
                      "checklistItemsData", "customFieldsData", "defaultTagIdsData", "createdAt", "updatedAt"}));
     EXPECT_EQ(columnsOf(store.path(), "QBProgressTag"),
-              names({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion", "tagId",
+              columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion", "tagId",
                      "name", "colorHex", "createdAt", "updatedAt"}));
     EXPECT_EQ(columnsOf(store.path(), "QBEmailTemplate"),
-              names({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion",
+              columnNames({"serverId", "syncStatusRaw", "lastModifiedLocally", "lastSyncedAt", "syncVersion",
                      "functionKey", "displayName", "functionDescription", "deliveryMethodRaw", "isEnabled",
                      "isAutoTrigger", "subjectTemplate", "bodyTemplate", "contentFormatRaw", "attachPDF",
                      "isCustomized", "createdAt", "updatedAt"}));

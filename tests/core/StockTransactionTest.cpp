@@ -1,3 +1,4 @@
+#include "DecimalText.h"
 #include "TempStore.h"
 
 #include "Models/QBInventoryItem.h"
@@ -13,11 +14,6 @@ namespace {
 using Kind = InventoryTransactionType;
 constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-
-Decimal dec(const char* text)
-{
-    return *Decimal::fromString(QString::fromUtf8(text));
-}
 
 }
 

@@ -24,7 +24,7 @@ QBAppSetting* settingNamed(ModelContext& context, const QString& key)
     return found && !found.value().isEmpty() ? found.value().first() : nullptr;
 }
 
-QBInventoryItem* makeItem(ModelContext& context, const QString& name, qint64 unitCost = 1)
+QBInventoryItem* makeCostedItem(ModelContext& context, const QString& name, qint64 unitCost = 1)
 {
     return context.create<QBInventoryItem>(name, name, 1, Decimal(unitCost), 0, 0);
 }
@@ -97,9 +97,9 @@ TEST(StoreIntegrity, AFailingSaveNamesTheRecordAndTheContextRecovers)
     ModelContext& context = store.context();
     auto* theme = context.create<QBAppSetting>(QStringLiteral("theme"), QStringLiteral("dark"));
     auto* layout = context.create<QBAppSetting>(QStringLiteral("layout"), QStringLiteral("grid"));
-    auto* item = makeItem(context, QStringLiteral("Knob"));
+    auto* item = makeCostedItem(context, QStringLiteral("Knob"));
     ASSERT_TRUE(context.save().ok());
-    const auto otherEdit = [&](const QString& name) { makeItem(context, name); };
+    const auto otherEdit = [&](const QString& name) { makeCostedItem(context, name); };
     const auto itemNamed = [&](const QString& name) {
         return readStrings(store.path(), u"SELECT count(*) FROM QBInventoryItem WHERE name = '" + name + u"'", 0)
             .value(0);
@@ -143,7 +143,7 @@ TEST(StoreIntegrity, AFailingSaveNamesTheRecordAndTheContextRecovers)
     {
         SCOPED_TRACE("a link to a record inserted in another context");
         ModelContext other(store.container());
-        auto* elsewhere = makeItem(other, QStringLiteral("made elsewhere"));
+        auto* elsewhere = makeCostedItem(other, QStringLiteral("made elsewhere"));
         auto* transaction = context.create<QBInventoryTransaction>(InventoryTransactionType::Sale, 1,
                                                                    Decimal(2), nullptr);
         transaction->setLinkedObject(QBInventoryTransaction::Item, elsewhere);
@@ -163,7 +163,7 @@ TEST(StoreIntegrity, ConditionsSqlCannotCheckAreCheckedOnStoredRecords)
 {
     TempStore store;
     for (int cost = 1; cost <= 10; ++cost)
-        makeItem(store.context(), QStringLiteral("Item %1").arg(cost), cost);
+        makeCostedItem(store.context(), QStringLiteral("Item %1").arg(cost), cost);
     ASSERT_TRUE(store.context().save().ok());
     store.reopen();
     const auto dearer = FetchDescriptor<QBInventoryItem>::where(
@@ -184,7 +184,7 @@ TEST(StoreIntegrity, ConditionsSqlCannotCheckAreCheckedOnStoredRecords)
 TEST(StoreIntegrity, AFetchInsideAFetchOfTheSameQuerySeesEveryRecord)
 {
     TempStore store;
-    auto* item = makeItem(store.context(), QStringLiteral("Knob"));
+    auto* item = makeCostedItem(store.context(), QStringLiteral("Knob"));
     for (int i = 0; i < 5; ++i)
         store.context().create<QBInventoryTransaction>(InventoryTransactionType::Purchase, i + 1, Decimal(1), item);
     ASSERT_TRUE(store.context().save().ok());

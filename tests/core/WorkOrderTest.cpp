@@ -1,4 +1,5 @@
 #include "TempStore.h"
+#include "TestTimes.h"
 
 #include "Models/QBCustomer.h"
 #include "Models/QBWorkOrder.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QDateTime kStart = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
 
 ChecklistItem entry(const char* text, bool checked)
 {
@@ -21,16 +21,16 @@ ChecklistItem entry(const char* text, bool checked)
 
 TEST(WorkOrder, NewWorkOrderStartsPendingAndEmpty)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     QBWorkOrder order(QStringLiteral("Refret neck"));
     EXPECT_EQ(order.title(), u"Refret neck");
     EXPECT_EQ(order.statusRaw(), u"pending");
     EXPECT_EQ(order.status(), WorkOrderStatus::Pending);
     EXPECT_EQ(order.quantity(), 1);
     EXPECT_EQ(order.syncStatusRaw(), u"created");
-    EXPECT_EQ(order.createdAt(), kStart);
-    EXPECT_EQ(order.updatedAt(), kStart);
-    EXPECT_EQ(order.lastModifiedLocally(), kStart);
+    EXPECT_EQ(order.createdAt(), kTestStart);
+    EXPECT_EQ(order.updatedAt(), kTestStart);
+    EXPECT_EQ(order.lastModifiedLocally(), kTestStart);
     EXPECT_EQ(order.displayId(), u"WO-NEW");
     EXPECT_EQ(order.checklistProgress(), std::nullopt);
     EXPECT_FALSE(order.isOverdue());
@@ -61,7 +61,7 @@ TEST(WorkOrder, ChecklistProgressCountsCheckedEntries)
 
 TEST(WorkOrder, StatusReadsUnknownTextAsPendingAndWritesTheRawValue)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     QBWorkOrder order(QStringLiteral("Fix"));
     for (const char16_t* stored : {u"In_Progress", u"In Progress", u"", u"done"}) {
         order.setStatusRaw(QString::fromUtf16(stored));
@@ -70,12 +70,12 @@ TEST(WorkOrder, StatusReadsUnknownTextAsPendingAndWritesTheRawValue)
     clock.advance(5000);
     order.setStatus(WorkOrderStatus::InProgress);
     EXPECT_EQ(order.statusRaw(), u"in_progress");
-    EXPECT_EQ(order.updatedAt(), kStart) << "writing the status does not stamp";
+    EXPECT_EQ(order.updatedAt(), kTestStart) << "writing the status does not stamp";
 }
 
 TEST(WorkOrder, OverdueOnlyWhileOpenAndDueBeforeNow)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     struct Case {
         const char16_t* statusRaw;
         qint64 dueOffsetMs;
@@ -94,7 +94,7 @@ TEST(WorkOrder, OverdueOnlyWhileOpenAndDueBeforeNow)
         SCOPED_TRACE(QString::fromUtf16(c.statusRaw).toStdString() + " " + std::to_string(c.dueOffsetMs));
         QBWorkOrder order(QStringLiteral("Job"));
         order.setStatusRaw(QString::fromUtf16(c.statusRaw));
-        order.setDueDate(kStart.addMSecs(c.dueOffsetMs));
+        order.setDueDate(kTestStart.addMSecs(c.dueOffsetMs));
         EXPECT_EQ(order.isOverdue(), c.overdue);
     }
 }
@@ -140,7 +140,7 @@ TEST(WorkOrder, CustomFieldValuesAndTagsRoundTripAndRejectNonText)
 
 TEST(WorkOrder, ApplyingATemplateCopiesItsDefaultsInSortOrder)
 {
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     QBWorkOrderTemplate source(QStringLiteral("Setup"));
     source.setDefaultTitle(QString());
     source.setDefaultNotes(QStringLiteral("Check truss rod"));
@@ -181,7 +181,7 @@ TEST(WorkOrder, ApplyingATemplateCopiesItsDefaultsInSortOrder)
     }
     EXPECT_EQ(order.customFieldValues(), (QMap<QString, QString>{{QStringLiteral("Hours"), QStringLiteral("0")},
                                                                  {QStringLiteral("Pickup"), QString()}}));
-    EXPECT_EQ(order.updatedAt(), kStart) << "applying a template does not stamp";
+    EXPECT_EQ(order.updatedAt(), kTestStart) << "applying a template does not stamp";
     EXPECT_EQ(order.syncStatusRaw(), u"created");
 }
 
@@ -212,7 +212,7 @@ TEST(WorkOrder, SharedLabelsTakeTheLaterDefinitionsValue)
 TEST(WorkOrder, StoresItsFieldsAndLinksAndRemovalOfTheOtherSideClearsThem)
 {
     TempStore store;
-    FixedClock clock(kStart);
+    FixedClock clock(kTestStart);
     auto* ann = store.context().create<QBCustomer>(QStringLiteral("Ann"), QStringLiteral("Lee"));
     auto* setup = store.context().create<QBWorkOrderTemplate>(QStringLiteral("Setup"));
     auto* order = store.context().create<QBWorkOrder>(QStringLiteral("Refret"));
@@ -221,7 +221,7 @@ TEST(WorkOrder, StoresItsFieldsAndLinksAndRemovalOfTheOtherSideClearsThem)
     order->setCustomerName(QStringLiteral("Ann Lee"));
     order->setStatus(WorkOrderStatus::Completed);
     order->setQuantity(3);
-    order->setDueDate(kStart.addDays(2));
+    order->setDueDate(kTestStart.addDays(2));
     order->setSignatureData(QByteArray("\x89PNG", 4));
     order->setChecklistStatus({entry("Level frets", true)});
     ASSERT_TRUE(store.context().save().ok());
@@ -232,10 +232,10 @@ TEST(WorkOrder, StoresItsFieldsAndLinksAndRemovalOfTheOtherSideClearsThem)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->status(), WorkOrderStatus::Completed);
     EXPECT_EQ(loaded->quantity(), 3);
-    EXPECT_EQ(loaded->dueDate(), kStart.addDays(2));
+    EXPECT_EQ(loaded->dueDate(), kTestStart.addDays(2));
     EXPECT_EQ(loaded->signatureData(), QByteArray("\x89PNG", 4));
     EXPECT_EQ(loaded->checklistProgress(), u"1/1");
-    EXPECT_EQ(loaded->createdAt(), kStart);
+    EXPECT_EQ(loaded->createdAt(), kTestStart);
     ASSERT_TRUE(loaded->customer());
     EXPECT_EQ(loaded->customer()->workOrders(), QList<QBWorkOrder*>{loaded});
     ASSERT_TRUE(loaded->workOrderTemplate());

@@ -14,24 +14,24 @@ namespace {
 
 const char* const kId = "E621E1F8-C36C-495A-93FC-0C247A3E6E5F";
 
-std::optional<QByteArray> bytes(const char* text)
+std::optional<QByteArray> jsonBytes(const char* text)
 {
     return QByteArray(text);
 }
 
 QList<ChecklistItem> readChecklist(const char* json)
 {
-    return JsonField::readList<ChecklistItem>(bytes(json), ChecklistItem::fromJson);
+    return JsonField::readList<ChecklistItem>(jsonBytes(json), ChecklistItem::fromJson);
 }
 
 QList<ChecklistTemplateItem> readLines(const char* json)
 {
-    return JsonField::readList<ChecklistTemplateItem>(bytes(json), ChecklistTemplateItem::fromJson);
+    return JsonField::readList<ChecklistTemplateItem>(jsonBytes(json), ChecklistTemplateItem::fromJson);
 }
 
 QList<CustomFieldDefinition> readDefinitions(const char* json)
 {
-    return JsonField::readList<CustomFieldDefinition>(bytes(json), CustomFieldDefinition::fromJson);
+    return JsonField::readList<CustomFieldDefinition>(jsonBytes(json), CustomFieldDefinition::fromJson);
 }
 
 }

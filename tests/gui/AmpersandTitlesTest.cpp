@@ -5,6 +5,7 @@
 #include "Services/TranslationManager.h"
 #include "Theme/ApplicationTheme.h"
 #include "Theme/LiteralAmpersandStyle.h"
+#include "Views/BOM/BOMFormView.h"
 #include "Views/Inventory/BulkAddItemsView.h"
 #include "Views/Inventory/BulkEditInventoryView.h"
 #include "Views/Inventory/InventoryFormView.h"
@@ -61,6 +62,7 @@ QList<std::pair<QString, ScreenBuilder>> screensToWalk(DestinationSelection& sel
          [](ModelContext& context) { return new ProductionOrderFormView(context, ProductionOrderFormMode::add()); }},
         {u"Work order form"_s,
          [](ModelContext& context) { return new WorkOrderFormView(context, WorkOrderFormMode::add()); }},
+        {u"BOM form"_s, [](ModelContext& context) { return new BOMFormView(context, BOMFormMode::add()); }},
     };
     for (const SettingsSection& section : SettingsSections::all()) {
         screens.append({u"Settings: "_s + section.id, [build = section.build](ModelContext& context) {

@@ -1,6 +1,7 @@
 #include "TempStore.h"
 
 #include "Theme/AppTheme.h"
+#include "Views/BOM/BOMListView.h"
 #include "Views/Customers/CustomerListView.h"
 #include "Views/Inventory/InventoryListView.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
@@ -35,6 +36,8 @@ QString screenTitle(QWidget* screen)
         return workOrders->title();
     if (auto* customers = qobject_cast<CustomerListView*>(screen))
         return customers->title();
+    if (auto* bom = qobject_cast<BOMListView*>(screen))
+        return bom->title();
     if (auto* placeholder = qobject_cast<AreaPlaceholderView*>(screen))
         return placeholder->title();
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
@@ -9,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QTest>
 
 #include <algorithm>
@@ -18,6 +18,15 @@
 
 // Waiting on the event loop and measuring what a grabbed widget shows.
 namespace GuiTestSupport {
+
+// Presses the alert's button with this title, as a user would.
+inline void clickButton(QMessageBox* alert, const QString& text)
+{
+    for (QAbstractButton* button : alert->buttons()) {
+        if (button->text() == text)
+            button->click();
+    }
+}
 
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
 {

@@ -30,7 +30,7 @@ QList<CSVRowMap> parsedRows(const QString& text)
     return rows;
 }
 
-int countOf(ModelContext& context)
+int itemCount(ModelContext& context)
 {
     return int(context.fetch<QBInventoryItem>().value().size());
 }
@@ -63,7 +63,7 @@ TEST_F(InventoryCSVImportTest, AllOrNothingWithProgressEveryFiveHundredRows)
     const auto failed = run(rows);
     ASSERT_FALSE(failed.ok());
     EXPECT_TRUE(failed.error().message.contains(u"row 1100 refused"_s)) << failed.error().message.toStdString();
-    EXPECT_EQ(countOf(store.context()), 0);
+    EXPECT_EQ(itemCount(store.context()), 0);
     EXPECT_TRUE(store.context().fetch<QBCategory>().value().isEmpty());
     EXPECT_FALSE(store.context().hasChanges());
 
@@ -76,7 +76,7 @@ TEST_F(InventoryCSVImportTest, AllOrNothingWithProgressEveryFiveHundredRows)
     ASSERT_TRUE(imported.ok());
     EXPECT_EQ(imported.value(), 1200);
     EXPECT_EQ(steps, (QList<std::pair<int, int>>{{500, 1200}, {1000, 1200}, {1200, 1200}}));
-    EXPECT_EQ(countOf(store.context()), 1200);
+    EXPECT_EQ(itemCount(store.context()), 1200);
     EXPECT_FALSE(store.context().hasChanges()) << "nothing of the import sits in the main context";
     EXPECT_TRUE(GuiTestSupport::waitUntil([&] { return insertedSeen >= 1201; }));
     EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT count(*) FROM QBInventoryItem"_s, 0), QStringList{u"1200"_s});

@@ -84,7 +84,7 @@ QWidget* stockBadgeOf(const FloatingDetailPanel& panel)
     return panel.content()->findChild<QWidget*>(u"detailStockBadge"_s);
 }
 
-QStringList labelTexts(const QWidget* widget)
+QStringList panelLabelTexts(const QWidget* widget)
 {
     QStringList texts;
     for (const QLabel* label : widget->findChildren<QLabel*>())
@@ -140,7 +140,7 @@ TEST_F(InventoryPanelsTest, DetailPanelShowsTheStockRule)
         if (c.badge.isEmpty())
             EXPECT_EQ(badge, nullptr) << c.quantity << " at " << c.reorderPoint;
         else
-            EXPECT_EQ(badge ? labelTexts(badge) : QStringList(), c.badge) << c.quantity << " at " << c.reorderPoint;
+            EXPECT_EQ(badge ? panelLabelTexts(badge) : QStringList(), c.badge) << c.quantity << " at " << c.reorderPoint;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(InventoryPanelsTest, DetailPanelShowsDashesMoneyAndImportSources)
 
     QWidget* imports = panel->content()->findChild<QWidget*>(u"detailImportRow"_s);
     ASSERT_NE(imports, nullptr);
-    EXPECT_TRUE(labelTexts(imports).contains(u"Imported from:"_s));
+    EXPECT_TRUE(panelLabelTexts(imports).contains(u"Imported from:"_s));
     QList<ImportSource> order;
     for (const ImportSourceBadge* badge : imports->findChildren<ImportSourceBadge*>())
         order.append(badge->source());
@@ -278,7 +278,7 @@ TEST_F(InventoryPanelsTest, EscapeClosesTheDetailPanelOnly)
     FloatingFormPanel* form = screen.addFormPanel();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->card()->size(), QSize(560, 700));
-    EXPECT_TRUE(labelTexts(form->titleBar()).contains(u"Drag to move"_s));
+    EXPECT_TRUE(panelLabelTexts(form->titleBar()).contains(u"Drag to move"_s));
     QTest::keyClick(&screen, Qt::Key_Escape);
     QTest::qWait(200);
     EXPECT_TRUE(screen.model().showingAddForm()) << "Escape does not close the form panel";

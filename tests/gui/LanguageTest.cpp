@@ -84,13 +84,13 @@ TEST_F(LanguageTest, AnAreaIsTitledAsItsSidebarRowAndBothAreTranslated)
     AppLanguages::setting().setValue(QStringLiteral("fr"));
     translations.install();
     TempStore store;
-    std::unique_ptr<QWidget> screen(AreaScreens::billOfMaterials(store.context()));
+    std::unique_ptr<QWidget> screen(AreaScreens::syncLog(store.context()));
     auto* area = qobject_cast<AreaPlaceholderView*>(screen.get());
     ASSERT_TRUE(area);
-    EXPECT_EQ(area->title(), u"Nomenclatures");
-    EXPECT_EQ(area->title(), SidebarDestinations::title(SidebarDestination::Bom));
-    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Nomenclatures");
-    EXPECT_TRUE(area->findChild<QLabel*>(QStringLiteral("emptyStateMessage"))->text().startsWith(u"Les composants"));
+    EXPECT_EQ(area->title(), u"Journal de synchronisation");
+    EXPECT_EQ(area->title(), SidebarDestinations::title(SidebarDestination::SyncLog));
+    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Journal de synchronisation");
+    EXPECT_TRUE(area->findChild<QLabel*>(QStringLiteral("emptyStateMessage"))->text().startsWith(u"L’historique"));
 }
 
 TEST_F(LanguageTest, TheSidebarReadsInTheChosenLanguage)

@@ -53,6 +53,7 @@ private:
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF&, const QTextItem& item) override { texts.append(item.text()); }
         Type type() const override { return QPaintEngine::User; }
 

@@ -37,7 +37,6 @@ using GuiTestSupport::waitUntil;
 
 namespace {
 
-const QString kStoredServersKey = u"printServer.servers"_s;
 
 class NoDiscovery : public DiscoveryBackend {
 public:
@@ -45,9 +44,9 @@ public:
 };
 
 // Records what was opened and how many print jobs had reached the server by then.
-class RecordingOpener : public DocumentOpener {
+class ServerCheckingOpener : public DocumentOpener {
 public:
-    explicit RecordingOpener(const FakePrintServer& server) : m_server(server) {}
+    explicit ServerCheckingOpener(const FakePrintServer& server) : m_server(server) {}
     QList<QUrl> opened;
     int jobsBeforeOpening = -1;
     bool accepts = true;
@@ -147,7 +146,7 @@ protected:
     TempStore store;
     QTemporaryDir temp;
     FakePrintServer fake;
-    RecordingOpener opener{fake};
+    ServerCheckingOpener opener{fake};
     RecordingReporter reporter;
     PrintServerService servers{std::make_unique<NoDiscovery>(), 50ms};
     TestQueue queue{servers, reporter};

@@ -33,7 +33,6 @@ using GuiTestSupport::waitUntil;
 
 namespace {
 
-const QString kStoredServersKey = u"printServer.servers"_s;
 
 // A port on this machine where nothing listens.
 int closedPort()

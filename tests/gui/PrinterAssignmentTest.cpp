@@ -28,7 +28,6 @@ using GuiTestSupport::waitUntil;
 
 namespace {
 
-const QString kStoredServersKey = u"printServer.servers"_s;
 
 class ListedPrinters : public SystemPrinters {
 public:

@@ -36,7 +36,7 @@ using GuiTestSupport::waitUntil;
 
 namespace {
 
-const QByteArray kTemplate =
+const QByteArray kProductionTemplate =
     "Item SKU,Item Name,Serial Number,Status,Color,Manufactured Date,Notes,Dealer,Customer,Revision\n";
 
 class ProductionCsvMenuTest : public ::testing::Test {
@@ -154,7 +154,7 @@ TEST_F(ProductionCsvMenuTest, TheTemplateIsTheHeaderLineAndReadsBackAsAnEmptyPre
     dialogs.answer = path(u"production_template.csv"_s);
     menu().downloadTemplateAction()->trigger();
     EXPECT_EQ(dialogs.suggestedNames, QStringList{u"production_template.csv"_s});
-    EXPECT_EQ(contents(path(u"production_template.csv"_s)), kTemplate);
+    EXPECT_EQ(contents(path(u"production_template.csv"_s)), kProductionTemplate);
 
     menu().importAction()->trigger();
     ASSERT_TRUE(preview());

@@ -23,7 +23,7 @@ using GuiTestSupport::waitUntil;
 
 namespace {
 
-using Group = IntegrationService::WorksheetImportGroup;
+using PreviewGroup = IntegrationService::WorksheetImportGroup;
 using Unit = IntegrationService::ProductionImportUnit;
 using Resolution = ProductionImportPreviewModel::CustomerResolution;
 
@@ -38,10 +38,10 @@ Unit unit(const QString& serial, bool selected = true, std::optional<QString> cu
     return made;
 }
 
-Group group(const QString& name, QList<Unit> units, QBInventoryItem* matched = nullptr,
+PreviewGroup group(const QString& name, QList<Unit> units, QBInventoryItem* matched = nullptr,
             QList<QBInventoryItem*> candidates = {})
 {
-    Group made;
+    PreviewGroup made;
     made.id = made.worksheetName = name;
     made.matchedItem = matched;
     made.candidateItems = std::move(candidates);
@@ -55,15 +55,15 @@ class ProductionImportPreviewTest : public ::testing::Test {
 protected:
     ProductionFixture fixture;
     ProductionImportGroups groups;
-    QList<QList<Group>> imported;
+    QList<QList<PreviewGroup>> imported;
     int cancelled = 0;
     std::unique_ptr<ProductionImportPreviewView> view;
 
-    void open(QList<Group> given)
+    void open(QList<PreviewGroup> given)
     {
         groups.replace(std::move(given));
         view = std::make_unique<ProductionImportPreviewView>(
-            fixture.context(), groups, [this](const QList<Group>& list) { imported.append(list); },
+            fixture.context(), groups, [this](const QList<PreviewGroup>& list) { imported.append(list); },
             [this] { ++cancelled; });
         view->resize(800, 600);
         view->show();
@@ -135,7 +135,7 @@ TEST_F(ProductionImportPreviewTest, ChoosingACandidateMarksUpdatesByTheItemsLive
     QBInventoryItem* second = fixture.item(u"Board"_s, u"B-2"_s, false);
     fixture.unit(first, u"SN-1"_s);
     fixture.unit(first, u"SN-3"_s)->markDeleted();
-    Group board = group(u"Board"_s, {unit(u"SN-1"_s), unit(u"sn-1"_s), unit(u"SN-3"_s)}, nullptr, {first, second});
+    PreviewGroup board = group(u"Board"_s, {unit(u"SN-1"_s), unit(u"sn-1"_s), unit(u"SN-3"_s)}, nullptr, {first, second});
     open({board, group(u"Lamp"_s, {unit(u"L1"_s, false)}, second)});
 
     ImportWorksheetSection& head = section(0);
@@ -206,7 +206,7 @@ TEST_F(ProductionImportPreviewTest, TheImportButtonCountsSelectedUnitsAndBlocksO
     view->refreshNow();
     EXPECT_EQ(footerText(), u"Import 2 Units"_s);
 
-    QList<Group> withOrphan = groups.value();
+    QList<PreviewGroup> withOrphan = groups.value();
     withOrphan.append(group(u"Orphan"_s, {unit(u"O1"_s, false)}));
     groups.replace(withOrphan);
     view->refreshNow();
@@ -334,7 +334,7 @@ TEST_F(ProductionImportPreviewTest, NewItemOpensTheFormPrefilledAndItsItemBecome
     ASSERT_TRUE(form->model().save());
     view->refreshNow();
 
-    const Group& widget = groups.value()[0];
+    const PreviewGroup& widget = groups.value()[0];
     ASSERT_TRUE(widget.matchedItem);
     EXPECT_EQ(widget.matchedItem->name(), u"Widget"_s);
     EXPECT_FALSE(widget.needsMatch);

@@ -27,13 +27,13 @@ using namespace GuiTestSupport;
 
 namespace {
 
-const QDateTime kNow = QDateTime(QDate(2026, 3, 4), QTime(15, 41), Qt::UTC);
+const QDateTime kFormNow = QDateTime(QDate(2026, 3, 4), QTime(15, 41), Qt::UTC);
 
 class ProductionOrderFormTest : public ::testing::Test {
 protected:
     ProductionFixture fixture;
     ToastManager toasts;
-    FixedClock clock{kNow};
+    FixedClock clock{kFormNow};
 
     ModelContext& context() { return fixture.context(); }
 
@@ -108,7 +108,7 @@ TEST_F(ProductionOrderFormTest, ANewOrderTakesTheNextNumberAndSavesAsAPendingSto
     EXPECT_EQ(order->statusRaw(), u"Pending"_s);
     EXPECT_TRUE(order->isTBD());
     EXPECT_FALSE(order->dateDue());
-    EXPECT_EQ(order->dateOrdered(), kNow.addMSecs(5000)) << "taken at the save";
+    EXPECT_EQ(order->dateOrdered(), kFormNow.addMSecs(5000)) << "taken at the save";
     EXPECT_FALSE(order->customer());
     EXPECT_FALSE(order->customerName());
     EXPECT_FALSE(order->notes());
@@ -165,7 +165,7 @@ TEST_F(ProductionOrderFormTest, EachEditReplacesTheLinesAndStampsTheOrder)
     EXPECT_EQ(order->items().size(), 3) << "the earlier lines stay, deleted";
     EXPECT_EQ(order->itemCount(), 7);
     EXPECT_EQ(order->syncStatus(), SyncStatus::Modified);
-    EXPECT_EQ(order->updatedAt(), kNow.addMSecs(120000));
+    EXPECT_EQ(order->updatedAt(), kFormNow.addMSecs(120000));
     EXPECT_EQ(order->orderNumber(), u"PO-0003"_s);
 }
 
@@ -230,7 +230,7 @@ TEST_F(ProductionOrderFormTest, LoadingAnOrderFallsBackToItsSubmissionDayAndPend
     QBProductionOrder* order = storedOrder(u"PO-0002"_s);
     order->setStatusRaw(u"Gone Tag"_s);
     order->setIsTBD(false);
-    order->setDateDue(kNow.addDays(3));
+    order->setDateDue(kFormNow.addDays(3));
     auto* line = context().create<QBProductionOrderItem>(1);
     line->setInventoryItem(retired);
     line->setProductionOrder(order);
@@ -241,11 +241,11 @@ TEST_F(ProductionOrderFormTest, LoadingAnOrderFallsBackToItsSubmissionDayAndPend
     EXPECT_EQ(model->dateOrdered(), order->dateSubmitted());
     EXPECT_FALSE(model->statusTag()) << "no tag carries that name";
     EXPECT_FALSE(model->isTBD());
-    EXPECT_EQ(model->dateDue(), kNow.addDays(3));
+    EXPECT_EQ(model->dateDue(), kFormNow.addDays(3));
     ASSERT_TRUE(model->save()) << "a line whose item is no longer offered keeps it";
     EXPECT_EQ(order->statusRaw(), u"Pending"_s);
     EXPECT_EQ(order->dateOrdered(), order->dateSubmitted());
-    EXPECT_EQ(order->dateDue(), kNow.addDays(3));
+    EXPECT_EQ(order->dateDue(), kFormNow.addDays(3));
     EXPECT_EQ(liveLines(*order).first()->inventoryItem(), retired);
 }
 

@@ -38,14 +38,6 @@ using namespace GuiTestSupport;
 
 namespace {
 
-void clickButton(QMessageBox* alert, const QString& text)
-{
-    for (QAbstractButton* button : alert->buttons()) {
-        if (button->text() == text)
-            button->click();
-    }
-}
-
 const QDateTime kNow = QDateTime(QDate(2026, 3, 4), QTime(15, 41), Qt::UTC);
 
 class ProductionOrderListTest : public ::testing::Test {
@@ -183,7 +175,7 @@ TEST_F(ProductionOrderListTest, DeletingAsksThenSoftDeletesTheOrderAlone)
     EXPECT_EQ(numbers(view.model()), QStringList{u"PO-0003"_s});
     StoreFiles::allowWrites(fixture.store.path(), u"QBProductionOrder"_s);
 
-    clickButton(alert, u"Delete"_s);
+    GuiTestSupport::clickButton(alert, u"Delete"_s);
     ASSERT_TRUE(waitUntil([&] { return !view.model().orderToDelete(); }));
     EXPECT_EQ(doomed->syncStatus(), SyncStatus::Deleted);
     EXPECT_EQ(doomed->lastModifiedLocally(), kNow.addMSecs(60000));

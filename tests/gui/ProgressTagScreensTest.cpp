@@ -40,14 +40,6 @@ public:
     }
 };
 
-void clickButton(QMessageBox* alert, const QString& text)
-{
-    for (QAbstractButton* button : alert->buttons()) {
-        if (button->text() == text)
-            button->click();
-    }
-}
-
 class ProgressTagScreensTest : public ::testing::Test {
 protected:
     TempStore store;
@@ -138,7 +130,7 @@ TEST_F(ProgressTagScreensTest, OnlyTheExactDefaultNamesAreProtected)
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->windowTitle(), u"Delete Status Tag"_s);
     EXPECT_EQ(alert->text(), u"Are you sure you want to delete \"pending\"?"_s);
-    clickButton(alert, u"Delete"_s);
+    GuiTestSupport::clickButton(alert, u"Delete"_s);
     ASSERT_TRUE(waitUntil([&] { return !rowNamed(sheet.tagRows(), u"pending"_s); }));
     EXPECT_EQ(tagNamed(u"pending"_s)->syncStatus(), SyncStatus::Deleted);
 }
@@ -218,11 +210,11 @@ TEST_F(ProgressTagScreensTest, TheSettingsAddEditAndDeleteAnyTag)
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->windowTitle(), u"Delete Tag"_s);
     EXPECT_EQ(alert->text(), u"Delete tag \"Rush Order\"?"_s);
-    clickButton(alert, u"Cancel"_s);
+    GuiTestSupport::clickButton(alert, u"Cancel"_s);
     ASSERT_TRUE(waitUntil([&] { return !view.model().tagToDelete(); }));
     EXPECT_NE(rush->syncStatus(), SyncStatus::Deleted);
     view.model().setTagToDelete(rush);
-    clickButton(view.deleteAlert(), u"Delete"_s);
+    GuiTestSupport::clickButton(view.deleteAlert(), u"Delete"_s);
     ASSERT_TRUE(waitUntil([&] { return !view.rowOf(rush); }));
     EXPECT_EQ(rush->syncStatus(), SyncStatus::Deleted);
 }

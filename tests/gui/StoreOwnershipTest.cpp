@@ -29,7 +29,7 @@ using GuiTestSupport::waitUntil;
 
 namespace {
 
-int countOf(const QString& path, const char* table)
+int rowCountOf(const QString& path, const char* table)
 {
     return StoreFiles::readStrings(path, u"SELECT count(*) FROM " + QString::fromUtf8(table), 0).value(0).toInt();
 }
@@ -143,9 +143,9 @@ TEST(StoreOwnership, TerminationAfterAFailedSaveStillStoresTheChanges)
     ASSERT_TRUE(app.waitForFinished(30000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
-    EXPECT_EQ(countOf(folders.storePath(), "QBLabelTemplate"), 9);
-    EXPECT_EQ(countOf(folders.storePath(), "QBEmailTemplate"), 4);
-    EXPECT_EQ(countOf(folders.storePath(), "QBProgressTag"), 5);
+    EXPECT_EQ(rowCountOf(folders.storePath(), "QBLabelTemplate"), 9);
+    EXPECT_EQ(rowCountOf(folders.storePath(), "QBEmailTemplate"), 4);
+    EXPECT_EQ(rowCountOf(folders.storePath(), "QBProgressTag"), 5);
 }
 
 TEST(StoreOwnership, ADamagedStoreShowsTheErrorScreenAndIsLeftAsItWas)

@@ -30,7 +30,7 @@ using GuiTestSupport::waitUntil;
 
 namespace {
 
-const QDateTime kNow(QDate(2025, 6, 5), QTime(15, 41, 0), Qt::UTC);
+const QDateTime kStatusBarNow(QDate(2025, 6, 5), QTime(15, 41, 0), Qt::UTC);
 const QString kAll = QStringLiteral("all");
 
 SyncResult resultAt(const QString& integration, bool success, const QDateTime& time)
@@ -122,7 +122,7 @@ private:
 class SyncStatusBarTest : public ::testing::Test {
 protected:
     SyncStatusBarTest()
-        : clock(kNow)
+        : clock(kStatusBarNow)
     {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     }
@@ -169,15 +169,15 @@ TEST_F(SyncStatusBarTest, TimeLineAndCloudWordFollowTheResultsAndTheNetwork)
     EXPECT_EQ(view.cloudDotColor(), AppTheme::textTertiary().resolved(view));
 
     // A failed attempt counts for the time line.
-    manager.setLastCloudResult(resultAt(QStringLiteral("Cloud"), false, kNow.addSecs(-2 * 3600)));
+    manager.setLastCloudResult(resultAt(QStringLiteral("Cloud"), false, kStatusBarNow.addSecs(-2 * 3600)));
     EXPECT_EQ(view.timeLabel()->text(), u"2 hours ago");
     EXPECT_EQ(view.cloudLabel()->text(), u"Error");
     EXPECT_EQ(view.cloudDotColor(), AppTheme::danger());
 
     // The latest of every kind, whichever it is.
-    manager.setLastSquareResult(resultAt(QStringLiteral("Square"), true, kNow.addDays(-1)));
+    manager.setLastSquareResult(resultAt(QStringLiteral("Square"), true, kStatusBarNow.addDays(-1)));
     EXPECT_EQ(view.timeLabel()->text(), u"2 hours ago");
-    manager.setLastCloudResult(resultAt(QStringLiteral("Cloud"), true, kNow.addDays(-3)));
+    manager.setLastCloudResult(resultAt(QStringLiteral("Cloud"), true, kStatusBarNow.addDays(-3)));
     EXPECT_EQ(view.timeLabel()->text(), u"yesterday");
     EXPECT_EQ(view.cloudLabel()->text(), u"Synced");
     EXPECT_EQ(view.cloudDotColor(), AppTheme::success());
@@ -237,7 +237,7 @@ TEST_F(SyncStatusBarTest, CloudSyncWithoutProvidersOffersAllAndCloudRowsOnly)
 TEST_F(SyncStatusBarTest, PushAllStepsThroughTheConnectedProvidersInOrder)
 {
     fake.connected = {QStringLiteral("square"), QStringLiteral("google")};
-    fake.results.insert(QStringLiteral("google"), resultAt(QStringLiteral("Google"), false, kNow));
+    fake.results.insert(QStringLiteral("google"), resultAt(QStringLiteral("Google"), false, kStatusBarNow));
     fake.duringSync = [this](SyncVisit& visit, const IntegrationService::ItemProgress& report) {
         if (visit.provider != u"square")
             return;

@@ -18,6 +18,9 @@ class Server;
 class DataSink;
 }
 
+// Where the application keeps its print servers; tests seed it to point at a fake.
+inline const QString kStoredServersKey = QStringLiteral("printServer.servers");
+
 // A print server for tests: HTTP on 127.0.0.1 at a port of the system's
 // choosing, on its own thread. Every route answers as scripted (a full,
 // healthy server by default) and every request is recorded.

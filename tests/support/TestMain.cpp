@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #ifdef QUENBRIDGE_GUI_TESTS
@@ -19,6 +20,11 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    // Nor does anything reach the desktop's session bus, where the user's
+    // keyring would answer (or prompt): only a bus made for the tests
+    // (scripts/with-private-keyring) is kept.
+    if (!qEnvironmentVariableIsSet("QUENBRIDGE_PRIVATE_BUS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(home.filePath(QStringLiteral("no-bus"))));
 #ifdef QUENBRIDGE_GUI_TESTS
     WebEngineSetup::prepareBeforeApplication();
 #endif

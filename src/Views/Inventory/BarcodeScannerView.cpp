@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSymbolSize = 48;
+constexpr int kScannerSymbolSize = 48;
 
 QLabel* centred(QLabel* label)
 {
@@ -39,7 +39,7 @@ BarcodeScannerView::BarcodeScannerView(OnScan onScan, QWidget* parent)
 
     auto* symbol = new QLabel(this);
     symbol->setAlignment(Qt::AlignHCenter);
-    symbol->setPixmap(SymbolImage::pixmap(QStringLiteral("barcode.viewfinder"), AppTheme::accent(), kSymbolSize,
+    symbol->setPixmap(SymbolImage::pixmap(QStringLiteral("barcode.viewfinder"), AppTheme::accent(), kScannerSymbolSize,
                                           devicePixelRatioF()));
     auto* title = centred(new QLabel(tr("Scan or Enter Barcode"), this));
     title->setFont(AppTheme::font(AppTheme::TextStyle::Headline, QFont::DemiBold));

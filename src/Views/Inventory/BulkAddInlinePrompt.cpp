@@ -36,7 +36,7 @@ PromptTexts textsFor(BulkAddItemsModel::InlineRecord record)
     return {"", "", ""};
 }
 
-QString translated(const char* source)
+QString promptText(const char* source)
 {
     return QCoreApplication::translate("BulkAddInlinePrompt", source);
 }
@@ -60,7 +60,7 @@ void open(QWidget* parent, InlineRecord record, const QString& typed, std::funct
           std::function<void()> cancel)
 {
     const PromptTexts texts = textsFor(record);
-    auto* prompt = new NamePrompt(translated(texts.title), translated(texts.message), translated(texts.placeholder),
+    auto* prompt = new NamePrompt(promptText(texts.title), promptText(texts.message), promptText(texts.placeholder),
                                   parent);
     prompt->setAttribute(Qt::WA_DeleteOnClose);
     prompt->setText(typed);

@@ -26,7 +26,7 @@
 namespace {
 
 using Record = BulkAddItemsModel::InlineRecord;
-QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets)
+QWidget* propertiesRow(QWidget* parent, std::initializer_list<QWidget*> widgets)
 {
     auto* holder = new QWidget(parent);
     auto* layout = new QHBoxLayout(holder);
@@ -94,12 +94,12 @@ QWidget* BulkAddPropertiesSection::buildCategoryGroup()
 
     auto* rows = new QVBoxLayout(m_categoryGroup);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->addWidget(row(m_categoryGroup, {new QLabel(tr("Category"), m_categoryGroup), m_category,
+    rows->addWidget(propertiesRow(m_categoryGroup, {new QLabel(tr("Category"), m_categoryGroup), m_category,
                                           addButton(QStringLiteral("newCategory"), int(Record::Category))}));
-    m_subcategoryRow = row(m_categoryGroup, {new QLabel(tr("Subcategory"), m_categoryGroup), m_subcategory,
+    m_subcategoryRow = propertiesRow(m_categoryGroup, {new QLabel(tr("Subcategory"), m_categoryGroup), m_subcategory,
                                              addButton(QStringLiteral("newSubcategory"), int(Record::Subcategory))});
     rows->addWidget(m_subcategoryRow);
-    rows->addWidget(row(m_categoryGroup, {new QLabel(tr("Type"), m_categoryGroup), m_typePicker, m_typeText,
+    rows->addWidget(propertiesRow(m_categoryGroup, {new QLabel(tr("Type"), m_categoryGroup), m_typePicker, m_typeText,
                                           addButton(QStringLiteral("newType"), int(Record::Type))}));
 
     connect(m_category, &QComboBox::activated, this, [this] {
@@ -136,12 +136,12 @@ QWidget* BulkAddPropertiesSection::buildUnitGroup()
     m_unitsPerPackage->setFont(AppTheme::monoBody());
     m_unitsPerPackage->setFixedWidth(80);
 
-    m_unitsPerRow = row(m_unitGroup, {m_unitsPerLabel});
+    m_unitsPerRow = propertiesRow(m_unitGroup, {m_unitsPerLabel});
     static_cast<QHBoxLayout*>(m_unitsPerRow->layout())->addStretch(1);
     m_unitsPerRow->layout()->addWidget(m_unitsPerPackage);
     auto* rows = new QVBoxLayout(m_unitGroup);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->addWidget(row(m_unitGroup, {new QLabel(tr("Unit"), m_unitGroup), m_unit}));
+    rows->addWidget(propertiesRow(m_unitGroup, {new QLabel(tr("Unit"), m_unitGroup), m_unit}));
     rows->addWidget(m_customUnit);
     rows->addWidget(m_unitsPerRow);
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kSpacing = 12;
-constexpr int kQuantityWidth = 60;
+constexpr int kRowsSpacing = 12;
+constexpr int kRowsQuantityWidth = 60;
 constexpr int kUnitCostWidth = 90;
 constexpr int kRemoveWidth = 30;
 
@@ -22,7 +22,7 @@ QHBoxLayout* lineLayout(QWidget* line)
 {
     auto* layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kSpacing);
+    layout->setSpacing(kRowsSpacing);
     return layout;
 }
 
@@ -50,7 +50,7 @@ BulkAddRowsSection::BulkAddRowsSection(BulkAddItemsModel& model, QWidget* parent
     auto* header = new QWidget(this);
     QHBoxLayout* headerLayout = lineLayout(header);
     headerLayout->addWidget(headerLabel(tr("Name"), header), 1);
-    headerLayout->addWidget(headerLabel(tr("Qty"), header, kQuantityWidth));
+    headerLayout->addWidget(headerLabel(tr("Qty"), header, kRowsQuantityWidth));
     headerLayout->addWidget(headerLabel(tr("Unit Cost"), header, kUnitCostWidth));
     headerLayout->addSpacing(kRemoveWidth);
 
@@ -92,7 +92,7 @@ QWidget* BulkAddRowsSection::buildRow(const QUuid& id)
     quantity->setObjectName(QStringLiteral("rowQuantity"));
     quantity->setPlaceholderText(QStringLiteral("1"));
     quantity->setAlignment(Qt::AlignRight);
-    quantity->setFixedWidth(kQuantityWidth);
+    quantity->setFixedWidth(kRowsQuantityWidth);
     auto* unitCost = new QLineEdit(line);
     unitCost->setObjectName(QStringLiteral("rowUnitCost"));
     unitCost->setPlaceholderText(QStringLiteral("0.00"));

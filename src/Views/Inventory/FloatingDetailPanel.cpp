@@ -4,6 +4,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSubcategory.h"
 #include "Platform/LocaleFormatter.h"
+#include "Platform/OptionalText.h"
 #include "Platform/Store/ModelContext.h"
 #include "Theme/AppTheme.h"
 #include "Theme/CardStyle.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using OptionalText::orDash;
+
 constexpr int kPictureWidth = 100;
 
 QString colorRule(const QColor& color)
@@ -35,12 +38,6 @@ QString colorRule(const QColor& color)
         .arg(color.green())
         .arg(color.blue())
         .arg(color.alphaF());
-}
-
-QColor withOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(float(opacity));
-    return color;
 }
 
 // A text on a tinted rounded background: the category badge, "B/O" and the flag pills.
@@ -68,7 +65,7 @@ QLabel* coloredLabel(const QString& text, const QFont& font, const QColor& ink, 
     return label;
 }
 
-QWidget* row(QWidget* parent, int spacing, const QList<QWidget*>& parts, bool trailingStretch = true)
+QWidget* detailRow(QWidget* parent, int spacing, const QList<QWidget*>& parts, bool trailingStretch = true)
 {
     auto* holder = new QWidget(parent);
     auto* layout = new QHBoxLayout(holder);
@@ -81,11 +78,6 @@ QWidget* row(QWidget* parent, int spacing, const QList<QWidget*>& parts, bool tr
     if (trailingStretch)
         layout->addStretch();
     return holder;
-}
-
-QString orDash(const std::optional<QString>& text)
-{
-    return text.value_or(QStringLiteral("-"));
 }
 
 QString money(const Decimal& amount)
@@ -210,7 +202,7 @@ QWidget* FloatingDetailPanel::headerSection()
     classColumn->setSpacing(4);
     if (const QBCategory* category = m_item.category()) {
         QLabel* badge = tintedLabel(category->name(), AppTheme::captionAdaptive(), AppTheme::accent(),
-                                    withOpacity(QColor(0xF5, 0x9E, 0x0B), 0.15), QMargins(8, 3, 8, 3), classification);
+                                    AppTheme::withOpacity(QColor(0xF5, 0x9E, 0x0B), 0.15), QMargins(8, 3, 8, 3), classification);
         badge->setObjectName(QStringLiteral("detailCategory"));
         classColumn->addWidget(badge);
     }
@@ -253,7 +245,7 @@ QWidget* FloatingDetailPanel::stockColumn()
     case StockBadge::Backorder: {
         QLabel* badge = tintedLabel(tr("B/O"), AppTheme::fontOfSize(10, QFont::Bold), Qt::white, AppTheme::danger(),
                                     QMargins(5, 2, 5, 2), column);
-        QWidget* line = row(column, 4, {badge, coloredLabel(tr("Backordered"), AppTheme::captionAdaptive(),
+        QWidget* line = detailRow(column, 4, {badge, coloredLabel(tr("Backordered"), AppTheme::captionAdaptive(),
                                                             AppTheme::danger(), column)});
         line->setObjectName(QStringLiteral("detailStockBadge"));
         layout->addWidget(line, 0, Qt::AlignRight);
@@ -261,7 +253,7 @@ QWidget* FloatingDetailPanel::stockColumn()
     }
     case StockBadge::LowStock: {
         const int size = QFontMetrics(AppTheme::captionAdaptive()).height();
-        QWidget* line = row(column, 4,
+        QWidget* line = detailRow(column, 4,
                             {ThemedLabel::symbol(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::danger(),
                                                  size, column),
                              coloredLabel(tr("Low Stock"), AppTheme::captionAdaptive(), AppTheme::danger(), column)});
@@ -331,10 +323,10 @@ QWidget* FloatingDetailPanel::flagsSection()
     QList<QWidget*> parts;
     for (const auto& pill : pills) {
         const QColor ink = pill.active ? AppTheme::accent() : AppTheme::textTertiary().resolved(*this);
-        const QColor wash = pill.active ? withOpacity(AppTheme::accent(), 0.15) : AppTheme::surfaceElevated().resolved(*this);
+        const QColor wash = pill.active ? AppTheme::withOpacity(AppTheme::accent(), 0.15) : AppTheme::surfaceElevated().resolved(*this);
         QLabel* icon = ThemedLabel::symbol(QString::fromLatin1(pill.symbol), ink, 9, section);
         QLabel* text = coloredLabel(QString::fromLatin1(pill.text), AppTheme::fontOfSize(10, QFont::Medium), ink, section);
-        QWidget* body = row(section, 4, {icon, text}, false);
+        QWidget* body = detailRow(section, 4, {icon, text}, false);
         body->setObjectName(QStringLiteral("flagPill"));
         body->setProperty("active", pill.active);
         body->setAttribute(Qt::WA_StyledBackground);
@@ -342,7 +334,7 @@ QWidget* FloatingDetailPanel::flagsSection()
         body->layout()->setContentsMargins(6, 3, 6, 3);
         parts.append(body);
     }
-    layout->addWidget(row(section, 8, parts));
+    layout->addWidget(detailRow(section, 8, parts));
     if (m_item.isSquareImport() || m_item.isShopifyImport()) {
         QList<QWidget*> imported{ThemedLabel::make(tr("Imported from:"), AppTheme::captionAdaptive(),
                                                    ThemedText::Level::Tertiary, section)};
@@ -350,7 +342,7 @@ QWidget* FloatingDetailPanel::flagsSection()
             imported.append(new ImportSourceBadge(ImportSource::Square, section));
         if (m_item.isShopifyImport())
             imported.append(new ImportSourceBadge(ImportSource::Shopify, section));
-        QWidget* line = row(section, 8, imported);
+        QWidget* line = detailRow(section, 8, imported);
         line->setObjectName(QStringLiteral("detailImportRow"));
         layout->addWidget(line);
     }

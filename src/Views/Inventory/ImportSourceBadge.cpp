@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr int kSymbolSize = 8;
-constexpr int kSpacing = 4;
+constexpr int kSourceSymbolSize = 8;
+constexpr int kSourceSpacing = 4;
 constexpr int kPaddingX = 6;
 constexpr int kPaddingY = 2;
-constexpr qreal kCornerRadius = 4;
+constexpr qreal kSourceCornerRadius = 4;
 
-QFont badgeFont()
+QFont sourceBadgeFont()
 {
     return AppTheme::fontOfSize(10, QFont::Medium);
 }
@@ -47,9 +47,9 @@ QColor ImportSourceBadge::color(ImportSource source)
 
 QSize ImportSourceBadge::badgeSize(ImportSource source)
 {
-    const QFontMetrics metrics(badgeFont());
-    const int width = kPaddingX * 2 + kSymbolSize + kSpacing + metrics.horizontalAdvance(text(source));
-    return {width, kPaddingY * 2 + std::max(metrics.height(), kSymbolSize)};
+    const QFontMetrics metrics(sourceBadgeFont());
+    const int width = kPaddingX * 2 + kSourceSymbolSize + kSourceSpacing + metrics.horizontalAdvance(text(source));
+    return {width, kPaddingY * 2 + std::max(metrics.height(), kSourceSymbolSize)};
 }
 
 void ImportSourceBadge::paint(QPainter& painter, const QPoint& topLeft, ImportSource source, qreal devicePixelRatio)
@@ -61,14 +61,14 @@ void ImportSourceBadge::paint(QPainter& painter, const QPoint& topLeft, ImportSo
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(frame, kCornerRadius, kCornerRadius);
+    shape.addRoundedRect(frame, kSourceCornerRadius, kSourceCornerRadius);
     painter.fillPath(shape, wash);
-    const int symbolTop = frame.top() + (frame.height() - kSymbolSize) / 2;
+    const int symbolTop = frame.top() + (frame.height() - kSourceSymbolSize) / 2;
     painter.drawPixmap(frame.left() + kPaddingX, symbolTop,
-                       SymbolImage::pixmap(symbol(source), tint, kSymbolSize, devicePixelRatio));
-    painter.setFont(badgeFont());
+                       SymbolImage::pixmap(symbol(source), tint, kSourceSymbolSize, devicePixelRatio));
+    painter.setFont(sourceBadgeFont());
     painter.setPen(tint);
-    const QRect textRect = frame.adjusted(kPaddingX + kSymbolSize + kSpacing, 0, -kPaddingX, 0);
+    const QRect textRect = frame.adjusted(kPaddingX + kSourceSymbolSize + kSourceSpacing, 0, -kPaddingX, 0);
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text(source));
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #include "Views/Inventory/InventoryItemWriter.h"
 
 #include "Models/QBInventoryItem.h"
+#include "Platform/OptionalText.h"
 #include "Platform/UserInput.h"
 #include "Views/Shared/UnitChoices.h"
 
@@ -8,10 +9,7 @@
 
 namespace {
 
-std::optional<QString> unlessEmpty(const QString& text)
-{
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
+using OptionalText::unlessEmpty;
 
 // A text that reads as no number costs nothing.
 Decimal unitCost(const InventoryFormState& state)

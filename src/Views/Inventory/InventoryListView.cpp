@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int kSearchWidth = 320;
+constexpr int kInventorySearchWidth = 320;
 
 QIcon symbol(const char* name)
 {
@@ -126,7 +126,7 @@ QWidget* InventoryListView::buildTopRow()
     m_search = new QLineEdit(row);
     m_search->setObjectName(QStringLiteral("inventorySearch"));
     m_search->setClearButtonEnabled(true);
-    m_search->setFixedWidth(kSearchWidth);
+    m_search->setFixedWidth(kInventorySearchWidth);
     m_search->addAction(SymbolImage::icon(QStringLiteral("magnifyingglass"), AppTheme::textTertiary().current()),
                         QLineEdit::LeadingPosition);
     layout->addWidget(m_search);

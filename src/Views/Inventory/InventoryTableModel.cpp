@@ -5,14 +5,12 @@
 #include "Models/QBSubcategory.h"
 #include "Platform/Decimal.h"
 #include "Platform/LocaleFormatter.h"
+#include "Platform/OptionalText.h"
 #include "Theme/AppTheme.h"
 
 namespace {
 
-QString orDash(const std::optional<QString>& text)
-{
-    return text ? *text : QStringLiteral("-");
-}
+using OptionalText::orDash;
 
 }
 

@@ -19,21 +19,21 @@
 
 namespace {
 
-constexpr int kIconSize = 14;
+constexpr int kLinkSectionIconSize = 14;
 
-bool hasInternalSku(const QBInventoryItem& item)
+bool carriesInternalSku(const QBInventoryItem& item)
 {
     return item.internalSku() && !item.internalSku()->isEmpty();
 }
 
-QLabel* symbol(const char* name, const QColor& color, QWidget* parent)
+QLabel* linkSymbol(const char* name, const QColor& color, QWidget* parent)
 {
     auto* icon = new QLabel(parent);
-    icon->setPixmap(SymbolImage::icon(QLatin1String(name), color).pixmap(kIconSize, kIconSize));
+    icon->setPixmap(SymbolImage::icon(QLatin1String(name), color).pixmap(kLinkSectionIconSize, kLinkSectionIconSize));
     return icon;
 }
 
-QLabel* coloured(QLabel* label, const QColor& color)
+QLabel* tinted(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -101,7 +101,7 @@ QWidget* LinkToLocalSection::buildChosenBlock()
     m_source->setObjectName(QStringLiteral("localLinkSource"));
     m_internalSku = ThemedLabel::make(QString(), AppTheme::monoCaptionAdaptive(), ThemedText::Level::Tertiary, m_linkable);
     QWidget* sourceRow = FormSectionRows::row(
-        {symbol("link.circle.fill", AppTheme::accent(), m_linkable), m_source, m_internalSku}, m_linkable, 0);
+        {linkSymbol("link.circle.fill", AppTheme::accent(), m_linkable), m_source, m_internalSku}, m_linkable, 0);
     static_cast<QHBoxLayout*>(sourceRow->layout())->addStretch(1);
     linkable->addWidget(sourceRow);
 
@@ -127,13 +127,13 @@ QWidget* LinkToLocalSection::buildChosenBlock()
     m_salePrice = figure(tr("Sale Price"), "localSalePrice");
     figuresLayout->addStretch(1);
     linkable->addWidget(figures);
-    m_onSave = coloured(FormSectionRows::note("localLinkOnSave", m_linkable), AppTheme::accent());
+    m_onSave = tinted(FormSectionRows::note("localLinkOnSave", m_linkable), AppTheme::accent());
     linkable->addWidget(m_onSave);
     layout->addWidget(m_linkable);
 
-    m_warningText = coloured(FormSectionRows::note("localLinkWarning", block), AppTheme::danger());
+    m_warningText = tinted(FormSectionRows::note("localLinkWarning", block), AppTheme::danger());
     m_warning = FormSectionRows::row(
-        {symbol("exclamationmark.triangle.fill", AppTheme::danger(), block), m_warningText}, block, 0);
+        {linkSymbol("exclamationmark.triangle.fill", AppTheme::danger(), block), m_warningText}, block, 0);
     layout->addWidget(m_warning);
     return block;
 }
@@ -154,14 +154,14 @@ void LinkToLocalSection::refresh()
 
     RecordPicker::Entries entries{{tr("None"), RecordPicker::valueOf(nullptr)}};
     for (const QBInventoryItem* item : m_model.availableLocalItems()) {
-        entries.append({hasInternalSku(*item) ? item->name() + QStringLiteral(" (") + *item->internalSku() + u')'
+        entries.append({carriesInternalSku(*item) ? item->name() + QStringLiteral(" (") + *item->internalSku() + u')'
                                               : tr("%1 — no internal SKU").arg(item->name()),
                         RecordPicker::valueOf(item)});
     }
     RecordPicker::sync(m_picker, entries, RecordPicker::valueOf(state.selectedLocalItem));
 
     const QBInventoryItem* chosen = state.selectedLocalItem;
-    const bool linkable = chosen && hasInternalSku(*chosen);
+    const bool linkable = chosen && carriesInternalSku(*chosen);
     m_linkable->setVisible(linkable);
     m_warning->setVisible(chosen && !linkable);
     if (!chosen)

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kSymbolSize = 18;
+constexpr int kFoundSymbolSize = 18;
 constexpr int kLocationSymbolSize = 12;
 constexpr int kAmountWidth = 60;
 
@@ -65,7 +65,7 @@ QuickAddFoundCard::QuickAddFoundCard(QuickInventoryAddModel& model, QWidget* par
     setObjectName(QStringLiteral("quickAddFoundCard"));
     const QColor success = AppTheme::success();
     auto* header = new QHBoxLayout;
-    header->addWidget(ThemedLabel::symbol(QStringLiteral("checkmark.circle.fill"), success, kSymbolSize, this));
+    header->addWidget(ThemedLabel::symbol(QStringLiteral("checkmark.circle.fill"), success, kFoundSymbolSize, this));
     auto* title = new QLabel(tr("Item Found"), this);
     title->setFont(AppTheme::font(AppTheme::TextStyle::Headline, QFont::DemiBold));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(StyleProperty::colorText(success)));

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kSymbolSize = 18;
-constexpr int kQuantityWidth = 70;
+constexpr int kNewItemSymbolSize = 18;
+constexpr int kNewItemQuantityWidth = 70;
 constexpr int kCostWidth = 90;
 
 QLineEdit* field(const QString& objectName, const QString& placeholder, QWidget* parent)
@@ -58,7 +58,7 @@ QuickAddNewItemCard::QuickAddNewItemCard(QuickInventoryAddModel& model, QWidget*
     const QColor warning = AppTheme::warning();
     auto* header = new QHBoxLayout;
     auto* symbol = new QLabel(this);
-    symbol->setPixmap(SymbolImage::pixmap(QStringLiteral("questionmark.circle.fill"), warning, kSymbolSize,
+    symbol->setPixmap(SymbolImage::pixmap(QStringLiteral("questionmark.circle.fill"), warning, kNewItemSymbolSize,
                                           devicePixelRatioF()));
     header->addWidget(symbol);
     m_title->setObjectName(QStringLiteral("quickAddNotFoundTitle"));
@@ -124,7 +124,7 @@ QWidget* QuickAddNewItemCard::buildAmountsRow()
     ThemedText::apply(quantityLabel, ThemedText::Level::Secondary);
     m_quantity->setObjectName(QStringLiteral("quickAddQuantity"));
     m_quantity->setPlaceholderText(QStringLiteral("1"));
-    m_quantity->setFixedWidth(kQuantityWidth);
+    m_quantity->setFixedWidth(kNewItemQuantityWidth);
     m_quantity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_quantity->setFont(AppTheme::monoBody());
     auto* costLabel = new QLabel(tr("Cost"), row);

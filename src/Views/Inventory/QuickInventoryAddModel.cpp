@@ -36,7 +36,7 @@ bool lowersTo(const QString& stored, const QString& needle)
     return length == needle.size();
 }
 
-bool isLive(const QBInventoryItem& item)
+bool isLiveItem(const QBInventoryItem& item)
 {
     return !item.isDeleted() && item.syncStatus() != SyncStatus::Deleted;
 }
@@ -95,7 +95,7 @@ bool QuickInventoryAddModel::changesItemList(const ChangeSet& changes)
             return true;
         if (it.value().contains(status)) {
             auto* item = static_cast<QBInventoryItem*>(m_context.object(it.key()));
-            if (!item || isLive(*item) != m_allItems.contains(item))
+            if (!item || isLiveItem(*item) != m_allItems.contains(item))
                 return true;
         }
     }
@@ -112,7 +112,7 @@ void QuickInventoryAddModel::onStoreChanged(const ChangeSet& changes)
         Q_EMIT listsChanged();
     }
     // A card must not act on an item that is gone.
-    if (m_matchedItem && !isLive(*m_matchedItem)) {
+    if (m_matchedItem && !isLiveItem(*m_matchedItem)) {
         m_matchedItem = nullptr;
         m_searchState = SearchState::Idle;
     }

@@ -1,5 +1,6 @@
 #include "Views/Navigation/AreaScreens.h"
 
+#include "Views/BOM/BOMListView.h"
 #include "Views/Customers/CustomerListView.h"
 #include "Views/Inventory/InventoryListView.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
@@ -46,10 +47,7 @@ QWidget* customers(ModelContext& context)
 
 QWidget* billOfMaterials(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Bom,
-                       QT_TRANSLATE_NOOP("AreaScreens", "The components that make up each product you build, "
-                                                        "with its estimated cost."),
-                       context);
+    return new BOMListView(context);
 }
 
 QWidget* production(ModelContext& context)

@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr int kHorizontalInset = 5;
-constexpr int kVerticalInset = 2;
+constexpr int kPillHorizontalInset = 5;
+constexpr int kPillVerticalInset = 2;
 constexpr int kGap = 2;
-constexpr qreal kCornerRadius = 4;
+constexpr qreal kPillCornerRadius = 4;
 constexpr qreal kWashOpacity = 0.12;
 // A disabled pill fades like the platform's disabled buttons.
-constexpr qreal kDisabledOpacity = 0.4;
+constexpr qreal kPillDisabledOpacity = 0.4;
 
 QFont captionFont()
 {
@@ -51,7 +51,7 @@ QSize SyncPill::sizeHint() const
     const QFontMetrics metrics(font());
     const int width = iconPixels() + kGap + metrics.horizontalAdvance(text());
     const int height = qMax(iconPixels(), metrics.height());
-    return {width + 2 * kHorizontalInset, height + 2 * kVerticalInset};
+    return {width + 2 * kPillHorizontalInset, height + 2 * kPillVerticalInset};
 }
 
 void SyncPill::paintEvent(QPaintEvent*)
@@ -59,17 +59,17 @@ void SyncPill::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled())
-        painter.setOpacity(kDisabledOpacity);
+        painter.setOpacity(kPillDisabledOpacity);
     const QColor ink = color();
 
     QColor wash = ink;
     wash.setAlphaF(float(isDown() ? 2 * kWashOpacity : kWashOpacity));
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    shape.addRoundedRect(QRectF(rect()), kPillCornerRadius, kPillCornerRadius);
     painter.fillPath(shape, wash);
 
     const int icon = iconPixels();
-    const QRect content = rect().adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset, -kVerticalInset);
+    const QRect content = rect().adjusted(kPillHorizontalInset, kPillVerticalInset, -kPillHorizontalInset, -kPillVerticalInset);
     const QRect iconRect(content.left(), content.center().y() - icon / 2, icon, icon);
     painter.drawPixmap(iconRect, SymbolImage::pixmap(m_icon, ink, icon, devicePixelRatioF()));
 

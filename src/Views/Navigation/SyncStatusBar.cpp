@@ -24,7 +24,7 @@ constexpr int kPictureSize = 36;
 constexpr qreal kRowFontSize = 9;
 constexpr qreal kRowSymbolSize = 8;
 constexpr int kRowInset = 8;
-constexpr int kDotSize = 6;
+constexpr int kSyncDotSize = 6;
 // The progress bar's resolution: QProgressBar counts in whole steps.
 constexpr int kProgressSteps = 1000;
 
@@ -40,7 +40,7 @@ int pixelsOf(qreal points)
 }
 
 template <typename Label = QLabel>
-Label* textLabel(QWidget* parent, const QFont& font, ThemedText::Level level, const char* name)
+Label* statusTextLabel(QWidget* parent, const QFont& font, ThemedText::Level level, const char* name)
 {
     auto* label = new Label(parent);
     label->setObjectName(QLatin1String(name));
@@ -77,9 +77,9 @@ QPixmap roundedSquare(const QImage& image, int size, qreal devicePixelRatio)
     return pixmap;
 }
 
-QPixmap dot(const QColor& color, qreal devicePixelRatio)
+QPixmap statusDot(const QColor& color, qreal devicePixelRatio)
 {
-    const int pixels = qRound(kDotSize * devicePixelRatio);
+    const int pixels = qRound(kSyncDotSize * devicePixelRatio);
     QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -122,7 +122,7 @@ SyncStatusBar::SyncStatusBar(SyncStatusBarServices services, QWidget* parent)
     stack->addWidget(buildProgressLine());
     stack->addWidget(buildTimeLine());
 
-    m_allLabel = textLabel(this, AppTheme::fontOfSize(kRowFontSize, QFont::Bold), ThemedText::Level::Secondary,
+    m_allLabel = statusTextLabel(this, AppTheme::fontOfSize(kRowFontSize, QFont::Bold), ThemedText::Level::Secondary,
                            "syncAllLabel");
     QWidget* allRow = buildRow(kAllRow, QStringLiteral("arrow.triangle.2.circlepath"), m_allLabel);
     addPill(allRow, kAllRow, QStringLiteral("Push All"), QStringLiteral("arrow.up"), true);
@@ -132,7 +132,7 @@ SyncStatusBar::SyncStatusBar(SyncStatusBarServices services, QWidget* parent)
 
     for (const SyncStatusBarModel::Provider& provider : SyncStatusBarModel::providers()) {
         const QString key = QString::fromLatin1(provider.key);
-        QLabel* title = textLabel(this, AppTheme::fontOfSize(kRowFontSize, QFont::Medium),
+        QLabel* title = statusTextLabel(this, AppTheme::fontOfSize(kRowFontSize, QFont::Medium),
                                   ThemedText::Level::Tertiary, "syncProviderLabel");
         title->setText(QString::fromLatin1(provider.label));
         QWidget* row = buildRow(key, QString::fromLatin1(provider.icon), title);
@@ -146,8 +146,8 @@ SyncStatusBar::SyncStatusBar(SyncStatusBarServices services, QWidget* parent)
     stack->addWidget(m_cloudDivider);
     m_cloudDot = new QLabel(this);
     m_cloudDot->setObjectName(QStringLiteral("syncCloudDot"));
-    m_cloudDot->setFixedSize(kDotSize, kDotSize);
-    m_cloudLabel = textLabel(this, AppTheme::fontOfSize(kRowFontSize, QFont::Medium), ThemedText::Level::Tertiary,
+    m_cloudDot->setFixedSize(kSyncDotSize, kSyncDotSize);
+    m_cloudLabel = statusTextLabel(this, AppTheme::fontOfSize(kRowFontSize, QFont::Medium), ThemedText::Level::Tertiary,
                              "syncCloudLabel");
     m_cloudRow = buildRow(kCloudRow, QStringLiteral("cloud.fill"), m_cloudLabel);
     qobject_cast<QHBoxLayout*>(m_cloudRow->layout())->insertWidget(0, m_cloudDot);
@@ -176,7 +176,7 @@ QWidget* SyncStatusBar::buildProgressLine()
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    m_itemName = textLabel<ElidedLabel>(m_progressLine, AppTheme::fontOfSize(kLineFontSize, QFont::Medium),
+    m_itemName = statusTextLabel<ElidedLabel>(m_progressLine, AppTheme::fontOfSize(kLineFontSize, QFont::Medium),
                                         ThemedText::Level::Secondary, "syncItemName");
     texts->addWidget(m_itemName);
 
@@ -191,7 +191,7 @@ QWidget* SyncStatusBar::buildProgressLine()
                                      .arg(AppTheme::accent().name()));
     texts->addWidget(m_progressBar);
 
-    m_stepLabel = textLabel<ElidedLabel>(m_progressLine, AppTheme::fontOfSize(kLineFontSize),
+    m_stepLabel = statusTextLabel<ElidedLabel>(m_progressLine, AppTheme::fontOfSize(kLineFontSize),
                                          ThemedText::Level::Tertiary, "syncStepLabel");
     texts->addWidget(m_stepLabel);
     line->addLayout(texts, 1);
@@ -206,7 +206,7 @@ QWidget* SyncStatusBar::buildTimeLine()
     auto* symbol = new QLabel(m_timeLine);
     m_symbols.insert(symbol, {QStringLiteral("arrow.triangle.2.circlepath"), kLineFontSize});
     line->addWidget(symbol);
-    m_timeLabel = textLabel<ElidedLabel>(m_timeLine, AppTheme::fontOfSize(kLineFontSize),
+    m_timeLabel = statusTextLabel<ElidedLabel>(m_timeLine, AppTheme::fontOfSize(kLineFontSize),
                                          ThemedText::Level::Tertiary, "syncTimeLabel");
     line->addWidget(m_timeLabel, 1);
     return m_timeLine;
@@ -287,7 +287,7 @@ void SyncStatusBar::refresh()
     const QColor dotColor = cloudColor(state, *this);
     if (dotColor != m_cloudDotColor) {
         m_cloudDotColor = dotColor;
-        m_cloudDot->setPixmap(dot(dotColor, devicePixelRatioF()));
+        m_cloudDot->setPixmap(statusDot(dotColor, devicePixelRatioF()));
     }
 
     for (SyncPill* pill : std::as_const(m_pills))

@@ -41,7 +41,7 @@ QCoro::Task<> pushEveryProvider(QPointer<SyncManager> manager, QStringList provi
     }
 }
 
-QCoro::Task<> discardResult(QCoro::Task<SyncResult> run)
+QCoro::Task<> discardSyncResult(QCoro::Task<SyncResult> run)
 {
     // The manager keeps the result where its readers look; the bar has no use for it.
     co_await run;
@@ -173,10 +173,10 @@ QCoro::Task<> SyncStatusBarModel::triggerSync(SyncDirection direction, const QSt
 {
     if (direction == SyncDirection::Pull)
         return m_services.actions.loadPullPreview(provider);
-    return discardResult(m_services.actions.performIntegrationSync(provider, direction));
+    return discardSyncResult(m_services.actions.performIntegrationSync(provider, direction));
 }
 
 QCoro::Task<> SyncStatusBarModel::syncCloud()
 {
-    return discardResult(m_services.actions.performCloudSync());
+    return discardSyncResult(m_services.actions.performCloudSync());
 }

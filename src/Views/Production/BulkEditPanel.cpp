@@ -6,6 +6,7 @@
 #include "Views/Production/ProductionScreenModel.h"
 #include "Views/Production/StatusBadgeView.h"
 #include "Views/Production/UnitCustomerPicker.h"
+#include "Views/Shared/LineEdits.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,13 +22,6 @@ using TextField = BulkUnitEdit::TextField;
 
 const QString kNoChoice = QStringLiteral("\u2014");
 
-QLineEdit* textField(QWidget* parent, int maximumWidth)
-{
-    auto* field = new QLineEdit(parent);
-    field->setMaximumWidth(maximumWidth);
-    return field;
-}
-
 }
 
 BulkEditPanel::BulkEditPanel(ProductionScreenModel& screen, QWidget* parent)
@@ -36,10 +30,10 @@ BulkEditPanel::BulkEditPanel(ProductionScreenModel& screen, QWidget* parent)
     , m_edit(screen.bulkEditor())
     , m_count(new QLabel(this))
     , m_status(new QComboBox(this))
-    , m_notes(textField(this, 200))
-    , m_revision(textField(this, 100))
-    , m_color(textField(this, 100))
-    , m_dealer(textField(this, 130))
+    , m_notes(LineEdits::narrowField(this, 200))
+    , m_revision(LineEdits::narrowField(this, 100))
+    , m_color(LineEdits::narrowField(this, 100))
+    , m_dealer(LineEdits::narrowField(this, 130))
     , m_customer(new QComboBox(this))
     , m_applyAll(new QPushButton(this))
     , m_clear(new QPushButton(this))

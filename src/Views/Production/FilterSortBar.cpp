@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kSpacing = 12;
-constexpr int kSearchWidth = 250;
+constexpr int kFilterBarSpacing = 12;
+constexpr int kFilterSearchWidth = 250;
 constexpr int kStatusWidth = 150;
 constexpr int kSortWidth = 120;
 
@@ -41,7 +41,7 @@ FilterSortBar::FilterSortBar(ProductionScreenModel& screen, QWidget* parent)
     , m_count(new QLabel(this))
 {
     setObjectName(QStringLiteral("filterSortBar"));
-    m_search->setMaximumWidth(kSearchWidth);
+    m_search->setMaximumWidth(kFilterSearchWidth);
     m_search->setClearButtonEnabled(true);
     m_status->setMaximumWidth(kStatusWidth);
     m_sort->setMaximumWidth(kSortWidth);
@@ -51,7 +51,7 @@ FilterSortBar::FilterSortBar(ProductionScreenModel& screen, QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 8, 16, 8);
-    layout->setSpacing(kSpacing);
+    layout->setSpacing(kFilterBarSpacing);
     layout->addWidget(m_search, 1);
     layout->addWidget(m_status);
     layout->addWidget(m_sort);

@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr int kInset = 8;
-constexpr int kIconSize = 20;
-constexpr int kRadius = 4;
+constexpr int kCandidateInset = 8;
+constexpr int kCandidateIconSize = 20;
+constexpr int kCandidateRadius = 4;
 constexpr qreal kChosenFillOpacity = 0.10;
 constexpr int kDetailSpacing = 12;
 constexpr qreal kBadgeFillOpacity = 0.15;
 
-QString colorRule(const QColor& color, qreal backgroundOpacity)
+QString candidateColorRule(const QColor& color, qreal backgroundOpacity)
 {
     QColor fill = color;
     fill.setAlphaF(backgroundOpacity);
@@ -61,7 +61,7 @@ ImportCandidateRow::ImportCandidateRow(const QBInventoryItem& item, QWidget* par
     details->addStretch(1);
     m_badge->setText(m_serialized ? tr("Serialized") : tr("Not Serialized"));
     m_badge->setFont(AppTheme::fontOfSize(10, QFont::Medium, true));
-    m_badge->setStyleSheet(colorRule(m_serialized ? AppTheme::success() : AppTheme::accent(), kBadgeFillOpacity));
+    m_badge->setStyleSheet(candidateColorRule(m_serialized ? AppTheme::success() : AppTheme::accent(), kBadgeFillOpacity));
     for (QLabel* label : {m_icon, m_name, m_badge})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -70,8 +70,8 @@ ImportCandidateRow::ImportCandidateRow(const QBInventoryItem& item, QWidget* par
     text->addWidget(m_name);
     text->addLayout(details);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(kInset, kInset, kInset, kInset);
-    layout->setSpacing(kInset);
+    layout->setContentsMargins(kCandidateInset, kCandidateInset, kCandidateInset, kCandidateInset);
+    layout->setSpacing(kCandidateInset);
     layout->addWidget(m_icon);
     layout->addLayout(text);
     layout->addStretch(1);
@@ -106,7 +106,7 @@ void ImportCandidateRow::paintEvent(QPaintEvent*)
     fill.setAlphaF(kChosenFillOpacity);
     painter.setBrush(m_chosen ? fill : AppTheme::background().resolved(*this));
     painter.setPen(QPen(m_chosen ? AppTheme::accent() : AppTheme::border().resolved(*this), 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCandidateRadius, kCandidateRadius);
 }
 
 void ImportCandidateRow::changeEvent(QEvent* event)
@@ -120,5 +120,5 @@ void ImportCandidateRow::refreshIcon()
 {
     const QColor color = m_chosen ? AppTheme::accent() : AppTheme::textTertiary().resolved(*this);
     m_icon->setPixmap(SymbolImage::pixmap(m_chosen ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-                                          color, kIconSize, devicePixelRatioF()));
+                                          color, kCandidateIconSize, devicePixelRatioF()));
 }

@@ -45,7 +45,7 @@ int drawText(QPainter& painter, int x, const QRect& row, const QString& text, co
     return x + width + ImportUnitRowDelegate::kSpacing;
 }
 
-int drawSymbol(QPainter& painter, int x, const QRect& row, const QString& name, const QColor& color, int size)
+int drawRowSymbol(QPainter& painter, int x, const QRect& row, const QString& name, const QColor& color, int size)
 {
     const QRect box(x, row.center().y() - size / 2, size, size);
     painter.drawPixmap(box, SymbolImage::pixmap(name, color, size, painter.device()->devicePixelRatioF()));
@@ -125,7 +125,7 @@ void ImportUnitRowDelegate::paintUnitRow(QPainter& painter, const QStyleOptionVi
     const QColor tertiary = AppTheme::textTertiary().resolved(option.palette);
     const int markLeft = drawMark(painter, row, unit.isNew);
     int x = row.left() + kInset;
-    x = drawSymbol(painter, x, row, unit.selected ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
+    x = drawRowSymbol(painter, x, row, unit.selected ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),
                    unit.selected ? AppTheme::accent() : tertiary, kCheckSize)
         + kSpacing;
     x = drawText(painter, x, row, unit.serialNumber, AppTheme::fontOfSize(13, QFont::Normal, true),
@@ -147,7 +147,7 @@ void ImportUnitRowDelegate::paintCustomerRow(QPainter& painter, const QStyleOpti
     const QColor tertiary = AppTheme::textTertiary().resolved(option.palette);
     const QRect menu = menuButtonRect(option.rect);
     int x = row.left() + kInset + kCustomerLeadingSpace + kSpacing;
-    x = drawSymbol(painter, x, row, QStringLiteral("person.fill"), tertiary, kSmallSymbolSize) + kSpacing;
+    x = drawRowSymbol(painter, x, row, QStringLiteral("person.fill"), tertiary, kSmallSymbolSize) + kSpacing;
     x = drawText(painter, x, row, *unit.customer, AppTheme::monoCaption(),
                  AppTheme::textSecondary().resolved(option.palette), menu.left() - x - kSpacing);
 
@@ -177,10 +177,10 @@ void ImportUnitRowDelegate::paintCustomerRow(QPainter& painter, const QStyleOpti
         break;
     }
     if (!icon.isEmpty()) {
-        x = drawSymbol(painter, x, row, icon, color, kSmallSymbolSize) + kStateSpacing;
+        x = drawRowSymbol(painter, x, row, icon, color, kSmallSymbolSize) + kStateSpacing;
         drawText(painter, x, row, text, AppTheme::caption2Adaptive(), color, menu.left() - x - kSpacing);
     }
-    drawSymbol(painter, menu.left() + (menu.width() - kSmallSymbolSize) / 2, row, QStringLiteral("ellipsis.circle"),
+    drawRowSymbol(painter, menu.left() + (menu.width() - kSmallSymbolSize) / 2, row, QStringLiteral("ellipsis.circle"),
                AppTheme::accent(), kSmallSymbolSize);
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kSpacing = 8;
+constexpr int kWorksheetSpacing = 8;
 constexpr int kSmallSymbol = 12;
 constexpr int kSymbol = 16;
 constexpr int kPickerWidth = 250;
@@ -36,7 +36,7 @@ QLabel* accentCaption(QWidget* parent)
     return label;
 }
 
-QHBoxLayout* row(QWidget* owner, int spacing = kSpacing)
+QHBoxLayout* worksheetRow(QWidget* owner, int spacing = kWorksheetSpacing)
 {
     auto* layout = new QHBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +69,7 @@ QWidget* ImportWorksheetSection::buildHead()
     auto* head = new SurfaceBox(this);
     auto* layout = new QVBoxLayout(head);
     layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(kSpacing);
+    layout->setSpacing(kWorksheetSpacing);
     layout->addWidget(buildTitleRow(head));
     layout->addWidget(buildCandidatesArea(head));
     layout->addWidget(buildNoMatchArea(head));
@@ -81,7 +81,7 @@ QWidget* ImportWorksheetSection::buildHead()
 QWidget* ImportWorksheetSection::buildTitleRow(QWidget* parent)
 {
     auto* holder = new QWidget(parent);
-    QHBoxLayout* layout = row(holder);
+    QHBoxLayout* layout = worksheetRow(holder);
     m_titleSymbol = new QLabel(holder);
     // The worksheet's own name, never translated.
     m_title = new QLabel(holder);
@@ -89,7 +89,7 @@ QWidget* ImportWorksheetSection::buildTitleRow(QWidget* parent)
     m_title->setFont(AppTheme::subheading());
     ThemedText::apply(m_title, ThemedText::Level::Primary);
     m_matchedCluster = new QWidget(holder);
-    QHBoxLayout* cluster = row(m_matchedCluster, 4);
+    QHBoxLayout* cluster = worksheetRow(m_matchedCluster, 4);
     m_matchedSymbol = new QLabel(m_matchedCluster);
     m_matched = new QLabel(m_matchedCluster);
     m_matched->setTextFormat(Qt::PlainText);
@@ -109,9 +109,9 @@ QWidget* ImportWorksheetSection::buildCandidatesArea(QWidget* parent)
     m_candidatesArea = new QWidget(parent);
     auto* layout = new QVBoxLayout(m_candidatesArea);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kSpacing);
+    layout->setSpacing(kWorksheetSpacing);
     auto* line = new QWidget(m_candidatesArea);
-    QHBoxLayout* lineLayout = row(line);
+    QHBoxLayout* lineLayout = worksheetRow(line);
     m_candidatesSymbol = new QLabel(line);
     auto* text = accentCaption(line);
     text->setObjectName(QStringLiteral("candidatesTitle"));
@@ -134,7 +134,7 @@ QWidget* ImportWorksheetSection::buildCandidatesArea(QWidget* parent)
 QWidget* ImportWorksheetSection::buildNoMatchArea(QWidget* parent)
 {
     m_noMatchArea = new QWidget(parent);
-    QHBoxLayout* layout = row(m_noMatchArea);
+    QHBoxLayout* layout = worksheetRow(m_noMatchArea);
     m_noMatchSymbol = new QLabel(m_noMatchArea);
     auto* text = accentCaption(m_noMatchArea);
     text->setObjectName(QStringLiteral("noMatchText"));
@@ -176,7 +176,7 @@ QWidget* ImportWorksheetSection::buildNote(QWidget* parent)
         },
         6, parent);
     m_note->setObjectName(QStringLiteral("serializationNote"));
-    QHBoxLayout* layout = row(m_note);
+    QHBoxLayout* layout = worksheetRow(m_note);
     layout->setContentsMargins(8, 4, 8, 4);
     m_noteSymbol = new QLabel(m_note);
     auto* text = accentCaption(m_note);
@@ -190,7 +190,7 @@ QWidget* ImportWorksheetSection::buildNote(QWidget* parent)
 QWidget* ImportWorksheetSection::buildSelectAllBar(QWidget* parent)
 {
     m_selectAllBar = new QWidget(parent);
-    QHBoxLayout* layout = row(m_selectAllBar, 6);
+    QHBoxLayout* layout = worksheetRow(m_selectAllBar, 6);
     m_selectAll = new QPushButton(m_selectAllBar);
     m_selectAll->setFlat(true);
     m_selectAll->setFont(AppTheme::captionAdaptive());

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr int kHorizontalInset = 8;
-constexpr int kVerticalInset = 3;
+constexpr int kOrderBadgeHorizontalInset = 8;
+constexpr int kOrderBadgeVerticalInset = 3;
 constexpr float kBackgroundOpacity = 0.15f;
 
-QFont badgeFont()
+QFont orderBadgeFont()
 {
     QFont font = AppTheme::caption2Adaptive();
     font.setWeight(QFont::Medium);
@@ -45,8 +45,8 @@ void OrderStatusBadge::setStatus(const QString& name, const QBProgressTag* tag)
 
 QSize OrderStatusBadge::sizeHint() const
 {
-    const QFontMetrics metrics(badgeFont());
-    return {metrics.horizontalAdvance(m_name) + 2 * kHorizontalInset, metrics.height() + 2 * kVerticalInset};
+    const QFontMetrics metrics(orderBadgeFont());
+    return {metrics.horizontalAdvance(m_name) + 2 * kOrderBadgeHorizontalInset, metrics.height() + 2 * kOrderBadgeVerticalInset};
 }
 
 void OrderStatusBadge::paintEvent(QPaintEvent*)
@@ -59,7 +59,7 @@ void OrderStatusBadge::paintEvent(QPaintEvent*)
     QPainterPath capsule;
     capsule.addRoundedRect(area, area.height() / 2, area.height() / 2);
     painter.fillPath(capsule, background);
-    painter.setFont(badgeFont());
+    painter.setFont(orderBadgeFont());
     painter.setPen(m_color);
     painter.drawText(area, Qt::AlignCenter, m_name);
 }

@@ -20,7 +20,7 @@ constexpr int kBadgeInsetX = 6;
 constexpr int kBadgeInsetY = 2;
 constexpr int kBadgeRadius = 4;
 constexpr int kBadgeSpacing = 3;
-constexpr qreal kBadgeFillOpacity = 0.15;
+constexpr qreal kQueueBadgeFillOpacity = 0.15;
 constexpr int kPrintAllInsetX = 8;
 constexpr int kPrintAllHeight = 22;
 constexpr int kPrintAllRadius = 6;
@@ -84,7 +84,7 @@ int drawQueueStatusBadge(QPainter& painter, const QRect& line, int right, PrintQ
                      std::max(metrics.height(), kQueueSmallSymbolSize) + 2 * kBadgeInsetY);
     const QRect badge = queueCentred(line, right - size.width(), size.width(), size.height());
     QColor fill = color;
-    fill.setAlphaF(kBadgeFillOpacity);
+    fill.setAlphaF(kQueueBadgeFillOpacity);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(badge, kBadgeRadius, kBadgeRadius);

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kQueueSpacing = 12;
-constexpr int kEmptySymbolSize = 32;
+constexpr int kQueueEmptySymbolSize = 32;
 constexpr int kPanelPadding = 8;
 constexpr int kPanelRadius = 8;
 constexpr int kPanelTextSpacing = 4;
@@ -196,7 +196,7 @@ void PrintQueueView::refreshSymbols()
 {
     m_manualLabel->setIcon(SymbolImage::icon(QStringLiteral("plus"), AppTheme::textPrimary().resolved(*this)));
     m_emptySymbol->setPixmap(SymbolImage::pixmap(QStringLiteral("printer"), AppTheme::textTertiary().resolved(*this),
-                                                 kEmptySymbolSize, devicePixelRatioF()));
+                                                 kQueueEmptySymbolSize, devicePixelRatioF()));
 }
 
 void PrintQueueView::refreshEntries()

@@ -10,7 +10,7 @@
 
 namespace {
 
-QAction* addEntry(QMenu* menu, bool dividerBefore = false)
+QAction* addCsvMenuEntry(QMenu* menu, bool dividerBefore = false)
 {
     if (dividerBefore)
         menu->addSeparator();
@@ -24,11 +24,11 @@ ProductionCsvMenu::ProductionCsvMenu(ProductionScreenModel& screen, FileDialogs&
     , m_screen(screen)
     , m_files(this, dialogs, screen.toastManager())
     , m_menu(new QMenu(this))
-    , m_downloadTemplate(addEntry(m_menu))
-    , m_import(addEntry(m_menu))
-    , m_export(addEntry(m_menu))
-    , m_checkDuplicates(addEntry(m_menu, true))
-    , m_print(addEntry(m_menu, true))
+    , m_downloadTemplate(addCsvMenuEntry(m_menu))
+    , m_import(addCsvMenuEntry(m_menu))
+    , m_export(addCsvMenuEntry(m_menu))
+    , m_checkDuplicates(addCsvMenuEntry(m_menu, true))
+    , m_print(addCsvMenuEntry(m_menu, true))
 {
     setObjectName(QStringLiteral("productionCsvMenu"));
     m_screen.setBackgroundRunner(

@@ -23,8 +23,8 @@
 namespace {
 
 constexpr int kHeaderSymbolSize = 22;
-constexpr int kEmptySymbolSize = 34;
-constexpr int kSmallSymbolSize = 14;
+constexpr int kPreviewEmptySymbolSize = 34;
+constexpr int kPreviewSmallSymbolSize = 14;
 constexpr int kEmptyMessageWidth = 400;
 
 QHBoxLayout* paddedRow(QWidget* owner, int horizontal, int vertical)
@@ -232,13 +232,13 @@ void ProductionImportPreviewView::refreshSymbols()
     const QColor tertiary = AppTheme::textTertiary().resolved(*this);
     m_headerSymbol->setPixmap(
         SymbolImage::pixmap(QStringLiteral("doc.text.fill"), AppTheme::accent(), kHeaderSymbolSize, ratio));
-    m_searchSymbol->setPixmap(SymbolImage::pixmap(QStringLiteral("magnifyingglass"), tertiary, kSmallSymbolSize, ratio));
+    m_searchSymbol->setPixmap(SymbolImage::pixmap(QStringLiteral("magnifyingglass"), tertiary, kPreviewSmallSymbolSize, ratio));
     m_clearSearch->setIcon(SymbolImage::icon(QStringLiteral("xmark.circle.fill"), tertiary));
     m_emptyState->findChild<QLabel*>(QStringLiteral("emptySymbol"))
-        ->setPixmap(SymbolImage::pixmap(QStringLiteral("tray"), tertiary, kEmptySymbolSize, ratio));
+        ->setPixmap(SymbolImage::pixmap(QStringLiteral("tray"), tertiary, kPreviewEmptySymbolSize, ratio));
     m_warning->findChild<QLabel*>(QStringLiteral("warningSymbol"))
         ->setPixmap(SymbolImage::pixmap(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::accent(),
-                                        kSmallSymbolSize, ratio));
+                                        kPreviewSmallSymbolSize, ratio));
 }
 
 void ProductionImportPreviewView::rebuildItemChoices()

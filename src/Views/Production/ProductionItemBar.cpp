@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kInset = 16;
-constexpr int kSpacing = 12;
+constexpr int kItemBarInset = 16;
+constexpr int kItemBarSpacing = 12;
 
 }
 
@@ -38,8 +38,8 @@ ProductionItemBar::ProductionItemBar(ProductionScreenModel& screen, QWidget* par
     m_picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(kInset, kInset, kInset, kInset);
-    layout->setSpacing(kSpacing);
+    layout->setContentsMargins(kItemBarInset, kItemBarInset, kItemBarInset, kItemBarInset);
+    layout->setSpacing(kItemBarSpacing);
     layout->addWidget(m_picker, 1);
     layout->addStretch(1);
     layout->addWidget(m_fields);
@@ -111,7 +111,7 @@ void ProductionItemBar::refreshImportButton()
     else
         m_import->setMinimumWidth(0);
     m_import->setText(loading ? QString() : tr("Import from Sheets"));
-    m_importProgress->setGeometry(m_import->rect().adjusted(kSpacing, kSpacing, -kSpacing, -kSpacing));
+    m_importProgress->setGeometry(m_import->rect().adjusted(kItemBarSpacing, kItemBarSpacing, -kItemBarSpacing, -kItemBarSpacing));
     m_importProgress->setVisible(loading);
     m_import->setEnabled(connected && !loading);
     m_import->setToolTip(connected ? tr("Import serialized units from Google Sheets")

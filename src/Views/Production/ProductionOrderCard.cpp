@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kInset = 12;
-constexpr int kCornerRadius = 8;
+constexpr int kCardInset = 12;
+constexpr int kCardCornerRadius = 8;
 constexpr int kMenuSize = 36;
 constexpr int kMenuIconSize = 20;
 
@@ -109,7 +109,7 @@ ProductionOrderCard::ProductionOrderCard(std::function<void(QBProductionOrder*)>
     m_menuButton->setMenu(m_menu);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kInset, kInset, kInset, kInset);
+    row->setContentsMargins(kCardInset, kCardInset, kCardInset, kCardInset);
     row->setSpacing(12);
     row->addLayout(left, 1);
     row->addLayout(right);
@@ -200,7 +200,7 @@ void ProductionOrderCard::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    shape.addRoundedRect(QRectF(rect()), kCardCornerRadius, kCardCornerRadius);
     painter.fillPath(shape, AppTheme::surface().resolved(*this));
     painter.end();
     QFrame::paintEvent(event);

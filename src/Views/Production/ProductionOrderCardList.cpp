@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSlot = ProductionOrderCard::kHeight + ProductionOrderCardList::kSpacing;
+constexpr int kOrderCardSlot = ProductionOrderCard::kHeight + ProductionOrderCardList::kSpacing;
 
 }
 
@@ -43,12 +43,12 @@ void ProductionOrderCardList::layoutCards(bool refreshAll)
     const QList<QBProductionOrder*>& orders = m_model.filteredOrders();
     const int viewHeight = viewport()->height();
     const int count = int(orders.size());
-    const int total = count == 0 ? 0 : 2 * kInset + count * kSlot - kSpacing;
+    const int total = count == 0 ? 0 : 2 * kInset + count * kOrderCardSlot - kSpacing;
     verticalScrollBar()->setPageStep(viewHeight);
     verticalScrollBar()->setRange(0, std::max(0, total - viewHeight));
     const int top = verticalScrollBar()->value();
-    const int first = std::max(0, (top - kInset) / kSlot);
-    const int last = std::min(count - 1, (top + viewHeight - kInset) / kSlot);
+    const int first = std::max(0, (top - kInset) / kOrderCardSlot);
+    const int last = std::min(count - 1, (top + viewHeight - kInset) / kOrderCardSlot);
     const int needed = std::max(0, last - first + 1);
     while (m_pool.size() < needed) {
         m_pool.append(new ProductionOrderCard([this](QBProductionOrder* order) { m_model.setEditingOrder(order); },
@@ -64,7 +64,7 @@ void ProductionOrderCardList::layoutCards(bool refreshAll)
         QBProductionOrder* order = orders.at(first + i);
         if (refreshAll || card->order() != order || card->isHidden())
             card->setOrder(order, m_model.progressTags());
-        card->setGeometry(kInset, kInset + (first + i) * kSlot - top, viewport()->width() - 2 * kInset,
+        card->setGeometry(kInset, kInset + (first + i) * kOrderCardSlot - top, viewport()->width() - 2 * kInset,
                           ProductionOrderCard::kHeight);
         card->show();
     }

@@ -29,11 +29,11 @@
 
 namespace {
 
-constexpr int kTagDotSize = 8;
+constexpr int kFormTagDotSize = 8;
 constexpr int kNotesMinimumLines = 3;
 constexpr int kNotesMaximumLines = 6;
 
-QGroupBox* section(const QString& title, QWidget* parent)
+QGroupBox* formSection(const QString& title, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);
     auto* layout = new QVBoxLayout(box);
@@ -73,7 +73,7 @@ ProductionOrderFormView::ProductionOrderFormView(ModelContext& context, Producti
     sections->addWidget(buildOrderDetails());
     sections->addWidget(buildDates());
     sections->addWidget(buildStatus());
-    auto* lines = section(tr("Line Items"), page);
+    auto* lines = formSection(tr("Line Items"), page);
     m_lines = new ProductionOrderLinesEditor(*m_model, lines);
     lines->layout()->addWidget(m_lines);
     sections->addWidget(lines);
@@ -111,7 +111,7 @@ ProductionOrderFormView::ProductionOrderFormView(ModelContext& context, Producti
 
 QWidget* ProductionOrderFormView::buildOrderDetails()
 {
-    QGroupBox* box = section(tr("Order Details"), this);
+    QGroupBox* box = formSection(tr("Order Details"), this);
     auto* numberRow = new QHBoxLayout;
     auto* numberTitle = new QLabel(tr("Order #"), box);
     ThemedText::apply(numberTitle, ThemedText::Level::Secondary);
@@ -187,7 +187,7 @@ QWidget* ProductionOrderFormView::buildOrderDetails()
 
 QWidget* ProductionOrderFormView::buildDates()
 {
-    QGroupBox* box = section(tr("Dates"), this);
+    QGroupBox* box = formSection(tr("Dates"), this);
     m_dateOrderedNow = new QCheckBox(tr("Date Ordered: Now"), box);
     m_dateOrdered = datePicker(tr("Date Ordered"), box);
     m_isTBD = new QCheckBox(tr("Due Date: TBD"), box);
@@ -218,10 +218,10 @@ QWidget* ProductionOrderFormView::buildDates()
 
 QWidget* ProductionOrderFormView::buildStatus()
 {
-    QGroupBox* box = section(tr("Status"), this);
+    QGroupBox* box = formSection(tr("Status"), this);
     m_status = new QComboBox(box);
     m_status->setAccessibleName(tr("Status"));
-    m_status->setIconSize(QSize(kTagDotSize, kTagDotSize));
+    m_status->setIconSize(QSize(kFormTagDotSize, kFormTagDotSize));
     connect(m_status, &QComboBox::activated, this, [this](int index) {
         m_model->setStatusTag(static_cast<QBProgressTag*>(m_status->itemData(index).value<void*>()));
     });
@@ -235,7 +235,7 @@ QWidget* ProductionOrderFormView::buildStatus()
 
 QWidget* ProductionOrderFormView::buildNotes()
 {
-    QGroupBox* box = section(tr("Notes"), this);
+    QGroupBox* box = formSection(tr("Notes"), this);
     m_notes = new QPlainTextEdit(box);
     m_notes->setPlaceholderText(tr("Notes"));
     m_notes->setAccessibleName(tr("Notes"));
@@ -314,7 +314,7 @@ void ProductionOrderFormView::refreshTags()
     for (QBProgressTag* tag : m_model->progressTags()) {
         if (tag == chosen)
             current = m_status->count();
-        m_status->addItem(ColorDot::icon(tag->color(), kTagDotSize), tag->name(), QVariant::fromValue<void*>(tag));
+        m_status->addItem(ColorDot::icon(tag->color(), kFormTagDotSize), tag->name(), QVariant::fromValue<void*>(tag));
     }
     m_status->setCurrentIndex(current);
 }

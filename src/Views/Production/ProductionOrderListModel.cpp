@@ -5,6 +5,7 @@
 #include "Models/QBProductionOrderItem.h"
 #include "Models/QBProgressTag.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Shared/ChangedValue.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -14,15 +15,6 @@ namespace {
 
 const QString kCompleted = QStringLiteral("Completed");
 const QString kCanceled = QStringLiteral("Canceled");
-
-template <typename T>
-bool assign(T& field, T value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
 
 }
 
@@ -121,37 +113,37 @@ QList<ProductionOrderListModel::StatusOption> ProductionOrderListModel::statusOp
 
 void ProductionOrderListModel::setSearchText(const QString& text)
 {
-    if (assign(m_searchText, text))
+    if (assignIfChanged(m_searchText, text))
         refilter();
 }
 
 void ProductionOrderListModel::setStatusFilter(const std::optional<QString>& status)
 {
-    if (assign(m_statusFilter, status))
+    if (assignIfChanged(m_statusFilter, status))
         refilter();
 }
 
 void ProductionOrderListModel::setShowingCreateForm(bool showing)
 {
-    if (assign(m_showingCreateForm, showing))
+    if (assignIfChanged(m_showingCreateForm, showing))
         Q_EMIT presentationChanged();
 }
 
 void ProductionOrderListModel::setEditingOrder(QBProductionOrder* order)
 {
-    if (assign(m_editingOrder, order))
+    if (assignIfChanged(m_editingOrder, order))
         Q_EMIT presentationChanged();
 }
 
 void ProductionOrderListModel::setShowingTagManager(bool showing)
 {
-    if (assign(m_showingTagManager, showing))
+    if (assignIfChanged(m_showingTagManager, showing))
         Q_EMIT presentationChanged();
 }
 
 void ProductionOrderListModel::setOrderToDelete(QBProductionOrder* order)
 {
-    if (assign(m_orderToDelete, order))
+    if (assignIfChanged(m_orderToDelete, order))
         Q_EMIT presentationChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "Views/Production/ProductionScreenModel.h"
 #include "Views/Production/UnitQuickAdd.h"
 #include "Views/Shared/ConfirmationAlert.h"
+#include "Views/Shared/LineEdits.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -22,7 +23,9 @@
 
 namespace {
 
-constexpr qreal kDisabledOpacity = 0.6;
+using LineEdits::setTextKeepingCursor;
+
+constexpr qreal kQuickAddDisabledOpacity = 0.6;
 
 QLabel* caption(QWidget* parent)
 {
@@ -30,12 +33,6 @@ QLabel* caption(QWidget* parent)
     label->setFont(AppTheme::captionAdaptive());
     ThemedText::apply(label, ThemedText::Level::Tertiary);
     return label;
-}
-
-void setTextKeepingCursor(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text)
-        field->setText(text);
 }
 
 }
@@ -175,7 +172,7 @@ void QuickAddPanel::refresh()
     setTextKeepingCursor(m_start, input.startSerial);
     setTextKeepingCursor(m_end, input.endSerial);
     m_start->setEnabled(input.isManualSerial);
-    m_startOpacity->setOpacity(input.isManualSerial ? 1.0 : kDisabledOpacity);
+    m_startOpacity->setOpacity(input.isManualSerial ? 1.0 : kQuickAddDisabledOpacity);
     m_manual->setChecked(input.isManualSerial);
     m_includeDate->setChecked(input.includeDate);
     m_dateColumn->setVisible(input.includeDate);

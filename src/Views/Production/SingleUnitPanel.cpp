@@ -9,6 +9,7 @@
 #include "Views/Production/UnitActions.h"
 #include "Views/Production/UnitCustomerPicker.h"
 #include "Views/Shared/IconActionButton.h"
+#include "Views/Shared/LineEdits.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -22,13 +23,6 @@
 namespace {
 
 using TextField = UnitEdits::TextField;
-
-QLineEdit* textField(QWidget* parent, int maximumWidth)
-{
-    auto* field = new QLineEdit(parent);
-    field->setMaximumWidth(maximumWidth);
-    return field;
-}
 
 void showValue(QLineEdit* field, const std::optional<QString>& value)
 {
@@ -69,10 +63,10 @@ QWidget* SingleUnitPanel::buildEditor()
     ThemedText::apply(m_serial, ThemedText::Level::Primary);
     m_status = new QComboBox(m_editor);
     m_status->setMaximumWidth(140);
-    m_notes = textField(m_editor, 300);
-    m_revision = textField(m_editor, 120);
-    m_color = textField(m_editor, 120);
-    m_dealer = textField(m_editor, 150);
+    m_notes = LineEdits::narrowField(m_editor, 300);
+    m_revision = LineEdits::narrowField(m_editor, 120);
+    m_color = LineEdits::narrowField(m_editor, 120);
+    m_dealer = LineEdits::narrowField(m_editor, 150);
     m_customer = new QComboBox(m_editor);
     m_customer->setMaximumWidth(160);
     m_reprint = new QPushButton(m_editor);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kDotSize = 12;
+constexpr int kStatusTagDotSize = 12;
 
 }
 
@@ -99,7 +99,7 @@ QWidget* StatusTagManagerView::tagRow(QBProgressTag* tag)
     name->setFont(AppTheme::label());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
-    layout->addWidget(new ColorDot(tag->color(), kDotSize, row));
+    layout->addWidget(new ColorDot(tag->color(), kStatusTagDotSize, row));
     layout->addWidget(name);
     layout->addStretch(1);
     if (StatusTagManagerModel::isDefaultTagName(tag->name())) {

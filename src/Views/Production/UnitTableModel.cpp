@@ -29,12 +29,6 @@ QString orAbsent(const std::optional<QString>& text)
     return text ? *text : UnitTableModel::kAbsent.toString();
 }
 
-QColor withOpacity(QColor color, qreal opacity)
-{
-    color.setAlphaF(float(opacity));
-    return color;
-}
-
 QFont headerFont()
 {
     QFont font = AppTheme::caption2Adaptive();
@@ -114,9 +108,9 @@ QVariant UnitTableModel::displayText(const QBSerializedUnit& unit, int column) c
 QVariant UnitTableModel::rowBackground(const QBSerializedUnit& unit) const
 {
     if (m_screen.isSelected(&unit))
-        return withOpacity(AppTheme::accent(), 0.15);
+        return AppTheme::withOpacity(AppTheme::accent(), 0.15);
     if (m_screen.isSingleSelection(&unit))
-        return withOpacity(AppTheme::accent(), 0.10);
+        return AppTheme::withOpacity(AppTheme::accent(), 0.10);
     return AppTheme::background().current();
 }
 

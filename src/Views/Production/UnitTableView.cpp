@@ -16,7 +16,7 @@
 namespace {
 
 // Rows and the header sit 8 points inside their top and bottom edges.
-constexpr int kVerticalInset = 8;
+constexpr int kUnitTableVerticalInset = 8;
 
 }
 
@@ -63,7 +63,7 @@ void UnitTableView::applyMetrics()
     QHeaderView* rows = verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(0);
-    rows->setDefaultSectionSize(tallest + 2 * kVerticalInset);
+    rows->setDefaultSectionSize(tallest + 2 * kUnitTableVerticalInset);
 }
 
 void UnitTableView::paintEvent(QPaintEvent* event)

@@ -1,19 +1,12 @@
 #include "Views/Settings/LabelCanvasGeometry.h"
 
 #include "Models/QBLabelTemplate.h"
+#include "Views/Shared/LabelFit.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
-
-// How many times a canvas length fits into the room for it; any scale fits
-// a length that is not positive.
-double canvasFitScale(double room, double length)
-{
-    return length > 0 ? room / length : std::numeric_limits<double>::infinity();
-}
 
 double canvasMovedAlong(double start, double translation, double canvasLength, double extent)
 {
@@ -40,9 +33,8 @@ Canvas canvasFor(const QBLabelTemplate* labelSize)
 
 Canvas canvasForLabel(double widthPoints, double heightPoints)
 {
-    const double scale = std::min({canvasFitScale(kMaxCanvasWidth, widthPoints),
-                                   canvasFitScale(kMaxCanvasHeight, heightPoints), kMaxScale});
-    return {widthPoints, heightPoints, scale};
+    return {widthPoints, heightPoints,
+            LabelFit::scale({widthPoints, heightPoints}, kMaxCanvasWidth, kMaxCanvasHeight, kMaxScale)};
 }
 
 QString sizeText(const Canvas& canvas)
@@ -58,11 +50,7 @@ QRectF elementFrame(const LabelElement& element, const Canvas& canvas)
 
 QRectF drawnBox(const LabelElement& element, const Canvas& canvas)
 {
-    const QRectF frame = elementFrame(element, canvas);
-    const QSizeF size(std::max(frame.width(), kMinimumBoxWidth), std::max(frame.height(), kMinimumBoxHeight));
-    QRectF box(QPointF(), size);
-    box.moveCenter(frame.center());
-    return box;
+    return LabelFit::elementBox(element, canvas.size(), {kMinimumBoxWidth, kMinimumBoxHeight});
 }
 
 Position dragged(Position start, QPointF translation, const LabelElement& element, const Canvas& canvas)

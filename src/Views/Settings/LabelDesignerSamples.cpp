@@ -34,13 +34,7 @@ namespace LabelDesignerSamples {
 
 QString resolvePlaceholders(const QString& text)
 {
-    // Every token starts with braces: a text without them has nothing to replace.
-    if (!text.contains(u"{{"))
-        return text;
-    QString resolved = text;
-    for (const LabelPlaceholder placeholder : kLabelPlaceholders.allCases())
-        resolved.replace(kLabelPlaceholders.raw(placeholder), kCanvasSamples.raw(placeholder));
-    return resolved;
+    return LabelPlaceholders::withSamples(text, kCanvasSamples);
 }
 
 }

@@ -87,12 +87,7 @@ void LabelDesignsSettingsModel::toggleFavorite(QBLabelDesign& design)
 
 QBLabelDesign* LabelDesignsSettingsModel::duplicateDesign(QBLabelDesign& design)
 {
-    auto* copy = m_context.create<QBLabelDesign>(design.name() + u" (Copy)");
-    copy->setLabelTemplate(design.labelTemplate());
-    copy->setElements(design.elements());
-    copy->setIsProductionLabel(design.isProductionLabel());
-    copy->setIsDualLabel(design.isDualLabel());
-    copy->setCategoryTag(design.categoryTag());
+    QBLabelDesign* copy = design.insertCopy(m_context);
     if (!SaveFeedback::save(m_context, {copy}, {}, m_toasts))
         return nullptr;
     setShowingDesigner(copy);

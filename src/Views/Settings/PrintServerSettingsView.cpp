@@ -31,7 +31,7 @@ constexpr int kAntennaSize = 14;
 constexpr int kScanningBarWidth = 40;
 const QString kAntennaSymbol = QStringLiteral("antenna.radiowaves.left.and.right");
 
-QHBoxLayout* sectionHeader(const QString& title, QLabel*& heading, QWidget* parent)
+QHBoxLayout* serverSectionHeader(const QString& title, QLabel*& heading, QWidget* parent)
 {
     auto* header = new QHBoxLayout;
     heading = ThemedLabel::make(title, AppTheme::label(), ThemedText::Level::Secondary, parent);
@@ -117,7 +117,7 @@ QWidget* PrintServerSettingsView::buildDiscoverySection(QWidget* page)
     auto* section = new QWidget(page);
     QVBoxLayout* column = serverSectionColumn(section);
     QLabel* heading = nullptr;
-    QHBoxLayout* header = sectionHeader(tr("Network Discovery"), heading, section);
+    QHBoxLayout* header = serverSectionHeader(tr("Network Discovery"), heading, section);
     m_scanningIndicator = BusyIndicator::make(tr("Scanning..."), kScanningBarWidth, section);
     header->addWidget(m_scanningIndicator);
     m_scanning =
@@ -149,7 +149,7 @@ QWidget* PrintServerSettingsView::buildServersSection(QWidget* page)
 {
     auto* section = new QWidget(page);
     QVBoxLayout* column = serverSectionColumn(section);
-    QHBoxLayout* header = sectionHeader(QString(), m_serversHeading, section);
+    QHBoxLayout* header = serverSectionHeader(QString(), m_serversHeading, section);
     m_serversHeading->setObjectName(QStringLiteral("printServersHeading"));
     m_refresh = headerButton(tr("Refresh"), QStringLiteral("arrow.clockwise"), section);
     m_refresh->setObjectName(QStringLiteral("refreshServers"));

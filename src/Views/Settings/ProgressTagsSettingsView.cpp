@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kDotSize = 14;
+constexpr int kProgressTagDotSize = 14;
 constexpr float kChipOpacity = 0.15f;
 
 QLabel* previewChip(const QBProgressTag& tag, QWidget* parent)
@@ -43,7 +43,7 @@ QLabel* previewChip(const QBProgressTag& tag, QWidget* parent)
     return chip;
 }
 
-QPushButton* smallButton(const QString& title, QWidget* parent)
+QPushButton* smallTagButton(const QString& title, QWidget* parent)
 {
     auto* button = new QPushButton(title, parent);
     button->setFont(AppTheme::font(AppTheme::TextStyle::Caption));
@@ -129,7 +129,7 @@ QWidget* ProgressTagsSettingsView::displayRow(QBProgressTag* tag)
     connect(remove, &IconActionButton::clicked, this, [this, tag] { m_model->setTagToDelete(tag); });
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
-    layout->addWidget(new ColorDot(tag->color(), kDotSize, row));
+    layout->addWidget(new ColorDot(tag->color(), kProgressTagDotSize, row));
     layout->addWidget(name);
     layout->addWidget(previewChip(*tag, row));
     layout->addStretch(1);
@@ -145,9 +145,9 @@ QWidget* ProgressTagsSettingsView::editRow()
     auto* name = new QLineEdit(m_model->editName(), row);
     name->setPlaceholderText(tr("Tag name"));
     name->setAccessibleName(tr("Tag name"));
-    auto* save = smallButton(tr("Save"), row);
+    auto* save = smallTagButton(tr("Save"), row);
     ProminentButtonStyle::apply(save, AppTheme::accent());
-    auto* cancel = smallButton(tr("Cancel"), row);
+    auto* cancel = smallTagButton(tr("Cancel"), row);
     connect(color, &ColorWell::colorPicked, m_model, &ProgressTagsSettingsModel::setEditColor);
     connect(name, &QLineEdit::textEdited, m_model, &ProgressTagsSettingsModel::setEditName);
     connect(name, &QLineEdit::returnPressed, m_model, &ProgressTagsSettingsModel::saveEdit);

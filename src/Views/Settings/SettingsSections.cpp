@@ -3,6 +3,7 @@
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/LabelDesignsSettingsView.h"
+#include "Views/Settings/LabelLibraryView.h"
 #include "Views/Settings/LabelTemplatesSettingsView.h"
 #include "Views/Settings/PrintServerSettingsView.h"
 #include "Views/Settings/PrinterAssignmentView.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kContext = "SettingsSections";
+constexpr const char* kSectionsContext = "SettingsSections";
 
 }
 
@@ -44,6 +45,10 @@ const QList<SettingsSection>& all()
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),
          [](const SettingsEnvironment& environment) { return new LabelDesignsSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
+        {QStringLiteral("labelLibrary"), QT_TRANSLATE_NOOP("SettingsSections", "Label Library"),
+         QStringLiteral("square.grid.2x2"),
+         [](const SettingsEnvironment& environment) { return new LabelLibraryView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Labels & Printing")},
         {QStringLiteral("labelTemplates"), QT_TRANSLATE_NOOP("SettingsSections", "Label Templates"),
          QStringLiteral("rectangle"),
@@ -74,12 +79,12 @@ const SettingsSection* find(const QString& id)
 
 QString title(const SettingsSection& section)
 {
-    return QCoreApplication::translate(kContext, section.title);
+    return QCoreApplication::translate(kSectionsContext, section.title);
 }
 
 QString groupTitle(const SettingsSection& section)
 {
-    return section.group ? QCoreApplication::translate(kContext, section.group) : QString();
+    return section.group ? QCoreApplication::translate(kSectionsContext, section.group) : QString();
 }
 
 }

@@ -1,6 +1,7 @@
 #include "Views/Settings/WOTemplateFormModel.h"
 
 #include "Models/QBWorkOrderTemplate.h"
+#include "Platform/OptionalText.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 #include "Views/Shared/RecordSnapshot.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-std::optional<QString> unlessEmpty(const QString& text)
-{
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
+using OptionalText::unlessEmpty;
 
 // Untrimmed on purpose: a label of blanks only is the user's and is kept.
 template <typename Entry>

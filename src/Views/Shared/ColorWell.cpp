@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kHeight = 22;
-constexpr qreal kCornerRadius = 4;
+constexpr qreal kWellCornerRadius = 4;
 
 }
 
@@ -50,7 +50,7 @@ void ColorWell::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kWellCornerRadius, kWellCornerRadius);
     painter.fillPath(shape, m_color);
     painter.setPen(QPen(AppTheme::border().resolved(*this), 1));
     painter.drawPath(shape);

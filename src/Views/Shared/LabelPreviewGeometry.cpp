@@ -1,19 +1,10 @@
 #include "Views/Shared/LabelPreviewGeometry.h"
 
+#include "Views/Shared/LabelFit.h"
+
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
-
-// How many times a length fits into the room for it. A length that is not
-// positive fits any scale; room that is not positive fits none.
-double previewFitScale(double room, double length)
-{
-    if (!(length > 0) || !std::isfinite(length))
-        return std::numeric_limits<double>::infinity();
-    return room > 0 ? room / length : 0;
-}
 
 double previewBarWidth(int bar)
 {
@@ -26,7 +17,7 @@ namespace LabelPreviewGeometry {
 
 double scale(const QSizeF& label, double maxWidth, double maxHeight)
 {
-    return std::min({previewFitScale(maxWidth, label.width()), previewFitScale(maxHeight, label.height()), kMaxScale});
+    return LabelFit::scale(label, maxWidth, maxHeight, kMaxScale);
 }
 
 QSizeF drawnSize(const QSizeF& label, double scale)
@@ -36,13 +27,7 @@ QSizeF drawnSize(const QSizeF& label, double scale)
 
 QRectF elementBox(const LabelElement& element, const QSizeF& label, double scale)
 {
-    const double width = element.width * label.width() * scale;
-    const double height = element.height * label.height() * scale;
-    const QPointF centre(element.x * label.width() * scale + width / 2, element.y * label.height() * scale + height / 2);
-    QRectF box(0, 0, width <= kMinimumBoxWidth ? kMinimumBoxWidth : width,
-               height <= kMinimumBoxHeight ? kMinimumBoxHeight : height);
-    box.moveCenter(centre);
-    return box;
+    return LabelFit::elementBox(element, label * scale, {kMinimumBoxWidth, kMinimumBoxHeight});
 }
 
 double fontSize(std::optional<double> fontSize, double scale)

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr qreal kCornerRadius = 8;
+constexpr qreal kSignatureCornerRadius = 8;
 
 // Holds the pad inside a rounded outline and clips it to the same corners.
 class RoundedPadFrame final : public QWidget {
@@ -35,7 +35,7 @@ protected:
     {
         if (watched == m_pad && event->type() == QEvent::Resize) {
             QPainterPath corners;
-            corners.addRoundedRect(QRectF(m_pad->rect()), kCornerRadius - 1, kCornerRadius - 1);
+            corners.addRoundedRect(QRectF(m_pad->rect()), kSignatureCornerRadius - 1, kSignatureCornerRadius - 1);
             m_pad->setMask(QRegion(corners.toFillPolygon().toPolygon()));
         }
         return QWidget::eventFilter(watched, event);
@@ -47,7 +47,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(AppTheme::border().current(), 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kSignatureCornerRadius, kSignatureCornerRadius);
     }
 
 private:

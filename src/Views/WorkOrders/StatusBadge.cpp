@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int kHorizontalInset = 8;
-constexpr int kVerticalInset = 4;
-constexpr int kSpacing = 4;
-constexpr int kRadius = 4;
+constexpr int kStatusBadgeHorizontalInset = 8;
+constexpr int kStatusBadgeVerticalInset = 4;
+constexpr int kStatusBadgeSpacing = 4;
+constexpr int kStatusBadgeRadius = 4;
 
 QFont textFont()
 {
@@ -65,8 +65,8 @@ QString StatusBadge::text() const
 QSize StatusBadge::badgeSize(WorkOrderStatus status)
 {
     const QFontMetrics metrics(textFont());
-    return {kHorizontalInset * 2 + iconSize() + kSpacing + metrics.horizontalAdvance(label(status)),
-            kVerticalInset * 2 + std::max(metrics.height(), iconSize())};
+    return {kStatusBadgeHorizontalInset * 2 + iconSize() + kStatusBadgeSpacing + metrics.horizontalAdvance(label(status)),
+            kStatusBadgeVerticalInset * 2 + std::max(metrics.height(), iconSize())};
 }
 
 QSize StatusBadge::sizeHint() const
@@ -83,18 +83,18 @@ void StatusBadge::paint(QPainter& painter, const QPoint& origin, WorkOrderStatus
     QColor tint = color;
     tint.setAlphaF(0.15f);
     QPainterPath rounded;
-    rounded.addRoundedRect(frame, kRadius, kRadius);
+    rounded.addRoundedRect(frame, kStatusBadgeRadius, kStatusBadgeRadius);
     if (ground.isValid())
         painter.fillPath(rounded, ground);
     painter.fillPath(rounded, tint);
     const int icon = iconSize();
-    const QRect inner = frame.adjusted(kHorizontalInset, kVerticalInset, -kHorizontalInset, -kVerticalInset);
+    const QRect inner = frame.adjusted(kStatusBadgeHorizontalInset, kStatusBadgeVerticalInset, -kStatusBadgeHorizontalInset, -kStatusBadgeVerticalInset);
     painter.drawPixmap(QRect(inner.left(), inner.center().y() - icon / 2, icon, icon),
                        SymbolImage::pixmap(WorkOrderStatuses::icon(status), color, icon,
                                            painter.device() ? painter.device()->devicePixelRatioF() : 1.0));
     painter.setFont(textFont());
     painter.setPen(color);
-    painter.drawText(inner.adjusted(icon + kSpacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, label(status));
+    painter.drawText(inner.adjusted(icon + kStatusBadgeSpacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, label(status));
     painter.restore();
 }
 

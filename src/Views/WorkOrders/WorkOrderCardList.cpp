@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSlot = WorkOrderCardView::kHeight + WorkOrderCardList::kSpacing;
+constexpr int kWorkOrderCardSlot = WorkOrderCardView::kHeight + WorkOrderCardList::kSpacing;
 
 }
 
@@ -46,12 +46,12 @@ void WorkOrderCardList::scrollContentsBy(int, int)
 void WorkOrderCardList::layoutCards()
 {
     const int viewHeight = viewport()->height();
-    const int total = int(m_workOrders.size()) * kSlot - (m_workOrders.isEmpty() ? 0 : kSpacing);
+    const int total = int(m_workOrders.size()) * kWorkOrderCardSlot - (m_workOrders.isEmpty() ? 0 : kSpacing);
     verticalScrollBar()->setPageStep(viewHeight);
     verticalScrollBar()->setRange(0, std::max(0, total - viewHeight));
     const int top = verticalScrollBar()->value();
-    const int first = top / kSlot;
-    const int last = std::min(int(m_workOrders.size()) - 1, (top + viewHeight) / kSlot);
+    const int first = top / kWorkOrderCardSlot;
+    const int last = std::min(int(m_workOrders.size()) - 1, (top + viewHeight) / kWorkOrderCardSlot);
     const int needed = std::max(0, last - first + 1);
     while (m_pool.size() < needed) {
         auto* card = new WorkOrderCardView(m_model, viewport());
@@ -66,7 +66,7 @@ void WorkOrderCardList::layoutCards()
         QBWorkOrder* workOrder = m_workOrders.at(first + i);
         if (m_refreshAll || card->workOrder() != workOrder || card->isHidden())
             card->setWorkOrder(workOrder);
-        card->setGeometry(0, (first + i) * kSlot - top, viewport()->width(), WorkOrderCardView::kHeight);
+        card->setGeometry(0, (first + i) * kWorkOrderCardSlot - top, viewport()->width(), WorkOrderCardView::kHeight);
         card->setOutlined(workOrder == m_model.selectedWorkOrder());
         card->show();
     }

@@ -26,7 +26,7 @@
 
 namespace {
 
-QLabel* iconLabel(const QString& icon, const QColor& color, QWidget* parent)
+QLabel* cardIconLabel(const QString& icon, const QColor& color, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     const int size = QFontMetrics(AppTheme::font(AppTheme::TextStyle::Caption2)).height();
@@ -52,7 +52,7 @@ QLabel* themedText(const QString& text, ThemedText::Level level, QWidget* parent
     return label;
 }
 
-QWidget* row(QWidget* parent, int spacing)
+QWidget* cardRow(QWidget* parent, int spacing)
 {
     auto* line = new QWidget(parent);
     auto* layout = new QHBoxLayout(line);
@@ -161,9 +161,9 @@ void WorkOrderCardView::rebuild()
     m_displayId->setText(m_workOrder->displayId());
     auto* details = static_cast<QVBoxLayout*>(m_details->layout());
     const auto metadata = [&](const QString& label, const QString& value, const QString& icon, bool highlight) {
-        QWidget* line = row(m_details, 6);
+        QWidget* line = cardRow(m_details, 6);
         const QColor iconColor = highlight ? AppTheme::danger() : AppTheme::textTertiary().current();
-        line->layout()->addWidget(iconLabel(icon, iconColor, line));
+        line->layout()->addWidget(cardIconLabel(icon, iconColor, line));
         line->layout()->addWidget(themedText(label + u':', ThemedText::Level::Tertiary, line));
         QLabel* text = highlight ? coloredText(value, AppTheme::danger(), line)
                                  : themedText(value, ThemedText::Level::Secondary, line);
@@ -174,9 +174,9 @@ void WorkOrderCardView::rebuild()
         details->addWidget(line);
     };
     const auto mark = [&](const QString& icon, const QString& text, const QColor* color) {
-        QWidget* line = row(m_details, 4);
+        QWidget* line = cardRow(m_details, 4);
         const QColor shown = color ? *color : AppTheme::textTertiary().current();
-        line->layout()->addWidget(iconLabel(icon, shown, line));
+        line->layout()->addWidget(cardIconLabel(icon, shown, line));
         line->layout()->addWidget(color ? coloredText(text, *color, line)
                                         : themedText(text, ThemedText::Level::Tertiary, line));
         static_cast<QHBoxLayout*>(line->layout())->addStretch(1);
@@ -198,7 +198,7 @@ void WorkOrderCardView::rebuild()
         mark(QStringLiteral("doc.text"), tr("Has terms"), nullptr);
     const QList<QBProgressTag*> tags = m_model.tagsOf(*m_workOrder);
     if (!tags.isEmpty()) {
-        QWidget* chips = row(m_details, 4);
+        QWidget* chips = cardRow(m_details, 4);
         for (const QBProgressTag* tag : tags)
             chips->layout()->addWidget(tagChip(*tag, chips));
         static_cast<QHBoxLayout*>(chips->layout())->addStretch(1);

@@ -6,6 +6,7 @@
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/GrowingTextEdit.h"
 #include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/LineEdits.h"
 #include "Views/Shared/ThemedLabel.h"
 #include "Views/WorkOrders/WorkOrderFormModel.h"
 
@@ -19,11 +20,7 @@
 
 namespace {
 
-void setTextKeepingCursor(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text)
-        field->setText(text);
-}
+using LineEdits::setTextKeepingCursor;
 
 }
 

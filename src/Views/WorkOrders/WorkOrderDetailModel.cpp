@@ -3,6 +3,7 @@
 #include "Models/QBCustomer.h"
 #include "Models/QBWorkOrder.h"
 #include "Platform/LocaleFormatter.h"
+#include "Platform/OptionalText.h"
 #include "Platform/Store/ModelContext.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -14,12 +15,9 @@
 
 namespace {
 
-constexpr const char* kIcon = "checkmark.circle.fill";
+using OptionalText::orDash;
 
-QString orDash(const std::optional<QString>& value)
-{
-    return value.value_or(QStringLiteral("-"));
-}
+constexpr const char* kIcon = "checkmark.circle.fill";
 
 QString dayOrDash(const std::optional<QDateTime>& when)
 {

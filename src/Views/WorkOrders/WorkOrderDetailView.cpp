@@ -28,7 +28,7 @@
 
 namespace {
 
-QLabel* text(const QString& content, const QFont& font, ThemedText::Level level, QWidget* parent)
+QLabel* detailText(const QString& content, const QFont& font, ThemedText::Level level, QWidget* parent)
 {
     auto* label = new QLabel(content, parent);
     label->setFont(font);
@@ -38,12 +38,12 @@ QLabel* text(const QString& content, const QFont& font, ThemedText::Level level,
     return label;
 }
 
-QLabel* caption(const QString& content, QWidget* parent)
+QLabel* detailCaption(const QString& content, QWidget* parent)
 {
     QFont font = AppTheme::font(AppTheme::TextStyle::Caption);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     font.setCapitalization(QFont::AllUppercase);
-    return text(content, font, ThemedText::Level::Tertiary, parent);
+    return detailText(content, font, ThemedText::Level::Tertiary, parent);
 }
 
 QWidget* card(QWidget* parent, int spacing, QVBoxLayout*& column)
@@ -57,10 +57,10 @@ QWidget* card(QWidget* parent, int spacing, QVBoxLayout*& column)
 
 QLabel* cardTitle(const QString& title, QWidget* parent)
 {
-    return text(title, AppTheme::subheading(), ThemedText::Level::Primary, parent);
+    return detailText(title, AppTheme::subheading(), ThemedText::Level::Primary, parent);
 }
 
-QLabel* symbol(const char* name, const QColor& color, int size, QWidget* parent)
+QLabel* detailSymbol(const char* name, const QColor& color, int size, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setPixmap(SymbolImage::pixmap(QString::fromLatin1(name), color, size, parent->devicePixelRatioF()));
@@ -171,8 +171,8 @@ QLabel* WorkOrderDetailView::addField(QGridLayout* grid, int row, int column, co
     auto* lines = new QVBoxLayout(field);
     lines->setContentsMargins(0, 4, 0, 4);
     lines->setSpacing(2);
-    lines->addWidget(caption(label, field));
-    QLabel* value = text(QString(), mono ? AppTheme::monoBody() : AppTheme::font(AppTheme::TextStyle::Body),
+    lines->addWidget(detailCaption(label, field));
+    QLabel* value = detailText(QString(), mono ? AppTheme::monoBody() : AppTheme::font(AppTheme::TextStyle::Body),
                          ThemedText::Level::Primary, field);
     lines->addWidget(value);
     grid->addWidget(field, row, column);
@@ -187,8 +187,8 @@ QWidget* WorkOrderDetailView::buildHeaderCard()
     auto* top = new QHBoxLayout;
     auto* names = new QVBoxLayout;
     names->setSpacing(4);
-    m_title = text(QString(), AppTheme::heading(), ThemedText::Level::Primary, frame);
-    m_displayId = text(QString(), AppTheme::monoCaption(), ThemedText::Level::Tertiary, frame);
+    m_title = detailText(QString(), AppTheme::heading(), ThemedText::Level::Primary, frame);
+    m_displayId = detailText(QString(), AppTheme::monoCaption(), ThemedText::Level::Tertiary, frame);
     names->addWidget(m_title);
     names->addWidget(m_displayId);
     top->addLayout(names, 1);
@@ -196,7 +196,7 @@ QWidget* WorkOrderDetailView::buildHeaderCard()
                                        frame);
     top->addWidget(m_statusMenu, 0, Qt::AlignTop);
     column->addLayout(top);
-    m_description = text(QString(), AppTheme::font(AppTheme::TextStyle::Body), ThemedText::Level::Secondary, frame);
+    m_description = detailText(QString(), AppTheme::font(AppTheme::TextStyle::Body), ThemedText::Level::Secondary, frame);
     column->addWidget(m_description);
 
     m_terms = new QFrame(frame);
@@ -206,10 +206,10 @@ QWidget* WorkOrderDetailView::buildHeaderCard()
     auto* terms = new QVBoxLayout(m_terms);
     terms->setContentsMargins(12, 12, 12, 12);
     terms->setSpacing(4);
-    terms->addWidget(caption(tr("Terms & Conditions"), m_terms));
+    terms->addWidget(detailCaption(tr("Terms & Conditions"), m_terms));
     QFont italic = AppTheme::font(AppTheme::TextStyle::Callout);
     italic.setItalic(true);
-    m_termsText = text(QString(), italic, ThemedText::Level::Secondary, m_terms);
+    m_termsText = detailText(QString(), italic, ThemedText::Level::Secondary, m_terms);
     terms->addWidget(m_termsText);
     column->addWidget(m_terms);
 
@@ -257,7 +257,7 @@ QWidget* WorkOrderDetailView::buildDatesCard()
     auto* sent = new QHBoxLayout(m_emailSentRow);
     sent->setContentsMargins(0, 0, 0, 0);
     sent->setSpacing(4);
-    sent->addWidget(symbol("checkmark.circle.fill", AppTheme::success(), 12, m_emailSentRow));
+    sent->addWidget(detailSymbol("checkmark.circle.fill", AppTheme::success(), 12, m_emailSentRow));
     m_emailSent = new QLabel(m_emailSentRow);
     m_emailSent->setFont(AppTheme::font(AppTheme::TextStyle::Caption));
     setColor(m_emailSent, AppTheme::success());
@@ -306,7 +306,7 @@ QWidget* WorkOrderDetailView::buildNotesCard()
     QVBoxLayout* column = nullptr;
     m_notesCard = card(this, 8, column);
     column->addWidget(cardTitle(tr("Notes"), m_notesCard));
-    m_notes = text(QString(), AppTheme::font(AppTheme::TextStyle::Body), ThemedText::Level::Secondary, m_notesCard);
+    m_notes = detailText(QString(), AppTheme::font(AppTheme::TextStyle::Body), ThemedText::Level::Secondary, m_notesCard);
     column->addWidget(m_notes);
     return m_notesCard;
 }
@@ -327,8 +327,8 @@ QWidget* WorkOrderDetailView::buildSignatureCard()
     m_noSignature = new QWidget(frame);
     auto* row = new QHBoxLayout(m_noSignature);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(symbol("signature", AppTheme::textTertiary().current(), 16, m_noSignature));
-    QLabel* none = text(tr("No signature captured"), AppTheme::font(AppTheme::TextStyle::Callout),
+    row->addWidget(detailSymbol("signature", AppTheme::textTertiary().current(), 16, m_noSignature));
+    QLabel* none = detailText(tr("No signature captured"), AppTheme::font(AppTheme::TextStyle::Callout),
                         ThemedText::Level::Tertiary, m_noSignature);
     none->setWordWrap(false);
     row->addWidget(none);
@@ -413,9 +413,9 @@ void WorkOrderDetailView::refreshChecklist()
         lines->setSpacing(2);
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(item.checked ? symbol("checkmark.square.fill", AppTheme::success(), 16, entry)
-                                    : symbol("square", AppTheme::textTertiary().current(), 16, entry));
-        QLabel* name = text(item.item, AppTheme::font(AppTheme::TextStyle::Body),
+        row->addWidget(item.checked ? detailSymbol("checkmark.square.fill", AppTheme::success(), 16, entry)
+                                    : detailSymbol("square", AppTheme::textTertiary().current(), 16, entry));
+        QLabel* name = detailText(item.item, AppTheme::font(AppTheme::TextStyle::Body),
                             item.checked ? ThemedText::Level::Tertiary : ThemedText::Level::Primary, entry);
         QFont font = name->font();
         font.setStrikeOut(item.checked);
@@ -425,7 +425,7 @@ void WorkOrderDetailView::refreshChecklist()
         if (item.notes && !item.notes->isEmpty()) {
             QFont italic = AppTheme::font(AppTheme::TextStyle::Caption);
             italic.setItalic(true);
-            QLabel* notes = text(*item.notes, italic, ThemedText::Level::Tertiary, entry);
+            QLabel* notes = detailText(*item.notes, italic, ThemedText::Level::Tertiary, entry);
             notes->setContentsMargins(28, 0, 0, 0);
             lines->addWidget(notes);
         }
@@ -440,7 +440,7 @@ void WorkOrderDetailView::refreshCustomFields()
     LayoutRows::clear(m_customFieldRows);
     int row = 0;
     for (const auto& [key, value] : std::as_const(m_shownCustomFields)) {
-        QLabel* name = text(key, AppTheme::font(AppTheme::TextStyle::Caption), ThemedText::Level::Tertiary,
+        QLabel* name = detailText(key, AppTheme::font(AppTheme::TextStyle::Caption), ThemedText::Level::Tertiary,
                             m_customFieldsCard);
         QFont upper = name->font();
         upper.setCapitalization(QFont::AllUppercase);

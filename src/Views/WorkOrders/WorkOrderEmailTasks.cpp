@@ -6,7 +6,7 @@
 
 namespace {
 
-QCoro::Task<> discardResult(QCoro::Task<EmailResult> sending)
+QCoro::Task<> discardEmailResult(QCoro::Task<EmailResult> sending)
 {
     co_await sending;
 }
@@ -40,7 +40,7 @@ QBBusinessSettings* business(ModelContext& context)
 
 void sendAndForget(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context)
 {
-    discardResult(sender.sendEmail(function, workOrder, business(context), context));
+    discardEmailResult(sender.sendEmail(function, workOrder, business(context), context));
 }
 
 void sendAndReport(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context,

@@ -4,7 +4,9 @@
 #include "Models/QBProgressTag.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
+#include "Models/SortOrderLines.h"
 #include "Platform/Clock.h"
+#include "Platform/OptionalText.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 #include "Views/Shared/RecordSnapshot.h"
@@ -15,23 +17,7 @@
 
 namespace {
 
-template <typename T>
-QList<T*> orEmpty(Result<QList<T*>> found)
-{
-    return found ? std::move(found).value() : QList<T*>{};
-}
-
-template <typename T>
-QList<T> stableBySortOrder(QList<T> lines)
-{
-    std::stable_sort(lines.begin(), lines.end(), [](const T& a, const T& b) { return a.sortOrder < b.sortOrder; });
-    return lines;
-}
-
-std::optional<QString> unlessEmpty(const QString& text)
-{
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
+using OptionalText::unlessEmpty;
 
 // The day picked, at the time of day already held (or now's).
 QDateTime onDay(const QDateTime& picked, const std::optional<QDateTime>& held)
@@ -74,13 +60,13 @@ void WorkOrderFormModel::reload()
 {
     FetchDescriptor<QBCustomer> byFirstName;
     byFirstName.sortFields = {SortField::ascendingBy(QBCustomer::FirstName)};
-    m_customers = orEmpty(m_context.fetchLive(byFirstName));
+    m_customers = m_context.fetchLive(byFirstName).valueOr({});
     FetchDescriptor<QBWorkOrderTemplate> templatesByName;
     templatesByName.sortFields = {SortField::ascendingBy(QBWorkOrderTemplate::Name)};
-    m_templates = orEmpty(m_context.fetchLive(templatesByName));
+    m_templates = m_context.fetchLive(templatesByName).valueOr({});
     FetchDescriptor<QBProgressTag> tagsByName;
     tagsByName.sortFields = {SortField::ascendingBy(QBProgressTag::Name)};
-    m_progressTags = orEmpty(m_context.fetchLive(tagsByName));
+    m_progressTags = m_context.fetchLive(tagsByName).valueOr({});
     Q_EMIT recordsChanged();
 }
 
@@ -183,11 +169,11 @@ void WorkOrderFormModel::applyTemplate(const QBWorkOrderTemplate& source)
     takeDefault(m_notes, source.defaultNotes());
     takeDefault(m_headerText, source.headerText());
     m_checklistItems.clear();
-    for (const ChecklistTemplateItem& line : stableBySortOrder(source.checklistItems()))
+    for (const ChecklistTemplateItem& line : sortedBySortOrder(source.checklistItems()))
         m_checklistItems.append(ChecklistItem(line.label));
     m_customFieldDefinitions = source.customFields();
     m_customFieldValues.clear();
-    for (const CustomFieldDefinition& field : stableBySortOrder(m_customFieldDefinitions))
+    for (const CustomFieldDefinition& field : sortedBySortOrder(m_customFieldDefinitions))
         m_customFieldValues.insert(field.label, field.type == CustomFieldType::Number ? QStringLiteral("0") : QString());
     Q_EMIT changed();
 }
@@ -222,7 +208,7 @@ void WorkOrderFormModel::setChecklistNotes(const QUuid& id, const QString& text)
 
 QList<CustomFieldDefinition> WorkOrderFormModel::sortedCustomFieldDefinitions() const
 {
-    return stableBySortOrder(m_customFieldDefinitions);
+    return sortedBySortOrder(m_customFieldDefinitions);
 }
 
 void WorkOrderFormModel::setCustomFieldValue(const QString& label, const QString& text)

@@ -9,6 +9,7 @@
 #include "Views/Shared/FormSheet.h"
 #include "Views/Shared/FormSheetFrame.h"
 #include "Views/Shared/GrowingTextEdit.h"
+#include "Views/Shared/LineEdits.h"
 #include "Views/Shared/WholeNumberField.h"
 #include "Views/WorkOrders/StatusBadge.h"
 #include "Views/WorkOrders/WorkOrderChecklistSection.h"
@@ -31,11 +32,7 @@
 
 namespace {
 
-void setTextKeepingCursor(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text)
-        field->setText(text);
-}
+using LineEdits::setTextKeepingCursor;
 
 void showDate(QDateEdit* picker, const std::optional<QDateTime>& when)
 {

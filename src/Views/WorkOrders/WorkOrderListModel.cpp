@@ -6,6 +6,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/CSVService.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/Shared/ChangedValue.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 
@@ -28,23 +29,17 @@ void WorkOrderListModel::onObjectsChanged(const ChangeSet& changes)
 namespace {
 
 // A failed read shows an empty screen; the next change reads again.
-template <typename T>
-QList<T*> orEmpty(Result<QList<T*>> found)
-{
-    return found ? std::move(found).value() : QList<T*>{};
-}
-
 }
 
 void WorkOrderListModel::reload()
 {
     FetchDescriptor<QBWorkOrder> newestFirst;
     newestFirst.sortFields = {SortField::descendingBy(QBWorkOrder::CreatedAt)};
-    m_allWorkOrders = orEmpty(m_context.fetchLive(newestFirst));
+    m_allWorkOrders = m_context.fetchLive(newestFirst).valueOr({});
     FetchDescriptor<QBWorkOrderTemplate> byName;
     byName.sortFields = {SortField::ascendingBy(QBWorkOrderTemplate::Name)};
-    m_templates = orEmpty(m_context.fetchLive(byName));
-    m_tags = orEmpty(m_context.fetchLive(FetchDescriptor<QBProgressTag>{}));
+    m_templates = m_context.fetchLive(byName).valueOr({});
+    m_tags = m_context.fetchLive(FetchDescriptor<QBProgressTag>{}).valueOr({});
 
     // Lower-cased once per change of the records, not per keystroke.
     m_searchTexts.clear();
@@ -264,58 +259,45 @@ void WorkOrderListModel::takeDashboardRequest(DashboardNavigation& navigation)
         setSelectedWorkOrder(requested);
 }
 
-namespace {
-
-template <typename T>
-bool assign(T& field, T value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-}
-
 void WorkOrderListModel::setSelectedWorkOrder(QBWorkOrder* workOrder)
 {
-    if (assign(m_selectedWorkOrder, workOrder))
+    if (assignIfChanged(m_selectedWorkOrder, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setEditingWorkOrder(QBWorkOrder* workOrder)
 {
-    if (assign(m_editingWorkOrder, workOrder))
+    if (assignIfChanged(m_editingWorkOrder, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setPrintWorkOrder(QBWorkOrder* workOrder)
 {
-    if (assign(m_printWorkOrder, workOrder))
+    if (assignIfChanged(m_printWorkOrder, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setWorkOrderToDelete(QBWorkOrder* workOrder)
 {
-    if (assign(m_workOrderToDelete, workOrder))
+    if (assignIfChanged(m_workOrderToDelete, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setCompletionEmailWorkOrder(QBWorkOrder* workOrder)
 {
-    if (assign(m_completionEmailWorkOrder, workOrder))
+    if (assignIfChanged(m_completionEmailWorkOrder, workOrder))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setShowingAddSheet(bool showing)
 {
-    if (assign(m_showingAddSheet, showing))
+    if (assignIfChanged(m_showingAddSheet, showing))
         Q_EMIT presentationChanged();
 }
 
 void WorkOrderListModel::setAddFromTemplate(QBWorkOrderTemplate* source)
 {
-    if (assign(m_addFromTemplate, source))
+    if (assignIfChanged(m_addFromTemplate, source))
         Q_EMIT presentationChanged();
 }
 

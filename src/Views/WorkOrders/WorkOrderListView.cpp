@@ -40,7 +40,7 @@ namespace {
 
 constexpr QSize kTemplateManagerMinimumSize{500, 400};
 
-QIcon symbol(const char* name)
+QIcon listSymbol(const char* name)
 {
     return SymbolImage::icon(QString::fromLatin1(name), AppTheme::textSecondary().current());
 }
@@ -103,13 +103,13 @@ QWidget* WorkOrderListView::buildTopRow(ModelContext& context)
     connect(m_search, &QLineEdit::textChanged, m_model, &WorkOrderListModel::setSearchText);
     m_templates = new QToolButton(row);
     m_templates->setText(tr("Templates"));
-    m_templates->setIcon(symbol("doc.text"));
+    m_templates->setIcon(listSymbol("doc.text"));
     m_templates->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_templates->setPopupMode(QToolButton::InstantPopup);
     m_templates->setMenu(new QMenu(m_templates));
     m_create = new QToolButton(row);
     m_create->setText(tr("Create Work Order"));
-    m_create->setIcon(symbol("plus"));
+    m_create->setIcon(listSymbol("plus"));
     m_create->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(m_create, &QToolButton::clicked, this, [this] {
         if (!m_create->menu())
@@ -162,9 +162,9 @@ QWidget* WorkOrderListView::buildFilterRow()
     auto* view = new QHBoxLayout;
     view->setSpacing(0);
     m_kanbanButton = new QToolButton(row);
-    m_kanbanButton->setIcon(symbol("square.grid.2x2"));
+    m_kanbanButton->setIcon(listSymbol("square.grid.2x2"));
     m_listButton = new QToolButton(row);
-    m_listButton->setIcon(symbol("list.bullet"));
+    m_listButton->setIcon(listSymbol("list.bullet"));
     for (QToolButton* button : {m_kanbanButton, m_listButton}) {
         button->setFixedWidth(50);
         view->addWidget(button);
@@ -239,7 +239,7 @@ void WorkOrderListView::rebuildTemplateMenus()
     const QList<QBWorkOrderTemplate*>& templates = m_model->templates();
     QMenu* menu = m_templates->menu();
     menu->clear();
-    connect(menu->addAction(symbol("doc.text"), tr("Manage Templates")), &QAction::triggered, this,
+    connect(menu->addAction(listSymbol("doc.text"), tr("Manage Templates")), &QAction::triggered, this,
             &WorkOrderListView::openTemplateManager);
     if (!templates.isEmpty()) {
         menu->addSeparator();
@@ -262,11 +262,11 @@ void WorkOrderListView::rebuildTemplateMenus()
     m_create->setPopupMode(QToolButton::DelayedPopup);
     if (!templates.isEmpty()) {
         auto* create = new QMenu(m_create);
-        connect(create->addAction(symbol("doc"), tr("Blank Work Order")), &QAction::triggered, this,
+        connect(create->addAction(listSymbol("doc"), tr("Blank Work Order")), &QAction::triggered, this,
                 [this] { m_model->setShowingAddSheet(true); });
         create->addSeparator();
         for (QBWorkOrderTemplate* source : templates) {
-            connect(create->addAction(symbol("doc.text"), source->name()), &QAction::triggered, this,
+            connect(create->addAction(listSymbol("doc.text"), source->name()), &QAction::triggered, this,
                     [this, source] { m_model->setAddFromTemplate(source); });
         }
         m_create->setMenu(create);

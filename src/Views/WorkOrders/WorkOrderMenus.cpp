@@ -14,7 +14,7 @@
 
 namespace {
 
-QIcon symbol(const char* name, const QColor& color = AppTheme::textSecondary().current())
+QIcon menuSymbol(const char* name, const QColor& color = AppTheme::textSecondary().current())
 {
     return SymbolImage::icon(QString::fromLatin1(name), color);
 }
@@ -25,7 +25,7 @@ namespace WorkOrderMenus {
 
 void addChangeStatusMenu(QMenu& menu, WorkOrderListModel& model, QBWorkOrder& workOrder)
 {
-    QMenu* statuses = menu.addMenu(symbol("arrow.triangle.2.circlepath"),
+    QMenu* statuses = menu.addMenu(menuSymbol("arrow.triangle.2.circlepath"),
                                    QCoreApplication::translate("WorkOrderMenus", "Change Status"));
     for (const WorkOrderStatus status : kWorkOrderStatuses.allCases()) {
         QAction* entry = statuses->addAction(
@@ -42,19 +42,19 @@ void addContextEntries(QMenu& menu, WorkOrderListModel& model, QBWorkOrder& work
     const auto add = [&](const QIcon& icon, const QString& text, std::function<void()> action) {
         QObject::connect(menu.addAction(icon, text), &QAction::triggered, &model, std::move(action));
     };
-    add(symbol("eye"), QCoreApplication::translate("WorkOrderMenus", "View Details"),
+    add(menuSymbol("eye"), QCoreApplication::translate("WorkOrderMenus", "View Details"),
         [&model, &workOrder] { model.setSelectedWorkOrder(&workOrder); });
-    add(symbol("pencil"), QCoreApplication::translate("WorkOrderMenus", "Edit"),
+    add(menuSymbol("pencil"), QCoreApplication::translate("WorkOrderMenus", "Edit"),
         [&model, &workOrder] { model.setEditingWorkOrder(&workOrder); });
     addChangeStatusMenu(menu, model, workOrder);
     if (EmailService::canEmail(workOrder)) {
-        add(symbol("envelope"), QCoreApplication::translate("WorkOrderMenus", "Email"),
+        add(menuSymbol("envelope"), QCoreApplication::translate("WorkOrderMenus", "Email"),
             [&model, &workOrder] { model.statusChange().sendWorkOrderEmail(workOrder); });
     }
-    add(symbol("printer"), QCoreApplication::translate("WorkOrderMenus", "Print"),
+    add(menuSymbol("printer"), QCoreApplication::translate("WorkOrderMenus", "Print"),
         [&model, &workOrder] { model.setPrintWorkOrder(&workOrder); });
     menu.addSeparator();
-    add(symbol("trash", AppTheme::danger()), QCoreApplication::translate("WorkOrderMenus", "Delete"),
+    add(menuSymbol("trash", AppTheme::danger()), QCoreApplication::translate("WorkOrderMenus", "Delete"),
         [&model, &workOrder] { model.setWorkOrderToDelete(&workOrder); });
 }
 

@@ -64,7 +64,7 @@ QWidget* sectionHeader(const QString& icon, const QString& title, QWidget* paren
     return header;
 }
 
-QLabel* caption(const QString& text, QWidget* parent)
+QLabel* optionCaption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(AppTheme::font(AppTheme::TextStyle::Caption));
@@ -184,7 +184,7 @@ QWidget* WorkOrderPrintSheet::makeFullSection()
     auto* section = new QWidget(this);
     auto* column = sectionColumn(section);
     column->addWidget(sectionHeader(QStringLiteral("doc.text"), tr("Full Work Order"), section));
-    column->addWidget(caption(tr("Print a full 8.5\" x 11\" work order with your business branding, customer info, "
+    column->addWidget(optionCaption(tr("Print a full 8.5\" x 11\" work order with your business branding, customer info, "
                                  "checklist, and signature line."),
                               section));
     auto* buttons = new QHBoxLayout;
@@ -207,7 +207,7 @@ QWidget* WorkOrderPrintSheet::makeTagSection()
     auto* section = new QWidget(this);
     auto* column = sectionColumn(section);
     column->addWidget(sectionHeader(QStringLiteral("tag"), tr("Work Order Tag"), section));
-    column->addWidget(caption(tr("Print a small label tag for the work order."), section));
+    column->addWidget(optionCaption(tr("Print a small label tag for the work order."), section));
     auto* picker = new QHBoxLayout;
     picker->addWidget(new QLabel(tr("Label Size"), section));
     m_labelSize = new QComboBox(section);

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr qreal kInset = 5;
-constexpr qreal kSpacing = 3;
-constexpr qreal kCornerRadius = 3;
+constexpr qreal kTagInset = 5;
+constexpr qreal kTagSpacing = 3;
+constexpr qreal kTagCornerRadius = 3;
 
 // Draws one line at `top` within `width`, cut with an ellipsis when longer; returns the next line's top.
 qreal drawLine(QPainter& painter, const QString& text, const QFont& font, const QColor& color, qreal left,
@@ -26,7 +26,7 @@ qreal drawLine(QPainter& painter, const QString& text, const QFont& font, const 
     painter.setPen(color);
     const QFontMetricsF metrics(font);
     painter.drawText(QPointF(left, top + metrics.ascent()), metrics.elidedText(text, Qt::ElideRight, width));
-    return top + metrics.height() + kSpacing;
+    return top + metrics.height() + kTagSpacing;
 }
 
 }
@@ -68,12 +68,12 @@ void WorkOrderTagPreview::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(QPointF((width() - size.width()) / 2, 1), size);
     QPainterPath shape;
-    shape.addRoundedRect(box, kCornerRadius, kCornerRadius);
+    shape.addRoundedRect(box, kTagCornerRadius, kTagCornerRadius);
     painter.fillPath(shape, Qt::white);
     painter.save();
     painter.setClipPath(shape);
 
-    const QRectF content = box.adjusted(kInset, kInset, -kInset, -kInset);
+    const QRectF content = box.adjusted(kTagInset, kTagInset, -kTagInset, -kTagInset);
     const qreal left = content.left();
     const qreal width = content.width();
     qreal top = content.top();

@@ -15,7 +15,7 @@
 
 namespace {
 
-QPixmap dot(const QColor& color, qreal devicePixelRatio)
+QPixmap tagDot(const QColor& color, qreal devicePixelRatio)
 {
     QPixmap pixmap(QSize(10, 10) * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -60,7 +60,7 @@ void WorkOrderTagsSection::rebuild()
         line->setContentsMargins(10, 6, 10, 6);
         line->setSpacing(6);
         auto* mark = new QLabel(chip);
-        mark->setPixmap(dot(Color::fromHex(tag->colorHex()), devicePixelRatioF()));
+        mark->setPixmap(tagDot(Color::fromHex(tag->colorHex()), devicePixelRatioF()));
         auto* name = new QLabel(tag->name(), chip);
         name->setObjectName(QStringLiteral("tagName"));
         name->setFont(AppTheme::font(AppTheme::TextStyle::Caption));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform/Result.h"
+#include "Services/Backup/BackupError.h"
+#include "Services/Backup/Json/BackupLayout.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCoreApplication>
+
+// The one way a backup form becomes text and text becomes a form.
+namespace BackupJson {
+
+// Fails only for a value the file cannot hold (a time outside the years 1
+// to 9999), naming where it lies.
+template <BackupForm Form>
+Result<QByteArray> encode(const Form& form)
+{
+    BackupJsonWriter writer;
+    if (!writeBackupForm(writer, form))
+        return Error{QCoreApplication::translate("BackupJson", "The backup cannot be written: %1").arg(writer.fault().message())};
+    return writer.takeText();
+}
+
+// `readableAfterText` counts the bytes that may be read past the end of
+// `text` (a mapped file's rest of its page); the text is copied when fewer
+// than BackupJsonDocument::kReadPadding follow. Every failure is
+// BackupError::invalidFile naming the member and the fault.
+template <BackupForm Form>
+Result<Form> decode(QByteArrayView text, qsizetype readableAfterText)
+{
+    Form form{};
+    BackupFault fault;
+    const bool read = BackupJsonDocument::read(
+        text, readableAfterText, fault,
+        [](BackupValueReader& root, void* context) { return readBackupValue(root, *static_cast<Form*>(context)); },
+        &form);
+    if (!read)
+        return BackupError::invalidFile(fault.message());
+    return form;
+}
+
+template <BackupForm Form>
+Result<Form> decode(const QByteArray& text)
+{
+    return decode<Form>(QByteArrayView(text), text.capacity() - text.size());
+}
+
+}

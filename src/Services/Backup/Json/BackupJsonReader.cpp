@@ -1,0 +1,393 @@
+#include "Services/Backup/Json/BackupJsonReader.h"
+
+#include "Platform/Decimal.h"
+#include "Platform/Iso8601.h"
+#include "Platform/UuidText.h"
+#include "Services/Backup/Json/BackupBase64.h"
+#include "Services/Backup/Json/BackupJsonText.h"
+
+#include <QCoreApplication>
+
+#include <simdjson.h>
+
+#include <limits>
+
+namespace ondemand = simdjson::ondemand;
+
+struct BackupValueReader::Cursor {
+    ondemand::value value;
+    // The parser hands out a top-level value only for an object or an array,
+    // and its null test is meant for values inside one.
+    bool isRoot = false;
+    // Objects and arrays around the value; members no form declares may
+    // nest without end, and each level costs the reader stack.
+    int depth = 0;
+};
+
+namespace {
+
+static_assert(BackupJsonDocument::kReadPadding == simdjson::SIMDJSON_PADDING);
+
+QString backupReadFault(const char* what)
+{
+    return QCoreApplication::translate("BackupJson", what);
+}
+
+const char* const kNotText = QT_TRANSLATE_NOOP("BackupJson", "not text");
+const char* const kNotANumber = QT_TRANSLATE_NOOP("BackupJson", "not a number");
+const char* const kNotWhole = QT_TRANSLATE_NOOP("BackupJson", "not a whole number");
+const char* const kOutOfRange = QT_TRANSLATE_NOOP("BackupJson", "a whole number out of range");
+const char* const kTooManyDigits = QT_TRANSLATE_NOOP("BackupJson", "a number of more than 38 digits");
+const char* const kNotFlag = QT_TRANSLATE_NOOP("BackupJson", "not true or false");
+const char* const kNotTime = QT_TRANSLATE_NOOP("BackupJson", "not a time like 2025-03-01T09:30:00Z");
+const char* const kTimeOutsideYears = QT_TRANSLATE_NOOP("BackupJson", "a time outside the years 0001 to 9999");
+const char* const kNotBase64 = QT_TRANSLATE_NOOP("BackupJson", "not Base64");
+const char* const kNotUuid = QT_TRANSLATE_NOOP("BackupJson", "not a UUID");
+const char* const kNotObject = QT_TRANSLATE_NOOP("BackupJson", "not an object");
+const char* const kNotArray = QT_TRANSLATE_NOOP("BackupJson", "not an array");
+const char* const kNull = QT_TRANSLATE_NOOP("BackupJson", "null where a value is required");
+const char* const kNotJson = QT_TRANSLATE_NOOP("BackupJson", "not valid JSON");
+const char* const kNotUtf8 = QT_TRANSLATE_NOOP("BackupJson", "the file is not UTF-8 text");
+const char* const kTooDeep = QT_TRANSLATE_NOOP("BackupJson", "values nested too deeply");
+constexpr int kMaxBackupNesting = 256;
+
+const char* const kNumberOutOfRange = QT_TRANSLATE_NOOP("BackupJson", "a number out of range");
+const char* const kEndsEarly = QT_TRANSLATE_NOOP("BackupJson", "the file ends early");
+const char* const kTrailingText = QT_TRANSLATE_NOOP("BackupJson", "text follows the end of the JSON document");
+
+// What a parser error says when no form of ours is to blame.
+const char* parserFault(simdjson::error_code error)
+{
+    switch (error) {
+    case simdjson::UTF8_ERROR:
+        return kNotUtf8;
+    case simdjson::DEPTH_ERROR:
+        return kTooDeep;
+    case simdjson::EMPTY:
+    case simdjson::UNCLOSED_STRING:
+    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
+        return kEndsEarly;
+    default:
+        return kNotJson;
+    }
+}
+
+QDateTime backupYearStart(int year)
+{
+    return QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+bool withinBackupYears(const QDateTime& time)
+{
+    static const QDateTime first = backupYearStart(1);
+    static const QDateTime afterLast = backupYearStart(10000);
+    return time >= first && time < afterLast;
+}
+
+// Decimal reads UTF-16; numbers are short, so most are widened on the stack.
+std::optional<Decimal> decimalFromAscii(std::string_view text)
+{
+    constexpr size_t kStackDigits = 64;
+    if (text.size() > kStackDigits)
+        return Decimal::fromString(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    char16_t wide[kStackDigits];
+    for (size_t at = 0; at < text.size(); ++at)
+        wide[at] = char16_t(static_cast<unsigned char>(text[at]));
+    return Decimal::fromString(QStringView(wide, qsizetype(text.size())));
+}
+
+std::string_view trimmedToken(std::string_view token)
+{
+    while (!token.empty() && BackupJsonText::isWhitespace(token.back()))
+        token.remove_suffix(1);
+    return token;
+}
+
+}
+
+bool BackupValueReader::takeNull()
+{
+    if (m_cursor.isRoot)
+        return false;
+    bool isNull = false;
+    return !m_cursor.value.is_null().get(isNull) && isNull;
+}
+
+bool BackupValueReader::failNull()
+{
+    return fail(kNull);
+}
+
+bool BackupValueReader::read(QString& text)
+{
+    std::string_view bytes;
+    if (!readStringBytes(bytes))
+        return false;
+    text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return true;
+}
+
+bool BackupValueReader::read(qint64& number)
+{
+    int64_t parsed = 0;
+    const simdjson::error_code error = m_cursor.value.get_int64().get(parsed);
+    if (!error) {
+        number = parsed;
+        return true;
+    }
+    // A fraction, an exponent or too many digits: the text decides.
+    return readWholeNumberText(number);
+}
+
+bool BackupValueReader::read(bool& flag)
+{
+    const simdjson::error_code error = m_cursor.value.get_bool().get(flag);
+    if (error == simdjson::INCORRECT_TYPE || error == simdjson::T_ATOM_ERROR || error == simdjson::F_ATOM_ERROR)
+        return fail(kNotFlag);
+    return error ? failWithParserError(error) : true;
+}
+
+bool BackupValueReader::read(Decimal& number)
+{
+    const char* failure = readDecimal(number);
+    return failure ? fail(failure) : true;
+}
+
+bool BackupValueReader::read(QDateTime& time)
+{
+    std::string_view bytes;
+    if (!readStringBytes(bytes))
+        return false;
+    const std::optional<QDateTime> parsed = Iso8601::parse(bytes);
+    if (!parsed)
+        return fail(kNotTime);
+    // The writer can hold only these years; a file must read back as written.
+    if (!withinBackupYears(*parsed))
+        return fail(kTimeOutsideYears);
+    time = *parsed;
+    return true;
+}
+
+bool BackupValueReader::read(QByteArray& bytes)
+{
+    std::string_view text;
+    if (!readStringBytes(text))
+        return false;
+    std::optional<QByteArray> decoded = BackupBase64::decode(text);
+    if (!decoded)
+        return fail(kNotBase64);
+    bytes = std::move(*decoded);
+    return true;
+}
+
+bool BackupValueReader::read(QUuid& uuid)
+{
+    std::string_view bytes;
+    if (!readStringBytes(bytes))
+        return false;
+    const std::optional<QUuid> parsed = UuidText::parse(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+    if (!parsed)
+        return fail(kNotUuid);
+    uuid = *parsed;
+    return true;
+}
+
+bool BackupValueReader::read(QMap<QString, qint64>& counts)
+{
+    counts.clear();
+    return readObject(
+        [](BackupValueReader& member, std::string_view key, void* context) {
+            qint64 count = 0;
+            if (member.takeNull())
+                return member.failNull();
+            if (!member.read(count))
+                return false;
+            static_cast<QMap<QString, qint64>*>(context)->insert(
+                QString::fromUtf8(key.data(), qsizetype(key.size())), count);
+            return true;
+        },
+        &counts);
+}
+
+bool BackupValueReader::readObject(MemberVisitor visit, void* context)
+{
+    if (m_cursor.depth >= kMaxBackupNesting)
+        return fail(kTooDeep);
+    ondemand::object object;
+    if (const simdjson::error_code error = m_cursor.value.get_object().get(object))
+        return error == simdjson::INCORRECT_TYPE ? fail(kNotObject) : failWithParserError(error);
+    for (auto member : object) {
+        ondemand::field field;
+        if (const simdjson::error_code error = std::move(member).get(field))
+            return failWithParserError(error);
+        std::string_view key;
+        if (const simdjson::error_code error = field.unescaped_key().get(key))
+            return failWithParserError(error);
+        Cursor cursor{field.value(), false, m_cursor.depth + 1};
+        BackupValueReader memberReader(cursor, m_fault);
+        if (!visit(memberReader, key, context)) {
+            m_fault.enterMember(key);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BackupValueReader::readArray(ElementVisitor visit, void* context)
+{
+    if (m_cursor.depth >= kMaxBackupNesting)
+        return fail(kTooDeep);
+    ondemand::array array;
+    if (const simdjson::error_code error = m_cursor.value.get_array().get(array))
+        return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
+    qsizetype index = 0;
+    for (auto element : array) {
+        Cursor cursor{{}, false, m_cursor.depth + 1};
+        if (const simdjson::error_code error = std::move(element).get(cursor.value))
+            return failWithParserError(error);
+        BackupValueReader elementReader(cursor, m_fault);
+        if (!visit(elementReader, context)) {
+            m_fault.enterElement(index);
+            return false;
+        }
+        ++index;
+    }
+    return true;
+}
+
+bool BackupValueReader::skip()
+{
+    ondemand::json_type type;
+    if (const simdjson::error_code error = m_cursor.value.type().get(type))
+        return failWithParserError(error);
+    switch (type) {
+    case ondemand::json_type::object:
+        return readObject([](BackupValueReader& member, std::string_view, void*) { return member.skip(); }, nullptr);
+    case ondemand::json_type::array:
+        return readArray([](BackupValueReader& element, void*) { return element.skip(); }, nullptr);
+    case ondemand::json_type::string: {
+        std::string_view ignored;
+        return readStringBytes(ignored);
+    }
+    case ondemand::json_type::number: {
+        return BackupJsonText::isNumber(trimmedToken(m_cursor.value.raw_json_token())) ? true : fail(kNotJson);
+    }
+    case ondemand::json_type::boolean: {
+        bool ignored = false;
+        return read(ignored);
+    }
+    case ondemand::json_type::null:
+        return takeNull() ? true : fail(kNotJson);
+    }
+    return fail(kNotJson);
+}
+
+bool BackupValueReader::fail(const char* what)
+{
+    m_fault.set(backupReadFault(what));
+    return false;
+}
+
+bool BackupValueReader::failWithParserError(int error)
+{
+    return fail(parserFault(simdjson::error_code(error)));
+}
+
+const char* BackupValueReader::readDecimal(Decimal& number)
+{
+    ondemand::json_type type;
+    if (const simdjson::error_code error = m_cursor.value.type().get(type))
+        return parserFault(error);
+    if (type != ondemand::json_type::number)
+        return kNotANumber;
+    const std::string_view token = trimmedToken(m_cursor.value.raw_json_token());
+    if (!BackupJsonText::isNumber(token))
+        return kNotANumber;
+    if (BackupJsonText::significantDigits(token) > Decimal::kMaxDigits)
+        return kTooManyDigits;
+    const std::optional<Decimal> parsed = decimalFromAscii(token);
+    if (!parsed || !parsed->fitsArithmetic())
+        return kNumberOutOfRange;
+    number = *parsed;
+    return nullptr;
+}
+
+bool BackupValueReader::readWholeNumberText(qint64& number)
+{
+    Decimal value;
+    if (const char* failure = readDecimal(value))
+        return fail(failure == kTooManyDigits || failure == kNumberOutOfRange ? kOutOfRange : failure);
+    if (value.rounded(0) != value)
+        return fail(kNotWhole);
+    static const Decimal lowest(std::numeric_limits<qint64>::min());
+    static const Decimal highest(std::numeric_limits<qint64>::max());
+    if (value < lowest || value > highest)
+        return fail(kOutOfRange);
+    bool converted = false;
+    number = value.toString().toLongLong(&converted);
+    return converted ? true : fail(kOutOfRange);
+}
+
+bool BackupValueReader::readStringBytes(std::string_view& bytes)
+{
+    const simdjson::error_code error = m_cursor.value.get_string().get(bytes);
+    if (error == simdjson::INCORRECT_TYPE)
+        return fail(kNotText);
+    return error ? failWithParserError(error) : true;
+}
+
+namespace BackupJsonDocument {
+
+namespace {
+
+bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context)
+{
+    BackupValueReader::Cursor root;
+    root.isRoot = true;
+    if (const simdjson::error_code error = document.get_value().get(root.value)) {
+        fault.set(backupReadFault(error == simdjson::SCALAR_DOCUMENT_AS_VALUE ? kNotObject : parserFault(error)));
+        return false;
+    }
+    BackupValueReader reader(root, fault);
+    if (!visit(reader, context))
+        return false;
+    // Past the last value the parser has no location left; any is extra text.
+    const char* location = nullptr;
+    if (!document.current_location().get(location)) {
+        fault.setWholeFile(backupReadFault(kTrailingText));
+        return false;
+    }
+    return true;
+}
+
+bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisitor visit, void* context)
+{
+    ondemand::parser parser;
+    ondemand::document document;
+    if (const simdjson::error_code error = parser.iterate(text).get(document)) {
+        fault.setWholeFile(backupReadFault(parserFault(error)));
+        return false;
+    }
+    return readParsedDocument(document, fault, visit, context);
+}
+
+}
+
+bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context)
+{
+    const std::string_view bytes(text.data(), size_t(text.size()));
+    bool read = false;
+    if (readableAfterText >= kReadPadding) {
+        read = readPadded(simdjson::padded_string_view(bytes.data(), bytes.size(), bytes.size() + size_t(readableAfterText)),
+                          fault, visit, context);
+    } else {
+        const simdjson::padded_string copy(bytes);
+        read = readPadded(copy, fault, visit, context);
+    }
+    // A cut file breaks wherever the cut fell; the reason that helps is the cut.
+    if (!read && BackupJsonText::endsEarly(bytes))
+        fault.setWholeFile(backupReadFault(kEndsEarly));
+    return read;
+}
+
+}

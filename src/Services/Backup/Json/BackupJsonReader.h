@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Services/Backup/Json/BackupFault.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <string_view>
+
+class Decimal;
+
+// One value of a backup file as the reader comes to it: the file is read in
+// one pass, with no tree of the document, and each value is read once, in
+// the form its member declares. Every read returns false once the value is
+// unreadable, with the reason in fault(); the caller adds where.
+class BackupValueReader {
+public:
+    // The place of the value inside the parser, known only to the reader.
+    struct Cursor;
+
+    BackupValueReader(Cursor& cursor, BackupFault& fault)
+        : m_cursor(cursor)
+        , m_fault(fault)
+    {
+    }
+
+    // True, with the value consumed, when it is JSON null.
+    bool takeNull();
+    // A required member that holds null.
+    bool failNull();
+
+    bool read(QString& text);
+    // Whole numbers within 64 bits; 2.0 and 1e3 are whole, 2.5 is not.
+    bool read(qint64& number);
+    bool read(bool& flag);
+    // Exact from the number's own text, at most 38 significant digits.
+    bool read(Decimal& number);
+    // Internet date-time text with "Z" or an offset, with or without a
+    // fraction of a second (kept to the millisecond), within the years 1 to 9999.
+    bool read(QDateTime& time);
+    // Standard Base64: the alphabet, padding, a length a multiple of four.
+    bool read(QByteArray& bytes);
+    // 8-4-4-4-12 hexadecimal digits in either case.
+    bool read(QUuid& uuid);
+    bool read(QMap<QString, qint64>& counts);
+
+    using MemberVisitor = bool (*)(BackupValueReader& member, std::string_view key, void* context);
+    // Hands each member to `visit`, which reads or skips it.
+    bool readObject(MemberVisitor visit, void* context);
+    using ElementVisitor = bool (*)(BackupValueReader& element, void* context);
+    bool readArray(ElementVisitor visit, void* context);
+    // A member no form declares: ignored, but it must still be JSON.
+    bool skip();
+
+    BackupFault& fault() { return m_fault; }
+
+private:
+    bool fail(const char* what);
+    bool failWithParserError(int error);
+    // Null when read, else the untranslated reason.
+    const char* readDecimal(Decimal& number);
+    bool readWholeNumberText(qint64& number);
+    bool readStringBytes(std::string_view& bytes);
+
+    Cursor& m_cursor;
+    BackupFault& m_fault;
+};
+
+namespace BackupJsonDocument {
+
+// The parser reads up to this many bytes past the end of the text.
+constexpr qsizetype kReadPadding = 64;
+
+using RootVisitor = bool (*)(BackupValueReader& root, void* context);
+// Reads the JSON document `text` and hands its top-level value to `visit`.
+// When fewer than kReadPadding readable bytes follow the text in memory,
+// the text is copied first. False with the fault set when the file is not
+// a JSON document or the visitor failed.
+bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context);
+
+}

@@ -1,0 +1,245 @@
+#pragma once
+
+#include "Services/Backup/Json/BackupJsonReader.h"
+#include "Services/Backup/Json/BackupJsonWriter.h"
+
+#include "Platform/Decimal.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// How the members of one backup form map to its JSON object. A form is a
+// plain struct with a static layout() naming each member once, in the
+// declaration order of the file format:
+//
+//   static const BackupLayout<CategoryDTO>& layout()
+//   {
+//       static const BackupLayout<CategoryDTO> members{
+//           backupMember<&CategoryDTO::id>("id"),
+//           backupMember<&CategoryDTO::serverId>("serverId"),
+//       };
+//       return members;
+//   }
+//
+// A member held in std::optional is optional: written only when it has a
+// value, read as absent when missing or null. Every other member is
+// required: always written, and missing or null fails the reading. Members
+// may be text, whole numbers, flags, decimals, times, bytes, UUIDs, a map of
+// text to whole numbers, another form, or a list of forms.
+template <typename Form>
+struct BackupMember {
+    std::string_view name;
+    bool required;
+    bool (*write)(BackupJsonWriter& writer, const Form& form, std::string_view name);
+    bool (*read)(BackupValueReader& reader, Form& form);
+};
+
+template <typename Form>
+class BackupLayout {
+public:
+    // The seen members of one object are kept in one 64-bit mask.
+    static constexpr size_t kMaxMembers = 64;
+
+    BackupLayout(std::initializer_list<BackupMember<Form>> members)
+        : m_members(members)
+    {
+        Q_ASSERT(m_members.size() <= kMaxMembers);
+        m_byName.reserve(m_members.size());
+        for (size_t index = 0; index < m_members.size(); ++index)
+            m_byName.push_back(int(index));
+        std::sort(m_byName.begin(), m_byName.end(),
+                  [this](int left, int right) { return m_members[left].name < m_members[right].name; });
+    }
+
+    // In declaration order.
+    const std::vector<BackupMember<Form>>& members() const { return m_members; }
+    // Declaration indexes in ascending order of the member names: the order
+    // of the written text.
+    const std::vector<int>& byName() const { return m_byName; }
+
+    // The declaration index of the member, or -1 for a name the form lacks.
+    int indexOf(std::string_view name) const
+    {
+        const auto found = std::lower_bound(m_byName.begin(), m_byName.end(), name,
+                                            [this](int index, std::string_view key) { return m_members[index].name < key; });
+        return found != m_byName.end() && m_members[*found].name == name ? *found : -1;
+    }
+
+private:
+    std::vector<BackupMember<Form>> m_members;
+    std::vector<int> m_byName;
+};
+
+template <typename T>
+concept BackupForm = requires { T::layout(); };
+
+namespace BackupLayoutDetail {
+
+template <typename T>
+struct OptionalOf {
+    static constexpr bool isOptional = false;
+};
+template <typename T>
+struct OptionalOf<std::optional<T>> {
+    static constexpr bool isOptional = true;
+};
+
+template <typename T>
+struct ListOf {
+    static constexpr bool isList = false;
+};
+template <typename T>
+struct ListOf<QList<T>> {
+    static constexpr bool isList = true;
+};
+
+template <typename Pointer>
+struct MemberPointer;
+template <typename Form, typename T>
+struct MemberPointer<T Form::*> {
+    using FormType = Form;
+    using ValueType = T;
+};
+
+}
+
+template <typename T>
+bool writeBackupValue(BackupJsonWriter& writer, const T& value);
+template <typename T>
+bool readBackupValue(BackupValueReader& reader, T& value);
+
+template <BackupForm Form>
+bool writeBackupForm(BackupJsonWriter& writer, const Form& form)
+{
+    const BackupLayout<Form>& layout = Form::layout();
+    writer.beginObject();
+    for (const int index : layout.byName()) {
+        const BackupMember<Form>& member = layout.members()[size_t(index)];
+        if (!member.write(writer, form, member.name))
+            return false;
+    }
+    writer.endObject();
+    return true;
+}
+
+template <BackupForm Form>
+bool readBackupForm(BackupValueReader& reader, Form& form)
+{
+    struct Reading {
+        Form* form;
+        const BackupLayout<Form>* layout;
+        quint64 seen;
+    };
+    Reading reading{&form, &Form::layout(), 0};
+    const bool read = reader.readObject(
+        [](BackupValueReader& member, std::string_view key, void* context) {
+            Reading& state = *static_cast<Reading*>(context);
+            const int index = state.layout->indexOf(key);
+            if (index < 0)
+                return member.skip();
+            state.seen |= quint64(1) << index;
+            return state.layout->members()[size_t(index)].read(member, *state.form);
+        },
+        &reading);
+    if (!read)
+        return false;
+    const std::vector<BackupMember<Form>>& members = reading.layout->members();
+    for (size_t index = 0; index < members.size(); ++index) {
+        if (members[index].required && !(reading.seen & (quint64(1) << index))) {
+            reader.fault().set(QCoreApplication::translate("BackupJson", "missing"));
+            reader.fault().enterMember(members[index].name);
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename T>
+bool writeBackupValue(BackupJsonWriter& writer, const T& value)
+{
+    if constexpr (BackupForm<T>) {
+        return writeBackupForm(writer, value);
+    } else if constexpr (BackupLayoutDetail::ListOf<T>::isList) {
+        writer.beginArray();
+        for (qsizetype index = 0; index < value.size(); ++index) {
+            if (!writeBackupValue(writer, value[index])) {
+                writer.fault().enterElement(index);
+                return false;
+            }
+        }
+        writer.endArray();
+        return true;
+    } else {
+        return writer.write(value);
+    }
+}
+
+template <typename T>
+bool readBackupValue(BackupValueReader& reader, T& value)
+{
+    if constexpr (BackupLayoutDetail::OptionalOf<T>::isOptional) {
+        if (reader.takeNull()) {
+            value.reset();
+            return true;
+        }
+        typename T::value_type present{};
+        if (!readBackupValue(reader, present))
+            return false;
+        value = std::move(present);
+        return true;
+    } else {
+        if (reader.takeNull())
+            return reader.failNull();
+        if constexpr (BackupForm<T>) {
+            return readBackupForm(reader, value);
+        } else if constexpr (BackupLayoutDetail::ListOf<T>::isList) {
+            value.clear();
+            return reader.readArray(
+                [](BackupValueReader& element, void* context) {
+                    T& list = *static_cast<T*>(context);
+                    list.emplaceBack();
+                    return readBackupValue(element, list.back());
+                },
+                &value);
+        } else {
+            return reader.read(value);
+        }
+    }
+}
+
+// One member of a form's layout, from the struct member that holds it.
+template <auto Field>
+BackupMember<typename BackupLayoutDetail::MemberPointer<decltype(Field)>::FormType> backupMember(std::string_view name)
+{
+    using Form = typename BackupLayoutDetail::MemberPointer<decltype(Field)>::FormType;
+    using Value = typename BackupLayoutDetail::MemberPointer<decltype(Field)>::ValueType;
+    constexpr bool isOptional = BackupLayoutDetail::OptionalOf<Value>::isOptional;
+    return {
+        name,
+        !isOptional,
+        [](BackupJsonWriter& writer, const Form& form, std::string_view key) {
+            const Value& value = form.*Field;
+            bool written = true;
+            if constexpr (isOptional) {
+                if (!value)
+                    return true;
+                writer.key(key);
+                written = writeBackupValue(writer, *value);
+            } else {
+                writer.key(key);
+                written = writeBackupValue(writer, value);
+            }
+            if (!written)
+                writer.fault().enterMember(key);
+            return written;
+        },
+        [](BackupValueReader& reader, Form& form) { return readBackupValue(reader, form.*Field); },
+    };
+}

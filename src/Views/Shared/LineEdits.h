@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+// Small shared ways of building and refreshing one-line text fields.
+namespace LineEdits {
+
+// Refreshing a field from its model must not move the cursor of a user who is
+// typing in it, which an equal setText() would do.
+inline void setTextKeepingCursor(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+inline QLineEdit* narrowField(QWidget* parent, int maximumWidth)
+{
+    auto* field = new QLineEdit(parent);
+    field->setMaximumWidth(maximumWidth);
+    return field;
+}
+
+}

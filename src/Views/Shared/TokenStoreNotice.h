@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class KeychainService;
+class QLabel;
+class QMessageBox;
+class QPushButton;
+
+// The notice the account and e-mail settings show while the token store keeps
+// sign-in tokens and API keys in memory only. When the keyring holds no key
+// for tokens stored earlier, it offers to start over with a new key.
+class TokenStoreNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TokenStoreNotice(KeychainService& tokenStore, QWidget* parent = nullptr);
+
+    QLabel* message() const { return m_message; }
+    QPushButton* startOverButton() const { return m_startOver; }
+    // The open confirmation, null when none is open.
+    QMessageBox* confirmation() const;
+
+private:
+    void refresh();
+    void confirmStartOver();
+
+    KeychainService& m_tokenStore;
+    QLabel* m_message;
+    QLabel* m_startOverNote;
+    QPushButton* m_startOver;
+    QPointer<QMessageBox> m_confirmation;
+};

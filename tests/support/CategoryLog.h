@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QtGlobal>
+
+// Collects the messages of one logging category for as long as it lives.
+class CategoryLog {
+public:
+    explicit CategoryLog(QByteArray category)
+    {
+        s_category = std::move(category);
+        s_lines.clear();
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (QByteArray(context.category) == s_category)
+                s_lines.append(text);
+        });
+    }
+    ~CategoryLog() { qInstallMessageHandler(m_previous); }
+    CategoryLog(const CategoryLog&) = delete;
+    CategoryLog& operator=(const CategoryLog&) = delete;
+
+    QStringList lines() const { return s_lines; }
+    void clear() { s_lines.clear(); }
+
+private:
+    static inline QByteArray s_category;
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
