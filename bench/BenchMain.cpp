@@ -35,6 +35,14 @@ int main(int argc, char** argv)
         }
     }
 
+    // "--shop=<path>": runs on a shop written earlier with --write-store
+    // instead of building one (a profiler makes building take long).
+    constexpr const char* kShop = "--shop=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kShop, std::strlen(kShop)) == 0)
+            ShopFixture::useWritten(QString::fromLocal8Bit(argv[i] + std::strlen(kShop)));
+    }
+
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -32,6 +32,9 @@ std::unique_ptr<ModelContainer> openStore(const QString& path)
     if (!opened)
         std::abort();
     opened.value()->mainContext().setAutosaveEnabled(false);
+    // The check of the file would run beside what is measured.
+    if (!opened.value()->waitForIntegrityCheck())
+        std::abort();
     return std::move(opened).value();
 }
 

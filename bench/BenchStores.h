@@ -14,7 +14,8 @@ namespace BenchStores {
 // A fresh path in a folder that lives as long as the process.
 QString freshPath();
 QString categoryName(int i);
-// The application's store at path, autosave off; aborts when it cannot open.
+// The application's store at path, autosave off, its check for damage
+// done; aborts when it cannot open or is damaged.
 std::unique_ptr<ModelContainer> openStore(const QString& path);
 sqlite3* openRaw(const QString& path);
 void execRaw(sqlite3* db, const char* sql);

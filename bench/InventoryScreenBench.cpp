@@ -1,6 +1,9 @@
 #include "BenchStores.h"
+#include "RawInventory.h"
 #include "ShopFixture.h"
 
+#include "Platform/LocaleFormatter.h"
+#include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
@@ -11,10 +14,14 @@
 #include "Views/Inventory/InventoryTableView.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <memory>
@@ -35,7 +42,7 @@ std::unique_ptr<InventoryListView> showScreen(ModelContext& context)
 }
 
 // Each iteration opens the store anew, so no item has been read yet.
-void BM_InventoryScreenFirstVisit(benchmark::State& state)
+void BM_StoreInventoryScreenFirstVisit(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -45,6 +52,64 @@ void BM_InventoryScreenFirstVisit(benchmark::State& state)
         state.PauseTiming();
         screen.reset();
         container.reset();
+        state.ResumeTiming();
+    }
+}
+
+QHash<qint64, QString> rawCategoryNames(sqlite3* db)
+{
+    QHash<qint64, QString> names;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT _pk, name FROM QBCategory", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        names.insert(sqlite3_column_int64(select, 0),
+                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 1))));
+    }
+    sqlite3_finalize(select);
+    return names;
+}
+
+// The same first page by hand: the live items read with plain SQL, the
+// products sorted by name in the same order, and the first page put in a
+// plain table and drawn.
+void BM_RawSqliteInventoryScreenFirstVisit(benchmark::State& state)
+{
+    using RawInventory::RawItem;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* db = BenchStores::openRaw(ShopFixture::path());
+        state.ResumeTiming();
+        const std::vector<RawItem> items = RawInventory::liveItems(db);
+        const QHash<qint64, QString> categories = rawCategoryNames(db);
+        std::vector<const RawItem*> products;
+        for (const RawItem& item : items) {
+            if (!item.isComponent && !(item.isSquareImport && item.linkedToLocalItemId))
+                products.push_back(&item);
+        }
+        NameOrder::sortByName(products, [](const RawItem* item) { return item->name; });
+        const QString dash = QStringLiteral("-");
+        const LocaleFormatter& formatter = LocaleFormatter::shared();
+        QStandardItemModel page(InventoryListModel::kPageSize, 7);
+        for (int row = 0; row < InventoryListModel::kPageSize; ++row) {
+            const RawItem& item = *products[size_t(row)];
+            const QStringList texts{item.name,
+                                    item.sku,
+                                    categories.value(item.category.value_or(0), dash),
+                                    QString::number(item.quantity),
+                                    formatter.currency(item.unitCost),
+                                    item.salePrice ? formatter.currency(*item.salePrice) : dash,
+                                    item.location.value_or(dash)};
+            for (int column = 0; column < texts.size(); ++column)
+                page.setItem(row, column, new QStandardItem(texts[column]));
+        }
+        QTableView table;
+        table.setModel(&page);
+        table.resize(1200, 800);
+        table.show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        table.hide();
+        sqlite3_close(db);
         state.ResumeTiming();
     }
 }
@@ -146,7 +211,8 @@ void BM_InventoryTabAfterKindChange(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_InventoryScreenFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StoreInventoryScreenFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawSqliteInventoryScreenFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InventoryScreenReturnVisit)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InventoryKeystrokeSelective)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_InventoryKeystrokeE)->Unit(benchmark::kMillisecond)->Iterations(20);

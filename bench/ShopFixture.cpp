@@ -159,16 +159,29 @@ void build(const QString& p)
     insertTransactions(p);
 }
 
+QString& writtenShop()
+{
+    static QString written;
+    return written;
+}
+
 }
 
 const QString& path()
 {
     static const QString path = [] {
+        if (!writtenShop().isEmpty())
+            return writtenShop();
         const QString p = BenchStores::freshPath();
         build(p);
         return p;
     }();
     return path;
+}
+
+void useWritten(const QString& path)
+{
+    writtenShop() = path;
 }
 
 QString freshCopy()

@@ -35,6 +35,10 @@ void insertItems(ModelContext& context);
 // links (not saved).
 void classifyAndLink(ModelContext& context);
 const QString& path();
+// Makes path() answer with a shop written earlier by writeStore (for
+// measuring under a profiler without building the shop there); before the
+// first path() only.
+void useWritten(const QString& path);
 // A new file holding a copy of the shop, for a benchmark that adds its own
 // records to it without touching the shared one.
 QString freshCopy();

@@ -36,8 +36,10 @@ void insertAll(ModelContext& context, std::vector<std::unique_ptr<T>> records)
 
 void save(ModelContext& context)
 {
-    // A failed save keeps the inserts pending; the next save writes them.
-    if (auto saved = context.save(); !saved)
+    // Seeding runs as the window appears and must not hold it back: a save
+    // that would wait (for the store's check, for another program's write
+    // lock) or fails keeps the inserts pending; the next save writes them.
+    if (auto saved = context.saveWithoutWaiting(); !saved)
         qCWarning(lcSeeding) << "Saving the default data failed:" << saved.error().message;
 }
 

@@ -7,6 +7,7 @@
 #include "Models/AppSchema.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/Store/ModelContext.h"
+#include "Platform/Store/StepWait.h"
 #include "Platform/SoftwareUpdater.h"
 #include "Services/AnnouncementService.h"
 #include "Services/BackupService.h"
@@ -21,6 +22,7 @@
 
 #include <QLoggingCategory>
 #include <QMenuBar>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcApp, "com.marrowindgear.quenbridge.App")
 
@@ -84,6 +86,7 @@ MainWindow* Quenbridge_AppApp::openWindow()
     });
     m_windows.append(window);
     window->show();
+    qCInfo(lcApp) << "Main window shown";
     return window;
 }
 
@@ -91,6 +94,12 @@ void Quenbridge_AppApp::showDamage(const QString& message)
 {
     if (m_containerError)
         return;
+    // A save waiting in steps may have been started by the content about to
+    // be replaced: it is replaced once the wait is over.
+    if (StepWait::isWaiting()) {
+        QTimer::singleShot(StepWait::kStep, this, [this, message] { showDamage(message); });
+        return;
+    }
     m_containerError = QStringLiteral("Could not open database: ") + message;
     for (const QPointer<MainWindow>& window : std::as_const(m_windows)) {
         if (window)

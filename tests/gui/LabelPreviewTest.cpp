@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-namespace Geometry = LabelPreviewGeometry;
+namespace PreviewGeometry = LabelPreviewGeometry;
 
 }
 
@@ -47,41 +47,41 @@ TEST(LabelPreviewGeometry, TheLabelFitsItsBoxAtMostTwiceItsSizeAndEverySideGives
         {{162, 90}, 0, 120, 0},
     };
     for (const Case& c : cases) {
-        const double scale = Geometry::scale(c.label, c.maxWidth, c.maxHeight);
+        const double scale = PreviewGeometry::scale(c.label, c.maxWidth, c.maxHeight);
         EXPECT_TRUE(std::isfinite(scale)) << c.label.width() << "x" << c.label.height();
         EXPECT_NEAR(scale, c.scale, 1e-9) << c.label.width() << "x" << c.label.height();
     }
-    const QSizeF sheet = Geometry::drawnSize({162, 90}, Geometry::scale({162, 90}, 250, 150));
+    const QSizeF sheet = PreviewGeometry::drawnSize({162, 90}, PreviewGeometry::scale({162, 90}, 250, 150));
     EXPECT_NEAR(sheet.width(), 250, 1e-9);
     EXPECT_NEAR(sheet.height(), 138.9, 0.05);
-    const QSizeF panel = Geometry::drawnSize({162, 90}, Geometry::scale({162, 90}, 200, 120));
+    const QSizeF panel = PreviewGeometry::drawnSize({162, 90}, PreviewGeometry::scale({162, 90}, 200, 120));
     EXPECT_NEAR(panel.width(), 200, 1e-9);
     EXPECT_NEAR(panel.height(), 111.1, 0.05);
-    EXPECT_EQ(Geometry::drawnSize({72, 36}, 2), QSizeF(144, 72));
+    EXPECT_EQ(PreviewGeometry::drawnSize({72, 36}, 2), QSizeF(144, 72));
 }
 
 TEST(LabelPreviewGeometry, SmallBoxesGrowAboutTheElementsOwnCentreAndTextsKeepAFloor)
 {
     const LabelElement narrow{.x = 0.1, .y = 0.2, .width = 0.02, .height = 0.5};
-    const QRectF box = Geometry::elementBox(narrow, {162, 90}, 1);
+    const QRectF box = PreviewGeometry::elementBox(narrow, {162, 90}, 1);
     EXPECT_NEAR(box.width(), 10, 1e-9);
     EXPECT_NEAR(box.center().x(), 16.2 + 1.62, 1e-9);
     EXPECT_LT(box.left(), 16.2);
     EXPECT_NEAR(box.top(), 18, 1e-9);
     EXPECT_NEAR(box.height(), 45, 1e-9);
     const LabelElement flat{.x = 0.5, .y = 0.5, .width = 0.5, .height = 0.05};
-    const QRectF grown = Geometry::elementBox(flat, {100, 100}, 1);
+    const QRectF grown = PreviewGeometry::elementBox(flat, {100, 100}, 1);
     EXPECT_EQ(grown, QRectF(50, 52.5 - 4, 50, 8));
 
-    EXPECT_DOUBLE_EQ(Geometry::fontSize(std::nullopt, 1.25), 12);
-    EXPECT_DOUBLE_EQ(Geometry::fontSize(4, 1), 5);
-    EXPECT_DOUBLE_EQ(Geometry::fontSize(10, 2), 16);
+    EXPECT_DOUBLE_EQ(PreviewGeometry::fontSize(std::nullopt, 1.25), 12);
+    EXPECT_DOUBLE_EQ(PreviewGeometry::fontSize(4, 1), 5);
+    EXPECT_DOUBLE_EQ(PreviewGeometry::fontSize(10, 2), 16);
 }
 
 TEST(LabelPreviewGeometry, TheBarcodeStandInIsTwelveBarsTwentySevenPointsWideAtAnyScale)
 {
     const QRectF box(10, 5, 8, 30);
-    const QList<QRectF> bars = Geometry::barcodeBars(box);
+    const QList<QRectF> bars = PreviewGeometry::barcodeBars(box);
     ASSERT_EQ(bars.size(), 12);
     EXPECT_NEAR(bars.last().right() - bars.first().left(), 27, 1e-9);
     EXPECT_NEAR((bars.first().left() + bars.last().right()) / 2, box.center().x(), 1e-9);

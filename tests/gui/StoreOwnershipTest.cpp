@@ -6,6 +6,7 @@
 #include "App/MainWindow.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Models/AppSchema.h"
+#include "Models/QBInventoryItem.h"
 #include "Models/QBLabelTemplate.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/SqliteConnection.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
@@ -34,22 +36,40 @@ int rowCountOf(const QString& path, const char* table)
     return StoreFiles::readStrings(path, u"SELECT count(*) FROM " + QString::fromUtf8(table), 0).value(0).toInt();
 }
 
-// Overwrites the page that holds a table's rows, as a failing disk would.
+int pageSizeOf(const QString& path)
+{
+    return StoreFiles::readStrings(path, QStringLiteral("PRAGMA page_size"), 0).value(0).toInt();
+}
+
+// Overwrites one page of the file, as a failing disk would.
+void damagePage(const QString& path, qint64 page)
+{
+    const int pageSize = pageSizeOf(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((page - 1) * pageSize);
+    QByteArray noise(pageSize, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 131 + 7) % 256);
+    file.write(noise);
+}
+
+// The page that holds a table's rows.
 void damageTable(const QString& path, const char* table)
 {
-    const int pageSize = StoreFiles::readStrings(path, QStringLiteral("PRAGMA page_size"), 0).value(0).toInt();
     const int page = StoreFiles::readStrings(path, u"SELECT rootpage FROM sqlite_master WHERE name = '"
                                                  + QString::fromUtf8(table) + u'\'', 0)
                          .value(0)
                          .toInt();
     ASSERT_GT(page, 1);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek(qint64(page - 1) * pageSize);
-    QByteArray noise(pageSize, '\0');
-    for (int i = 0; i < noise.size(); ++i)
-        noise[i] = char((i * 131 + 7) % 256);
-    file.write(noise);
+    damagePage(path, page);
+}
+
+void damageMiddlePage(const QString& path)
+{
+    const qint64 pages = QFileInfo(path).size() / pageSizeOf(path);
+    ASSERT_GT(pages, 20);
+    damagePage(path, pages / 2);
 }
 
 QString seededStore(const QTemporaryDir& dir)
@@ -150,8 +170,17 @@ TEST(StoreOwnership, TerminationAfterAFailedSaveStillStoresTheChanges)
 
 TEST(StoreOwnership, ADamagedStoreShowsTheErrorScreenAndIsLeftAsItWas)
 {
+    const auto expectDamageShown = [](Quenbridge_AppApp& entry) {
+        ASSERT_FALSE(entry.containerError()) << "the window does not wait for the check";
+        QMainWindow* window = entry.openWindow();
+        ASSERT_TRUE(waitUntil([&] { return !errorScreenMessage(window).isEmpty(); }, 10000));
+        const QString shown = errorScreenMessage(window);
+        EXPECT_TRUE(shown.startsWith(u"Could not open database: ")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("damaged"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Restore a backup")));
+    };
     {
-        SCOPED_TRACE("damage found at open, after a run that did not close the store");
+        SCOPED_TRACE("damage found by the check, after a run that did not close the store");
         QTemporaryDir dir;
         const QString path = seededStore(dir);
         damageTable(path, "QBInventoryItem");
@@ -162,10 +191,30 @@ TEST(StoreOwnership, ADamagedStoreShowsTheErrorScreenAndIsLeftAsItWas)
         const QByteArray before = StoreFiles::fileHash(path);
         {
             Quenbridge_AppApp entry(path);
-            const QString shown = errorScreenMessage(entry.openWindow());
-            EXPECT_TRUE(shown.startsWith(u"Could not open database: ")) << shown.toStdString();
-            EXPECT_TRUE(shown.contains(QStringLiteral("damaged"))) << shown.toStdString();
-            EXPECT_TRUE(shown.contains(QStringLiteral("Restore a backup")));
+            expectDamageShown(entry);
+        }
+        EXPECT_EQ(StoreFiles::fileHash(path), before);
+    }
+    {
+        // The default data is not in it yet: seeding would be the first write.
+        SCOPED_TRACE("a store of a few thousand items closed normally, then a page in its middle overwritten");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("default.store"));
+        {
+            auto created = ModelContainer::open(appSchema(), StoreConfiguration::onDisk(path));
+            ASSERT_TRUE(created.ok());
+            for (int i = 0; i < 3000; ++i) {
+                created.value()->mainContext().create<QBInventoryItem>(
+                    QStringLiteral("Part %1").arg(i), QStringLiteral("P-%1").arg(i), i, Decimal(i), 0, 0);
+            }
+            ASSERT_TRUE(created.value()->mainContext().save().ok());
+        }
+        damageMiddlePage(path);
+        const QByteArray before = StoreFiles::fileHash(path);
+        {
+            Quenbridge_AppApp entry(path);
+            expectDamageShown(entry);
+            EXPECT_EQ(countOf(path, "QBLabelTemplate"), 0);
         }
         EXPECT_EQ(StoreFiles::fileHash(path), before);
     }

@@ -18,6 +18,8 @@ void TempStore::open()
         ADD_FAILURE() << opened.error().message.toStdString();
     m_container = std::move(opened).value();
     m_container->mainContext().setAutosaveEnabled(false);
+    // Tests start from a store whose check is done, so no save waits for it.
+    m_container->waitForIntegrityCheck();
 }
 
 void TempStore::reopen()

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 // A real store file in a temporary folder, opened with autosave off so a
-// test decides when changes are written.
+// test decides when changes are written, and its check for damage done.
 class TempStore {
 public:
     explicit TempStore(const Schema& schema);

@@ -88,13 +88,21 @@ FieldStorage::FieldStorage(const EntityDescriptor& entity)
     : m_layout(&entity.layout()),
       m_data(static_cast<std::byte*>(::operator new(m_layout->size)))
 {
-    std::fill_n(reinterpret_cast<quint64*>(m_data), kBitSets * m_layout->bitWords, quint64(0));
-    for (int i = 0; i < fieldCount(); ++i) {
+    // Every record read from the store starts here. The plain slots (whole
+    // numbers, reals, flags, UUIDs, decimals) are zero bytes by default;
+    // the others are constructed.
+    std::memset(m_data, 0, m_layout->size);
+    for (int i : m_layout->managedFields) {
         withSlotType(kind(i), [&](auto tag) {
             using T = typename decltype(tag)::Type;
             new (m_data + offset(i)) T();
         });
-        putBit(0, i, true);
+    }
+    // Every field absent.
+    quint64* absent = bits(0);
+    for (size_t word = 0; word < m_layout->bitWords; ++word) {
+        const size_t fieldsInWord = std::min<size_t>(64, size_t(fieldCount()) - word * 64);
+        absent[word] = fieldsInWord == 64 ? ~quint64(0) : (quint64(1) << fieldsInWord) - 1;
     }
 }
 

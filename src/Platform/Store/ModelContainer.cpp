@@ -1,9 +1,11 @@
 #include "Platform/Store/ModelContainer.h"
 
+#include "Platform/Store/IntegrityCheck.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/RowCodec.h"
 #include "Platform/Store/RowStatements.h"
 #include "Platform/Store/SqliteConnection.h"
+#include "Platform/Store/StepWait.h"
 #include "Platform/Store/StoreErrors.h"
 #include "Platform/Store/StoreLock.h"
 #include "Platform/Store/StoreSetup.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcContainer, "com.marrowindgear.quenbridge.ModelContainer")
@@ -39,16 +42,11 @@ Result<std::unique_ptr<ModelContainer>> ModelContainer::open(const Schema& schem
                                                              const StoreConfiguration& configuration)
 {
     SqliteConnection::OpenMode mode{configuration.inMemory, false, false};
-    std::unique_ptr<StoreLock> lock;
     const QString& path = configuration.path;
     if (!configuration.inMemory) {
         const QString folder = QFileInfo(path).absolutePath();
         if (!QDir().mkpath(folder))
             return Error{QStringLiteral("The folder %1 could not be created.").arg(folder)};
-        auto locked = StoreLock::acquire(path);
-        if (!locked)
-            return locked.error();
-        lock = std::move(locked).value();
         const bool exists = QFileInfo::exists(path);
         const bool folderWritable = isWritable(folder);
         mode.readOnly = exists && (!folderWritable || !isWritable(path));
@@ -57,12 +55,36 @@ Result<std::unique_ptr<ModelContainer>> ModelContainer::open(const Schema& schem
     auto connection = SqliteConnection::open(path, mode);
     if (!connection)
         return explained(path, connection.error());
-    if (lock && lock->wasLeftOpen()) {
-        if (auto intact = StoreSetup::checkIntegrity(*connection.value()); !intact)
-            return explained(path, intact.error());
+    // Judged before anything is made beside it: a file that is no store of
+    // ours gets no lock file.
+    auto inspection = StoreSetup::inspect(*connection.value(), schema);
+    if (!inspection)
+        return explained(path, inspection.error());
+    std::unique_ptr<StoreLock> lock;
+    if (!configuration.inMemory) {
+        auto locked = StoreLock::acquire(path);
+        if (!locked)
+            return locked.error();
+        lock = std::move(locked).value();
+        if (!lock->isHeld() && !mode.readOnly) {
+            // Whoever holds the store may be writing it: this opener only reads.
+            mode.readOnly = true;
+            connection = SqliteConnection::open(path, mode);
+            if (!connection)
+                return explained(path, connection.error());
+        }
     }
-    auto identity = StoreSetup::prepare(*connection.value(), schema,
-                                        {configuration.inMemory, mode.readOnly});
+    // A store about to be adapted is checked before it is written; any other
+    // is checked while the caller goes on.
+    const bool hasContent = !configuration.inMemory && !inspection.value().isNew;
+    const bool checkFirst = hasContent && inspection.value().needsWriting && !mode.readOnly;
+    if (checkFirst) {
+        if (auto intact = StoreSetup::checkIntegrity(*connection.value()); !intact) {
+            connection.value()->markDamaged(intact.error());
+            return explained(path, intact.error());
+        }
+    }
+    auto identity = StoreSetup::prepare(*connection.value(), schema, {configuration.inMemory, mode.readOnly});
     if (!identity)
         return explained(path, identity.error());
     if (lock && !mode.readOnly)
@@ -71,6 +93,13 @@ Result<std::unique_ptr<ModelContainer>> ModelContainer::open(const Schema& schem
         new ModelContainer(schema, configuration, std::move(lock), std::move(connection).value()));
     container->m_storeIdentifier = identity.value();
     container->m_readOnly = mode.readOnly;
+    container->m_openedAfterUncleanClose = container->m_lock && container->m_lock->wasLeftOpen();
+    if (container->m_openedAfterUncleanClose)
+        qCInfo(lcContainer) << "The store was not closed normally last time:" << path;
+    if (hasContent && !checkFirst) {
+        if (auto started = container->startIntegrityCheck(mode.readOnly, mode.immutable); !started)
+            return explained(path, started.error());
+    }
     if (!configuration.inMemory && !mode.readOnly)
         container->m_checkpointer = WalCheckpointer::start(path, container->m_connection->handle());
     return container;
@@ -96,9 +125,106 @@ ModelContainer::~ModelContainer()
         (void)m_mainContext->save();
     m_mainContext.reset();
     m_rows.reset();
+    // A store closed before its check gave a verdict was never written; what
+    // its log holds from an earlier run stays there, unchecked, for the next.
+    finishIntegrityCheck();
+    const bool checked = !m_check;
+    m_check.reset();
+    if (!checked)
+        m_connection->leaveLogOnClose();
     m_checkpointer.reset();
+    const bool copied = checked && copyLogIntoStore();
     // Closed before the lock says the store was closed normally.
     m_connection.reset();
+    if (m_lock && copied)
+        m_lock->markClosed();
+}
+
+bool ModelContainer::copyLogIntoStore()
+{
+    if (m_configuration.inMemory || m_readOnly || m_damage)
+        return !m_damage;
+    // Passive: a reader of another program may keep part of the log, which
+    // is no failure; a full disk is.
+    const int rc = sqlite3_wal_checkpoint_v2(m_connection->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                             nullptr);
+    if (rc == SQLITE_OK || rc == SQLITE_BUSY)
+        return true;
+    qCWarning(lcContainer) << "The log could not be copied into the store file at close:"
+                           << m_connection->lastError();
+    return false;
+}
+
+Result<void> ModelContainer::startIntegrityCheck(bool readOnly, bool immutable)
+{
+    m_check = IntegrityCheck::start(m_configuration.path, {false, readOnly, immutable}, [this] {
+        QMetaObject::invokeMethod(&m_verdictReceiver, [this] { finishIntegrityCheck(); }, Qt::QueuedConnection);
+    });
+    if (m_check)
+        return {};
+    // No second connection: checked here and now, as the caller waits.
+    qCWarning(lcContainer) << "The store is checked before use: it cannot be opened a second time.";
+    auto intact = StoreSetup::checkIntegrity(*m_connection);
+    if (!intact)
+        m_connection->markDamaged(intact.error());
+    return intact;
+}
+
+void ModelContainer::finishIntegrityCheck()
+{
+    if (!m_check || !m_check->waitFor(std::chrono::milliseconds::zero()))
+        return;
+    const std::unique_ptr<IntegrityCheck> check = std::move(m_check);
+    if (check->verdict())
+        qCInfo(lcContainer) << "The store was checked in" << check->elapsedMs() << "ms";
+    else
+        m_connection->markDamaged(check->verdict().error());
+    // Autosaves held back for the verdict go ahead (or fail, on a damaged store).
+    for (ModelContext* context : std::as_const(m_contexts))
+        context->scheduleAutosave();
+}
+
+bool ModelContainer::waitForIntegrityCheck()
+{
+    StepWait::until([this] { return !m_check || m_check->waitFor(StepWait::kStep); }, StepWait::kNoLimit);
+    finishIntegrityCheck();
+    return !m_damage;
+}
+
+Error ModelContainer::damageError() const
+{
+    return Error{QStringLiteral("The store is damaged, so nothing more is written to it. %1")
+                     .arg(m_damage.value_or(QString())),
+                 SQLITE_CORRUPT};
+}
+
+Result<void> ModelContainer::beginWrite(bool wait)
+{
+    if (m_check) {
+        if (wait)
+            waitForIntegrityCheck();
+        else
+            finishIntegrityCheck();
+        if (m_check) {
+            return Error{QStringLiteral("The store is still being checked for damage; nothing is written to it "
+                                        "before that.")};
+        }
+    }
+    if (m_damage)
+        return damageError();
+    auto begun = m_connection->beginImmediate(wait ? m_lockWaitLimit : std::chrono::milliseconds::zero());
+    if (!begun) {
+        if ((begun.error().code & 0xff) == SQLITE_BUSY)
+            return begun;
+        return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message),
+                     begun.error().code};
+    }
+    // Events ran while it waited; one of them may have found damage.
+    if (m_damage) {
+        (void)m_connection->execute(QStringLiteral("ROLLBACK"));
+        return damageError();
+    }
+    return {};
 }
 
 QString ModelContainer::defaultStorePath()
@@ -116,6 +242,10 @@ void ModelContainer::setDamageHandler(std::function<void(const QString&)> handle
 
 void ModelContainer::noteDamage(const Error& report)
 {
+    if (m_damage)
+        return;
+    // Nothing more is copied from the log into the file.
+    m_checkpointer.reset();
     m_damage = StoreErrors::openFailure(m_configuration.path, report).message;
     qCCritical(lcContainer) << "The store is damaged; writes are stopped:" << *m_damage;
     if (m_onDamage)

@@ -2,19 +2,22 @@
 
 #include "Platform/Result.h"
 #include "Platform/Store/Schema.h"
+#include "Platform/Store/SqliteConnection.h"
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class IntegrityCheck;
 class ModelContext;
 class RowStatements;
-class SqliteConnection;
 class StoreLock;
 class WalCheckpointer;
 struct ChangeSet;
@@ -31,9 +34,15 @@ struct StoreConfiguration {
 // the contexts working on it. The main context autosaves.
 //
 // A container on disk is the store's only owner while it lives (a second
-// opener is told "Quenbridge is already running"). A store whose last owner
-// did not close it is checked for damage before anything else; a store found
-// damaged at any later read stops taking writes.
+// opener is told "Quenbridge is already running"); the lock file that says
+// so is made only once the file is accepted as a store. Another user's lock
+// file leaves the store readable, never written.
+//
+// Every store file is checked for damage when opened: beside the caller,
+// while it goes on (see IntegrityCheck), except that a store that must be
+// adapted to the schema is checked before it is written. Writes wait for
+// the verdict. A store found damaged, by the check or by any read, stops
+// taking writes and is left as it was.
 class ModelContainer {
 public:
     // Ids are reserved in blocks of this size when a save records them.
@@ -60,11 +69,27 @@ public:
 
     // Set once the store was found damaged: writes stay stopped.
     const std::optional<QString>& damage() const { return m_damage; }
+    // The check of the file has given its verdict (or there was nothing to check).
+    bool integrityChecked() const { return !m_check; }
+    // Waits for the check, letting the caller's events run (StepWait);
+    // false when it found the store damaged.
+    bool waitForIntegrityCheck();
+    // The last owner did not record a normal close: it was killed, or its
+    // last copy of the log into the store file failed.
+    bool openedAfterUncleanClose() const { return m_openedAfterUncleanClose; }
     // Called when a read or write first finds the store damaged.
     void setDamageHandler(std::function<void(const QString& message)> handler);
 
     SqliteConnection& connection() { return *m_connection; }
     RowStatements& rows() { return *m_rows; }
+
+    // Begins a write transaction once the file's check has passed and the
+    // write lock is free, waiting in steps (StepWait) for up to
+    // lockWaitLimit() while another program holds it. Without `wait` it
+    // gives up at once instead.
+    Result<void> beginWrite(bool wait = true);
+    std::chrono::milliseconds lockWaitLimit() const { return m_lockWaitLimit; }
+    void setLockWaitLimit(std::chrono::milliseconds limit) { m_lockWaitLimit = limit; }
 
 private:
     friend class ModelContext;
@@ -86,15 +111,28 @@ private:
     Result<QList<Reservation>> reserveHandedOutIds();
     void keepReservations(const QList<Reservation>& reservations);
     void noteDamage(const Error& report);
+    Result<void> startIntegrityCheck(bool readOnly, bool immutable);
+    // Takes the check's verdict once it is in; called on this thread.
+    void finishIntegrityCheck();
+    // Copies what is left in the log into the store file, the log's copier
+    // stopped; false when that failed.
+    bool copyLogIntoStore();
     void attach(ModelContext* context);
     void detach(ModelContext* context);
     void announceSave(ModelContext* origin, const ChangeSet& changes);
+    // Why nothing more is written once the store was found damaged.
+    Error damageError() const;
 
     Schema m_schema;
     StoreConfiguration m_configuration;
     std::unique_ptr<StoreLock> m_lock;
     std::unique_ptr<SqliteConnection> m_connection;
     std::unique_ptr<WalCheckpointer> m_checkpointer;
+    // Receives the check's verdict on this container's thread.
+    QObject m_verdictReceiver;
+    std::unique_ptr<IntegrityCheck> m_check;
+    bool m_openedAfterUncleanClose = false;
+    std::chrono::milliseconds m_lockWaitLimit = SqliteConnection::kLockWaitLimit;
     std::unique_ptr<RowStatements> m_rows;
     QUuid m_storeIdentifier;
     bool m_readOnly = false;

@@ -604,8 +604,6 @@ Result<void> ModelContext::checkWritable() const
         return Error{QStringLiteral("The store is busy saving a large import; try again once it has finished.")};
     if (m_container.isReadOnly())
         return Error{QStringLiteral("The store is open read-only: its file or its folder cannot be written.")};
-    if (const auto& damage = m_container.damage())
-        return Error{QStringLiteral("The store is damaged, so nothing more is written to it. %1").arg(*damage)};
     return {};
 }
 
@@ -620,24 +618,56 @@ Result<void> ModelContext::reserveIds()
 
 Result<void> ModelContext::save()
 {
-    if (!hasChanges() && !m_savingInParts)
-        return {};
+    return write(true);
+}
+
+Result<void> ModelContext::saveWithoutWaiting()
+{
+    return write(false);
+}
+
+Result<void> ModelContext::resolveLinksToSave()
+{
     for (const std::vector<PersistentModel*>* list : {&m_inserted, &m_updated}) {
         for (PersistentModel* record : *list)
             resolvePendingLinks(record);
     }
-    if (auto links = checkPendingLinks(); !links)
+    return checkPendingLinks();
+}
+
+Result<void> ModelContext::write(bool wait)
+{
+    if (!hasChanges() && !m_savingInParts)
+        return {};
+    if (auto links = resolveLinksToSave(); !links)
         return links;
     if (auto writable = checkWritable(); !writable)
         return writable;
-
     SqliteConnection& connection = m_container.connection();
-    if (!m_savingInParts) {
-        if (auto begun = connection.execute(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
-            return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message),
-                         begun.error().code};
+    // A save in parts has its transaction open already, and a failure
+    // leaves the parts written so far to rollback().
+    const auto abandon = [&](const Result<void>& failure) {
+        if (!m_savingInParts) {
+            (void)connection.execute(QStringLiteral("ROLLBACK"));
+            m_container.m_openReservations.clear();
         }
+        return failure;
+    };
+    if (m_savingInParts) {
+        // Events ran between the parts; one of them may have found damage.
+        if (m_container.damage())
+            return m_container.damageError();
+    } else {
+        if (auto begun = m_container.beginWrite(wait); !begun)
+            return begun;
+        // Events ran while it waited: a save among them may have written these
+        // changes already, or changed what they link to.
+        if (!hasChanges())
+            return abandon(Result<void>::success());
+        if (auto links = resolveLinksToSave(); !links)
+            return abandon(links);
     }
+
     QList<std::pair<PersistentModel*, qint64>> rekeys;
     Result<void> written = reserveIds();
     if (written)
@@ -646,12 +676,7 @@ Result<void> ModelContext::save()
         written = connection.execute(QStringLiteral("COMMIT"));
     if (!written) {
         qCWarning(lcStore) << "Save failed:" << written.error().message;
-        // The parts already written wait for rollback(), with the ids they recorded.
-        if (!m_savingInParts) {
-            (void)connection.execute(QStringLiteral("ROLLBACK"));
-            m_container.m_openReservations.clear();
-        }
-        return written;
+        return abandon(written);
     }
     m_container.keepReservations(std::exchange(m_container.m_openReservations, {}));
     finishSave(rekeys);
@@ -664,10 +689,8 @@ Result<void> ModelContext::beginSaveInParts()
         return Error{QStringLiteral("A save in parts is open already.")};
     if (auto writable = checkWritable(); !writable)
         return writable;
-    if (auto begun = m_container.connection().execute(QStringLiteral("BEGIN IMMEDIATE")); !begun) {
-        return Error{QStringLiteral("The store cannot be written: %1").arg(begun.error().message),
-                     begun.error().code};
-    }
+    if (auto begun = m_container.beginWrite(); !begun)
+        return begun;
     m_savingInParts = true;
     m_container.m_writerInParts = this;
     return {};
@@ -931,8 +954,11 @@ void ModelContext::scheduleAutosave()
 void ModelContext::autosave()
 {
     m_autosaveScheduled = false;
-    // A save being written in parts holds the store: this one follows it.
-    if (!m_autosave || !hasChanges() || (m_container.m_writerInParts && m_container.m_writerInParts != this))
+    // Held back while the store is checked, so the window takes input
+    // meanwhile, and while a save in parts holds the store: the verdict and
+    // the end of the parts schedule it again.
+    if (!m_autosave || !hasChanges() || !m_container.integrityChecked()
+        || (m_container.m_writerInParts && m_container.m_writerInParts != this))
         return;
     auto saved = save();
     if (saved)

@@ -58,8 +58,14 @@ public:
 
     // Writes removals first, then inserts, then changed fields, in one
     // transaction. A failure names the record and why, and leaves every
-    // pending change in place.
+    // pending change in place. It waits for the store's check and for
+    // another program's write lock (see ModelContainer::beginWrite), letting
+    // the window paint meanwhile.
     Result<void> save();
+    // The same, except that it fails at once where save() would wait; the
+    // changes then stay pending for the next save. For start-up work that
+    // must not hold the window back.
+    Result<void> saveWithoutWaiting();
     // Drops every pending change, undoing an insert that took over a stored
     // record with the same unique value.
     void rollback();
@@ -189,6 +195,9 @@ private:
     void forget(PersistentModel* record);
     IdentityMap& identities(const EntityDescriptor& entity) { return m_identities[&entity]; }
     Result<void> checkWritable() const;
+    Result<void> write(bool wait);
+    // Resolves what the pending changes link to; an error names a link that cannot be saved.
+    Result<void> resolveLinksToSave();
     Result<void> writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys);
     Result<void> writeInserted(QList<std::pair<PersistentModel*, qint64>>& rekeys);
     Result<void> reserveIds();

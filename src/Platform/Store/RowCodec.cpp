@@ -28,29 +28,37 @@ Value unreadable(const FieldDescriptor& field, const QString& text)
     return initialValue(field);
 }
 
-QString readText(sqlite3_stmt* statement, int column)
+// A column's value, read through its own accessors: one call into the
+// statement per column rather than one per question asked of it. The value
+// is SQLite's "unprotected" kind, safe on a connection one thread uses.
+sqlite3_value* columnValue(sqlite3_stmt* statement, int column)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    return sqlite3_column_value(statement, column);
+}
+
+QString readText(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
 }
 
 // Stored decimals are short ASCII: read without making a QString for each.
-std::optional<Decimal> readDecimal(sqlite3_stmt* statement, int column)
+std::optional<Decimal> readDecimal(sqlite3_value* value)
 {
-    const auto* text = sqlite3_column_text(statement, column);
-    const int size = sqlite3_column_bytes(statement, column);
+    const auto* text = sqlite3_value_text(value);
+    const int size = sqlite3_value_bytes(value);
     std::array<char16_t, 64> wide;
     if (size > int(wide.size()))
-        return Decimal::fromString(readText(statement, column));
+        return Decimal::fromString(readText(value));
     for (int i = 0; i < size; ++i)
         wide[size_t(i)] = char16_t(text[i]);
     return Decimal::fromString(QStringView(wide.data(), size));
 }
 
-QByteArray readBytes(sqlite3_stmt* statement, int column)
+QByteArray readBytes(sqlite3_value* value)
 {
-    const void* data = sqlite3_column_blob(statement, column);
-    const int size = sqlite3_column_bytes(statement, column);
+    const void* data = sqlite3_value_blob(value);
+    const int size = sqlite3_value_bytes(value);
     return size > 0 ? QByteArray(static_cast<const char*>(data), size) : QByteArray("");
 }
 
@@ -175,29 +183,30 @@ Result<void> bindAll(SqliteConnection& connection, sqlite3_stmt* statement,
 
 Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
 {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+    sqlite3_value* value = columnValue(statement, column);
+    if (sqlite3_value_type(value) == SQLITE_NULL)
         return initialValue(field);
     switch (field.kind) {
     case FieldKind::Text:
-        return readText(statement, column);
+        return readText(value);
     case FieldKind::Integer:
     case FieldKind::Link:
-        return qint64(sqlite3_column_int64(statement, column));
+        return qint64(sqlite3_value_int64(value));
     case FieldKind::Real:
-        return sqlite3_column_double(statement, column);
+        return sqlite3_value_double(value);
     case FieldKind::Flag:
-        return sqlite3_column_int64(statement, column) != 0;
+        return sqlite3_value_int64(value) != 0;
     case FieldKind::Time:
-        return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(statement, column), Qt::UTC);
+        return QDateTime::fromMSecsSinceEpoch(sqlite3_value_int64(value), Qt::UTC);
     case FieldKind::Bytes:
-        return readBytes(statement, column);
+        return readBytes(value);
     case FieldKind::Uuid: {
-        const QString text = readText(statement, column);
+        const QString text = readText(value);
         const auto uuid = UuidText::parse(text);
         return uuid ? Value(*uuid) : unreadable(field, text);
     }
     case FieldKind::Decimal: {
-        const QString text = readText(statement, column);
+        const QString text = readText(value);
         const auto decimal = Decimal::fromString(text);
         return decimal && decimal->fitsArithmetic() ? Value(*decimal) : unreadable(field, text);
     }
@@ -205,12 +214,12 @@ Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field)
     return {};
 }
 
-QString TextReuse::read(sqlite3_stmt* statement, int column)
+QString TextReuse::read(sqlite3_value* value, int column)
 {
     constexpr int kShort = 32;
     constexpr int kGiveUpAfter = 256;
-    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    const int size = sqlite3_column_bytes(statement, column);
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
     if (size_t(column) >= m_columns.size())
         m_columns.resize(size_t(column) + 1);
     std::unique_ptr<Column>& slot = m_columns[size_t(column)];
@@ -233,39 +242,43 @@ QString TextReuse::read(sqlite3_stmt* statement, int column)
 void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
               FieldStorage& values, int index, TextReuse* reuse)
 {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
-        values.set(index, initialValue(field));
+    sqlite3_value* value = columnValue(statement, column);
+    if (sqlite3_value_type(value) == SQLITE_NULL) {
+        // A record read afresh holds every field absent already.
+        const bool staysAbsent = field.optional && field.initial.kind == FieldDefault::Kind::None;
+        if (!staysAbsent || !values.isAbsent(index) || !values.isLoaded(index))
+            values.set(index, initialValue(field));
         return;
     }
     switch (field.kind) {
     case FieldKind::Text:
-        values.put(index, reuse ? reuse->read(statement, column) : readText(statement, column));
+        values.put(index, reuse ? reuse->read(value, column) : readText(value));
         return;
     case FieldKind::Integer:
     case FieldKind::Link:
-        values.put(index, qint64(sqlite3_column_int64(statement, column)));
+        values.put(index, qint64(sqlite3_value_int64(value)));
         return;
     case FieldKind::Real:
-        values.put(index, sqlite3_column_double(statement, column));
+        values.put(index, sqlite3_value_double(value));
         return;
     case FieldKind::Flag:
-        values.put(index, sqlite3_column_int64(statement, column) != 0);
+        values.put(index, sqlite3_value_int64(value) != 0);
         return;
     case FieldKind::Time:
-        values.put(index, QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(statement, column), Qt::UTC));
+        values.put(index, QDateTime::fromMSecsSinceEpoch(sqlite3_value_int64(value), Qt::UTC));
         return;
     case FieldKind::Bytes:
         if (field.loadedOnAccess) {
-            if (sqlite3_column_int64(statement, column) != 0)
+            if (sqlite3_value_int64(value) != 0)
                 values.setUnloaded(index);
             else
                 values.set(index, initialValue(field));
             return;
         }
-        values.put(index, readBytes(statement, column));
+        values.put(index, readBytes(value));
         return;
     case FieldKind::Decimal:
-        if (const auto decimal = readDecimal(statement, column); decimal && decimal->fitsArithmetic()) {
+        if (const auto decimal = readDecimal(value); decimal && decimal->fitsArithmetic()) {
             values.put(index, *decimal);
             return;
         }

@@ -19,6 +19,7 @@ class FieldStorage;
 class SqliteConnection;
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 // How field values travel to and from columns: flags as 0/1, times as
 // milliseconds since the epoch (exact and sortable), decimals as canonical
@@ -41,7 +42,8 @@ Value read(sqlite3_stmt* statement, int column, const FieldDescriptor& field);
 // column whose texts keep differing (names, SKUs) stops being looked up.
 class TextReuse {
 public:
-    QString read(sqlite3_stmt* statement, int column);
+    // The text of `value`, the value of `column` in the current row.
+    QString read(sqlite3_value* value, int column);
 
 private:
     struct Seen {

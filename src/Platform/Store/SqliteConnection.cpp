@@ -1,5 +1,8 @@
 #include "Platform/Store/SqliteConnection.h"
 
+#include "Platform/Store/StepWait.h"
+#include "Platform/Store/StoreErrors.h"
+
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -55,7 +58,7 @@ Result<std::unique_ptr<SqliteConnection>> SqliteConnection::open(const QString& 
         return Error{reason, code};
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, int(StepWait::kStep.count()));
     return std::unique_ptr<SqliteConnection>(new SqliteConnection(db));
 }
 
@@ -88,8 +91,15 @@ void SqliteConnection::markDamaged(const Error& report)
     if (m_damaged)
         return;
     m_damaged = true;
+    // The file and its log stay as they were found, for whoever repairs them.
+    leaveLogOnClose();
     if (m_onDamage)
         m_onDamage(report);
+}
+
+void SqliteConnection::leaveLogOnClose()
+{
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 int SqliteConnection::step(sqlite3_stmt* statement)
@@ -110,6 +120,20 @@ Result<void> SqliteConnection::execute(const QString& sql)
     sqlite3_free(message);
     noteResult(rc);
     return Error{reason, rc};
+}
+
+Result<void> SqliteConnection::beginImmediate(std::chrono::milliseconds limit)
+{
+    Result<void> begun;
+    const bool settled = StepWait::until(
+        [&] {
+            begun = execute(QStringLiteral("BEGIN IMMEDIATE"));
+            return begun.ok() || (begun.error().code & 0xff) != SQLITE_BUSY;
+        },
+        limit);
+    if (!settled)
+        return Error{StoreErrors::inUse(), SQLITE_BUSY};
+    return begun;
 }
 
 Result<SqliteStatement> SqliteConnection::prepare(const QString& sql, CachedHandle& cached)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,9 @@ private:
 // Every step goes through step(), which notices a damaged file; the
 // container then stops writing, so nothing is built on pages SQLite could
 // not read.
+//
+// No call waits for another program's lock longer than one StepWait step;
+// beginImmediate() waits longer in such steps.
 class SqliteConnection {
 public:
     struct OpenMode {
@@ -57,11 +61,17 @@ public:
     // Valid as long as the connection.
     using CachedHandle = std::shared_ptr<Cached>;
 
+    // How long a write waits for another program's write lock by default.
+    static constexpr std::chrono::milliseconds kLockWaitLimit{5000};
+
     static Result<std::unique_ptr<SqliteConnection>> open(const QString& path, OpenMode mode);
     ~SqliteConnection();
 
     sqlite3* handle() const { return m_db; }
     Result<void> execute(const QString& sql);
+    // BEGIN IMMEDIATE, waiting in steps (StepWait) for another program's
+    // write lock for up to `limit`; past it, StoreErrors::inUse().
+    Result<void> beginImmediate(std::chrono::milliseconds limit = kLockWaitLimit);
     Result<SqliteStatement> prepare(const QString& sql);
     // The same, through `cached` when it holds the text's statement; fills it in otherwise.
     Result<SqliteStatement> prepare(const QString& sql, CachedHandle& cached);
@@ -75,7 +85,10 @@ public:
     // Called once, with SQLite's report, when a read or write first finds
     // the file damaged.
     void setDamageHandler(std::function<void(const Error&)> handler) { m_onDamage = std::move(handler); }
+    // From then on, closing leaves the file and its log as they are.
     void markDamaged(const Error& report);
+    // Closing leaves the log as it is instead of copying it into the file.
+    void leaveLogOnClose();
 
 private:
     explicit SqliteConnection(sqlite3* db) : m_db(db) {}

@@ -8,6 +8,8 @@
 namespace StoreErrors {
 
 inline QString alreadyRunning() { return QStringLiteral("Quenbridge is already running."); }
+// A write that waited its limit for another program's write lock.
+inline QString inUse() { return QStringLiteral("The store is in use by another program."); }
 
 // The error for a failure to open or read the store file at `path`.
 Error openFailure(const QString& path, const Error& cause);

@@ -30,7 +30,7 @@ Result<std::unique_ptr<StoreLock>> StoreLock::acquire(const QString& storePath)
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         writable = false;
         fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 && errno == ENOENT)
+        if (fd < 0 && (errno == ENOENT || errno == EACCES || errno == EPERM))
             return std::unique_ptr<StoreLock>(new StoreLock(-1, false, false));
     }
     if (fd < 0) {
@@ -60,8 +60,6 @@ StoreLock::StoreLock(int fd, bool writable, bool wasLeftOpen)
 
 StoreLock::~StoreLock()
 {
-    if (m_markedOpen)
-        writeMark({});
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -70,6 +68,13 @@ void StoreLock::markOpen()
 {
     writeMark(kOpenMark);
     m_markedOpen = m_writable && m_fd >= 0;
+}
+
+void StoreLock::markClosed()
+{
+    if (m_markedOpen)
+        writeMark({});
+    m_markedOpen = false;
 }
 
 void StoreLock::writeMark(const QByteArray& mark)

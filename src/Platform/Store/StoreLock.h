@@ -11,22 +11,30 @@
 // and overwrite each other's changes.
 //
 // The lock file also says whether the last owner closed the store: it holds
-// a mark while the store is open, cleared on a normal close, so a run that
-// was killed leaves it behind and the next opener checks the file first.
+// a mark while the store is open, cleared only by a normal close, so a run
+// that was killed leaves it behind.
 class StoreLock {
 public:
     // Fails with StoreErrors::alreadyRunning() while another owner holds it.
-    // In a folder that cannot be written, a store can still be read: the
-    // lock is then taken on an existing lock file, or not at all.
+    // A store can still be read where no lock can be taken: in a folder that
+    // cannot be written (the lock is then taken on an existing lock file, or
+    // not at all), and beside a lock file this user cannot open (another
+    // user's); isHeld() then says false.
     static Result<std::unique_ptr<StoreLock>> acquire(const QString& storePath);
     static QString lockPath(const QString& storePath);
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
+    // Nobody else can own the store while this lives; false when no lock
+    // could be taken, and the store must then not be written.
+    bool isHeld() const { return m_fd >= 0; }
     // The store was left open by an owner that never closed it.
     bool wasLeftOpen() const { return m_wasLeftOpen; }
     void markOpen();
+    // The store this owner marked open was closed normally, its file
+    // holding all of it.
+    void markClosed();
 
 private:
     StoreLock(int fd, bool writable, bool wasLeftOpen);

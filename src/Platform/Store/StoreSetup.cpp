@@ -36,6 +36,7 @@ struct Plan {
     QList<Index> indexesToCreate;
     // Indexes written the way an older version wrote them.
     QList<Index> indexesToRebuild;
+    bool isNew = false;
     bool stampApplicationId = false;
     bool writeVersion = false;
     std::optional<QUuid> identity;
@@ -213,8 +214,8 @@ Result<Plan> makePlan(SqliteConnection& connection, const Schema& schema)
 
     Plan plan;
     plan.stampApplicationId = stampedId == 0;
-    const bool isNew = objects.value().isEmpty();
-    if (!isNew) {
+    plan.isNew = objects.value().isEmpty();
+    if (!plan.isNew) {
         if (!present.contains(StoreNames::metadataTable()))
             return Error{QStringLiteral("The file is a database that Quenbridge did not write.")};
         if (auto version = checkVersion(connection, schema, plan); !version)
@@ -405,6 +406,14 @@ Result<void> checkIntegrity(SqliteConnection& connection)
     return {};
 }
 
+Result<Inspection> inspect(SqliteConnection& connection, const Schema& schema)
+{
+    auto plan = makePlan(connection, schema);
+    if (!plan)
+        return plan.error();
+    return Inspection{plan.value().isNew, !plan.value().writesNothing()};
+}
+
 Result<QUuid> prepare(SqliteConnection& connection, const Schema& schema, Mode mode)
 {
     auto plan = makePlan(connection, schema);
@@ -429,7 +438,7 @@ Result<QUuid> prepare(SqliteConnection& connection, const Schema& schema, Mode m
         return fk.error();
     if (plan.value().writesNothing())
         return *plan.value().identity;
-    if (auto begun = connection.execute(QStringLiteral("BEGIN IMMEDIATE")); !begun)
+    if (auto begun = connection.beginImmediate(); !begun)
         return begun.error();
     if (auto applied = apply(connection, schema, plan.value()); !applied) {
         (void)connection.execute(QStringLiteral("ROLLBACK"));

@@ -21,6 +21,16 @@ struct Mode {
     bool readOnly = false;
 };
 
+// What preparing the file would do, found by reading it only.
+struct Inspection {
+    // No table yet: a new or empty file, with nothing to check.
+    bool isNew = false;
+    // The file must be written before it matches the schema.
+    bool needsWriting = false;
+};
+
+// Accepts the file as a store of ours, or says why not, writing nothing.
+Result<Inspection> inspect(SqliteConnection& connection, const Schema& schema);
 // Returns the store's identifier.
 Result<QUuid> prepare(SqliteConnection& connection, const Schema& schema, Mode mode);
 

@@ -77,6 +77,9 @@ void WalCheckpointer::run()
         // writer; what is left waits for the next request or the close.
         const int rc = sqlite3_wal_checkpoint_v2(m_checkpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                                                  nullptr);
+        // A failed copy (a full disk) leaves the log as long as it was, so
+        // the next commit, however small, asks again; the close tries once
+        // more (ModelContainer).
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             qCWarning(lcCheckpoint) << "Checkpoint failed:" << sqlite3_errmsg(m_checkpointer);
         lock.lock();

@@ -138,17 +138,17 @@ int InventoryItemKeys::compare(QBInventoryItem* a, Keys& aKeys, QBInventoryItem*
     return 0;
 }
 
-void InventoryItemKeys::makeMissingKeys(const std::vector<std::pair<QBInventoryItem*, Keys*>>& entries,
+void InventoryItemKeys::makeMissingKeys(const std::vector<SortEntry>& entries,
                                         std::optional<QCollatorSortKey> Keys::*slot, TextField field)
 {
     // All at once, so that the first sort of a large shop shares the work
     // among the cores instead of collating name after name.
     std::vector<Keys*> missing;
     QList<QString> texts;
-    for (const auto& [item, keys] : entries) {
-        if (!(keys->*slot)) {
-            missing.push_back(keys);
-            texts.append((item->*field)());
+    for (const SortEntry& entry : entries) {
+        if (!(entry.keys->*slot)) {
+            missing.push_back(entry.keys);
+            texts.append((entry.item->*field)());
         }
     }
     std::vector<QCollatorSortKey> made = NameOrder::sortKeys(texts);
@@ -158,25 +158,41 @@ void InventoryItemKeys::makeMissingKeys(const std::vector<std::pair<QBInventoryI
 
 void InventoryItemKeys::sort(QList<QBInventoryItem*>& items, const InventorySortOrder& order)
 {
+    using Field = InventorySortOrder::Field;
     followLanguage();
-    std::vector<std::pair<QBInventoryItem*, Keys*>> entries;
+    m_keys.reserve(std::max(m_keys.size(), size_t(items.size())));
+    std::vector<SortEntry> entries;
     entries.reserve(size_t(items.size()));
     for (QBInventoryItem* item : items)
-        entries.emplace_back(item, &keysOf(item));
+        entries.push_back({item, &keysOf(item), nullptr});
     for (const InventorySortOrder::Comparator& comparator : order.comparators) {
-        if (comparator.field == InventorySortOrder::Field::Name)
+        if (comparator.field == Field::Name)
             makeMissingKeys(entries, &Keys::name, &QBInventoryItem::name);
-        else if (comparator.field == InventorySortOrder::Field::Sku)
+        else if (comparator.field == Field::Sku)
             makeMissingKeys(entries, &Keys::sku, &QBInventoryItem::sku);
     }
-    std::stable_sort(entries.begin(), entries.end(), [&](const auto& left, const auto& right) {
-        for (const InventorySortOrder::Comparator& comparator : order.comparators) {
-            const int result = compare(left.first, *left.second, right.first, *right.second, comparator);
+    const InventorySortOrder::Comparator* leading = order.comparators.isEmpty() ? nullptr : &order.comparators.front();
+    const bool leadsByKey = leading && (leading->field == Field::Name || leading->field == Field::Sku);
+    if (leadsByKey) {
+        for (SortEntry& entry : entries)
+            entry.leading = &*(leading->field == Field::Name ? entry.keys->name : entry.keys->sku);
+    }
+    // Unstable, yet the same every time: tieBreak leaves no two items equal.
+    std::sort(entries.begin(), entries.end(), [&](const SortEntry& left, const SortEntry& right) {
+        qsizetype next = 0;
+        if (leadsByKey) {
+            if (const int result = left.leading->compare(*right.leading); result != 0)
+                return leading->ascending ? result < 0 : result > 0;
+            next = 1;
+        }
+        for (; next < order.comparators.size(); ++next) {
+            const InventorySortOrder::Comparator& comparator = order.comparators[next];
+            const int result = compare(left.item, *left.keys, right.item, *right.keys, comparator);
             if (result != 0)
                 return comparator.ascending ? result < 0 : result > 0;
         }
-        return tieBreak(left.first, right.first);
+        return tieBreak(left.item, right.item);
     });
     for (qsizetype i = 0; i < items.size(); ++i)
-        items[i] = entries[size_t(i)].first;
+        items[i] = entries[size_t(i)].item;
 }

@@ -3,7 +3,6 @@
 #include "Views/Inventory/InventorySortOrder.h"
 
 #include <QCollatorSortKey>
-#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -11,6 +10,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 struct ChangeSet;
 class ModelContext;
@@ -31,14 +31,12 @@ public:
     // subcategory, type, location), lower-cased, joined by a character no one
     // types, so a needle never matches across two of them.
     const QString& searchText(QBInventoryItem* item);
-    // Sorts `items` by `order`, stably, so items that tie on every comparator
-    // keep their given order.
+    // Sorts `items` by `order`; items that tie on every comparator go by
+    // their exact name, then by when they were added.
     void sort(QList<QBInventoryItem*>& items, const InventorySortOrder& order);
 
-    // A list's full reading: the live items by store id and the listed ones
-    // in `order`.
+    // A list's full reading: the live items in `order`.
     struct Listing {
-        QHash<qint64, QBInventoryItem*> live;
         QList<QBInventoryItem*> sorted;
         InventorySortOrder order;
     };
@@ -64,8 +62,15 @@ private:
     int compare(QBInventoryItem* a, Keys& aKeys, QBInventoryItem* b, Keys& bKeys,
                 const InventorySortOrder::Comparator& comparator);
 
-    void makeMissingKeys(const std::vector<std::pair<QBInventoryItem*, Keys*>>& entries,
-                         std::optional<QCollatorSortKey> Keys::*slot, TextField field);
+    struct SortEntry {
+        QBInventoryItem* item;
+        Keys* keys;
+        // The key of the first comparator, when it compares keys: most
+        // comparisons end there, without asking which field is compared.
+        const QCollatorSortKey* leading;
+    };
+    void makeMissingKeys(const std::vector<SortEntry>& entries, std::optional<QCollatorSortKey> Keys::*slot,
+                         TextField field);
 
     // Collation keys hold for one language; a change of language drops them.
     void followLanguage();

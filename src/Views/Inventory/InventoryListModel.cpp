@@ -60,12 +60,12 @@ void InventoryListModel::fetchItems()
 {
     m_fetched = true;
     if (const auto& last = m_keys.lastListing(); last && last->order == m_sortOrder) {
-        m_liveItems = last->live;
+        m_liveItems.reset();
         m_sortedItems = last->sorted;
         splitIntoTabs();
         return;
     }
-    m_liveItems.clear();
+    m_liveItems.reset();
     m_sortedItems.clear();
     // Read in the store's own order: the list sorts by its comparators
     // anyway, and a second sort of 100,000 names would double the wait.
@@ -75,14 +75,20 @@ void InventoryListModel::fetchItems()
         m_fetched = false;
         return;
     }
-    m_liveItems.reserve(items.value().size());
-    m_sortedItems.reserve(items.value().size());
-    for (QBInventoryItem* item : items.value()) {
-        m_liveItems.insert(item->persistentModelID().id, item);
-        m_sortedItems.append(item);
-    }
+    m_sortedItems = items.value();
     resort();
-    m_keys.keepListing({m_liveItems, m_sortedItems, m_sortOrder});
+    m_keys.keepListing({m_sortedItems, m_sortOrder});
+}
+
+QHash<qint64, QBInventoryItem*>& InventoryListModel::liveItems()
+{
+    if (!m_liveItems) {
+        m_liveItems.emplace();
+        m_liveItems->reserve(m_sortedItems.size());
+        for (QBInventoryItem* item : std::as_const(m_sortedItems))
+            m_liveItems->insert(item->persistentModelID().id, item);
+    }
+    return *m_liveItems;
 }
 
 bool InventoryListModel::isListed(const QBInventoryItem* item)
@@ -110,7 +116,7 @@ void InventoryListModel::contextChanged(const ChangeSet& changes)
         if (!entityOf(id))
             return;
         auto* item = static_cast<QBInventoryItem*>(m_context.object(id));
-        const bool known = m_liveItems.contains(id.id);
+        const bool known = liveItems().contains(id.id);
         if (isLive(item) && !known)
             joined.append(item);
         else if (!isLive(item) && known)
@@ -132,9 +138,9 @@ void InventoryListModel::contextChanged(const ChangeSet& changes)
         consider(id);
 
     for (qint64 id : left)
-        m_sortedItems.removeOne(m_liveItems.take(id));
+        m_sortedItems.removeOne(liveItems().take(id));
     for (QBInventoryItem* item : joined) {
-        m_liveItems.insert(item->persistentModelID().id, item);
+        liveItems().insert(item->persistentModelID().id, item);
         m_sortedItems.append(item);
     }
     if (joined.size() != left.size()) {
@@ -379,7 +385,7 @@ void InventoryListModel::bulkDelete()
 {
     QList<PersistentModel*> marked;
     for (const PersistentIdentifier& id : std::as_const(m_checkedItemIDs)) {
-        if (QBInventoryItem* item = m_liveItems.value(id.id); item && item->persistentModelID() == id)
+        if (QBInventoryItem* item = liveItems().value(id.id); item && item->persistentModelID() == id)
             marked.append(item);
     }
     const RecordSnapshot before(marked);

@@ -227,6 +227,7 @@ private:
     };
 
     void fetchItems();
+    QHash<qint64, QBInventoryItem*>& liveItems();
     void contextChanged(const ChangeSet& changes);
     static bool isListed(const QBInventoryItem* item);
     static bool movesBetweenTabs(const QSet<QString>& changedFields);
@@ -246,8 +247,10 @@ private:
     InventoryFormServices m_services;
     InventoryItemKeys& m_keys;
     bool m_fetched = false;
-    // The live items by store id, and all of them in order.
-    QHash<qint64, QBInventoryItem*> m_liveItems;
+    // The live items by store id, worked out when first asked for
+    // (liveItems()): the list is shown without it.
+    std::optional<QHash<qint64, QBInventoryItem*>> m_liveItems;
+    // Every live item, in order.
     QList<QBInventoryItem*> m_sortedItems;
     TabRows m_tabRows[2];
     bool m_splitStale = false;
