@@ -4,6 +4,7 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -18,6 +19,14 @@ QString freshPath()
     static QTemporaryDir dir;
     static int counter = 0;
     return dir.filePath(QStringLiteral("bench-%1.store").arg(++counter));
+}
+
+QString freshCopyOf(const QString& source)
+{
+    const QString copy = freshPath();
+    if (!QFile::copy(source, copy))
+        std::abort();
+    return copy;
 }
 
 QString categoryName(int i)

@@ -13,6 +13,8 @@ namespace BenchStores {
 
 // A fresh path in a folder that lives as long as the process.
 QString freshPath();
+// A copy of the store at source on a fresh path; aborts when it cannot copy.
+QString freshCopyOf(const QString& source);
 QString categoryName(int i);
 // The application's store at path, autosave off, its check for damage
 // done; aborts when it cannot open or is damaged.

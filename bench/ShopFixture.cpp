@@ -10,7 +10,6 @@
 #include "Platform/Store/ModelContext.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -186,10 +185,7 @@ void useWritten(const QString& path)
 
 QString freshCopy()
 {
-    const QString copy = BenchStores::freshPath();
-    if (!QFile::copy(path(), copy))
-        std::abort();
-    return copy;
+    return BenchStores::freshCopyOf(path());
 }
 
 bool writeStore(const QString& path)

@@ -1578,6 +1578,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Menge: %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Bestellen: %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Lagerauftrag</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Fällig: offen</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Fällig: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1602,6 +1629,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Wenden Sie sich an den Support, wenn das Problem weiterhin besteht.</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>Zur kompakten Ansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>Zur großzügigen Ansicht wechseln</translation>
     </message>
 </context>
 <context>
@@ -4254,6 +4292,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>Barcode scannen</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>Arbeitsauftrag per E-Mail senden</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>Noch keine Arbeitsaufträge.</translation>
     </message>
 </context>
 <context>

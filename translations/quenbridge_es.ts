@@ -1578,6 +1578,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Cant.: %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Pedir %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Orden de stock</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Vence: por determinar</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Vence: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1602,6 +1629,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Si el problema continúa, póngase en contacto con el soporte.</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>Cambiar a la vista compacta</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>Cambiar a la vista amplia</translation>
     </message>
 </context>
 <context>
@@ -4254,6 +4292,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>Escanear código de barras</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>Enviar la orden de trabajo por correo</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>Aún no hay órdenes de trabajo.</translation>
     </message>
 </context>
 <context>

@@ -1578,6 +1578,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qté : %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Commander %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Ordre pour le stock</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Échéance : à déterminer</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Échéance : %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1602,6 +1629,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contactez l’assistance si le problème continue.</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>Passer à la vue compacte</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>Passer à la vue aérée</translation>
     </message>
 </context>
 <context>
@@ -4254,6 +4292,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>Scanner le code-barres</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>Envoyer le bon de travail par e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>Aucun bon de travail pour l’instant.</translation>
     </message>
 </context>
 <context>

@@ -1578,6 +1578,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qtà: %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>Ordina %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>Ordine di magazzino</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>Scadenza: da definire</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Scadenza: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1602,6 +1629,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>Contatta l’assistenza se il problema continua.</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>Passa alla vista compatta</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>Passa alla vista ampia</translation>
     </message>
 </context>
 <context>
@@ -4254,6 +4292,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>Scansiona codice a barre</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>Invia l’ordine di lavoro via e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>Ancora nessun ordine di lavoro.</translation>
     </message>
 </context>
 <context>

@@ -1578,6 +1578,33 @@
     </message>
 </context>
 <context>
+    <name>DashboardRows</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>数量: %1</translation>
+    </message>
+    <message>
+        <source>/ %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Order %1</source>
+        <translation>発注 %1</translation>
+    </message>
+    <message>
+        <source>Stock Order</source>
+        <translation>在庫用オーダー</translation>
+    </message>
+    <message>
+        <source>Due: TBD</source>
+        <translation>期日: 未定</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>期日: %1</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -1602,6 +1629,17 @@
     <message>
         <source>Contact support if the issue continues.</source>
         <translation>問題が続く場合はサポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>DensitySwitch</name>
+    <message>
+        <source>Switch to compact view</source>
+        <translation>コンパクト表示に切り替え</translation>
+    </message>
+    <message>
+        <source>Switch to comfortable view</source>
+        <translation>ゆったり表示に切り替え</translation>
     </message>
 </context>
 <context>
@@ -4254,6 +4292,20 @@
     <message>
         <source>Scan Barcode</source>
         <translation>バーコードをスキャン</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrderRow</name>
+    <message>
+        <source>Email work order</source>
+        <translation>作業指示書をメールで送信</translation>
+    </message>
+</context>
+<context>
+    <name>RecentWorkOrdersCard</name>
+    <message>
+        <source>No work orders yet.</source>
+        <translation>作業指示書はまだありません。</translation>
     </message>
 </context>
 <context>

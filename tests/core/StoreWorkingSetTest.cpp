@@ -99,6 +99,80 @@ TEST_F(PendingWork, LimitedSortedFetchIsTheHeadOfTheFullOne)
         << "-4 (changed here) before 2";
 }
 
+TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
+{
+    stored[1]->setValue(TestRecord::Amount, *Decimal::fromString(u"2.50"));
+    stored[4]->setValue(TestRecord::Note, QStringLiteral("noted"));
+    const auto sorted = [](FetchDescriptor<TestRecord> descriptor, SortFields order, int limit) {
+        descriptor.sortFields = std::move(order);
+        descriptor.limit = limit;
+        return descriptor;
+    };
+    FetchDescriptor<TestRecord> evenCounts;
+    evenCounts.predicate = [](const TestRecord& record) { return record.integer(TestRecord::Count) % 2 == 0; };
+    const QList<FetchDescriptor<TestRecord>> cases = {
+        {},
+        countAbove(2),
+        countAbove(100),
+        FetchDescriptor<TestRecord>::where({FieldCondition::equal(TestRecord::Title, QStringLiteral("fresh"))}),
+        FetchDescriptor<TestRecord>::where({{TestRecord::Amount, FieldCondition::Op::Greater, Decimal(1)}}),
+        sorted({}, {SortField::ascendingBy(TestRecord::Count)}, -1),
+        sorted(countAbove(0), {SortField::descendingBy(TestRecord::Title)}, 2),
+        sorted({}, {SortField::descendingBy(TestRecord::Amount)}, 3),
+        sorted({}, {SortField::ascendingBy(TestRecord::Count)}, 0),
+        evenCounts,
+    };
+    const QList<int> fields = {TestRecord::Count, TestRecord::Note, TestRecord::Amount};
+    for (int i = 0; i < cases.size(); ++i) {
+        const auto records = store.context().fetch(cases[i]);
+        const auto rows = store.context().fetchValues(cases[i], fields);
+        ASSERT_TRUE(records.ok() && rows.ok()) << "case " << i;
+        ASSERT_EQ(rows.value().size(), records.value().size()) << "case " << i;
+        EXPECT_EQ(rows.value().fields(), fields);
+        for (qsizetype r = 0; r < rows.value().size(); ++r) {
+            const TestRecord* record = records.value().at(r);
+            EXPECT_EQ(rows.value().id(r), record->persistentModelID().id) << "case " << i << " row " << r;
+            for (qsizetype c = 0; c < fields.size(); ++c)
+                EXPECT_EQ(rows.value().value(r, c), record->value(fields[c])) << "case " << i << " row " << r;
+        }
+    }
+
+    const ValueRows all = store.context().fetchValues(FetchDescriptor<TestRecord>(), {TestRecord::Count}).value();
+    QList<qint64> counts;
+    for (qsizetype r = 0; r < all.size(); ++r)
+        counts.append(all.get<qint64>(r, 0));
+    EXPECT_EQ(counts, (QList<qint64>{40, 2, -4, 5, 3})) << "changes as they stand, no removed, the insert last";
+    EXPECT_FALSE(store.context().fetchValues(countAbove(2), {TestRecord::Count}).value().isEmpty());
+}
+
+TEST(StoreWorkingSet, ValuesOfLiveItemsComeWithoutTheRecords)
+{
+    TempStore store;
+    auto* lamp = store.context().create<QBInventoryItem>(QStringLiteral("Lamp"), QStringLiteral("L-1"), 3,
+                                                         *Decimal::fromString(u"2.50"), 0, 0);
+    lamp->setImageData(QByteArray("picture"));
+    store.context().create<QBInventoryItem>(QStringLiteral("Cord"), QStringLiteral("C-1"), 10,
+                                            *Decimal::fromString(u"0.10"), 0, 0)
+        ->markDeleted();
+    ASSERT_TRUE(store.context().save().ok());
+    const qint64 lampId = lamp->persistentModelID().id;
+    store.reopen();
+
+    FetchDescriptor<QBInventoryItem> live;
+    live.liveOnly = true;
+    const auto rows = store.context().fetchValues(
+        live, {QBInventoryItem::UnitCost, QBInventoryItem::SalePrice, QBInventoryItem::ImageData});
+    ASSERT_TRUE(rows.ok());
+    ASSERT_EQ(rows.value().size(), 1);
+    EXPECT_EQ(rows.value().id(0), lampId);
+    EXPECT_EQ(rows.value().get<Decimal>(0, 0), *Decimal::fromString(u"2.50"));
+    EXPECT_TRUE(isAbsent(rows.value().value(0, 1))) << "an optional field without a value";
+    EXPECT_EQ(rows.value().get<QByteArray>(0, 2), QByteArray("picture")) << "a picture is read when asked for";
+    // A record built by the read would still hold the old name.
+    StoreFiles::runSql(store.path(), "UPDATE QBInventoryItem SET name = 'Desk lamp'");
+    EXPECT_EQ(store.context().object<QBInventoryItem>(lampId)->name(), u"Desk lamp") << "no record was built";
+}
+
 TEST(StoreWorkingSet, SortedTextFollowsTheStoresOrder)
 {
     TempStore store(testSchema());

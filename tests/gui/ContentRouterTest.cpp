@@ -3,6 +3,7 @@
 #include "Theme/AppTheme.h"
 #include "Views/BOM/BOMListView.h"
 #include "Views/Customers/CustomerListView.h"
+#include "Views/Dashboard/DashboardView.h"
 #include "Views/Inventory/InventoryListView.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/ContentRouter.h"
@@ -28,6 +29,8 @@ void runDeferredDeletes()
 // Areas with a screen of their own, or the placeholder of those without; empty for anything else.
 QString screenTitle(QWidget* screen)
 {
+    if (auto* dashboard = qobject_cast<DashboardView*>(screen))
+        return dashboard->title();
     if (auto* production = qobject_cast<ProductionView*>(screen))
         return production->title();
     if (auto* inventory = qobject_cast<InventoryListView*>(screen))

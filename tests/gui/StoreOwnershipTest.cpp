@@ -214,7 +214,7 @@ TEST(StoreOwnership, ADamagedStoreShowsTheErrorScreenAndIsLeftAsItWas)
         {
             Quenbridge_AppApp entry(path);
             expectDamageShown(entry);
-            EXPECT_EQ(countOf(path, "QBLabelTemplate"), 0);
+            EXPECT_EQ(rowCountOf(path, "QBLabelTemplate"), 0);
         }
         EXPECT_EQ(StoreFiles::fileHash(path), before);
     }

@@ -5,6 +5,7 @@
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/PersistentModel.h"
 #include "Platform/Store/RowCodec.h"
+#include "Platform/Store/ValueRows.h"
 
 #include <QObject>
 #include <QTimer>
@@ -131,6 +132,20 @@ public:
         return countObjects(T::entity(), erased(descriptor));
     }
 
+    // The store ids of the records fetch(descriptor) would return, in the
+    // same order, each with the values of `fields` (field indexes of T, in
+    // the order given), read from the store's columns without building a
+    // record. Adjusted for this context's unsaved inserts, changes and
+    // removals as fetch is: a record changed here gives its values as they
+    // stand. Conditions and sort fields that fit SQL run there, the others
+    // on the values read; a predicate or sortBy needs the records, so with
+    // one the records are fetched and their values copied.
+    template <typename T>
+    Result<ValueRows> fetchValues(const FetchDescriptor<T>& descriptor, QList<int> fields)
+    {
+        return fetchValueRows(T::entity(), erased(descriptor), std::move(fields));
+    }
+
     struct ObjectFetch {
         FieldConditions conditions;
         std::function<bool(const PersistentModel&)> predicate;
@@ -142,6 +157,7 @@ public:
     Result<QList<PersistentModel*>> fetchObjects(const EntityDescriptor& entity,
                                                  const ObjectFetch& fetch);
     Result<int> countObjects(const EntityDescriptor& entity, const ObjectFetch& fetch);
+    Result<ValueRows> fetchValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch, QList<int> fields);
 
 Q_SIGNALS:
     void objectsDidChange(const ChangeSet& changes);

@@ -3,6 +3,7 @@
 #include "Platform/Store/FieldStorage.h"
 #include "Platform/Store/FieldValues.h"
 #include "Platform/Store/SqliteConnection.h"
+#include "Platform/Store/ValueRows.h"
 #include "Platform/UuidText.h"
 
 #include <QHashFunctions>
@@ -287,6 +288,39 @@ void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
         break;
     }
     values.set(index, read(statement, column, field));
+}
+
+void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field, ValueRows& rows,
+              qsizetype target, TextReuse* reuse)
+{
+    if (sqlite3_column_type(statement, column) != SQLITE_NULL) {
+        switch (field.kind) {
+        case FieldKind::Text:
+            rows.appendPresent(target, reuse ? reuse->read(statement, column) : readText(statement, column));
+            return;
+        case FieldKind::Integer:
+        case FieldKind::Link:
+            rows.appendPresent(target, qint64(sqlite3_column_int64(statement, column)));
+            return;
+        case FieldKind::Real:
+            rows.appendPresent(target, sqlite3_column_double(statement, column));
+            return;
+        case FieldKind::Flag:
+            rows.appendPresent(target, sqlite3_column_int64(statement, column) != 0);
+            return;
+        case FieldKind::Decimal:
+            if (const auto decimal = readDecimal(statement, column); decimal && decimal->fitsArithmetic()) {
+                rows.appendPresent(target, *decimal);
+                return;
+            }
+            break;
+        case FieldKind::Time:
+        case FieldKind::Bytes:
+        case FieldKind::Uuid:
+            break;
+        }
+    }
+    rows.appendValue(target, read(statement, column, field));
 }
 
 char* FieldBinder::room(size_t bytes)

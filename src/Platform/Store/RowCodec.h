@@ -4,6 +4,7 @@
 #include "Platform/Store/FieldDescriptor.h"
 
 class FieldStorage;
+class ValueRows;
 
 #include <QByteArray>
 #include <QString>
@@ -61,6 +62,10 @@ private:
 // access is selected as "present or not" and left unloaded when present.
 void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
               FieldStorage& values, int index, TextReuse* reuse = nullptr);
+// Appends the column's value, as read() gives it, to column `target` of the
+// last row; numbers and short decimals go straight into their column.
+void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field, ValueRows& rows,
+              qsizetype target, TextReuse* reuse = nullptr);
 
 // Binds a record's fields to consecutive parameters of one statement. Texts
 // are encoded into one buffer kept here and bytes are read from the record,

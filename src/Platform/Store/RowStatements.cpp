@@ -183,13 +183,34 @@ Result<void> RowStatements::select(const EntityDescriptor& entity,
                                    int limit, const std::function<void(sqlite3_stmt*)>& row)
 {
     QList<const FieldCondition*> bound;
-    QString sql = selectList(entity) + whereClause(entity, conditions, bound) + u" ORDER BY ";
+    const QString sql = selectList(entity) + whereClause(entity, conditions, bound) + orderClause(entity, order, limit);
+    return run(sql, entity, bound, 0, row);
+}
+
+QString RowStatements::orderClause(const EntityDescriptor& entity, const SortFields& order, int limit)
+{
+    QString sql = QStringLiteral(" ORDER BY ");
     for (const SortField& key : order)
         sql += quoted(entity.field(key.field).name) + (key.ascending ? u" ASC, " : u" DESC, ");
     sql += quoted(StoreNames::primaryKey());
     // The limit is part of the text so that each shape keeps one prepared statement.
     if (limit >= 0)
         sql += u" LIMIT " + QString::number(limit);
+    return sql;
+}
+
+Result<void> RowStatements::selectFields(const EntityDescriptor& entity, const QList<int>& fields,
+                                         const FieldConditions& conditions, const SortFields& order, int limit,
+                                         const std::function<void(sqlite3_stmt*)>& row)
+{
+    QString sql = QStringLiteral("SELECT ") + quoted(StoreNames::primaryKey());
+    for (int field : fields)
+        sql += u", " + quoted(entity.field(field).name);
+    sql += u" FROM " + quoted(entity.name());
+    QList<const FieldCondition*> bound;
+    sql += whereClause(entity, conditions, bound);
+    if (!order.isEmpty() || limit >= 0)
+        sql += orderClause(entity, order, limit);
     return run(sql, entity, bound, 0, row);
 }
 

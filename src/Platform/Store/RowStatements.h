@@ -33,6 +33,13 @@ public:
     Result<void> select(const EntityDescriptor& entity, const FieldConditions& conditions,
                         const SortFields& order, int limit,
                         const std::function<void(sqlite3_stmt*)>& row);
+    // Column 0 the store id, column i + 1 the stored value of fields[i]
+    // (a field that loads on access too), for the rows that meet the
+    // conditions that fit SQL; ordered as the select above when `order` is
+    // not empty, at most `limit` rows when `limit` is not negative.
+    Result<void> selectFields(const EntityDescriptor& entity, const QList<int>& fields,
+                              const FieldConditions& conditions, const SortFields& order, int limit,
+                              const std::function<void(sqlite3_stmt*)>& row);
     // The number of stored rows that meet the conditions that fit SQL.
     Result<qint64> count(const EntityDescriptor& entity, const FieldConditions& conditions);
     // Whether the stored row with this id meets the conditions that fit SQL.
@@ -67,6 +74,7 @@ private:
     const QString& selectList(const EntityDescriptor& entity);
     QString whereClause(const EntityDescriptor& entity, const FieldConditions& conditions,
                         QList<const FieldCondition*>& bound) const;
+    static QString orderClause(const EntityDescriptor& entity, const SortFields& order, int limit);
     Result<void> run(const QString& sql, const EntityDescriptor& entity,
                      const QList<const FieldCondition*>& bound, qint64 id,
                      const std::function<void(sqlite3_stmt*)>& row);

@@ -2,6 +2,7 @@
 
 #include "Views/BOM/BOMListView.h"
 #include "Views/Customers/CustomerListView.h"
+#include "Views/Dashboard/DashboardView.h"
 #include "Views/Inventory/InventoryListView.h"
 #include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/SidebarDestination.h"
@@ -22,12 +23,9 @@ QWidget* placeholder(SidebarDestination area, const char* purpose, ModelContext&
 
 namespace AreaScreens {
 
-QWidget* dashboard(ModelContext& context, DestinationSelection&)
+QWidget* dashboard(ModelContext& context, DestinationSelection& selectedDestination)
 {
-    return placeholder(SidebarDestination::Dashboard,
-                       QT_TRANSLATE_NOOP("AreaScreens", "The shop at a glance: stock, work orders and production "
-                                                        "in figures, with one search across every record."),
-                       context);
+    return new DashboardView(context, selectedDestination);
 }
 
 QWidget* inventory(ModelContext& context)

@@ -45,21 +45,34 @@ void OrderStatusBadge::setStatus(const QString& name, const QBProgressTag* tag)
 
 QSize OrderStatusBadge::sizeHint() const
 {
+    return badgeSize(m_name);
+}
+
+QSize OrderStatusBadge::badgeSize(const QString& name)
+{
     const QFontMetrics metrics(orderBadgeFont());
-    return {metrics.horizontalAdvance(m_name) + 2 * kOrderBadgeHorizontalInset, metrics.height() + 2 * kOrderBadgeVerticalInset};
+    return {metrics.horizontalAdvance(name) + 2 * kOrderBadgeHorizontalInset,
+            metrics.height() + 2 * kOrderBadgeVerticalInset};
+}
+
+void OrderStatusBadge::paint(QPainter& painter, const QRect& area, const QString& name, const QColor& color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor background = color;
+    background.setAlphaF(kBackgroundOpacity);
+    const QRectF capsuleArea = area;
+    QPainterPath capsule;
+    capsule.addRoundedRect(capsuleArea, capsuleArea.height() / 2, capsuleArea.height() / 2);
+    painter.fillPath(capsule, background);
+    painter.setFont(orderBadgeFont());
+    painter.setPen(color);
+    painter.drawText(capsuleArea, Qt::AlignCenter, name);
+    painter.restore();
 }
 
 void OrderStatusBadge::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor background = m_color;
-    background.setAlphaF(kBackgroundOpacity);
-    const QRectF area = rect();
-    QPainterPath capsule;
-    capsule.addRoundedRect(area, area.height() / 2, area.height() / 2);
-    painter.fillPath(capsule, background);
-    painter.setFont(orderBadgeFont());
-    painter.setPen(m_color);
-    painter.drawText(area, Qt::AlignCenter, m_name);
+    paint(painter, rect(), m_name, m_color);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QBProgressTag;
+class QPainter;
 
 // A production order's status as a capsule: the status text in the colour
 // of the progress tag of that name, on the same colour faintly; gray when no
@@ -19,6 +20,10 @@ public:
     static QColor badgeColor(const QBProgressTag* tag);
 
     QSize sizeHint() const override;
+
+    // Draws the capsule filling `area`, for widgets and painted rows alike.
+    static void paint(QPainter& painter, const QRect& area, const QString& name, const QColor& color);
+    static QSize badgeSize(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -29,6 +29,7 @@ const SuccessTexts kWorkOrderEmailTexts{QT_TRANSLATE_NOOP("Toast", "Email sent")
                                         QT_TRANSLATE_NOOP("Toast", "Opened in mail app")};
 const SuccessTexts kCompletionEmailTexts{QT_TRANSLATE_NOOP("Toast", "Status update emailed"),
                                          QT_TRANSLATE_NOOP("Toast", "Email opened in mail app")};
+const SuccessTexts kFailureOnlyTexts{nullptr, nullptr};
 
 QBBusinessSettings* business(ModelContext& context)
 {
@@ -55,10 +56,12 @@ void showResult(const EmailResult& result, ToastManager& toasts, const SuccessTe
     const QString icon = QStringLiteral("checkmark.circle.fill");
     switch (result.kind) {
     case EmailResult::Kind::SentViaBackend:
-        toasts.show(QString::fromUtf8(texts.viaBackend), icon, ToastStyle::Success);
+        if (texts.viaBackend)
+            toasts.show(QString::fromUtf8(texts.viaBackend), icon, ToastStyle::Success);
         return;
     case EmailResult::Kind::SentViaMailto:
-        toasts.show(QString::fromUtf8(texts.viaMailProgram), icon, ToastStyle::Success);
+        if (texts.viaMailProgram)
+            toasts.show(QString::fromUtf8(texts.viaMailProgram), icon, ToastStyle::Success);
         return;
     case EmailResult::Kind::Failed:
         toasts.show(QStringLiteral("Email failed: ") + result.message, icon, ToastStyle::Error);

@@ -12,7 +12,8 @@ class ToastManager;
 namespace WorkOrderEmailTasks {
 
 // What a sending that worked shows, by route; a failure always shows
-// "Email failed: " and the service's message. Toast translation keys.
+// "Email failed: " and the service's message. Toast translation keys; a
+// null text shows nothing.
 struct SuccessTexts {
     const char* viaBackend;
     const char* viaMailProgram;
@@ -21,6 +22,8 @@ struct SuccessTexts {
 extern const SuccessTexts kWorkOrderEmailTexts;
 // The completion notification.
 extern const SuccessTexts kCompletionEmailTexts;
+// Where a sent e-mail speaks for itself: only a failure shows.
+extern const SuccessTexts kFailureOnlyTexts;
 
 // The first live business profile of the context, or null.
 QBBusinessSettings* business(ModelContext& context);

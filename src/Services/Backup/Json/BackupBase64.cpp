@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr int kNotABase64Digit = -1;
+constexpr int kBase64InvalidDigit = -1;
 
 constexpr std::array<int, 256> makeBase64Values()
 {
     std::array<int, 256> values{};
-    values.fill(kNotABase64Digit);
+    values.fill(kBase64InvalidDigit);
     constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     for (size_t at = 0; at < alphabet.size(); ++at)
         values[static_cast<unsigned char>(alphabet[at])] = int(at);
@@ -41,7 +41,7 @@ std::optional<QByteArray> decode(std::string_view text)
     quint32 group = 0;
     for (size_t at = 0; at < dataCharacters; ++at) {
         const int value = base64Value(text[at]);
-        if (value == kNotABase64Digit)
+        if (value == kBase64InvalidDigit)
             return std::nullopt;
         group = (group << 6) | quint32(value);
         if (at % 4 == 3) {

@@ -1,0 +1,140 @@
+#include "Platform/Store/ModelContext.h"
+
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/RowCodec.h"
+#include "Platform/Store/RowStatements.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+#include <sqlite3.h>
+
+namespace {
+
+void appendRecordValues(ValueRows& rows, qint64 id, const PersistentModel& record, const QList<int>& columns)
+{
+    rows.appendRow(id);
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        rows.appendValue(c, record.value(columns[c]));
+}
+
+}
+
+Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch,
+                                               QList<int> fields)
+{
+    if (fetch.predicate || fetch.sortBy) {
+        auto found = fetchObjects(entity, fetch);
+        if (!found)
+            return found.error();
+        ValueRows rows(entity, fields);
+        for (PersistentModel* record : std::as_const(found.value()))
+            appendRecordValues(rows, record->m_id, *record, fields);
+        return rows;
+    }
+
+    const FieldConditions conditions = effectiveConditions(entity, fetch);
+    // Read beside the fields asked for: those of conditions SQL cannot check
+    // and the sort keys, dropped again before the rows are handed out.
+    const qsizetype asked = fields.size();
+    QList<int> columns = std::move(fields);
+    const auto columnOf = [&columns](int field) {
+        qsizetype at = columns.indexOf(field);
+        if (at < 0) {
+            columns.append(field);
+            at = columns.size() - 1;
+        }
+        return at;
+    };
+    QList<std::pair<const FieldCondition*, qsizetype>> checkedHere;
+    for (const FieldCondition& condition : conditions) {
+        if (!RowStatements::runsInSql(entity, condition))
+            checkedHere.append({&condition, columnOf(condition.field)});
+    }
+    QList<std::pair<SortField, qsizetype>> keys;
+    for (const SortField& key : fetch.sortFields)
+        keys.append({key, columnOf(key.field)});
+
+    // Records whose stored row may no longer say what they hold: they give
+    // their values as they stand, in their row's place when it is read.
+    struct Changed {
+        PersistentModel* record;
+        bool placed = false;
+    };
+    std::unordered_map<qint64, Changed> changed;
+    for (PersistentModel* record : pendingChanges(entity))
+        changed.emplace(record->m_id, Changed{record});
+    const auto matchesNow = [&](const PersistentModel& record) {
+        return !record.isDeleted()
+            && std::all_of(conditions.cbegin(), conditions.cend(), [&](const FieldCondition& condition) {
+                   return condition.matches(record.value(condition.field));
+               });
+    };
+
+    const bool orderInSql = RowStatements::orderable(entity, fetch.sortFields);
+    const bool limitInSql = fetch.limit >= 0 && orderInSql && allInSql(entity, conditions);
+    const int sqlLimit = limitInSql ? fetch.limit + int(changed.size()) : -1;
+
+    ValueRows rows(entity, columns);
+    RowCodec::TextReuse reuse;
+    bool reordered = false;
+    const auto take = [&](sqlite3_stmt* statement) {
+        const qint64 id = sqlite3_column_int64(statement, 0);
+        if (!changed.empty()) {
+            if (auto it = changed.find(id); it != changed.end()) {
+                it->second.placed = true;
+                if (matchesNow(*it->second.record)) {
+                    appendRecordValues(rows, id, *it->second.record, columns);
+                    reordered = true;
+                }
+                return;
+            }
+        }
+        rows.appendRow(id);
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            RowCodec::readInto(statement, int(c) + 1, entity.field(columns[c]), rows, c, &reuse);
+        for (const auto& [condition, column] : std::as_const(checkedHere)) {
+            if (!condition->matches(rows.value(rows.size() - 1, column))) {
+                rows.removeLastRow();
+                return;
+            }
+        }
+    };
+    auto read = m_container.rows().selectFields(entity, columns, conditions,
+                                                orderInSql ? fetch.sortFields : SortFields(), sqlLimit, take);
+    if (!read)
+        return read.error();
+
+    // Then inserts, and changed records whose stored row did not qualify.
+    for (const std::vector<PersistentModel*>* pending : {&m_inserted, &m_updated}) {
+        for (PersistentModel* record : *pending) {
+            if (&record->entity() != &entity || (pending == &m_updated && changed.at(record->m_id).placed)
+                || !matchesNow(*record))
+                continue;
+            appendRecordValues(rows, record->m_id, *record, columns);
+            reordered = true;
+        }
+    }
+
+    const bool sortHere = !keys.isEmpty() && (!orderInSql || reordered);
+    if (sortHere || (fetch.limit >= 0 && rows.size() > fetch.limit)) {
+        std::vector<qsizetype> order(size_t(rows.size()));
+        std::iota(order.begin(), order.end(), qsizetype(0));
+        if (sortHere) {
+            std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+                for (const auto& [key, column] : std::as_const(keys)) {
+                    const std::partial_ordering by = compareStored(rows.value(a, column), rows.value(b, column));
+                    if (by != 0)
+                        return key.ascending ? by < 0 : by > 0;
+                }
+                return rows.id(a) < rows.id(b);
+            });
+        }
+        if (fetch.limit >= 0 && qsizetype(order.size()) > fetch.limit)
+            order.resize(size_t(fetch.limit));
+        rows.keepRows(order);
+    }
+    rows.keepColumns(asked);
+    return rows;
+}
