@@ -293,23 +293,24 @@ void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
 void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field, ValueRows& rows,
               qsizetype target, TextReuse* reuse)
 {
-    if (sqlite3_column_type(statement, column) != SQLITE_NULL) {
+    sqlite3_value* value = columnValue(statement, column);
+    if (sqlite3_value_type(value) != SQLITE_NULL) {
         switch (field.kind) {
         case FieldKind::Text:
-            rows.appendPresent(target, reuse ? reuse->read(statement, column) : readText(statement, column));
+            rows.appendPresent(target, reuse ? reuse->read(value, column) : readText(value));
             return;
         case FieldKind::Integer:
         case FieldKind::Link:
-            rows.appendPresent(target, qint64(sqlite3_column_int64(statement, column)));
+            rows.appendPresent(target, qint64(sqlite3_value_int64(value)));
             return;
         case FieldKind::Real:
-            rows.appendPresent(target, sqlite3_column_double(statement, column));
+            rows.appendPresent(target, sqlite3_value_double(value));
             return;
         case FieldKind::Flag:
-            rows.appendPresent(target, sqlite3_column_int64(statement, column) != 0);
+            rows.appendPresent(target, sqlite3_value_int64(value) != 0);
             return;
         case FieldKind::Decimal:
-            if (const auto decimal = readDecimal(statement, column); decimal && decimal->fitsArithmetic()) {
+            if (const auto decimal = readDecimal(value); decimal && decimal->fitsArithmetic()) {
                 rows.appendPresent(target, *decimal);
                 return;
             }
