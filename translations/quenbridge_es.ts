@@ -155,14 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>El taller de un vistazo: existencias, órdenes de trabajo y producción en cifras, con una búsqueda en todos los registros.</translation>
-    </message>
-    <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>Los componentes de cada producto que fabrica, con su coste estimado.</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
     </message>
@@ -1135,10 +1127,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>Leyendo el archivo…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>
@@ -5529,10 +5517,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>La importación falló: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>

@@ -155,14 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The shop at a glance: stock, work orders and production in figures, with one search across every record.</source>
-        <translation>在庫・作業指示・生産を数字でひと目で確認し、すべての記録をまとめて検索できます。</translation>
-    </message>
-    <message>
-        <source>The components that make up each product you build, with its estimated cost.</source>
-        <translation>製造する各製品を構成する部品と、その見積原価。</translation>
-    </message>
-    <message>
         <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
         <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
     </message>
@@ -1135,10 +1127,6 @@
     <message>
         <source>Reading the file…</source>
         <translation>ファイルを読み込んでいます…</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -5529,10 +5517,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>読み込みに失敗しました: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
