@@ -1128,10 +1128,6 @@
         <source>Reading the file…</source>
         <translation>Datei wird gelesen…</translation>
     </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
-    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -5574,10 +5570,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Import fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

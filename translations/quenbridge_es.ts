@@ -1128,10 +1128,6 @@
         <source>Reading the file…</source>
         <translation>Leyendo el archivo…</translation>
     </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
-    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -5574,10 +5570,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>La importación falló: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
 </context>
 <context>

@@ -1128,10 +1128,6 @@
         <source>Reading the file…</source>
         <translation>Lecture du fichier…</translation>
     </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
-    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -5574,10 +5570,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Échec de l’importation : %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
     </message>
 </context>
 <context>

@@ -1128,10 +1128,6 @@
         <source>Reading the file…</source>
         <translation>Lettura del file…</translation>
     </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
-    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -5574,10 +5570,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Importazione non riuscita: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>

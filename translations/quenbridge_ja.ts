@@ -1128,10 +1128,6 @@
         <source>Reading the file…</source>
         <translation>ファイルを読み込んでいます…</translation>
     </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -5574,10 +5570,6 @@
     <message>
         <source>Import failed: %1</source>
         <translation>読み込みに失敗しました: %1</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
