@@ -1121,12 +1121,12 @@
         <translation>CSV konnte nicht gespeichert werden: </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Datei wird gelesen…</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1166,21 @@
     <message>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>Die Datei enthält ein Anführungszeichen, das nie geschlossen wird (Zeile %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>Die Datei konnte nicht gelesen werden: Sie ist kein UTF-8-Text. Speichern Sie sie als CSV UTF-8 und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3968,6 +3983,10 @@
         <source>Import failed: %1</source>
         <translation>Import fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Importvorschau wird vorbereitet…</translation>
+    </message>
 </context>
 <context>
     <name>ProductionSortField</name>
@@ -4882,16 +4901,16 @@
         <translation>Vorlage gespeichert</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Design gesichert</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Kunde gespeichert</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Kunde angelegt</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Design gesichert</translation>
     </message>
     <message>
         <source>Status update emailed</source>
@@ -5547,10 +5566,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1 Arbeitsaufträge importiert.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

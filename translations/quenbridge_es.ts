@@ -1121,12 +1121,12 @@
         <translation>Error al guardar el CSV: </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>Archivos CSV</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Leyendo el archivo…</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1166,21 @@
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>No se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>El archivo tiene unas comillas que nunca se cierran (línea %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>No se pudo leer el archivo: no es texto UTF-8. Guárdelo como CSV UTF-8 e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3968,6 +3983,10 @@
         <source>Import failed: %1</source>
         <translation>Error de importación: %1</translation>
     </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Preparando la vista previa de la importación…</translation>
+    </message>
 </context>
 <context>
     <name>ProductionSortField</name>
@@ -4882,16 +4901,16 @@
         <translation>Plantilla guardada</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Diseño guardado</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Cliente guardado</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creado</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Diseño guardado</translation>
     </message>
     <message>
         <source>Status update emailed</source>
@@ -5547,10 +5566,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>Se importaron %1 órdenes de trabajo.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

@@ -1121,12 +1121,12 @@
         <translation>Échec de l’enregistrement du CSV : </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lecture du fichier…</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1166,21 @@
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>Le fichier contient un guillemet qui n’est jamais fermé (ligne %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>Impossible de lire le fichier : ce n’est pas du texte UTF-8. Enregistrez-le au format CSV UTF-8 et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -3968,6 +3983,10 @@
         <source>Import failed: %1</source>
         <translation>Échec de l’importation : %1</translation>
     </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Préparation de l’aperçu de l’importation…</translation>
+    </message>
 </context>
 <context>
     <name>ProductionSortField</name>
@@ -4882,16 +4901,16 @@
         <translation>Modèle enregistré</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Modèle enregistré</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Client enregistré</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Client créé</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Modèle enregistré</translation>
     </message>
     <message>
         <source>Status update emailed</source>
@@ -5547,10 +5566,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1 bons de travail importés.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

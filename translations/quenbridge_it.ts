@@ -1121,12 +1121,12 @@
         <translation>Salvataggio CSV non riuscito: </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>File CSV</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lettura del file…</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1166,21 @@
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>Il file contiene delle virgolette che non vengono mai chiuse (riga %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>Impossibile leggere il file: non è testo UTF-8. Salvalo come CSV UTF-8 e riprova.</translation>
     </message>
 </context>
 <context>
@@ -3968,6 +3983,10 @@
         <source>Import failed: %1</source>
         <translation>Importazione non riuscita: %1</translation>
     </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Preparazione dell’anteprima di importazione…</translation>
+    </message>
 </context>
 <context>
     <name>ProductionSortField</name>
@@ -4882,16 +4901,16 @@
         <translation>Modello salvato</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>Design salvato</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>Cliente salvato</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creato</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>Design salvato</translation>
     </message>
     <message>
         <source>Status update emailed</source>
@@ -5547,10 +5566,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1 ordini di lavoro importati.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

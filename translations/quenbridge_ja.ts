@@ -1121,12 +1121,12 @@
         <translation>CSVの保存に失敗しました: </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>CSVファイル</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>ファイルを読み込んでいます…</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1166,21 @@
     <message>
         <source>Select All</source>
         <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>ファイルを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>ファイルに閉じられていない引用符があります（%1 行目）。</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>ファイルを読み込めませんでした: UTF-8 のテキストではありません。CSV UTF-8 形式で保存してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3968,6 +3983,10 @@
         <source>Import failed: %1</source>
         <translation>インポートに失敗しました: %1</translation>
     </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>インポートのプレビューを準備しています…</translation>
+    </message>
 </context>
 <context>
     <name>ProductionSortField</name>
@@ -4882,16 +4901,16 @@
         <translation>テンプレートを保存しました</translation>
     </message>
     <message>
+        <source>Design saved</source>
+        <translation>デザインを保存しました</translation>
+    </message>
+    <message>
         <source>Customer saved</source>
         <translation>顧客を保存しました</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>顧客を作成しました</translation>
-    </message>
-    <message>
-        <source>Design saved</source>
-        <translation>デザインを保存しました</translation>
     </message>
     <message>
         <source>Status update emailed</source>
@@ -5547,10 +5566,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1件の作業指示を読み込みました。</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Import failed: %1</source>
