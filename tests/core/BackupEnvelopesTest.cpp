@@ -234,3 +234,24 @@ TEST(BackupEnvelopes, RecordMembersAreReadByTheirFormOnly)
     ASSERT_TRUE(noDueDate.ok());
     EXPECT_EQ(noDueDate.value().toModel(nullptr, nullptr)->dueDate(), std::nullopt);
 }
+
+// A full-system file read as another scope is that scope's file of the same
+// store: each writes, reads and writes again to the same text, counted.
+TEST(BackupEnvelopes, EveryScopeFileOfAFullStoreReadsBackAsWritten)
+{
+    BackupFixture fixture;
+    const QByteArray fullText = encodedEnvelope(fixture.fullSystemFile());
+    for (const BackupScope scope : BackupScopes::allCases()) {
+        SCOPED_TRACE(BackupScopes::raw(scope).toStdString());
+        Result<AnyBackupFile> file = AnyBackupFiles::decode(scope, fullText);
+        ASSERT_TRUE(file.ok()) << file.error().message.toStdString();
+        const QMap<QString, qint64> counts = AnyBackupFiles::modelCounts(file.value());
+        std::visit([&](auto& envelope) { envelope.metadata.modelCounts = counts; }, file.value());
+        const QByteArray text = encodedEnvelope(file.value());
+        const Result<AnyBackupFile> read = AnyBackupFiles::decode(scope, text);
+        ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
+        EXPECT_EQ(encodedEnvelope(read.value()).toStdString(), text.toStdString());
+        for (const qint64 count : counts)
+            EXPECT_GE(count, 2);
+    }
+}

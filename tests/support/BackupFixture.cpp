@@ -32,6 +32,9 @@
 #include "Models/QBWorkOrderTemplate.h"
 #include "Models/TagIdList.h"
 
+#include "Platform/UuidText.h"
+
+#include <QHash>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -47,6 +50,37 @@ void setBackupFixtureSync(Record& record, int variant)
     record.setLastSyncedAt(BackupFixture::time(200 + variant));
     record.setSyncVersion(40 + variant);
 }
+
+// What a writer does with one type: every stored record becomes a form under
+// the backup id it was given, links named by their targets' ids.
+class BackupFixtureWriter {
+public:
+    explicit BackupFixtureWriter(ModelContext& context)
+        : m_context(context)
+    {
+    }
+
+    std::optional<QString> idOf(const PersistentModel* record)
+    {
+        if (!record)
+            return std::nullopt;
+        auto found = m_ids.find(record);
+        if (found == m_ids.end())
+            found = m_ids.insert(record, UuidText::format(UuidText::random()));
+        return *found;
+    }
+
+    template <typename Record, typename Form, typename From>
+    void write(QList<Form>& forms, From from)
+    {
+        for (const Record* record : m_context.fetch<Record>().valueOr({}))
+            forms.append(from(*record, *idOf(record)));
+    }
+
+private:
+    ModelContext& m_context;
+    QHash<const PersistentModel*, QString> m_ids;
+};
 
 template <typename Record>
 void setBackupFixtureTimes(Record& record, int variant)
@@ -69,6 +103,84 @@ BackupFixture::BackupFixture()
     if (!context().save())
         throw std::runtime_error("the backup fixture's label designs could not be saved");
     m_store.reopen();
+}
+
+BackupFile BackupFixture::fullSystemFile()
+{
+    BackupFixtureWriter writer(context());
+    BackupFile file;
+    writer.write<QBCategory>(file.categories, [](const QBCategory& record, const QString& id) { return CategoryDTO::from(record, id); });
+    writer.write<QBSubcategory>(file.subcategories, [&](const QBSubcategory& record, const QString& id) {
+        return SubcategoryDTO::from(record, id, writer.idOf(record.category()));
+    });
+    writer.write<QBItemType>(file.itemTypes, [&](const QBItemType& record, const QString& id) {
+        return ItemTypeDTO::from(record, id, writer.idOf(record.category()), writer.idOf(record.subcategory()));
+    });
+    writer.write<QBAppSetting>(file.appSettings, [](const QBAppSetting& record, const QString&) { return AppSettingDTO::from(record); });
+    writer.write<QBProgressTag>(file.progressTags,
+                                [](const QBProgressTag& record, const QString& id) { return ProgressTagDTO::from(record, id); });
+    writer.write<QBWorkOrderTemplate>(file.workOrderTemplates, [](const QBWorkOrderTemplate& record, const QString& id) {
+        return WorkOrderTemplateDTO::from(record, id);
+    });
+    writer.write<QBProductionField>(file.productionFields, [](const QBProductionField& record, const QString& id) {
+        return ProductionFieldDTO::from(record, id);
+    });
+    writer.write<QBLabelTemplate>(file.labelTemplates,
+                                  [](const QBLabelTemplate& record, const QString& id) { return LabelTemplateDTO::from(record, id); });
+    writer.write<QBBusinessSettings>(file.businessSettings, [](const QBBusinessSettings& record, const QString&) {
+        return BusinessSettingsDTO::from(record);
+    });
+    writer.write<QBSyncConfig>(file.syncConfigs, [](const QBSyncConfig& record, const QString&) { return SyncConfigDTO::from(record); });
+    writer.write<QBSquareExclusion>(file.squareExclusions, [](const QBSquareExclusion& record, const QString&) {
+        return SquareExclusionDTO::from(record);
+    });
+    writer.write<QBShopifyExclusion>(file.shopifyExclusions, [](const QBShopifyExclusion& record, const QString&) {
+        return ShopifyExclusionDTO::from(record);
+    });
+    writer.write<QBComponentField>(file.componentFields,
+                                   [](const QBComponentField& record, const QString&) { return ComponentFieldDTO::from(record); });
+    writer.write<QBCustomer>(file.customers, [](const QBCustomer& record, const QString& id) { return CustomerDTO::from(record, id); });
+    writer.write<QBInventoryItem>(file.inventoryItems, [&](const QBInventoryItem& record, const QString& id) {
+        return InventoryItemDTO::from(record, id, writer.idOf(record.category()), writer.idOf(record.subcategory()),
+                                      writer.idOf(record.wholesaleLinkedItem()));
+    });
+    writer.write<QBWorkOrder>(file.workOrders, [&](const QBWorkOrder& record, const QString& id) {
+        return WorkOrderDTO::from(record, id, writer.idOf(record.customer()), writer.idOf(record.workOrderTemplate()));
+    });
+    writer.write<QBBOM>(file.boms, [&](const QBBOM& record, const QString& id) {
+        return BOMDTO::from(record, id, writer.idOf(record.outputItem()));
+    });
+    writer.write<QBBOMItem>(file.bomItems, [&](const QBBOMItem& record, const QString& id) {
+        return BOMItemDTO::from(record, id, writer.idOf(record.bom()), writer.idOf(record.item()));
+    });
+    writer.write<QBSerializedUnit>(file.serializedUnits, [&](const QBSerializedUnit& record, const QString& id) {
+        return SerializedUnitDTO::from(record, id, writer.idOf(record.inventoryItem()), writer.idOf(record.customer()));
+    });
+    writer.write<QBLabelDesign>(file.labelDesigns, [&](const QBLabelDesign& record, const QString& id) {
+        return LabelDesignDTO::from(record, id, writer.idOf(record.labelTemplate()));
+    });
+    writer.write<QBLabelImage>(file.labelImages, [](const QBLabelImage& record, const QString& id) { return LabelImageDTO::from(record, id); });
+    writer.write<QBPrinterAssignment>(file.printerAssignments, [&](const QBPrinterAssignment& record, const QString& id) {
+        return PrinterAssignmentDTO::from(record, id, writer.idOf(record.labelTemplate()));
+    });
+    writer.write<QBProductionFieldValue>(file.productionFieldValues, [&](const QBProductionFieldValue& record, const QString& id) {
+        return ProductionFieldValueDTO::from(record, id, writer.idOf(record.serializedUnit()), writer.idOf(record.field()));
+    });
+    writer.write<QBInventoryTransaction>(file.inventoryTransactions, [&](const QBInventoryTransaction& record, const QString& id) {
+        return InventoryTransactionDTO::from(record, id, writer.idOf(record.item()), writer.idOf(record.workOrder()));
+    });
+    writer.write<QBPrintQueueEntry>(file.printQueueEntries, [&](const QBPrintQueueEntry& record, const QString& id) {
+        return PrintQueueEntryDTO::from(record, id, writer.idOf(record.serializedUnit()), writer.idOf(record.labelDesign()),
+                                        writer.idOf(record.inventoryItem()));
+    });
+    writer.write<QBProductionOrder>(file.productionOrders, [&](const QBProductionOrder& record, const QString& id) {
+        return ProductionOrderDTO::from(record, id, writer.idOf(record.customer()));
+    });
+    writer.write<QBProductionOrderItem>(file.productionOrderItems, [&](const QBProductionOrderItem& record, const QString& id) {
+        return ProductionOrderItemDTO::from(record, id, writer.idOf(record.inventoryItem()), writer.idOf(record.productionOrder()));
+    });
+    file.metadata = BackupMetadata{QStringLiteral("1.0"), time(600), file.modelCounts()};
+    return file;
 }
 
 QByteArray BackupFixture::notJson()

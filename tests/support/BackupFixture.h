@@ -3,6 +3,7 @@
 #include "TempStore.h"
 
 #include "Platform/Decimal.h"
+#include "Services/Backup/BackupFile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -36,6 +37,10 @@ public:
     static QDateTime time(int minutes);
     // The names of the members of a written form, in the order of the text.
     static QStringList topLevelMembers(const QByteArray& text);
+    // Every record of the store as a full-system file, each under a fresh
+    // backup id that its links name, with the metadata a writer gives it.
+    BackupFile fullSystemFile();
+
     // Bytes a record keeps as JSON that are not JSON (a NUL and bytes that are
     // no UTF-8 among them), which a backup carries unread.
     static QByteArray notJson();
