@@ -234,8 +234,14 @@ TEST(BackupRecordForms, EveryServiceProductionAndLabelRecordComesBackThroughItsT
         [](const WorkOrderDTO& form, const QBWorkOrder& original) {
             return form.toModel(original.customer(), original.workOrderTemplate());
         });
+    // Blobs travel unread: tags still named, bytes that are no JSON unchanged.
     for (const QBWorkOrder* workOrder : workOrders)
         EXPECT_EQ(workOrder->tagIds().size(), 2);
+    EXPECT_EQ(std::count_if(workOrders.begin(), workOrders.end(),
+                            [](const QBWorkOrder* workOrder) {
+                                return workOrder->customFieldValuesData() == BackupFixture::notJson();
+                            }),
+              1);
     trip.check<ProductionFieldDTO, QBProductionField>(
         [](const QBProductionField& record, const QString& id) { return ProductionFieldDTO::from(record, id); },
         [](const ProductionFieldDTO& form, const QBProductionField& original) {
