@@ -166,7 +166,7 @@ void BM_DashboardSearchIndexBuild(benchmark::State& state)
         ModelContext context(*container);
         DashboardSearchIndex index(context);
         index.startBuilding();
-        while (!index.isBuilt())
+        while (!index.isJoined())
             QCoreApplication::processEvents();
         longest = std::max(longest, index.longestSliceMs());
         items = index.size(DashboardSearchIndex::Kind::Item);
@@ -187,19 +187,26 @@ void BM_DashboardSearchKeystroke(benchmark::State& state, const QString& needle)
     DashboardView view(context, selection, {&sync, nullptr, &toasts, nullptr});
     view.resize(1200, 800);
     view.model().searchIndex().finishBuilding();
+    while (!view.model().searchIndex().isJoined())
+        QCoreApplication::processEvents();
     QLineEdit* field = view.searchSection()->field();
     qsizetype shown = 0;
+    double searchMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         field->setText(needle.chopped(1));
         view.model().computeSearchResults();
         state.ResumeTiming();
+        QElapsedTimer searching;
+        searching.start();
         field->setText(needle);
         view.model().computeSearchResults();
+        searchMs = double(searching.nsecsElapsed()) / 1e6;
         benchmark::DoNotOptimize(view.grab());
         shown = view.model().searchResults().size();
     }
     state.counters["rows"] = double(shown);
+    state.counters["search_ms"] = searchMs;
 }
 
 }

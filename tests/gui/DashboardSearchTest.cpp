@@ -158,6 +158,7 @@ TEST_F(DashboardSearchTest, TheIndexFollowsRenamesDeletionsAndLinkedCustomers)
     save();
     auto dashboard = model();
     dashboard->searchIndex().finishBuilding();
+    ASSERT_TRUE(waitUntil([&] { return dashboard->searchIndex().isJoined(); }));
     ASSERT_EQ(titles(search(*dashboard, QStringLiteral("cole"))),
               (QStringList{QStringLiteral("Bea Cole"), QStringLiteral("PO-0007")}));
 
@@ -166,6 +167,10 @@ TEST_F(DashboardSearchTest, TheIndexFollowsRenamesDeletionsAndLinkedCustomers)
     save();
     QCoreApplication::processEvents();
     EXPECT_EQ(titles(search(*dashboard, QStringLiteral("light"))), QStringList{QStringLiteral("Desk light")});
+    EXPECT_TRUE(search(*dashboard, QStringLiteral("lamp")).isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return dashboard->searchIndex().isJoined(); }));
+    EXPECT_EQ(titles(search(*dashboard, QStringLiteral("light"))), QStringList{QStringLiteral("Desk light")})
+        << "the same once the texts are joined again";
     EXPECT_TRUE(search(*dashboard, QStringLiteral("lamp")).isEmpty());
     EXPECT_EQ(titles(search(*dashboard, QStringLiteral("hart"))),
               (QStringList{QStringLiteral("Bea Hart"), QStringLiteral("PO-0007")}))

@@ -19,6 +19,10 @@ using SearchKind = DashboardSearchIndex::Kind;
 // Customers come first: production orders read their labels.
 constexpr std::array<SearchKind, DashboardSearchIndex::kKindCount> kSearchBuildOrder{
     SearchKind::Customer, SearchKind::Item, SearchKind::WorkOrder, SearchKind::BOM, SearchKind::ProductionOrder};
+constexpr int kSearchSmallestPage = 64;
+constexpr int kJoinDelayMs = 200;
+constexpr size_t kSearchJoinCheckEvery = 256;
+constexpr QChar kSearchSeparator(u'\0');
 constexpr int kSearchLargestPage = 16384;
 
 const EntityDescriptor& searchEntityOf(SearchKind kind)
@@ -87,6 +91,9 @@ DashboardSearchIndex::DashboardSearchIndex(ModelContext& context, QObject* paren
 {
     m_slices.setInterval(0);
     connect(&m_slices, &QTimer::timeout, this, &DashboardSearchIndex::buildSlice);
+    // A run of changes (a sync, an import) joins the texts once, after it.
+    m_joining.setSingleShot(true);
+    connect(&m_joining, &QTimer::timeout, this, &DashboardSearchIndex::joinStaleKinds);
     connect(&m_context, &ModelContext::objectsDidChange, this, &DashboardSearchIndex::onObjectsChanged);
 }
 
@@ -113,21 +120,21 @@ void DashboardSearchIndex::buildSlice()
     QElapsedTimer clock;
     clock.start();
     const Kind kind = kSearchBuildOrder[size_t(m_step)];
+    const qsizetype before = size(kind);
     if (!readPage(kind)) {
-        KindIndex& index = m_kinds[size_t(kind)];
-        index.done = true;
-        std::stable_sort(index.entries.begin(), index.entries.end(), [](const Entry& a, const Entry& b) {
-            return a.key != b.key ? a.key < b.key : a.id < b.id;
-        });
+        m_kinds[size_t(kind)].done = true;
+        putInListOrder(m_kinds[size_t(kind)].entries);
+        markChanged(kind);
         ++m_step;
     }
-    // Pages grow while they are quick and shrink when one took too long.
+    // The next page is as long as the rows of this one say fits in half
+    // the budget, growing at most twofold: a short list read quickly says
+    // little about the next, longer one.
     const double elapsed = double(clock.nsecsElapsed()) / 1e6;
     m_longestSliceMs = std::max(m_longestSliceMs, elapsed);
-    if (elapsed < kSliceBudgetMs / 2.0)
-        m_pageSize = std::min(m_pageSize * 2, kSearchLargestPage);
-    else if (elapsed > kSliceBudgetMs)
-        m_pageSize = std::max(m_pageSize / 2, 64);
+    const qsizetype rows = std::max<qsizetype>(size(kind) - before, 1);
+    const double fitting = kSliceBudgetMs / 2.0 / std::max(elapsed / double(rows), 1e-4);
+    m_pageSize = int(std::clamp(fitting, double(kSearchSmallestPage), double(std::min(m_pageSize * 2, kSearchLargestPage))));
     if (isBuilt()) {
         m_slices.stop();
         Q_EMIT built();
@@ -196,6 +203,32 @@ void DashboardSearchIndex::addPage(Kind kind, const ValueRows& rows)
     }
 }
 
+void DashboardSearchIndex::putInListOrder(std::vector<Entry>& entries)
+{
+    // Pages come in the store's order, which is already the list's for
+    // items, customers and bills of materials. The others are ordered
+    // through small keys, and each entry then moves once.
+    const auto before = [](const Entry& a, const Entry& b) { return std::pair(a.key, a.id) < std::pair(b.key, b.id); };
+    if (std::is_sorted(entries.cbegin(), entries.cend(), before))
+        return;
+    struct Place {
+        qint64 key;
+        qint64 id;
+        size_t at;
+    };
+    std::vector<Place> order;
+    order.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order.push_back({entries[i].key, entries[i].id, i});
+    std::sort(order.begin(), order.end(),
+              [](const Place& a, const Place& b) { return std::pair(a.key, a.id) < std::pair(b.key, b.id); });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const Place& place : order)
+        sorted.push_back(std::move(entries[place.at]));
+    entries = std::move(sorted);
+}
+
 std::optional<DashboardSearchIndex::Kind> DashboardSearchIndex::kindOf(const PersistentIdentifier& id)
 {
     for (const Kind kind : kSearchBuildOrder) {
@@ -250,6 +283,57 @@ void DashboardSearchIndex::refresh(Kind kind, const PersistentIdentifier& id)
     erase(kind, id.id);
     if (entry)
         place(kind, std::move(*entry));
+    markChanged(kind);
+}
+
+void DashboardSearchIndex::markChanged(Kind kind)
+{
+    m_kinds[size_t(kind)].joinedCurrent = false;
+    m_kinds[size_t(kind)].joinedUpTo = 0;
+    m_joining.start(kJoinDelayMs);
+}
+
+bool DashboardSearchIndex::isJoined() const
+{
+    return isBuilt() && std::all_of(kSearchBuildOrder.cbegin(), kSearchBuildOrder.cend(), [this](Kind kind) {
+        return kind == Kind::ProductionOrder || m_kinds[size_t(kind)].joinedCurrent;
+    });
+}
+
+void DashboardSearchIndex::joinStaleKinds()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto finish = [&] {
+        m_longestSliceMs = std::max(m_longestSliceMs, double(clock.nsecsElapsed()) / 1e6);
+    };
+    for (const Kind kind : kSearchBuildOrder) {
+        KindIndex& index = m_kinds[size_t(kind)];
+        // A production order's customer text is looked up as it is matched.
+        if (!index.done || index.joinedCurrent || kind == Kind::ProductionOrder)
+            continue;
+        if (index.joinedUpTo == 0) {
+            index.joined.clear();
+            index.starts.clear();
+            index.starts.reserve(index.entries.size() + 1);
+        }
+        for (size_t& at = index.joinedUpTo; at < index.entries.size(); ++at) {
+            if (at % kSearchJoinCheckEvery == 0 && clock.elapsed() >= kSliceBudgetMs) {
+                finish();
+                m_joining.start(0);
+                return;
+            }
+            index.starts.push_back(index.joined.size());
+            for (const std::optional<QString>& text : index.entries[at].texts) {
+                if (text)
+                    index.joined.append(*text).append(kSearchSeparator);
+            }
+        }
+        index.starts.push_back(index.joined.size());
+        index.joinedCurrent = true;
+        index.joinedUpTo = 0;
+    }
+    finish();
 }
 
 std::optional<DashboardSearchIndex::Entry> DashboardSearchIndex::entryOf(Kind kind, const PersistentModel& record,
@@ -346,16 +430,41 @@ QList<PersistentIdentifier> DashboardSearchIndex::matches(const QString& lowered
     QList<PersistentIdentifier> found;
     if (lowered.isEmpty())
         return found;
+    const bool joinable = !lowered.contains(kSearchSeparator);
     for (int k = 0; k < kKindCount && found.size() < limit; ++k) {
-        const Kind kind = Kind(k);
-        const EntityDescriptor& entity = searchEntityOf(kind);
-        for (const Entry& entry : m_kinds[size_t(k)].entries) {
-            if (!entryMatches(kind, entry, lowered))
-                continue;
-            found.append({&entity, entry.id});
-            if (found.size() >= limit)
-                break;
-        }
+        if (joinable && m_kinds[size_t(k)].joinedCurrent)
+            matchJoined(Kind(k), lowered, limit, found);
+        else
+            matchEntries(Kind(k), lowered, limit, found);
     }
     return found;
+}
+
+void DashboardSearchIndex::matchEntries(Kind kind, const QString& lowered, int limit,
+                                        QList<PersistentIdentifier>& found) const
+{
+    const EntityDescriptor& entity = searchEntityOf(kind);
+    for (const Entry& entry : m_kinds[size_t(kind)].entries) {
+        if (found.size() >= limit)
+            return;
+        if (entryMatches(kind, entry, lowered))
+            found.append({&entity, entry.id});
+    }
+}
+
+void DashboardSearchIndex::matchJoined(Kind kind, const QString& lowered, int limit,
+                                       QList<PersistentIdentifier>& found) const
+{
+    const EntityDescriptor& entity = searchEntityOf(kind);
+    const KindIndex& index = m_kinds[size_t(kind)];
+    // The separator is not in the text looked for, so no match spans two fields.
+    qsizetype from = 0;
+    while (found.size() < limit) {
+        const qsizetype at = index.joined.indexOf(lowered, from);
+        if (at < 0)
+            return;
+        const auto next = std::upper_bound(index.starts.cbegin(), index.starts.cend(), at);
+        found.append({&entity, index.entries[size_t(next - index.starts.cbegin() - 1)].id});
+        from = *next;
+    }
 }

@@ -43,7 +43,9 @@ public:
     bool isBuilt() const { return m_step >= kKindCount; }
     // Reads what is left in one go, for a search that comes first.
     void finishBuilding();
-    // The longest slice so far, in milliseconds.
+    // Built, and every kind's texts joined for the one-pass match.
+    bool isJoined() const;
+    // The longest slice so far, reading or joining, in milliseconds.
     double longestSliceMs() const { return m_longestSliceMs; }
     qsizetype size(Kind kind) const { return qsizetype(m_kinds[size_t(kind)].entries.size()); }
 
@@ -68,12 +70,26 @@ private:
         // How far the store has been read; changes above it are read there.
         qint64 readUpTo = 0;
         bool done = false;
+        // The texts of every entry in one run, each field closed by a
+        // separator no typed text holds, and where each entry starts: one
+        // pass of indexOf finds the matches. Made again shortly after a
+        // change; until then entries are matched one by one.
+        QString joined;
+        std::vector<qsizetype> starts;
+        bool joinedCurrent = false;
+        // Entries joined so far while joining runs in slices.
+        size_t joinedUpTo = 0;
     };
 
     void buildSlice();
+    void joinStaleKinds();
+    void markChanged(Kind kind);
+    void matchEntries(Kind kind, const QString& lowered, int limit, QList<PersistentIdentifier>& found) const;
+    void matchJoined(Kind kind, const QString& lowered, int limit, QList<PersistentIdentifier>& found) const;
     // Reads one page of the kind being built; false once it is complete.
     bool readPage(Kind kind);
     void addPage(Kind kind, const ValueRows& rows);
+    static void putInListOrder(std::vector<Entry>& entries);
     void onObjectsChanged(const ChangeSet& changes);
     void refresh(Kind kind, const PersistentIdentifier& id);
     void erase(Kind kind, qint64 id);
@@ -89,7 +105,8 @@ private:
     QHash<qint64, QString> m_customerLabels;
     QHash<qint64, qint64> m_keys[kKindCount];
     int m_step = -1;
-    int m_pageSize = 512;
+    int m_pageSize = 256;
     double m_longestSliceMs = 0;
     QTimer m_slices;
+    QTimer m_joining;
 };
