@@ -58,9 +58,9 @@ void DashboardModel::chooseSearchResult(const DashboardSearchResult& result)
 {
     if (!result.destination)
         return;
+    // Every kind the search finds is synchronized; a soft-deleted record is as gone as a removed one.
     PersistentModel* record = m_context.object(result.record);
-    const int syncStatus = result.record.entity ? result.record.entity->syncStatusField() : -1;
-    if (!record || (syncStatus >= 0 && optionalFrom<QString>(record->value(syncStatus)) == u"deleted"))
+    if (!record || static_cast<const ChangeTrackedModel*>(record)->syncStatus() == SyncStatus::Deleted)
         return;
     const EntityDescriptor* entity = result.record.entity;
     if (entity == &QBInventoryItem::entity())

@@ -343,8 +343,7 @@ std::optional<DashboardSearchIndex::Entry> DashboardSearchIndex::entryOf(Kind ki
         const auto& customer = static_cast<const QBCustomer&>(record);
         *customerLabel = customer.displayLabel().toLower();
     }
-    const int syncStatus = record.entity().syncStatusField();
-    if (optionalFrom<QString>(record.value(syncStatus)) == u"deleted")
+    if (static_cast<const ChangeTrackedModel&>(record).syncStatus() == SyncStatus::Deleted)
         return std::nullopt;
     Entry entry;
     entry.id = record.persistentModelID().id;
