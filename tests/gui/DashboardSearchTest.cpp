@@ -107,10 +107,14 @@ TEST_F(DashboardSearchTest, EachKindIsFoundThroughItsFieldsAndSaysWhatItIs)
         QString category;
     };
     const QList<Case> cases = {
-        {QStringLiteral("Ham"), QStringLiteral("Hammer"), QStringLiteral("SKU: HAM-001 \u2014 Qty: 5"), QStringLiteral("Inventory")},
-        {QStringLiteral("fix"), QStringLiteral("Fix amp"), QStringLiteral("In Progress"), QStringLiteral("Work Orders")},
-        {QStringLiteral("ann"), QStringLiteral("Tune guitar"), QStringLiteral("Ann Lee"), QStringLiteral("Work Orders")},
-        {QStringLiteral("B.CO"), QStringLiteral("Bea Cole"), QStringLiteral("a@b.co \u00B7 Acme"), QStringLiteral("Customers")},
+        {QStringLiteral("Ham"), QStringLiteral("Hammer"), QStringLiteral("SKU: HAM-001 \u2014 Qty: 5"),
+         QStringLiteral("Inventory")},
+        {QStringLiteral("fix"), QStringLiteral("Fix amp"), QStringLiteral("In Progress"),
+         QStringLiteral("Work Orders")},
+        {QStringLiteral("ann"), QStringLiteral("Tune guitar"), QStringLiteral("Ann Lee"),
+         QStringLiteral("Work Orders")},
+        {QStringLiteral("B.CO"), QStringLiteral("Bea Cole"), QStringLiteral("a@b.co \u00B7 Acme"),
+         QStringLiteral("Customers")},
         {QStringLiteral("0199"), QStringLiteral("Cy Dunn"), QStringLiteral("555-0199"), QStringLiteral("Customers")},
         {QStringLiteral("dee"), QStringLiteral("Dee Eve"), QString(), QStringLiteral("Customers")},
         {QStringLiteral("stool"), QStringLiteral("Stool kit"), QStringLiteral("Output: None \u2014 Cost: $0.00"),
@@ -241,7 +245,9 @@ TEST_F(DashboardSearchTest, ChoosingOpensTheRecordInItsAreaOrNothingWhenItIsGone
     EXPECT_EQ(router.currentScreen(), dashboard) << "a record removed since the search opens nothing";
 
     section->field()->setText(QStringLiteral("bea"));
-    ASSERT_TRUE(waitUntil([&] { return section->rows().size() == 1 && section->rows().first()->result().title == u"Bea Cole"; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return section->rows().size() == 1 && section->rows().first()->result().title == u"Bea Cole";
+    }));
     DashboardSearchRow* row = section->rows().first();
     EXPECT_EQ(row->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
@@ -256,4 +262,33 @@ TEST_F(DashboardSearchTest, ChoosingOpensTheRecordInItsAreaOrNothingWhenItIsGone
     dashboard = qobject_cast<DashboardView*>(router.currentScreen());
     ASSERT_TRUE(dashboard);
     EXPECT_TRUE(dashboard->searchSection()->field()->text().isEmpty());
+}
+
+TEST_F(DashboardSearchTest, ChangesWhileTheIndexIsReadAreKeptOnce)
+{
+    // Newer work orders come first: the list's order is not the store's.
+    QList<QBWorkOrder*> jobs;
+    for (int i = 0; i < 2000; ++i) {
+        jobs.append(context().create<QBWorkOrder>(QStringLiteral("Job %1").arg(i)));
+        jobs.last()->setCreatedAt(QDateTime(QDate(2020, 1, 1), QTime(9, 0)).addSecs(qint64(i) * 3600));
+    }
+    save();
+    DashboardSearchIndex index(context());
+    index.startBuilding();
+    // One turn of the event loop at a time: one page each.
+    while (index.size(DashboardSearchIndex::Kind::WorkOrder) == 0)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(index.isBuilt()) << "the first page leaves work orders to read";
+    jobs.first()->setTitle(QStringLiteral("Flange"));
+    context().remove(jobs.at(1));
+    jobs.last()->setTitle(QStringLiteral("Gasket"));
+    save();
+    ASSERT_TRUE(waitUntil([&] { return index.isBuilt(); }));
+    EXPECT_EQ(index.size(DashboardSearchIndex::Kind::WorkOrder), 1999);
+    EXPECT_EQ(index.matches(QStringLiteral("flange"), 20).size(), 1);
+    EXPECT_EQ(index.matches(QStringLiteral("gasket"), 20).size(), 1);
+    const QList<PersistentIdentifier> found = index.matches(QStringLiteral("job "), 2000);
+    ASSERT_EQ(found.size(), 1997);
+    EXPECT_EQ(found.first().id, jobs.at(1998)->persistentModelID().id) << "newest first";
+    EXPECT_EQ(found.last().id, jobs.at(2)->persistentModelID().id);
 }

@@ -134,7 +134,8 @@ void DashboardSearchIndex::buildSlice()
     m_longestSliceMs = std::max(m_longestSliceMs, elapsed);
     const qsizetype rows = std::max<qsizetype>(size(kind) - before, 1);
     const double fitting = kSliceBudgetMs / 2.0 / std::max(elapsed / double(rows), 1e-4);
-    m_pageSize = int(std::clamp(fitting, double(kSearchSmallestPage), double(std::min(m_pageSize * 2, kSearchLargestPage))));
+    const int longest = std::min(m_pageSize * 2, kSearchLargestPage);
+    m_pageSize = int(std::clamp(fitting, double(kSearchSmallestPage), double(longest)));
     if (isBuilt()) {
         m_slices.stop();
         Q_EMIT built();
@@ -387,18 +388,32 @@ void DashboardSearchIndex::erase(Kind kind, qint64 id)
         return;
     std::vector<Entry>& entries = m_kinds[size_t(kind)].entries;
     const qint64 key = found.value();
+    m_keys[size_t(kind)].erase(found);
+    // While a kind is read its entries are in the store's order, put in
+    // the list's once complete.
+    if (!m_kinds[size_t(kind)].done) {
+        const auto held =
+            std::find_if(entries.begin(), entries.end(), [id](const Entry& entry) { return entry.id == id; });
+        if (held != entries.end())
+            entries.erase(held);
+        return;
+    }
     const auto at = std::lower_bound(entries.begin(), entries.end(), std::pair(key, id),
                                      [](const Entry& entry, const std::pair<qint64, qint64>& wanted) {
                                          return std::pair(entry.key, entry.id) < wanted;
                                      });
     if (at != entries.end() && at->id == id)
         entries.erase(at);
-    m_keys[size_t(kind)].erase(found);
 }
 
 void DashboardSearchIndex::place(Kind kind, Entry entry)
 {
     std::vector<Entry>& entries = m_kinds[size_t(kind)].entries;
+    if (!m_kinds[size_t(kind)].done) {
+        m_keys[size_t(kind)].insert(entry.id, entry.key);
+        entries.push_back(std::move(entry));
+        return;
+    }
     const auto at = std::lower_bound(entries.begin(), entries.end(), std::pair(entry.key, entry.id),
                                      [](const Entry& held, const std::pair<qint64, qint64>& wanted) {
                                          return std::pair(held.key, held.id) < wanted;
