@@ -1593,6 +1593,17 @@
     </message>
 </context>
 <context>
+    <name>DashboardSearchSection</name>
+    <message>
+        <source>Search inventory, orders, customers, BOMs...</source>
+        <translation>Inventar, Aufträge, Kunden, Stücklisten durchsuchen …</translation>
+    </message>
+    <message>
+        <source>No results for &quot;%1&quot;</source>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -4901,16 +4912,16 @@
         <translation>Vorlage gespeichert</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>Design gesichert</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>Kunde gespeichert</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Kunde angelegt</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Design gesichert</translation>
     </message>
     <message>
         <source>Status update emailed</source>

@@ -1593,6 +1593,17 @@
     </message>
 </context>
 <context>
+    <name>DashboardSearchSection</name>
+    <message>
+        <source>Search inventory, orders, customers, BOMs...</source>
+        <translation>Buscar inventario, pedidos, clientes, listas de materiales...</translation>
+    </message>
+    <message>
+        <source>No results for &quot;%1&quot;</source>
+        <translation>No hay resultados para «%1»</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -4901,16 +4912,16 @@
         <translation>Plantilla guardada</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>Diseño guardado</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>Cliente guardado</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creado</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Diseño guardado</translation>
     </message>
     <message>
         <source>Status update emailed</source>

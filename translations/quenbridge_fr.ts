@@ -1593,6 +1593,17 @@
     </message>
 </context>
 <context>
+    <name>DashboardSearchSection</name>
+    <message>
+        <source>Search inventory, orders, customers, BOMs...</source>
+        <translation>Rechercher stock, commandes, clients, nomenclatures…</translation>
+    </message>
+    <message>
+        <source>No results for &quot;%1&quot;</source>
+        <translation>Aucun résultat pour « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -4901,16 +4912,16 @@
         <translation>Modèle enregistré</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>Modèle enregistré</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>Client enregistré</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Client créé</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Modèle enregistré</translation>
     </message>
     <message>
         <source>Status update emailed</source>

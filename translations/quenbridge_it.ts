@@ -1593,6 +1593,17 @@
     </message>
 </context>
 <context>
+    <name>DashboardSearchSection</name>
+    <message>
+        <source>Search inventory, orders, customers, BOMs...</source>
+        <translation>Cerca inventario, ordini, clienti, distinte base...</translation>
+    </message>
+    <message>
+        <source>No results for &quot;%1&quot;</source>
+        <translation>Nessun risultato per &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -4901,16 +4912,16 @@
         <translation>Modello salvato</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>Design salvato</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>Cliente salvato</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>Cliente creato</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>Design salvato</translation>
     </message>
     <message>
         <source>Status update emailed</source>

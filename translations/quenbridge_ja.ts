@@ -1593,6 +1593,17 @@
     </message>
 </context>
 <context>
+    <name>DashboardSearchSection</name>
+    <message>
+        <source>Search inventory, orders, customers, BOMs...</source>
+        <translation>在庫、注文、顧客、部品表を検索...</translation>
+    </message>
+    <message>
+        <source>No results for &quot;%1&quot;</source>
+        <translation>「%1」に一致する結果はありません</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseErrorView</name>
     <message>
         <source>Database Error</source>
@@ -4901,16 +4912,16 @@
         <translation>テンプレートを保存しました</translation>
     </message>
     <message>
-        <source>Design saved</source>
-        <translation>デザインを保存しました</translation>
-    </message>
-    <message>
         <source>Customer saved</source>
         <translation>顧客を保存しました</translation>
     </message>
     <message>
         <source>Customer created</source>
         <translation>顧客を作成しました</translation>
+    </message>
+    <message>
+        <source>Design saved</source>
+        <translation>デザインを保存しました</translation>
     </message>
     <message>
         <source>Status update emailed</source>
