@@ -2,12 +2,13 @@
 
 #include "Platform/CredentialRule.h"
 
+#include <QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 
-#include <QCoroSignal>
+#include <memory>
 
 namespace {
 
@@ -15,12 +16,6 @@ QString& resendEndpointOverride()
 {
     static QString address;
     return address;
-}
-
-QNetworkAccessManager& resendNetwork()
-{
-    static QNetworkAccessManager network;
-    return network;
 }
 
 }
@@ -48,9 +43,10 @@ QCoro::Task<bool> EmailService::postToResend(QString apiKey, QByteArray jsonBody
     // The key goes only over HTTPS (or to a test's peer on this machine).
     if (CredentialRule::check(request))
         co_return false;
-    QNetworkReply* reply = resendNetwork().post(request, jsonBody);
-    co_await qCoro(reply, &QNetworkReply::finished);
-    reply->deleteLater();
+    // One connection per message, closed with it: sends are rare and keep nothing open.
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.post(request, jsonBody));
+    co_await qCoro(reply.get(), &QNetworkReply::finished);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     co_return status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
 }
