@@ -8,6 +8,7 @@
 #include "Theme/SymbolImage.h"
 #include "Views/Settings/EmailFunctionRow.h"
 #include "Views/Settings/EmailTemplateEditorView.h"
+#include "Views/Settings/MergeFieldRow.h"
 #include "Views/Shared/BusyIndicator.h"
 #include "Views/Shared/DisclosureGroup.h"
 #include "Views/Shared/ScrollingPage.h"
@@ -185,17 +186,8 @@ QWidget* EmailSettingsView::buildReferenceSection()
     grid->setHorizontalSpacing(16);
     const QList<EmailMergeField> fields = kEmailMergeFields.allCases();
     for (qsizetype index = 0; index < fields.size(); ++index) {
-        auto* cell = new QHBoxLayout;
+        QHBoxLayout* cell = MergeFieldRow::make(fields[index], AppTheme::font(AppTheme::TextStyle::Caption), cells);
         cell->setContentsMargins(0, 2, 0, 2);
-        cell->setSpacing(4);
-        QLabel* token = ThemedLabel::make(EmailMergeFields::token(fields[index]), AppTheme::monoCaption(),
-                                          ThemedText::Level::Primary, cells);
-        token->setStyleSheet(QStringLiteral("color: %1;").arg(StyleProperty::colorText(AppTheme::accent())));
-        cell->addWidget(token);
-        cell->addStretch();
-        cell->addWidget(ThemedLabel::make(EmailMergeFields::displayName(fields[index]),
-                                          AppTheme::font(AppTheme::TextStyle::Caption), ThemedText::Level::Tertiary,
-                                          cells));
         grid->addLayout(cell, int(index / 2), int(index % 2));
     }
     grid->setColumnStretch(0, 1);

@@ -8,6 +8,7 @@
 #include "Theme/StyleProperty.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Settings/EmailTemplatePreviewDialog.h"
+#include "Views/Settings/MergeFieldRow.h"
 #include "Views/Shared/BadgeLabel.h"
 #include "Views/Shared/DisclosureGroup.h"
 #include "Views/Shared/FlowLayout.h"
@@ -162,17 +163,11 @@ QWidget* EmailTemplateEditorView::mergeFieldChip(EmailMergeField field, QWidget*
     auto* chip = new QPushButton(parent);
     chip->setObjectName(u"chip_" + kEmailMergeFields.raw(field));
     chip->setFlat(true);
-    chip->setMinimumWidth(kChipMinimumWidth);
-    auto* row = new QHBoxLayout(chip);
+    chip->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: none; border-radius: 4px; }")
+                            .arg(StyleProperty::colorText(AppTheme::surfaceElevated().resolved(*this))));
+    QHBoxLayout* row = MergeFieldRow::make(field, AppTheme::font(AppTheme::TextStyle::Caption2), chip);
+    chip->setLayout(row);
     row->setContentsMargins(6, 3, 6, 3);
-    row->setSpacing(4);
-    QLabel* token = ThemedLabel::make(EmailMergeFields::token(field), AppTheme::monoCaption(),
-                                      ThemedText::Level::Primary, chip);
-    token->setStyleSheet(QStringLiteral("color: %1;").arg(StyleProperty::colorText(AppTheme::accent())));
-    row->addWidget(token);
-    row->addStretch();
-    row->addWidget(ThemedLabel::make(EmailMergeFields::displayName(field),
-                                     AppTheme::font(AppTheme::TextStyle::Caption2), ThemedText::Level::Tertiary, chip));
     chip->setMinimumHeight(row->sizeHint().height());
     chip->setMinimumWidth(qMax(kChipMinimumWidth, row->sizeHint().width()));
     connect(chip, &QPushButton::clicked, this, [this, field] {
