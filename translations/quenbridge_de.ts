@@ -1809,6 +1809,194 @@
     </message>
 </context>
 <context>
+    <name>EmailFunctionRow</name>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Mail App</source>
+        <translation>Mail-App</translation>
+    </message>
+    <message>
+        <source>Resend API</source>
+        <translation>Resend-API</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSettingsView</name>
+    <message>
+        <source>Manual Email</source>
+        <translation>Manuelle E-Mail</translation>
+    </message>
+    <message>
+        <source>Sent when you tap the email button on a work order</source>
+        <translation>Wird gesendet, wenn Sie bei einem Arbeitsauftrag auf die E-Mail-Taste tippen</translation>
+    </message>
+    <message>
+        <source>Work Order Created</source>
+        <translation>Arbeitsauftrag erstellt</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a new work order is saved with a customer email</source>
+        <translation>Wird automatisch gesendet, wenn ein neuer Arbeitsauftrag mit Kunden-E-Mail gespeichert wird</translation>
+    </message>
+    <message>
+        <source>Status Update</source>
+        <translation>Statusänderung</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order status changes</source>
+        <translation>Wird automatisch gesendet, wenn sich der Status eines Arbeitsauftrags ändert</translation>
+    </message>
+    <message>
+        <source>Completion Notification</source>
+        <translation>Abschlussbenachrichtigung</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order is marked as completed</source>
+        <translation>Wird automatisch gesendet, wenn ein Arbeitsauftrag als abgeschlossen markiert wird</translation>
+    </message>
+    <message>
+        <source>Sent!</source>
+        <translation>Gesendet!</translation>
+    </message>
+    <message>
+        <source>Failed — check API key</source>
+        <translation>Fehlgeschlagen — API-Schlüssel prüfen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Configure email delivery and templates for work order notifications.</source>
+        <translation>Richten Sie Versand und Vorlagen der E-Mails zu Arbeitsaufträgen ein.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Resend API Key</source>
+        <translation>Resend-API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Sender Email (e.g. %1)</source>
+        <translation>Absenderadresse (z. B. %1)</translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation>Test-E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Sending test email</source>
+        <translation>Test-E-Mail wird gesendet</translation>
+    </message>
+    <message>
+        <source>Resend Configuration</source>
+        <translation>Resend-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Provide your own Resend API key and verified sender email to send emails directly. Without this, emails use the mailto: link to open your mail app.</source>
+        <translation>Geben Sie Ihren eigenen Resend-API-Schlüssel und eine bestätigte Absenderadresse an, um E-Mails direkt zu senden. Ohne diese öffnen E-Mails über den mailto:-Link Ihre Mail-App.</translation>
+    </message>
+    <message>
+        <source>Email Functions</source>
+        <translation>E-Mail-Funktionen</translation>
+    </message>
+    <message>
+        <source>Auto-triggered emails are sent when the corresponding event occurs. Manual emails are sent when you tap the email button.</source>
+        <translation>Automatische E-Mails werden beim jeweiligen Ereignis gesendet. Manuelle E-Mails werden gesendet, wenn Sie auf die E-Mail-Taste tippen.</translation>
+    </message>
+    <message>
+        <source>Available Merge Fields</source>
+        <translation>Verfügbare Seriendruckfelder</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplateEditorView</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>BETREFF</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>E-Mail-Betreff</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>BODY</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>Merge Fields</source>
+        <translation>Seriendruckfelder</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplatePreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>BETREFF</translation>
+    </message>
+    <message>
+        <source>HTML preview with sample data:</source>
+        <translation>HTML-Vorschau mit Beispieldaten:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -4490,6 +4678,10 @@
         <source>Label Library</source>
         <translation>Etikettenbibliothek</translation>
     </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4938,6 +5130,14 @@
     <message>
         <source>BOM saved</source>
         <translation>Stückliste gesichert</translation>
+    </message>
+    <message>
+        <source>Email settings saved</source>
+        <translation>E-Mail-Einstellungen gesichert</translation>
+    </message>
+    <message>
+        <source>Template reset to default</source>
+        <translation>Vorlage auf Standard zurückgesetzt</translation>
     </message>
 </context>
 <context>

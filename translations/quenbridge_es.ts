@@ -1809,6 +1809,194 @@
     </message>
 </context>
 <context>
+    <name>EmailFunctionRow</name>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Mail App</source>
+        <translation>App de correo</translation>
+    </message>
+    <message>
+        <source>Resend API</source>
+        <translation>API de Resend</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>Texto sin formato</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Editar plantilla</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSettingsView</name>
+    <message>
+        <source>Manual Email</source>
+        <translation>Correo manual</translation>
+    </message>
+    <message>
+        <source>Sent when you tap the email button on a work order</source>
+        <translation>Se envía al pulsar el botón de correo en una orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Work Order Created</source>
+        <translation>Orden de trabajo creada</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a new work order is saved with a customer email</source>
+        <translation>Se envía automáticamente al guardar una nueva orden de trabajo con el correo del cliente</translation>
+    </message>
+    <message>
+        <source>Status Update</source>
+        <translation>Actualización de estado</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order status changes</source>
+        <translation>Se envía automáticamente cuando cambia el estado de una orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Completion Notification</source>
+        <translation>Aviso de finalización</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order is marked as completed</source>
+        <translation>Se envía automáticamente cuando una orden de trabajo se marca como completada</translation>
+    </message>
+    <message>
+        <source>Sent!</source>
+        <translation>¡Enviado!</translation>
+    </message>
+    <message>
+        <source>Failed — check API key</source>
+        <translation>Error — revisa la clave de API</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Editar plantilla</translation>
+    </message>
+    <message>
+        <source>Configure email delivery and templates for work order notifications.</source>
+        <translation>Configura el envío y las plantillas de los correos de las órdenes de trabajo.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Resend API Key</source>
+        <translation>Clave de API de Resend</translation>
+    </message>
+    <message>
+        <source>Sender Email (e.g. %1)</source>
+        <translation>Correo del remitente (p. ej., %1)</translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation>Enviar correo de prueba</translation>
+    </message>
+    <message>
+        <source>Sending test email</source>
+        <translation>Enviando correo de prueba</translation>
+    </message>
+    <message>
+        <source>Resend Configuration</source>
+        <translation>Configuración de Resend</translation>
+    </message>
+    <message>
+        <source>Provide your own Resend API key and verified sender email to send emails directly. Without this, emails use the mailto: link to open your mail app.</source>
+        <translation>Indica tu propia clave de API de Resend y un correo de remitente verificado para enviar correos directamente. Sin ellos, los correos usan el enlace mailto: para abrir tu app de correo.</translation>
+    </message>
+    <message>
+        <source>Email Functions</source>
+        <translation>Funciones de correo</translation>
+    </message>
+    <message>
+        <source>Auto-triggered emails are sent when the corresponding event occurs. Manual emails are sent when you tap the email button.</source>
+        <translation>Los correos automáticos se envían cuando ocurre el evento correspondiente. Los manuales se envían al pulsar el botón de correo.</translation>
+    </message>
+    <message>
+        <source>Available Merge Fields</source>
+        <translation>Campos de combinación disponibles</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplateEditorView</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>Texto sin formato</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>ASUNTO</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>Asunto del correo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>BODY</source>
+        <translation>CUERPO</translation>
+    </message>
+    <message>
+        <source>Merge Fields</source>
+        <translation>Campos de combinación</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplatePreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>ASUNTO</translation>
+    </message>
+    <message>
+        <source>HTML preview with sample data:</source>
+        <translation>Vista previa HTML con datos de ejemplo:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -4490,6 +4678,10 @@
         <source>Label Library</source>
         <translation>Biblioteca de etiquetas</translation>
     </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4938,6 +5130,14 @@
     <message>
         <source>BOM saved</source>
         <translation>Lista de materiales guardada</translation>
+    </message>
+    <message>
+        <source>Email settings saved</source>
+        <translation>Ajustes de correo guardados</translation>
+    </message>
+    <message>
+        <source>Template reset to default</source>
+        <translation>Plantilla restablecida a los valores predeterminados</translation>
     </message>
 </context>
 <context>

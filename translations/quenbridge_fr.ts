@@ -1809,6 +1809,194 @@
     </message>
 </context>
 <context>
+    <name>EmailFunctionRow</name>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Mail App</source>
+        <translation>App de messagerie</translation>
+    </message>
+    <message>
+        <source>Resend API</source>
+        <translation>API Resend</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>Texte brut</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Modifier le modèle</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSettingsView</name>
+    <message>
+        <source>Manual Email</source>
+        <translation>E-mail manuel</translation>
+    </message>
+    <message>
+        <source>Sent when you tap the email button on a work order</source>
+        <translation>Envoyé lorsque vous appuyez sur le bouton e-mail d’un bon de travail</translation>
+    </message>
+    <message>
+        <source>Work Order Created</source>
+        <translation>Bon de travail créé</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a new work order is saved with a customer email</source>
+        <translation>Envoyé automatiquement lorsqu’un nouveau bon de travail est enregistré avec l’e-mail d’un client</translation>
+    </message>
+    <message>
+        <source>Status Update</source>
+        <translation>Mise à jour du statut</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order status changes</source>
+        <translation>Envoyé automatiquement lorsque le statut d’un bon de travail change</translation>
+    </message>
+    <message>
+        <source>Completion Notification</source>
+        <translation>Avis d’achèvement</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order is marked as completed</source>
+        <translation>Envoyé automatiquement lorsqu’un bon de travail est marqué comme terminé</translation>
+    </message>
+    <message>
+        <source>Sent!</source>
+        <translation>Envoyé !</translation>
+    </message>
+    <message>
+        <source>Failed — check API key</source>
+        <translation>Échec — vérifiez la clé d’API</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Modifier le modèle</translation>
+    </message>
+    <message>
+        <source>Configure email delivery and templates for work order notifications.</source>
+        <translation>Configurez l’envoi et les modèles des e-mails des bons de travail.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Resend API Key</source>
+        <translation>Clé d’API Resend</translation>
+    </message>
+    <message>
+        <source>Sender Email (e.g. %1)</source>
+        <translation>E-mail de l’expéditeur (p. ex. %1)</translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation>Envoyer un e-mail de test</translation>
+    </message>
+    <message>
+        <source>Sending test email</source>
+        <translation>Envoi de l’e-mail de test</translation>
+    </message>
+    <message>
+        <source>Resend Configuration</source>
+        <translation>Configuration Resend</translation>
+    </message>
+    <message>
+        <source>Provide your own Resend API key and verified sender email to send emails directly. Without this, emails use the mailto: link to open your mail app.</source>
+        <translation>Indiquez votre propre clé d’API Resend et un e-mail d’expéditeur vérifié pour envoyer les e-mails directement. Sinon, les e-mails passent par le lien mailto: qui ouvre votre app de messagerie.</translation>
+    </message>
+    <message>
+        <source>Email Functions</source>
+        <translation>Fonctions d’e-mail</translation>
+    </message>
+    <message>
+        <source>Auto-triggered emails are sent when the corresponding event occurs. Manual emails are sent when you tap the email button.</source>
+        <translation>Les e-mails automatiques partent lorsque l’événement correspondant survient. Les e-mails manuels partent lorsque vous appuyez sur le bouton e-mail.</translation>
+    </message>
+    <message>
+        <source>Available Merge Fields</source>
+        <translation>Champs de fusion disponibles</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplateEditorView</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>Texte brut</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>OBJET</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>Objet de l’e-mail</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>BODY</source>
+        <translation>CORPS</translation>
+    </message>
+    <message>
+        <source>Merge Fields</source>
+        <translation>Champs de fusion</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplatePreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>OBJET</translation>
+    </message>
+    <message>
+        <source>HTML preview with sample data:</source>
+        <translation>Aperçu HTML avec des données d’exemple :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -4490,6 +4678,10 @@
         <source>Label Library</source>
         <translation>Bibliothèque d’étiquettes</translation>
     </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4938,6 +5130,14 @@
     <message>
         <source>BOM saved</source>
         <translation>Nomenclature enregistrée</translation>
+    </message>
+    <message>
+        <source>Email settings saved</source>
+        <translation>Réglages d’e-mail enregistrés</translation>
+    </message>
+    <message>
+        <source>Template reset to default</source>
+        <translation>Modèle rétabli par défaut</translation>
     </message>
 </context>
 <context>

@@ -1809,6 +1809,194 @@
     </message>
 </context>
 <context>
+    <name>EmailFunctionRow</name>
+    <message>
+        <source>Method</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>Mail App</source>
+        <translation>App di posta</translation>
+    </message>
+    <message>
+        <source>Resend API</source>
+        <translation>API Resend</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>Testo semplice</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Modifica modello</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSettingsView</name>
+    <message>
+        <source>Manual Email</source>
+        <translation>E-mail manuale</translation>
+    </message>
+    <message>
+        <source>Sent when you tap the email button on a work order</source>
+        <translation>Inviata quando tocchi il pulsante e-mail di un ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Work Order Created</source>
+        <translation>Ordine di lavoro creato</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a new work order is saved with a customer email</source>
+        <translation>Inviata automaticamente quando un nuovo ordine di lavoro viene salvato con l’e-mail del cliente</translation>
+    </message>
+    <message>
+        <source>Status Update</source>
+        <translation>Aggiornamento di stato</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order status changes</source>
+        <translation>Inviata automaticamente quando cambia lo stato di un ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Completion Notification</source>
+        <translation>Notifica di completamento</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order is marked as completed</source>
+        <translation>Inviata automaticamente quando un ordine di lavoro viene segnato come completato</translation>
+    </message>
+    <message>
+        <source>Sent!</source>
+        <translation>Inviata!</translation>
+    </message>
+    <message>
+        <source>Failed — check API key</source>
+        <translation>Non riuscito — controlla la chiave API</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Modifica modello</translation>
+    </message>
+    <message>
+        <source>Configure email delivery and templates for work order notifications.</source>
+        <translation>Configura l’invio e i modelli delle e-mail degli ordini di lavoro.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Resend API Key</source>
+        <translation>Chiave API Resend</translation>
+    </message>
+    <message>
+        <source>Sender Email (e.g. %1)</source>
+        <translation>E-mail del mittente (ad es. %1)</translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation>Invia e-mail di prova</translation>
+    </message>
+    <message>
+        <source>Sending test email</source>
+        <translation>Invio dell’e-mail di prova</translation>
+    </message>
+    <message>
+        <source>Resend Configuration</source>
+        <translation>Configurazione Resend</translation>
+    </message>
+    <message>
+        <source>Provide your own Resend API key and verified sender email to send emails directly. Without this, emails use the mailto: link to open your mail app.</source>
+        <translation>Inserisci la tua chiave API Resend e un’e-mail del mittente verificata per inviare le e-mail direttamente. Altrimenti le e-mail usano il link mailto: che apre la tua app di posta.</translation>
+    </message>
+    <message>
+        <source>Email Functions</source>
+        <translation>Funzioni e-mail</translation>
+    </message>
+    <message>
+        <source>Auto-triggered emails are sent when the corresponding event occurs. Manual emails are sent when you tap the email button.</source>
+        <translation>Le e-mail automatiche vengono inviate quando si verifica l’evento corrispondente. Quelle manuali quando tocchi il pulsante e-mail.</translation>
+    </message>
+    <message>
+        <source>Available Merge Fields</source>
+        <translation>Campi di unione disponibili</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Riferimento</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplateEditorView</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>Testo semplice</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>OGGETTO</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>Oggetto dell’e-mail</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Ripristina predefinito</translation>
+    </message>
+    <message>
+        <source>BODY</source>
+        <translation>CORPO</translation>
+    </message>
+    <message>
+        <source>Merge Fields</source>
+        <translation>Campi di unione</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplatePreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>OGGETTO</translation>
+    </message>
+    <message>
+        <source>HTML preview with sample data:</source>
+        <translation>Anteprima HTML con dati di esempio:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -4490,6 +4678,10 @@
         <source>Label Library</source>
         <translation>Libreria etichette</translation>
     </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4938,6 +5130,14 @@
     <message>
         <source>BOM saved</source>
         <translation>Distinta base salvata</translation>
+    </message>
+    <message>
+        <source>Email settings saved</source>
+        <translation>Impostazioni e-mail salvate</translation>
+    </message>
+    <message>
+        <source>Template reset to default</source>
+        <translation>Modello ripristinato al predefinito</translation>
     </message>
 </context>
 <context>

@@ -1809,6 +1809,194 @@
     </message>
 </context>
 <context>
+    <name>EmailFunctionRow</name>
+    <message>
+        <source>Method</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>Mail App</source>
+        <translation>メールアプリ</translation>
+    </message>
+    <message>
+        <source>Resend API</source>
+        <translation>Resend API</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>プレーンテキスト</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>テンプレートを編集</translation>
+    </message>
+</context>
+<context>
+    <name>EmailSettingsView</name>
+    <message>
+        <source>Manual Email</source>
+        <translation>手動メール</translation>
+    </message>
+    <message>
+        <source>Sent when you tap the email button on a work order</source>
+        <translation>作業指示のメールボタンをタップしたときに送信されます</translation>
+    </message>
+    <message>
+        <source>Work Order Created</source>
+        <translation>作業指示の作成</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a new work order is saved with a customer email</source>
+        <translation>顧客のメールアドレス付きで新しい作業指示が保存されると自動的に送信されます</translation>
+    </message>
+    <message>
+        <source>Status Update</source>
+        <translation>ステータス更新</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order status changes</source>
+        <translation>作業指示のステータスが変わると自動的に送信されます</translation>
+    </message>
+    <message>
+        <source>Completion Notification</source>
+        <translation>完了通知</translation>
+    </message>
+    <message>
+        <source>Sent automatically when a work order is marked as completed</source>
+        <translation>作業指示が完了になると自動的に送信されます</translation>
+    </message>
+    <message>
+        <source>Sent!</source>
+        <translation>送信しました！</translation>
+    </message>
+    <message>
+        <source>Failed — check API key</source>
+        <translation>失敗 — APIキーを確認してください</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>テンプレートを編集</translation>
+    </message>
+    <message>
+        <source>Configure email delivery and templates for work order notifications.</source>
+        <translation>作業指示の通知メールの送信方法とテンプレートを設定します。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Resend API Key</source>
+        <translation>Resend APIキー</translation>
+    </message>
+    <message>
+        <source>Sender Email (e.g. %1)</source>
+        <translation>送信元メール（例: %1）</translation>
+    </message>
+    <message>
+        <source>Send Test Email</source>
+        <translation>テストメールを送信</translation>
+    </message>
+    <message>
+        <source>Sending test email</source>
+        <translation>テストメールを送信中</translation>
+    </message>
+    <message>
+        <source>Resend Configuration</source>
+        <translation>Resendの設定</translation>
+    </message>
+    <message>
+        <source>Provide your own Resend API key and verified sender email to send emails directly. Without this, emails use the mailto: link to open your mail app.</source>
+        <translation>自分のResend APIキーと確認済みの送信元メールを入力すると、メールを直接送信できます。入力しない場合、メールはmailto:リンクでメールアプリを開きます。</translation>
+    </message>
+    <message>
+        <source>Email Functions</source>
+        <translation>メール機能</translation>
+    </message>
+    <message>
+        <source>Auto-triggered emails are sent when the corresponding event occurs. Manual emails are sent when you tap the email button.</source>
+        <translation>自動メールは対応するイベントが起きたときに送信されます。手動メールはメールボタンをタップしたときに送信されます。</translation>
+    </message>
+    <message>
+        <source>Available Merge Fields</source>
+        <translation>使用できる差し込みフィールド</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>リファレンス</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplateEditorView</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>プレーンテキスト</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>件名</translation>
+    </message>
+    <message>
+        <source>Email Subject</source>
+        <translation>メールの件名</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>BODY</source>
+        <translation>本文</translation>
+    </message>
+    <message>
+        <source>Merge Fields</source>
+        <translation>差し込みフィールド</translation>
+    </message>
+</context>
+<context>
+    <name>EmailTemplatePreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>SUBJECT</source>
+        <translation>件名</translation>
+    </message>
+    <message>
+        <source>HTML preview with sample data:</source>
+        <translation>サンプルデータによるHTMLプレビュー:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteStarButton</name>
     <message>
         <source>Remove from Favorites</source>
@@ -4490,6 +4678,10 @@
         <source>Label Library</source>
         <translation>ラベルライブラリ</translation>
     </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -4938,6 +5130,14 @@
     <message>
         <source>BOM saved</source>
         <translation>部品表を保存しました</translation>
+    </message>
+    <message>
+        <source>Email settings saved</source>
+        <translation>メール設定を保存しました</translation>
+    </message>
+    <message>
+        <source>Template reset to default</source>
+        <translation>テンプレートをデフォルトに戻しました</translation>
     </message>
 </context>
 <context>

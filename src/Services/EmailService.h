@@ -2,6 +2,9 @@
 
 #include "Services/EmailSender.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <optional>
 
 // E-mail to a work order's customer. Whether a work order can be e-mailed is
@@ -28,6 +31,19 @@ public:
 
     static QString invalidAddressMessage();
     static QString notAvailableMessage();
+
+    // The e-mail API's send endpoint: every message through the user's own
+    // Resend account goes here.
+    static constexpr const char* kResendEndpoint = "https://api.resend.com/emails";
+    static constexpr int kResendTimeoutMs = 30'000;
+    // kResendEndpoint, unless a test put its local peer in its place. There
+    // is deliberately no user setting for it: the key must not be sent elsewhere.
+    static QString resendEndpoint();
+    static void setResendEndpointForTesting(const QString& address);
+    // POSTs a JSON request to the e-mail API with the key as a bearer
+    // credential. True only for an HTTP status of 200 to 299; the reply's
+    // body is not read, and a failure is neither logged nor reported.
+    static QCoro::Task<bool> postToResend(QString apiKey, QByteArray jsonBody);
 
     QCoro::Task<EmailResult> sendEmail(EmailFunction function, QBWorkOrder* workOrder,
                                        QBBusinessSettings* business, ModelContext& context) override;

@@ -2,6 +2,7 @@
 
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
+#include "Views/Settings/EmailSettingsView.h"
 #include "Views/Settings/LabelDesignsSettingsView.h"
 #include "Views/Settings/LabelLibraryView.h"
 #include "Views/Settings/LabelTemplatesSettingsView.h"
@@ -28,6 +29,8 @@ const QList<SettingsSection>& all()
         {QStringLiteral("business"), QT_TRANSLATE_NOOP("SettingsSections", "Business Profile"),
          QStringLiteral("building.2"),
          [](const SettingsEnvironment& environment) { return new BusinessSettingsView(environment.context); }},
+        {QStringLiteral("email"), QT_TRANSLATE_NOOP("SettingsSections", "Email"), QStringLiteral("envelope"),
+         [](const SettingsEnvironment& environment) { return new EmailSettingsView(environment.context); }},
         {QStringLiteral("taxonomy"), QT_TRANSLATE_NOOP("SettingsSections", "Categories & Types"), QStringLiteral("tag"),
          [](const SettingsEnvironment& environment) { return new TaxonomySettingsView(environment.context); }},
         {QStringLiteral("componentFields"), QT_TRANSLATE_NOOP("SettingsSections", "Component Fields"),
