@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
@@ -1077,6 +1073,48 @@
     <message>
         <source>Website</source>
         <translation>Website</translation>
+    </message>
+</context>
+<context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>DIAGRAMM</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>Wareneinsatz</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>Bruttogewinn</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>Bruttomarge</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Wareneinsatz-Bericht</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
     </message>
 </context>
 <context>

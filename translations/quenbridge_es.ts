@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
@@ -1077,6 +1073,48 @@
     <message>
         <source>Website</source>
         <translation>Sitio web</translation>
+    </message>
+</context>
+<context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>GRÁFICO</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>Costo de ventas</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>Beneficio bruto</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>Margen bruto</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de costo de ventas</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
@@ -1077,6 +1073,48 @@
     <message>
         <source>Website</source>
         <translation>Site web</translation>
+    </message>
+</context>
+<context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>GRAPHIQUE</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Chiffre d&apos;affaires</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>Coût des ventes</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>Bénéfice brut</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>Marge brute</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Rapport du coût des ventes</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
     </message>
 </context>
 <context>

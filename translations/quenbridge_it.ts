@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
@@ -1077,6 +1073,48 @@
     <message>
         <source>Website</source>
         <translation>Sito web</translation>
+    </message>
+</context>
+<context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>GRAFICO</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Ricavi</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>Costo del venduto</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>Utile lordo</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>Margine lordo</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Report costo del venduto</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dal</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Al</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
@@ -1077,6 +1073,48 @@
     <message>
         <source>Website</source>
         <translation>ウェブサイト</translation>
+    </message>
+</context>
+<context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>グラフ</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>売上原価</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>粗利益</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>粗利益率</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
