@@ -30,7 +30,8 @@ struct COGSBenchRow {
 };
 
 // The report's read of a year, as it streams it: each row's values looked
-// at once and dropped.
+// at once and dropped. A year is a third of the shop's movements, so the
+// report reads it in a pass over the table.
 void BM_StoreCOGSYearRead(benchmark::State& state)
 {
     const FixedClock clock(kCOGSBenchNow);
@@ -41,6 +42,7 @@ void BM_StoreCOGSYearRead(benchmark::State& state)
         {{Field::TransactionDate, FieldCondition::Op::GreaterOrEqual, year.start},
          {Field::TransactionDate, FieldCondition::Op::LessOrEqual, year.end}});
     inPeriod.liveOnly = true;
+    inPeriod.scanTable = true;
     qint64 rows = 0;
     for (auto _ : state) {
         ModelContext context(*container);
@@ -69,7 +71,7 @@ void BM_RawSqliteCOGSYearRead(benchmark::State& state)
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT _pk, transactionTypeRaw, totalCost, transactionDate, item "
-                           "FROM QBInventoryTransaction WHERE syncStatusRaw IS NOT 'deleted' "
+                           "FROM QBInventoryTransaction NOT INDEXED WHERE syncStatusRaw IS NOT 'deleted' "
                            "AND transactionDate >= ? AND transactionDate <= ?",
                            -1, &select, nullptr);
         sqlite3_bind_int64(select, 1, year.start.toMSecsSinceEpoch());

@@ -110,6 +110,8 @@ TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
     };
     FetchDescriptor<TestRecord> evenCounts;
     evenCounts.predicate = [](const TestRecord& record) { return record.integer(TestRecord::Count) % 2 == 0; };
+    FetchDescriptor<TestRecord> scanned = countAbove(2);
+    scanned.scanTable = true;
     const QList<FetchDescriptor<TestRecord>> cases = {
         {},
         countAbove(2),
@@ -121,6 +123,7 @@ TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
         sorted({}, {SortField::descendingBy(TestRecord::Amount)}, 3),
         sorted({}, {SortField::ascendingBy(TestRecord::Count)}, 0),
         evenCounts,
+        scanned,
     };
     const QList<int> fields = {TestRecord::Count, TestRecord::Note, TestRecord::Amount};
     for (int i = 0; i < cases.size(); ++i) {

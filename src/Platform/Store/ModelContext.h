@@ -150,6 +150,7 @@ public:
         SortFields sortFields;
         int limit = -1;
         bool liveOnly = false;
+        bool scanTable = false;
     };
     Result<QList<PersistentModel*>> fetchObjects(const EntityDescriptor& entity,
                                                  const ObjectFetch& fetch);
@@ -176,7 +177,7 @@ private:
     static ObjectFetch erased(const FetchDescriptor<T>& descriptor)
     {
         ObjectFetch fetch{descriptor.conditions, {}, {}, descriptor.sortFields, descriptor.limit,
-                          descriptor.liveOnly};
+                          descriptor.liveOnly, descriptor.scanTable};
         if (descriptor.predicate) {
             fetch.predicate = [p = descriptor.predicate](const PersistentModel& record) {
                 return p(static_cast<const T&>(record));
@@ -232,7 +233,7 @@ private:
     // told of each row kept, as the last of `rows`. Answers whether a
     // pending record broke the stored order.
     Result<bool> readValueRows(const EntityDescriptor& entity, const FieldConditions& conditions,
-                               const SortFields& sqlOrder, int limit, ValueRows& rows,
+                               const SortFields& sqlOrder, int limit, bool scanTable, ValueRows& rows,
                                const std::function<void()>& added);
     // Records of the type whose stored row may no longer say what they hold.
     std::vector<PersistentModel*> pendingChanges(const EntityDescriptor& entity) const;

@@ -43,7 +43,7 @@ private:
 }
 
 Result<bool> ModelContext::readValueRows(const EntityDescriptor& entity, const FieldConditions& conditions,
-                                         const SortFields& sqlOrder, int limit, ValueRows& rows,
+                                         const SortFields& sqlOrder, int limit, bool scanTable, ValueRows& rows,
                                          const std::function<void()>& added)
 {
     ValueColumns read(rows.fields());
@@ -103,7 +103,7 @@ Result<bool> ModelContext::readValueRows(const EntityDescriptor& entity, const F
         keep();
     };
     const int sqlLimit = limit >= 0 ? limit + int(changed.size()) : -1;
-    auto stored = m_container.rows().selectFields(entity, columns, conditions, sqlOrder, sqlLimit, take);
+    auto stored = m_container.rows().selectFields(entity, columns, conditions, sqlOrder, sqlLimit, scanTable, take);
     if (!stored)
         return stored.error();
 
@@ -145,7 +145,7 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
     const bool limitInSql = fetch.limit >= 0 && orderInSql && allInSql(entity, conditions);
     ValueRows rows(entity, read.columns());
     const auto readRows = readValueRows(entity, conditions, orderInSql ? fetch.sortFields : SortFields(),
-                                        limitInSql ? fetch.limit : -1, rows, {});
+                                        limitInSql ? fetch.limit : -1, fetch.scanTable, rows, {});
     if (!readRows)
         return readRows.error();
 
@@ -185,7 +185,7 @@ Result<void> ModelContext::streamValueRows(const EntityDescriptor& entity, const
     // One row at a time: each is handed on and taken out again, so the
     // columns keep their room and nothing grows with the number of rows.
     ValueRows rows(entity, std::move(fields));
-    const auto read = readValueRows(entity, effectiveConditions(entity, fetch), {}, -1, rows, [&] {
+    const auto read = readValueRows(entity, effectiveConditions(entity, fetch), {}, -1, fetch.scanTable, rows, [&] {
         visit(rows, rows.size() - 1);
         rows.removeLastRow();
     });

@@ -201,12 +201,14 @@ QString RowStatements::orderClause(const EntityDescriptor& entity, const SortFie
 
 Result<void> RowStatements::selectFields(const EntityDescriptor& entity, const QList<int>& fields,
                                          const FieldConditions& conditions, const SortFields& order, int limit,
-                                         const std::function<void(sqlite3_stmt*)>& row)
+                                         bool scanTable, const std::function<void(sqlite3_stmt*)>& row)
 {
     QString sql = QStringLiteral("SELECT ") + quoted(StoreNames::primaryKey());
     for (int field : fields)
         sql += u", " + quoted(entity.field(field).name);
     sql += u" FROM " + quoted(entity.name());
+    if (scanTable)
+        sql += u" NOT INDEXED";
     QList<const FieldCondition*> bound;
     sql += whereClause(entity, conditions, bound);
     if (!order.isEmpty() || limit >= 0)

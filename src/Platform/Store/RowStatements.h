@@ -36,9 +36,10 @@ public:
     // Column 0 the store id, column i + 1 the stored value of fields[i]
     // (a field that loads on access too), for the rows that meet the
     // conditions that fit SQL; ordered as the select above when `order` is
-    // not empty, at most `limit` rows when `limit` is not negative.
+    // not empty, at most `limit` rows when `limit` is not negative; with
+    // `scanTable`, read in a pass over the table rather than through an index.
     Result<void> selectFields(const EntityDescriptor& entity, const QList<int>& fields,
-                              const FieldConditions& conditions, const SortFields& order, int limit,
+                              const FieldConditions& conditions, const SortFields& order, int limit, bool scanTable,
                               const std::function<void(sqlite3_stmt*)>& row);
     // The number of stored rows that meet the conditions that fit SQL.
     Result<qint64> count(const EntityDescriptor& entity, const FieldConditions& conditions);

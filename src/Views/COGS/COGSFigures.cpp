@@ -84,6 +84,19 @@ Result<QHash<qint64, QString>> cogsItemNames(ModelContext& context,
     return names;
 }
 
+// Whether the period holds so large a share of all movements that a pass
+// over the table beats looking each one up through the date index. Both
+// counts come from indexes alone.
+bool cogsPeriodIsWide(ModelContext& context, const FetchDescriptor<QBInventoryTransaction>& inPeriod)
+{
+    constexpr int kLookupsPerScannedRow = 10;
+    FetchDescriptor<QBInventoryTransaction> datedOnly = inPeriod;
+    datedOnly.liveOnly = false;
+    const auto dated = context.fetchCount(datedOnly);
+    const auto all = context.fetchCount(FetchDescriptor<QBInventoryTransaction>());
+    return dated && all && qint64(dated.value()) * kLookupsPerScannedRow > all.value();
+}
+
 QList<COGSFigures::Group> cogsSortedGroups(const QHash<QString, COGSSums>& groups)
 {
     QList<std::pair<QString, COGSFigures::Group>> keyed;
@@ -110,6 +123,7 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
         {{Field::TransactionDate, FieldCondition::Op::GreaterOrEqual, start},
          {Field::TransactionDate, FieldCondition::Op::LessOrEqual, end}});
     inPeriod.liveOnly = true;
+    inPeriod.scanTable = cogsPeriodIsWide(context, inPeriod);
     QList<int> fields = {Field::TransactionTypeRaw, Field::TotalCost};
     if (groupBy == GroupByOption::Item)
         fields.append(Field::Item);
@@ -126,7 +140,6 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
         const InventoryTransactionType type =
             kInventoryTransactionTypes.fromRaw(rows.get<QString>(row, 0)).value_or(InventoryTransactionType::Adjustment);
         const Decimal total = rows.get<Decimal>(row, 1);
-        ++figures.transactionCount;
         TypeTotal& ofType = figures.types[size_t(type)];
         ++ofType.count;
         ofType.total += total;

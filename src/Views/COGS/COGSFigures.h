@@ -39,7 +39,6 @@ struct COGSFigures {
     QList<Group> groups;
     // By InventoryTransactionType.
     std::array<TypeTotal, 4> types{};
-    qint64 transactionCount = 0;
 
     // Movements dated start..end (both included) that are not deleted.
     static Result<COGSFigures> compute(ModelContext& context, const QDateTime& start, const QDateTime& end,

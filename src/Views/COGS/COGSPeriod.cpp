@@ -4,6 +4,17 @@
 
 namespace {
 
+struct COGSQuickRangeSpan {
+    const char* title;
+    int days;
+    int years;
+};
+
+// By QuickRange, in its order.
+constexpr COGSQuickRangeSpan kCOGSQuickRangeSpans[] = {
+    {"7D", 7, 0}, {"30D", 30, 0}, {"90D", 90, 0}, {"1Y", 0, 1}, {"All", 0, 10},
+};
+
 // `now` in local time moved back by whole days, months or years, at the same
 // local time of day; `now` itself when the result is not a valid instant.
 QDateTime cogsMovedBack(const QDateTime& now, int days, int months, int years)
@@ -24,43 +35,14 @@ COGSPeriod COGSPeriod::initial()
 
 COGSPeriod COGSPeriod::quick(QuickRange range)
 {
-    const QDateTime now = Clock::now();
-    QDateTime start;
-    switch (range) {
-    case QuickRange::Week:
-        start = cogsMovedBack(now, 7, 0, 0);
-        break;
-    case QuickRange::Month:
-        start = cogsMovedBack(now, 30, 0, 0);
-        break;
-    case QuickRange::Quarter:
-        start = cogsMovedBack(now, 90, 0, 0);
-        break;
-    case QuickRange::Year:
-        start = cogsMovedBack(now, 0, 0, 1);
-        break;
-    case QuickRange::All:
-        start = cogsMovedBack(now, 0, 0, 10);
-        break;
-    }
+    const COGSQuickRangeSpan& span = kCOGSQuickRangeSpans[int(range)];
+    const QDateTime start = cogsMovedBack(Clock::now(), span.days, 0, span.years);
     return {start, Clock::now()};
 }
 
 QString COGSPeriod::quickRangeTitle(QuickRange range)
 {
-    switch (range) {
-    case QuickRange::Week:
-        return QStringLiteral("7D");
-    case QuickRange::Month:
-        return QStringLiteral("30D");
-    case QuickRange::Quarter:
-        return QStringLiteral("90D");
-    case QuickRange::Year:
-        return QStringLiteral("1Y");
-    case QuickRange::All:
-        return QStringLiteral("All");
-    }
-    return {};
+    return QString::fromLatin1(kCOGSQuickRangeSpans[int(range)].title);
 }
 
 QDateTime COGSPeriod::onDate(const QDateTime& bound, QDate date)
