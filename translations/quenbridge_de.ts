@@ -158,6 +158,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
+    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -2563,6 +2567,21 @@
     </message>
 </context>
 <context>
+    <name>JsonReply</name>
+    <message>
+        <source>The reply is not valid JSON.</source>
+        <translation>Die Antwort ist kein gültiges JSON.</translation>
+    </message>
+    <message>
+        <source>The reply does not have the expected form.</source>
+        <translation>Die Antwort hat nicht die erwartete Form.</translation>
+    </message>
+    <message>
+        <source>The reply&apos;s “%1” is missing or not of the expected type.</source>
+        <translation>„%1“ fehlt in der Antwort oder hat nicht den erwarteten Typ.</translation>
+    </message>
+</context>
+<context>
     <name>LabelCanvasView</name>
     <message>
         <source>Label Canvas</source>
@@ -3126,6 +3145,44 @@
     <message>
         <source>Create</source>
         <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Decoding error: %1</source>
+        <translation>Dekodierungsfehler: %1</translation>
+    </message>
+    <message>
+        <source>Rate limited, please try again later</source>
+        <translation>Zu viele Anfragen, bitte versuchen Sie es später erneut</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>Invalid response from server</source>
+        <translation>Ungültige Antwort vom Server</translation>
+    </message>
+    <message>
+        <source>Unauthorized — session expired or credentials invalid</source>
+        <translation>Nicht autorisiert – Sitzung abgelaufen oder Anmeldedaten ungültig</translation>
+    </message>
+    <message>
+        <source>No data received</source>
+        <translation>Keine Daten empfangen</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkService</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
     </message>
 </context>
 <context>

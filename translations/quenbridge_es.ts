@@ -158,6 +158,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
+    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -2563,6 +2567,21 @@
     </message>
 </context>
 <context>
+    <name>JsonReply</name>
+    <message>
+        <source>The reply is not valid JSON.</source>
+        <translation>La respuesta no es un JSON válido.</translation>
+    </message>
+    <message>
+        <source>The reply does not have the expected form.</source>
+        <translation>La respuesta no tiene la forma esperada.</translation>
+    </message>
+    <message>
+        <source>The reply&apos;s “%1” is missing or not of the expected type.</source>
+        <translation>En la respuesta, «%1» falta o no es del tipo esperado.</translation>
+    </message>
+</context>
+<context>
     <name>LabelCanvasView</name>
     <message>
         <source>Label Canvas</source>
@@ -3126,6 +3145,44 @@
     <message>
         <source>Create</source>
         <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Decoding error: %1</source>
+        <translation>Error de decodificación: %1</translation>
+    </message>
+    <message>
+        <source>Rate limited, please try again later</source>
+        <translation>Demasiadas solicitudes; inténtelo de nuevo más tarde</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>Invalid response from server</source>
+        <translation>Respuesta no válida del servidor</translation>
+    </message>
+    <message>
+        <source>Unauthorized — session expired or credentials invalid</source>
+        <translation>No autorizado: la sesión ha caducado o las credenciales no son válidas</translation>
+    </message>
+    <message>
+        <source>No data received</source>
+        <translation>No se han recibido datos</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkService</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
 </context>
 <context>

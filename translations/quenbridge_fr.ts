@@ -158,6 +158,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
+    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -2563,6 +2567,21 @@
     </message>
 </context>
 <context>
+    <name>JsonReply</name>
+    <message>
+        <source>The reply is not valid JSON.</source>
+        <translation>La réponse n’est pas un JSON valide.</translation>
+    </message>
+    <message>
+        <source>The reply does not have the expected form.</source>
+        <translation>La réponse n’a pas la forme attendue.</translation>
+    </message>
+    <message>
+        <source>The reply&apos;s “%1” is missing or not of the expected type.</source>
+        <translation>Dans la réponse, « %1 » est absent ou n’est pas du type attendu.</translation>
+    </message>
+</context>
+<context>
     <name>LabelCanvasView</name>
     <message>
         <source>Label Canvas</source>
@@ -3126,6 +3145,44 @@
     <message>
         <source>Create</source>
         <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Decoding error: %1</source>
+        <translation>Erreur de décodage : %1</translation>
+    </message>
+    <message>
+        <source>Rate limited, please try again later</source>
+        <translation>Trop de requêtes, veuillez réessayer plus tard</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>Invalid response from server</source>
+        <translation>Réponse du serveur non valide</translation>
+    </message>
+    <message>
+        <source>Unauthorized — session expired or credentials invalid</source>
+        <translation>Non autorisé — session expirée ou identifiants non valides</translation>
+    </message>
+    <message>
+        <source>No data received</source>
+        <translation>Aucune donnée reçue</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkService</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
     </message>
 </context>
 <context>

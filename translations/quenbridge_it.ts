@@ -158,6 +158,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
+    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -2563,6 +2567,21 @@
     </message>
 </context>
 <context>
+    <name>JsonReply</name>
+    <message>
+        <source>The reply is not valid JSON.</source>
+        <translation>La risposta non è un JSON valido.</translation>
+    </message>
+    <message>
+        <source>The reply does not have the expected form.</source>
+        <translation>La risposta non ha la forma prevista.</translation>
+    </message>
+    <message>
+        <source>The reply&apos;s “%1” is missing or not of the expected type.</source>
+        <translation>Nella risposta, «%1» manca o non è del tipo previsto.</translation>
+    </message>
+</context>
+<context>
     <name>LabelCanvasView</name>
     <message>
         <source>Label Canvas</source>
@@ -3126,6 +3145,44 @@
     <message>
         <source>Create</source>
         <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Decoding error: %1</source>
+        <translation>Errore di decodifica: %1</translation>
+    </message>
+    <message>
+        <source>Rate limited, please try again later</source>
+        <translation>Troppe richieste, riprova più tardi</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valido</translation>
+    </message>
+    <message>
+        <source>Invalid response from server</source>
+        <translation>Risposta del server non valida</translation>
+    </message>
+    <message>
+        <source>Unauthorized — session expired or credentials invalid</source>
+        <translation>Non autorizzato: sessione scaduta o credenziali non valide</translation>
+    </message>
+    <message>
+        <source>No data received</source>
+        <translation>Nessun dato ricevuto</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkService</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La richiesta è scaduta.</translation>
     </message>
 </context>
 <context>

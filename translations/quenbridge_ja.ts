@@ -158,6 +158,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
+    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -2563,6 +2567,21 @@
     </message>
 </context>
 <context>
+    <name>JsonReply</name>
+    <message>
+        <source>The reply is not valid JSON.</source>
+        <translation>応答は有効な JSON ではありません。</translation>
+    </message>
+    <message>
+        <source>The reply does not have the expected form.</source>
+        <translation>応答が想定した形式ではありません。</translation>
+    </message>
+    <message>
+        <source>The reply&apos;s “%1” is missing or not of the expected type.</source>
+        <translation>応答の「%1」がないか、想定した型ではありません。</translation>
+    </message>
+</context>
+<context>
     <name>LabelCanvasView</name>
     <message>
         <source>Label Canvas</source>
@@ -3126,6 +3145,44 @@
     <message>
         <source>Create</source>
         <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Decoding error: %1</source>
+        <translation>デコードエラー: %1</translation>
+    </message>
+    <message>
+        <source>Rate limited, please try again later</source>
+        <translation>リクエストが多すぎます。しばらくしてから再試行してください</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>無効な URL</translation>
+    </message>
+    <message>
+        <source>Invalid response from server</source>
+        <translation>サーバーからの応答が無効です</translation>
+    </message>
+    <message>
+        <source>Unauthorized — session expired or credentials invalid</source>
+        <translation>認証されていません — セッションの有効期限切れか、資格情報が無効です</translation>
+    </message>
+    <message>
+        <source>No data received</source>
+        <translation>データを受信していません</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkService</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>リクエストがタイムアウトしました。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "Platform/JsonField.h"
 
+#include <cmath>
+#include <limits>
+
 QStringList JsonField::readStringList(const std::optional<QByteArray>& bytes)
 {
     return readList<QString>(bytes, toText);
@@ -43,6 +46,26 @@ std::optional<QString> JsonField::toText(const Json& value)
     if (!value.is_string())
         return std::nullopt;
     return QString::fromStdString(value.get_ref<const Json::string_t&>());
+}
+
+std::optional<qint64> JsonField::toWholeNumber(const Json& value)
+{
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<quint64>();
+        if (number <= quint64(std::numeric_limits<qint64>::max()))
+            return qint64(number);
+        return std::nullopt;
+    }
+    if (value.is_number_integer())
+        return value.get<qint64>();
+    if (value.is_number_float()) {
+        // 2^63 itself is out of range; the lower bound -2^63 is exact.
+        const double number = value.get<double>();
+        constexpr double limit = 9223372036854775808.0;
+        if (std::trunc(number) == number && number >= -limit && number < limit)
+            return qint64(number);
+    }
+    return std::nullopt;
 }
 
 std::optional<JsonField::Json> JsonField::decode(const std::optional<QByteArray>& bytes)

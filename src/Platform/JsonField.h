@@ -68,6 +68,9 @@ public:
     static Json toJson(const QString& text);
     // Empty unless the value is a JSON string.
     static std::optional<QString> toText(const Json& value);
+    // A JSON number that is whole and fits 64 bits (2.0 is 2); none for
+    // 2.5, for anything out of range and for any other JSON type.
+    static std::optional<qint64> toWholeNumber(const Json& value);
 
 private:
     static std::optional<Json> decode(const std::optional<QByteArray>& bytes);

@@ -2,9 +2,6 @@
 
 #include "Platform/UuidText.h"
 
-#include <cmath>
-#include <limits>
-
 JsonObjectReader::JsonObjectReader(const Json& object)
     : m_object(object), m_failed(!object.is_object())
 {
@@ -42,22 +39,8 @@ std::optional<qint64> JsonObjectReader::integer(const char* key)
     const Json* value = present(key);
     if (!value)
         return std::nullopt;
-    if (value->is_number_unsigned()) {
-        const auto number = value->get<quint64>();
-        if (number <= quint64(std::numeric_limits<qint64>::max()))
-            return qint64(number);
-        return fail<qint64>();
-    }
-    if (value->is_number_integer())
-        return value->get<qint64>();
-    if (value->is_number_float()) {
-        // 2^63 itself is out of range; the lower bound -2^63 is exact.
-        const double number = value->get<double>();
-        constexpr double limit = 9223372036854775808.0;
-        if (std::trunc(number) == number && number >= -limit && number < limit)
-            return qint64(number);
-    }
-    return fail<qint64>();
+    const std::optional<qint64> number = JsonField::toWholeNumber(*value);
+    return number ? number : fail<qint64>();
 }
 
 std::optional<double> JsonObjectReader::number(const char* key)

@@ -1,5 +1,7 @@
 #include "Services/APISyncService.h"
 
+#include "Services/SupabaseAuthService.h"
+
 APISyncService& APISyncService::shared()
 {
     static APISyncService instance;
@@ -15,4 +17,27 @@ const Setting<bool>& APISyncService::enabledSetting()
 {
     static const Setting<bool> setting(QStringLiteral("cloudSync.enabled"), false);
     return setting;
+}
+
+QString APISyncService::serverURL()
+{
+    return serverURLSetting().value();
+}
+
+const Setting<QString>& APISyncService::serverURLSetting()
+{
+    static const Setting<QString> setting(QStringLiteral("cloudSync.serverURL"), QStringLiteral(QUENBRIDGE_BACKEND_URL));
+    return setting;
+}
+
+QCoro::Task<std::optional<QString>> APISyncService::getAuthToken()
+{
+    // An expired token gets no credentials here and starts no refresh.
+    SupabaseAuthService& session = SupabaseAuthService::shared();
+    if (!session.accessToken() || session.isTokenExpired())
+        co_return std::nullopt;
+    const NetworkResult<QString> token = co_await session.validAccessToken();
+    if (!token)
+        co_return std::nullopt;
+    co_return token.value();
 }

@@ -2,7 +2,10 @@
 
 #include "Platform/UserDefaults.h"
 
+#include <QCoroTask>
 #include <QObject>
+
+#include <optional>
 
 // Cloud sync with the maker's backend.
 class APISyncService : public QObject {
@@ -19,6 +22,18 @@ public:
     // needed; nothing announces a change of it.
     static bool isEnabled();
     static const Setting<bool>& enabledSetting();
+
+    // The base address of the maker's backend, read anew on every use: the
+    // text stored under "cloudSync.serverURL" exactly as stored (no screen
+    // writes it; an empty text is an empty address), else the address this
+    // build was made with. Callers append a path such as "/api/v1/errors".
+    static QString serverURL();
+    static const Setting<QString>& serverURLSetting();
+
+    // The bearer token for backend calls: the signed-in user's access token
+    // while it has not expired, else none. Never a failure: a failed token
+    // check is none too, and each caller decides what none means.
+    QCoro::Task<std::optional<QString>> getAuthToken();
 
 private:
     APISyncService() = default;

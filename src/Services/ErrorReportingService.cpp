@@ -1,15 +1,26 @@
 #include "Services/ErrorReportingService.h"
 
 #include "Platform/Clock.h"
+#include "Platform/CredentialRule.h"
+#include "Services/APISyncService.h"
+#include "Services/DeviceIdentifier.h"
+#include "Services/NetworkService.h"
+#include "Services/SupabaseAuthService.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QThread>
 
-Q_LOGGING_CATEGORY(lcErrorReporting, "com.marrowindgear.quenbridge.ErrorReportingService")
+#include <nlohmann/json.hpp>
+
+// Log lines name a report's context, never its message.
+Q_LOGGING_CATEGORY(lcErrorReporting, "com.marrowindgear.quenbridge.ErrorReporting")
 
 namespace {
 
-constexpr qint64 kWindowSecs = 60;
+constexpr qint64 kReportWindowMs = 60'000;
 
 }
 
@@ -17,6 +28,21 @@ ErrorReportingService& ErrorReportingService::shared()
 {
     static ErrorReportingService service;
     return service;
+}
+
+ErrorReportingService::ErrorReportingService(AccessTokenSource accessToken)
+    : m_accessToken(std::move(accessToken))
+{
+}
+
+ErrorReportingService::~ErrorReportingService() = default;
+
+std::optional<QString> ErrorReportingService::sessionAccessToken()
+{
+    const SupabaseAuthService& session = SupabaseAuthService::shared();
+    if (session.isTokenExpired())
+        return std::nullopt;
+    return session.accessToken();
 }
 
 void ErrorReportingService::report(const Error& error, const QString& context, const QString& severity,
@@ -28,28 +54,90 @@ void ErrorReportingService::report(const Error& error, const QString& context, c
 void ErrorReportingService::report(const QString& message, const QString& context, const QString& severity,
                                    const QHash<QString, QString>& metadata)
 {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread()) {
+        QMetaObject::invokeMethod(
+            application, [this, message, context, severity, metadata] { report(message, context, severity, metadata); },
+            Qt::QueuedConnection);
+        return;
+    }
     if (!admit(message, context))
         return;
-    QStringList details;
-    for (auto it = metadata.cbegin(); it != metadata.cend(); ++it)
-        details.append(it.key() + u'=' + it.value());
-    details.sort();
-    qCWarning(lcErrorReporting, "%s [%s] %s%s%s", qUtf8Printable(context), qUtf8Printable(severity),
-              qUtf8Printable(message), details.isEmpty() ? "" : " ", qUtf8Printable(details.join(u", ")));
+    send(reportBody(message, context, severity, metadata));
 }
 
 bool ErrorReportingService::admit(const QString& message, const QString& context)
 {
-    const QMutexLocker locker(&m_lock);
     const QDateTime now = Clock::now();
-    const QDateTime windowStart = now.addSecs(-kWindowSecs);
-    m_recent.removeIf([&](const QDateTime& at) { return at <= windowStart; });
-    m_lastOfKind.removeIf(
-        [&](const std::pair<const QString&, QDateTime&>& kind) { return kind.second <= windowStart; });
-    const QString kind = context + u'\n' + message;
-    if (m_recent.size() >= kReportsPerMinute || m_lastOfKind.contains(kind))
+    const QDateTime cutoff = now.addMSecs(-kReportWindowMs);
+    m_recentReports.removeIf([&](const QDateTime& at) { return at < cutoff; });
+    if (m_recentReports.size() >= kReportsPerMinute) {
+        qCDebug(lcErrorReporting, "Error report rate-limited, dropping: %s", qUtf8Printable(context));
         return false;
-    m_recent.append(now);
-    m_lastOfKind.insert(kind, now);
+    }
+    const QString key = context + u'|' + message;
+    const auto seen = m_recentErrorKeys.constFind(key);
+    if (seen != m_recentErrorKeys.cend() && seen->msecsTo(now) < kReportWindowMs) {
+        qCDebug(lcErrorReporting, "Duplicate error report suppressed: %s", qUtf8Printable(context));
+        return false;
+    }
+    m_recentErrorKeys.removeIf([&](const std::pair<const QString&, QDateTime&>& entry) { return entry.second < cutoff; });
+    m_recentErrorKeys.insert(key, now);
+    m_recentReports.append(now);
     return true;
+}
+
+QByteArray ErrorReportingService::reportBody(const QString& message, const QString& context, const QString& severity,
+                                             const QHash<QString, QString>& metadata)
+{
+    using Json = nlohmann::ordered_json;
+    constexpr auto kReplaceInvalid = Json::error_handler_t::replace;
+    Json report = Json::object();
+    report["device_id"] = DeviceIdentifier::deviceId().toStdString();
+    report["device_type"] = DeviceIdentifier::deviceType().toStdString();
+    if (const std::optional<QString> name = DeviceIdentifier::deviceName())
+        report["device_name"] = name->toStdString();
+    report["severity"] = severity.toStdString();
+    report["context"] = context.toStdString();
+    report["message"] = message.toStdString();
+    if (!metadata.isEmpty()) {
+        // Sorted by key, so the same details always read the same.
+        nlohmann::json details = nlohmann::json::object();
+        for (auto entry = metadata.cbegin(); entry != metadata.cend(); ++entry)
+            details[entry.key().toStdString()] = entry.value().toStdString();
+        report["metadata"] = details.dump(-1, ' ', false, kReplaceInvalid);
+    }
+    const QString version = QCoreApplication::applicationVersion();
+    if (!version.isEmpty())
+        report["app_version"] = version.toStdString();
+    return QByteArray::fromStdString(report.dump(-1, ' ', false, kReplaceInvalid));
+}
+
+void ErrorReportingService::send(const QByteArray& body)
+{
+    const std::optional<QString> token = m_accessToken();
+    if (!token)
+        return;
+    const std::optional<QUrl> url = NetworkService::requestUrl(APISyncService::serverURL() + u"/api/v1/errors");
+    if (!url)
+        return;
+    QNetworkRequest request(*url);
+    request.setTransferTimeout(NetworkService::kTimeoutMs);
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    if (CredentialRule::check(request))
+        return;
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply = m_network->post(request, body);
+    ++m_sendsInFlight;
+    // Any answer ends the report, whatever its status; only a transfer that
+    // got none is worth a line.
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+        --m_sendsInFlight;
+        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
+            && reply->error() != QNetworkReply::NoError)
+            qCCritical(lcErrorReporting, "Error report send failed: %s", qUtf8Printable(reply->errorString()));
+        reply->deleteLater();
+    });
 }

@@ -2,17 +2,26 @@
 
 #include "Platform/Result.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QString>
 
-// Sends unexpected failures to the backend's error reports. Sending belongs
-// to the backend client, which this version does not have yet: until then a
-// report is written to the log and goes no further. Callers rely on nothing
-// coming back, and a report never fails toward them. Tests hand screens a
-// subclass that records what was reported.
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// Sends unexpected failures to the backend ("/api/v1/errors" under the
+// cloud-sync address) so they can be looked at centrally. A report returns
+// at once and never fails toward its caller; it travels in the background,
+// once, on a connection of its own (never through NetworkService, so a
+// failing report cannot raise another), and only while someone is signed in.
+// Nobody learns whether it arrived. Main thread only: a report made on
+// another thread is carried there first. Tests hand screens a subclass
+// that records what was reported.
 class ErrorReportingService {
 public:
     // A burst of failures must not flood the reports: beyond this many in a
@@ -20,9 +29,17 @@ public:
     // minute, reports are dropped.
     static constexpr int kReportsPerMinute = 10;
 
-    virtual ~ErrorReportingService() = default;
+    // The signed-in user's access token while it is unexpired; none otherwise.
+    using AccessTokenSource = std::function<std::optional<QString>()>;
 
     static ErrorReportingService& shared();
+
+    // The token is read as it stands, never refreshed: a failing refresh
+    // must not feed reports that refresh again.
+    explicit ErrorReportingService(AccessTokenSource accessToken = sessionAccessToken);
+    virtual ~ErrorReportingService();
+    ErrorReportingService(const ErrorReportingService&) = delete;
+    ErrorReportingService& operator=(const ErrorReportingService&) = delete;
 
     // The error's own message stands for it.
     void report(const Error& error, const QString& context, const QString& severity,
@@ -31,10 +48,22 @@ public:
     virtual void report(const QString& message, const QString& context, const QString& severity,
                         const QHash<QString, QString>& metadata = {});
 
+    // Reports on their way to the backend; tests wait for none.
+    int sendsInFlight() const { return m_sendsInFlight; }
+
+    static std::optional<QString> sessionAccessToken();
+
 private:
     bool admit(const QString& message, const QString& context);
+    static QByteArray reportBody(const QString& message, const QString& context, const QString& severity,
+                                 const QHash<QString, QString>& metadata);
+    void send(const QByteArray& body);
 
-    QMutex m_lock;
-    QList<QDateTime> m_recent;
-    QHash<QString, QDateTime> m_lastOfKind;
+    AccessTokenSource m_accessToken;
+    // When reports were accepted, oldest first, and when each context and
+    // message was last accepted.
+    QList<QDateTime> m_recentReports;
+    QHash<QString, QDateTime> m_recentErrorKeys;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    int m_sendsInFlight = 0;
 };

@@ -12,3 +12,10 @@ bool SupabaseAuthService::isTokenExpired() const
 {
     return !m_expiresAt || Clock::now().addSecs(60) >= *m_expiresAt;
 }
+
+QCoro::Task<NetworkResult<QString>> SupabaseAuthService::validAccessToken()
+{
+    if (!m_accessToken || isTokenExpired())
+        co_return NetworkError::unauthorized();
+    co_return *m_accessToken;
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Services/NetworkError.h"
+
+#include <QCoroTask>
 #include <QDateTime>
 #include <QObject>
 
@@ -15,6 +18,9 @@ public:
     std::optional<QString> accessToken() const { return m_accessToken; }
     // True when no expiry is known or the time is within 60 seconds of it.
     bool isTokenExpired() const;
+    // The access token while it has not expired. Refreshing an expired one
+    // is not available yet: without a token to hand out it fails unauthorized.
+    QCoro::Task<NetworkResult<QString>> validAccessToken();
 
 private:
     SupabaseAuthService() = default;

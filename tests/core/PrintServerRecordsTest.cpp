@@ -99,7 +99,7 @@ TEST(PrintServerRecords, SnakeCaseKeysBecomeCamelCase)
         {"_private_", "_private_"},    {"labelWidth", "labelWidth"}, {"__a_b", "__aB"},
     };
     for (const auto& [key, camel] : cases)
-        EXPECT_EQ(PrintServerWire::camelKey(QString::fromLatin1(key)), QString::fromLatin1(camel)) << key;
+        EXPECT_EQ(JsonReplyReader::camelKey(QString::fromLatin1(key)), QString::fromLatin1(camel)) << key;
 }
 
 TEST(PrintServerRecords, StoredServersKeepTheirFiveFieldsExactly)

@@ -3,11 +3,12 @@
 #include "Services/PrintServerService.h"
 
 #include "FakePrintServer.h"
+#include "CategoryLog.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
+
+using TestWaiting::waitUntil;
 
 namespace {
 
@@ -27,37 +30,6 @@ public:
     QStringList browsed;
     void browse(const QString& serviceType) override { browsed.append(serviceType); }
 };
-
-// Collects the print-server log while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
-            if (QByteArray(context.category) == "MRW.Quenbridge.PrintServer")
-                s_lines.append(text);
-        });
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    static QStringList lines() { return s_lines; }
-
-private:
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 class PrintServerServiceTest : public ::testing::Test {
 protected:
@@ -159,16 +131,16 @@ TEST_F(PrintServerServiceTest, AConnectionTestNeedsAWholeHealthAnswer)
 
 TEST_F(PrintServerServiceTest, AnEmptyHealthAnswerIsADecodingFailureAndAHostThatIsNoHostIsABadURL)
 {
-    LogCapture log;
+    CategoryLog log("MRW.Quenbridge.PrintServer");
     fake.answer(QStringLiteral("GET"), QStringLiteral("/api/v1/health"), {204, {}, {}});
     EXPECT_FALSE(QCoro::waitFor(service.refreshServer(local())));
-    EXPECT_TRUE(LogCapture::lines().filter(QStringLiteral("Health FAILED")).join(u'\n').contains(u"could not be read"));
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("Health FAILED")).join(u'\n').contains(u"could not be read"));
 
     const PrintServerConfig elsewhere{QStringLiteral("B"), QStringLiteral("Evil"), QStringLiteral("evil.example/x?"), 80,
                                       false};
     EXPECT_FALSE(QCoro::waitFor(service.refreshServer(elsewhere)));
-    EXPECT_TRUE(LogCapture::lines().contains(QStringLiteral("Bad URL: http://evil.example/x?:80/api/v1/health")));
-    EXPECT_TRUE(LogCapture::lines().contains(
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Bad URL: http://evil.example/x?:80/api/v1/health")));
+    EXPECT_TRUE(log.lines().contains(
         QStringLiteral("Health FAILED for http://evil.example/x?:80: Invalid response from print server")));
 }
 
@@ -193,9 +165,9 @@ TEST_F(PrintServerServiceTest, AReplyPastSixteenMebibytesIsRefusedWithoutReading
         PrintServerService client{std::make_unique<FakeDiscovery>(), 1h};
         const PrintServerConfig server{QStringLiteral("F"), QStringLiteral("Flood"), QStringLiteral("127.0.0.1"),
                                        flood.port(), false};
-        LogCapture log;
+        CategoryLog log("MRW.Quenbridge.PrintServer");
         EXPECT_FALSE(QCoro::waitFor(client.refreshServer(server)));
-        EXPECT_TRUE(LogCapture::lines().contains(u"Health FAILED for " + server.baseURL()
+        EXPECT_TRUE(log.lines().contains(u"Health FAILED for " + server.baseURL()
                                                  + u": Invalid response from print server"));
         // The connection is dropped: the server could not send the rest.
         EXPECT_LT(flood.streamedBytesSent(), 100'000'000);
@@ -215,10 +187,10 @@ TEST_F(PrintServerServiceTest, ARequestThatSeesNoAnswerInTimeSaysItTimedOut)
     PrintServerService quick{std::make_unique<FakeDiscovery>(), 1h, 100ms};
     fake.answer(QStringLiteral("GET"), QStringLiteral("/api/v1/health"), {200, FakePrintServer::healthyBody(), 600ms});
     fake.answer(QStringLiteral("POST"), QStringLiteral("/api/v1/print/label"), {200, R"({"job_id":"J1","status":"queued"})", 600ms});
-    LogCapture log;
+    CategoryLog log("MRW.Quenbridge.PrintServer");
     EXPECT_FALSE(QCoro::waitFor(quick.refreshServer(local())));
-    EXPECT_TRUE(LogCapture::lines().contains(u"Health FAILED for " + local().baseURL() + u": The request timed out."))
-        << LogCapture::lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines().contains(u"Health FAILED for " + local().baseURL() + u": The request timed out."))
+        << log.lines().join(u'\n').toStdString();
     quick.addServer(local());
     const auto printed = QCoro::waitFor(
         quick.submitLabel(QStringLiteral("A"), QStringLiteral("Office"), QStringLiteral("x"), 144, 72, QStringLiteral("Job")));
@@ -231,20 +203,20 @@ TEST_F(PrintServerServiceTest, TheDebugLogShowsTheStartOfABodyAndOnlyWhenItIsRea
     const QByteArray padded = FakePrintServer::healthyBody() + QByteArray(100'000, ' ');
     fake.answer(QStringLiteral("GET"), QStringLiteral("/api/v1/health"), {200, padded, {}});
     {
-        LogCapture log;
+        CategoryLog log("MRW.Quenbridge.PrintServer");
         EXPECT_TRUE(QCoro::waitFor(service.refreshServer(local())));
-        const QStringList bodies = LogCapture::lines().filter(QStringLiteral("Body: "));
+        const QStringList bodies = log.lines().filter(QStringLiteral("Body: "));
         ASSERT_FALSE(bodies.isEmpty());
         EXPECT_TRUE(bodies.first().startsWith(u"Body: " + QString::fromUtf8(FakePrintServer::healthyBody())));
         EXPECT_TRUE(bodies.first().endsWith(u"… (" + QString::number(padded.size()) + u" bytes)"));
         EXPECT_LT(bodies.first().size(), 4200);
     }
     QLoggingCategory::setFilterRules(QStringLiteral("MRW.Quenbridge.PrintServer.debug=false"));
-    LogCapture log;
+    CategoryLog log("MRW.Quenbridge.PrintServer");
     EXPECT_TRUE(QCoro::waitFor(service.refreshServer(local())));
     QLoggingCategory::setFilterRules({});
-    EXPECT_TRUE(LogCapture::lines().filter(QStringLiteral("Body: ")).isEmpty());
-    EXPECT_FALSE(LogCapture::lines().filter(QStringLiteral("Health OK")).isEmpty());
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("Body: ")).isEmpty());
+    EXPECT_FALSE(log.lines().filter(QStringLiteral("Health OK")).isEmpty());
 }
 
 TEST_F(PrintServerServiceTest, KeptServersAreStoredWithTheirFiveFieldsOnlyOnce)
@@ -297,10 +269,10 @@ TEST_F(PrintServerServiceTest, TheRetryLoopRefreshesOnlyOfflineServers)
     fake.answer(QStringLiteral("GET"), QStringLiteral("/api/v1/health"), {503, {}, {}});
     UserDefaults::store().setValue(
         kStoredKey, QString(QStringLiteral("[") + QString::fromStdString(local().toStored().dump()) + u']'));
-    LogCapture log;
+    CategoryLog log("MRW.Quenbridge.PrintServer");
     service.start();
     EXPECT_EQ(discovery->browsed, QStringList{QStringLiteral("_quenbridge-print._tcp")});
-    EXPECT_TRUE(waitUntil([] { return LogCapture::lines().contains(QStringLiteral("Retrying 1 offline server(s)...")); }));
+    EXPECT_TRUE(waitUntil([&] { return log.lines().contains(QStringLiteral("Retrying 1 offline server(s)...")); }));
 
     fake.answer(QStringLiteral("GET"), QStringLiteral("/api/v1/health"), {200, FakePrintServer::healthyBody(), {}});
     ASSERT_TRUE(waitUntil([&] { return service.serverHealth().contains(QStringLiteral("A")); }));

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "WaitUntil.h"
+
 #include <QAbstractButton>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QAction>
@@ -28,17 +29,7 @@ inline void clickButton(QMessageBox* alert, const QString& text)
     }
 }
 
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+using TestWaiting::waitUntil;
 
 // A translucent colour as it shows over an opaque one.
 inline QColor over(const QColor& top, const QColor& below)

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -61,11 +62,12 @@ protected:
     // Kept, with its first health check answered or failed.
     void keep(const PrintServerConfig& config, bool reachable = true)
     {
+        QSignalSpy checked(&service, &PrintServerService::serverHealthChanged);
         service.addServer(config);
         if (reachable)
             ASSERT_TRUE(waitUntil([&] { return service.printersByServer().contains(config.id); }, 5000));
         else
-            QTest::qWait(100);
+            ASSERT_TRUE(waitUntil([&] { return !checked.isEmpty(); }, 5000));
     }
     PrintServerRow* row(const PrintServerSettingsView& screen, const QString& name) const
     {

@@ -297,7 +297,7 @@ TEST_F(PrintingTest, ALoadFailureThenTheTimeOutDeliverNoPdfOnce)
     QList<std::optional<QString>> results;
     QObject::connect(conversion, &PdfConversion::delivered, [&](std::optional<QString> pdf) { results.append(pdf); });
     conversion->start();
-    QTest::qWait(150);
+    ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }));
     ASSERT_EQ(results.size(), 1);
     EXPECT_FALSE(results.first());
     EXPECT_FALSE(QFile::exists(target));
@@ -314,8 +314,7 @@ TEST_F(PrintingTest, ACaptureAfterTheTimeOutStillWritesItsFileButTheCallerHasNoP
     QList<std::optional<QString>> results;
     QObject::connect(conversion, &PdfConversion::delivered, [&](std::optional<QString> pdf) { results.append(pdf); });
     conversion->start();
-    EXPECT_TRUE(waitUntil([&] { return QFile::exists(target); }));
-    QTest::qWait(20);
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(target) && !results.isEmpty(); }));
     ASSERT_EQ(results.size(), 1);
     EXPECT_FALSE(results.first());
 }

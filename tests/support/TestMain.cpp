@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     WebEngineSetup::prepareBeforeApplication();
 #endif
     TestApplication app(argc, argv);
+    TestApplication::setApplicationVersion(QStringLiteral(QUENBRIDGE_VERSION));
 #ifdef QUENBRIDGE_GUI_TESTS
     const WebEngineSetup::PageRelease webPages;
 #endif

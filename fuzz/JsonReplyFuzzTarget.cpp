@@ -1,0 +1,68 @@
+#include "Platform/JsonReply.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void breakJsonReplyRule(const char* rule)
+{
+    std::fprintf(stderr, "%s\n", rule);
+    std::abort();
+}
+
+struct FuzzedPart {
+    QString name;
+    std::optional<double> weight;
+
+    static FuzzedPart decode(JsonReplyReader& reader) { return {reader.text("name"), reader.optionalNumber("weight")}; }
+};
+
+// A reply with a field of every kind the reader knows.
+struct FuzzedReply {
+    QString id;
+    qint64 count = 0;
+    bool isActive = false;
+    std::optional<QDateTime> createdAt;
+    QStringList tags;
+    QMap<QString, QString> details;
+    QList<FuzzedPart> parts;
+    std::optional<FuzzedPart> primary;
+
+    static FuzzedReply decode(JsonReplyReader& reader)
+    {
+        return {reader.text("id"),           reader.integer("count"),       reader.flag("isActive"),
+                reader.optionalTime("createdAt"), reader.textList("tags"), reader.textMap("details"),
+                reader.records<FuzzedPart>("parts"), reader.optionalRecord<FuzzedPart>("primary")};
+    }
+};
+
+template <typename T>
+void decodeEachWay(const QByteArray& body)
+{
+    const bool isJson = JsonReply::parse(body).has_value();
+    for (const JsonReply::Keys keys : {JsonReply::Keys::AsSent, JsonReply::Keys::FromSnakeCase}) {
+        const Result<T> decoded = JsonReply::decode<T>(body, keys);
+        if (decoded && !isJson)
+            breakJsonReplyRule("a reply decoded that is no JSON");
+        if (!decoded && decoded.error().message.isEmpty())
+            breakJsonReplyRule("a failure without the decoder's words");
+    }
+}
+
+}
+
+// Outside bytes as the body of a 2xx reply of a JSON service: decoded into
+// a record, a list of them or a map, or refused in the decoder's words.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    decodeEachWay<std::optional<FuzzedReply>>(body);
+    decodeEachWay<QList<FuzzedReply>>(body);
+    decodeEachWay<QMap<QString, QString>>(body);
+    const Result<FuzzedReply> reply = JsonReply::decode<FuzzedReply>(body, JsonReply::Keys::FromSnakeCase);
+    if (reply && reply.value().createdAt && reply.value().createdAt->timeSpec() != Qt::UTC)
+        breakJsonReplyRule("a time that is not UTC");
+    return 0;
+}

@@ -1,0 +1,166 @@
+#include "Services/NetworkService.h"
+
+#include "Platform/CredentialRule.h"
+#include "Services/ErrorReportingService.h"
+
+#include <QCoroSignal>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QUrl>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcNetwork, "com.marrowindgear.quenbridge.NetworkService")
+
+namespace {
+
+bool isHttpRequestScheme(const QUrl& url)
+{
+    return url.scheme() == u"https" || url.scheme() == u"http";
+}
+
+// The body as UTF-8 text; none when the bytes are no UTF-8.
+std::optional<QString> replyBodyAsUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+}
+
+std::optional<QByteArray> HttpResponse::header(QByteArrayView name) const
+{
+    for (const QNetworkReply::RawHeaderPair& field : headers) {
+        if (field.first.compare(name, Qt::CaseInsensitive) == 0)
+            return field.second;
+    }
+    return std::nullopt;
+}
+
+std::optional<QUrl> NetworkService::requestUrl(const QString& text)
+{
+    const QUrl url(text);
+    if (!url.isValid() || url.isRelative())
+        return std::nullopt;
+    return url;
+}
+
+NetworkService& NetworkService::shared()
+{
+    static NetworkService service(ErrorReportingService::shared());
+    return service;
+}
+
+NetworkService::NetworkService(ErrorReportingService& reporter)
+    : m_reporter(reporter), m_network(new QNetworkAccessManager)
+{
+}
+
+NetworkService::~NetworkService()
+{
+    delete m_network;
+}
+
+QCoro::Task<NetworkResult<RawReply>> NetworkService::rawRequest(QString url, QString method, Fields headers,
+                                                                std::optional<QByteArray> body,
+                                                                std::optional<QString> bearerToken,
+                                                                std::optional<QString> apiKey)
+{
+    Outgoing outgoing{std::move(url),         std::move(method), std::move(headers), std::move(body),
+                      std::move(bearerToken), std::move(apiKey), false};
+    co_return co_await exchange(std::move(outgoing), Reporting::Off);
+}
+
+QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing, Reporting reporting)
+{
+    const std::optional<QUrl> url = requestUrl(outgoing.url);
+    if (!url)
+        co_return NetworkError::invalidURL();
+    QNetworkRequest request(*url);
+    request.setTransferTimeout(kTimeoutMs);
+    if (outgoing.isForm)
+        request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    else if (outgoing.body)
+        request.setRawHeader("Content-Type", "application/json");
+    if (outgoing.bearerToken)
+        request.setRawHeader("Authorization", "Bearer " + outgoing.bearerToken->toUtf8());
+    else if (outgoing.apiKey)
+        request.setRawHeader("X-API-Key", outgoing.apiKey->toUtf8());
+    for (const auto& [name, value] : std::as_const(outgoing.headers))
+        request.setRawHeader(name.toUtf8(), value.toUtf8());
+    if (const std::optional<QString> refused = CredentialRule::check(request)) {
+        qCWarning(lcNetwork, "Request not sent: %s", qUtf8Printable(*refused));
+        co_return NetworkError::invalidURL();
+    }
+    // Qt would read or write local files for other schemes; no such
+    // answer is an HTTP response.
+    if (!isHttpRequestScheme(*url))
+        co_return NetworkError::invalidResponse();
+
+    QNetworkReply* reply =
+        m_network->sendCustomRequest(request, outgoing.method.toUtf8(), outgoing.body.value_or(QByteArray()));
+    co_await qCoro(reply, &QNetworkReply::finished);
+    reply->deleteLater();
+
+    // The status comes first: Qt flags a 404 as an error too, yet the server answered.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    if (!status.isValid()) {
+        if (error == QNetworkReply::NoError)
+            co_return NetworkError::invalidResponse();
+        // Nothing else cancels a request than its time-out.
+        if (error == QNetworkReply::OperationCanceledError)
+            co_return TransportError{QNetworkReply::TimeoutError, tr("The request timed out.")};
+        co_return TransportError{error, reply->errorString()};
+    }
+    const int statusCode = status.toInt();
+    RawReply raw{reply->readAll(), HttpResponse{statusCode, reply->rawHeaderPairs()}};
+    if (statusCode >= 200 && statusCode <= 299) {
+        // A success whose body broke off is no answer.
+        if (error != QNetworkReply::NoError)
+            co_return TransportError{error, reply->errorString()};
+        co_return raw;
+    }
+    if (statusCode == 429)
+        co_return NetworkError::rateLimited(retryAfterSeconds(raw.response.header("Retry-After").value_or(QByteArray())));
+    if (statusCode == 401)
+        co_return NetworkError::unauthorized();
+    const std::optional<QString> text = replyBodyAsUtf8(raw.body);
+    if (reporting == Reporting::On) {
+        const QString context = (outgoing.isForm ? QStringLiteral("Network.form.") : QStringLiteral("Network."))
+            + outgoing.method;
+        m_reporter.report(QStringLiteral("HTTP %1: ").arg(statusCode) + text.value_or(QStringLiteral("no body")),
+                          context, QStringLiteral("error"),
+                          {{QStringLiteral("url"), outgoing.url}, {QStringLiteral("status_code"), QString::number(statusCode)}});
+    }
+    co_return NetworkError::httpError(statusCode, text);
+}
+
+QByteArray NetworkService::formEncoded(const Fields& fields)
+{
+    // Query characters (RFC 3986) less "+", "&" and "=", which a form gives meaning to.
+    static const QByteArray kKept = "-._~!$'()*,;:@/?";
+    QByteArrayList pieces;
+    pieces.reserve(fields.size());
+    for (const auto& [key, value] : fields)
+        pieces.append(key.toUtf8() + '=' + value.toUtf8().toPercentEncoding(kKept));
+    return pieces.join('&');
+}
+
+std::optional<double> NetworkService::retryAfterSeconds(QByteArrayView header)
+{
+    static const QRegularExpression decimal(QStringLiteral("\\A[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\z"));
+    const QString text = QString::fromLatin1(header);
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    bool converted = false;
+    const double seconds = text.toDouble(&converted);
+    if (!converted || !std::isfinite(seconds))
+        return std::nullopt;
+    return seconds;
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "Platform/JsonReply.h"
+#include "Services/NetworkError.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QList>
+#include <QNetworkReply>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+#include <utility>
+
+class ErrorReportingService;
+class QNetworkAccessManager;
+
+// The status and header fields of an HTTP answer.
+struct HttpResponse {
+    int statusCode = 0;
+    QList<QNetworkReply::RawHeaderPair> headers;
+
+    // The field's value (names compare without regard to case); none when absent.
+    std::optional<QByteArray> header(QByteArrayView name) const;
+};
+
+// An answer as it came: its body bytes, undecoded, and its response.
+struct RawReply {
+    QByteArray body;
+    HttpResponse response;
+};
+
+// The HTTP client of the JSON services: the maker's backend, the hosted
+// sign-in and the providers' APIs. One call is one exchange; nothing is
+// retried, refreshed or kept between calls. An answer other than 2xx, 401
+// and 429 that no caller expects is reported to the backend by `request`
+// and `formRequest` before the failure reaches the caller.
+//
+// Main thread only: every call is made there and resumes there.
+class NetworkService {
+    Q_DECLARE_TR_FUNCTIONS(NetworkService)
+
+public:
+    // Extra header fields and form fields, applied and sent in this order.
+    using Fields = QList<std::pair<QString, QString>>;
+
+    static constexpr int kTimeoutMs = 60'000;
+
+    static NetworkService& shared();
+
+    // The application has one, shared(); tests make their own with a reporter
+    // they watch.
+    explicit NetworkService(ErrorReportingService& reporter);
+    ~NetworkService();
+    NetworkService(const NetworkService&) = delete;
+    NetworkService& operator=(const NetworkService&) = delete;
+
+    // A 2xx reply decoded as T (see JsonReply), member names converted from
+    // snake case when `snakeCaseKeys`. A present body, empty or not, goes
+    // out as "application/json"; a bearer token as "Authorization"; an API
+    // key as "X-API-Key" when there is no bearer token. `headers` come last
+    // and replace any field of the same name.
+    template <typename T>
+    QCoro::Task<NetworkResult<T>> request(QString url, QString method, Fields headers = {},
+                                          std::optional<QByteArray> body = std::nullopt,
+                                          std::optional<QString> bearerToken = std::nullopt,
+                                          std::optional<QString> apiKey = std::nullopt, bool snakeCaseKeys = false)
+    {
+        // Named first: GCC 12 corrupts the heap with a braced temporary in a co_await's arguments.
+        Outgoing outgoing{std::move(url),         std::move(method), std::move(headers), std::move(body),
+                          std::move(bearerToken), std::move(apiKey), false};
+        NetworkResult<RawReply> reply = co_await exchange(std::move(outgoing), Reporting::On);
+        co_return decoded<T>(std::move(reply), snakeCaseKeys);
+    }
+
+    // `formData` sent as "application/x-www-form-urlencoded" (formEncoded);
+    // the reply decoded as T with snake-case member names.
+    template <typename T>
+    QCoro::Task<NetworkResult<T>> formRequest(QString url, QString method, Fields formData,
+                                              std::optional<QString> bearerToken = std::nullopt,
+                                              std::optional<QString> apiKey = std::nullopt)
+    {
+        Outgoing outgoing{std::move(url), std::move(method), {}, formEncoded(formData), std::move(bearerToken),
+                          std::move(apiKey), true};
+        NetworkResult<RawReply> reply = co_await exchange(std::move(outgoing), Reporting::On);
+        co_return decoded<T>(std::move(reply), true);
+    }
+
+    // A 2xx reply as it came; other statuses fail as for `request`, unreported.
+    QCoro::Task<NetworkResult<RawReply>> rawRequest(QString url, QString method, Fields headers = {},
+                                                    std::optional<QByteArray> body = std::nullopt,
+                                                    std::optional<QString> bearerToken = std::nullopt,
+                                                    std::optional<QString> apiKey = std::nullopt);
+
+    // The address a URL text names; none when it yields none (an empty or
+    // relative text included). Characters a URL may not hold are encoded.
+    static std::optional<QUrl> requestUrl(const QString& text);
+    // Each field as its key unchanged, "=" and its value percent-encoded
+    // (UTF-8) except for A–Z a–z 0–9 and -._~!$'()*,;:@/?, joined by "&".
+    static QByteArray formEncoded(const Fields& fields);
+    // "Retry-After" in seconds when its whole text is a decimal number
+    // (sign, fraction and exponent allowed, nothing around it); none for an
+    // HTTP date and anything else.
+    static std::optional<double> retryAfterSeconds(QByteArrayView header);
+
+private:
+    struct Outgoing {
+        QString url;
+        QString method;
+        Fields headers;
+        std::optional<QByteArray> body;
+        std::optional<QString> bearerToken;
+        std::optional<QString> apiKey;
+        bool isForm = false;
+    };
+    enum class Reporting { On, Off };
+
+    QCoro::Task<NetworkResult<RawReply>> exchange(Outgoing outgoing, Reporting reporting);
+
+    template <typename T>
+    static NetworkResult<T> decoded(NetworkResult<RawReply> reply, bool snakeCaseKeys)
+    {
+        if (!reply)
+            return reply.failure();
+        Result<T> value = JsonReply::decode<T>(reply.value().body, snakeCaseKeys ? JsonReply::Keys::FromSnakeCase
+                                                                                 : JsonReply::Keys::AsSent);
+        if (!value)
+            return NetworkError::decodingError(value.error().message);
+        return std::move(value).value();
+    }
+
+    ErrorReportingService& m_reporter;
+    QNetworkAccessManager* m_network;
+};

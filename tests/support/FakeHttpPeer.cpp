@@ -1,0 +1,164 @@
+#include "FakeHttpPeer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kStreamPieceBytes = 64 * 1024;
+
+}
+
+QList<QByteArray> FakeHttpPeer::Request::headerValues(QByteArrayView name) const
+{
+    QList<QByteArray> values;
+    for (const auto& [field, value] : headers) {
+        if (field.compare(name, Qt::CaseInsensitive) == 0)
+            values.append(value);
+    }
+    return values;
+}
+
+FakeHttpPeer::FakeHttpPeer()
+    : m_server(std::make_unique<httplib::Server>())
+{
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        const QString method = QString::fromStdString(request.method);
+        const QString path = QString::fromStdString(request.path);
+        const std::string::size_type mark = request.target.find('?');
+        const QString query =
+            mark == std::string::npos ? QString() : QString::fromStdString(request.target.substr(mark + 1));
+        Fields fields;
+        for (const auto& [name, value] : request.headers)
+            fields.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
+        record({method, path, QString::fromStdString(request.get_header_value("Content-Type")),
+                QByteArray::fromStdString(request.body), query, fields});
+        const Answer scripted = answerFor(method, path, query);
+        if (scripted.held)
+            waitForRelease();
+        if (scripted.delay.count() > 0)
+            std::this_thread::sleep_for(scripted.delay);
+        response.status = scripted.status;
+        for (const auto& [name, value] : scripted.headers)
+            response.set_header(name.toStdString(), value.toStdString());
+        const qint64 size = scripted.streamedBytes;
+        if (size > 0 && scripted.chunked) {
+            response.set_chunked_content_provider(scripted.contentType, [this, size](size_t offset, httplib::DataSink& sink) {
+                if (qint64(offset) >= size) {
+                    sink.done();
+                    return true;
+                }
+                return streamPiece(qint64(offset), std::min(size, qint64(offset) + kStreamPieceBytes), sink);
+            });
+        } else if (size > 0) {
+            response.set_content_provider(size_t(size), scripted.contentType,
+                                          [this, size](size_t offset, size_t, httplib::DataSink& sink) {
+                                              const qint64 end = std::min(size, qint64(offset) + kStreamPieceBytes);
+                                              return streamPiece(qint64(offset), end, sink);
+                                          });
+        } else if (!scripted.body.isEmpty()) {
+            response.set_content(scripted.body.toStdString(), scripted.contentType);
+        }
+    };
+    m_server->Get(".*", handle);
+    m_server->Post(".*", handle);
+    m_server->Put(".*", handle);
+    m_server->Patch(".*", handle);
+    m_server->Delete(".*", handle);
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    while (!m_server->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeHttpPeer::~FakeHttpPeer()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_released.notify_all();
+    m_server->stop();
+    m_thread.join();
+}
+
+QString FakeHttpPeer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void FakeHttpPeer::answer(const QString& method, const QString& path, Answer answer)
+{
+    const std::lock_guard lock(m_mutex);
+    m_answers[{method, path}] = std::move(answer);
+}
+
+FakeHttpPeer::Answer FakeHttpPeer::answerFor(const QString& method, const QString& path, const QString& query) const
+{
+    const std::lock_guard lock(m_mutex);
+    if (!query.isEmpty()) {
+        const auto withQuery = m_answers.find({method, path + u'?' + query});
+        if (withQuery != m_answers.end())
+            return withQuery->second;
+    }
+    const auto found = m_answers.find({method, path});
+    return found == m_answers.end() ? Answer{404, {}, {}} : found->second;
+}
+
+void FakeHttpPeer::waitForRelease()
+{
+    std::unique_lock lock(m_mutex);
+    const quint64 generation = m_releaseGeneration;
+    ++m_held;
+    m_released.wait(lock, [&] { return m_stopping || m_releaseGeneration != generation; });
+    --m_held;
+}
+
+int FakeHttpPeer::heldCount() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_held;
+}
+
+void FakeHttpPeer::release()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_releaseGeneration;
+    }
+    m_released.notify_all();
+}
+
+// A streamed body opens a JSON array and fills it with blanks: it never
+// closes, so only its size can end the reading.
+bool FakeHttpPeer::streamPiece(qint64 offset, qint64 end, httplib::DataSink& sink)
+{
+    std::string piece(size_t(end - offset), ' ');
+    if (offset == 0)
+        piece.front() = '[';
+    if (!sink.write(piece.data(), piece.size()))
+        return false;
+    m_streamedBytesSent += qint64(piece.size());
+    return true;
+}
+
+void FakeHttpPeer::record(Request request)
+{
+    const std::lock_guard lock(m_mutex);
+    m_requests.append(std::move(request));
+}
+
+QList<FakeHttpPeer::Request> FakeHttpPeer::requests() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+QStringList FakeHttpPeer::requestLines() const
+{
+    QStringList lines;
+    for (const Request& request : requests())
+        lines.append(request.method + u' ' + request.path);
+    return lines;
+}

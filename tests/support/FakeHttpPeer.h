@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace httplib {
+class Server;
+class DataSink;
+}
+
+// A peer for tests: HTTP on 127.0.0.1 at a port of the system's choosing,
+// on its own threads. Every route answers as scripted (404 with no body
+// otherwise) and every request is recorded with all its header fields and
+// its query. The backend, the hosted sign-in, the e-mail API and the print
+// servers of the tests are instances of it.
+class FakeHttpPeer {
+public:
+    using Fields = QList<std::pair<QByteArray, QByteArray>>;
+
+    struct Request {
+        QString method;
+        QString path;
+        QString contentType;
+        QByteArray body;
+        // The query as sent, without "?"; empty when there was none.
+        QString query;
+        // In the order received.
+        Fields headers;
+
+        // Every value of the field (names compare without regard to case).
+        QList<QByteArray> headerValues(QByteArrayView name) const;
+    };
+    struct Answer {
+        int status = 200;
+        // Any bytes, UTF-8 or not.
+        QByteArray body;
+        std::chrono::milliseconds delay{0};
+        // When above 0, the body is this many bytes of a JSON text that
+        // never ends, made piece by piece as it is sent and announced by its
+        // length unless `chunked`.
+        qint64 streamedBytes = 0;
+        bool chunked = false;
+        // A chunked JSON body goes out gzip-compressed to a client that
+        // takes it (Qt does); other types go out as they are.
+        const char* contentType = "application/json";
+        // Extra fields of the answer ("Retry-After", "Location").
+        Fields headers{};
+        // The answer waits until release() (or the peer's end).
+        bool held = false;
+    };
+
+    FakeHttpPeer();
+    virtual ~FakeHttpPeer();
+    FakeHttpPeer(const FakeHttpPeer&) = delete;
+    FakeHttpPeer& operator=(const FakeHttpPeer&) = delete;
+
+    int port() const { return m_port; }
+    // "http://127.0.0.1:<port>", to which tests append a path.
+    QString baseUrl() const;
+    // `method` as sent ("GET", "POST", …); `path` such as "/api/v1/health",
+    // or with a query ("/auth/v1/token?grant_type=password") for an answer
+    // to that query alone, which comes before the path's own.
+    void answer(const QString& method, const QString& path, Answer answer);
+    QList<Request> requests() const;
+    // "GET /api/v1/health" for each request so far.
+    QStringList requestLines() const;
+    // Requests waiting in a held answer.
+    int heldCount() const;
+    // Lets every held answer go.
+    void release();
+    // The bytes of streamed bodies written to the network so far.
+    qint64 streamedBytesSent() const { return m_streamedBytesSent; }
+
+private:
+    Answer answerFor(const QString& method, const QString& path, const QString& query) const;
+    void record(Request request);
+    void waitForRelease();
+    bool streamPiece(qint64 offset, qint64 end, httplib::DataSink& sink);
+
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    quint64 m_releaseGeneration = 0;
+    int m_held = 0;
+    bool m_stopping = false;
+    std::map<std::pair<QString, QString>, Answer> m_answers;
+    QList<Request> m_requests;
+    std::atomic<qint64> m_streamedBytesSent{0};
+};
