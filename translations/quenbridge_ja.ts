@@ -158,10 +158,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
-    <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
-    </message>
 </context>
 <context>
     <name>BOMCardView</name>
