@@ -128,7 +128,6 @@ TEST_F(COGSReportTest, OnlyLiveSalesAndCostsOfThePeriodCount)
     EXPECT_EQ(model.filteredTransactions().size(), 5) << "both bounds inclusive, deleted and removed left out";
     EXPECT_EQ(model.figures().types[size_t(InventoryTransactionType::Adjustment)].count, 2)
         << "an unknown stored type is an adjustment";
-
 }
 
 TEST_F(COGSReportTest, TypeGroupingGivesBothPartsOfEveryTypePresent)
