@@ -158,6 +158,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
+    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -1166,6 +1170,10 @@
         <source>CSV files</source>
         <translation>Fichiers CSV</translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lecture du fichier…</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1204,6 +1212,21 @@
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>Le fichier contient un guillemet qui n’est jamais fermé (ligne %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>Impossible de lire le fichier : ce n’est pas du texte UTF-8. Enregistrez-le au format CSV UTF-8 et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -4005,6 +4028,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Préparation de l’aperçu de l’importation…</translation>
     </message>
 </context>
 <context>

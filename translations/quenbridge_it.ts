@@ -158,6 +158,10 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
+    <message>
+        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
+        <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
+    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -1166,6 +1170,10 @@
         <source>CSV files</source>
         <translation>File CSV</translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lettura del file…</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1204,6 +1212,21 @@
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>Il file contiene delle virgolette che non vengono mai chiuse (riga %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>Impossibile leggere il file: non è testo UTF-8. Salvalo come CSV UTF-8 e riprova.</translation>
     </message>
 </context>
 <context>
@@ -4005,6 +4028,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Preparazione dell’anteprima di importazione…</translation>
     </message>
 </context>
 <context>
