@@ -158,10 +158,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
-    <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
-    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -1161,10 +1157,6 @@
     <message>
         <source>CSV save failed: </source>
         <translation>CSV konnte nicht gespeichert werden: </translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>CSV files</source>
@@ -5612,10 +5604,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1 Arbeitsaufträge importiert.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

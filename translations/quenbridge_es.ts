@@ -158,10 +158,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
-    <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
-    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -1161,10 +1157,6 @@
     <message>
         <source>CSV save failed: </source>
         <translation>Error al guardar el CSV: </translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
     <message>
         <source>CSV files</source>
@@ -5612,10 +5604,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>Se importaron %1 órdenes de trabajo.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

@@ -158,10 +158,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
-    <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
-    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -1161,10 +1157,6 @@
     <message>
         <source>CSV save failed: </source>
         <translation>Échec de l’enregistrement du CSV : </translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
     </message>
     <message>
         <source>CSV files</source>
@@ -5612,10 +5604,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1 bons de travail importés.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

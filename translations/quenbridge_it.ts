@@ -158,10 +158,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
-    <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
-    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -1161,10 +1157,6 @@
     <message>
         <source>CSV save failed: </source>
         <translation>Salvataggio CSV non riuscito: </translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
         <source>CSV files</source>
@@ -5612,10 +5604,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1 ordini di lavoro importati.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

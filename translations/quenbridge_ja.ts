@@ -158,10 +158,6 @@
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
-    <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
-    </message>
 </context>
 <context>
     <name>BOMCardView</name>
@@ -1161,10 +1157,6 @@
     <message>
         <source>CSV save failed: </source>
         <translation>CSVの保存に失敗しました: </translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>CSV files</source>
@@ -5612,10 +5604,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1件の作業指示を読み込みました。</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Import failed: %1</source>
