@@ -1080,6 +1080,48 @@
     </message>
 </context>
 <context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>DIAGRAMM</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>Wareneinsatz</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>Bruttogewinn</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>Bruttomarge</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Wareneinsatz-Bericht</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+</context>
+<context>
     <name>CSVColumnMappingView</name>
     <message>
         <source>Map CSV Columns</source>

@@ -1080,6 +1080,48 @@
     </message>
 </context>
 <context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>GRÁFICO</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>Costo de ventas</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>Beneficio bruto</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>Margen bruto</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Informe de costo de ventas</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+</context>
+<context>
     <name>CSVColumnMappingView</name>
     <message>
         <source>Map CSV Columns</source>

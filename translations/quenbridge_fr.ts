@@ -1080,6 +1080,48 @@
     </message>
 </context>
 <context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>GRAPHIQUE</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Chiffre d&apos;affaires</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>Coût des ventes</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>Bénéfice brut</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>Marge brute</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Rapport du coût des ventes</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+</context>
+<context>
     <name>CSVColumnMappingView</name>
     <message>
         <source>Map CSV Columns</source>

@@ -1080,6 +1080,48 @@
     </message>
 </context>
 <context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>GRAFICO</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Ricavi</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>Costo del venduto</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>Utile lordo</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>Margine lordo</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>Report costo del venduto</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dal</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Al</translation>
+    </message>
+</context>
+<context>
     <name>CSVColumnMappingView</name>
     <message>
         <source>Map CSV Columns</source>

@@ -1080,6 +1080,48 @@
     </message>
 </context>
 <context>
+    <name>COGSChartCard</name>
+    <message>
+        <source>CHART</source>
+        <translation>グラフ</translation>
+    </message>
+</context>
+<context>
+    <name>COGSReportView</name>
+    <message>
+        <source>Revenue</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>COGS</source>
+        <translation>売上原価</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>粗利益</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>粗利益率</translation>
+    </message>
+    <message>
+        <source>COGS Report</source>
+        <translation>売上原価レポート</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
     <name>CSVColumnMappingView</name>
     <message>
         <source>Map CSV Columns</source>

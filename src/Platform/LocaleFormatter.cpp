@@ -311,6 +311,12 @@ QString LocaleFormatter::currency(const Decimal& amount, QStringView currencyCod
     return toQString(text);
 }
 
+QString LocaleFormatter::currencyOrGeneric(const Decimal& amount, QStringView currencyCode) const
+{
+    const QString text = currencyCode.isEmpty() ? QString() : currency(amount, currencyCode);
+    return text.isEmpty() ? currency(amount, u"XXX") : text;
+}
+
 QString LocaleFormatter::integer(qint64 value) const
 {
     UErrorCode status = U_ZERO_ERROR;

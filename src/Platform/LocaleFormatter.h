@@ -66,6 +66,10 @@ public:
     // in US English, "1 234,50 $US" in French. The amount is taken digit for
     // digit, never through a binary fraction. Empty when ICU cannot format.
     QString currency(const Decimal& amount, QStringView currencyCode = u"USD") const;
+    // currency(), or, when that gives nothing (an empty or malformed code),
+    // the amount with the sign for no currency in particular ("¤1,234.50"):
+    // a business currency that cannot be written never reads as dollars.
+    QString currencyOrGeneric(const Decimal& amount, QStringView currencyCode) const;
 
     // A whole number in the language's digits without grouping: "1250", "-3".
     QString integer(qint64 value) const;

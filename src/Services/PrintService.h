@@ -81,8 +81,10 @@ public:
     // The four reports, each a whole page with its title and the time it was made.
     static QString inventoryReportHTML(const QList<QBInventoryItem*>& items);
     static QString productionReportHTML(const QList<QBSerializedUnit*>& units, const QString& itemName);
+    // Money in `currencyCode`, the report's currency.
     static QString cogsReportHTML(const Decimal& revenue, const Decimal& cogs, const Decimal& profit, double margin,
-                                  const QList<QBInventoryTransaction*>& transactions);
+                                  const QList<QBInventoryTransaction*>& transactions,
+                                  const QString& currencyCode = QStringLiteral("USD"));
     static QString customerListHTML(const QList<QBCustomer*>& customers);
 
 private:

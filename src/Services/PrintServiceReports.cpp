@@ -15,9 +15,9 @@
 
 namespace {
 
-QString money(const Decimal& amount)
+QString money(const Decimal& amount, const QString& currencyCode = QStringLiteral("USD"))
 {
-    return LocaleFormatter::shared().currency(amount, u"USD");
+    return LocaleFormatter::shared().currencyOrGeneric(amount, currencyCode);
 }
 
 QString cell(const QString& openingTag, const QString& content)
@@ -70,18 +70,18 @@ QString PrintService::productionReportHTML(const QList<QBSerializedUnit*>& units
 }
 
 QString PrintService::cogsReportHTML(const Decimal& revenue, const Decimal& cogs, const Decimal& profit, double margin,
-                                     const QList<QBInventoryTransaction*>& transactions)
+                                     const QList<QBInventoryTransaction*>& transactions, const QString& currencyCode)
 {
     const QString summaryEnd = QStringLiteral("</div></div>");
     QString body = QStringLiteral("<div class='grid'>")
         + QStringLiteral("<div class='grid-item'><div class='field-label'>Revenue</div>"
                          "<div class='field-value' style='color:green'>")
-        + money(revenue) + summaryEnd
+        + money(revenue, currencyCode) + summaryEnd
         + QStringLiteral("<div class='grid-item'><div class='field-label'>COGS</div>"
                          "<div class='field-value' style='color:red'>")
-        + money(cogs) + summaryEnd
+        + money(cogs, currencyCode) + summaryEnd
         + QStringLiteral("<div class='grid-item'><div class='field-label'>Gross Profit</div><div class='field-value'>")
-        + money(profit) + summaryEnd
+        + money(profit, currencyCode) + summaryEnd
         + QStringLiteral("<div class='grid-item'><div class='field-label'>Gross Margin</div><div class='field-value'>")
         + QString::asprintf("%.1f%%", margin) + summaryEnd + QStringLiteral("</div>")
         + QStringLiteral("<h2>Transactions</h2><table><thead><tr><th>Date</th><th>Type</th><th>Item</th>"
@@ -101,7 +101,8 @@ QString PrintService::cogsReportHTML(const Decimal& revenue, const Decimal& cogs
             + cell(plain, esc(InventoryTransactionTypes::displayName(transaction->transactionType())))
             + cell(plain, esc(item ? std::optional<QString>(item->name()) : std::nullopt))
             + cell(numeric, QString::number(transaction->signedQuantity()))
-            + cell(numeric, money(transaction->unitCost())) + cell(numeric, money(transaction->totalCost()))
+            + cell(numeric, money(transaction->unitCost(), currencyCode))
+            + cell(numeric, money(transaction->totalCost(), currencyCode))
             + QStringLiteral("</tr>");
     }
     body += QStringLiteral("</tbody></table>");

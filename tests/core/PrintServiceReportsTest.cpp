@@ -126,6 +126,15 @@ TEST_F(PrintServiceReports, TheCogsReportShowsMarginsAsGivenAndTransactionsNewes
                         .contains(QStringLiteral("<div class='field-value'>") + QString::fromLatin1(shown)
                                   + QStringLiteral("</div></div></div><h2>")))
             << shown;
+
+    const QString inEuros = body(PrintService::cogsReportHTML(money("1234.5"), money("2"), money("1232.5"), 99.8,
+                                                              {purchase}, QStringLiteral("EUR")));
+    for (const char* amount : {"€1,234.50", "€2.00", "€1,232.50", "€6.00"})
+        EXPECT_TRUE(inEuros.contains(QString::fromUtf8(amount))) << amount;
+    EXPECT_FALSE(inEuros.contains(u'$')) << "the business currency, not dollars";
+    EXPECT_TRUE(body(PrintService::cogsReportHTML(money("5"), money("0"), money("5"), 100, {}, QString()))
+                    .contains(QString::fromUtf8("¤5.00")))
+        << "no currency to write: the generic sign";
 }
 
 TEST_F(PrintServiceReports, TheCustomerListCountsCustomersAndTheirWorkOrders)

@@ -110,6 +110,8 @@ TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
     };
     FetchDescriptor<TestRecord> evenCounts;
     evenCounts.predicate = [](const TestRecord& record) { return record.integer(TestRecord::Count) % 2 == 0; };
+    FetchDescriptor<TestRecord> scanned = countAbove(2);
+    scanned.scanTable = true;
     const QList<FetchDescriptor<TestRecord>> cases = {
         {},
         countAbove(2),
@@ -121,6 +123,7 @@ TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
         sorted({}, {SortField::descendingBy(TestRecord::Amount)}, 3),
         sorted({}, {SortField::ascendingBy(TestRecord::Count)}, 0),
         evenCounts,
+        scanned,
     };
     const QList<int> fields = {TestRecord::Count, TestRecord::Note, TestRecord::Amount};
     for (int i = 0; i < cases.size(); ++i) {
@@ -135,6 +138,16 @@ TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
             for (qsizetype c = 0; c < fields.size(); ++c)
                 EXPECT_EQ(rows.value().value(r, c), record->value(fields[c])) << "case " << i << " row " << r;
         }
+        qsizetype streamed = 0;
+        const auto stream = store.context().streamValues(cases[i], fields, [&](const ValueRows& row, qsizetype at) {
+            ASSERT_LT(streamed, rows.value().size()) << "case " << i;
+            EXPECT_EQ(row.id(at), rows.value().id(streamed)) << "case " << i << " streamed row " << streamed;
+            for (qsizetype c = 0; c < fields.size(); ++c)
+                EXPECT_EQ(row.value(at, c), rows.value().value(streamed, c)) << "case " << i << " row " << streamed;
+            ++streamed;
+        });
+        ASSERT_TRUE(stream.ok()) << "case " << i;
+        EXPECT_EQ(streamed, rows.value().size()) << "case " << i << ": streamed as fetched, in the same order";
     }
 
     const ValueRows all = store.context().fetchValues(FetchDescriptor<TestRecord>(), {TestRecord::Count}).value();

@@ -2,6 +2,7 @@
 
 #include "Theme/AppTheme.h"
 #include "Views/BOM/BOMListView.h"
+#include "Views/COGS/COGSReportView.h"
 #include "Views/Customers/CustomerListView.h"
 #include "Views/Dashboard/DashboardView.h"
 #include "Views/Inventory/InventoryListView.h"
@@ -41,6 +42,8 @@ QString screenTitle(QWidget* screen)
         return customers->title();
     if (auto* bom = qobject_cast<BOMListView*>(screen))
         return bom->title();
+    if (auto* cogs = qobject_cast<COGSReportView*>(screen))
+        return cogs->title();
     if (auto* placeholder = qobject_cast<AreaPlaceholderView*>(screen))
         return placeholder->title();
     return {};

@@ -25,6 +25,11 @@ struct FetchDescriptor {
     int limit = -1;
     // Leaves out records whose syncStatusRaw is "deleted".
     bool liveOnly = false;
+    // fetchValues and streamValues read the whole table in stored order
+    // instead of looking each row up through an index on a condition's
+    // field: quicker when the conditions keep a large share of the rows
+    // (an index lookup costs about ten times a row of a scan).
+    bool scanTable = false;
 
     static FetchDescriptor where(FieldConditions conditions)
     {

@@ -156,6 +156,18 @@ public:
         Q_ASSERT(descriptor.sortFields.isEmpty() && !descriptor.sortBy);
         return fetchValueRows(T::entity(), erased(descriptor), std::move(fields), std::optional<qint64>(afterId));
     }
+    // The rows fetchValues(descriptor, fields) gives, in its order, handed to
+    // `visit` one at a time instead of kept: for a pass over more rows than
+    // should be held at once. `visit` reads row `row` of the rows it is given,
+    // columns as fetchValues has them; both are valid during the call only.
+    // A predicate, sortBy, sort fields or a limit make it read all rows
+    // first, as fetchValues does.
+    using ValueVisitor = std::function<void(const ValueRows& rows, qsizetype row)>;
+    template <typename T>
+    Result<void> streamValues(const FetchDescriptor<T>& descriptor, QList<int> fields, const ValueVisitor& visit)
+    {
+        return streamValueRows(T::entity(), erased(descriptor), std::move(fields), visit);
+    }
 
     struct ObjectFetch {
         FieldConditions conditions;
@@ -164,12 +176,15 @@ public:
         SortFields sortFields;
         int limit = -1;
         bool liveOnly = false;
+        bool scanTable = false;
     };
     Result<QList<PersistentModel*>> fetchObjects(const EntityDescriptor& entity,
                                                  const ObjectFetch& fetch);
     Result<int> countObjects(const EntityDescriptor& entity, const ObjectFetch& fetch);
     Result<ValueRows> fetchValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch, QList<int> fields,
                                      std::optional<qint64> afterId = std::nullopt);
+    Result<void> streamValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch, QList<int> fields,
+                                 const ValueVisitor& visit);
 
 Q_SIGNALS:
     void objectsDidChange(const ChangeSet& changes);
@@ -189,7 +204,7 @@ private:
     static ObjectFetch erased(const FetchDescriptor<T>& descriptor)
     {
         ObjectFetch fetch{descriptor.conditions, {}, {}, descriptor.sortFields, descriptor.limit,
-                          descriptor.liveOnly};
+                          descriptor.liveOnly, descriptor.scanTable};
         if (descriptor.predicate) {
             fetch.predicate = [p = descriptor.predicate](const PersistentModel& record) {
                 return p(static_cast<const T&>(record));
@@ -246,6 +261,16 @@ private:
     bool matchesLiveness(const PersistentModel& record, bool liveOnly) const;
     FieldConditions effectiveConditions(const EntityDescriptor& entity, const ObjectFetch& fetch) const;
     bool allInSql(const EntityDescriptor& entity, const FieldConditions& conditions) const;
+    // Reads the rows of `conditions` into `rows`, whose columns come first
+    // among the fields `rows` names and then those of the conditions SQL
+    // cannot check: stored rows in `sqlOrder` (enough for `limit` kept rows
+    // when not negative), a record changed here in its row's place, then
+    // inserts and changed records whose row did not qualify. `added` is
+    // told of each row kept, as the last of `rows`. Answers whether a
+    // pending record broke the stored order.
+    Result<bool> readValueRows(const EntityDescriptor& entity, const FieldConditions& conditions,
+                               const SortFields& sqlOrder, int limit, bool scanTable, ValueRows& rows,
+                               const std::function<void()>& added, std::optional<qint64> afterId = std::nullopt);
     // Records of the type whose stored row may no longer say what they hold.
     std::vector<PersistentModel*> pendingChanges(const EntityDescriptor& entity) const;
 

@@ -19,54 +19,43 @@ void appendRecordValues(ValueRows& rows, qint64 id, const PersistentModel& recor
         rows.appendValue(c, record.value(columns[c]));
 }
 
-}
+// The fields to read: those asked for, then those of the conditions SQL
+// cannot check and the sort keys, dropped again before the rows are handed out.
+class ValueColumns {
+public:
+    explicit ValueColumns(QList<int> asked) : m_columns(std::move(asked)) {}
 
-Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch,
-                                               QList<int> fields, std::optional<qint64> afterId)
-{
-    const auto inPage = [&afterId](qint64 id) { return !afterId || id > *afterId; };
-    if (fetch.predicate || fetch.sortBy) {
-        ObjectFetch unlimited = fetch;
-        if (afterId)
-            unlimited.limit = -1;
-        auto found = fetchObjects(entity, unlimited);
-        if (!found)
-            return found.error();
-        QList<PersistentModel*> records = found.value();
-        if (afterId) {
-            records.removeIf([&](const PersistentModel* record) { return !inPage(record->m_id); });
-            std::sort(records.begin(), records.end(),
-                      [](const PersistentModel* a, const PersistentModel* b) { return a->m_id < b->m_id; });
-            if (fetch.limit >= 0 && records.size() > fetch.limit)
-                records.resize(fetch.limit);
-        }
-        ValueRows rows(entity, fields);
-        for (PersistentModel* record : std::as_const(records))
-            appendRecordValues(rows, record->m_id, *record, fields);
-        return rows;
-    }
-
-    const FieldConditions conditions = effectiveConditions(entity, fetch);
-    // Read beside the fields asked for: those of conditions SQL cannot check
-    // and the sort keys, dropped again before the rows are handed out.
-    const qsizetype asked = fields.size();
-    QList<int> columns = std::move(fields);
-    const auto columnOf = [&columns](int field) {
-        qsizetype at = columns.indexOf(field);
+    qsizetype columnOf(int field)
+    {
+        qsizetype at = m_columns.indexOf(field);
         if (at < 0) {
-            columns.append(field);
-            at = columns.size() - 1;
+            m_columns.append(field);
+            at = m_columns.size() - 1;
         }
         return at;
-    };
+    }
+    const QList<int>& columns() const { return m_columns; }
+
+private:
+    QList<int> m_columns;
+};
+
+}
+
+Result<bool> ModelContext::readValueRows(const EntityDescriptor& entity, const FieldConditions& conditions,
+                                         const SortFields& sqlOrder, int limit, bool scanTable, ValueRows& rows,
+                                         const std::function<void()>& added, std::optional<qint64> afterId)
+{
+    const auto inPage = [&afterId](qint64 id) { return !afterId || id > *afterId; };
+    ValueColumns read(rows.fields());
     QList<std::pair<const FieldCondition*, qsizetype>> checkedHere;
     for (const FieldCondition& condition : conditions) {
         if (!RowStatements::runsInSql(entity, condition))
-            checkedHere.append({&condition, columnOf(condition.field)});
+            checkedHere.append({&condition, read.columnOf(condition.field)});
     }
-    QList<std::pair<SortField, qsizetype>> keys;
-    for (const SortField& key : fetch.sortFields)
-        keys.append({key, columnOf(key.field)});
+    if (read.columns().size() > rows.fields().size())
+        rows = ValueRows(entity, read.columns());
+    const QList<int>& columns = read.columns();
 
     // Records whose stored row may no longer say what they hold: they give
     // their values as they stand, in their row's place when it is read.
@@ -85,12 +74,11 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
                    return condition.matches(record.value(condition.field));
                });
     };
+    const auto keep = [&] {
+        if (added)
+            added();
+    };
 
-    const bool orderInSql = RowStatements::orderable(entity, fetch.sortFields);
-    const bool limitInSql = fetch.limit >= 0 && orderInSql && allInSql(entity, conditions);
-    const int sqlLimit = limitInSql ? fetch.limit + int(changed.size()) : -1;
-
-    ValueRows rows(entity, columns);
     RowCodec::TextReuse reuse;
     bool reordered = false;
     const auto take = [&](sqlite3_stmt* statement) {
@@ -101,6 +89,7 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
                 if (matchesNow(*it->second.record)) {
                     appendRecordValues(rows, id, *it->second.record, columns);
                     reordered = true;
+                    keep();
                 }
                 return;
             }
@@ -114,11 +103,13 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
                 return;
             }
         }
+        keep();
     };
-    auto read = m_container.rows().selectFields(entity, columns, conditions,
-                                                orderInSql ? fetch.sortFields : SortFields(), sqlLimit, take, afterId);
-    if (!read)
-        return read.error();
+    const int sqlLimit = limit >= 0 ? limit + int(changed.size()) : -1;
+    auto stored = m_container.rows().selectFields(entity, columns, conditions, sqlOrder, sqlLimit, scanTable, take,
+                                                  afterId);
+    if (!stored)
+        return stored.error();
 
     // Then inserts, and changed records whose stored row did not qualify.
     for (const std::vector<PersistentModel*>* pending : {&m_inserted, &m_updated}) {
@@ -128,11 +119,53 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
                 continue;
             appendRecordValues(rows, record->m_id, *record, columns);
             reordered = true;
+            keep();
         }
     }
+    return reordered;
+}
+
+Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch,
+                                               QList<int> fields, std::optional<qint64> afterId)
+{
+    if (fetch.predicate || fetch.sortBy) {
+        ObjectFetch unlimited = fetch;
+        if (afterId)
+            unlimited.limit = -1;
+        auto found = fetchObjects(entity, unlimited);
+        if (!found)
+            return found.error();
+        QList<PersistentModel*> records = found.value();
+        if (afterId) {
+            records.removeIf([&](const PersistentModel* record) { return record->m_id <= *afterId; });
+            std::sort(records.begin(), records.end(),
+                      [](const PersistentModel* a, const PersistentModel* b) { return a->m_id < b->m_id; });
+            if (fetch.limit >= 0 && records.size() > fetch.limit)
+                records.resize(fetch.limit);
+        }
+        ValueRows rows(entity, fields);
+        for (PersistentModel* record : std::as_const(records))
+            appendRecordValues(rows, record->m_id, *record, fields);
+        return rows;
+    }
+
+    const FieldConditions conditions = effectiveConditions(entity, fetch);
+    const qsizetype asked = fields.size();
+    ValueColumns read(std::move(fields));
+    QList<std::pair<SortField, qsizetype>> keys;
+    for (const SortField& key : fetch.sortFields)
+        keys.append({key, read.columnOf(key.field)});
+
+    const bool orderInSql = RowStatements::orderable(entity, fetch.sortFields);
+    const bool limitInSql = fetch.limit >= 0 && orderInSql && allInSql(entity, conditions);
+    ValueRows rows(entity, read.columns());
+    const auto readRows = readValueRows(entity, conditions, orderInSql ? fetch.sortFields : SortFields(),
+                                        limitInSql ? fetch.limit : -1, fetch.scanTable, rows, {}, afterId);
+    if (!readRows)
+        return readRows.error();
 
     // A page keeps to the store's order even where unsaved records joined it.
-    const bool sortHere = (!keys.isEmpty() && (!orderInSql || reordered)) || (afterId && reordered);
+    const bool sortHere = (!keys.isEmpty() && (!orderInSql || readRows.value())) || (afterId && readRows.value());
     if (sortHere || (fetch.limit >= 0 && rows.size() > fetch.limit)) {
         std::vector<qsizetype> order(size_t(rows.size()));
         std::iota(order.begin(), order.end(), qsizetype(0));
@@ -152,4 +185,27 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
     }
     rows.keepColumns(asked);
     return rows;
+}
+
+Result<void> ModelContext::streamValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch,
+                                           QList<int> fields, const ValueVisitor& visit)
+{
+    if (fetch.predicate || fetch.sortBy || !fetch.sortFields.isEmpty() || fetch.limit >= 0) {
+        auto all = fetchValueRows(entity, fetch, std::move(fields));
+        if (!all)
+            return all.error();
+        for (qsizetype row = 0; row < all.value().size(); ++row)
+            visit(all.value(), row);
+        return {};
+    }
+    // One row at a time: each is handed on and taken out again, so the
+    // columns keep their room and nothing grows with the number of rows.
+    ValueRows rows(entity, std::move(fields));
+    const auto read = readValueRows(entity, effectiveConditions(entity, fetch), {}, -1, fetch.scanTable, rows, [&] {
+        visit(rows, rows.size() - 1);
+        rows.removeLastRow();
+    });
+    if (!read)
+        return read.error();
+    return {};
 }

@@ -201,13 +201,15 @@ QString RowStatements::orderClause(const EntityDescriptor& entity, const SortFie
 
 Result<void> RowStatements::selectFields(const EntityDescriptor& entity, const QList<int>& fields,
                                          const FieldConditions& conditions, const SortFields& order, int limit,
-                                         const std::function<void(sqlite3_stmt*)>& row,
+                                         bool scanTable, const std::function<void(sqlite3_stmt*)>& row,
                                          std::optional<qint64> afterId)
 {
     QString sql = QStringLiteral("SELECT ") + quoted(StoreNames::primaryKey());
     for (int field : fields)
         sql += u", " + quoted(entity.field(field).name);
     sql += u" FROM " + quoted(entity.name());
+    if (scanTable)
+        sql += u" NOT INDEXED";
     QList<const FieldCondition*> bound;
     sql += whereClause(entity, conditions, bound);
     // The id is bound after the conditions; store ids start at 1, so 0 needs no clause.

@@ -1,6 +1,7 @@
 #include "Views/Navigation/AreaScreens.h"
 
 #include "Views/BOM/BOMListView.h"
+#include "Views/COGS/COGSReportView.h"
 #include "Views/Customers/CustomerListView.h"
 #include "Views/Dashboard/DashboardView.h"
 #include "Views/Inventory/InventoryListView.h"
@@ -55,10 +56,7 @@ QWidget* production(ModelContext& context)
 
 QWidget* cogsReport(ModelContext& context)
 {
-    return placeholder(SidebarDestination::Cogs,
-                       QT_TRANSLATE_NOOP("AreaScreens", "The cost of goods sold over a period, with charts, "
-                                                        "breakdowns and manual stock transactions."),
-                       context);
+    return new COGSReportView(context);
 }
 
 QWidget* syncLog(ModelContext& context)

@@ -208,3 +208,8 @@ void EmailTemplateEditorView::openPreview()
     m_preview = preview;
     preview->open();
 }
+
+EmailTemplatePreviewDialog* EmailTemplateEditorView::preview() const
+{
+    return m_preview;
+}

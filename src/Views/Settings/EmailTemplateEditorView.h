@@ -28,7 +28,7 @@ public:
 
     EmailTemplateEditorModel& model() { return m_model; }
     // The open preview, null when none is open.
-    EmailTemplatePreviewDialog* preview() const { return m_preview; }
+    EmailTemplatePreviewDialog* preview() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,136 @@
+#include "BenchStores.h"
+#include "HeapProbe.h"
+#include "ShopFixture.h"
+
+#include "Models/QBInventoryTransaction.h"
+#include "Platform/FixedClock.h"
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
+#include "Views/COGS/COGSFigures.h"
+#include "Views/COGS/COGSPeriod.h"
+#include "Views/COGS/COGSReportView.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace {
+
+// The shop's last day: "1Y" then covers a third of its million movements.
+const QDateTime kCOGSBenchNow(QDate(2026, 12, 31), QTime(12, 0), Qt::UTC);
+
+struct COGSBenchRow {
+    qint64 id = 0;
+    QString type;
+    Decimal total;
+    QDateTime date;
+    qint64 item = 0;
+};
+
+// The report's read of a year, as it streams it: each row's values looked
+// at once and dropped. A year is a third of the shop's movements, so the
+// report reads it in a pass over the table.
+void BM_StoreCOGSYearRead(benchmark::State& state)
+{
+    const FixedClock clock(kCOGSBenchNow);
+    auto container = BenchStores::openStore(ShopFixture::path());
+    const COGSPeriod year = COGSPeriod::quick(COGSPeriod::QuickRange::Year);
+    using Field = QBInventoryTransaction::Field;
+    auto inPeriod = FetchDescriptor<QBInventoryTransaction>::where(
+        {{Field::TransactionDate, FieldCondition::Op::GreaterOrEqual, year.start},
+         {Field::TransactionDate, FieldCondition::Op::LessOrEqual, year.end}});
+    inPeriod.liveOnly = true;
+    inPeriod.scanTable = true;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        ModelContext context(*container);
+        rows = 0;
+        COGSBenchRow last;
+        const auto read = context.streamValues(
+            inPeriod, {Field::TransactionTypeRaw, Field::TotalCost, Field::TransactionDate, Field::Item},
+            [&](const ValueRows& values, qsizetype row) {
+                last = {values.id(row), values.get<QString>(row, 0), values.get<Decimal>(row, 1),
+                        values.get<QDateTime>(row, 2), values.get<qint64>(row, 3)};
+                ++rows;
+            });
+        if (!read)
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(last);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void BM_RawSqliteCOGSYearRead(benchmark::State& state)
+{
+    const FixedClock clock(kCOGSBenchNow);
+    const COGSPeriod year = COGSPeriod::quick(COGSPeriod::QuickRange::Year);
+    sqlite3* db = BenchStores::openRaw(ShopFixture::path());
+    for (auto _ : state) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT _pk, transactionTypeRaw, totalCost, transactionDate, item "
+                           "FROM QBInventoryTransaction NOT INDEXED WHERE syncStatusRaw IS NOT 'deleted' "
+                           "AND transactionDate >= ? AND transactionDate <= ?",
+                           -1, &select, nullptr);
+        sqlite3_bind_int64(select, 1, year.start.toMSecsSinceEpoch());
+        sqlite3_bind_int64(select, 2, year.end.toMSecsSinceEpoch());
+        COGSBenchRow last;
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+            const auto* total = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+            last = {sqlite3_column_int64(select, 0), QString::fromUtf8(type, sqlite3_column_bytes(select, 1)),
+                    Decimal::fromString(QString::fromUtf8(total, sqlite3_column_bytes(select, 2))).value_or(Decimal()),
+                    QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(select, 3), Qt::UTC),
+                    sqlite3_column_int64(select, 4)};
+        }
+        benchmark::DoNotOptimize(last);
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+}
+
+// Every figure of the "1Y" period under one grouping.
+void BM_COGSYearFigures(benchmark::State& state)
+{
+    const FixedClock clock(kCOGSBenchNow);
+    auto container = BenchStores::openStore(ShopFixture::path());
+    const COGSPeriod year = COGSPeriod::quick(COGSPeriod::QuickRange::Year);
+    const auto groupBy = GroupByOption(state.range(0));
+    state.SetLabel(kGroupByOptions.raw(groupBy).toStdString());
+    const HeapProbe probe;
+    qsizetype groups = 0;
+    for (auto _ : state) {
+        ModelContext context(*container);
+        const auto figures = COGSFigures::compute(context, year.start, year.end, groupBy);
+        if (!figures)
+            state.SkipWithError("figures failed");
+        else
+            groups = figures.value().groups.size();
+    }
+    state.counters["peak_MB"] = probe.peakGrowthMB();
+    state.counters["groups"] = double(groups);
+}
+
+// The area from construction to its first painted frame (its opening
+// month), in a fresh context each time.
+void BM_COGSReportFirstPaint(benchmark::State& state)
+{
+    const FixedClock clock(kCOGSBenchNow);
+    auto container = BenchStores::openStore(ShopFixture::path());
+    ToastManager toasts;
+    for (auto _ : state) {
+        ModelContext context(*container);
+        COGSReportView view(context, toasts);
+        view.resize(1200, 800);
+        benchmark::DoNotOptimize(view.grab());
+    }
+}
+
+}
+
+BENCHMARK(BM_StoreCOGSYearRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawSqliteCOGSYearRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_COGSYearFigures)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_COGSReportFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);

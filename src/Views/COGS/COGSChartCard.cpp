@@ -1,0 +1,140 @@
+#include "Views/COGS/COGSChartCard.h"
+
+#include "Theme/AppTheme.h"
+#include "Views/Shared/ThemedLabel.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qreal kChartCardRadius = 8;
+
+QBarSet* cogsBarSet(const QString& name, const QColor& color, const QList<double>& values)
+{
+    auto* set = new QBarSet(name);
+    set->setColor(color);
+    set->setBorderColor(color);
+    set->append(values);
+    return set;
+}
+
+// From the lowest column's negative parts to the highest column's positive
+// parts, 0 always inside.
+std::pair<double, double> cogsStackedRange(const QList<double>& first, const QList<double>& second)
+{
+    double low = 0;
+    double high = 0;
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        const double a = first[i];
+        const double b = second[i];
+        high = std::max(high, std::max(a, 0.0) + std::max(b, 0.0));
+        low = std::min(low, std::min(a, 0.0) + std::min(b, 0.0));
+    }
+    return {low, high > low ? high : low + 1};
+}
+
+}
+
+COGSChartCard::COGSChartCard(QWidget* parent)
+    : RoundedBox([](const QWidget& box) { return AppTheme::surface().resolved(box); }, kChartCardRadius, parent)
+{
+    setObjectName(QStringLiteral("cogsChartCard"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(ThemedLabel::panelHeader(tr("CHART"), this));
+
+    m_chart = new QChart;
+    m_chart->setBackgroundVisible(false);
+    m_chart->setMargins({0, 0, 0, 0});
+    m_chart->legend()->setLabelColor(AppTheme::textSecondary().current());
+    m_view = new QChartView(m_chart, this);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setFixedHeight(kChartHeight);
+    m_view->setStyleSheet(QStringLiteral("background: transparent;"));
+    column->addWidget(m_view);
+
+    m_scrollBar = new QScrollBar(Qt::Horizontal, this);
+    m_scrollBar->setObjectName(QStringLiteral("cogsChartScrollBar"));
+    m_scrollBar->setVisible(false);
+    column->addWidget(m_scrollBar);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &COGSChartCard::showColumnsFrom);
+}
+
+void COGSChartCard::setEntries(const QList<COGSChartEntry>& entries)
+{
+    m_labels.clear();
+    m_costs.clear();
+    m_revenues.clear();
+    for (qsizetype i = 0; i + 1 < entries.size(); i += 2) {
+        m_labels.append(entries[i].label);
+        m_costs.append(entries[i].value);
+        m_revenues.append(entries[i + 1].value);
+    }
+    const int hidden = std::max(0, int(m_labels.size()) - kMaxColumns);
+    const QSignalBlocker quiet(m_scrollBar);
+    m_scrollBar->setRange(0, hidden);
+    m_scrollBar->setPageStep(kMaxColumns);
+    m_scrollBar->setValue(std::min(m_scrollBar->value(), hidden));
+    m_scrollBar->setVisible(hidden > 0);
+    showColumnsFrom(m_scrollBar->value());
+}
+
+void COGSChartCard::showColumnsFrom(int first)
+{
+    const qsizetype count = std::min<qsizetype>(kMaxColumns, m_labels.size() - first);
+    const QList<double> costs = m_costs.mid(first, count);
+    const QList<double> revenues = m_revenues.mid(first, count);
+
+    m_chart->removeAllSeries();
+    for (QAbstractAxis* axis : m_chart->axes())
+        m_chart->removeAxis(axis);
+    auto* series = new QStackedBarSeries;
+    series->append(cogsBarSet(QStringLiteral("Cost"), AppTheme::danger(), costs));
+    series->append(cogsBarSet(QStringLiteral("Revenue"), AppTheme::success(), revenues));
+    m_chart->addSeries(series);
+
+    const QColor axisText = AppTheme::textSecondary().current();
+    auto* groups = new QBarCategoryAxis;
+    groups->append(m_labels.mid(first, count));
+    groups->setLabelsColor(axisText);
+    m_chart->addAxis(groups, Qt::AlignBottom);
+    series->attachAxis(groups);
+    auto* amounts = new QValueAxis;
+    const auto [low, high] = cogsStackedRange(costs, revenues);
+    amounts->setRange(low, high);
+    amounts->applyNiceNumbers();
+    amounts->setLabelsColor(axisText);
+    m_chart->addAxis(amounts, Qt::AlignLeft);
+    series->attachAxis(amounts);
+}
+
+QStringList COGSChartCard::shownLabels() const
+{
+    const QList<QAbstractAxis*> axes = m_chart->axes(Qt::Horizontal);
+    auto* groups = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
+    return groups ? groups->categories() : QStringList();
+}
+
+QList<double> COGSChartCard::shownValues(int set) const
+{
+    const QList<QAbstractSeries*> all = m_chart->series();
+    const auto* series = all.isEmpty() ? nullptr : qobject_cast<QStackedBarSeries*>(all.first());
+    if (!series || series->count() <= set)
+        return {};
+    const QBarSet* values = series->barSets().at(set);
+    QList<double> shown;
+    for (int i = 0; i < values->count(); ++i)
+        shown.append(values->at(i));
+    return shown;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+// The period of the cost-of-goods report: two instants, both inclusive.
+// Moving back is calendar arithmetic in local time that keeps the time of
+// day, so "7D" across a change to summer time still starts at the same
+// hour; a date the calendar cannot form leaves the instant as it is.
+struct COGSPeriod {
+    enum class QuickRange { Week, Month, Quarter, Year, All };
+
+    QDateTime start;
+    QDateTime end;
+
+    // One calendar month up to now: the report's opening period.
+    static COGSPeriod initial();
+    // The quick range up to now.
+    static COGSPeriod quick(QuickRange range);
+    // The button's text: "7D", "30D", "90D", "1Y", "All".
+    static QString quickRangeTitle(QuickRange range);
+
+    // `bound` moved to `date`, keeping its local time of day.
+    static QDateTime onDate(const QDateTime& bound, QDate date);
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Views/COGS/COGSFigures.h"
+#include "Views/COGS/COGSPeriod.h"
+
+#include <QObject>
+
+class ModelContext;
+class QBInventoryTransaction;
+class ToastManager;
+struct ChangeSet;
+
+// The state of the cost-of-goods report and its figures. The figures are
+// worked out once per change of period, grouping or movements (saved
+// anywhere, or pending in this context) and read as often as the screen
+// likes; the movements themselves are loaded as records only to print them.
+class COGSReportModel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit COGSReportModel(ModelContext& context, QObject* parent = nullptr);
+    COGSReportModel(ModelContext& context, ToastManager& toasts, QObject* parent = nullptr);
+
+    QDateTime startDate() const { return m_period.start; }
+    QDateTime endDate() const { return m_period.end; }
+    // Nothing keeps the start before the end: a reversed period is empty.
+    void setStartDate(const QDateTime& start);
+    void setEndDate(const QDateTime& end);
+    // The date pickers: the bound moves to that day at its own time of day.
+    void setStartDay(QDate day);
+    void setEndDay(QDate day);
+    void applyQuickRange(COGSPeriod::QuickRange range);
+
+    GroupByOption groupBy() const { return m_groupBy; }
+    void setGroupBy(GroupByOption groupBy);
+
+    // The first live business profile's currency code, as stored; "USD" without one.
+    QString currencyCode() const { return m_currencyCode; }
+    const COGSFigures& figures() const { return m_figures; }
+    Decimal totalRevenue() const { return m_figures.revenue; }
+    Decimal totalCOGS() const { return m_figures.cogs; }
+    Decimal grossProfit() const { return m_figures.grossProfit(); }
+    double grossMargin() const { return m_figures.grossMargin(); }
+    QList<COGSChartEntry> chartData() const { return m_figures.chartData(); }
+    // The period's live movements as records, oldest first: a read of the
+    // store at each call.
+    QList<QBInventoryTransaction*> filteredTransactions() const;
+
+    // An amount in the report's currency.
+    QString money(const Decimal& amount) const;
+
+    // Hands the report of the period, as it stands now, to the desktop.
+    bool print();
+
+Q_SIGNALS:
+    void periodChanged();
+    void figuresChanged();
+
+private:
+    void setPeriod(const COGSPeriod& period);
+    void recompute();
+    void readCurrencyCode();
+    void onObjectsChanged(const ChangeSet& changes);
+
+    ModelContext& m_context;
+    ToastManager& m_toasts;
+    COGSPeriod m_period;
+    GroupByOption m_groupBy = GroupByOption::Item;
+    QString m_currencyCode;
+    COGSFigures m_figures;
+};
