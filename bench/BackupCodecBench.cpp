@@ -1,8 +1,7 @@
 #include "ShopFixture.h"
 
 #include "Platform/UuidText.h"
-#include "Services/Backup/InventoryItemDTO.h"
-#include "Services/Backup/InventoryTransactionDTO.h"
+#include "Services/Backup/InventoryBackupFile.h"
 #include "Services/Backup/Json/BackupJson.h"
 
 #include <benchmark/benchmark.h>
@@ -12,23 +11,6 @@
 namespace {
 
 constexpr int kBackupBenchTransactions = 400'000;
-
-// The inventory part of a backup of the shop: its 100,000 items and stock
-// movements, held as the forms the writer fills. Kept in memory rather than
-// read from the shared store, so the codec alone is measured.
-struct BackupBenchFile {
-    QList<InventoryItemDTO> inventoryItems;
-    QList<InventoryTransactionDTO> inventoryTransactions;
-
-    static const BackupLayout<BackupBenchFile>& layout()
-    {
-        static const BackupLayout<BackupBenchFile> members{
-            backupMember<&BackupBenchFile::inventoryItems>("inventoryItems"),
-            backupMember<&BackupBenchFile::inventoryTransactions>("inventoryTransactions"),
-        };
-        return members;
-    }
-};
 
 void fillBackupBenchSync(auto& form, const QDateTime& when, int i)
 {
@@ -41,10 +23,13 @@ void fillBackupBenchSync(auto& form, const QDateTime& when, int i)
     form.createdAt = when;
 }
 
-const BackupBenchFile& backupBenchFile()
+// An inventory backup of the shop: its 100,000 items and stock movements,
+// held as the forms the writer fills. Kept in memory rather than read from
+// the shared store, so the codec alone is measured.
+const InventoryBackupFile& backupBenchFile()
 {
-    static const BackupBenchFile file = [] {
-        BackupBenchFile made;
+    static const InventoryBackupFile file = [] {
+        InventoryBackupFile made;
         const QDateTime start(QDate(2023, 1, 1), QTime(8, 0), Qt::UTC);
         made.inventoryItems.resize(ShopFixture::kItems);
         for (int i = 0; i < ShopFixture::kItems; ++i) {
@@ -73,20 +58,21 @@ const BackupBenchFile& backupBenchFile()
             transaction.transactionDate = transaction.createdAt;
             transaction.itemId = made.inventoryItems[i % ShopFixture::kItems].id;
         }
+        made.metadata = BackupMetadata{QStringLiteral("1.0"), start, made.modelCounts()};
         return made;
     }();
     return file;
 }
 
 // Every form carries this many times; the counter reports them per second.
-qint64 backupBenchTimes(const BackupBenchFile& file)
+qint64 backupBenchTimes(const InventoryBackupFile& file)
 {
     return qint64(file.inventoryItems.size()) * 5 + qint64(file.inventoryTransactions.size()) * 4;
 }
 
 void BM_BackupEncodeInventory(benchmark::State& state)
 {
-    const BackupBenchFile& file = backupBenchFile();
+    const InventoryBackupFile& file = backupBenchFile();
     qsizetype bytes = 0;
     for (auto _ : state) {
         const Result<QByteArray> text = BackupJson::encode(file);
@@ -100,12 +86,12 @@ void BM_BackupEncodeInventory(benchmark::State& state)
 
 void BM_BackupDecodeInventory(benchmark::State& state)
 {
-    const BackupBenchFile& file = backupBenchFile();
+    const InventoryBackupFile& file = backupBenchFile();
     const Result<QByteArray> text = BackupJson::encode(file);
     if (!text)
         std::abort();
     for (auto _ : state) {
-        const Result<BackupBenchFile> read = BackupJson::decode<BackupBenchFile>(text.value());
+        const Result<InventoryBackupFile> read = BackupJson::decode<InventoryBackupFile>(text.value());
         if (!read || read.value().inventoryTransactions.size() != kBackupBenchTransactions)
             std::abort();
     }

@@ -5,6 +5,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/CSVService.h"
 #include "Views/Production/ProductionImportPreviewModel.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kImportedUnits = 20'000;
+constexpr int kCsvGroups = 8'000;
 
 // One worksheet of a long-made item, as the preview receives it.
 QList<ProductionImportPreviewModel::Group> worksheet()
@@ -81,8 +83,39 @@ void BM_ImportPreviewSelectAllAndSearch(benchmark::State& state)
     }
 }
 
+// The preview of a serialized-unit file of 8,000 groups, two units each,
+// over a store of 8,000 serialized items that hold the first of those
+// serials already; a quarter of the groups name their item by name only.
+// Items are read in a context of their own each time, as a first import does.
+void BM_ImportPreviewFromCsv(benchmark::State& state)
+{
+    auto container = BenchStores::openStore(BenchStores::freshPath());
+    ModelContext& context = container->mainContext();
+    QString text = QStringLiteral("Item SKU,Item Name,Serial Number,Status\n");
+    for (int i = 0; i < kCsvGroups; ++i) {
+        auto* item = context.create<QBInventoryItem>(QStringLiteral("Amp %1").arg(i), QStringLiteral("AMP-%1").arg(i),
+                                                     0, Decimal(), 0, 0);
+        item->setIsSerialized(true);
+        context.create<QBSerializedUnit>(QStringLiteral("SN-%1-0").arg(i), item);
+        const QString sku = i % 4 == 3 ? QStringLiteral("OTHER-%1").arg(i) : item->sku();
+        for (int unit = 0; unit < 2; ++unit)
+            text += QStringLiteral("%1,amp %2,SN-%2-%3,available\n").arg(sku).arg(i).arg(unit);
+    }
+    if (!context.save())
+        std::abort();
+    const CSVService::Table table = CSVService::parseCSV(text);
+    for (auto _ : state) {
+        ModelContext working(*container);
+        const auto groups = CSVService::parseProductionCSV(table, working);
+        if (!groups || groups.value().size() != kCsvGroups || groups.value().last().needsMatch
+            || groups.value().first().units.first().isNew)
+            std::abort();
+    }
+}
+
 }
 
 BENCHMARK(BM_ImportPreviewOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportPreviewMatchItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportPreviewSelectAllAndSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPreviewFromCsv)->Unit(benchmark::kMillisecond)->Iterations(3);

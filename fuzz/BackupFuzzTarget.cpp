@@ -1,18 +1,5 @@
-#include "Services/Backup/AppSettingDTO.h"
-#include "Services/Backup/BOMDTO.h"
-#include "Services/Backup/BOMItemDTO.h"
-#include "Services/Backup/BackupMetadata.h"
-#include "Services/Backup/BusinessSettingsDTO.h"
-#include "Services/Backup/CategoryDTO.h"
-#include "Services/Backup/ComponentFieldDTO.h"
-#include "Services/Backup/InventoryItemDTO.h"
-#include "Services/Backup/InventoryTransactionDTO.h"
-#include "Services/Backup/ItemTypeDTO.h"
-#include "Services/Backup/Json/BackupJson.h"
-#include "Services/Backup/ShopifyExclusionDTO.h"
-#include "Services/Backup/SquareExclusionDTO.h"
-#include "Services/Backup/SubcategoryDTO.h"
-#include "Services/Backup/SyncConfigDTO.h"
+#include "Services/Backup/AnyBackupFile.h"
+#include "Services/Backup/BackupError.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -20,75 +7,50 @@
 
 namespace {
 
-// Every record form the format knows so far, each in an array under its file
-// name, with the metadata at the head, as a full backup holds them.
-struct BackupFuzzFile {
-    BackupMetadata metadata;
-    QList<CategoryDTO> categories;
-    QList<SubcategoryDTO> subcategories;
-    QList<ItemTypeDTO> itemTypes;
-    QList<AppSettingDTO> appSettings;
-    QList<BusinessSettingsDTO> businessSettings;
-    QList<SyncConfigDTO> syncConfigs;
-    QList<SquareExclusionDTO> squareExclusions;
-    QList<ShopifyExclusionDTO> shopifyExclusions;
-    QList<ComponentFieldDTO> componentFields;
-    QList<InventoryItemDTO> inventoryItems;
-    QList<BOMDTO> boms;
-    QList<BOMItemDTO> bomItems;
-    QList<InventoryTransactionDTO> inventoryTransactions;
-
-    static const BackupLayout<BackupFuzzFile>& layout()
-    {
-        static const BackupLayout<BackupFuzzFile> members{
-            backupMember<&BackupFuzzFile::metadata>("metadata"),
-            backupMember<&BackupFuzzFile::categories>("categories"),
-            backupMember<&BackupFuzzFile::subcategories>("subcategories"),
-            backupMember<&BackupFuzzFile::itemTypes>("itemTypes"),
-            backupMember<&BackupFuzzFile::appSettings>("appSettings"),
-            backupMember<&BackupFuzzFile::businessSettings>("businessSettings"),
-            backupMember<&BackupFuzzFile::syncConfigs>("syncConfigs"),
-            backupMember<&BackupFuzzFile::squareExclusions>("squareExclusions"),
-            backupMember<&BackupFuzzFile::shopifyExclusions>("shopifyExclusions"),
-            backupMember<&BackupFuzzFile::componentFields>("componentFields"),
-            backupMember<&BackupFuzzFile::inventoryItems>("inventoryItems"),
-            backupMember<&BackupFuzzFile::boms>("boms"),
-            backupMember<&BackupFuzzFile::bomItems>("bomItems"),
-            backupMember<&BackupFuzzFile::inventoryTransactions>("inventoryTransactions"),
-        };
-        return members;
-    }
-};
-
-void breakBackupRule(const char* rule)
+void breakBackupRule(BackupScope scope, const char* rule)
 {
-    std::fprintf(stderr, "%s\n", rule);
+    std::fprintf(stderr, "%s file: %s\n", qPrintable(BackupScopes::raw(scope)), rule);
     std::abort();
 }
 
+// A file the user picked for `scope`: refused as an invalid file, or read
+// into a value whose written text reads back to an equal value and writes
+// the same text again. The first reading may differ from the second where
+// the writer normalises (a fraction of a second, a zone offset, 1.2e1).
+void checkBackupEnvelope(BackupScope scope, const QByteArray& bytes)
+{
+    const Result<AnyBackupFile> file = AnyBackupFiles::decode(scope, bytes);
+    if (!file) {
+        if (!BackupError::isInvalidFile(file.error()))
+            breakBackupRule(scope, "a failure that is not an invalid file");
+        if (!file.error().message.startsWith(QStringLiteral("Invalid backup file: ")))
+            breakBackupRule(scope, "an invalid file without its description");
+        return;
+    }
+    if (AnyBackupFiles::scopeOf(file.value()) != scope)
+        breakBackupRule(scope, "read as another scope's file");
+    const Result<QByteArray> written = AnyBackupFiles::encode(file.value());
+    if (!written)
+        breakBackupRule(scope, "a file that was read but cannot be written");
+    const Result<AnyBackupFile> again = AnyBackupFiles::decode(scope, written.value());
+    if (!again)
+        breakBackupRule(scope, "a written file that cannot be read");
+    const Result<QByteArray> rewritten = AnyBackupFiles::encode(again.value());
+    if (!rewritten || rewritten.value() != written.value())
+        breakBackupRule(scope, "a written file that writes back differently");
+    const Result<AnyBackupFile> third = AnyBackupFiles::decode(scope, rewritten.value());
+    if (!third || !(third.value() == again.value()))
+        breakBackupRule(scope, "a written file that reads back to another value");
 }
 
-// Outside bytes as a backup file a user picked: refused as an invalid file,
-// or read into forms that write a file which reads back to the same text.
+}
+
+// Outside bytes as a backup file a user picked, read as the file of each
+// scope in turn.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const Result<BackupFuzzFile> file = BackupJson::decode<BackupFuzzFile>(bytes);
-    if (!file) {
-        if (!BackupError::isInvalidFile(file.error()))
-            breakBackupRule("a failure that is not an invalid file");
-        if (!file.error().message.startsWith(QStringLiteral("Invalid backup file: ")))
-            breakBackupRule("an invalid file without its description");
-        return 0;
-    }
-    const Result<QByteArray> written = BackupJson::encode(file.value());
-    if (!written)
-        breakBackupRule("a file that was read but cannot be written");
-    const Result<BackupFuzzFile> again = BackupJson::decode<BackupFuzzFile>(written.value());
-    if (!again)
-        breakBackupRule("a written file that cannot be read");
-    const Result<QByteArray> rewritten = BackupJson::encode(again.value());
-    if (!rewritten || rewritten.value() != written.value())
-        breakBackupRule("a written file that reads back differently");
+    for (const BackupScope scope : BackupScopes::allCases())
+        checkBackupEnvelope(scope, bytes);
     return 0;
 }

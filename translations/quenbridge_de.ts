@@ -1128,6 +1128,10 @@
         <source>CSV files</source>
         <translation>CSV-Dateien</translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Datei wird gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1166,6 +1170,21 @@
     <message>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>Die Datei enthält ein Anführungszeichen, das nie geschlossen wird (Zeile %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>Die Datei konnte nicht gelesen werden: Sie ist kein UTF-8-Text. Speichern Sie sie als CSV UTF-8 und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3967,6 +3986,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Importvorschau wird vorbereitet…</translation>
     </message>
 </context>
 <context>

@@ -1128,6 +1128,10 @@
         <source>CSV files</source>
         <translation>Archivos CSV</translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Leyendo el archivo…</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1166,6 +1170,21 @@
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>No se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>El archivo tiene unas comillas que nunca se cierran (línea %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>No se pudo leer el archivo: no es texto UTF-8. Guárdelo como CSV UTF-8 e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3967,6 +3986,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Error de importación: %1</translation>
+    </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Preparando la vista previa de la importación…</translation>
     </message>
 </context>
 <context>

@@ -1128,6 +1128,10 @@
         <source>CSV files</source>
         <translation>Fichiers CSV</translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lecture du fichier…</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1166,6 +1170,21 @@
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>Le fichier contient un guillemet qui n’est jamais fermé (ligne %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>Impossible de lire le fichier : ce n’est pas du texte UTF-8. Enregistrez-le au format CSV UTF-8 et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -3967,6 +3986,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Échec de l’importation : %1</translation>
+    </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Préparation de l’aperçu de l’importation…</translation>
     </message>
 </context>
 <context>

@@ -1128,6 +1128,10 @@
         <source>CSV files</source>
         <translation>File CSV</translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Lettura del file…</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1166,6 +1170,21 @@
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>Il file contiene delle virgolette che non vengono mai chiuse (riga %1).</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>Impossibile leggere il file: non è testo UTF-8. Salvalo come CSV UTF-8 e riprova.</translation>
     </message>
 </context>
 <context>
@@ -3967,6 +3986,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>Preparazione dell’anteprima di importazione…</translation>
     </message>
 </context>
 <context>

@@ -1128,6 +1128,10 @@
         <source>CSV files</source>
         <translation>CSVファイル</translation>
     </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>ファイルを読み込んでいます…</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportApprovalView</name>
@@ -1166,6 +1170,21 @@
     <message>
         <source>Select All</source>
         <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
+    <name>CSVText</name>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>ファイルを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file has a quote that is never closed (line %1).</source>
+        <translation>ファイルに閉じられていない引用符があります（%1 行目）。</translation>
+    </message>
+    <message>
+        <source>Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again.</source>
+        <translation>ファイルを読み込めませんでした: UTF-8 のテキストではありません。CSV UTF-8 形式で保存してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3967,6 +3986,10 @@
     <message>
         <source>Import failed: %1</source>
         <translation>インポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Preparing the import preview…</source>
+        <translation>インポートのプレビューを準備しています…</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,49 @@ void QBWorkOrder::setCustomer(QBCustomer* customer)
     setLinkedObject(Customer, customer);
 }
 
+namespace {
+
+std::optional<QString> workOrderOwnOrCustomers(const std::optional<QString>& own, const QBCustomer* customer,
+                                               std::optional<QString> (QBCustomer::*field)() const)
+{
+    if (own)
+        return own;
+    if (customer)
+        return (customer->*field)();
+    return std::nullopt;
+}
+
+}
+
+std::optional<QString> QBWorkOrder::contactName() const
+{
+    if (const auto own = customerName())
+        return own;
+    if (const QBCustomer* linked = customer())
+        return linked->fullName();
+    return std::nullopt;
+}
+
+std::optional<QString> QBWorkOrder::contactEmail() const
+{
+    return workOrderOwnOrCustomers(customerEmail(), customer(), &QBCustomer::email);
+}
+
+std::optional<QString> QBWorkOrder::contactPhone() const
+{
+    return workOrderOwnOrCustomers(customerPhone(), customer(), &QBCustomer::phone);
+}
+
+std::optional<QString> QBWorkOrder::contactCompany() const
+{
+    return workOrderOwnOrCustomers(customerCompany(), customer(), &QBCustomer::company);
+}
+
+std::optional<QString> QBWorkOrder::contactAddress() const
+{
+    return workOrderOwnOrCustomers(customerAddress(), customer(), &QBCustomer::address);
+}
+
 QBWorkOrderTemplate* QBWorkOrder::workOrderTemplate() const
 {
     return link<QBWorkOrderTemplate>(Template);
@@ -103,6 +146,18 @@ QMap<QString, QString> QBWorkOrder::customFieldValues() const
 void QBWorkOrder::setCustomFieldValues(const QMap<QString, QString>& values)
 {
     setCustomFieldValuesData(JsonField::writeStringMap(values));
+}
+
+QList<std::pair<QString, QString>> QBWorkOrder::sortedCustomFields(const QMap<QString, QString>& values)
+{
+    QList<std::pair<QString, QString>> rows;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        rows.append({it.key(), it.value()});
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& left, const auto& right) {
+        return left.first.normalized(QString::NormalizationForm_C).toUcs4()
+            < right.first.normalized(QString::NormalizationForm_C).toUcs4();
+    });
+    return rows;
 }
 
 QList<QUuid> QBWorkOrder::tagIds() const

@@ -109,6 +109,14 @@ public:
 
     QBCustomer* customer() const;
     void setCustomer(QBCustomer* customer);
+    // The customer's details as documents and e-mails show them: the job's
+    // own copy when present, even an empty one; otherwise the linked
+    // customer's (the name being their full name); none without either.
+    std::optional<QString> contactName() const;
+    std::optional<QString> contactEmail() const;
+    std::optional<QString> contactPhone() const;
+    std::optional<QString> contactCompany() const;
+    std::optional<QString> contactAddress() const;
     QBWorkOrderTemplate* workOrderTemplate() const;
     void setWorkOrderTemplate(QBWorkOrderTemplate* source);
 
@@ -123,6 +131,9 @@ public:
     // Custom-field values keyed by the field's label.
     QMap<QString, QString> customFieldValues() const;
     void setCustomFieldValues(const QMap<QString, QString>& values);
+    // The values by label in code-point order after canonical composition,
+    // whatever the locale, so "Colour" comes before "model".
+    static QList<std::pair<QString, QString>> sortedCustomFields(const QMap<QString, QString>& values);
     // Progress tags by tagId.
     QList<QUuid> tagIds() const;
     void setTagIds(const QList<QUuid>& ids);

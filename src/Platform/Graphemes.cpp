@@ -33,6 +33,15 @@ QString afterFirst(const QString& text)
     return text.mid(endOfLeading(text, 1));
 }
 
+int count(const QString& text)
+{
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    int characters = 0;
+    while (boundaries.toNextBoundary() > 0)
+        ++characters;
+    return characters;
+}
+
 bool extendsPrevious(char32_t codePoint)
 {
     // Nothing below the combining diacritical marks extends a character.

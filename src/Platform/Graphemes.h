@@ -11,6 +11,8 @@ namespace Graphemes {
 QString leading(const QString& text, int count);
 // The text after its first character; empty for an empty text.
 QString afterFirst(const QString& text);
+// How many characters the text has: "Cafe" and a combining acute accent are four.
+int count(const QString& text);
 
 // Whether the code point joins the character before it into one
 // user-perceived character (a combining mark, a joiner, a spacing mark).

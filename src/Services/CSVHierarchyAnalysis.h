@@ -56,4 +56,17 @@ struct CSVHierarchyAnalysis {
     {
         return int(newCategories.size() + newSubcategories.size() + newTypes.size());
     }
+    // The approval keys of every proposal: what approving them all hands the import.
+    QSet<QString> newSubcategoryKeys() const { return keysOf(newSubcategories); }
+    QSet<QString> newTypeKeys() const { return keysOf(newTypes); }
+
+private:
+    template <typename T>
+    static QSet<QString> keysOf(const QSet<T>& proposals)
+    {
+        QSet<QString> keys;
+        for (const T& proposal : proposals)
+            keys.insert(proposal.key());
+        return keys;
+    }
 };

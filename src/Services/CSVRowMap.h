@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Services/CSVTable.h"
+
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -8,23 +11,34 @@
 #include <optional>
 
 // The fields of one CSV data row under the import keys of its file. Every
-// row of one file shares one layout (which key reads which position), so a
-// row costs its field texts and nothing more, and an import resolves a key's
-// position once per file rather than once per row.
+// row of one file shares one layout (which key reads which positions) and
+// the file's table, so a row costs a few words, and an import resolves a
+// key's positions once per file rather than once per row.
 //
-// Where two positions carry one key, the later position is the key's. A key
-// beyond the row's last field is absent, not empty; fields beyond the last
-// key are not reachable.
+// Where several positions carry one key, the key reads the last of them
+// that the row has: a short row still gives the earlier column's text. A
+// key none of whose positions the row reaches is absent, not empty.
+//
+// Texts come back as the imports read them: as written in the file, but
+// without the apostrophe that the export's formula guard put in front.
 class CSVRowMap {
 public:
+    // The positions of one key, in column order.
+    using Positions = QList<qsizetype>;
     struct Layout {
-        // Each key once, in the order of its (last) position.
+        // Each key once, in the order of its last position.
         QStringList keys;
-        QHash<QString, qsizetype> positions;
+        QHash<QString, Positions> positions;
+
+        // A key's positions; none for a key the file lacks.
+        const Positions& positionsOf(const QString& key) const;
     };
 
     CSVRowMap() = default;
-    CSVRowMap(std::shared_ptr<const Layout> layout, QStringList fields);
+    // Row `index` of the table.
+    CSVRowMap(std::shared_ptr<const Layout> layout, CSVTable table, qsizetype index);
+    // A row of its own.
+    CSVRowMap(std::shared_ptr<const Layout> layout, const QStringList& fields);
     // A row given as a plain map, key by key.
     static CSVRowMap fromMap(const QHash<QString, QString>& map);
     // The layout of a file whose first row gave these keys.
@@ -39,13 +53,17 @@ public:
     QStringList keys() const;
 
     const Layout* layout() const { return m_layout.get(); }
-    // The field at a position of the layout; null when the row is shorter.
-    const QString* fieldAt(qsizetype position) const
-    {
-        return position >= 0 && position < m_fields.size() ? &m_fields.at(position) : nullptr;
-    }
+    // The row's fields, found once, for readers that look their keys up
+    // once per file; valid while this row map lives.
+    CSVTable::Row fields() const { return m_table.isEmpty() ? CSVTable::Row() : m_table.row(m_index); }
+
+    // Of the positions, the last that the row has; -1 when none.
+    static qsizetype lastPresent(const Positions& positions, const CSVTable::Row& fields);
+    // The text at a position as the imports read it; none past the row's end.
+    static std::optional<QString> fieldText(const CSVTable::Row& fields, qsizetype position);
 
 private:
     std::shared_ptr<const Layout> m_layout;
-    QStringList m_fields;
+    CSVTable m_table;
+    qsizetype m_index = 0;
 };

@@ -1,30 +1,6 @@
 #include "Services/CSVService.h"
 
 #include "Platform/Store/ModelContext.h"
-#include "Platform/UserInput.h"
-
-#include <QSaveFile>
-
-namespace {
-
-bool isFormulaStart(QStringView text)
-{
-    switch (text.front().unicode()) {
-    case u'=':
-    case u'+':
-    case u'-':
-    case u'@':
-    case u'\t':
-        return true;
-    case u'\r':
-        // CR LF is one character, and not a carriage return.
-        return !(text.size() > 1 && text.at(1) == u'\n');
-    default:
-        return false;
-    }
-}
-
-}
 
 const QStringList& CSVService::inventoryKnownHeaders()
 {
@@ -61,57 +37,26 @@ const QStringList& CSVService::serializedUnitKnownHeaders()
     return headers;
 }
 
-QString CSVService::esc(const std::optional<QString>& value)
-{
-    if (!value || value->isEmpty())
-        return QString();
-    // The guard looks at the first code point, whatever follows it: a
-    // combining mark after "=" must not let a formula through.
-    QString field = isFormulaStart(*value) ? u'\'' + *value : *value;
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n'))
-        return field;
-    field.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + field + u'"';
-}
-
-std::optional<QString> CSVService::nilIfEmpty(const std::optional<QString>& value)
-{
-    return value ? nilIfEmpty(*value) : std::nullopt;
-}
-
-std::optional<QString> CSVService::nilIfEmpty(const QString& value)
-{
-    if (value.isEmpty())
-        return std::nullopt;
-    // Most fields have nothing to trim: they are handed on shared, uncopied.
-    if (!UserInput::isTrimmedAway(value.front()) && !UserInput::isTrimmedAway(value.back()))
-        return value;
-    QString trimmed = UserInput::trimmed(value);
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    return trimmed;
-}
-
-Result<void> CSVService::writeCSVFile(const QString& path, const QString& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{file.errorString()};
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return Error{reason};
-    }
-    if (!file.commit())
-        return Error{file.errorString()};
-    return Result<void>::success();
-}
-
 void CSVService::reportProgress(const Progress& progress, int done, int total)
 {
     if (progress && (done % kProgressStep == 0 || done == total))
         progress(done, total);
+}
+
+Result<void> CSVService::beginImport(ModelContext& context)
+{
+    return context.beginSaveInParts();
+}
+
+Result<void> CSVService::saveImportPart(ModelContext& context, int created, const EntityDescriptor& records)
+{
+    if (created % kPartRecords != 0)
+        return Result<void>::success();
+    if (auto part = context.savePart(records); !part) {
+        context.rollback();
+        return part;
+    }
+    return Result<void>::success();
 }
 
 Result<int> CSVService::saveImport(ModelContext& context, int imported)

@@ -2,7 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Services/CSVHierarchyAnalysis.h"
-#include "Services/CSVRowMap.h"
+#include "Services/CSVText.h"
 #include "Services/IntegrationService.h"
 
 #include <QHash>
@@ -14,74 +14,28 @@
 #include <functional>
 #include <optional>
 
+class EntityDescriptor;
 class ModelContext;
 class QBCustomer;
 class QBInventoryItem;
 class QBProductionField;
 class QBWorkOrderTemplate;
 
-// Every CSV exchange of the system, in one dialect: comma as the only
-// separator, double quote as the only quote, a doubled quote for a literal
-// one; LF, CR or CRLF read as a line end, LF written. Files are UTF-8 and
-// written without a byte-order mark. Characters are judged as the user sees
-// them: a comma or a quote that a combining mark follows is text.
+// Every CSV exchange of the system: the text layer of CSVText, and the
+// exports, templates and imports of inventory, customers, work orders and
+// serialized units.
 //
 // Static operations only. The open and save panels that hand texts in and
 // out live with the screens (CSVFileExchange); this side reads and writes
 // the chosen files.
-class CSVService {
+class CSVService : public CSVText {
 public:
     CSVService() = delete;
-
-    // One column of the file's header row and the known header it matched.
-    struct HeaderMatch {
-        QString csvHeader;
-        QString knownHeader;
-        friend bool operator==(const HeaderMatch&, const HeaderMatch&) = default;
-    };
-    struct HeaderAnalysis {
-        QList<HeaderMatch> matched;
-        QStringList unmatched;
-    };
-    // CSV header (trimmed, case as written) to the known header it is read as.
-    using ColumnMapping = QHash<QString, QString>;
-    using Table = QList<QStringList>;
 
     // The keys each import knows, lower case, in the order the mapping sheet offers them.
     static const QStringList& inventoryKnownHeaders();
     static const QStringList& customerKnownHeaders();
     static const QStringList& serializedUnitKnownHeaders();
-
-    // Rows of fields, untrimmed; blank lines (and lines of one empty quoted
-    // section) give no row, and nothing fails: an unclosed quote takes the
-    // rest of the text into the last field.
-    static Table parseCSV(QStringView text);
-    // One field ready to join with commas. A text starting with = + - @ TAB
-    // or CR gets an apostrophe in front so no spreadsheet runs it; a text
-    // holding a comma, a quote or a line feed is quoted.
-    static QString esc(const std::optional<QString>& value);
-    // Trimmed of blanks (line ends stay); none when nothing is left.
-    static std::optional<QString> nilIfEmpty(const std::optional<QString>& value);
-    static std::optional<QString> nilIfEmpty(const QString& value);
-
-    // Writes the text atomically, replacing the file; the error says why not.
-    static Result<void> writeCSVFile(const QString& path, const QString& text);
-    // The file parsed as parseCSV parses its text, read in pieces so that
-    // neither the whole file nor its whole text is ever held at once. A
-    // leading byte-order mark is dropped; a file that cannot be read or is
-    // not valid UTF-8 is an error.
-    static Result<Table> readCSVTable(const QString& path);
-
-    // Which headers (trimmed and lower-cased, canonical form) equal a known
-    // header; the first known header that equals one wins. Texts are
-    // returned as passed.
-    static HeaderAnalysis analyzeHeaders(const QStringList& csvHeaders, const QStringList& knownHeaders);
-    // The key each header cell is read under: the cell trimmed, replaced by
-    // the mapping's value when the mapping has one for it, lower-cased.
-    static QStringList importKeys(const QStringList& headerRow, const std::optional<ColumnMapping>& mapping);
-    // The first row's import keys as a layout the data rows share.
-    static std::shared_ptr<const CSVRowMap::Layout> rowLayout(const Table& table,
-                                                            const std::optional<ColumnMapping>& mapping);
 
     // The rows that have a name and a SKU, and the categories, subcategories
     // and item types they name that no stored record (deleted ones included)
@@ -101,9 +55,11 @@ public:
     static constexpr int kProgressStep = 500;
     // Creates the approved classifications that are still missing, then one
     // new item per row with a name and a SKU, linked to its category and
-    // subcategory by name, and saves once: all or nothing. On failure the
-    // context is rolled back, so it must hold no other pending changes (the
-    // import runner gives it a working context of its own). A stored record
+    // subcategory by name. The items are saved in parts of kPartRecords
+    // inside one transaction: all or nothing. On failure the context is
+    // rolled back, so it must hold no other pending changes (the import
+    // runner gives it a working context of its own), and no item pointer
+    // is kept: the parts let go of them. A stored record
     // is matched even when deleted, but a live one wins over a deleted one
     // with the same name. Returns the number of items created.
     static Result<int> importInventoryFromParsedRows(const QList<CSVRowMap>& rows, ModelContext& context,
@@ -118,8 +74,9 @@ public:
     // The header line alone, with its line feed: the import template.
     static QString customerHeaderLine();
     // One new customer per row with a first name (or a full name under
-    // "name" to split), saved once: all or nothing, the context rolled back
-    // on failure. Existing customers are never matched.
+    // "name" to split), saved in parts inside one transaction: all or
+    // nothing, the context rolled back on failure. Existing customers are
+    // never matched. A table whose quote never closed is refused.
     static Result<int> importCustomers(const Table& table, ModelContext& context,
                                        const std::optional<ColumnMapping>& mapping = {},
                                        const Progress& progress = {});
@@ -132,8 +89,9 @@ public:
     // control characters of the name made "_" so it stays one file name.
     static QString workOrderTemplateFileName(const QString& templateName);
     // One new work order per row with a title, filled from the template
-    // first and the row after; saved once, all or nothing.
-    static Result<int> importWorkOrders(QStringView csv, ModelContext& context, QBWorkOrderTemplate* source,
+    // first and the row after; saved in parts inside one transaction, all
+    // or nothing. A table whose quote never closed is refused.
+    static Result<int> importWorkOrders(const Table& table, ModelContext& context, QBWorkOrderTemplate* source,
                                         const std::optional<ColumnMapping>& mapping = {},
                                         const Progress& progress = {});
 
@@ -148,13 +106,47 @@ public:
     // item SKU, else item name, else "Unassigned", each group matched to a
     // stored item (deleted ones too, a live one preferred). Columns that are
     // no standard key become custom values under their header. Reads only;
-    // a failed read of the items is an error, never "nothing matched".
+    // a failed read of the items is an error, never "nothing matched", and
+    // so is a table whose quote never closed.
     static Result<QList<IntegrationService::WorksheetImportGroup>>
     parseProductionCSV(const Table& table, ModelContext& context, const std::optional<ColumnMapping>& mapping = {});
+
+    // parseProductionCSV in its steps, so that the long one can run off the
+    // main thread. First the stored items' keys (main thread); then the
+    // file's rows grouped, each group matched against those keys by one
+    // index, so the work grows with rows plus items (any thread: no store,
+    // no record); last the groups with their items and the serials those
+    // already have (main thread).
+    struct ProductionItemKey {
+        QString sku;
+        QString name;
+        bool live = true;
+    };
+    struct ProductionMatch {
+        // Units filled in, all new until productionGroups() knows better.
+        QList<IntegrationService::WorksheetImportGroup> groups;
+        // Each group's item as a position in the keys; -1 for none.
+        QList<qsizetype> items;
+    };
+    static QList<ProductionItemKey> productionItemKeys(const QList<QBInventoryItem*>& items);
+    static Result<ProductionMatch> matchProductionCSV(const Table& table, const std::optional<ColumnMapping>& mapping,
+                                                      const QList<ProductionItemKey>& items,
+                                                      const Progress& progress = {});
+    static QList<IntegrationService::WorksheetImportGroup> productionGroups(ProductionMatch match,
+                                                                           const QList<QBInventoryItem*>& items);
+
+    // An import's new records reach the store in parts of this many,
+    // inside one transaction: memory stays flat however long the file.
+    static constexpr int kPartRecords = 5000;
 
 private:
     // Every import tells its progress alike: after each kProgressStep rows and the last.
     static void reportProgress(const Progress& progress, int done, int total);
-    // The one save that ends an import: all of it, or rolled back to nothing.
+    // Opens the save an import writes in parts.
+    static Result<void> beginImport(ModelContext& context);
+    // After every kPartRecords new records of the type, writes them and lets
+    // go of them; a failure rolls everything back.
+    static Result<void> saveImportPart(ModelContext& context, int created, const EntityDescriptor& records);
+    // The save that ends an import: all of it, or rolled back to nothing.
     static Result<int> saveImport(ModelContext& context, int imported);
 };

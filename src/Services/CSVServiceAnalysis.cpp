@@ -63,24 +63,28 @@ struct Name {
 // is trimmed, made canonical and folded once per file.
 class Names {
 public:
-    // The field at a position as nilIfEmpty reads it; null when it reads as
-    // none. Valid as long as this object.
-    const Name* at(const CSVRowMap& row, qsizetype position)
+    // The field at the last of the positions that the row has, as
+    // nilIfEmpty reads it; null when it reads as none. Valid as long as
+    // this object.
+    const Name* at(const CSVTable::Row& fields, const CSVRowMap::Positions& positions)
     {
-        const QString* field = row.fieldAt(position);
-        if (!field)
+        const qsizetype position = CSVRowMap::lastPresent(positions, fields);
+        if (position < 0)
             return nullptr;
-        auto known = m_indexes.constFind(*field);
+        const QUtf8StringView field = fields.field(position);
+        // Looked up by the file's own bytes, copied only when new.
+        const QByteArray bytes = QByteArray::fromRawData(field.data(), field.size());
+        auto known = m_indexes.constFind(bytes);
         if (known == m_indexes.cend()) {
-            known = m_indexes.insert(*field, m_names.size());
-            m_names.push_back(read(*field));
+            known = m_indexes.insert(QByteArray(bytes.constData(), bytes.size()), m_names.size());
+            m_names.push_back(read(CSVRowMap::fieldText(fields, position)));
         }
         const std::optional<Name>& name = m_names[size_t(known.value())];
         return name ? &*name : nullptr;
     }
 
 private:
-    static std::optional<Name> read(const QString& field)
+    static std::optional<Name> read(const std::optional<QString>& field)
     {
         const auto name = CSVService::nilIfEmpty(field);
         if (!name)
@@ -89,7 +93,7 @@ private:
         return Name{canonical, UserInput::caseFolded(canonical)};
     }
 
-    QHash<QString, qsizetype> m_indexes;
+    QHash<QByteArray, qsizetype> m_indexes;
     // A deque keeps its elements in place as it grows.
     std::deque<std::optional<Name>> m_names;
 };
@@ -99,63 +103,20 @@ std::optional<QString> canonicalOf(const Name* name)
     return name ? std::optional(name->canonical) : std::nullopt;
 }
 
-bool hasTrimmedText(const CSVRowMap& row, qsizetype position)
+bool hasTrimmedText(const CSVTable::Row& fields, const CSVRowMap::Positions& positions)
 {
-    const QString* field = row.fieldAt(position);
+    const auto field = CSVRowMap::fieldText(fields, CSVRowMap::lastPresent(positions, fields));
     return field && !UserInput::isBlank(*field);
 }
 
-qsizetype positionOf(const CSVRowMap::Layout& layout, const QString& key)
-{
-    return layout.positions.value(key, -1);
-}
-
-}
-
-CSVService::HeaderAnalysis CSVService::analyzeHeaders(const QStringList& csvHeaders, const QStringList& knownHeaders)
-{
-    QStringList known;
-    known.reserve(knownHeaders.size());
-    for (const QString& header : knownHeaders)
-        known.append(UserInput::caseFolded(header));
-    HeaderAnalysis analysis;
-    for (const QString& header : csvHeaders) {
-        const qsizetype at = known.indexOf(UserInput::caseFolded(UserInput::trimmed(header)));
-        if (at >= 0)
-            analysis.matched.append({header, knownHeaders.at(at)});
-        else
-            analysis.unmatched.append(header);
-    }
-    return analysis;
-}
-
-QStringList CSVService::importKeys(const QStringList& headerRow, const std::optional<ColumnMapping>& mapping)
-{
-    QHash<QString, QString> byHeader;
-    if (mapping) {
-        for (auto it = mapping->cbegin(); it != mapping->cend(); ++it)
-            byHeader.insert(UserInput::canonical(it.key()), it.value());
-    }
-    QStringList keys;
-    keys.reserve(headerRow.size());
-    for (const QString& cell : headerRow) {
-        const QString header = UserInput::canonical(UserInput::trimmed(cell));
-        const auto mapped = byHeader.constFind(header);
-        keys.append(UserInput::caseFolded(mapped != byHeader.cend() ? mapped.value() : header));
-    }
-    return keys;
-}
-
-std::shared_ptr<const CSVRowMap::Layout> CSVService::rowLayout(const Table& table,
-                                                               const std::optional<ColumnMapping>& mapping)
-{
-    return CSVRowMap::layoutFor(table.isEmpty() ? QStringList() : importKeys(table.first(), mapping));
 }
 
 Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table, ModelContext& context,
                                                              const std::optional<ColumnMapping>& mapping)
 {
     CSVHierarchyAnalysis analysis;
+    if (auto closed = checkQuotesClosed(table); !closed)
+        return closed.error();
     if (table.size() < 2)
         return analysis;
     const auto layout = rowLayout(table, mapping);
@@ -163,30 +124,28 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
     if (!stored)
         return stored.error();
     const StoredNames& names = stored.value();
-    const qsizetype name = positionOf(*layout, QStringLiteral("name"));
-    const qsizetype sku = positionOf(*layout, QStringLiteral("sku"));
-    const qsizetype categoryAt = positionOf(*layout, QStringLiteral("category"));
-    const qsizetype subcategoryAt = positionOf(*layout, QStringLiteral("subcategory"));
-    const qsizetype typeAt = positionOf(*layout, QStringLiteral("type"));
+    const CSVRowMap::Positions& nameAt = layout->positionsOf(QStringLiteral("name"));
+    const CSVRowMap::Positions& skuAt = layout->positionsOf(QStringLiteral("sku"));
+    const CSVRowMap::Positions& categoryAt = layout->positionsOf(QStringLiteral("category"));
+    const CSVRowMap::Positions& subcategoryAt = layout->positionsOf(QStringLiteral("subcategory"));
+    const CSVRowMap::Positions& typeAt = layout->positionsOf(QStringLiteral("type"));
 
     Names read;
     QSet<std::pair<const Name*, std::pair<const Name*, const Name*>>> typeSpellings;
     analysis.parsedRows.reserve(table.size() - 1);
     for (qsizetype r = 1; r < table.size(); ++r) {
-        if (table.at(r).size() < 2)
+        const CSVTable::Row fields = table.row(r);
+        if (fields.size() < 2 || !hasTrimmedText(fields, nameAt) || !hasTrimmedText(fields, skuAt))
             continue;
-        CSVRowMap row(layout, table.at(r));
-        if (!hasTrimmedText(row, name) || !hasTrimmedText(row, sku))
-            continue;
-        const Name* category = read.at(row, categoryAt);
-        const Name* subcategory = read.at(row, subcategoryAt);
+        const Name* category = read.at(fields, categoryAt);
+        const Name* subcategory = read.at(fields, subcategoryAt);
         if (category) {
             if (!names.categories.contains(category->folded))
                 analysis.newCategories.insert(category->canonical);
             if (subcategory && !names.subcategories.contains(foldedSubcategoryKey(category->folded, subcategory->folded)))
                 analysis.newSubcategories.insert({subcategory->canonical, category->canonical});
         }
-        const Name* type = read.at(row, typeAt);
+        const Name* type = read.at(fields, typeAt);
         if (type && !names.types.contains(type->folded)) {
             // Rows repeat the same few spellings: each is entered once.
             const std::pair<const Name*, std::pair<const Name*, const Name*>> spelling{type, {category, subcategory}};
@@ -195,7 +154,7 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
                 analysis.newTypes.insert({type->canonical, canonicalOf(category), canonicalOf(subcategory)});
             }
         }
-        analysis.parsedRows.append(std::move(row));
+        analysis.parsedRows.append(CSVRowMap(layout, table, r));
     }
     return analysis;
 }

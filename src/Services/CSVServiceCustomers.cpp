@@ -51,13 +51,17 @@ QString CSVService::exportCustomers(const QList<QBCustomer*>& customers)
 Result<int> CSVService::importCustomers(const Table& table, ModelContext& context,
                                         const std::optional<ColumnMapping>& mapping, const Progress& progress)
 {
+    if (auto closed = checkQuotesClosed(table); !closed)
+        return closed.error();
     if (table.size() < 2)
         return 0;
+    if (auto begun = beginImport(context); !begun)
+        return begun.error();
     const auto layout = rowLayout(table, mapping);
     const int total = int(table.size() - 1);
     int count = 0;
     for (int r = 0; r < total; ++r) {
-        const CSVRowMap row(layout, table.at(r + 1));
+        const CSVRowMap row(layout, table, r + 1);
         const PersonName name = nameOf(row);
         if (!name.first.isEmpty()) {
             auto* customer = context.create<QBCustomer>(name.first, name.last);
@@ -67,6 +71,8 @@ Result<int> CSVService::importCustomers(const Table& table, ModelContext& contex
             customer->setAddress(nilIfEmpty(row.value(QStringLiteral("address"))));
             customer->setNotes(nilIfEmpty(row.value(QStringLiteral("notes"))));
             ++count;
+            if (auto part = saveImportPart(context, count, QBCustomer::entity()); !part)
+                return part.error();
         }
         reportProgress(progress, r + 1, total);
     }

@@ -56,16 +56,18 @@ QStringList inOrder(const QSet<QString>& names)
 
 // Where each column the import reads sits in the rows of one file.
 struct Columns {
+    using At = CSVRowMap::Positions;
+
     const CSVRowMap::Layout* layout = nullptr;
-    qsizetype name, sku, internalSku, barcode, category, subcategory, type, quantity, unitOfMeasure,
-        unitsPerPackage, unitCost, salePrice, reorderPoint, reorderQuantity, location, description, isSerialized,
-        isWholesale, isComponent;
+    At name, sku, internalSku, barcode, category, subcategory, type, quantity, unitOfMeasure, unitsPerPackage,
+        unitCost, salePrice, reorderPoint, reorderQuantity, location, description, isSerialized, isWholesale,
+        isComponent;
 
     void resolve(const CSVRowMap::Layout* rowLayout)
     {
         layout = rowLayout;
         const auto at = [&](const char* key) {
-            return layout ? layout->positions.value(QString::fromLatin1(key), -1) : qsizetype(-1);
+            return layout ? layout->positionsOf(QString::fromLatin1(key)) : At();
         };
         name = at("name");
         sku = at("sku");
@@ -91,34 +93,30 @@ struct Columns {
 
 class RowReader {
 public:
-    explicit RowReader(const CSVRowMap& row) : m_row(row) {}
+    explicit RowReader(const CSVRowMap& row) : m_fields(row.fields()) {}
 
-    QStringView raw(qsizetype position) const
+    // The text a key reads: of its positions, the last the row has.
+    QString raw(const Columns::At& at) const
     {
-        const QString* field = m_row.fieldAt(position);
-        return field ? QStringView(*field) : QStringView();
+        return CSVRowMap::fieldText(m_fields, CSVRowMap::lastPresent(at, m_fields)).value_or(QString());
     }
-    QString trimmed(qsizetype position) const { return optional(position).value_or(QString()); }
-    std::optional<QString> optional(qsizetype position) const
-    {
-        const QString* field = m_row.fieldAt(position);
-        return field ? CSVService::nilIfEmpty(*field) : std::nullopt;
-    }
-    qint64 whole(qsizetype position) const { return UserInput::wholeNumber(raw(position)).value_or(0); }
+    QString trimmed(const Columns::At& at) const { return optional(at).value_or(QString()); }
+    std::optional<QString> optional(const Columns::At& at) const { return CSVService::nilIfEmpty(raw(at)); }
+    qint64 whole(const Columns::At& at) const { return UserInput::wholeNumber(raw(at)).value_or(0); }
     // "." is the only separator; anything after the number ("9.99 USD") makes it no number.
-    std::optional<Decimal> decimal(qsizetype position) const
+    std::optional<Decimal> decimal(const Columns::At& at) const
     {
-        const QStringView text = raw(position);
+        const QString text = raw(at);
         if (text.isEmpty())
             return std::nullopt;
         auto value = Decimal::fromString(text);
         return value && value->fitsArithmetic() ? value : std::nullopt;
     }
-    // "true" in any case, as lower-casing the field reads it, without a copy.
-    bool flag(qsizetype position) const { return raw(position).compare(kTrue, Qt::CaseInsensitive) == 0; }
+    // "true" in any case, as lower-casing the field reads it.
+    bool flag(const Columns::At& at) const { return raw(at).compare(kTrue, Qt::CaseInsensitive) == 0; }
 
 private:
-    const CSVRowMap& m_row;
+    const CSVTable::Row m_fields;
 };
 
 struct Classifications {
@@ -269,6 +267,8 @@ Result<int> CSVService::importInventoryFromParsedRows(const QList<CSVRowMap>& ro
                                                       const QSet<QString>& approvedSubcategories,
                                                       const QSet<QString>& approvedTypes, const Progress& progress)
 {
+    if (auto begun = beginImport(context); !begun)
+        return begun.error();
     Classifications index;
     if (auto created = createClassifications(context, index, approvedCategories, approvedSubcategories, approvedTypes);
         !created) {
@@ -283,8 +283,11 @@ Result<int> CSVService::importInventoryFromParsedRows(const QList<CSVRowMap>& ro
         const CSVRowMap& row = rows.at(r);
         if (row.layout() != columns.layout)
             columns.resolve(row.layout());
-        if (createItem(context, index, columns, row))
+        if (createItem(context, index, columns, row)) {
             ++count;
+            if (auto part = saveImportPart(context, count, QBInventoryItem::entity()); !part)
+                return part.error();
+        }
         reportProgress(progress, r + 1, total);
     }
     return saveImport(context, count);

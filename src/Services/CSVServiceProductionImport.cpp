@@ -50,25 +50,32 @@ QList<CustomColumn> customColumns(const QStringList& headerRow, const QStringLis
     return columns;
 }
 
-QList<RowGroup> groupedRows(const CSVService::Table& table, const QStringList& keys,
-                            const QList<CustomColumn>& custom)
+QString trimmedCell(const CSVTable::Row& fields, qsizetype position)
+{
+    return UserInput::trimmed(CSVRowMap::fieldText(fields, position).value_or(QString()));
+}
+
+QList<RowGroup> groupedRows(const CSVTable& table, const QStringList& keys, const QList<CustomColumn>& custom,
+                            const CSVService::Progress& progress)
 {
     QList<RowGroup> groups;
     QHash<QString, qsizetype> groupIndex;
+    const int total = int(table.size() - 1);
     for (qsizetype r = 1; r < table.size(); ++r) {
-        const QStringList& fields = table.at(r);
-        if (fields.isEmpty())
-            continue;
+        if (progress && (r % CSVService::kProgressStep == 0 || r == total))
+            progress(int(r), total);
+        const CSVTable::Row fields = table.row(r);
         UnitRow row;
+        // Of two columns under one key, the later one the row has is read.
         const qsizetype width = std::min(fields.size(), keys.size());
         for (qsizetype i = 0; i < width; ++i)
-            row.cells.insert(keys.at(i), UserInput::trimmed(fields.at(i)));
+            row.cells.insert(keys.at(i), trimmedCell(fields, i));
         row.serial = row.present(QStringLiteral("serial number")).value_or(QString());
         if (row.serial.isEmpty())
             continue;
         for (const CustomColumn& column : custom) {
             if (column.position < fields.size()) {
-                const QString value = UserInput::trimmed(fields.at(column.position));
+                const QString value = trimmedCell(fields, column.position);
                 if (!value.isEmpty())
                     row.customValues.insert(column.name, value);
             }
@@ -86,41 +93,50 @@ QList<RowGroup> groupedRows(const CSVService::Table& table, const QStringList& k
     return groups;
 }
 
-bool isLive(const QBInventoryItem* item)
-{
-    return item->syncStatus() != SyncStatus::Deleted;
-}
-
-// The first item meeting the first rule that any item meets; within a rule
-// a live item wins over a deleted one that comes earlier in the store.
-QBInventoryItem* matchItem(const QList<QBInventoryItem*>& items, const RowGroup& group)
-{
-    const QString key = UserInput::canonical(group.key);
-    const QString foldedKey = UserInput::caseFolded(group.key);
-    const std::optional<QString> firstName = group.rows.first().present(QStringLiteral("item name"));
-    const QString foldedName = firstName ? UserInput::caseFolded(*firstName) : QString();
-    const QList<std::function<bool(const QBInventoryItem*)>> rules{
-        [&](const QBInventoryItem* item) { return UserInput::canonical(item->sku()) == key; },
-        [&](const QBInventoryItem* item) { return firstName && UserInput::caseFolded(item->name()) == foldedName; },
-        [&](const QBInventoryItem* item) { return UserInput::caseFolded(item->name()) == foldedKey; },
-    };
-    for (const auto& rule : rules) {
-        QBInventoryItem* deleted = nullptr;
-        for (QBInventoryItem* item : items) {
-            if (!rule(item))
-                continue;
-            if (isLive(item))
-                return item;
-            if (!deleted)
-                deleted = item;
+// The stored items by canonical SKU and by folded name, each key holding
+// the first live item that has it, else the first deleted one: a group's
+// item is then a few look-ups, whatever the number of items.
+class ItemIndex {
+public:
+    explicit ItemIndex(const QList<CSVService::ProductionItemKey>& items) : m_items(items)
+    {
+        m_bySku.reserve(items.size());
+        m_byName.reserve(items.size());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            enter(m_bySku, UserInput::canonical(items.at(i).sku), i);
+            enter(m_byName, UserInput::caseFolded(items.at(i).name), i);
         }
-        if (deleted)
-            return deleted;
     }
-    return nullptr;
-}
 
-Unit unitOf(const UnitRow& row, const QString& id, const QSet<QString>& existing)
+    // The first rule that any item meets decides: the SKU equals the key,
+    // the name equals the first row's item name, the name equals the key.
+    qsizetype match(const RowGroup& group) const
+    {
+        if (const qsizetype bySku = m_bySku.value(UserInput::canonical(group.key), -1); bySku >= 0)
+            return bySku;
+        if (const auto firstName = group.rows.first().present(QStringLiteral("item name"))) {
+            if (const qsizetype byName = m_byName.value(UserInput::caseFolded(*firstName), -1); byName >= 0)
+                return byName;
+        }
+        return m_byName.value(UserInput::caseFolded(group.key), -1);
+    }
+
+private:
+    void enter(QHash<QString, qsizetype>& index, const QString& key, qsizetype item)
+    {
+        const auto found = index.find(key);
+        if (found == index.end())
+            index.insert(key, item);
+        else if (m_items.at(item).live && !m_items.at(*found).live)
+            *found = item;
+    }
+
+    const QList<CSVService::ProductionItemKey>& m_items;
+    QHash<QString, qsizetype> m_bySku;
+    QHash<QString, qsizetype> m_byName;
+};
+
+Unit unitOf(const UnitRow& row, const QString& id)
 {
     Unit unit;
     unit.id = id;
@@ -135,40 +151,81 @@ Unit unitOf(const UnitRow& row, const QString& id, const QSet<QString>& existing
     unit.customer = row.present(QStringLiteral("customer"));
     unit.revision = row.present(QStringLiteral("revision"));
     unit.customFields = row.customValues;
-    unit.isNew = !existing.contains(row.serial);
+    unit.isNew = true;
     return unit;
 }
 
 }
 
-Result<QList<IntegrationService::WorksheetImportGroup>>
-CSVService::parseProductionCSV(const Table& table, ModelContext& context, const std::optional<ColumnMapping>& mapping)
+QList<CSVService::ProductionItemKey> CSVService::productionItemKeys(const QList<QBInventoryItem*>& items)
 {
-    if (table.size() < 2)
-        return QList<Group>();
-    const QStringList keys = importKeys(table.first(), mapping);
-    const QList<RowGroup> rowGroups = groupedRows(table, keys, customColumns(table.first(), keys));
-    if (rowGroups.isEmpty())
-        return QList<Group>();
-    auto items = context.fetch<QBInventoryItem>();
-    if (!items)
-        return items.error();
+    QList<ProductionItemKey> keys;
+    keys.reserve(items.size());
+    for (const QBInventoryItem* item : items)
+        keys.append({item->sku(), item->name(), item->syncStatus() != SyncStatus::Deleted});
+    return keys;
+}
 
-    QList<Group> groups;
-    groups.reserve(rowGroups.size());
+Result<CSVService::ProductionMatch> CSVService::matchProductionCSV(const Table& table,
+                                                                   const std::optional<ColumnMapping>& mapping,
+                                                                   const QList<ProductionItemKey>& items,
+                                                                   const Progress& progress)
+{
+    if (auto closed = checkQuotesClosed(table); !closed)
+        return closed.error();
+    ProductionMatch match;
+    if (table.size() < 2)
+        return match;
+    const QStringList headers = headerRow(table);
+    const QStringList keys = importKeys(headers, mapping);
+    const QList<RowGroup> rowGroups = groupedRows(table, keys, customColumns(headers, keys), progress);
+    const ItemIndex index(items);
+    match.groups.reserve(rowGroups.size());
+    match.items.reserve(rowGroups.size());
     for (const RowGroup& rowGroup : rowGroups) {
         Group group;
         group.id = rowGroup.key;
         group.worksheetName = rowGroup.key;
-        group.matchedItem = matchItem(items.value(), rowGroup);
+        group.units.reserve(rowGroup.rows.size());
+        for (qsizetype k = 0; k < rowGroup.rows.size(); ++k)
+            group.units.append(unitOf(rowGroup.rows.at(k), rowGroup.key + u'-' + QString::number(k)));
+        match.groups.append(std::move(group));
+        match.items.append(index.match(rowGroup));
+    }
+    return match;
+}
+
+QList<IntegrationService::WorksheetImportGroup> CSVService::productionGroups(ProductionMatch match,
+                                                                            const QList<QBInventoryItem*>& items)
+{
+    for (qsizetype g = 0; g < match.groups.size(); ++g) {
+        Group& group = match.groups[g];
+        const qsizetype matched = match.items.at(g);
+        group.matchedItem = matched >= 0 ? items.at(matched) : nullptr;
         group.needsMatch = group.matchedItem == nullptr;
         group.needsSerialization = group.matchedItem && !group.matchedItem->isSerialized();
+        if (!group.matchedItem)
+            continue;
         // The rule the import updates by: a live unit with this exact serial.
-        const QSet<QString> existing =
-            group.matchedItem ? IntegrationService::knownSerialNumbers(*group.matchedItem) : QSet<QString>();
-        for (qsizetype k = 0; k < rowGroup.rows.size(); ++k)
-            group.units.append(unitOf(rowGroup.rows.at(k), rowGroup.key + u'-' + QString::number(k), existing));
-        groups.append(std::move(group));
+        const QSet<QString> existing = IntegrationService::knownSerialNumbers(*group.matchedItem);
+        for (Unit& unit : group.units)
+            unit.isNew = !existing.contains(unit.serialNumber);
     }
-    return groups;
+    return std::move(match.groups);
+}
+
+Result<QList<IntegrationService::WorksheetImportGroup>>
+CSVService::parseProductionCSV(const Table& table, ModelContext& context, const std::optional<ColumnMapping>& mapping)
+{
+    if (auto closed = checkQuotesClosed(table); !closed)
+        return closed.error();
+    if (table.size() < 2)
+        return QList<Group>();
+    auto items = context.fetch<QBInventoryItem>();
+    if (!items)
+        return items.error();
+    auto match = matchProductionCSV(table, mapping, productionItemKeys(items.value()));
+    if (!match)
+        return match.error();
+    return productionGroups(std::move(match).value(), items.value());
 }

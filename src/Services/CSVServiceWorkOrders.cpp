@@ -87,12 +87,12 @@ struct ExtraColumns {
     }
 };
 
-QString cellAt(const QStringList& row, qsizetype index)
+QString cellAt(const CSVTable::Row& row, qsizetype index)
 {
-    return index < row.size() ? UserInput::trimmed(row.at(index)) : QString();
+    return UserInput::trimmed(CSVRowMap::fieldText(row, index).value_or(QString()));
 }
 
-void applyChecklist(QBWorkOrder& order, const QList<LabeledColumn>& columns, const QStringList& row)
+void applyChecklist(QBWorkOrder& order, const QList<LabeledColumn>& columns, const CSVTable::Row& row)
 {
     QList<ChecklistItem> checklist = order.checklistStatus();
     for (const LabeledColumn& column : columns) {
@@ -107,7 +107,7 @@ void applyChecklist(QBWorkOrder& order, const QList<LabeledColumn>& columns, con
     order.setChecklistStatus(checklist);
 }
 
-void applyFields(QBWorkOrder& order, const QList<LabeledColumn>& columns, const QStringList& row)
+void applyFields(QBWorkOrder& order, const QList<LabeledColumn>& columns, const CSVTable::Row& row)
 {
     QMap<QString, QString> values = order.customFieldValues();
     for (const LabeledColumn& column : columns)
@@ -154,20 +154,24 @@ QString CSVService::workOrderTemplateFileName(const QString& templateName)
     return name + QStringLiteral("_import_template.csv");
 }
 
-Result<int> CSVService::importWorkOrders(QStringView csv, ModelContext& context, QBWorkOrderTemplate* source,
+Result<int> CSVService::importWorkOrders(const Table& table, ModelContext& context, QBWorkOrderTemplate* source,
                                          const std::optional<ColumnMapping>& mapping, const Progress& progress)
 {
-    const Table table = parseCSV(csv);
+    if (auto closed = checkQuotesClosed(table); !closed)
+        return closed.error();
     if (table.size() < 2)
         return 0;
-    const QStringList keys = importKeys(table.first(), mapping);
+    if (auto begun = beginImport(context); !begun)
+        return begun.error();
+    const QStringList headers = headerRow(table);
+    const QStringList keys = importKeys(headers, mapping);
     const auto layout = CSVRowMap::layoutFor(keys);
-    const ExtraColumns extra(table.first(), keys, mapping);
+    const ExtraColumns extra(headers, keys, mapping);
     const int total = int(table.size() - 1);
     int count = 0;
     for (int r = 0; r < total; ++r) {
-        const QStringList& cells = table.at(r + 1);
-        const CSVRowMap row(layout, cells);
+        const CSVRowMap row(layout, table, r + 1);
+        const CSVTable::Row cells = row.fields();
         const QString title = UserInput::trimmed(row.text(QStringLiteral("title")));
         if (cells.size() >= 2 && !title.isEmpty()) {
             auto* order = context.create<QBWorkOrder>(title);
@@ -191,6 +195,8 @@ Result<int> CSVService::importWorkOrders(QStringView csv, ModelContext& context,
             if (!extra.fields.isEmpty())
                 applyFields(*order, extra.fields, cells);
             ++count;
+            if (auto part = saveImportPart(context, count, QBWorkOrder::entity()); !part)
+                return part.error();
         }
         reportProgress(progress, r + 1, total);
     }

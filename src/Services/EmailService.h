@@ -20,6 +20,12 @@ public:
     // A plain check of the form name@domain.tld, without spaces.
     static bool isValidAddress(const QString& address);
 
+    // The plain-text summary of a work order that is sent when its e-mail
+    // function has no template: the business name underlined, the job, the
+    // customer, the dates, the longer texts, the checklist and custom fields,
+    // and the business's contact details under a rule.
+    static QString buildWorkOrderBody(const QBWorkOrder& workOrder, const QBBusinessSettings* business);
+
     static QString invalidAddressMessage();
     static QString notAvailableMessage();
 

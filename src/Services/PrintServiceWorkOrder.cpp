@@ -1,7 +1,6 @@
 // The work-order documents: the branded sheet and the tag.
 #include "Services/PrintService.h"
 
-#include "Models/QBCustomer.h"
 #include "Models/QBLabelTemplate.h"
 #include "Models/QBWorkOrder.h"
 #include "Platform/BilevelImage.h"
@@ -30,34 +29,10 @@ constexpr int kBarcodeQuietModules = 2;
 constexpr int kBarcodeModulePixels = 2;
 constexpr int kBarcodeHeightPixels = 64;
 
-// The work order's own copy wins when present, even when empty.
-std::optional<QString> orCustomers(const std::optional<QString>& own, const QBCustomer* customer,
-                                   std::optional<QString> (QBCustomer::*field)() const)
-{
-    if (own)
-        return own;
-    if (customer)
-        return (customer->*field)();
-    return std::nullopt;
-}
-
 QString gridItem(const QString& label, const QString& value)
 {
     return QStringLiteral("<div class=\"grid-item\"><div class=\"field-label\">") + label
         + QStringLiteral("</div><div class=\"field-value\">") + value + QStringLiteral("</div></div>");
-}
-
-// Labels in code-point order after canonical composition, whatever the locale.
-QList<std::pair<QString, QString>> sortedCustomFields(const QMap<QString, QString>& values)
-{
-    QList<std::pair<QString, QString>> rows;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        rows.append({it.key(), it.value()});
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& left, const auto& right) {
-        return left.first.normalized(QString::NormalizationForm_C).toUcs4()
-            < right.first.normalized(QString::NormalizationForm_C).toUcs4();
-    });
-    return rows;
 }
 
 }
@@ -65,7 +40,6 @@ QList<std::pair<QString, QString>> sortedCustomFields(const QMap<QString, QStrin
 QString PrintService::workOrderReportContent(const QBWorkOrder& workOrder)
 {
     const LocaleFormatter& formatter = LocaleFormatter::shared();
-    const QBCustomer* customer = workOrder.customer();
     QString html = QStringLiteral("<div class=\"section\">\n    <div class=\"grid\">\n        <div class=\"grid-item\">"
                                   "<div class=\"field-label\">ID</div><div class=\"field-value mono\">")
         + esc(workOrder.displayId())
@@ -80,16 +54,15 @@ QString PrintService::workOrderReportContent(const QBWorkOrder& workOrder)
         html += QStringLiteral("<div class=\"section\"><div class=\"field-label\">Description</div><p>")
             + esc(workOrder.workOrderDescription()) + QStringLiteral("</p></div>");
 
-    if (workOrder.customerName() || customer) {
+    if (workOrder.customerName() || workOrder.customer()) {
         html += QStringLiteral("<h2>Customer</h2><div class=\"grid\">")
             + gridItem(QStringLiteral("Name"), esc(workOrder.customerName()))
             + gridItem(QStringLiteral("Email"), esc(workOrder.customerEmail()));
-        if (const auto phone = orCustomers(workOrder.customerPhone(), customer, &QBCustomer::phone))
+        if (const auto phone = workOrder.contactPhone())
             html += gridItem(QStringLiteral("Phone"), esc(phone));
-        if (const auto company = orCustomers(workOrder.customerCompany(), customer, &QBCustomer::company))
+        if (const auto company = workOrder.contactCompany())
             html += gridItem(QStringLiteral("Company"), esc(company));
-        if (const auto address = orCustomers(workOrder.customerAddress(), customer, &QBCustomer::address);
-            hasText(address))
+        if (const auto address = workOrder.contactAddress(); hasText(address))
             html += gridItem(QStringLiteral("Address"), esc(address));
         html += QStringLiteral("</div>");
     }
@@ -117,7 +90,7 @@ QString PrintService::workOrderReportContent(const QBWorkOrder& workOrder)
     const QMap<QString, QString> customFields = workOrder.customFieldValues();
     if (!customFields.isEmpty()) {
         html += QStringLiteral("<h2>Custom Fields</h2><table>");
-        for (const auto& [label, value] : sortedCustomFields(customFields))
+        for (const auto& [label, value] : QBWorkOrder::sortedCustomFields(customFields))
             html += QStringLiteral("<tr><td class=\"field-label\">") + esc(label) + QStringLiteral("</td><td>")
                 + esc(value) + QStringLiteral("</td></tr>");
         html += QStringLiteral("</table>");
@@ -151,15 +124,13 @@ QString PrintService::workOrderTagHTML(const QBWorkOrder& workOrder, const QBLab
     const double width = labelTemplate.widthPoints();
     const double height = labelTemplate.heightPoints();
     const bool tall = height > kTallLabelPoints;
-    const QBCustomer* customer = workOrder.customer();
 
     QString details;
     if (hasText(workOrder.customerName()))
         details += QStringLiteral("<div class=\"detail\">") + esc(workOrder.customerName()) + QStringLiteral("</div>");
-    if (const auto phone = orCustomers(workOrder.customerPhone(), customer, &QBCustomer::phone); hasText(phone))
+    if (const auto phone = workOrder.contactPhone(); hasText(phone))
         details += QStringLiteral("<div class=\"meta\">") + esc(phone) + QStringLiteral("</div>");
-    if (const auto company = orCustomers(workOrder.customerCompany(), customer, &QBCustomer::company);
-        hasText(company))
+    if (const auto company = workOrder.contactCompany(); hasText(company))
         details += QStringLiteral("<div class=\"meta\">") + esc(company) + QStringLiteral("</div>");
 
     QString meta;

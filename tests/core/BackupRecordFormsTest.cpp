@@ -5,15 +5,29 @@
 #include "Models/QBBOMItem.h"
 #include "Models/QBBusinessSettings.h"
 #include "Models/QBCategory.h"
+#include "Models/LabelElement.h"
 #include "Models/QBComponentField.h"
+#include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
 #include "Models/QBItemType.h"
+#include "Models/QBLabelDesign.h"
+#include "Models/QBLabelImage.h"
+#include "Models/QBLabelTemplate.h"
+#include "Models/QBPrintQueueEntry.h"
+#include "Models/QBPrinterAssignment.h"
+#include "Models/QBProductionField.h"
+#include "Models/QBProductionFieldValue.h"
+#include "Models/QBProductionOrder.h"
+#include "Models/QBProductionOrderItem.h"
+#include "Models/QBProgressTag.h"
+#include "Models/QBSerializedUnit.h"
 #include "Models/QBShopifyExclusion.h"
 #include "Models/QBSquareExclusion.h"
 #include "Models/QBSubcategory.h"
 #include "Models/QBSyncConfig.h"
 #include "Models/QBWorkOrder.h"
+#include "Models/QBWorkOrderTemplate.h"
 #include "Platform/FixedClock.h"
 #include "Platform/UuidText.h"
 #include "Services/Backup/AppSettingDTO.h"
@@ -22,14 +36,28 @@
 #include "Services/Backup/BusinessSettingsDTO.h"
 #include "Services/Backup/CategoryDTO.h"
 #include "Services/Backup/ComponentFieldDTO.h"
+#include "Services/Backup/CustomerDTO.h"
 #include "Services/Backup/InventoryItemDTO.h"
 #include "Services/Backup/InventoryTransactionDTO.h"
 #include "Services/Backup/ItemTypeDTO.h"
 #include "Services/Backup/Json/BackupJson.h"
+#include "Services/Backup/LabelDesignDTO.h"
+#include "Services/Backup/LabelImageDTO.h"
+#include "Services/Backup/LabelTemplateDTO.h"
+#include "Services/Backup/PrintQueueEntryDTO.h"
+#include "Services/Backup/PrinterAssignmentDTO.h"
+#include "Services/Backup/ProductionFieldDTO.h"
+#include "Services/Backup/ProductionFieldValueDTO.h"
+#include "Services/Backup/ProductionOrderDTO.h"
+#include "Services/Backup/ProductionOrderItemDTO.h"
+#include "Services/Backup/ProgressTagDTO.h"
+#include "Services/Backup/SerializedUnitDTO.h"
 #include "Services/Backup/ShopifyExclusionDTO.h"
 #include "Services/Backup/SquareExclusionDTO.h"
 #include "Services/Backup/SubcategoryDTO.h"
 #include "Services/Backup/SyncConfigDTO.h"
+#include "Services/Backup/WorkOrderDTO.h"
+#include "Services/Backup/WorkOrderTemplateDTO.h"
 
 #include <QHash>
 #include <QSet>
@@ -176,6 +204,127 @@ TEST(BackupRecordForms, EveryRecordComesBackThroughItsText)
         [](const BOMItemDTO& form, const QBBOMItem& original) { return form.toModel(original.bom(), original.item()); });
 
     // What was restored is what the store keeps.
+    ASSERT_TRUE(fixture.context().save());
+}
+
+TEST(BackupRecordForms, EveryServiceProductionAndLabelRecordComesBackThroughItsText)
+{
+    BackupFixture fixture;
+    FixedClock clock(kRestoreTime);
+    BackupRoundTrip trip(fixture.context());
+
+    trip.check<CustomerDTO, QBCustomer>([](const QBCustomer& record, const QString& id) { return CustomerDTO::from(record, id); },
+                                        [](const CustomerDTO& form, const QBCustomer&) { return form.toModel(); });
+    const QList<QBProgressTag*> tags = trip.check<ProgressTagDTO, QBProgressTag>(
+        [](const QBProgressTag& record, const QString& id) { return ProgressTagDTO::from(record, id); },
+        [](const ProgressTagDTO& form, const QBProgressTag& original) {
+            auto tag = form.toModel();
+            EXPECT_EQ(tag->tagId(), original.tagId());
+            return tag;
+        });
+    for (const QBProgressTag* tag : tags)
+        EXPECT_EQ(tag->updatedAt(), kRestoreTime);
+    trip.check<WorkOrderTemplateDTO, QBWorkOrderTemplate>(
+        [](const QBWorkOrderTemplate& record, const QString& id) { return WorkOrderTemplateDTO::from(record, id); },
+        [](const WorkOrderTemplateDTO& form, const QBWorkOrderTemplate&) { return form.toModel(); });
+    const QList<QBWorkOrder*> workOrders = trip.check<WorkOrderDTO, QBWorkOrder>(
+        [&](const QBWorkOrder& record, const QString& id) {
+            return WorkOrderDTO::from(record, id, trip.linkId(record.customer()), trip.linkId(record.workOrderTemplate()));
+        },
+        [](const WorkOrderDTO& form, const QBWorkOrder& original) {
+            return form.toModel(original.customer(), original.workOrderTemplate());
+        });
+    // Blobs travel unread: tags still named, bytes that are no JSON unchanged.
+    for (const QBWorkOrder* workOrder : workOrders)
+        EXPECT_EQ(workOrder->tagIds().size(), 2);
+    EXPECT_EQ(std::count_if(workOrders.begin(), workOrders.end(),
+                            [](const QBWorkOrder* workOrder) {
+                                return workOrder->customFieldValuesData() == BackupFixture::notJson();
+                            }),
+              1);
+    trip.check<ProductionFieldDTO, QBProductionField>(
+        [](const QBProductionField& record, const QString& id) { return ProductionFieldDTO::from(record, id); },
+        [](const ProductionFieldDTO& form, const QBProductionField& original) {
+            auto field = form.toModel();
+            EXPECT_EQ(field->updatedAt(), kRestoreTime);
+            EXPECT_NE(original.updatedAt(), kRestoreTime);
+            return field;
+        });
+    trip.check<SerializedUnitDTO, QBSerializedUnit>(
+        [&](const QBSerializedUnit& record, const QString& id) {
+            return SerializedUnitDTO::from(record, id, trip.linkId(record.inventoryItem()), trip.linkId(record.customer()));
+        },
+        [](const SerializedUnitDTO& form, const QBSerializedUnit& original) {
+            return form.toModel(original.inventoryItem(), original.customer());
+        });
+    trip.check<ProductionFieldValueDTO, QBProductionFieldValue>(
+        [&](const QBProductionFieldValue& record, const QString& id) {
+            return ProductionFieldValueDTO::from(record, id, trip.linkId(record.serializedUnit()), trip.linkId(record.field()));
+        },
+        [](const ProductionFieldValueDTO& form, const QBProductionFieldValue& original) {
+            return form.toModel(original.serializedUnit(), original.field());
+        });
+    trip.check<ProductionOrderDTO, QBProductionOrder>(
+        [&](const QBProductionOrder& record, const QString& id) {
+            return ProductionOrderDTO::from(record, id, trip.linkId(record.customer()));
+        },
+        [](const ProductionOrderDTO& form, const QBProductionOrder& original) { return form.toModel(original.customer()); });
+    trip.check<ProductionOrderItemDTO, QBProductionOrderItem>(
+        [&](const QBProductionOrderItem& record, const QString& id) {
+            return ProductionOrderItemDTO::from(record, id, trip.linkId(record.inventoryItem()),
+                                                trip.linkId(record.productionOrder()));
+        },
+        [](const ProductionOrderItemDTO& form, const QBProductionOrderItem& original) {
+            auto line = form.toModel();
+            EXPECT_EQ(line->inventoryItem(), nullptr);
+            EXPECT_EQ(line->productionOrder(), nullptr);
+            line->setInventoryItem(original.inventoryItem());
+            line->setProductionOrder(original.productionOrder());
+            return line;
+        });
+    trip.check<LabelTemplateDTO, QBLabelTemplate>(
+        [](const QBLabelTemplate& record, const QString& id) { return LabelTemplateDTO::from(record, id); },
+        [](const LabelTemplateDTO& form, const QBLabelTemplate&) { return form.toModel(); });
+    // A restored picture has an identifier of its own; the form keeps the one
+    // it had where the file was written.
+    QHash<QString, QString> writtenIdentifiers;
+    trip.check<LabelImageDTO, QBLabelImage>(
+        [&](const QBLabelImage& record, const QString& id) {
+            LabelImageDTO form = LabelImageDTO::from(record, id);
+            if (!writtenIdentifiers.contains(id))
+                writtenIdentifiers.insert(id, form.storeIdentifier.value_or(QString()));
+            form.storeIdentifier = writtenIdentifiers.value(id);
+            return form;
+        },
+        [](const LabelImageDTO& form, const QBLabelImage&) { return form.toModel(); });
+    QSet<QString> namedPictures;
+    const QList<QBLabelDesign*> designs = trip.check<LabelDesignDTO, QBLabelDesign>(
+        [&](const QBLabelDesign& record, const QString& id) {
+            return LabelDesignDTO::from(record, id, trip.linkId(record.labelTemplate()));
+        },
+        [](const LabelDesignDTO& form, const QBLabelDesign& original) { return form.toModel(original.labelTemplate()); });
+    for (const QBLabelDesign* design : designs)
+        for (const LabelElement& element : design->elements())
+            if (element.imageId)
+                namedPictures.insert(*element.imageId);
+    const QList<QString> identifiers = writtenIdentifiers.values();
+    EXPECT_EQ(namedPictures, QSet<QString>(identifiers.begin(), identifiers.end()));
+    trip.check<PrinterAssignmentDTO, QBPrinterAssignment>(
+        [&](const QBPrinterAssignment& record, const QString& id) {
+            return PrinterAssignmentDTO::from(record, id, trip.linkId(record.labelTemplate()));
+        },
+        [](const PrinterAssignmentDTO& form, const QBPrinterAssignment& original) {
+            return form.toModel(original.labelTemplate());
+        });
+    trip.check<PrintQueueEntryDTO, QBPrintQueueEntry>(
+        [&](const QBPrintQueueEntry& record, const QString& id) {
+            return PrintQueueEntryDTO::from(record, id, trip.linkId(record.serializedUnit()), trip.linkId(record.labelDesign()),
+                                            trip.linkId(record.inventoryItem()));
+        },
+        [](const PrintQueueEntryDTO& form, const QBPrintQueueEntry& original) {
+            return form.toModel(original.serializedUnit(), original.labelDesign(), original.inventoryItem());
+        });
+
     ASSERT_TRUE(fixture.context().save());
 }
 

@@ -70,7 +70,7 @@ TEST_F(CSVCustomers, NamesSplitOnlyWhenTheFirstNameIsEmpty)
     }
 }
 
-TEST_F(CSVCustomers, ImportSkipsNamelessRowsTrimsHeadersAndKeepsTheGuardingApostrophe)
+TEST_F(CSVCustomers, ImportSkipsNamelessRowsTrimsHeadersAndDropsTheFormulaGuard)
 {
     const QString text = u"FIRST NAME, Email ,last name,Notes\n"
                          u"   ,a@example.com,Nobody,\n"
@@ -82,7 +82,7 @@ TEST_F(CSVCustomers, ImportSkipsNamelessRowsTrimsHeadersAndKeepsTheGuardingApost
     ASSERT_NE(customer, nullptr);
     EXPECT_EQ(customer->fullName(), u"Mary Lee"_s);
     EXPECT_EQ(customer->email(), std::nullopt);
-    EXPECT_EQ(customer->notes(), u"'=x"_s);
+    EXPECT_EQ(customer->notes(), u"=x"_s);
 }
 
 TEST_F(CSVCustomers, ExportedFileImportsBackAndAMappingRenamesColumns)
@@ -143,7 +143,7 @@ protected:
     }
     QList<QBWorkOrder*> imported(const QString& text, QBWorkOrderTemplate* source = nullptr)
     {
-        auto count = CSVService::importWorkOrders(text, store.context(), source);
+        auto count = CSVService::importWorkOrders(CSVService::parseCSV(text), store.context(), source);
         EXPECT_TRUE(count);
         return stored<QBWorkOrder>(store);
     }
@@ -202,7 +202,7 @@ TEST_F(CSVWorkOrders, RowsReadStatusQuantityAndDueDate)
     for (const Case& c : cases) {
         TempStore fresh;
         const QString text = u"Title,Status,Quantity,Due Date\nJob,\"%1\",\"%2\",%3\n"_s.arg(c.status, c.quantity, c.due);
-        ASSERT_TRUE(CSVService::importWorkOrders(text, fresh.context(), nullptr));
+        ASSERT_TRUE(CSVService::importWorkOrders(CSVService::parseCSV(text), fresh.context(), nullptr));
         const auto orders = stored<QBWorkOrder>(fresh);
         ASSERT_EQ(orders.size(), 1);
         EXPECT_EQ(orders.first()->status(), c.expectedStatus) << c.status.toStdString();
@@ -272,7 +272,8 @@ TEST_F(CSVWorkOrders, TickWordsAreExactAfterTrimming)
 TEST_F(CSVWorkOrders, UnchangedSampleImportsOneWorkOrder)
 {
     QBWorkOrderTemplate* source = makeTemplate(u"Setup"_s);
-    auto count = CSVService::importWorkOrders(CSVService::workOrderTemplate(*source), store.context(), source);
+    auto count = CSVService::importWorkOrders(CSVService::parseCSV(CSVService::workOrderTemplate(*source)), store.context(),
+                                              source);
     ASSERT_TRUE(count);
     EXPECT_EQ(count.value(), 1);
     const auto orders = stored<QBWorkOrder>(store);
@@ -282,7 +283,7 @@ TEST_F(CSVWorkOrders, UnchangedSampleImportsOneWorkOrder)
     EXPECT_EQ(orders.first()->customerPhone(), u"555-0100"_s);
     EXPECT_EQ(orders.first()->dueDate(), std::nullopt);
 
-    auto empty = CSVService::importWorkOrders(u"Title,Status\n"_s, store.context(), source);
+    auto empty = CSVService::importWorkOrders(CSVService::parseCSV(u"Title,Status\n"_s), store.context(), source);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty.value(), 0);
 }
@@ -290,7 +291,7 @@ TEST_F(CSVWorkOrders, UnchangedSampleImportsOneWorkOrder)
 TEST_F(CSVWorkOrders, FailedSaveStoresNothing)
 {
     StoreFiles::failWrites(store.path(), u"QBWorkOrder"_s);
-    auto count = CSVService::importWorkOrders(u"Title,Notes\nA,x\nB,y\n"_s, store.context(), nullptr);
+    auto count = CSVService::importWorkOrders(CSVService::parseCSV(u"Title,Notes\nA,x\nB,y\n"_s), store.context(), nullptr);
     EXPECT_FALSE(count);
     EXPECT_FALSE(store.context().hasChanges());
     StoreFiles::allowWrites(store.path(), u"QBWorkOrder"_s);

@@ -1,4 +1,5 @@
 #include "DefaultLocale.h"
+#include "StoreFiles.h"
 #include "TempStore.h"
 
 #include "Models/QBCategory.h"
@@ -6,6 +7,9 @@
 #include "Models/QBItemType.h"
 #include "Models/QBSubcategory.h"
 #include "Services/CSVService.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -131,7 +135,7 @@ TEST_F(CSVInventory, ImportReadsNumbersFlagsAndPricesStrictly)
     EXPECT_EQ(bySku.value("U1")->unitCost(), *Decimal::fromString(u"-2.5"));
     EXPECT_EQ(bySku.value("U2")->unitOfMeasure(), u"ea");
     EXPECT_EQ(bySku.value("U2")->unitsPerPackage(), 1);
-    EXPECT_EQ(bySku.value("D1")->itemDescription(), u"'=SUM(A1)");
+    EXPECT_EQ(bySku.value("D1")->itemDescription(), u"=SUM(A1)");
     EXPECT_EQ(bySku.value("D1")->subcategory(), nullptr);
 }
 
@@ -181,4 +185,162 @@ TEST_F(CSVInventory, AnEmptyImportStillCreatesTheApprovedAndCountsNothing)
     EXPECT_EQ(imported.value(), 0);
     EXPECT_FALSE(context().hasChanges());
     EXPECT_EQ(namesOf<QBCategory>(context()), QStringList({"Tools"}));
+}
+
+namespace {
+
+// The bytes as a file the user picked, read, analysed and imported into the
+// store with every new classification approved, as the inventory screen does.
+Result<int> importFile(TempStore& store, const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("inventory.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return Error{QStringLiteral("the file could not be written")};
+    file.close();
+    auto table = CSVService::readCSVTable(path);
+    if (!table)
+        return table.error();
+    auto analysis = CSVService::analyzeCSVHierarchy(table.value(), store.context());
+    if (!analysis)
+        return analysis.error();
+    ModelContext working(store.container());
+    return CSVService::importInventoryFromParsedRows(analysis.value().parsedRows, working,
+                                                     analysis.value().newCategories,
+                                                     analysis.value().newSubcategoryKeys(),
+                                                     analysis.value().newTypeKeys());
+}
+
+QStringList itemNames(ModelContext& context)
+{
+    QStringList names;
+    for (const QBInventoryItem* item : context.fetch<QBInventoryItem>().value())
+        names.append(item->name());
+    return names;
+}
+
+}
+
+TEST_F(CSVInventory, ExportedItemsComeBackFieldByFieldThroughAFile)
+{
+    const QString acute = QStringLiteral("\u0301");
+    const QStringList texts{
+        "line\rreturn", "line\nfeed", "crlf\r\nend", "say \"hi\"", "a, b", "=SUM(A1)", "-001", "+A", "@handle",
+        "'quoted", "cafe" + acute, acute + "leading mark", "\U0001F9F0 kit \U0001F44D\U0001F3FD", "x\"" + acute + ",y",
+    };
+    const QString note = QString(10'000, u'n') + "\n\"end\", " + acute;
+    auto* category = context().create<QBCategory>(QStringLiteral("-Cat"));
+    auto* subcategory = context().create<QBSubcategory>(QStringLiteral("=X"), category);
+    QList<QBInventoryItem*> items;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const auto text = [&](qsizetype shift) { return texts.at((i + shift) % texts.size()); };
+        auto* item = context().create<QBInventoryItem>(text(0), text(1), -qint64(i), Decimal(i) / Decimal(8),
+                                                       qint64(i), qint64(2 * i));
+        item->setInternalSku(text(2));
+        item->setBarcode(text(3));
+        item->setType(text(4));
+        item->setUnitOfMeasure(text(5));
+        item->setLocation(text(6));
+        item->setItemDescription(i == 0 ? note : text(7));
+        item->setUnitsPerPackage(i + 1);
+        item->setSalePrice(Decimal(i + 1) / Decimal(4));
+        item->setIsSerialized(i % 2 == 0);
+        item->setIsWholesale(i % 3 == 0);
+        item->setIsComponent(i % 5 == 0);
+        item->setCategory(category);
+        item->setSubcategory(subcategory);
+        items.append(item);
+    }
+    ASSERT_TRUE(context().save());
+
+    TempStore empty;
+    const auto imported = importFile(empty, CSVService::exportInventory(items).toUtf8());
+    ASSERT_TRUE(imported) << imported.error().message.toStdString();
+    EXPECT_EQ(imported.value(), items.size());
+    QHash<QString, const QBInventoryItem*> byName;
+    for (const QBInventoryItem* item : empty.context().fetch<QBInventoryItem>().value())
+        byName.insert(item->name(), item);
+    for (const QBInventoryItem* item : std::as_const(items)) {
+        const QBInventoryItem* back = byName.value(item->name());
+        ASSERT_NE(back, nullptr) << item->name().toStdString();
+        EXPECT_EQ(back->sku(), item->sku());
+        EXPECT_EQ(back->internalSku(), item->internalSku());
+        EXPECT_EQ(back->barcode(), item->barcode());
+        EXPECT_EQ(back->type(), item->type());
+        EXPECT_EQ(back->unitOfMeasure(), item->unitOfMeasure());
+        EXPECT_EQ(back->location(), item->location());
+        EXPECT_EQ(back->itemDescription(), item->itemDescription());
+        EXPECT_EQ(back->quantity(), item->quantity());
+        EXPECT_EQ(back->unitCost(), item->unitCost());
+        EXPECT_EQ(back->salePrice(), item->salePrice());
+        EXPECT_EQ(back->reorderPoint(), item->reorderPoint());
+        EXPECT_EQ(back->reorderQuantity(), item->reorderQuantity());
+        EXPECT_EQ(back->unitsPerPackage(), item->unitsPerPackage());
+        EXPECT_EQ(back->isSerialized(), item->isSerialized());
+        EXPECT_EQ(back->isWholesale(), item->isWholesale());
+        EXPECT_EQ(back->isComponent(), item->isComponent());
+        ASSERT_NE(back->category(), nullptr);
+        EXPECT_EQ(back->category()->name(), u"-Cat");
+        ASSERT_NE(back->subcategory(), nullptr);
+        EXPECT_EQ(back->subcategory()->name(), u"=X");
+    }
+    EXPECT_EQ(namesOf<QBSubcategory>(empty.context()), QStringList({"=X"}));
+}
+
+TEST_F(CSVInventory, AnInchMarkIsTextAndAQuoteThatNeverClosesStoresNothing)
+{
+    const auto imported = importFile(store, "Name,SKU,Quantity\nRuler 12\" long,R-1,5\nSaw,S-1,2\nFile,F-1,3\n");
+    ASSERT_TRUE(imported) << imported.error().message.toStdString();
+    EXPECT_EQ(imported.value(), 3);
+    QStringList names = itemNames(context());
+    names.sort();
+    EXPECT_EQ(names, QStringList({"File", "Ruler 12\" long", "Saw"}));
+
+    const auto refused = importFile(store, "Name,SKU\r\nAxe,A-1\r\n\"Hammer, claw,H-1\r\nMallet,M-1\r\n");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, u"The file has a quote that is never closed (line 3).");
+    const auto analysed =
+        CSVService::analyzeCSVHierarchy(CSVService::parseCSV(u"Name,SKU\nAxe,A-1\n\"Hammer,H-1\n"), context());
+    ASSERT_FALSE(analysed);
+    EXPECT_EQ(analysed.error().message, u"The file has a quote that is never closed (line 3).");
+    EXPECT_EQ(itemNames(context()).size(), 3);
+}
+
+TEST_F(CSVInventory, ARepeatedColumnReadsTheLastOfItsPositionsThatTheRowHas)
+{
+    const auto imported = importFile(store, "Name,SKU,Name,Quantity\nOnlyFirst,D-2\nFirst,D-3,Second,4\n");
+    ASSERT_TRUE(imported) << imported.error().message.toStdString();
+    QStringList names = itemNames(context());
+    names.sort();
+    EXPECT_EQ(names, QStringList({"OnlyFirst", "Second"}));
+}
+
+TEST_F(CSVInventory, AnImportOfManyPartsIsAllOrNothing)
+{
+    QByteArray bytes("Name,SKU,Category\n");
+    const int rows = 2 * CSVService::kPartRecords + 10;
+    for (int i = 0; i < rows; ++i)
+        bytes += QStringLiteral("Item %1,SKU-%1,Part %2\n").arg(i).arg(i / CSVService::kPartRecords).toUtf8();
+
+    // The store refuses a write once the first part is in it.
+    StoreFiles::runSql(store.path(), "CREATE TRIGGER fail_late BEFORE INSERT ON QBInventoryItem "
+                                     "WHEN (SELECT count(*) FROM QBInventoryItem) >= 7000 "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    const auto failed = importFile(store, bytes);
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(failed.error().message.contains(u"disk is full")) << failed.error().message.toStdString();
+    EXPECT_EQ(context().fetchCount<QBInventoryItem>().value(), 0);
+    EXPECT_EQ(context().fetchCount<QBCategory>().value(), 0);
+
+    StoreFiles::runSql(store.path(), "DROP TRIGGER fail_late");
+    const auto imported = importFile(store, bytes);
+    ASSERT_TRUE(imported) << imported.error().message.toStdString();
+    EXPECT_EQ(imported.value(), rows);
+    store.reopen();
+    EXPECT_EQ(context().fetchCount<QBInventoryItem>().value(), rows);
+    const auto categories = context().fetch<QBCategory>().value();
+    ASSERT_EQ(categories.size(), 3);
+    for (const QBCategory* category : categories)
+        EXPECT_EQ(category->items().size(), category->name() == u"Part 2" ? 10 : CSVService::kPartRecords);
 }

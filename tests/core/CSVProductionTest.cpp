@@ -172,8 +172,9 @@ TEST_F(CSVProduction, AnExportedFileReadsBackWithItsFieldValues)
     ASSERT_TRUE(parsed);
     ASSERT_EQ(parsed.value().size(), 1);
     const auto& read = parsed.value().first().units.first();
-    EXPECT_EQ(read.serialNumber, u"'=1"_s);
-    EXPECT_TRUE(read.isNew);
+    // The formula guard comes off: the serial is the stored one again.
+    EXPECT_EQ(read.serialNumber, u"=1"_s);
+    EXPECT_FALSE(read.isNew);
     EXPECT_EQ(read.status, u"Available"_s);
     EXPECT_EQ(read.customFields, (QMap<QString, QString>{{u"Wood"_s, u"maple"_s}}));
 }

@@ -11,6 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
+// Failures show the rows, not the table's bytes.
+void PrintTo(const CSVTable& table, std::ostream* out)
+{
+    for (const QStringList& row : table.toList())
+        *out << "\n[" << row.join(u'|').toStdString() << "]";
+}
+
 namespace {
 
 using Table = CSVService::Table;
@@ -26,7 +36,7 @@ QString u(const char16_t* text)
 }
 
 // The file holding these bytes, read back as a table.
-Result<Table> readAsFile(const QByteArray& bytes)
+Result<Table> readAsFile(const QByteArray& bytes, const CSVService::ReadProgress& progress = {})
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("text.csv"));
@@ -34,7 +44,7 @@ Result<Table> readAsFile(const QByteArray& bytes)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     EXPECT_EQ(file.write(bytes), bytes.size());
     file.close();
-    return CSVService::readCSVTable(path);
+    return CSVService::readCSVTable(path, progress);
 }
 
 // The text parses to the table, and a file holding it reads as the same table.
@@ -63,17 +73,18 @@ TEST(CSVParse, ReadsTheDialect)
         {u",\n", {{"", ""}}},
         {u"   \n", {{"   "}}},
         {u"\n\na\n\n\nb\n\n", {{"a"}, {"b"}}},
-        {u"ab\"c,d\"e", {{"abc,de"}}},
+        {u"ab\"c,d\"e", {{"ab\"c", "d\"e"}}},
         {u"\"abc\"def", {{"abcdef"}}},
         {u"\"x,y\nz\"\"w\"", {{"x,y\nz\"w"}}},
         {u"\"\"\n", {}},
         {u"\"\",\"\"\n", {{"", ""}}},
-        {u"a\"\"b", {{"ab"}}},
-        {u"a,\"unclosed\nrest,of", {{"a", "unclosed\nrest,of"}}},
+        {u"a\"\"b", {{"a\"\"b"}}},
+        {u"Ruler 12\" long,R-1,5\nA,B,1", {{"Ruler 12\" long", "R-1", "5"}, {"A", "B", "1"}}},
+        {u" \"a\",b", {{" \"a\"", "b"}}},
         {u"a;b", {{"a;b"}}},
         {u" a ", {{" a "}}},
-        {u"\"a\rb\",c\r\nd", {{"a\nb", "c"}, {"d"}}},
-        {u"\"a\r\nb\"", {{"a\nb"}}},
+        {u"\"a\rb\",c\r\nd", {{"a\rb", "c"}, {"d"}}},
+        {u"\"a\r\nb\"", {{"a\r\nb"}}},
         {u"", {}},
     };
     for (const ParseCase& c : cases)
@@ -85,6 +96,24 @@ TEST(CSVParse, ReadsTheDialect)
     const QString quoteText = QStringLiteral("a\"") + acute + QStringLiteral("b,c");
     expectParsedBothWays(quoteText,
                          Table({{QStringLiteral("a\"") + acute + QStringLiteral("b"), QStringLiteral("c")}}));
+}
+
+TEST(CSVParse, AQuoteThatNeverClosesTakesTheRestAndSaysWhereItOpened)
+{
+    const std::pair<const char16_t*, qsizetype> cases[] = {
+        {u"a,\"unclosed\nrest,of", 1},
+        {u"Name,SKU\r\nA,\"x\"\"\r\nB,C\rD,E", 2},
+        {u"Name\n\"two\nlines\",ok\n\"open\n", 4},
+    };
+    for (const auto& [text, line] : cases) {
+        const Table table = CSVService::parseCSV(u(text));
+        EXPECT_EQ(table.unclosedQuoteLine(), line) << u(text).toStdString();
+        const auto read = readAsFile(u(text).toUtf8());
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().message, QStringLiteral("The file has a quote that is never closed (line %1).").arg(line));
+    }
+    EXPECT_EQ(CSVService::parseCSV(u(u"a,\"unclosed\nrest,of")), Table({{"a", "unclosed\nrest,of"}}));
+    EXPECT_EQ(CSVService::parseCSV(u(u"\"closed\"\"\"")).unclosedQuoteLine(), std::nullopt);
 }
 
 TEST(CSVParse, LineEndsReadAlike)
@@ -107,9 +136,14 @@ TEST(CSVWrite, EscapesAndGuardsFormulas)
         {"+1", "'+1"},
         {"@sum", "'@sum"},
         {"\tx", "'\tx"},
-        {"\rx", "'\rx"},
-        {"a\rb", "a\rb"},
+        {"\rx", "\"'\rx\""},
+        {"a\rb", "\"a\rb\""},
         {"\r\nx", "\"\r\nx\""},
+        {"'quoted", "''quoted"},
+        {"'", "''"},
+        {"\u0301x", "'\u0301x"},
+        {"x\"\u0301y,z", "\"x\"\u0301y,z\""},
+        {"x\"\u0301y", "x\"\u0301y"},
         {"two\nlines", "\"two\nlines\""},
         {" spaced ", " spaced "},
         {"=\u0301x", "'=\u0301x"},
@@ -117,8 +151,35 @@ TEST(CSVWrite, EscapesAndGuardsFormulas)
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(CSVService::esc(value), expected) << value.value_or("<none>").toStdString();
 
-    // What the writer guards, the reader gives back with its apostrophe.
+    // What the writer guards, the reader gives back with its apostrophe,
+    // and the imports read without it.
     EXPECT_EQ(CSVService::parseCSV(CSVService::esc(QStringLiteral("=a,b"))), Table({{"'=a,b"}}));
+    const std::pair<const char16_t*, const char16_t*> imported[] = {
+        {u"'=a", u"=a"}, {u"''x", u"'x"}, {u"'", u"'"}, {u"'x", u"'x"}, {u"'\r\nx", u"'\r\nx"}, {u"'\u0301", u"\u0301"},
+    };
+    for (const auto& [field, read] : imported)
+        EXPECT_EQ(CSVService::withoutFormulaGuard(u(field)), u(read)) << u(field).toStdString();
+}
+
+TEST(CSVWrite, EveryTextComesBackAsItWasWritten)
+{
+    const QString acute = QStringLiteral("\u0301");
+    const QStringList texts{
+        "a\rb", "\rb", "a\nb", "a\r\nb", "\r\n", "say \"hi\"", "\"", "\"\"", "a,b", "=SUM(A1)", "-001", "+A", "@handle",
+        "'quoted", "'", "''", "\t", acute + "x", QString(2, QChar(0xFEFF)) + "mark", "x\"" + acute + ",\"",
+        "," + acute, "\"" + acute, "\U0001F9F0 kit",
+        QString(10'000, u'n') + "\n,\"",
+    };
+    QString line;
+    for (const QString& text : texts)
+        line += CSVService::esc(text) + u',';
+    line += u"end\n";
+    const Table table = CSVService::parseCSV(line);
+    ASSERT_EQ(table.size(), 1);
+    const QStringList fields = table.at(0);
+    ASSERT_EQ(fields.size(), texts.size() + 1);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(CSVService::withoutFormulaGuard(fields.at(i)), texts.at(i)) << texts.at(i).left(20).toStdString();
 }
 
 TEST(CSVWrite, NilIfEmptyTrimsBlanksOnly)
@@ -144,12 +205,16 @@ TEST(CSVFiles, WriteAndReadBack)
 TEST(CSVFiles, ReadDropsTheByteOrderMarkAndRefusesBrokenText)
 {
     EXPECT_EQ(readAsFile("\xef\xbb\xbfName,SKU\n").value(), Table({{"Name", "SKU"}}));
+    // Only the file's own mark goes: one that starts a later field is text.
+    EXPECT_EQ(readAsFile("\xef\xbb\xbfName\n\xef\xbb\xbf\xef\xbb\xbfx\n").value(),
+              Table({{"Name"}, {QString(2, QChar(0xFEFF)) + u'x'}}));
     EXPECT_EQ(readAsFile(QByteArray()).value(), Table());
     // Latin-1, and characters cut short before a line end and at the very end.
     for (const char* broken : {"Caf\xe9,1\n", "Name\n\xe3\x83\n", "Name\nCaf\xc3"}) {
         const auto read = readAsFile(broken);
         ASSERT_FALSE(read.ok()) << broken;
-        EXPECT_EQ(read.error().message, QStringLiteral("The file is not UTF-8 text."));
+        EXPECT_EQ(read.error().message,
+                  QStringLiteral("Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again."));
     }
     QTemporaryDir dir;
     EXPECT_FALSE(CSVService::readCSVTable(dir.filePath(QStringLiteral("missing.csv"))).ok());
@@ -184,11 +249,20 @@ TEST(CSVFiles, ReadsALargeFileInPiecesAsItsWholeText)
     const qsizetype firstPieceEnd = bytes.lastIndexOf('\n', kPiece - 1);
     ASSERT_EQ(bytes.first(firstPieceEnd).count('"') % 2, 1) << "the first piece ends inside a quoted field";
 
-    const auto read = readAsFile(bytes);
+    QList<qint64> reported;
+    const auto read = readAsFile(bytes, [&](qint64 done, qint64 total) {
+        EXPECT_EQ(total, bytes.size());
+        reported.append(done);
+    });
     ASSERT_TRUE(read.ok());
+    // Progress from the first mebibyte on, up to the whole file.
+    ASSERT_GE(reported.size(), 5);
+    EXPECT_EQ(reported.first(), kPiece);
+    EXPECT_EQ(reported.last(), bytes.size());
+    EXPECT_TRUE(std::is_sorted(reported.cbegin(), reported.cend()));
     const Table whole = CSVService::parseCSV(text);
     EXPECT_EQ(read.value(), whole);
-    EXPECT_EQ(whole.at(1), QStringList({QStringLiteral("S\u00e4ge 0"), QStringLiteral("\u30cd\u30b8\n\"\"\nline\n"),
+    EXPECT_EQ(whole.at(1), QStringList({QStringLiteral("S\u00e4ge 0"), QStringLiteral("\u30cd\u30b8\r\n\"\"\nline\n"),
                                         QStringLiteral("a,") + acute + QStringLiteral("b")}));
 
     QByteArray broken = bytes;
@@ -218,15 +292,19 @@ TEST(CSVHeaders, ImportKeysFollowTheMapping)
     const CSVService::ColumnMapping mapping{{"Product", "NAME"}};
     EXPECT_EQ(CSVService::importKeys(row, mapping), QStringList({"name", "sku", "notes", "name"}));
 
-    // The later of two columns under one key wins; a short row lacks keys.
+    // The later of two columns under one key wins, of those the row has; a
+    // short row lacks the keys it does not reach.
     const auto layout = CSVService::rowLayout({row}, mapping);
     const CSVRowMap full(layout, {"first", "S1", "n", "second"});
     EXPECT_EQ(full.text("name"), "second");
     const CSVRowMap shortRow(layout, {"only"});
     EXPECT_FALSE(shortRow.contains("sku"));
-    EXPECT_FALSE(shortRow.contains("name"));
-    EXPECT_EQ(shortRow.keys(), QStringList());
+    EXPECT_EQ(shortRow.text("name"), "only");
+    EXPECT_EQ(shortRow.keys(), QStringList({"name"}));
     EXPECT_EQ(full.keys(), QStringList({"sku", "notes", "name"}));
+    // Fields come without the export's formula guard; headers too.
+    const CSVRowMap guarded(CSVService::rowLayout({{"'=Total"}}, std::nullopt), {"'-001"});
+    EXPECT_EQ(guarded.text("=total"), "-001");
 }
 
 class CSVHierarchy : public ::testing::Test {

@@ -103,23 +103,31 @@ TEST_F(CSVFileExchangeTest, SavesWhereTheUserChoseAndTellsAFailure)
     EXPECT_TRUE(dialogs.filtersAsked.first().contains(u"*.csv"_s));
 }
 
-TEST_F(CSVFileExchangeTest, OpensTableAndTellsWhatCannotBeRead)
+TEST_F(CSVFileExchangeTest, OpensTableAndSaysWhyAFileIsRefused)
 {
     dialogs.answer.reset();
-    EXPECT_EQ(exchange.openCSVTable(), std::nullopt);
-    EXPECT_FALSE(toasts.currentToast());
+    auto cancelled = exchange.openCSVTable();
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled.value(), std::nullopt);
 
     dialogs.answer = writeFile(dir, u"bom.csv"_s, "\xef\xbb\xbfName,SKU\nSaw,S1\n");
     auto table = exchange.openCSVTable();
-    ASSERT_TRUE(table);
-    EXPECT_EQ(CSVImportCheck(std::move(*table), CSVService::inventoryKnownHeaders()).outcome(),
+    ASSERT_TRUE(table && table.value());
+    EXPECT_EQ(CSVImportCheck(std::move(*table.value()), CSVService::inventoryKnownHeaders()).outcome(),
               CSVImportCheck::Outcome::Ready);
 
-    dialogs.answer = writeFile(dir, u"latin1.csv"_s, "Name\nCaf\xe9\n");
-    EXPECT_EQ(exchange.openCSVTable(), std::nullopt);
-    ASSERT_TRUE(toasts.currentToast());
-    EXPECT_EQ(toasts.currentToast()->message, u"Could not read the file."_s);
-    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
+    const std::pair<QByteArray, QString> refused[] = {
+        {"Name\nCaf\xe9\n",
+         u"Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again."_s},
+        {"Name,SKU\nSaw,S1\n\"Ruler,R-1\n", u"The file has a quote that is never closed (line 3)."_s},
+    };
+    for (const auto& [bytes, message] : refused) {
+        dialogs.answer = writeFile(dir, u"refused.csv"_s, bytes);
+        auto opened = exchange.openCSVTable();
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.error().message, message);
+    }
+    EXPECT_FALSE(toasts.currentToast());
 }
 
 TEST(CSVImportCheckTest, EmptyUnknownAndKnownHeaders)

@@ -184,7 +184,7 @@ TEST_F(CustomerCSVTest, ExportsTakeTheListedOrSelectedRowsAndImportBackFieldByFi
     ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back.at(0)->company(), u"Lee, Sons & \"Co\""_s);
     EXPECT_EQ(back.at(0)->address(), u"1 Mill Lane\nHove"_s);
-    EXPECT_EQ(back.at(0)->notes(), u"'=cash only"_s);
+    EXPECT_EQ(back.at(0)->notes(), u"=cash only"_s);
     EXPECT_EQ(back.at(0)->phone(), std::nullopt);
     EXPECT_EQ(back.at(1)->fullName(), u"Cy Lee"_s);
     EXPECT_EQ(back.at(1)->company(), std::nullopt) << "an empty field reads as no value";

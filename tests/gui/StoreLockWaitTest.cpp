@@ -47,6 +47,11 @@ private:
     bool m_holding = false;
 };
 
+// A wait that held the event loop would stall it for the whole lock (seconds);
+// waiting in short steps stalls it for a step. The bound lies far from both, so
+// a busy machine's scheduling cannot fail it.
+constexpr qint64 kLongestStallMs = 250;
+
 // The longest time the event loop went without running a timer, while `work` ran.
 qint64 longestStall(const std::function<void()>& work)
 {
@@ -93,7 +98,7 @@ TEST_F(StoreLockWaitTest, ASaveWaitsOutAnotherProgramsLockWithTheWindowRunning)
     QTimer::singleShot(3000, [&] { other.release(); });
     nameField()->setText(u"Marrow Wind"_s);
     const qint64 stall = longestStall([&] { save(); });
-    EXPECT_LT(stall, 50) << "milliseconds without a timer firing";
+    EXPECT_LT(stall, kLongestStallMs) << "milliseconds without a timer firing";
     ASSERT_TRUE(toasts.currentToast());
     EXPECT_EQ(toasts.currentToast()->message, u"Settings saved"_s);
     EXPECT_EQ(storedNames(), QStringList{u"Marrow Wind"_s});
@@ -106,7 +111,7 @@ TEST_F(StoreLockWaitTest, ALockThatOutlastsTheLimitFailsTheSaveAndKeepsTheInput)
     ASSERT_TRUE(other.isHolding());
     nameField()->setText(u"Marrow Wind"_s);
     const qint64 stall = longestStall([&] { save(); });
-    EXPECT_LT(stall, 50) << "milliseconds without a timer firing";
+    EXPECT_LT(stall, kLongestStallMs) << "milliseconds without a timer firing";
     ASSERT_TRUE(toasts.currentToast());
     EXPECT_EQ(toasts.currentToast()->message, u"Save failed: The store is in use by another program."_s);
     EXPECT_EQ(nameField()->text(), u"Marrow Wind"_s);

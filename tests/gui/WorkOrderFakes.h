@@ -59,11 +59,11 @@ public:
         savedText = text;
         savedName = suggestedName;
     }
-    Result<int> importWorkOrders(const QString& text, ModelContext&, QBWorkOrderTemplate* source) override
+    Result<int> importWorkOrders(const CSVTable& table, ModelContext&, QBWorkOrderTemplate* source) override
     {
         ++importCalls;
         importedWith = source;
-        return int(text.split(u'\n', Qt::SkipEmptyParts).size()) - 1;
+        return int(table.size()) - 1;
     }
 
     QString savedText;

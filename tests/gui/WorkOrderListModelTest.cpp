@@ -248,7 +248,10 @@ TEST_F(WorkOrderListModelTest, CsvStepsNameTheSampleReadStrictUtf8AndWordTheResu
     };
     model.beginImport(source);
     model.handleCSVImport(write(u"utf16.csv"_s, QByteArray("\xFF\xFE" "T\0i\0", 6)));
-    EXPECT_EQ(model.importResultMessage(), u"Could not read the file."_s);
+    EXPECT_EQ(model.importResultMessage(),
+              u"Could not read the file: it is not UTF-8 text. Save it as CSV UTF-8 and try again."_s);
+    model.handleCSVImport(write(u"unclosed.csv"_s, "Title\n\"Fix amp\n"));
+    EXPECT_EQ(model.importResultMessage(), u"The file has a quote that is never closed (line 2)."_s);
     EXPECT_EQ(csv.importCalls, 0);
     EXPECT_EQ(model.importTemplate(), source);
 

@@ -3,11 +3,18 @@
 #include "TempStore.h"
 
 #include "Platform/Decimal.h"
+#include "Services/Backup/BackupFile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QDateTime>
 #include <QStringList>
 #include <QString>
+
+class QBCustomer;
+class QBInventoryItem;
+class QBSerializedUnit;
+class QBWorkOrder;
 
 // A store holding two or more records of every type a backup carries, every
 // field set (optional ones included), linked among each other, with the
@@ -30,9 +37,22 @@ public:
     static QDateTime time(int minutes);
     // The names of the members of a written form, in the order of the text.
     static QStringList topLevelMembers(const QByteArray& text);
+    // Every record of the store as a full-system file, each under a fresh
+    // backup id that its links name, with the metadata a writer gives it.
+    BackupFile fullSystemFile();
+
+    // Bytes a record keeps as JSON that are not JSON (a NUL and bytes that are
+    // no UTF-8 among them), which a backup carries unread.
+    static QByteArray notJson();
 
 private:
     void fill();
+    void fillService(QBWorkOrder* firstWorkOrder, const QByteArray& signature);
+    void fillProduction(const QList<QBInventoryItem*>& items);
+    void fillLabels(const QList<QBInventoryItem*>& items, const QByteArray& png, const QByteArray& jpeg);
+    void nameLabelImagesInDesigns();
 
     TempStore m_store;
+    QList<QBCustomer*> m_customers;
+    QList<QBSerializedUnit*> m_units;
 };

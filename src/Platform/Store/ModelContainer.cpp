@@ -191,12 +191,15 @@ bool ModelContainer::waitForIntegrityCheck()
     return !m_damage;
 }
 
+Error ModelContainer::damageError() const
+{
+    return Error{QStringLiteral("The store is damaged, so nothing more is written to it. %1")
+                     .arg(m_damage.value_or(QString())),
+                 SQLITE_CORRUPT};
+}
+
 Result<void> ModelContainer::beginWrite(bool wait)
 {
-    const auto damaged = [this] {
-        return Error{QStringLiteral("The store is damaged, so nothing more is written to it. %1").arg(*m_damage),
-                     SQLITE_CORRUPT};
-    };
     if (m_check) {
         if (wait)
             waitForIntegrityCheck();
@@ -208,7 +211,7 @@ Result<void> ModelContainer::beginWrite(bool wait)
         }
     }
     if (m_damage)
-        return damaged();
+        return damageError();
     auto begun = m_connection->beginImmediate(wait ? m_lockWaitLimit : std::chrono::milliseconds::zero());
     if (!begun) {
         if ((begun.error().code & 0xff) == SQLITE_BUSY)
@@ -219,7 +222,7 @@ Result<void> ModelContainer::beginWrite(bool wait)
     // Events ran while it waited; one of them may have found damage.
     if (m_damage) {
         (void)m_connection->execute(QStringLiteral("ROLLBACK"));
-        return damaged();
+        return damageError();
     }
     return {};
 }

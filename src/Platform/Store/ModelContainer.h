@@ -120,6 +120,8 @@ private:
     void attach(ModelContext* context);
     void detach(ModelContext* context);
     void announceSave(ModelContext* origin, const ChangeSet& changes);
+    // Why nothing more is written once the store was found damaged.
+    Error damageError() const;
 
     Schema m_schema;
     StoreConfiguration m_configuration;
@@ -143,4 +145,8 @@ private:
     QHash<const EntityDescriptor*, IdRange> m_ids;
     QList<ModelContext*> m_contexts;
     std::unique_ptr<ModelContext> m_mainContext;
+    // The context whose save is being written in parts, if any.
+    ModelContext* m_writerInParts = nullptr;
+    // The ids the open write recorded as used, kept once it commits.
+    QList<Reservation> m_openReservations;
 };

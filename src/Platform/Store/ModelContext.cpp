@@ -11,6 +11,8 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -37,22 +39,25 @@ ModelContext::ModelContext(ModelContainer& container) : m_container(container)
 
 ModelContext::~ModelContext()
 {
+    // Work that ends without its closing save stores none of its parts.
+    if (m_savingInParts)
+        rollback();
     m_container.detach(this);
     for (ModelContext* other : std::as_const(m_container.m_contexts))
-        other->dropLinksInto(this);
+        other->dropLinks([this](const PersistentModel* target) { return target->m_context == this; });
     for (const auto& record : m_owned)
         record->m_context = nullptr;
 }
 
-// Links from records here to records a dropped context made and never
-// saved can no longer be resolved: they stay pending, so a save still fails,
-// but they hold nothing of the dropped context.
-void ModelContext::dropLinksInto(const ModelContext* dropped)
+// Links from records here to records another context made and never
+// saved can no longer be resolved once it drops them: they stay pending, so
+// a save still fails, but they hold nothing of the dropped records.
+void ModelContext::dropLinks(const std::function<bool(const PersistentModel*)>& into)
 {
     for (const std::vector<PersistentModel*>* list : {&m_inserted, &m_updated}) {
         for (PersistentModel* record : *list) {
             for (auto& pending : record->m_pendingLinks) {
-                if (pending.second && pending.second->m_context == dropped)
+                if (pending.second && into(pending.second))
                     pending.second = nullptr;
             }
         }
@@ -510,30 +515,8 @@ Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64
         if (auto removed = rows.remove(record->entity(), record->m_id); !removed)
             return naming(*record, removed.error());
     }
-    for (PersistentModel* record : m_inserted) {
-        qint64 storedId = 0;
-        // Another context may have stored the same unique value since insert.
-        for (int field : record->entity().uniqueFields()) {
-            auto found = rows.findId(record->entity(), field, record->value(field));
-            if (!found)
-                return naming(*record, found.error());
-            if (found.value() != 0 && found.value() != record->m_id) {
-                storedId = found.value();
-                break;
-            }
-        }
-        if (storedId != 0) {
-            QList<int> all;
-            for (int i = 0; i < record->entity().fieldCount(); ++i)
-                all.append(i);
-            if (auto updated = rows.update(record->entity(), storedId, record->m_values, all); !updated)
-                return naming(*record, updated.error());
-            rekeys.append({record, storedId});
-        } else if (auto inserted = rows.insert(record->entity(), record->m_id, record->m_values);
-                   !inserted) {
-            return naming(*record, inserted.error());
-        }
-    }
+    if (auto inserted = writeInserted(rekeys); !inserted)
+        return inserted;
     for (PersistentModel* record : m_updated) {
         QList<int> fields;
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
@@ -565,12 +548,44 @@ Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64
     return {};
 }
 
+Result<void> ModelContext::writeInserted(QList<std::pair<PersistentModel*, qint64>>& rekeys)
+{
+    RowStatements& rows = m_container.rows();
+    for (PersistentModel* record : m_inserted) {
+        qint64 storedId = 0;
+        // Another context may have stored the same unique value since insert.
+        for (int field : record->entity().uniqueFields()) {
+            auto found = rows.findId(record->entity(), field, record->value(field));
+            if (!found)
+                return naming(*record, found.error());
+            if (found.value() != 0 && found.value() != record->m_id) {
+                storedId = found.value();
+                break;
+            }
+        }
+        if (storedId != 0) {
+            QList<int> all;
+            for (int i = 0; i < record->entity().fieldCount(); ++i)
+                all.append(i);
+            if (auto updated = rows.update(record->entity(), storedId, record->m_values, all); !updated)
+                return naming(*record, updated.error());
+            rekeys.append({record, storedId});
+        } else if (auto inserted = rows.insert(record->entity(), record->m_id, record->m_values);
+                   !inserted) {
+            return naming(*record, inserted.error());
+        }
+    }
+    return {};
+}
+
 ChangeSet ModelContext::savedChanges() const
 {
     ChangeSet changes;
-    changes.inserted.reserve(qsizetype(m_inserted.size()));
+    changes.inserted.reserve(qsizetype(m_inserted.size() + m_partInserted.size()));
     for (PersistentModel* record : m_inserted)
         changes.inserted.insert(record->persistentModelID());
+    for (const PersistentIdentifier& id : m_partInserted)
+        changes.inserted.insert(id);
     for (PersistentModel* record : m_updated) {
         QSet<QString>& fields = changes.updated[record->persistentModelID()];
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
@@ -581,6 +596,24 @@ ChangeSet ModelContext::savedChanges() const
     for (PersistentModel* record : m_removed)
         changes.removed.insert(record->persistentModelID());
     return changes;
+}
+
+Result<void> ModelContext::checkWritable() const
+{
+    if (m_container.m_writerInParts && m_container.m_writerInParts != this)
+        return Error{QStringLiteral("The store is busy saving a large import; try again once it has finished.")};
+    if (m_container.isReadOnly())
+        return Error{QStringLiteral("The store is open read-only: its file or its folder cannot be written.")};
+    return {};
+}
+
+Result<void> ModelContext::reserveIds()
+{
+    auto reserved = m_container.reserveHandedOutIds();
+    if (!reserved)
+        return reserved.error();
+    m_container.m_openReservations += reserved.value();
+    return {};
 }
 
 Result<void> ModelContext::save()
@@ -604,34 +637,39 @@ Result<void> ModelContext::resolveLinksToSave()
 
 Result<void> ModelContext::write(bool wait)
 {
-    if (!hasChanges())
+    if (!hasChanges() && !m_savingInParts)
         return {};
     if (auto links = resolveLinksToSave(); !links)
         return links;
-    if (m_container.isReadOnly()) {
-        return Error{QStringLiteral("The store is open read-only: its file or its folder cannot be written.")};
-    }
-    if (auto begun = m_container.beginWrite(wait); !begun)
-        return begun;
+    if (auto writable = checkWritable(); !writable)
+        return writable;
     SqliteConnection& connection = m_container.connection();
+    // A save in parts has its transaction open already, and a failure
+    // leaves the parts written so far to rollback().
     const auto abandon = [&](const Result<void>& failure) {
-        (void)connection.execute(QStringLiteral("ROLLBACK"));
+        if (!m_savingInParts) {
+            (void)connection.execute(QStringLiteral("ROLLBACK"));
+            m_container.m_openReservations.clear();
+        }
         return failure;
     };
-    // Events ran while it waited: a save among them may have written these
-    // changes already, or changed what they link to.
-    if (!hasChanges())
-        return abandon(Result<void>::success());
-    if (auto links = resolveLinksToSave(); !links)
-        return abandon(links);
+    if (m_savingInParts) {
+        // Events ran between the parts; one of them may have found damage.
+        if (m_container.damage())
+            return m_container.damageError();
+    } else {
+        if (auto begun = m_container.beginWrite(wait); !begun)
+            return begun;
+        // Events ran while it waited: a save among them may have written these
+        // changes already, or changed what they link to.
+        if (!hasChanges())
+            return abandon(Result<void>::success());
+        if (auto links = resolveLinksToSave(); !links)
+            return abandon(links);
+    }
 
     QList<std::pair<PersistentModel*, qint64>> rekeys;
-    QList<ModelContainer::Reservation> reservations;
-    Result<void> written;
-    if (auto reserved = m_container.reserveHandedOutIds(); !reserved)
-        written = reserved.error();
-    else
-        reservations = reserved.value();
+    Result<void> written = reserveIds();
     if (written)
         written = writePending(rekeys);
     if (written)
@@ -640,12 +678,103 @@ Result<void> ModelContext::write(bool wait)
         qCWarning(lcStore) << "Save failed:" << written.error().message;
         return abandon(written);
     }
-    m_container.keepReservations(reservations);
+    m_container.keepReservations(std::exchange(m_container.m_openReservations, {}));
     finishSave(rekeys);
     return {};
 }
 
-void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys)
+Result<void> ModelContext::beginSaveInParts()
+{
+    if (m_savingInParts)
+        return Error{QStringLiteral("A save in parts is open already.")};
+    if (auto writable = checkWritable(); !writable)
+        return writable;
+    if (auto begun = m_container.beginWrite(); !begun)
+        return begun;
+    m_savingInParts = true;
+    m_container.m_writerInParts = this;
+    return {};
+}
+
+Result<void> ModelContext::savePart(const EntityDescriptor& released)
+{
+    if (!m_savingInParts)
+        return Error{QStringLiteral("No save in parts is open.")};
+    for (PersistentModel* record : m_inserted)
+        resolvePendingLinks(record);
+    if (auto links = checkPendingLinks(); !links)
+        return links;
+    if (auto reserved = reserveIds(); !reserved)
+        return reserved;
+    QList<std::pair<PersistentModel*, qint64>> rekeys;
+    if (auto written = writeInserted(rekeys); !written)
+        return written;
+    applyRekeys(rekeys);
+    std::vector<PersistentModel*> freed;
+    m_partInserted.reserve(m_partInserted.size() + m_inserted.size());
+    for (PersistentModel* record : m_inserted) {
+        record->m_state = State::Persisted;
+        m_partInserted.push_back(record->persistentModelID());
+        if (&record->entity() == &released)
+            freed.push_back(record);
+        else
+            m_partKept.push_back(record);
+    }
+    m_inserted.clear();
+    release(freed);
+    return {};
+}
+
+// The records are written: links still waiting for them resolve to their
+// ids here and are dropped in other contexts, and nothing here points at
+// them any more when they are freed.
+void ModelContext::release(const std::vector<PersistentModel*>& records)
+{
+    if (records.empty())
+        return;
+    const std::unordered_set<const PersistentModel*> freed(records.cbegin(), records.cend());
+    for (PersistentModel* record : m_updated)
+        resolvePendingLinks(record);
+    for (ModelContext* other : std::as_const(m_container.m_contexts)) {
+        if (other != this)
+            other->dropLinks([&freed](const PersistentModel* target) { return freed.contains(target); });
+    }
+    for (PersistentModel* record : records)
+        identities(record->entity()).erase(record->m_id);
+    std::erase_if(m_unannouncedInserts, [&freed](const PersistentModel* record) { return freed.contains(record); });
+    std::erase_if(m_owned, [&freed](const std::unique_ptr<PersistentModel>& record) {
+        return freed.contains(record.get());
+    });
+}
+
+void ModelContext::endSaveInParts()
+{
+    m_savingInParts = false;
+    m_partInserted.clear();
+    m_partKept.clear();
+    m_container.m_writerInParts = nullptr;
+    m_container.m_openReservations.clear();
+    // Autosaves that waited for the store go ahead now.
+    for (ModelContext* other : std::as_const(m_container.m_contexts)) {
+        if (other != this && other->hasChanges())
+            other->scheduleAutosave();
+    }
+}
+
+void ModelContext::forgetNeverStored(const std::vector<PersistentIdentifier>& ids)
+{
+    for (const PersistentIdentifier& id : ids) {
+        IdentityMap& map = identities(*id.entity);
+        const auto it = map.find(id.id);
+        if (it == map.end() || it->second->m_state != State::Persisted)
+            continue;
+        forget(it->second);
+        m_unannounced.removed.insert(id);
+        scheduleNotification();
+    }
+}
+
+void ModelContext::applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys)
 {
     for (const auto& [record, storedId] : rekeys) {
         IdentityMap& map = identities(record->entity());
@@ -655,6 +784,11 @@ void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& 
         record->m_id = storedId;
         map[storedId] = record;
     }
+}
+
+void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys)
+{
+    applyRekeys(rekeys);
     const ChangeSet changes = savedChanges();
     for (PersistentModel* record : m_inserted)
         record->m_state = State::Persisted;
@@ -671,6 +805,8 @@ void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& 
     m_retryTimer.stop();
     m_retryDelayMs = kFirstRetryMs;
     m_lastAutosaveFailure.clear();
+    if (m_savingInParts)
+        endSaveInParts();
     Q_EMIT didSave(changes);
     m_container.announceSave(this, changes);
 }
@@ -689,6 +825,16 @@ void ModelContext::undoTakeovers()
 
 void ModelContext::rollback()
 {
+    if (m_savingInParts) {
+        (void)m_container.connection().execute(QStringLiteral("ROLLBACK"));
+        for (PersistentModel* record : m_partKept)
+            forget(record);
+        const std::vector<PersistentIdentifier> neverStored = std::move(m_partInserted);
+        endSaveInParts();
+        // Any context, this one included, may have read rows of the parts since.
+        for (ModelContext* context : std::as_const(m_container.m_contexts))
+            context->forgetNeverStored(neverStored);
+    }
     undoTakeovers();
     const std::vector<PersistentModel*> inserted = m_inserted;
     for (PersistentModel* record : inserted)
@@ -809,8 +955,10 @@ void ModelContext::autosave()
 {
     m_autosaveScheduled = false;
     // Held back while the store is checked, so the window takes input
-    // meanwhile; the verdict schedules it again.
-    if (!m_autosave || !hasChanges() || !m_container.integrityChecked())
+    // meanwhile, and while a save in parts holds the store: the verdict and
+    // the end of the parts schedule it again.
+    if (!m_autosave || !hasChanges() || !m_container.integrityChecked()
+        || (m_container.m_writerInParts && m_container.m_writerInParts != this))
         return;
     auto saved = save();
     if (saved)

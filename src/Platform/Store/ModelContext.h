@@ -70,6 +70,21 @@ public:
     // Drops every pending change, undoing an insert that took over a stored
     // record with the same unique value.
     void rollback();
+
+    // A save too large to hold (an import of a million rows) is written in
+    // parts and stays all or nothing. beginSaveInParts() opens the store's
+    // write transaction; each savePart() writes what was inserted since into
+    // it and frees the inserted records of the given type, whose pointers
+    // are invalid from then on; the save() that follows commits it all, and
+    // rollback() drops it all. A failed part leaves everything to rollback().
+    //
+    // Meanwhile no other context of the container saves: an autosave waits
+    // until the parts end, and a save asked for fails. Freed records are not
+    // named by this context's objectsDidChange; its didSave and the other
+    // contexts' objectsDidChange name them.
+    Result<void> beginSaveInParts();
+    Result<void> savePart(const EntityDescriptor& released);
+    bool isSavingInParts() const { return m_savingInParts; }
     bool hasChanges() const;
     // The main context saves by itself shortly after changes and at quit; a
     // failed autosave is tried again after a growing pause.
@@ -183,7 +198,7 @@ private:
     // inserted here, or saved by any context.
     bool isLinkable(const PersistentModel* target) const;
     void resolvePendingLinks(PersistentModel* record);
-    void dropLinksInto(const ModelContext* dropped);
+    void dropLinks(const std::function<bool(const PersistentModel*)>& into);
     Result<void> checkPendingLinks() const;
     void applyDeleteRulesOfRemovalElsewhere(const PersistentIdentifier& removed);
     void noteChange(PersistentModel* record, int field);
@@ -195,10 +210,19 @@ private:
     void loadField(PersistentModel* record, int field);
     void forget(PersistentModel* record);
     IdentityMap& identities(const EntityDescriptor& entity) { return m_identities[&entity]; }
+    Result<void> checkWritable() const;
     Result<void> write(bool wait);
     // Resolves what the pending changes link to; an error names a link that cannot be saved.
     Result<void> resolveLinksToSave();
     Result<void> writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    Result<void> writeInserted(QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    Result<void> reserveIds();
+    void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    void release(const std::vector<PersistentModel*>& records);
+    void endSaveInParts();
+    // Records another context wrote in parts and then rolled back were never
+    // stored: copies read meanwhile are dropped.
+    void forgetNeverStored(const std::vector<PersistentIdentifier>& ids);
     void autosave();
     void undoTakeovers();
     ChangeSet savedChanges() const;
@@ -232,4 +256,12 @@ private:
     // that held it before: a rollback gives the identity back.
     std::vector<std::pair<PersistentModel*, PersistentModel*>> m_takeovers;
     quint64 m_fetchSerial = 0;
+
+    bool m_savingInParts = false;
+    // Every record written by a part, for the closing save's announcement
+    // and for a rollback to drop.
+    std::vector<PersistentIdentifier> m_partInserted;
+    // The records a part wrote and kept: until the closing save commits,
+    // they exist only inside its transaction.
+    std::vector<PersistentModel*> m_partKept;
 };

@@ -28,7 +28,9 @@ class ModelContext;
 // must not outlive it, and no record of one context is ever reachable from
 // another (links across contexts travel as store ids). Bulk work therefore
 // runs in a working context of its own, which frees all it loaded when it
-// goes, and the main context holds only what screens asked for.
+// goes, and the main context holds only what screens asked for. The one
+// exception is bulk work's own: a save written in parts frees the records
+// of the type it names as each part is written (ModelContext::savePart).
 class PersistentModel {
 public:
     struct LoadTag {};

@@ -32,6 +32,9 @@ void CustomerCSVActions::saveTemplate()
 
 void CustomerCSVActions::importCSV()
 {
-    if (auto table = m_files.openCSVTable())
+    auto opened = m_files.openCSVTable();
+    if (!opened)
+        m_model.reportUnreadableFile(opened.error().message);
+    else if (std::optional<CSVService::Table>& table = opened.value())
         m_model.attemptCustomerImport(std::move(*table));
 }

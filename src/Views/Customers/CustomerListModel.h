@@ -96,6 +96,8 @@ public:
     // The import of an opened file: "CSV file is empty." for a file without
     // rows, the mapping sheet when a header is unknown, else at once.
     void attemptCustomerImport(CSVService::Table table);
+    // A file that could not be read or was refused: the alert says why.
+    void reportUnreadableFile(const QString& reason) { reportImport(reason); }
     bool showingColumnMapping() const { return m_pendingCSV.has_value(); }
     // The pending file's header cells, trimmed: what the mapping sheet lists.
     QStringList pendingCSVHeaders() const { return m_pendingCSV ? m_pendingCSV->headers : QStringList(); }

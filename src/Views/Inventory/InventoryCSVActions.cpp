@@ -27,6 +27,9 @@ void InventoryCSVActions::saveTemplate()
 
 void InventoryCSVActions::importCSV()
 {
-    if (auto table = m_files.openCSVTable())
+    auto opened = m_files.openCSVTable();
+    if (!opened)
+        m_model.reportUnreadableFile(opened.error().message);
+    else if (std::optional<CSVService::Table>& table = opened.value())
         m_model.attemptInventoryImport(std::move(*table));
 }

@@ -25,7 +25,8 @@ public:
     void exportItems(const QList<QBInventoryItem*>& items);
     // "inventory_template.csv": the header line alone.
     void saveTemplate();
-    // Opens a file and imports it; a cancelled or unreadable file does nothing more.
+    // Opens a file and imports it; a cancelled one does nothing more, one
+    // that cannot be read or is refused says why.
     void importCSV();
 
 private:

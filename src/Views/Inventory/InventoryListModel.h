@@ -173,6 +173,8 @@ public:
     void clearImportResult();
     // The parsed file, header row first.
     void attemptInventoryImport(CSVService::Table table);
+    // A file that could not be read or was refused: the alert says why.
+    void reportUnreadableFile(const QString& reason) { reportImport(reason); }
     // The mapping sheet's answers, for the file waiting for them.
     void confirmColumnMapping(const CSVService::ColumnMapping& mapping);
     void cancelColumnMapping();

@@ -31,6 +31,8 @@ ProductionCsvMenu::ProductionCsvMenu(ProductionScreenModel& screen, FileDialogs&
     , m_print(addCsvMenuEntry(m_menu, true))
 {
     setObjectName(QStringLiteral("productionCsvMenu"));
+    m_screen.setBackgroundRunner(
+        [this](const QString& label, const BackgroundWork::Work& work) { BackgroundWork::run(window(), label, work); });
     setMenu(m_menu);
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -50,8 +52,13 @@ ProductionCsvMenu::ProductionCsvMenu(ProductionScreenModel& screen, FileDialogs&
 
 void ProductionCsvMenu::importCSV()
 {
-    // A cancelled panel gives nothing; an unreadable file is told by the exchange.
-    if (std::optional<CSVService::Table> table = m_files.openCSVTable())
+    // A cancelled panel gives nothing; a file refused is told as the screen tells its failures.
+    auto opened = m_files.openCSVTable();
+    if (!opened) {
+        m_screen.toastManager().show(opened.error().message, QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+        return;
+    }
+    if (std::optional<CSVService::Table>& table = opened.value())
         m_screen.attemptProductionCSVImport(std::move(*table));
 }
 

@@ -3,6 +3,7 @@
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Services/CSVService.h"
+#include "Views/Shared/BackgroundWork.h"
 #include "Views/Shared/CSVImportCheck.h"
 #include "Services/PrintQueueService.h"
 #include "Views/Production/ProductionImportLauncher.h"
@@ -131,6 +132,10 @@ public:
     // known one. A file without a header row is refused with a toast and
     // changes nothing.
     void attemptProductionCSVImport(CSVService::Table table);
+    // Runs the preview's matching of rows to items, which needs no store,
+    // with its progress shown: the screen gives a runner that works off
+    // the main thread.
+    void setBackgroundRunner(BackgroundWork::Runner runner) { m_backgroundRunner = std::move(runner); }
     // The file waiting for its column mapping, and its trimmed header cells.
     bool hasPendingCSVImport() const { return m_pendingCSV.has_value(); }
     QStringList pendingCSVHeaders() const;
@@ -185,4 +190,5 @@ private:
     QSet<Sheet> m_sheets;
     ProductionImportLauncher* m_productionImport;
     std::optional<PendingCSVImport> m_pendingCSV;
+    BackgroundWork::Runner m_backgroundRunner = &BackgroundWork::runHere;
 };

@@ -1,6 +1,7 @@
 #include "Views/Production/ProductionScreenModel.h"
 
 #include "Models/QBInventoryItem.h"
+#include "Platform/Store/ModelContext.h"
 #include "Services/IntegrationService.h"
 #include "Views/Shared/CSVImportCheck.h"
 #include "Views/Shared/ToastManager.h"
@@ -42,14 +43,27 @@ void ProductionScreenModel::cancelColumnMapping()
 void ProductionScreenModel::openImportPreview(const CSVService::Table& table,
                                               const std::optional<CSVService::ColumnMapping>& mapping)
 {
-    auto groups = CSVService::parseProductionCSV(table, m_context, mapping);
-    // A store that cannot be read must not pass for a file that matched nothing.
-    if (!groups) {
-        m_toasts.show(tr("Import failed: %1").arg(groups.error().message), QStringLiteral("xmark.circle.fill"),
+    const auto failed = [this](const Error& error) {
+        m_toasts.show(tr("Import failed: %1").arg(error.message), QStringLiteral("xmark.circle.fill"),
                       ToastStyle::Error);
+    };
+    // A store that cannot be read must not pass for a file that matched nothing.
+    auto items = m_context.fetch<QBInventoryItem>();
+    if (!items) {
+        failed(items.error());
         return;
     }
-    m_productionImport->groups().replace(std::move(groups).value());
+    const QList<CSVService::ProductionItemKey> keys = CSVService::productionItemKeys(items.value());
+    std::optional<Result<CSVService::ProductionMatch>> match;
+    m_backgroundRunner(tr("Preparing the import preview…"), [&](const BackgroundWork::Report& report) {
+        match.emplace(CSVService::matchProductionCSV(table, mapping, keys,
+                                                     [&report](int done, int total) { report(done, total); }));
+    });
+    if (!*match) {
+        failed(match->error());
+        return;
+    }
+    m_productionImport->groups().replace(CSVService::productionGroups(std::move(*match).value(), items.value()));
     setShowing(Sheet::ProductionImport, true);
 }
 

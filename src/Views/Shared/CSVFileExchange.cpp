@@ -1,5 +1,7 @@
 #include "Views/Shared/CSVFileExchange.h"
 
+#include "Views/Shared/BackgroundWork.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -30,18 +32,17 @@ bool CSVFileExchange::saveCSV(const QString& text, const QString& suggestedName)
     return false;
 }
 
-std::optional<CSVService::Table> CSVFileExchange::openCSVTable()
+Result<std::optional<CSVService::Table>> CSVFileExchange::openCSVTable()
 {
     const auto path = m_dialogs.chooseFileToOpen(m_window, QString(), csvFilter());
     if (!path)
-        return std::nullopt;
-    Result<CSVService::Table> table = CSVService::readCSVTable(*path);
-    if (!table) {
-        m_toasts.show(QCoreApplication::translate("CSVFileExchange", "Could not read the file."), kFailureIcon,
-                      ToastStyle::Error);
-        return std::nullopt;
-    }
-    return std::move(table).value();
+        return std::optional<CSVService::Table>();
+    Result<CSVService::Table> table = BackgroundWork::compute(
+        m_window, QCoreApplication::translate("CSVFileExchange", "Reading the file…"),
+        [file = *path](const BackgroundWork::Report& report) { return CSVService::readCSVTable(file, report); });
+    if (!table)
+        return table.error();
+    return std::optional(std::move(table).value());
 }
 
 QString CSVFileExchange::csvFilter()

@@ -13,9 +13,10 @@ class QWidget;
 
 // The save and open panels of every CSV export and import, limited to CSV
 // files. A failed write is reported and told ("CSV save failed: " and the
-// reason); a file that cannot be read, or is not UTF-8, is told ("Could not
-// read the file.") and gives nothing, as a cancelled panel does silently.
-// An opened file comes back parsed, header row first.
+// reason). An opened file comes back parsed, header row first, read off the
+// main thread with its progress shown; one that cannot be read, is not
+// UTF-8 or has a quote that never closes is an error saying so, for the
+// screen to tell as it tells its import's failures.
 class CSVFileExchange {
 public:
     explicit CSVFileExchange(QWidget* window, FileDialogs& dialogs = FileDialogs::shared(),
@@ -24,7 +25,8 @@ public:
 
     // True when the text was written where the user chose.
     bool saveCSV(const QString& text, const QString& suggestedName);
-    std::optional<CSVService::Table> openCSVTable();
+    // None when the panel was cancelled.
+    Result<std::optional<CSVService::Table>> openCSVTable();
 
     static QString csvFilter();
 

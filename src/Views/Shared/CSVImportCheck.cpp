@@ -7,7 +7,7 @@ CSVImportCheck::CSVImportCheck(CSVService::Table table, const QStringList& known
 {
     if (m_table.isEmpty())
         return;
-    for (const QString& cell : m_table.first())
+    for (const QString& cell : CSVService::headerRow(m_table))
         m_csvHeaders.append(UserInput::trimmed(cell));
     const bool allKnown = CSVService::analyzeHeaders(m_csvHeaders, m_knownHeaders).unmatched.isEmpty();
     m_outcome = allKnown ? Outcome::Ready : Outcome::NeedsMapping;

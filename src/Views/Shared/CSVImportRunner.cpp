@@ -1,21 +1,13 @@
 #include "Views/Shared/CSVImportRunner.h"
 
 #include "Platform/Store/ModelContext.h"
-
-#include <QProgressDialog>
+#include "Views/Shared/WorkProgressDialog.h"
 
 namespace CSVImportRunner {
 
 Result<int> run(QWidget* window, ModelContainer& container, const QString& label, const Work& work)
 {
-    QProgressDialog dialog(label, QString(), 0, 0, window);
-    dialog.setObjectName(QStringLiteral("csvImportProgress"));
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumDuration(kDialogDelayMs);
-    dialog.setCancelButton(nullptr);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setValue(0);
+    WorkProgressDialog dialog(label, 0, window);
 
     ModelContext context(container);
     Result<int> imported = work(context, [&dialog](int done, int total) {

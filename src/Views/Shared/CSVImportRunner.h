@@ -10,9 +10,10 @@ class ModelContext;
 class QWidget;
 
 // Runs one CSV import in a working context of its own on the container, so
-// none of its records ever sits in the main context (whose autosave may run
-// while the progress dialog lets events through). The import saves once;
-// the saved records reach the main context's lists at once. The context is
+// none of its records ever sits in the main context (whose autosave waits
+// while the import's save is open and the progress dialog lets events
+// through). The import saves in parts inside one transaction; the saved
+// records reach the main context's lists once it commits. The context is
 // dropped when the import ends, with everything it loaded or, on failure,
 // inserted.
 //
@@ -21,8 +22,6 @@ class QWidget;
 namespace CSVImportRunner {
 
 using Work = std::function<Result<int>(ModelContext& context, const CSVService::Progress& progress)>;
-
-constexpr int kDialogDelayMs = 500;
 
 Result<int> run(QWidget* window, ModelContainer& container, const QString& label, const Work& work);
 

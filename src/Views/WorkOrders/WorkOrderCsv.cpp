@@ -24,7 +24,7 @@ public:
     {
         CSVFileExchange(QApplication::activeWindow()).saveCSV(text, suggestedName);
     }
-    Result<int> importWorkOrders(const QString& text, ModelContext& context, QBWorkOrderTemplate* source) override
+    Result<int> importWorkOrders(const CSVTable& table, ModelContext& context, QBWorkOrderTemplate* source) override
     {
         const std::optional<PersistentIdentifier> sourceId =
             source ? std::optional(source->persistentModelID()) : std::nullopt;
@@ -39,7 +39,7 @@ public:
                     if (!workingSource)
                         return Error{QCoreApplication::translate("WorkOrderCsv", "The template no longer exists.")};
                 }
-                return CSVService::importWorkOrders(text, working, workingSource, std::nullopt, progress);
+                return CSVService::importWorkOrders(table, working, workingSource, std::nullopt, progress);
             });
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
+#include "Services/CSVTable.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ public:
     virtual QString workOrderTemplate(const QBWorkOrderTemplate& source) = 0;
     virtual void saveCSV(const QString& text, const QString& suggestedName) = 0;
     // The number of work orders created; an error when the save failed.
-    virtual Result<int> importWorkOrders(const QString& text, ModelContext& context,
+    virtual Result<int> importWorkOrders(const CSVTable& table, ModelContext& context,
                                          QBWorkOrderTemplate* source) = 0;
 
     // The CSV service with its panels and import runner.

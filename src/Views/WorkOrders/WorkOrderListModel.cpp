@@ -10,9 +10,6 @@
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 
-#include <QFile>
-#include <QStringDecoder>
-
 WorkOrderListModel::WorkOrderListModel(ModelContext& context, EmailSender& email, WorkOrderCsv& csv,
                                        ToastManager& toasts, QObject* parent)
     : QObject(parent), m_context(context), m_csv(csv), m_toasts(toasts), m_statusChange(context, email, toasts)
@@ -352,22 +349,14 @@ void WorkOrderListModel::handleCSVImport(const QString& filePath)
 {
     if (filePath.isEmpty())
         return;
-    QFile file(filePath);
-    std::optional<QString> text;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        QString decoded = decoder.decode(bytes);
-        if (!decoder.hasError() && file.error() == QFileDevice::NoError)
-            text = std::move(decoded);
-    }
-    if (!text) {
+    const Result<CSVService::Table> table = CSVService::readCSVTable(filePath);
+    if (!table) {
         // The template stays chosen; the user may pick another file.
-        m_importResultMessage = tr("Could not read the file.");
+        m_importResultMessage = table.error().message;
         Q_EMIT importResultChanged();
         return;
     }
-    auto imported = m_csv.importWorkOrders(*text, m_context, m_importTemplate);
+    auto imported = m_csv.importWorkOrders(table.value(), m_context, m_importTemplate);
     m_importResultMessage = imported ? importedMessage(imported.value())
                                      : tr("Import failed: %1").arg(imported.error().message);
     m_importTemplate = nullptr;

@@ -1,0 +1,60 @@
+#include "Services/Backup/AnyBackupFile.h"
+
+#include "Services/Backup/Json/BackupJson.h"
+
+#include <iterator>
+
+namespace {
+
+template <typename File>
+Result<AnyBackupFile> decodeBackupEnvelope(const QByteArray& text)
+{
+    Result<File> file = BackupJson::decode<File>(text);
+    if (!file)
+        return file.error();
+    return AnyBackupFile(std::move(file.value()));
+}
+
+}
+
+namespace AnyBackupFiles {
+
+BackupScope scopeOf(const AnyBackupFile& file)
+{
+    static constexpr BackupScope kScopesInVariantOrder[] = {BackupScope::FullSystem, BackupScope::Inventory,
+                                                            BackupScope::WorkOrders, BackupScope::Customers,
+                                                            BackupScope::Bom,        BackupScope::Production};
+    static_assert(std::size(kScopesInVariantOrder) == std::variant_size_v<AnyBackupFile>);
+    return kScopesInVariantOrder[file.index()];
+}
+
+Result<AnyBackupFile> decode(BackupScope scope, const QByteArray& text)
+{
+    switch (scope) {
+    case BackupScope::FullSystem:
+        break;
+    case BackupScope::Inventory:
+        return decodeBackupEnvelope<InventoryBackupFile>(text);
+    case BackupScope::WorkOrders:
+        return decodeBackupEnvelope<WorkOrderBackupFile>(text);
+    case BackupScope::Customers:
+        return decodeBackupEnvelope<CustomerBackupFile>(text);
+    case BackupScope::Bom:
+        return decodeBackupEnvelope<BOMBackupFile>(text);
+    case BackupScope::Production:
+        return decodeBackupEnvelope<ProductionBackupFile>(text);
+    }
+    return decodeBackupEnvelope<BackupFile>(text);
+}
+
+Result<QByteArray> encode(const AnyBackupFile& file)
+{
+    return std::visit([](const auto& envelope) { return BackupJson::encode(envelope); }, file);
+}
+
+QMap<QString, qint64> modelCounts(const AnyBackupFile& file)
+{
+    return std::visit([](const auto& envelope) { return envelope.modelCounts(); }, file);
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/Result.h"
+#include "Services/Backup/BOMBackupFile.h"
+#include "Services/Backup/BackupFile.h"
+#include "Services/Backup/BackupScope.h"
+#include "Services/Backup/CustomerBackupFile.h"
+#include "Services/Backup/InventoryBackupFile.h"
+#include "Services/Backup/ProductionBackupFile.h"
+#include "Services/Backup/WorkOrderBackupFile.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <variant>
+
+// The file of one scope. A file carries no mark of its scope: the caller
+// names the scope and the file is read as that scope's envelope, so a
+// full-system file reads as any scope and a work-order file as a customer
+// file, each dropping the arrays it does not declare.
+using AnyBackupFile = std::variant<BackupFile, InventoryBackupFile, WorkOrderBackupFile, CustomerBackupFile,
+                                   BOMBackupFile, ProductionBackupFile>;
+
+namespace AnyBackupFiles {
+
+BackupScope scopeOf(const AnyBackupFile& file);
+// Fails with BackupError::invalidFile naming the member that is missing or
+// unreadable.
+Result<AnyBackupFile> decode(BackupScope scope, const QByteArray& text);
+Result<QByteArray> encode(const AnyBackupFile& file);
+// The counts the writer puts into the metadata of this file.
+QMap<QString, qint64> modelCounts(const AnyBackupFile& file);
+
+}

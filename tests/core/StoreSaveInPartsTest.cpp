@@ -1,0 +1,125 @@
+#include "StoreTestTypes.h"
+#include "TempStore.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SaveInParts : public ::testing::Test {
+protected:
+    TestRecord* addPart(ModelContext& context, TestOwner* owner, qint64 count)
+    {
+        auto* record = context.create<TestRecord>();
+        record->setValue(TestRecord::Count, count);
+        record->setLinkedObject(TestRecord::Parent, owner);
+        return record;
+    }
+    QList<qint64> storedCounts(ModelContext& context)
+    {
+        QList<qint64> counts;
+        for (const TestRecord* record : context.fetch<TestRecord>().value())
+            counts.append(record->integer(TestRecord::Count));
+        std::sort(counts.begin(), counts.end());
+        return counts;
+    }
+
+    TempStore store{testSchema()};
+};
+
+}
+
+TEST_F(SaveInParts, PartsAndTheClosingSaveStoreEverythingAndAnnounceIt)
+{
+    auto working = std::make_unique<ModelContext>(store.container());
+    QSignalSpy announced(&store.context(), &ModelContext::objectsDidChange);
+    ASSERT_TRUE(working->beginSaveInParts());
+    auto* owner = working->create<TestOwner>(QStringLiteral("kept"));
+    for (qint64 count = 1; count <= 3; ++count)
+        addPart(*working, owner, count);
+    ASSERT_TRUE(working->savePart(TestRecord::entity()));
+    EXPECT_FALSE(working->hasChanges());
+    // The owner was kept: later records still link to it.
+    for (qint64 count = 4; count <= 5; ++count)
+        addPart(*working, owner, count);
+    owner->setValue(TestOwner::Name, QStringLiteral("renamed"));
+    ASSERT_TRUE(working->save());
+    EXPECT_FALSE(working->isSavingInParts());
+    working.reset();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count() > 0; }, 5000));
+    const auto changes = announced.last().at(0).value<ChangeSet>();
+    EXPECT_EQ(changes.inserted.size(), 6);
+    store.reopen();
+    EXPECT_EQ(storedCounts(store.context()), QList<qint64>({1, 2, 3, 4, 5}));
+    const auto owners = store.context().fetch<TestOwner>().value();
+    ASSERT_EQ(owners.size(), 1);
+    EXPECT_EQ(owners.first()->name(), u"renamed");
+    EXPECT_EQ(owners.first()->parts().size(), 5);
+    // Ids the parts handed out are taken for good.
+    auto* later = store.context().create<TestRecord>();
+    ASSERT_TRUE(store.context().save());
+    for (const TestRecord* record : owners.first()->parts())
+        EXPECT_LT(record->persistentModelID().id, later->persistentModelID().id);
+}
+
+TEST_F(SaveInParts, OtherSavesWaitOrFailUntilThePartsEnd)
+{
+    ModelContext& main = store.context();
+    ModelContext working(store.container());
+    ASSERT_TRUE(working.beginSaveInParts());
+    addPart(working, nullptr, 1);
+    ASSERT_TRUE(working.savePart(TestRecord::entity()));
+
+    addPart(main, nullptr, 2);
+    const auto refused = main.save();
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().message.contains(u"busy")) << refused.error().message.toStdString();
+    QSignalSpy failures(&main, &ModelContext::autosaveFailed);
+    main.setAutosaveEnabled(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main.hasChanges()) << "the autosave waits for the parts";
+    EXPECT_EQ(failures.count(), 0);
+
+    ASSERT_TRUE(working.save());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main.hasChanges(); }, 5000)) << "then it saves";
+    EXPECT_EQ(failures.count(), 0);
+    EXPECT_EQ(storedCounts(main), QList<qint64>({1, 2}));
+}
+
+TEST_F(SaveInParts, ARollbackStoresNoPartAndOthersForgetWhatTheyReadOfThem)
+{
+    {
+        ModelContext working(store.container());
+        ASSERT_TRUE(working.beginSaveInParts());
+        auto* owner = working.create<TestOwner>(QStringLiteral("owner"));
+        addPart(working, owner, 1);
+        ASSERT_TRUE(working.savePart(TestRecord::entity()));
+        addPart(working, owner, 2);
+
+        // Read on the same connection, the written part shows before it is committed.
+        const auto seen = store.context().fetch<TestRecord>().value();
+        ASSERT_EQ(seen.size(), 1);
+        working.rollback();
+        EXPECT_FALSE(working.isSavingInParts());
+        EXPECT_FALSE(working.hasChanges());
+        EXPECT_TRUE(owner->isDeleted());
+        EXPECT_TRUE(seen.first()->isDeleted());
+        EXPECT_TRUE(storedCounts(store.context()).isEmpty());
+    }
+
+    // The store takes writes again, and a context dropped with parts open stores none.
+    {
+        ModelContext abandoned(store.container());
+        ASSERT_TRUE(abandoned.beginSaveInParts());
+        addPart(abandoned, nullptr, 3);
+        ASSERT_TRUE(abandoned.savePart(TestRecord::entity()));
+    }
+    addPart(store.context(), nullptr, 4);
+    ASSERT_TRUE(store.context().save());
+    store.reopen();
+    EXPECT_EQ(storedCounts(store.context()), QList<qint64>({4}));
+    EXPECT_TRUE(store.context().fetch<TestOwner>().value().isEmpty());
+}
