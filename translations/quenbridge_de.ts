@@ -1121,10 +1121,6 @@
         <translation>CSV konnte nicht gespeichert werden: </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>CSV-Dateien</translation>
     </message>
@@ -5577,10 +5573,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1 Arbeitsaufträge importiert.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

@@ -1121,10 +1121,6 @@
         <translation>Error al guardar el CSV: </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>Archivos CSV</translation>
     </message>
@@ -5577,10 +5573,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>Se importaron %1 órdenes de trabajo.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>No se pudo leer el archivo.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

@@ -1121,10 +1121,6 @@
         <translation>Échec de l’enregistrement du CSV : </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>Fichiers CSV</translation>
     </message>
@@ -5577,10 +5573,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1 bons de travail importés.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossible de lire le fichier.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

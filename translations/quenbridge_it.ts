@@ -1121,10 +1121,6 @@
         <translation>Salvataggio CSV non riuscito: </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>File CSV</translation>
     </message>
@@ -5577,10 +5573,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1 ordini di lavoro importati.</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
         <source>Import failed: %1</source>

@@ -1121,10 +1121,6 @@
         <translation>CSVの保存に失敗しました: </translation>
     </message>
     <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
-    </message>
-    <message>
         <source>CSV files</source>
         <translation>CSVファイル</translation>
     </message>
@@ -5577,10 +5573,6 @@
     <message>
         <source>Successfully imported %1 work orders.</source>
         <translation>%1件の作業指示を読み込みました。</translation>
-    </message>
-    <message>
-        <source>Could not read the file.</source>
-        <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Import failed: %1</source>
