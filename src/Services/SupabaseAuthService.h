@@ -62,7 +62,6 @@ public:
                         QObject* parent = nullptr);
     ~SupabaseAuthService() override;
 
-    const QString& supabaseURL() const { return m_configuration.supabaseURL; }
     std::optional<QString> accessToken() const { return m_accessToken; }
     std::optional<QString> refreshToken() const { return m_refreshToken; }
     std::optional<QDateTime> tokenExpiresAt() const { return m_tokenExpiresAt; }
