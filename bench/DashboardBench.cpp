@@ -10,9 +10,15 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/SyncManager.h"
+#include "Views/Dashboard/DashboardSearchIndex.h"
+#include "Views/Dashboard/DashboardSearchSection.h"
 #include "Views/Dashboard/DashboardView.h"
 #include "Views/Navigation/DestinationSelection.h"
 #include "Views/Shared/ToastManager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -149,8 +155,69 @@ void BM_DashboardFirstPaint(benchmark::State& state)
     state.counters["reorder rows"] = reorder;
 }
 
+// Building the search index the way the screen does, a slice per turn of
+// the event loop; the longest slice is what a user could feel.
+void BM_DashboardSearchIndexBuild(benchmark::State& state)
+{
+    auto container = BenchStores::openStore(dashboardStorePath());
+    double longest = 0;
+    qsizetype items = 0;
+    for (auto _ : state) {
+        ModelContext context(*container);
+        DashboardSearchIndex index(context);
+        index.startBuilding();
+        while (!index.isJoined())
+            QCoreApplication::processEvents();
+        longest = std::max(longest, index.longestSliceMs());
+        items = index.size(DashboardSearchIndex::Kind::Item);
+    }
+    state.counters["longest_slice_ms"] = longest;
+    state.counters["items"] = double(items);
 }
 
+// One keystroke in the search field, the search it schedules (run at once,
+// without the quiet period) and the screen painted with its results.
+void BM_DashboardSearchKeystroke(benchmark::State& state, const QString& needle)
+{
+    auto container = BenchStores::openStore(dashboardStorePath());
+    DestinationSelection selection;
+    SyncManager sync;
+    ToastManager toasts;
+    ModelContext context(*container);
+    DashboardView view(context, selection, {&sync, nullptr, &toasts, nullptr});
+    view.resize(1200, 800);
+    view.model().searchIndex().finishBuilding();
+    while (!view.model().searchIndex().isJoined())
+        QCoreApplication::processEvents();
+    QLineEdit* field = view.searchSection()->field();
+    qsizetype shown = 0;
+    double searchMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        field->setText(needle.chopped(1));
+        view.model().computeSearchResults();
+        state.ResumeTiming();
+        QElapsedTimer searching;
+        searching.start();
+        field->setText(needle);
+        view.model().computeSearchResults();
+        searchMs = double(searching.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(view.grab());
+        shown = view.model().searchResults().size();
+    }
+    state.counters["rows"] = double(shown);
+    state.counters["search_ms"] = searchMs;
+}
+
+}
+
+BENCHMARK(BM_DashboardSearchIndexBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_DashboardSearchKeystroke, handful, QStringLiteral("item 04321"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_DashboardSearchKeystroke, nothing, QStringLiteral("zzqx"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_StoreDashboardItemColumns)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_RawSqliteDashboardItemColumns)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_DashboardFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);

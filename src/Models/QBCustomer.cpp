@@ -51,15 +51,24 @@ QList<QBWorkOrder*> QBCustomer::workOrders() const
 
 QString QBCustomer::fullName() const
 {
-    return UserInput::trimmed(QString(firstName() + u' ' + lastName()));
+    return fullName(firstName(), lastName());
 }
 
 QString QBCustomer::displayLabel() const
 {
-    const std::optional<QString> companyName = company();
-    if (!companyName || companyName->isEmpty())
-        return fullName();
-    return fullName() + u" (" + *companyName + u')';
+    return displayLabel(fullName(), company());
+}
+
+QString QBCustomer::fullName(const QString& firstName, const QString& lastName)
+{
+    return UserInput::trimmed(QString(firstName + u' ' + lastName));
+}
+
+QString QBCustomer::displayLabel(const QString& fullName, const std::optional<QString>& company)
+{
+    if (!company || company->isEmpty())
+        return fullName;
+    return fullName + u" (" + *company + u')';
 }
 
 int QBCustomer::workOrderCount() const

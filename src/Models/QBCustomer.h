@@ -57,6 +57,9 @@ public:
     QString fullName() const;
     // fullName, then " (company)" when the company is not empty.
     QString displayLabel() const;
+    // The same from the stored values alone, for lists read without records.
+    static QString fullName(const QString& firstName, const QString& lastName);
+    static QString displayLabel(const QString& fullName, const std::optional<QString>& company);
     // Work orders not marked deleted.
     int workOrderCount() const;
 };

@@ -145,6 +145,37 @@ TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
     EXPECT_FALSE(store.context().fetchValues(countAbove(2), {TestRecord::Count}).value().isEmpty());
 }
 
+TEST_F(PendingWork, ValuePagesFollowOneAnotherInStoreOrder)
+{
+    FetchDescriptor<TestRecord> evenCounts;
+    evenCounts.predicate = [](const TestRecord& record) { return record.integer(TestRecord::Count) % 2 == 0; };
+    // The record changed into the range has a stored row that is not in it.
+    const QList<FetchDescriptor<TestRecord>> cases = {{}, countAbove(2), evenCounts};
+    for (int i = 0; i < cases.size(); ++i) {
+        QList<qint64> whole;
+        const ValueRows all = store.context().fetchValues(cases[i], {TestRecord::Count}).value();
+        for (qsizetype r = 0; r < all.size(); ++r)
+            whole.append(all.id(r));
+        std::sort(whole.begin(), whole.end());
+        for (int pageSize = 1; pageSize <= 3; ++pageSize) {
+            FetchDescriptor<TestRecord> pages = cases[i];
+            pages.limit = pageSize;
+            QList<qint64> paged;
+            qint64 after = 0;
+            for (int read = 0; read < 10; ++read) {
+                const ValueRows page = store.context().fetchValuesAfter(pages, {TestRecord::Count}, after).value();
+                ASSERT_LE(page.size(), pageSize);
+                if (page.isEmpty())
+                    break;
+                for (qsizetype r = 0; r < page.size(); ++r)
+                    paged.append(page.id(r));
+                after = page.id(page.size() - 1);
+            }
+            EXPECT_EQ(paged, whole) << "case " << i << " pages of " << pageSize;
+        }
+    }
+}
+
 TEST(StoreWorkingSet, ValuesOfLiveItemsComeWithoutTheRecords)
 {
     TempStore store;

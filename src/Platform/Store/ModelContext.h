@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -145,6 +146,16 @@ public:
     {
         return fetchValueRows(T::entity(), erased(descriptor), std::move(fields));
     }
+    // One page of fetchValues(descriptor, fields) in the store's order: the
+    // first `descriptor.limit` records whose store id is above `afterId`,
+    // ordered by store id, so that a long list is read a slice at a time by
+    // passing the last id of one page to the next. Takes no sort fields.
+    template <typename T>
+    Result<ValueRows> fetchValuesAfter(const FetchDescriptor<T>& descriptor, QList<int> fields, qint64 afterId)
+    {
+        Q_ASSERT(descriptor.sortFields.isEmpty() && !descriptor.sortBy);
+        return fetchValueRows(T::entity(), erased(descriptor), std::move(fields), std::optional<qint64>(afterId));
+    }
 
     struct ObjectFetch {
         FieldConditions conditions;
@@ -157,7 +168,8 @@ public:
     Result<QList<PersistentModel*>> fetchObjects(const EntityDescriptor& entity,
                                                  const ObjectFetch& fetch);
     Result<int> countObjects(const EntityDescriptor& entity, const ObjectFetch& fetch);
-    Result<ValueRows> fetchValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch, QList<int> fields);
+    Result<ValueRows> fetchValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch, QList<int> fields,
+                                     std::optional<qint64> afterId = std::nullopt);
 
 Q_SIGNALS:
     void objectsDidChange(const ChangeSet& changes);

@@ -22,14 +22,26 @@ void appendRecordValues(ValueRows& rows, qint64 id, const PersistentModel& recor
 }
 
 Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch,
-                                               QList<int> fields)
+                                               QList<int> fields, std::optional<qint64> afterId)
 {
+    const auto inPage = [&afterId](qint64 id) { return !afterId || id > *afterId; };
     if (fetch.predicate || fetch.sortBy) {
-        auto found = fetchObjects(entity, fetch);
+        ObjectFetch unlimited = fetch;
+        if (afterId)
+            unlimited.limit = -1;
+        auto found = fetchObjects(entity, unlimited);
         if (!found)
             return found.error();
+        QList<PersistentModel*> records = found.value();
+        if (afterId) {
+            records.removeIf([&](const PersistentModel* record) { return !inPage(record->m_id); });
+            std::sort(records.begin(), records.end(),
+                      [](const PersistentModel* a, const PersistentModel* b) { return a->m_id < b->m_id; });
+            if (fetch.limit >= 0 && records.size() > fetch.limit)
+                records.resize(fetch.limit);
+        }
         ValueRows rows(entity, fields);
-        for (PersistentModel* record : std::as_const(found.value()))
+        for (PersistentModel* record : std::as_const(records))
             appendRecordValues(rows, record->m_id, *record, fields);
         return rows;
     }
@@ -63,8 +75,10 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
         bool placed = false;
     };
     std::unordered_map<qint64, Changed> changed;
-    for (PersistentModel* record : pendingChanges(entity))
-        changed.emplace(record->m_id, Changed{record});
+    for (PersistentModel* record : pendingChanges(entity)) {
+        if (inPage(record->m_id))
+            changed.emplace(record->m_id, Changed{record});
+    }
     const auto matchesNow = [&](const PersistentModel& record) {
         return !record.isDeleted()
             && std::all_of(conditions.cbegin(), conditions.cend(), [&](const FieldCondition& condition) {
@@ -102,22 +116,23 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
         }
     };
     auto read = m_container.rows().selectFields(entity, columns, conditions,
-                                                orderInSql ? fetch.sortFields : SortFields(), sqlLimit, take);
+                                                orderInSql ? fetch.sortFields : SortFields(), sqlLimit, take, afterId);
     if (!read)
         return read.error();
 
     // Then inserts, and changed records whose stored row did not qualify.
     for (const std::vector<PersistentModel*>* pending : {&m_inserted, &m_updated}) {
         for (PersistentModel* record : *pending) {
-            if (&record->entity() != &entity || (pending == &m_updated && changed.at(record->m_id).placed)
-                || !matchesNow(*record))
+            if (&record->entity() != &entity || !inPage(record->m_id)
+                || (pending == &m_updated && changed.at(record->m_id).placed) || !matchesNow(*record))
                 continue;
             appendRecordValues(rows, record->m_id, *record, columns);
             reordered = true;
         }
     }
 
-    const bool sortHere = !keys.isEmpty() && (!orderInSql || reordered);
+    // A page keeps to the store's order even where unsaved records joined it.
+    const bool sortHere = (!keys.isEmpty() && (!orderInSql || reordered)) || (afterId && reordered);
     if (sortHere || (fetch.limit >= 0 && rows.size() > fetch.limit)) {
         std::vector<qsizetype> order(size_t(rows.size()));
         std::iota(order.begin(), order.end(), qsizetype(0));

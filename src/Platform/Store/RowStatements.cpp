@@ -201,7 +201,8 @@ QString RowStatements::orderClause(const EntityDescriptor& entity, const SortFie
 
 Result<void> RowStatements::selectFields(const EntityDescriptor& entity, const QList<int>& fields,
                                          const FieldConditions& conditions, const SortFields& order, int limit,
-                                         const std::function<void(sqlite3_stmt*)>& row)
+                                         const std::function<void(sqlite3_stmt*)>& row,
+                                         std::optional<qint64> afterId)
 {
     QString sql = QStringLiteral("SELECT ") + quoted(StoreNames::primaryKey());
     for (int field : fields)
@@ -209,9 +210,13 @@ Result<void> RowStatements::selectFields(const EntityDescriptor& entity, const Q
     sql += u" FROM " + quoted(entity.name());
     QList<const FieldCondition*> bound;
     sql += whereClause(entity, conditions, bound);
-    if (!order.isEmpty() || limit >= 0)
+    // The id is bound after the conditions; store ids start at 1, so 0 needs no clause.
+    const qint64 above = afterId.value_or(0);
+    if (above != 0)
+        sql += (bound.isEmpty() ? u" WHERE " : u" AND ") + quoted(StoreNames::primaryKey()) + u" > ?";
+    if (!order.isEmpty() || limit >= 0 || afterId)
         sql += orderClause(entity, order, limit);
-    return run(sql, entity, bound, 0, row);
+    return run(sql, entity, bound, above, row);
 }
 
 Result<qint64> RowStatements::count(const EntityDescriptor& entity, const FieldConditions& conditions)

@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class EntityDescriptor;
@@ -36,10 +37,12 @@ public:
     // Column 0 the store id, column i + 1 the stored value of fields[i]
     // (a field that loads on access too), for the rows that meet the
     // conditions that fit SQL; ordered as the select above when `order` is
-    // not empty, at most `limit` rows when `limit` is not negative.
+    // not empty, at most `limit` rows when `limit` is not negative. Given
+    // `afterId`, only rows whose id is above it, ordered by id.
     Result<void> selectFields(const EntityDescriptor& entity, const QList<int>& fields,
                               const FieldConditions& conditions, const SortFields& order, int limit,
-                              const std::function<void(sqlite3_stmt*)>& row);
+                              const std::function<void(sqlite3_stmt*)>& row,
+                              std::optional<qint64> afterId = std::nullopt);
     // The number of stored rows that meet the conditions that fit SQL.
     Result<qint64> count(const EntityDescriptor& entity, const FieldConditions& conditions);
     // Whether the stored row with this id meets the conditions that fit SQL.

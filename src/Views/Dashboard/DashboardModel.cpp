@@ -10,6 +10,7 @@
 #include "Services/EmailService.h"
 #include "Services/SyncManager.h"
 #include "Theme/AppTheme.h"
+#include "Views/Dashboard/DashboardSearchIndex.h"
 #include "Views/Dashboard/DashboardSettings.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Navigation/DestinationSelection.h"
@@ -66,7 +67,16 @@ DashboardModel::DashboardModel(ModelContext& context, DestinationSelection& sele
     , m_email(services.email ? *services.email : EmailService::shared())
     , m_toasts(services.toasts ? *services.toasts : ToastManager::shared())
     , m_navigation(services.navigation ? *services.navigation : DashboardNavigation::shared())
+    , m_searchIndex(new DashboardSearchIndex(context, this))
 {
+    m_searchTask.setSingleShot(true);
+    // A coarse timer may fire 5 % early: the quiet period is a promise.
+    m_searchTask.setTimerType(Qt::PreciseTimer);
+    m_searchTask.setInterval(kSearchDelay);
+    connect(&m_searchTask, &QTimer::timeout, this, [this] {
+        computeSearchResults();
+        setSearchPending(false);
+    });
     readProgressTags();
     readRecentWorkOrders();
     recomputeStats();

@@ -3,14 +3,18 @@
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Theme/DynamicColor.h"
 #include "Views/Dashboard/DashboardFigures.h"
+#include "Views/Dashboard/DashboardSearchResult.h"
 
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
 
 struct ChangeSet;
 class DashboardNavigation;
+class DashboardSearchIndex;
 class DestinationSelection;
 class EmailSender;
 class ModelContext;
@@ -81,6 +85,22 @@ public:
     bool isSendingEmail(const QBWorkOrder& workOrder) const;
     void finishSendingEmail(const PersistentIdentifier& workOrder);
 
+    // The search: a text left unchanged for the quiet period is looked up;
+    // an empty one clears the results at once. Earlier results stay shown
+    // while a newer search waits.
+    static constexpr std::chrono::milliseconds kSearchDelay{300};
+    const QString& globalSearchText() const { return m_globalSearchText; }
+    void setGlobalSearchText(const QString& text);
+    bool isSearchPending() const { return m_isSearchPending; }
+    const QList<DashboardSearchResult>& searchResults() const { return m_cachedSearchResults; }
+    void setSearchDelay(std::chrono::milliseconds delay) { m_searchTask.setInterval(delay); }
+    // Matches the text now, kinds in order, at most DashboardSearchResult::kLimit rows.
+    void computeSearchResults();
+    // Leaves the record with its area's list, empties the field and
+    // switches to the area; a record gone since the search opens nothing.
+    void chooseSearchResult(const DashboardSearchResult& result);
+    DashboardSearchIndex& searchIndex() const { return *m_searchIndex; }
+
 Q_SIGNALS:
     void statsChanged();
     void recentWorkOrdersChanged();
@@ -90,6 +110,9 @@ Q_SIGNALS:
     void densityChanged();
     void expansionChanged();
     void emailStateChanged();
+    void globalSearchTextChanged();
+    void searchResultsChanged();
+    void searchPendingChanged();
 
 private:
     void onObjectsChanged(const ChangeSet& changes);
@@ -98,6 +121,8 @@ private:
     void computeFigures();
     void readRecentWorkOrders();
     void readProgressTags();
+    void debouncedSearch();
+    void setSearchPending(bool pending);
 
     ModelContext& m_context;
     DestinationSelection& m_selectedDestination;
@@ -111,4 +136,10 @@ private:
     QList<QBProgressTag*> m_progressTags;
     QList<QBWorkOrder*> m_recentWorkOrders;
     QSet<PersistentIdentifier> m_sendingEmails;
+    DashboardSearchIndex* m_searchIndex;
+    QString m_globalSearchText;
+    bool m_isSearchPending = false;
+    // Dropped with the model, so leaving the dashboard runs no search.
+    QTimer m_searchTask;
+    QList<DashboardSearchResult> m_cachedSearchResults;
 };

@@ -2,6 +2,8 @@
 
 #include "Theme/AppTheme.h"
 #include "Views/Dashboard/ActiveProductionOrdersCard.h"
+#include "Views/Dashboard/DashboardSearchIndex.h"
+#include "Views/Dashboard/DashboardSearchSection.h"
 #include "Views/Dashboard/DensitySwitch.h"
 #include "Views/Dashboard/RecentWorkOrdersCard.h"
 #include "Views/Dashboard/ReorderAlertsCard.h"
@@ -37,6 +39,8 @@ DashboardView::DashboardView(ModelContext& context, DestinationSelection& select
     titleRow->addStretch(1);
     titleRow->addWidget(m_densitySwitch, 0, Qt::AlignVCenter);
 
+    m_search = new DashboardSearchSection(*m_model, content);
+
     auto* grid = new QWidget(content);
     grid->setObjectName(QStringLiteral("dashboardStatGrid"));
     m_statGrid = new StatGridLayout(grid);
@@ -54,6 +58,7 @@ DashboardView::DashboardView(ModelContext& context, DestinationSelection& select
     column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     column->setSpacing(kSpacing);
     column->addLayout(titleRow);
+    column->addWidget(m_search);
     column->addWidget(grid);
     column->addWidget(m_reorderCard);
     column->addWidget(m_productionCard);
@@ -98,4 +103,6 @@ void DashboardView::changeEvent(QEvent* event)
 void DashboardView::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), AppTheme::background().resolved(*this));
+    // The search index is read in slices after the first frame, never during it.
+    m_model->searchIndex().startBuilding();
 }

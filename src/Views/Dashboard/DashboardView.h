@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ActiveProductionOrdersCard;
+class DashboardSearchSection;
 class DensitySwitch;
 class PageHeader;
 class QScrollArea;
@@ -15,9 +16,9 @@ class StatCardView;
 class StatGridLayout;
 
 // The Dashboard area, the first screen after start-up, in one scrolling
-// column: the title with the density switch, the four metric cards, then
-// the items to reorder, the active production orders and the newest work
-// orders. The router builds it anew on every visit, which computes the
+// column: the title with the density switch, the search, the four metric
+// cards, then the items to reorder, the active production orders and the
+// newest work orders. The router builds it anew on every visit, which computes the
 // figures afresh; only the four stored choices outlive it.
 class DashboardView : public QWidget {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
     DashboardModel& model() const { return *m_model; }
     QString title() const;
     DensitySwitch* densitySwitch() const { return m_densitySwitch; }
+    DashboardSearchSection* searchSection() const { return m_search; }
     const QList<StatCardView*>& statCards() const { return m_statCards; }
     StatGridLayout* statGrid() const { return m_statGrid; }
     ReorderAlertsCard* reorderAlertsCard() const { return m_reorderCard; }
@@ -51,6 +53,7 @@ private:
     QScrollArea* m_scroll;
     PageHeader* m_header;
     DensitySwitch* m_densitySwitch;
+    DashboardSearchSection* m_search;
     StatGridLayout* m_statGrid;
     QList<StatCardView*> m_statCards;
     ReorderAlertsCard* m_reorderCard;
