@@ -1,4 +1,5 @@
 #include "Platform/JsonReply.h"
+#include "Services/SupabaseAuthWire.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -54,13 +55,16 @@ void decodeEachWay(const QByteArray& body)
 }
 
 // Outside bytes as the body of a 2xx reply of a JSON service: decoded into
-// a record, a list of them or a map, or refused in the decoder's words.
+// a record, a list of them or a map, or the sign-in session's replies, or
+// refused in the decoder's words.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     decodeEachWay<std::optional<FuzzedReply>>(body);
     decodeEachWay<QList<FuzzedReply>>(body);
     decodeEachWay<QMap<QString, QString>>(body);
+    decodeEachWay<SupabaseAuthResponse>(body);
+    decodeEachWay<RegisterResponse>(body);
     const Result<FuzzedReply> reply = JsonReply::decode<FuzzedReply>(body, JsonReply::Keys::FromSnakeCase);
     if (reply && reply.value().createdAt && reply.value().createdAt->timeSpec() != Qt::UTC)
         breakJsonReplyRule("a time that is not UTC");

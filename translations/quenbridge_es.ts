@@ -4961,6 +4961,13 @@
     </message>
 </context>
 <context>
+    <name>SupabaseAuthService</name>
+    <message>
+        <source>Sign-in is not configured in this build.</source>
+        <translation>El inicio de sesión no está configurado en esta compilación.</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>

@@ -155,8 +155,8 @@ void Quenbridge_AppApp::contentAppeared()
 
 void Quenbridge_AppApp::launchTask()
 {
-    // Creating the sign-in client restores the stored session.
-    SupabaseAuthService::shared();
+    // An expired stored session is refreshed now, not at the first backend call.
+    SupabaseAuthService::shared().resumeSession();
     AnnouncementService::shared().startAutoRefresh();
     SyncManager::shared().restartAutoSyncIfNeeded(m_container->mainContext());
 }

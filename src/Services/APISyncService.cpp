@@ -32,9 +32,10 @@ const Setting<QString>& APISyncService::serverURLSetting()
 
 QCoro::Task<std::optional<QString>> APISyncService::getAuthToken()
 {
-    // An expired token gets no credentials here and starts no refresh.
+    // An expired token is refreshed here too: asking only while the token is
+    // fresh would end every session after one token lifetime.
     SupabaseAuthService& session = SupabaseAuthService::shared();
-    if (!session.accessToken() || session.isTokenExpired())
+    if (!session.canProvideToken())
         co_return std::nullopt;
     const NetworkResult<QString> token = co_await session.validAccessToken();
     if (!token)

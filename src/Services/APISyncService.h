@@ -30,9 +30,9 @@ public:
     static QString serverURL();
     static const Setting<QString>& serverURLSetting();
 
-    // The bearer token for backend calls: the signed-in user's access token
-    // while it has not expired, else none. Never a failure: a failed token
-    // check is none too, and each caller decides what none means.
+    // The bearer token for backend calls: the signed-in user's access token,
+    // refreshed when it has expired, else none. Never a failure: a failed
+    // refresh is none too, and each caller decides what none means.
     QCoro::Task<std::optional<QString>> getAuthToken();
 
 private:

@@ -40,7 +40,7 @@ ErrorReportingService::~ErrorReportingService() = default;
 std::optional<QString> ErrorReportingService::sessionAccessToken()
 {
     const SupabaseAuthService& session = SupabaseAuthService::shared();
-    if (session.isTokenExpired())
+    if (!session.isAuthenticated())
         return std::nullopt;
     return session.accessToken();
 }

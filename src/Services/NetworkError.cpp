@@ -47,5 +47,7 @@ QString NetworkFailure::description() const
 {
     if (const NetworkError* error = networkError())
         return error->errorDescription();
+    if (const Error* error = otherError())
+        return error->message;
     return std::get<TransportError>(m_failure).description;
 }

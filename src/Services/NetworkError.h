@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Result.h"
+
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QString>
@@ -60,20 +62,23 @@ struct TransportError {
 };
 
 // Why a call of the HTTP client has no result: one of its own failures,
-// or the transport's.
+// the transport's, or one its caller met before sending anything (a build
+// without the address it needs).
 class NetworkFailure {
 public:
     NetworkFailure(NetworkError error) : m_failure(std::move(error)) {}
     NetworkFailure(TransportError error) : m_failure(std::move(error)) {}
+    NetworkFailure(Error error) : m_failure(std::move(error)) {}
 
-    // Null for a transport failure.
+    // Null for the other two kinds.
     const NetworkError* networkError() const { return std::get_if<NetworkError>(&m_failure); }
     const TransportError* transportError() const { return std::get_if<TransportError>(&m_failure); }
+    const Error* otherError() const { return std::get_if<Error>(&m_failure); }
     bool is(NetworkError::Kind kind) const { return networkError() && networkError()->kind() == kind; }
     QString description() const;
 
 private:
-    std::variant<NetworkError, TransportError> m_failure;
+    std::variant<NetworkError, TransportError, Error> m_failure;
 };
 
 // A value of type T, or why there is none.
@@ -86,6 +91,7 @@ public:
     NetworkResult(NetworkFailure failure) : m_state(std::move(failure)) {}
     NetworkResult(NetworkError error) : m_state(NetworkFailure(std::move(error))) {}
     NetworkResult(TransportError error) : m_state(NetworkFailure(std::move(error))) {}
+    NetworkResult(Error error) : m_state(NetworkFailure(std::move(error))) {}
 
     bool ok() const { return std::holds_alternative<T>(m_state); }
     explicit operator bool() const { return ok(); }

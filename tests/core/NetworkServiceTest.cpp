@@ -4,6 +4,7 @@
 #include "FakeBackend.h"
 #include "FakeHttpPeer.h"
 #include "CategoryLog.h"
+#include "RecordingReporter.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -17,24 +18,6 @@ using namespace Qt::StringLiterals;
 using TestWaiting::waitUntil;
 
 namespace {
-
-// Keeps what was reported instead of sending it.
-class RecordingReporter : public ErrorReportingService {
-public:
-    struct Report {
-        QString message;
-        QString context;
-        QString severity;
-        QHash<QString, QString> metadata;
-    };
-    QList<Report> reports;
-
-    void report(const QString& message, const QString& context, const QString& severity,
-                const QHash<QString, QString>& metadata) override
-    {
-        reports.append({message, context, severity, metadata});
-    }
-};
 
 // A team user as the backend sends it, in camel case.
 struct TeamMember {
