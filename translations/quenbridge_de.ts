@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>Der Wareneinsatz eines Zeitraums, mit Diagrammen, Aufschlüsselungen und manuellen Lagerbewegungen.</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
     </message>
@@ -479,6 +475,25 @@
     <message>
         <source>Production</source>
         <translation>Produktion</translation>
+    </message>
+</context>
+<context>
+    <name>BackupService</name>
+    <message>
+        <source>Exporting backups is not available yet.</source>
+        <translation>Das Exportieren von Sicherungen ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Restoring backups is not available yet.</source>
+        <translation>Das Wiederherstellen von Sicherungen ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Deleting all data is not available yet.</source>
+        <translation>Das Löschen aller Daten ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Writing backups is not available yet.</source>
+        <translation>Das Schreiben von Sicherungen ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>El coste de los bienes vendidos en un periodo, con gráficos, desgloses y movimientos de existencias manuales.</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
     </message>
@@ -479,6 +475,25 @@
     <message>
         <source>Production</source>
         <translation>Producción</translation>
+    </message>
+</context>
+<context>
+    <name>BackupService</name>
+    <message>
+        <source>Exporting backups is not available yet.</source>
+        <translation>La exportación de copias de seguridad aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Restoring backups is not available yet.</source>
+        <translation>La restauración de copias de seguridad aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Deleting all data is not available yet.</source>
+        <translation>La eliminación de todos los datos aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Writing backups is not available yet.</source>
+        <translation>La escritura de copias de seguridad aún no está disponible.</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>Le coût des marchandises vendues sur une période, avec graphiques, ventilations et mouvements de stock manuels.</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
     </message>
@@ -479,6 +475,25 @@
     <message>
         <source>Production</source>
         <translation>Production</translation>
+    </message>
+</context>
+<context>
+    <name>BackupService</name>
+    <message>
+        <source>Exporting backups is not available yet.</source>
+        <translation>L’exportation des sauvegardes n’est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Restoring backups is not available yet.</source>
+        <translation>La restauration des sauvegardes n’est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Deleting all data is not available yet.</source>
+        <translation>La suppression de toutes les données n’est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Writing backups is not available yet.</source>
+        <translation>L’écriture des sauvegardes n’est pas encore disponible.</translation>
     </message>
 </context>
 <context>

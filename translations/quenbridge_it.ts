@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>Il costo del venduto in un periodo, con grafici, ripartizioni e movimenti di magazzino manuali.</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
     </message>
@@ -479,6 +475,25 @@
     <message>
         <source>Production</source>
         <translation>Produzione</translation>
+    </message>
+</context>
+<context>
+    <name>BackupService</name>
+    <message>
+        <source>Exporting backups is not available yet.</source>
+        <translation>L’esportazione dei backup non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Restoring backups is not available yet.</source>
+        <translation>Il ripristino dei backup non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Deleting all data is not available yet.</source>
+        <translation>L’eliminazione di tutti i dati non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Writing backups is not available yet.</source>
+        <translation>La scrittura dei backup non è ancora disponibile.</translation>
     </message>
 </context>
 <context>

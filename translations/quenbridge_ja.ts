@@ -155,10 +155,6 @@
 <context>
     <name>AreaScreens</name>
     <message>
-        <source>The cost of goods sold over a period, with charts, breakdowns and manual stock transactions.</source>
-        <translation>期間ごとの売上原価を、グラフや内訳、手動の在庫取引とともに表示します。</translation>
-    </message>
-    <message>
         <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
         <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
     </message>
@@ -479,6 +475,25 @@
     <message>
         <source>Production</source>
         <translation>生産</translation>
+    </message>
+</context>
+<context>
+    <name>BackupService</name>
+    <message>
+        <source>Exporting backups is not available yet.</source>
+        <translation>バックアップの書き出しはまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Restoring backups is not available yet.</source>
+        <translation>バックアップの復元はまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Deleting all data is not available yet.</source>
+        <translation>すべてのデータの削除はまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Writing backups is not available yet.</source>
+        <translation>バックアップの書き込みはまだ利用できません。</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,18 @@ BackupService& BackupService::shared()
     return instance;
 }
 
-void BackupService::startAutoBackupTimer()
+void BackupService::setBackingUp(bool on)
 {
-    // No backup scope can be scheduled until the backup settings exist.
+    if (m_isBackingUp == on)
+        return;
+    m_isBackingUp = on;
+    Q_EMIT isBackingUpChanged();
+}
+
+void BackupService::setRestoring(bool on)
+{
+    if (m_isRestoring == on)
+        return;
+    m_isRestoring = on;
+    Q_EMIT isRestoringChanged();
 }
