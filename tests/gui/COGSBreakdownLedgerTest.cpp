@@ -236,6 +236,7 @@ TEST_F(COGSBreakdownLedgerTest, LongTablesScrollInsideTheirCards)
     const COGSCardTable* ledger = view.ledgerCard()->table();
     const COGSCardTable* breakdown = view.breakdownCard()->table();
     EXPECT_LE(ledger->height(), 800);
+    EXPECT_GT(ledger->height(), 600);
     EXPECT_EQ(ledger->height(), ledger->heightCap());
     EXPECT_EQ(breakdown->height(), breakdown->heightCap());
     EXPECT_GT(ledger->verticalScrollBar()->maximum(), 0);

@@ -84,6 +84,8 @@ COGSBreakdownCard::COGSBreakdownCard(COGSReportModel& report, QWidget* parent)
     m_table->setModel(m_rows);
     table->addWidget(m_table);
     column->addLayout(table);
+    m_table->alignHeader(m_sortHeader->layout());
+    m_table->alignHeader(m_typeHeader->layout());
 
     connect(&m_report, &COGSReportModel::figuresChanged, this, &COGSBreakdownCard::showRows);
     connect(&m_report, &COGSReportModel::breakdownOrderChanged, this, &COGSBreakdownCard::showRows);
@@ -117,7 +119,8 @@ QWidget* COGSBreakdownCard::buildSortHeader()
         const BreakdownSortColumn sortsBy = header.column;
         connect(button, &QToolButton::clicked, this, [this, sortsBy] { m_report.sortBreakdownBy(sortsBy); });
         if (header.column == BreakdownSortColumn::Name) {
-            cells->addWidget(button, 1, Qt::AlignLeading);
+            // Absolute: the button's own right-to-left direction must not flip it.
+            cells->addWidget(button, 1, Qt::AlignLeft | Qt::AlignAbsolute);
         } else {
             auto* cell = new QHBoxLayout;
             cell->addStretch(1);

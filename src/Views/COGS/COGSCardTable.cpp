@@ -3,6 +3,7 @@
 #include "Theme/AppTheme.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -48,6 +49,17 @@ void COGSCardTable::setHeightCap(int cap)
         return;
     m_cap = cap;
     fitHeight();
+}
+
+void COGSCardTable::alignHeader(QLayout* header)
+{
+    const QMargins base = header->contentsMargins();
+    const auto align = [this, header, base] {
+        const bool scrolls = verticalScrollBar()->maximum() > 0;
+        header->setContentsMargins(base + QMargins(0, 0, scrolls ? verticalScrollBar()->sizeHint().width() : 0, 0));
+    };
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, align);
+    align();
 }
 
 void COGSCardTable::fitHeight()

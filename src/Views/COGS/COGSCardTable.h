@@ -3,6 +3,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+class QLayout;
+
 // A table inside one of the report's cards: no header, grid or frame of its
 // own, every row the same height, as high as its rows up to a cap (the
 // page's visible height) and scrolling inside beyond it, so that a period
@@ -15,6 +17,9 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     void setHeightCap(int cap);
+    // Keeps the header row's columns over the table's while its scroll bar
+    // shows: the header gives up the bar's width on its right.
+    void alignHeader(QLayout* header);
     int heightCap() const { return m_cap; }
 
 private:

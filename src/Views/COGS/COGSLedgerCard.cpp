@@ -91,6 +91,7 @@ COGSLedgerCard::COGSLedgerCard(ModelContext& context, COGSReportModel& report, Q
     m_table->horizontalHeader()->setStretchLastSection(true);
     table->addWidget(m_table);
     column->addLayout(table);
+    m_table->alignHeader(m_header->layout());
 
     connect(&m_report, &COGSReportModel::movementsChanged, this, &COGSLedgerCard::reload);
     // The amounts follow the business profile's currency.

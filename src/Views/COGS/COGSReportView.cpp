@@ -82,6 +82,7 @@ COGSReportView::COGSReportView(ModelContext& context, ToastManager& toasts, QWid
     m_ledger = new COGSLedgerCard(context, *m_model, content);
     column->addWidget(m_ledger);
     column->addStretch(1);
+    m_scroll->viewport()->installEventFilter(this);
 
     connect(m_model, &COGSReportModel::periodChanged, this, &COGSReportView::showPeriod);
     connect(m_model, &COGSReportModel::figuresChanged, this, &COGSReportView::showFigures);
@@ -201,13 +202,15 @@ void COGSReportView::showRecordTransaction()
     m_sheet = RecordTransactionView::presentSheet(this, m_context, m_toasts);
 }
 
-void COGSReportView::resizeEvent(QResizeEvent* event)
+bool COGSReportView::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    // A table is at most the visible page high, so its own rows scroll.
-    const int cap = std::max(0, m_scroll->viewport()->height() - 2 * kMargin);
-    m_breakdown->table()->setHeightCap(cap);
-    m_ledger->table()->setHeightCap(cap);
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        // A table is at most the visible page high, so its own rows scroll.
+        const int cap = std::max(0, m_scroll->viewport()->height() - 2 * kMargin);
+        m_breakdown->table()->setHeightCap(cap);
+        m_ledger->table()->setHeightCap(cap);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void COGSReportView::paintEvent(QPaintEvent*)
