@@ -120,10 +120,15 @@ void COGSReportModel::recompute()
     Q_EMIT figuresChanged();
 }
 
+QString COGSReportModel::businessCurrencyCode(ModelContext& context)
+{
+    const QList<QBBusinessSettings*> profiles = LiveQuery::read<QBBusinessSettings>(context);
+    return profiles.isEmpty() ? QStringLiteral("USD") : profiles.first()->currencyCode();
+}
+
 void COGSReportModel::readCurrencyCode()
 {
-    const QList<QBBusinessSettings*> profiles = LiveQuery::read<QBBusinessSettings>(m_context);
-    m_currencyCode = profiles.isEmpty() ? QStringLiteral("USD") : profiles.first()->currencyCode();
+    m_currencyCode = businessCurrencyCode(m_context);
 }
 
 void COGSReportModel::onObjectsChanged(const ChangeSet& changes)

@@ -47,6 +47,7 @@ public:
 
     // The first live business profile's currency code, as stored; "USD" without one.
     QString currencyCode() const { return m_currencyCode; }
+    static QString businessCurrencyCode(ModelContext& context);
     const COGSFigures& figures() const { return m_figures; }
     Decimal totalRevenue() const { return m_figures.revenue; }
     Decimal totalCOGS() const { return m_figures.cogs; }

@@ -1,11 +1,10 @@
 #include "Views/COGS/RecordTransactionModel.h"
 
-#include "Models/QBBusinessSettings.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
-#include "Views/Shared/LiveQuery.h"
+#include "Views/COGS/COGSReportModel.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 #include "Views/Shared/ToastManager.h"
@@ -15,10 +14,9 @@
 #include <memory>
 
 RecordTransactionModel::RecordTransactionModel(ModelContext& context, ToastManager& toasts, QObject* parent)
-    : QObject(parent), m_context(context), m_toasts(toasts), m_date(Clock::now())
+    : QObject(parent), m_context(context), m_toasts(toasts), m_date(Clock::now()),
+      m_currencyCode(COGSReportModel::businessCurrencyCode(context))
 {
-    const QList<QBBusinessSettings*> profiles = LiveQuery::read<QBBusinessSettings>(m_context);
-    m_currencyCode = profiles.isEmpty() ? QStringLiteral("USD") : profiles.first()->currencyCode();
 }
 
 void RecordTransactionModel::setTransactionType(InventoryTransactionType type)
