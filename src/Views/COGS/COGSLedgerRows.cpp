@@ -7,6 +7,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// Whether the period holds so large a share of all movements that one pass
+// over the table beats a lookup of each through the date index, as the
+// report's figures decide it. Both counts come from indexes alone.
+bool ledgerPeriodIsWide(ModelContext& context, const FetchDescriptor<QBInventoryTransaction>& inPeriod)
+{
+    constexpr int kLookupsPerScannedRow = 10;
+    FetchDescriptor<QBInventoryTransaction> datedOnly = inPeriod;
+    datedOnly.liveOnly = false;
+    const auto dated = context.fetchCount(datedOnly);
+    const auto all = context.fetchCount(FetchDescriptor<QBInventoryTransaction>());
+    return dated && all && qint64(dated.value()) * kLookupsPerScannedRow > all.value();
+}
+
+}
+
 COGSLedgerRows::COGSLedgerRows(ModelContext& context, QObject* parent) : QAbstractListModel(parent), m_context(context)
 {
     // A renamed item shows under its new name in the rows on screen.
@@ -20,6 +37,7 @@ Result<void> COGSLedgerRows::load(const QDateTime& start, const QDateTime& end)
         {{Field::TransactionDate, FieldCondition::Op::GreaterOrEqual, start},
          {Field::TransactionDate, FieldCondition::Op::LessOrEqual, end}});
     inPeriod.liveOnly = true;
+    inPeriod.scanTable = ledgerPeriodIsWide(m_context, inPeriod);
     struct Dated {
         qint64 msecs;
         qint64 id;
