@@ -2,27 +2,10 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
-#include "Platform/Store/FieldCondition.h"
 #include "Platform/Store/ModelContext.h"
+#include "Views/COGS/COGSFigures.h"
 
 #include <algorithm>
-
-namespace {
-
-// Whether the period holds so large a share of all movements that one pass
-// over the table beats a lookup of each through the date index, as the
-// report's figures decide it. Both counts come from indexes alone.
-bool ledgerPeriodIsWide(ModelContext& context, const FetchDescriptor<QBInventoryTransaction>& inPeriod)
-{
-    constexpr int kLookupsPerScannedRow = 10;
-    FetchDescriptor<QBInventoryTransaction> datedOnly = inPeriod;
-    datedOnly.liveOnly = false;
-    const auto dated = context.fetchCount(datedOnly);
-    const auto all = context.fetchCount(FetchDescriptor<QBInventoryTransaction>());
-    return dated && all && qint64(dated.value()) * kLookupsPerScannedRow > all.value();
-}
-
-}
 
 COGSLedgerRows::COGSLedgerRows(ModelContext& context, QObject* parent) : QAbstractListModel(parent), m_context(context)
 {
@@ -33,11 +16,7 @@ COGSLedgerRows::COGSLedgerRows(ModelContext& context, QObject* parent) : QAbstra
 Result<void> COGSLedgerRows::load(const QDateTime& start, const QDateTime& end)
 {
     using Field = QBInventoryTransaction::Field;
-    auto inPeriod = FetchDescriptor<QBInventoryTransaction>::where(
-        {{Field::TransactionDate, FieldCondition::Op::GreaterOrEqual, start},
-         {Field::TransactionDate, FieldCondition::Op::LessOrEqual, end}});
-    inPeriod.liveOnly = true;
-    inPeriod.scanTable = ledgerPeriodIsWide(m_context, inPeriod);
+    const auto inPeriod = COGSFigures::periodMovements(m_context, start, end);
     struct Dated {
         qint64 msecs;
         qint64 id;
