@@ -5,6 +5,7 @@
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Shared/BusyIndicator.h"
+#include "Views/Shared/CurrentPageStack.h"
 #include "Views/Shared/RoundedBox.h"
 #include "Views/Shared/ThemedLabel.h"
 
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,7 +78,7 @@ LoginView::LoginView(bool embedded, SupabaseAuthService& auth, QWidget* parent)
     card->setMaximumWidth(kCardMaximumWidth);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(kLoginCardInset, kLoginCardInset, kLoginCardInset, kLoginCardInset);
-    m_forms = new QStackedWidget(card);
+    m_forms = new CurrentPageStack(card);
     m_forms->addWidget(buildSignInForm());
     m_forms->addWidget(buildRegisterForm());
     m_forms->addWidget(buildForgotPasswordForm());
@@ -109,7 +109,7 @@ QWidget* LoginView::successBanner() const
 
 QWidget* LoginView::buildSignInForm()
 {
-    auto* page = new QWidget;
+    auto* page = new CurrentPageStack::Page;
     page->setObjectName(QStringLiteral("signInForm"));
     QVBoxLayout* form = loginFormColumn(page);
     FormParts& parts = m_parts[int(AuthMode::SignIn)];
@@ -128,13 +128,12 @@ QWidget* LoginView::buildSignInForm()
     links->addStretch();
     links->addWidget(linkButton(tr("Create account"), QStringLiteral("createAccountLink"), AuthMode::Register));
     form->addLayout(links);
-    form->addStretch();
     return page;
 }
 
 QWidget* LoginView::buildRegisterForm()
 {
-    auto* page = new QWidget;
+    auto* page = new CurrentPageStack::Page;
     page->setObjectName(QStringLiteral("registerForm"));
     QVBoxLayout* form = loginFormColumn(page);
     FormParts& parts = m_parts[int(AuthMode::Register)];
@@ -149,13 +148,12 @@ QWidget* LoginView::buildRegisterForm()
     parts.enabled = &LoginModel::canRegister;
     addPrimaryButton(form, parts, &LoginModel::handleRegister);
     addBackLink(form);
-    form->addStretch();
     return page;
 }
 
 QWidget* LoginView::buildForgotPasswordForm()
 {
-    auto* page = new QWidget;
+    auto* page = new CurrentPageStack::Page;
     page->setObjectName(QStringLiteral("forgotPasswordForm"));
     QVBoxLayout* form = loginFormColumn(page);
     FormParts& parts = m_parts[int(AuthMode::ForgotPassword)];
@@ -173,7 +171,6 @@ QWidget* LoginView::buildForgotPasswordForm()
     parts.enabled = &LoginModel::canSendResetLink;
     addPrimaryButton(form, parts, &LoginModel::handleForgotPassword);
     addBackLink(form);
-    form->addStretch();
     return page;
 }
 
@@ -277,20 +274,9 @@ void LoginView::addBackLink(QBoxLayout* form)
     form->addWidget(back, 0, Qt::AlignLeft);
 }
 
-void LoginView::showForm(int index)
-{
-    m_forms->setCurrentIndex(index);
-    // The card is as tall as the form it shows, not as the tallest.
-    for (int page = 0; page < m_forms->count(); ++page) {
-        m_forms->widget(page)->setSizePolicy(QSizePolicy::Preferred,
-                                             page == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    }
-    m_forms->adjustSize();
-}
-
 void LoginView::refresh()
 {
-    showForm(int(m_model.mode()));
+    m_forms->setCurrentIndex(int(m_model.mode()));
     for (QLineEdit* field : std::as_const(m_emailFields))
         showLoginText(field, m_model.email());
     for (QLineEdit* field : std::as_const(m_passwordFields))

@@ -61,7 +61,6 @@ private:
     void addPrimaryButton(QBoxLayout* form, FormParts& parts, void (LoginModel::*action)());
     QPushButton* linkButton(const QString& text, const QString& name, AuthMode target);
     void addBackLink(QBoxLayout* form);
-    void showForm(int index);
     void refresh();
 
     bool m_embedded;
