@@ -115,8 +115,7 @@ QWidget* LoginView::buildSignInForm()
     FormParts& parts = m_parts[int(AuthMode::SignIn)];
     emailField(form);
     passwordField(form, tr("Enter your password"));
-    parts.error = addBanner(form, QStringLiteral("exclamationmark.circle.fill"), loginErrorRed());
-    parts.success = addBanner(form, QStringLiteral("checkmark.circle.fill"), loginSuccessGreen());
+    addBanners(form, parts, true);
     parts.title = QT_TR_NOOP("Sign In");
     parts.loadingTitle = QT_TR_NOOP("Signing in...");
     parts.enabled = &LoginModel::canSignIn;
@@ -142,7 +141,7 @@ QWidget* LoginView::buildRegisterForm()
     connect(m_displayName, &QLineEdit::textEdited, &m_model, &LoginModel::setDisplayName);
     emailField(form);
     passwordField(form, tr("At least 8 characters"));
-    parts.error = addBanner(form, QStringLiteral("exclamationmark.circle.fill"), loginErrorRed());
+    addBanners(form, parts, false);
     parts.title = QT_TR_NOOP("Create Account");
     parts.loadingTitle = QT_TR_NOOP("Creating account...");
     parts.enabled = &LoginModel::canRegister;
@@ -164,8 +163,7 @@ QWidget* LoginView::buildForgotPasswordForm()
     explanation->setWordWrap(true);
     form->addWidget(explanation);
     emailField(form);
-    parts.error = addBanner(form, QStringLiteral("exclamationmark.circle.fill"), loginErrorRed());
-    parts.success = addBanner(form, QStringLiteral("checkmark.circle.fill"), loginSuccessGreen());
+    addBanners(form, parts, true);
     parts.title = QT_TR_NOOP("Send Reset Link");
     parts.loadingTitle = QT_TR_NOOP("Sending...");
     parts.enabled = &LoginModel::canSendResetLink;
@@ -209,6 +207,13 @@ QLineEdit* LoginView::passwordField(QBoxLayout* form, const QString& placeholder
     connect(field, &QLineEdit::textEdited, &m_model, &LoginModel::setPassword);
     m_passwordFields.append(field);
     return field;
+}
+
+void LoginView::addBanners(QBoxLayout* form, FormParts& parts, bool withSuccess)
+{
+    parts.error = addBanner(form, QStringLiteral("exclamationmark.circle.fill"), loginErrorRed());
+    if (withSuccess)
+        parts.success = addBanner(form, QStringLiteral("checkmark.circle.fill"), loginSuccessGreen());
 }
 
 LoginView::Banner LoginView::addBanner(QBoxLayout* form, const QString& symbol, const QColor& color)

@@ -57,6 +57,7 @@ private:
     QLineEdit* inputField(QBoxLayout* form, const QString& label, const QString& placeholder, bool isSecure);
     QLineEdit* emailField(QBoxLayout* form);
     QLineEdit* passwordField(QBoxLayout* form, const QString& placeholder);
+    void addBanners(QBoxLayout* form, FormParts& parts, bool withSuccess);
     Banner addBanner(QBoxLayout* form, const QString& symbol, const QColor& color);
     void addPrimaryButton(QBoxLayout* form, FormParts& parts, void (LoginModel::*action)());
     QPushButton* linkButton(const QString& text, const QString& name, AuthMode target);
