@@ -1,0 +1,89 @@
+#include "Views/COGS/COGSLedgerRows.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Platform/Store/FieldCondition.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whether the period holds so large a share of all movements that one pass
+// over the table beats a lookup of each through the date index, as the
+// report's figures decide it. Both counts come from indexes alone.
+bool ledgerPeriodIsWide(ModelContext& context, const FetchDescriptor<QBInventoryTransaction>& inPeriod)
+{
+    constexpr int kLookupsPerScannedRow = 10;
+    FetchDescriptor<QBInventoryTransaction> datedOnly = inPeriod;
+    datedOnly.liveOnly = false;
+    const auto dated = context.fetchCount(datedOnly);
+    const auto all = context.fetchCount(FetchDescriptor<QBInventoryTransaction>());
+    return dated && all && qint64(dated.value()) * kLookupsPerScannedRow > all.value();
+}
+
+}
+
+COGSLedgerRows::COGSLedgerRows(ModelContext& context, QObject* parent) : QAbstractListModel(parent), m_context(context)
+{
+    // A renamed item shows under its new name in the rows on screen.
+    connect(&m_context, &ModelContext::objectsDidChange, this, &COGSLedgerRows::onObjectsChanged);
+}
+
+Result<void> COGSLedgerRows::load(const QDateTime& start, const QDateTime& end)
+{
+    using Field = QBInventoryTransaction::Field;
+    auto inPeriod = FetchDescriptor<QBInventoryTransaction>::where(
+        {{Field::TransactionDate, FieldCondition::Op::GreaterOrEqual, start},
+         {Field::TransactionDate, FieldCondition::Op::LessOrEqual, end}});
+    inPeriod.liveOnly = true;
+    inPeriod.scanTable = ledgerPeriodIsWide(m_context, inPeriod);
+    struct Dated {
+        qint64 msecs;
+        qint64 id;
+    };
+    std::vector<Dated> dated;
+    const auto read = m_context.streamValues(inPeriod, {Field::TransactionDate},
+                                             [&](const ValueRows& rows, qsizetype row) {
+                                                 dated.push_back({rows.get<QDateTime>(row, 0).toMSecsSinceEpoch(),
+                                                                  rows.id(row)});
+                                             });
+    beginResetModel();
+    m_ids.clear();
+    if (read) {
+        std::sort(dated.begin(), dated.end(), [](const Dated& a, const Dated& b) {
+            return a.msecs != b.msecs ? a.msecs > b.msecs : a.id < b.id;
+        });
+        m_ids.reserve(dated.size());
+        for (const Dated& movement : dated)
+            m_ids.push_back(movement.id);
+    }
+    endResetModel();
+    return read;
+}
+
+QBInventoryTransaction* COGSLedgerRows::transactionAt(int row) const
+{
+    return m_context.object<QBInventoryTransaction>(idAt(row));
+}
+
+int COGSLedgerRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+QVariant COGSLedgerRows::data(const QModelIndex& index, int role) const
+{
+    // The delegate draws the whole row; readers of the model get the item.
+    if (!index.isValid() || role != Qt::AccessibleTextRole)
+        return {};
+    const QBInventoryTransaction* transaction = transactionAt(index.row());
+    const QBInventoryItem* item = transaction ? transaction->item() : nullptr;
+    return item ? item->name() : QString();
+}
+
+void COGSLedgerRows::onObjectsChanged(const ChangeSet& changes)
+{
+    if (!m_ids.empty() && changes.touches(QBInventoryItem::entity()))
+        Q_EMIT dataChanged(index(0), index(int(m_ids.size()) - 1));
+}
