@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AccountSettingsView</name>
+    <message>
+        <source>Sign Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Checking the sign-in</source>
+        <translation>Anmeldung wird geprüft</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+</context>
+<context>
     <name>AddLabelTemplateSheet</name>
     <message>
         <source>Select a size...</source>
@@ -3332,6 +3347,100 @@
     </message>
 </context>
 <context>
+    <name>LoginModel</name>
+    <message>
+        <source>Password must be at least 8 characters.</source>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Password reset email sent. Check your inbox.</source>
+        <translation>E-Mail zum Zurücksetzen des Passworts gesendet. Sieh in deinem Posteingang nach.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>E-Mail-Adresse oder Passwort ungültig.</translation>
+    </message>
+    <message>
+        <source>Invalid credentials.</source>
+        <translation>Ungültige Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Server error (%1).</source>
+        <translation>Serverfehler (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>Anmeldung läuft...</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation>Mindestens 8 Zeichen</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>Creating account...</source>
+        <translation>Konto wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Enter your email and we&apos;ll send you a link to reset your password.</source>
+        <translation>Gib deine E-Mail-Adresse ein, dann senden wir dir einen Link zum Zurücksetzen deines Passworts.</translation>
+    </message>
+    <message>
+        <source>Send Reset Link</source>
+        <translation>Link senden</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Zurück zur Anmeldung</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4878,6 +4987,10 @@
     <message>
         <source>Email</source>
         <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
     </message>
 </context>
 <context>

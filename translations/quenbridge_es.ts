@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AccountSettingsView</name>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Checking the sign-in</source>
+        <translation>Comprobando el inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+</context>
+<context>
     <name>AddLabelTemplateSheet</name>
     <message>
         <source>Select a size...</source>
@@ -3332,6 +3347,100 @@
     </message>
 </context>
 <context>
+    <name>LoginModel</name>
+    <message>
+        <source>Password must be at least 8 characters.</source>
+        <translation>La contraseña debe tener al menos 8 caracteres.</translation>
+    </message>
+    <message>
+        <source>Password reset email sent. Check your inbox.</source>
+        <translation>Correo para restablecer la contraseña enviado. Revisa tu bandeja de entrada.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>Correo electrónico o contraseña no válidos.</translation>
+    </message>
+    <message>
+        <source>Invalid credentials.</source>
+        <translation>Credenciales no válidas.</translation>
+    </message>
+    <message>
+        <source>Server error (%1).</source>
+        <translation>Error del servidor (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Sign In</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Introduce tu contraseña</translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>¿Olvidaste la contraseña?</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation>Al menos 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+    <message>
+        <source>Creating account...</source>
+        <translation>Creando cuenta...</translation>
+    </message>
+    <message>
+        <source>Enter your email and we&apos;ll send you a link to reset your password.</source>
+        <translation>Introduce tu correo electrónico y te enviaremos un enlace para restablecer la contraseña.</translation>
+    </message>
+    <message>
+        <source>Send Reset Link</source>
+        <translation>Enviar enlace</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Volver a iniciar sesión</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4878,6 +4987,10 @@
     <message>
         <source>Email</source>
         <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AccountSettingsView</name>
+    <message>
+        <source>Sign Out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Checking the sign-in</source>
+        <translation>Vérification de la connexion</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+</context>
+<context>
     <name>AddLabelTemplateSheet</name>
     <message>
         <source>Select a size...</source>
@@ -3332,6 +3347,100 @@
     </message>
 </context>
 <context>
+    <name>LoginModel</name>
+    <message>
+        <source>Password must be at least 8 characters.</source>
+        <translation>Le mot de passe doit comporter au moins 8 caractères.</translation>
+    </message>
+    <message>
+        <source>Password reset email sent. Check your inbox.</source>
+        <translation>E-mail de réinitialisation du mot de passe envoyé. Consultez votre boîte de réception.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>E-mail ou mot de passe incorrect.</translation>
+    </message>
+    <message>
+        <source>Invalid credentials.</source>
+        <translation>Identifiants incorrects.</translation>
+    </message>
+    <message>
+        <source>Server error (%1).</source>
+        <translation>Erreur du serveur (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Saisissez votre mot de passe</translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation>Au moins 8 caractères</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Créer le compte</translation>
+    </message>
+    <message>
+        <source>Creating account...</source>
+        <translation>Création du compte...</translation>
+    </message>
+    <message>
+        <source>Enter your email and we&apos;ll send you a link to reset your password.</source>
+        <translation>Saisissez votre e-mail et nous vous enverrons un lien pour réinitialiser votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Send Reset Link</source>
+        <translation>Envoyer le lien</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Envoi...</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Retour à la connexion</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4878,6 +4987,10 @@
     <message>
         <source>Email</source>
         <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AccountSettingsView</name>
+    <message>
+        <source>Sign Out</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Checking the sign-in</source>
+        <translation>Verifica dell&apos;accesso</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+</context>
+<context>
     <name>AddLabelTemplateSheet</name>
     <message>
         <source>Select a size...</source>
@@ -3332,6 +3347,100 @@
     </message>
 </context>
 <context>
+    <name>LoginModel</name>
+    <message>
+        <source>Password must be at least 8 characters.</source>
+        <translation>La password deve contenere almeno 8 caratteri.</translation>
+    </message>
+    <message>
+        <source>Password reset email sent. Check your inbox.</source>
+        <translation>Email per reimpostare la password inviata. Controlla la posta in arrivo.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>Email o password non validi.</translation>
+    </message>
+    <message>
+        <source>Invalid credentials.</source>
+        <translation>Credenziali non valide.</translation>
+    </message>
+    <message>
+        <source>Server error (%1).</source>
+        <translation>Errore del server (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Sign In</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>Accesso in corso...</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Password dimenticata?</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>Crea account</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nome visualizzato</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation>Almeno 8 caratteri</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Crea account</translation>
+    </message>
+    <message>
+        <source>Creating account...</source>
+        <translation>Creazione account...</translation>
+    </message>
+    <message>
+        <source>Enter your email and we&apos;ll send you a link to reset your password.</source>
+        <translation>Inserisci la tua email e ti invieremo un link per reimpostare la password.</translation>
+    </message>
+    <message>
+        <source>Send Reset Link</source>
+        <translation>Invia link</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Invio in corso...</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Torna all&apos;accesso</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4878,6 +4987,10 @@
     <message>
         <source>Email</source>
         <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
     </message>
 </context>
 <context>

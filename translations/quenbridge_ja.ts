@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AccountSettingsView</name>
+    <message>
+        <source>Sign Out</source>
+        <translation>サインアウト</translation>
+    </message>
+    <message>
+        <source>Checking the sign-in</source>
+        <translation>サインインを確認中</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+</context>
+<context>
     <name>AddLabelTemplateSheet</name>
     <message>
         <source>Select a size...</source>
@@ -3332,6 +3347,100 @@
     </message>
 </context>
 <context>
+    <name>LoginModel</name>
+    <message>
+        <source>Password must be at least 8 characters.</source>
+        <translation>パスワードは8文字以上にしてください。</translation>
+    </message>
+    <message>
+        <source>Password reset email sent. Check your inbox.</source>
+        <translation>パスワード再設定メールを送信しました。受信トレイを確認してください。</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>メールアドレスまたはパスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Invalid credentials.</source>
+        <translation>認証情報が無効です。</translation>
+    </message>
+    <message>
+        <source>Server error (%1).</source>
+        <translation>サーバーエラー (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Sign In</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>サインイン中...</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>パスワードをお忘れですか？</translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation>アカウントを作成</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>表示名</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>お名前</translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation>8文字以上</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>アカウントを作成</translation>
+    </message>
+    <message>
+        <source>Creating account...</source>
+        <translation>アカウントを作成中...</translation>
+    </message>
+    <message>
+        <source>Enter your email and we&apos;ll send you a link to reset your password.</source>
+        <translation>メールアドレスを入力すると、パスワード再設定用のリンクをお送りします。</translation>
+    </message>
+    <message>
+        <source>Send Reset Link</source>
+        <translation>再設定リンクを送信</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>送信中...</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>サインインに戻る</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4878,6 +4987,10 @@
     <message>
         <source>Email</source>
         <translation>メール</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>アカウント</translation>
     </message>
 </context>
 <context>

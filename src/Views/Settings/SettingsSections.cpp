@@ -1,5 +1,6 @@
 #include "Views/Settings/SettingsSections.h"
 
+#include "Views/Settings/AccountSettingsView.h"
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/EmailSettingsView.h"
@@ -26,6 +27,8 @@ namespace SettingsSections {
 const QList<SettingsSection>& all()
 {
     static const QList<SettingsSection> sections = {
+        {QStringLiteral("account"), QT_TRANSLATE_NOOP("SettingsSections", "Account"), QStringLiteral("person"),
+         [](const SettingsEnvironment& environment) { return new AccountSettingsView(environment.context); }},
         {QStringLiteral("business"), QT_TRANSLATE_NOOP("SettingsSections", "Business Profile"),
          QStringLiteral("building.2"),
          [](const SettingsEnvironment& environment) { return new BusinessSettingsView(environment.context); }},

@@ -13,10 +13,14 @@ public:
 
     RoundedBox(Fill fill, qreal radius, QWidget* parent = nullptr);
 
+    // A 1-pixel line of this colour along the edge; none unless given.
+    void setOutline(Fill outline);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Fill m_fill;
+    Fill m_outline;
     qreal m_radius;
 };
