@@ -554,10 +554,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <translation>Das Exportieren von Sicherungen ist noch nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>Das Schreiben von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>Das Wiederherstellen von Sicherungen des Bereichs „%1“ ist noch nicht verfügbar.</translation>
     </message>

@@ -554,10 +554,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <translation>La exportación de copias de seguridad aún no está disponible.</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La escritura de copias de seguridad aún no está disponible.</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>La restauración de copias de seguridad de %1 aún no está disponible.</translation>
     </message>

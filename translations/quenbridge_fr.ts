@@ -554,10 +554,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <translation>L’exportation des sauvegardes n’est pas encore disponible.</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>L’écriture des sauvegardes n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>La restauration des sauvegardes « %1 » n’est pas encore disponible.</translation>
     </message>

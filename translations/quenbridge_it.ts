@@ -554,10 +554,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <translation>L’esportazione dei backup non è ancora disponibile.</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La scrittura dei backup non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>Il ripristino dei backup di %1 non è ancora disponibile.</translation>
     </message>

@@ -554,10 +554,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <translation>バックアップの書き出しはまだ利用できません。</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>バックアップの書き込みはまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>%1 のバックアップの復元はまだ利用できません。</translation>
     </message>
