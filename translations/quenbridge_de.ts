@@ -565,18 +565,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Backup contains no data</source>
         <translation>Die Sicherung enthält keine Daten</translation>
     </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>Das Wiederherstellen von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>Das Löschen aller Daten ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>Das Schreiben von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>

@@ -565,18 +565,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Backup contains no data</source>
         <translation>La copia de seguridad no contiene datos</translation>
     </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>La restauración de copias de seguridad aún no está disponible.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>La eliminación de todos los datos aún no está disponible.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La escritura de copias de seguridad aún no está disponible.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>

@@ -565,18 +565,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Backup contains no data</source>
         <translation>La sauvegarde ne contient aucune donnée</translation>
     </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>La restauration des sauvegardes n’est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>La suppression de toutes les données n’est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>L’écriture des sauvegardes n’est pas encore disponible.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>

@@ -565,18 +565,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Backup contains no data</source>
         <translation>Il backup non contiene dati</translation>
     </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>Il ripristino dei backup non è ancora disponibile.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>L’eliminazione di tutti i dati non è ancora disponibile.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La scrittura dei backup non è ancora disponibile.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>

@@ -565,18 +565,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Backup contains no data</source>
         <translation>バックアップにデータがありません</translation>
     </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>バックアップの復元はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>すべてのデータの削除はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>バックアップの書き込みはまだ利用できません。</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
