@@ -480,10 +480,6 @@
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>Das Exportieren von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Restoring backups is not available yet.</source>
         <translation>Das Wiederherstellen von Sicherungen ist noch nicht verfügbar.</translation>
     </message>
@@ -494,6 +490,14 @@
     <message>
         <source>Writing backups is not available yet.</source>
         <translation>Das Schreiben von Sicherungen ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

@@ -480,10 +480,6 @@
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>La exportación de copias de seguridad aún no está disponible.</translation>
-    </message>
-    <message>
         <source>Restoring backups is not available yet.</source>
         <translation>La restauración de copias de seguridad aún no está disponible.</translation>
     </message>
@@ -494,6 +490,14 @@
     <message>
         <source>Writing backups is not available yet.</source>
         <translation>La escritura de copias de seguridad aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
     </message>
 </context>
 <context>

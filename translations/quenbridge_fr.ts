@@ -480,10 +480,6 @@
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>L’exportation des sauvegardes n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>Restoring backups is not available yet.</source>
         <translation>La restauration des sauvegardes n’est pas encore disponible.</translation>
     </message>
@@ -494,6 +490,14 @@
     <message>
         <source>Writing backups is not available yet.</source>
         <translation>L’écriture des sauvegardes n’est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>

@@ -480,10 +480,6 @@
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>L’esportazione dei backup non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>Restoring backups is not available yet.</source>
         <translation>Il ripristino dei backup non è ancora disponibile.</translation>
     </message>
@@ -494,6 +490,14 @@
     <message>
         <source>Writing backups is not available yet.</source>
         <translation>La scrittura dei backup non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>Impossibile creare la cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>Impossibile scrivere «%1»: %2</translation>
     </message>
 </context>
 <context>

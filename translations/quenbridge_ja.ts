@@ -480,10 +480,6 @@
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>バックアップの書き出しはまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Restoring backups is not available yet.</source>
         <translation>バックアップの復元はまだ利用できません。</translation>
     </message>
@@ -494,6 +490,14 @@
     <message>
         <source>Writing backups is not available yet.</source>
         <translation>バックアップの書き込みはまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>フォルダ「%1」を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>「%1」を書き込めません: %2</translation>
     </message>
 </context>
 <context>
