@@ -356,6 +356,29 @@
     </message>
 </context>
 <context>
+    <name>BackupFrequency</name>
+    <message>
+        <source>Manual Only</source>
+        <translation>Solo manual</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>Cada hora</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Cada 6 horas</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diariamente</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanalmente</translation>
+    </message>
+</context>
+<context>
     <name>BackupJson</name>
     <message>
         <source>The backup cannot be written: %1</source>

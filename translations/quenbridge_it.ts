@@ -356,6 +356,29 @@
     </message>
 </context>
 <context>
+    <name>BackupFrequency</name>
+    <message>
+        <source>Manual Only</source>
+        <translation>Solo manuale</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>Ogni ora</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Ogni 6 ore</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ogni settimana</translation>
+    </message>
+</context>
+<context>
     <name>BackupJson</name>
     <message>
         <source>The backup cannot be written: %1</source>

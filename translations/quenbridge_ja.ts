@@ -356,6 +356,29 @@
     </message>
 </context>
 <context>
+    <name>BackupFrequency</name>
+    <message>
+        <source>Manual Only</source>
+        <translation>手動のみ</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>1時間ごと</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>6時間ごと</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+</context>
+<context>
     <name>BackupJson</name>
     <message>
         <source>The backup cannot be written: %1</source>
