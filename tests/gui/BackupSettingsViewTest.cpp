@@ -63,7 +63,8 @@ TEST_F(BackupSettingsViewTest, JoinsTheDataGroupAsBackups)
     EXPECT_EQ(SettingsSections::title(*section), u"Backups"_s);
     EXPECT_EQ(SettingsSections::groupTitle(*section), u"Data"_s);
     const QList<SettingsSection>& all = SettingsSections::all();
-    const auto position = std::find_if(all.begin(), all.end(), [](const SettingsSection& s) { return s.id == u"backups"; });
+    const auto position =
+        std::find_if(all.begin(), all.end(), [](const SettingsSection& entry) { return entry.id == u"backups"; });
     const auto next = std::next(position);
     EXPECT_TRUE(next == all.end() || SettingsSections::groupTitle(*next) != u"Data"_s) << "last of its group";
     std::unique_ptr<QWidget> screen(section->build({store.context(), {}}));
