@@ -1,5 +1,6 @@
 #include "Views/Settings/SettingsSections.h"
 
+#include "Views/Settings/BackupSettingsView.h"
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/EmailSettingsView.h"
@@ -44,6 +45,9 @@ const QList<SettingsSection>& all()
         {QStringLiteral("woTemplates"), QT_TRANSLATE_NOOP("SettingsSections", "WO Templates"),
          QStringLiteral("doc.text"),
          [](const SettingsEnvironment& environment) { return new WOTemplatesSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Data")},
+        {QStringLiteral("backups"), QT_TRANSLATE_NOOP("SettingsSections", "Backups"), QStringLiteral("archivebox"),
+         [](const SettingsEnvironment& environment) { return new BackupSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Data")},
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),
