@@ -526,20 +526,12 @@
         <translation>Das Löschen aller Daten ist noch nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>Das Schreiben von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>Das Exportieren von Sicherungen ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>

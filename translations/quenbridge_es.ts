@@ -526,20 +526,12 @@
         <translation>La eliminación de todos los datos aún no está disponible.</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La escritura de copias de seguridad aún no está disponible.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>No se puede crear la carpeta «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>No se puede escribir «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>La exportación de copias de seguridad aún no está disponible.</translation>
     </message>
 </context>
 <context>

@@ -526,20 +526,12 @@
         <translation>La suppression de toutes les données n’est pas encore disponible.</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>L’écriture des sauvegardes n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>Impossible d’écrire « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>L’exportation des sauvegardes n’est pas encore disponible.</translation>
     </message>
 </context>
 <context>

@@ -526,20 +526,12 @@
         <translation>L’eliminazione di tutti i dati non è ancora disponibile.</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La scrittura dei backup non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>Impossibile creare la cartella «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>Impossibile scrivere «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>L’esportazione dei backup non è ancora disponibile.</translation>
     </message>
 </context>
 <context>

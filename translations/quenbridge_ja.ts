@@ -526,20 +526,12 @@
         <translation>すべてのデータの削除はまだ利用できません。</translation>
     </message>
     <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>バックアップの書き込みはまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>フォルダ「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>「%1」を書き込めません: %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>バックアップの書き出しはまだ利用できません。</translation>
     </message>
 </context>
 <context>
