@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class ModelContainer;
 
@@ -50,7 +51,7 @@ public:
         if (!fetched)
             return fetched.error();
         const QList<Record*>& records = fetched.value();
-        const BackupIdMap* map =
+        const BackupIdIndex* map =
             ownId == BackupOwnId::Mapped ? &keepIdMap(Record::entity(), buildIdMap(records)) : nullptr;
         forms.reserve(forms.size() + records.size());
         for (const Record* record : records) {
@@ -58,6 +59,24 @@ public:
             advance();
         }
         return {};
+    }
+
+    // The same for a type of millions of records, read as its stored values
+    // row by row without building a record each: `fields` are read in the
+    // order given and `convert` takes the values, the row and a fresh id.
+    // Nothing links to such records, so they have no map.
+    template <typename Record, typename Form, typename Convert>
+    Result<void> readStoredValues(QList<Form>& forms, QList<int> fields, Convert convert)
+    {
+        ModelContext working(m_container);
+        const Result<int> count = working.template fetchCount<Record>();
+        if (!count)
+            return count.error();
+        forms.reserve(forms.size() + count.value());
+        return working.template streamValues<Record>({}, std::move(fields), [&](const ValueRows& rows, qsizetype row) {
+            forms.append(convert(rows, row, BackupIds::fresh()));
+            advance();
+        });
     }
 
     // Reads the type only for its id map, for links to records the file
@@ -77,6 +96,8 @@ public:
     // The backup id of the record the link field names: none when the link
     // is empty or its target has no entry in its type's map.
     std::optional<QString> linkOf(const PersistentModel& record, int linkField) const;
+    // The same for a link's stored value: the target's store id, if any.
+    std::optional<QString> linkTo(const EntityDescriptor& target, std::optional<qint64> storeId) const;
 
     // Says the last of the progress: done equals total.
     void finish();
@@ -93,13 +114,25 @@ private:
         return true;
     }
 
-    const BackupIdMap& keepIdMap(const EntityDescriptor& entity, BackupIdMap map);
-    QString ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdMap* map) const;
+    // A type's id map, looked up by store id alone: in a list indexed by it
+    // when the type's ids are dense enough (they count up from 1 and are
+    // never reused), which takes one memory access where a hash takes
+    // several, else in the map.
+    struct BackupIdIndex {
+        BackupIdMap map;
+        qint64 firstStoreId = 0;
+        std::vector<QString> byStoreId;
+
+        const QString* find(const EntityDescriptor& entity, qint64 storeId) const;
+    };
+
+    const BackupIdIndex& keepIdMap(const EntityDescriptor& entity, BackupIdMap map);
+    QString ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdIndex* map) const;
     void advance();
 
     ModelContainer& m_container;
     Progress m_progress;
-    std::unordered_map<const EntityDescriptor*, BackupIdMap> m_idMaps;
+    std::unordered_map<const EntityDescriptor*, BackupIdIndex> m_idMaps;
     qint64 m_total = 0;
     qint64 m_done = 0;
 };
