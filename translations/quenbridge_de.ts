@@ -371,6 +371,29 @@
     </message>
 </context>
 <context>
+    <name>BackupFrequency</name>
+    <message>
+        <source>Manual Only</source>
+        <translation>Nur manuell</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>Stündlich</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Alle 6 Stunden</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+</context>
+<context>
     <name>BackupJson</name>
     <message>
         <source>The backup cannot be written: %1</source>
@@ -563,6 +586,21 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>BackupScopeCard</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Back Up Now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Exporting backups is not available yet.</source>
@@ -591,6 +629,76 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Backup contains no data</source>
         <translation>Die Sicherung enthält keine Daten</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsModel</name>
+    <message>
+        <source>Backup saved</source>
+        <translation>Sicherung gespeichert</translation>
+    </message>
+    <message>
+        <source>Backup failed: %1</source>
+        <translation>Sicherung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Backing up %1…</source>
+        <translation>%1 wird gesichert…</translation>
+    </message>
+    <message>
+        <source>Never backed up</source>
+        <translation>Noch nie gesichert</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Letzte Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>Unbekanntes Datum</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsView</name>
+    <message>
+        <source>Back up your data into a folder of your choice, now or on a schedule. Each kind of backup keeps its newest files in a subfolder of its own.</source>
+        <translation>Sichern Sie Ihre Daten in einen Ordner Ihrer Wahl, sofort oder nach Zeitplan. Jede Art von Sicherung behält ihre neuesten Dateien in einem eigenen Unterordner.</translation>
+    </message>
+    <message>
+        <source>Backup Folder</source>
+        <translation>Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Older backups</source>
+        <translation>Ältere Sicherungen</translation>
+    </message>
+    <message>
+        <source>Full backups written before each kind had a subfolder of its own.</source>
+        <translation>Vollständige Sicherungen aus der Zeit, bevor jede Art einen eigenen Unterordner hatte.</translation>
+    </message>
+    <message>
+        <source>Choose Backup Folder</source>
+        <translation>Sicherungsordner wählen</translation>
+    </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>Kein Ordner gewählt</translation>
     </message>
 </context>
 <context>
@@ -5100,6 +5208,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Account</source>
         <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
     </message>
 </context>
 <context>

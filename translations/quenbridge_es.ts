@@ -371,6 +371,29 @@
     </message>
 </context>
 <context>
+    <name>BackupFrequency</name>
+    <message>
+        <source>Manual Only</source>
+        <translation>Solo manual</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>Cada hora</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Cada 6 horas</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diariamente</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanalmente</translation>
+    </message>
+</context>
+<context>
     <name>BackupJson</name>
     <message>
         <source>The backup cannot be written: %1</source>
@@ -563,6 +586,21 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>BackupScopeCard</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Back Up Now</source>
+        <translation>Hacer copia ahora</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Exporting backups is not available yet.</source>
@@ -591,6 +629,76 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Backup contains no data</source>
         <translation>La copia de seguridad no contiene datos</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsModel</name>
+    <message>
+        <source>Backup saved</source>
+        <translation>Copia de seguridad guardada</translation>
+    </message>
+    <message>
+        <source>Backup failed: %1</source>
+        <translation>Error en la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Backing up %1…</source>
+        <translation>Haciendo copia de seguridad de %1…</translation>
+    </message>
+    <message>
+        <source>Never backed up</source>
+        <translation>Nunca se ha hecho copia</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Última copia: %1</translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>Fecha desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsView</name>
+    <message>
+        <source>Back up your data into a folder of your choice, now or on a schedule. Each kind of backup keeps its newest files in a subfolder of its own.</source>
+        <translation>Haga copias de seguridad de sus datos en la carpeta que elija, ahora o según una programación. Cada tipo de copia conserva sus archivos más recientes en una subcarpeta propia.</translation>
+    </message>
+    <message>
+        <source>Backup Folder</source>
+        <translation>Carpeta de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Older backups</source>
+        <translation>Copias anteriores</translation>
+    </message>
+    <message>
+        <source>Full backups written before each kind had a subfolder of its own.</source>
+        <translation>Copias completas escritas antes de que cada tipo tuviera su propia subcarpeta.</translation>
+    </message>
+    <message>
+        <source>Choose Backup Folder</source>
+        <translation>Elegir carpeta de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>No se ha elegido ninguna carpeta</translation>
     </message>
 </context>
 <context>
@@ -5100,6 +5208,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Account</source>
         <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
     </message>
 </context>
 <context>

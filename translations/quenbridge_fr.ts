@@ -371,6 +371,29 @@
     </message>
 </context>
 <context>
+    <name>BackupFrequency</name>
+    <message>
+        <source>Manual Only</source>
+        <translation>Manuellement uniquement</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>Toutes les heures</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Toutes les 6 heures</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidienne</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+</context>
+<context>
     <name>BackupJson</name>
     <message>
         <source>The backup cannot be written: %1</source>
@@ -563,6 +586,21 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>BackupScopeCard</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Back Up Now</source>
+        <translation>Sauvegarder maintenant</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Exporting backups is not available yet.</source>
@@ -591,6 +629,76 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Backup contains no data</source>
         <translation>La sauvegarde ne contient aucune donnée</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsModel</name>
+    <message>
+        <source>Backup saved</source>
+        <translation>Sauvegarde enregistrée</translation>
+    </message>
+    <message>
+        <source>Backup failed: %1</source>
+        <translation>Échec de la sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Backing up %1…</source>
+        <translation>Sauvegarde de %1…</translation>
+    </message>
+    <message>
+        <source>Never backed up</source>
+        <translation>Jamais sauvegardé</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Dernière sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>Date inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsView</name>
+    <message>
+        <source>Back up your data into a folder of your choice, now or on a schedule. Each kind of backup keeps its newest files in a subfolder of its own.</source>
+        <translation>Sauvegardez vos données dans le dossier de votre choix, maintenant ou selon un planning. Chaque type de sauvegarde conserve ses fichiers les plus récents dans un sous-dossier qui lui est propre.</translation>
+    </message>
+    <message>
+        <source>Backup Folder</source>
+        <translation>Dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Older backups</source>
+        <translation>Sauvegardes plus anciennes</translation>
+    </message>
+    <message>
+        <source>Full backups written before each kind had a subfolder of its own.</source>
+        <translation>Sauvegardes complètes écrites avant que chaque type ait son propre sous-dossier.</translation>
+    </message>
+    <message>
+        <source>Choose Backup Folder</source>
+        <translation>Choisir le dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>Aucun dossier choisi</translation>
     </message>
 </context>
 <context>
@@ -5100,6 +5208,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Account</source>
         <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,29 @@
     </message>
 </context>
 <context>
+    <name>BackupFrequency</name>
+    <message>
+        <source>Manual Only</source>
+        <translation>Solo manuale</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>Ogni ora</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Ogni 6 ore</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ogni settimana</translation>
+    </message>
+</context>
+<context>
     <name>BackupJson</name>
     <message>
         <source>The backup cannot be written: %1</source>
@@ -563,6 +586,21 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>BackupScopeCard</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
+    <message>
+        <source>Back Up Now</source>
+        <translation>Esegui backup ora</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Exporting backups is not available yet.</source>
@@ -591,6 +629,76 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Backup contains no data</source>
         <translation>Il backup non contiene dati</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>Impossibile creare la cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>Impossibile scrivere «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsModel</name>
+    <message>
+        <source>Backup saved</source>
+        <translation>Backup salvato</translation>
+    </message>
+    <message>
+        <source>Backup failed: %1</source>
+        <translation>Backup non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Backing up %1…</source>
+        <translation>Backup di %1 in corso…</translation>
+    </message>
+    <message>
+        <source>Never backed up</source>
+        <translation>Mai eseguito il backup</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Ultimo backup: %1</translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>Data sconosciuta</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsView</name>
+    <message>
+        <source>Back up your data into a folder of your choice, now or on a schedule. Each kind of backup keeps its newest files in a subfolder of its own.</source>
+        <translation>Esegui il backup dei tuoi dati in una cartella a tua scelta, subito o secondo una pianificazione. Ogni tipo di backup conserva i file più recenti in una propria sottocartella.</translation>
+    </message>
+    <message>
+        <source>Backup Folder</source>
+        <translation>Cartella di backup</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Older backups</source>
+        <translation>Backup precedenti</translation>
+    </message>
+    <message>
+        <source>Full backups written before each kind had a subfolder of its own.</source>
+        <translation>Backup completi scritti prima che ogni tipo avesse una propria sottocartella.</translation>
+    </message>
+    <message>
+        <source>Choose Backup Folder</source>
+        <translation>Scegli la cartella di backup</translation>
+    </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>Nessuna cartella scelta</translation>
     </message>
 </context>
 <context>
@@ -5100,6 +5208,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Account</source>
         <translation>Account</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backup</translation>
     </message>
 </context>
 <context>

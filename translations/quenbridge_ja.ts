@@ -371,6 +371,29 @@
     </message>
 </context>
 <context>
+    <name>BackupFrequency</name>
+    <message>
+        <source>Manual Only</source>
+        <translation>手動のみ</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>1時間ごと</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>6時間ごと</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+</context>
+<context>
     <name>BackupJson</name>
     <message>
         <source>The backup cannot be written: %1</source>
@@ -563,6 +586,21 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>BackupScopeCard</name>
+    <message>
+        <source>Frequency</source>
+        <translation>頻度</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保持数</translation>
+    </message>
+    <message>
+        <source>Back Up Now</source>
+        <translation>今すぐバックアップ</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Exporting backups is not available yet.</source>
@@ -591,6 +629,76 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Backup contains no data</source>
         <translation>バックアップにデータがありません</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder “%1”: %2</source>
+        <translation>フォルダ「%1」を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write “%1”: %2</source>
+        <translation>「%1」を書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsModel</name>
+    <message>
+        <source>Backup saved</source>
+        <translation>バックアップを保存しました</translation>
+    </message>
+    <message>
+        <source>Backup failed: %1</source>
+        <translation>バックアップに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Backing up %1…</source>
+        <translation>%1 をバックアップ中…</translation>
+    </message>
+    <message>
+        <source>Never backed up</source>
+        <translation>バックアップなし</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>前回のバックアップ: %1</translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>日付不明</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsView</name>
+    <message>
+        <source>Back up your data into a folder of your choice, now or on a schedule. Each kind of backup keeps its newest files in a subfolder of its own.</source>
+        <translation>データを任意のフォルダにすぐに、またはスケジュールに従ってバックアップします。バックアップの種類ごとに、最新のファイルを専用のサブフォルダに保持します。</translation>
+    </message>
+    <message>
+        <source>Backup Folder</source>
+        <translation>バックアップフォルダ</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>フォルダを選択…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Older backups</source>
+        <translation>以前のバックアップ</translation>
+    </message>
+    <message>
+        <source>Full backups written before each kind had a subfolder of its own.</source>
+        <translation>種類ごとのサブフォルダができる前に書き込まれた完全バックアップです。</translation>
+    </message>
+    <message>
+        <source>Choose Backup Folder</source>
+        <translation>バックアップフォルダを選択</translation>
+    </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>フォルダが選択されていません</translation>
     </message>
 </context>
 <context>
@@ -5100,6 +5208,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Account</source>
         <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>バックアップ</translation>
     </message>
 </context>
 <context>

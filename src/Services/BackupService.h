@@ -70,11 +70,24 @@ public:
     int maxBackups(BackupScope scope) const;
     void setMaxBackups(int count, BackupScope scope);
 
+    // The folder a stored bookmark names, and whether the bookmark must be
+    // stored anew. Linux has no stale bookmarks of its own; the resolver is a
+    // seam so that renewal stays exercised.
+    struct ResolvedBookmark {
+        QString folder;
+        bool isStale = false;
+    };
+    using BookmarkResolver = std::function<Result<ResolvedBookmark>(const QString& bookmark)>;
+    // An empty resolver restores the file system's own.
+    void setBookmarkResolver(BookmarkResolver resolver);
+
     // Schedule.
     // Replaces the schedule timer; safe to call again.
     void startAutoBackupTimer();
     void stopAutoBackupTimer();
     QCoro::Task<> checkAndRunAutoBackup();
+    // The schedule's timer, null while every scope is manual.
+    const QTimer* autoBackupTimer() const { return m_autoBackupTimer; }
 
     // Writers: every record the scope carries, read through a working context
     // of the container, with fresh backup ids. They only read the store.
@@ -99,6 +112,9 @@ Q_SIGNALS:
     void backupFolderChanged();
 
 private:
+    // Tests raise the flags that only the export and the import set.
+    friend class BackupServiceTestAccess;
+
     BackupService() = default;
 
     void setBackingUp(bool on);
@@ -107,9 +123,12 @@ private:
     // Replaces every record a full-system backup carries with the file's, in
     // the working context given; the caller saves it once or drops it.
     Result<void> restoreFullSystem(const BackupFile& backup, ModelContext& context, const BackupProgress& progress);
+    void restartTimerIfNeeded();
+    bool isAutoBackupDue(BackupScope scope) const;
 
     ModelContainer* m_container = nullptr;
     QTimer* m_autoBackupTimer = nullptr;
+    BookmarkResolver m_bookmarkResolver;
     bool m_isBackingUp = false;
     bool m_isRestoring = false;
 };

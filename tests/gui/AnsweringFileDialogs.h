@@ -25,4 +25,10 @@ public:
         suggestedNames.append(suggestedName);
         return answer;
     }
+
+    std::optional<QString> chooseFolder(QWidget*, const QString&) override
+    {
+        filtersAsked.append(QString());
+        return answer;
+    }
 };

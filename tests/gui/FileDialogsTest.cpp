@@ -111,3 +111,18 @@ TEST_F(FileDialogsTest, APanelStartsInTheLastFolderOfItsKindElseTheUsersOwnFolde
     ASSERT_TRUE(QDir(home.filePath(u"exports"_s)).removeRecursively());
     EXPECT_EQ(startFolder(Kind::CSV), folder(u"Documents"_s));
 }
+
+TEST_F(FileDialogsTest, AFolderPanelGivesTheChosenFolderAndNextOpensBesideIt)
+{
+    ASSERT_TRUE(QDir().mkpath(home.filePath(u"Documents/Backups"_s)));
+    QString shown;
+    answerNextPanel(&shown, folder(u"Documents/Backups"_s));
+    const std::optional<QString> chosen = FileDialogs::shared().chooseFolder(nullptr, u"Choose Backup Folder"_s);
+    EXPECT_EQ(shown, folder(u"Documents"_s));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(QDir(*chosen).canonicalPath(), folder(u"Documents/Backups"_s));
+
+    answerNextPanel(&shown, std::nullopt);
+    EXPECT_EQ(FileDialogs::shared().chooseFolder(nullptr, QString()), std::nullopt);
+    EXPECT_EQ(shown, folder(u"Documents"_s)) << "the chosen folder's parent, so the folder shows";
+}

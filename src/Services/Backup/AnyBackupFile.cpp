@@ -57,6 +57,17 @@ Result<QByteArray> encode(const AnyBackupFile& file)
     return std::visit([](const auto& envelope) { return BackupJson::encode(envelope); }, file);
 }
 
+Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64)> recordsWritten)
+{
+    return std::visit(
+        [&](const auto& envelope) { return BackupJson::encodeTo(envelope, device, std::move(recordsWritten)); }, file);
+}
+
+qint64 recordCount(const AnyBackupFile& file)
+{
+    return std::visit([](const auto& envelope) { return backupRecordCount(envelope); }, file);
+}
+
 QMap<QString, qint64> modelCounts(const AnyBackupFile& file)
 {
     return std::visit([](const auto& envelope) { return envelope.modelCounts(); }, file);

@@ -12,7 +12,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
 #include <variant>
+
+class QIODevice;
 
 // The file of one scope. A file carries no mark of its scope: the caller
 // names the scope and the file is read as that scope's envelope, so a
@@ -31,6 +34,10 @@ Result<AnyBackupFile> decode(BackupScope scope, const QByteArray& text);
 // (a mapped file's rest of its page), read in place when they are enough.
 Result<AnyBackupFile> decode(BackupScope scope, QByteArrayView text, qsizetype readableAfterText);
 Result<QByteArray> encode(const AnyBackupFile& file);
+// The same text streamed into `device`; see BackupJson::encodeTo.
+Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64 records)> recordsWritten);
+// The records the file's arrays hold, whether counted or not.
+qint64 recordCount(const AnyBackupFile& file);
 // The counts the writer puts into the metadata of this file.
 QMap<QString, qint64> modelCounts(const AnyBackupFile& file);
 

@@ -1,6 +1,10 @@
 #include "Views/Settings/SettingsSections.h"
 
+<<<<<<< HEAD
 #include "Views/Settings/AccountSettingsView.h"
+=======
+#include "Views/Settings/BackupSettingsView.h"
+>>>>>>> i77
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/EmailSettingsView.h"
@@ -47,6 +51,9 @@ const QList<SettingsSection>& all()
         {QStringLiteral("woTemplates"), QT_TRANSLATE_NOOP("SettingsSections", "WO Templates"),
          QStringLiteral("doc.text"),
          [](const SettingsEnvironment& environment) { return new WOTemplatesSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Data")},
+        {QStringLiteral("backups"), QT_TRANSLATE_NOOP("SettingsSections", "Backups"), QStringLiteral("archivebox"),
+         [](const SettingsEnvironment& environment) { return new BackupSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Data")},
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),

@@ -50,6 +50,17 @@ std::optional<QString> FileDialogs::chooseFileToSave(QWidget* parent, const QStr
     return path;
 }
 
+std::optional<QString> FileDialogs::chooseFolder(QWidget* parent, const QString& title)
+{
+    // Folders share the start folder of files of no particular kind; the
+    // panel opens next time in the chosen folder's parent, showing it.
+    const QString path = QFileDialog::getExistingDirectory(parent, title, startFolder(FileKind::Other));
+    if (path.isEmpty())
+        return std::nullopt;
+    rememberFolder(FileKind::Other, path);
+    return path;
+}
+
 std::optional<QByteArray> FileDialogs::choosePicture(QWidget* parent, const QString& title)
 {
     std::optional<ChosenFile> chosen = choosePictureFile(parent, title);

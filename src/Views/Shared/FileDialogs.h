@@ -30,6 +30,8 @@ public:
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& title, const QString& nameFilter);
     virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& title, const QString& suggestedName,
                                                     const QString& nameFilter);
+    // The panel for one existing folder. None when cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& title);
 
     struct ChosenFile {
         QString path;

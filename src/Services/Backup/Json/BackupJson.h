@@ -8,6 +8,8 @@
 #include <QByteArrayView>
 #include <QCoreApplication>
 
+#include <functional>
+
 // The one way a backup form becomes text and text becomes a form.
 namespace BackupJson {
 
@@ -20,6 +22,23 @@ Result<QByteArray> encode(const Form& form)
     if (!writeBackupForm(writer, form))
         return Error{QCoreApplication::translate("BackupJson", "The backup cannot be written: %1").arg(writer.fault().message())};
     return writer.takeText();
+}
+
+// The same text written into `device` as it grows, through one reused
+// buffer, so it is never held whole. `recordsWritten` hears how many
+// records of the file's arrays are written. A device that refuses text
+// gives its own error.
+template <BackupForm Form>
+Result<void> encodeTo(const Form& form, QIODevice& device, std::function<void(qint64 records)> recordsWritten = {})
+{
+    BackupJsonWriter writer;
+    writer.streamTo(device, std::move(recordsWritten));
+    const bool written = writeBackupForm(writer, form) && writer.finishStream();
+    if (!writer.deviceError().isEmpty())
+        return Error{writer.deviceError()};
+    if (!written)
+        return Error{QCoreApplication::translate("BackupJson", "The backup cannot be written: %1").arg(writer.fault().message())};
+    return {};
 }
 
 // `readableAfterText` counts the bytes that may be read past the end of

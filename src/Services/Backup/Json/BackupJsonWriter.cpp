@@ -4,6 +4,7 @@
 #include "Platform/UuidText.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 
 #include <charconv>
 
@@ -211,6 +212,42 @@ QByteArray BackupJsonWriter::takeText()
     QByteArray text(m_text.data(), qsizetype(m_text.size()));
     m_text = {};
     return text;
+}
+
+void BackupJsonWriter::streamTo(QIODevice& device, std::function<void(qint64)> recordsWritten)
+{
+    m_device = &device;
+    m_recordsWritten = std::move(recordsWritten);
+    m_text.reserve(kStreamChunkBytes + kStreamChunkBytes / 4);
+}
+
+bool BackupJsonWriter::endElement()
+{
+    ++m_records;
+    if (!m_device || m_text.size() < kStreamChunkBytes)
+        return true;
+    return writeToDevice();
+}
+
+bool BackupJsonWriter::finishStream()
+{
+    m_text.push_back('\n');
+    return writeToDevice();
+}
+
+bool BackupJsonWriter::writeToDevice()
+{
+    const qint64 size = qint64(m_text.size());
+    if (m_device->write(m_text.data(), size) != size) {
+        m_deviceError = m_device->errorString();
+        m_fault.setWholeFile(m_deviceError);
+        return false;
+    }
+    // clear() keeps the buffer's capacity for the next piece.
+    m_text.clear();
+    if (m_recordsWritten)
+        m_recordsWritten(m_records);
+    return true;
 }
 
 void BackupJsonWriter::beforeValue()

@@ -8,11 +8,13 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class Decimal;
+class QIODevice;
 
 // Writes the text of a backup file: indented, one member per line, values in
 // the file's own forms. It writes what it is told in the order it is told;
@@ -45,6 +47,21 @@ public:
     // The whole text, ending in a newline.
     QByteArray takeText();
 
+    // Hands the text to `device` as it grows instead of keeping it whole:
+    // once a record of an array is complete and the text has reached
+    // kStreamChunkBytes, it is written out and its buffer reused.
+    // `recordsWritten` then hears how many records are written so far.
+    void streamTo(QIODevice& device, std::function<void(qint64 records)> recordsWritten);
+    // Ends each element of an array. False once the device refused text,
+    // which ends the writing.
+    bool endElement();
+    // Writes out the rest of the text with its final newline.
+    bool finishStream();
+    // What the device said when it refused text; empty while it took all.
+    const QString& deviceError() const { return m_deviceError; }
+
+    static constexpr size_t kStreamChunkBytes = size_t(1) << 20;
+
 private:
     struct Level {
         bool isArray;
@@ -56,8 +73,13 @@ private:
     void endLevel(char closing);
     void newLine();
     void appendString(QStringView text);
+    bool writeToDevice();
 
     std::string m_text;
+    QIODevice* m_device = nullptr;
+    std::function<void(qint64)> m_recordsWritten;
+    qint64 m_records = 0;
+    QString m_deviceError;
     std::vector<Level> m_levels;
     BackupFault m_fault;
 };

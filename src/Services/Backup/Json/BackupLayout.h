@@ -39,6 +39,8 @@ struct BackupMember {
     bool required;
     bool (*write)(BackupJsonWriter& writer, const Form& form, std::string_view name);
     bool (*read)(BackupValueReader& reader, Form& form);
+    // The records the member holds: the size of a list of forms, else 0.
+    qsizetype (*records)(const Form& form);
 };
 
 template <typename Form>
@@ -129,6 +131,16 @@ bool writeBackupForm(BackupJsonWriter& writer, const Form& form)
     return true;
 }
 
+// The records of a file's arrays, which a streaming writer counts.
+template <BackupForm Form>
+qint64 backupRecordCount(const Form& form)
+{
+    qint64 count = 0;
+    for (const BackupMember<Form>& member : Form::layout().members())
+        count += member.records(form);
+    return count;
+}
+
 template <BackupForm Form>
 bool readBackupForm(BackupValueReader& reader, Form& form)
 {
@@ -173,6 +185,8 @@ bool writeBackupValue(BackupJsonWriter& writer, const T& value)
                 writer.fault().enterElement(index);
                 return false;
             }
+            if (!writer.endElement())
+                return false;
         }
         writer.endArray();
         return true;
@@ -241,5 +255,18 @@ BackupMember<typename BackupLayoutDetail::MemberPointer<decltype(Field)>::FormTy
             return written;
         },
         [](BackupValueReader& reader, Form& form) { return readBackupValue(reader, form.*Field); },
+        [](const Form& form) -> qsizetype {
+            const Value& value = form.*Field;
+            if constexpr (isOptional) {
+                if constexpr (BackupLayoutDetail::ListOf<typename Value::value_type>::isList)
+                    return value ? value->size() : 0;
+                else
+                    return 0;
+            } else if constexpr (BackupLayoutDetail::ListOf<Value>::isList) {
+                return value.size();
+            } else {
+                return 0;
+            }
+        },
     };
 }

@@ -1,0 +1,35 @@
+#include "Views/Settings/BackupFileList.h"
+
+#include "Theme/AppTheme.h"
+#include "Views/Shared/LayoutRows.h"
+#include "Views/Shared/ThemedLabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace BackupFileList {
+
+void fill(QVBoxLayout* layout, const QList<BackupSettingsModel::FileRow>& files)
+{
+    LayoutRows::clear(layout);
+    for (const BackupSettingsModel::FileRow& file : files) {
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("backupFileRow"));
+        row->setToolTip(file.path);
+        auto* cells = new QHBoxLayout(row);
+        cells->setContentsMargins(0, 0, 0, 0);
+        QLabel* date = ThemedLabel::make(file.dateText, AppTheme::font(AppTheme::TextStyle::Callout),
+                                         ThemedText::Level::Primary, row);
+        date->setObjectName(QStringLiteral("backupFileDate"));
+        cells->addWidget(date);
+        cells->addStretch(1);
+        QLabel* size = ThemedLabel::make(file.sizeText, AppTheme::monoCaptionAdaptive(),
+                                         ThemedText::Level::Secondary, row);
+        size->setObjectName(QStringLiteral("backupFileSize"));
+        cells->addWidget(size);
+        layout->addWidget(row);
+    }
+}
+
+}

@@ -1,0 +1,175 @@
+#include "AnsweringFileDialogs.h"
+#include "BackupServiceTestAccess.h"
+#include "BackupSettingsKeys.h"
+#include "GuiTestSupport.h"
+#include "TempStore.h"
+
+#include "Platform/LocaleFormatter.h"
+#include "Services/BackupService.h"
+#include "Views/Settings/BackupScopeCard.h"
+#include "Views/Settings/BackupSettingsView.h"
+#include "Views/Settings/SettingsSections.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <QComboBox>
+#include <QCoroTask>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace GuiTestSupport;
+
+namespace {
+
+class BackupSettingsViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { BackupSettingsKeys::clear(); }
+    void TearDown() override
+    {
+        BackupSettingsKeys::clear();
+        BackupService::shared().stopAutoBackupTimer();
+    }
+
+    std::unique_ptr<BackupSettingsView> makeView()
+    {
+        auto view = std::make_unique<BackupSettingsView>(store.context(), dialogs, BackupService::shared(), toasts);
+        view->resize(900, 700);
+        view->show();
+        return view;
+    }
+
+    static QPushButton* backUpNow(BackupScopeCard* card)
+    {
+        return card->findChild<QPushButton*>(u"backUpNowButton"_s);
+    }
+
+    static QString lastBackup(BackupScopeCard* card) { return card->findChild<QLabel*>(u"lastBackup"_s)->text(); }
+
+    TempStore store;
+    AnsweringFileDialogs dialogs;
+    ToastManager toasts;
+};
+
+TEST_F(BackupSettingsViewTest, JoinsTheDataGroupAsBackups)
+{
+    const SettingsSection* section = SettingsSections::find(u"backups"_s);
+    ASSERT_TRUE(section);
+    EXPECT_EQ(SettingsSections::title(*section), u"Backups"_s);
+    EXPECT_EQ(SettingsSections::groupTitle(*section), u"Data"_s);
+    const QList<SettingsSection>& all = SettingsSections::all();
+    const auto position =
+        std::find_if(all.begin(), all.end(), [](const SettingsSection& entry) { return entry.id == u"backups"; });
+    const auto next = std::next(position);
+    EXPECT_TRUE(next == all.end() || SettingsSections::groupTitle(*next) != u"Data"_s) << "last of its group";
+    std::unique_ptr<QWidget> screen(section->build({store.context(), {}}));
+    EXPECT_TRUE(qobject_cast<BackupSettingsView*>(screen.get()));
+}
+
+TEST_F(BackupSettingsViewTest, WithoutAFolderNothingCanBeBackedUp)
+{
+    const QDateTime backedUp(QDate(2025, 2, 3), QTime(9, 5, 7), Qt::UTC);
+    BackupService::shared().setLastBackupDate(backedUp, BackupScope::Customers);
+    auto view = makeView();
+
+    EXPECT_EQ(view->findChild<QLabel*>(u"backupFolder"_s)->text(), u"No folder chosen"_s);
+    EXPECT_FALSE(view->findChild<QPushButton*>(u"clearFolderButton"_s)->isEnabled());
+    QStringList titles;
+    for (BackupScopeCard* card : view->cards()) {
+        titles.append(card->title());
+        EXPECT_FALSE(backUpNow(card)->isEnabled());
+    }
+    EXPECT_EQ(titles, (QStringList{u"Full System"_s, u"Inventory"_s, u"Work Orders"_s, u"Customers"_s,
+                                   u"Bill of Materials"_s, u"Production"_s}));
+    EXPECT_EQ(lastBackup(view->cards().at(0)), u"Never backed up"_s);
+    EXPECT_EQ(lastBackup(view->cards().at(3)),
+              u"Last backup: "_s + LocaleFormatter::shared().abbreviatedDateShortTime(backedUp));
+    EXPECT_FALSE(view->findChild<QGroupBox*>(u"olderBackups"_s)->isVisible()) << "no legacy files";
+
+    QCoro::waitFor(view->backUpNow(BackupScope::Inventory));
+    EXPECT_FALSE(toasts.currentToast()) << "nothing started";
+}
+
+TEST_F(BackupSettingsViewTest, ChosenFolderEnablesBackupsUntilClearedOrBusy)
+{
+    QTemporaryDir folder;
+    auto view = makeView();
+    dialogs.answer = std::nullopt;
+    view->findChild<QPushButton*>(u"chooseFolderButton"_s)->click();
+    EXPECT_EQ(BackupService::shared().backupFolder(), QString()) << "cancelled";
+
+    dialogs.answer = folder.path();
+    view->findChild<QPushButton*>(u"chooseFolderButton"_s)->click();
+    EXPECT_EQ(BackupService::shared().backupFolder(), folder.path());
+    EXPECT_EQ(view->findChild<QLabel*>(u"backupFolder"_s)->text(), folder.path());
+    for (BackupScopeCard* card : view->cards())
+        EXPECT_TRUE(backUpNow(card)->isEnabled());
+
+    for (auto flag : {BackupServiceTestAccess::Flag::BackingUp, BackupServiceTestAccess::Flag::Restoring}) {
+        const BackupServiceTestAccess busy(BackupService::shared(), flag);
+        for (BackupScopeCard* card : view->cards())
+            EXPECT_FALSE(backUpNow(card)->isEnabled());
+        EXPECT_FALSE(view->findChild<QPushButton*>(u"chooseFolderButton"_s)->isEnabled());
+    }
+    EXPECT_TRUE(backUpNow(view->cards().at(0))->isEnabled());
+
+    view->findChild<QPushButton*>(u"clearFolderButton"_s)->click();
+    EXPECT_EQ(view->findChild<QLabel*>(u"backupFolder"_s)->text(), u"No folder chosen"_s);
+    EXPECT_FALSE(backUpNow(view->cards().at(0))->isEnabled());
+}
+
+TEST_F(BackupSettingsViewTest, PickersKeepEachScopesScheduleAndLimit)
+{
+    auto view = makeView();
+    BackupScopeCard* inventory = view->cards().at(1);
+    auto* frequency = inventory->findChild<QComboBox*>(u"frequencyPicker"_s);
+    QStringList choices;
+    for (int index = 0; index < frequency->count(); ++index)
+        choices.append(frequency->itemText(index));
+    EXPECT_EQ(choices, (QStringList{u"Manual Only"_s, u"Every Hour"_s, u"Every 6 Hours"_s, u"Daily"_s, u"Weekly"_s}));
+    EXPECT_EQ(frequency->currentText(), u"Manual Only"_s);
+
+    frequency->setCurrentIndex(3);
+    Q_EMIT frequency->activated(3);
+    EXPECT_EQ(BackupService::shared().autoBackupFrequency(BackupScope::Inventory), BackupFrequency::Daily);
+    EXPECT_EQ(BackupService::shared().autoBackupFrequency(BackupScope::FullSystem), BackupFrequency::Manual);
+    EXPECT_NE(BackupService::shared().autoBackupTimer(), nullptr);
+
+    auto* keep = inventory->findChild<QSpinBox*>(u"keepField"_s);
+    EXPECT_EQ(keep->value(), 5);
+    EXPECT_EQ(keep->minimum(), 1);
+    EXPECT_EQ(keep->maximum(), 100);
+    keep->setValue(3);
+    EXPECT_EQ(BackupService::shared().maxBackups(BackupScope::Inventory), 3);
+
+    BackupService::shared().setMaxBackups(200, BackupScope::Bom);
+    view->model().refresh();
+    EXPECT_EQ(view->cards().at(4)->findChild<QSpinBox*>(u"keepField"_s)->value(), 100);
+    EXPECT_EQ(BackupService::shared().maxBackups(BackupScope::Bom), 200) << "showing it writes nothing";
+}
+
+TEST_F(BackupSettingsViewTest, FailedBackupSaysWhy)
+{
+    QTemporaryDir folder;
+    // A plain file where the scope's subfolder belongs: the backup cannot be written.
+    QFile blocker(folder.filePath(BackupScopes::subfolder(BackupScope::Inventory)));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    BackupService::shared().saveBookmark(folder.path());
+    auto view = makeView();
+
+    QCoro::waitFor(view->backUpNow(BackupScope::Inventory));
+
+    ASSERT_TRUE(toasts.currentToast());
+    EXPECT_TRUE(toasts.currentToast()->message.startsWith(u"Backup failed: "))
+        << toasts.currentToast()->message.toStdString();
+    EXPECT_GT(toasts.currentToast()->message.size(), qsizetype(qstrlen("Backup failed: ")));
+    EXPECT_EQ(lastBackup(view->cards().at(1)), u"Never backed up"_s);
+    EXPECT_TRUE(backUpNow(view->cards().at(1))->isEnabled());
+}
+
+}
