@@ -1,10 +1,7 @@
 #include "Views/Settings/SettingsSections.h"
 
-<<<<<<< HEAD
 #include "Views/Settings/AccountSettingsView.h"
-=======
 #include "Views/Settings/BackupSettingsView.h"
->>>>>>> i77
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/EmailSettingsView.h"
