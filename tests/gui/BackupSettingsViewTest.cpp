@@ -172,4 +172,54 @@ TEST_F(BackupSettingsViewTest, FailedBackupSaysWhy)
     EXPECT_TRUE(backUpNow(view->cards().at(1))->isEnabled());
 }
 
+TEST_F(BackupSettingsViewTest, BackUpNowListsTheNewFileAndItsDate)
+{
+    QTemporaryDir folder;
+    auto view = makeView();
+    dialogs.answer = folder.path();
+    view->findChild<QPushButton*>(u"chooseFolderButton"_s)->click();
+    BackupScopeCard* inventory = view->cards().at(1);
+
+    backUpNow(inventory)->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
+
+    EXPECT_EQ(toasts.currentToast()->message, u"Backup saved"_s);
+    const std::optional<QDateTime> last = BackupService::shared().lastBackupDate(BackupScope::Inventory);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(lastBackup(inventory), u"Last backup: "_s + LocaleFormatter::shared().abbreviatedDateShortTime(*last));
+    const QList<QWidget*> rows = inventory->findChildren<QWidget*>(u"backupFileRow"_s);
+    ASSERT_EQ(rows.size(), 1);
+    const QList<BackupFileEntry> listed = BackupService::shared().listBackups(BackupScope::Inventory);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(rows.first()->toolTip(), listed.first().path);
+    EXPECT_EQ(rows.first()->findChild<QLabel*>(u"backupFileDate"_s)->text(),
+              LocaleFormatter::shared().abbreviatedDateShortTime(listed.first().date));
+    EXPECT_FALSE(rows.first()->findChild<QLabel*>(u"backupFileSize"_s)->text().isEmpty());
+    for (BackupScopeCard* other : view->cards()) {
+        if (other != inventory) {
+            EXPECT_TRUE(other->findChildren<QWidget*>(u"backupFileRow"_s).isEmpty());
+        }
+    }
+    EXPECT_TRUE(backUpNow(inventory)->isEnabled()) << "free again once the file is in place";
 }
+
+TEST_F(BackupSettingsViewTest, OlderBackupsShowWhenTheFolderHoldsSome)
+{
+    QTemporaryDir folder;
+    for (const QString& name : {u"Quenbridge_Backup_2024-01-01_000000.quenbridge"_s, u"notes.txt"_s}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    BackupService::shared().saveBookmark(folder.path());
+    auto view = makeView();
+
+    auto* older = view->findChild<QGroupBox*>(u"olderBackups"_s);
+    EXPECT_TRUE(older->isVisible());
+    const QList<QWidget*> rows = older->findChildren<QWidget*>(u"backupFileRow"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first()->toolTip(), folder.filePath(u"Quenbridge_Backup_2024-01-01_000000.quenbridge"_s));
+}
+
+}
+
