@@ -5,10 +5,14 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Services/BackupService.h"
 
+#include <QCoroTask>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -58,6 +62,57 @@ void BM_BackupExportFullSystem(benchmark::State& state)
     state.counters["progress_total"] = double(lastTotal);
 }
 
+// The shop's full-system backup, written once per run beside the scratch stores.
+const QString& restoreBenchBackupPath()
+{
+    static const QString path = [] {
+        auto container = BenchStores::openStore(ShopFixture::path());
+        const Result<QByteArray> text =
+            BackupService::shared().buildBackup(BackupScope::FullSystem, *container, QStringLiteral("1.0"));
+        if (!text)
+            std::abort();
+        const QString written = BenchStores::freshPath() + QStringLiteral(".quenbridge");
+        QFile file(written);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.value()) != text.value().size())
+            std::abort();
+        return written;
+    }();
+    return path;
+}
+
+// The whole backup restored over a copy of the shop it was made from: every
+// record removed and written anew, in one transaction.
+void BM_BackupRestoreFullSystem(benchmark::State& state)
+{
+    const QString& backup = restoreBenchBackupPath();
+    double peakMB = 0;
+    qint64 restored = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto container = BenchStores::openStore(BenchStores::freshCopyOf(ShopFixture::path()));
+        qint64 lastDone = 0;
+        qint64 lastTotal = -1;
+        HeapProbe probe;
+        state.ResumeTiming();
+        const Result<void> imported =
+            QCoro::waitFor(BackupService::shared().importBackup(backup, *container, BackupScope::FullSystem,
+                                                                [&](qint64 done, qint64 total) {
+                                                                    lastDone = done;
+                                                                    lastTotal = total;
+                                                                }));
+        state.PauseTiming();
+        if (!imported || lastDone != lastTotal)
+            std::abort();
+        restored = lastTotal;
+        peakMB = std::max(peakMB, probe.peakGrowthMB());
+        container.reset();
+        state.ResumeTiming();
+    }
+    state.counters["records"] = double(restored);
+    state.counters["peak_MB"] = peakMB;
+}
+
 }
 
 BENCHMARK(BM_BackupExportFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BackupRestoreFullSystem)->Unit(benchmark::kMillisecond)->Iterations(2);

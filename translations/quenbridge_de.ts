@@ -474,6 +474,76 @@
     </message>
 </context>
 <context>
+    <name>BackupRestoreActions</name>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
+
+Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>Alle Artikel, Lagerbewegungen, Kunden, Arbeitsaufträge, Produktionsdaten, Etiketten und Einstellungen auf diesem Computer werden durch die der Sicherung ersetzt. E-Mail-Vorlagen und die Sicherungseinstellungen bleiben, wie sie sind.
+
+Die Cloud-Synchronisierung erfährt nicht, dass die bisherigen Datensätze entfernt wurden: Was sie bereits hat, bleibt dort.</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
+
+Cloud sync is not told of the deletions: records it already holds stay there.</source>
+        <translation>Alle Artikel, Lagerbewegungen, Kunden, Arbeitsaufträge, Produktionsdaten, Etiketten und Einstellungen werden von diesem Computer gelöscht. E-Mail-Vorlagen, die Sicherungseinstellungen und die Sicherungsdateien bleiben erhalten.
+
+Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits hat, bleibt dort.</translation>
+    </message>
+    <message>
+        <source>Restore failed: %1</source>
+        <translation>Wiederherstellung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>Sicherung wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Delete failed: %1</source>
+        <translation>Löschen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>All data deleted</source>
+        <translation>Alle Daten gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestorePanel</name>
+    <message>
+        <source>Restore from File</source>
+        <translation>Aus Datei wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore the file as:</source>
+        <translation>Datei wiederherstellen als:</translation>
+    </message>
+    <message>
+        <source>Restoring backup…</source>
+        <translation>Sicherung wird wiederhergestellt …</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
+        <translation>Setzt eine Sicherung an die Stelle dessen, was dieser Computer jetzt enthält. Verwenden Sie „Wiederherstellen …“ neben einer Vollsicherung oben, oder wählen Sie eine beliebige Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>Restore from File…</source>
+        <translation>Aus Datei wiederherstellen …</translation>
+    </message>
+    <message>
+        <source>Quenbridge backups (*.quenbridge)</source>
+        <translation>Quenbridge-Sicherungen (*.quenbridge)</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Diese Sicherung wiederherstellen?</translation>
+    </message>
+</context>
+<context>
     <name>BackupScope</name>
     <message>
         <source>Full System</source>
@@ -540,6 +610,18 @@
     <message>
         <source>Exporting backups is not available yet.</source>
         <translation>Das Exportieren von Sicherungen ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Restoring %1 backups is not available yet.</source>
+        <translation>Das Wiederherstellen von Sicherungen des Bereichs „%1“ ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Backup file is empty</source>
+        <translation>Die Sicherungsdatei ist leer</translation>
+    </message>
+    <message>
+        <source>Backup contains no data</source>
+        <translation>Die Sicherung enthält keine Daten</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1810,33 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DangerZonePanel</name>
+    <message>
+        <source>Danger Zone</source>
+        <translation>Gefahrenbereich</translation>
+    </message>
+    <message>
+        <source>Deletes every item, stock movement, customer, work order, production record, label and setting on this computer. Back up first: this cannot be undone.</source>
+        <translation>Löscht alle Artikel, Lagerbewegungen, Kunden, Arbeitsaufträge, Produktionsdaten, Etiketten und Einstellungen auf diesem Computer. Sichern Sie vorher: Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>I understand that all data will be deleted</source>
+        <translation>Mir ist klar, dass alle Daten gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Delete All Data…</source>
+        <translation>Alle Daten löschen …</translation>
+    </message>
+    <message>
+        <source>Delete all data?</source>
+        <translation>Alle Daten löschen?</translation>
+    </message>
+    <message>
+        <source>Delete All Data</source>
+        <translation>Alle Daten löschen</translation>
     </message>
 </context>
 <context>

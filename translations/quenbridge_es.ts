@@ -474,6 +474,76 @@
     </message>
 </context>
 <context>
+    <name>BackupRestoreActions</name>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
+
+Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>Todos los artículos, movimientos de stock, clientes, órdenes de trabajo, registros de producción, etiquetas y ajustes de este ordenador se sustituyen por los de la copia de seguridad. Las plantillas de correo y los ajustes de copia de seguridad se mantienen.
+
+La sincronización en la nube no se entera de que se eliminaron los registros actuales: los que ya tiene se quedan allí.</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
+
+Cloud sync is not told of the deletions: records it already holds stay there.</source>
+        <translation>Todos los artículos, movimientos de stock, clientes, órdenes de trabajo, registros de producción, etiquetas y ajustes se eliminan de este ordenador. Las plantillas de correo, los ajustes de copia de seguridad y los archivos de copia se mantienen.
+
+La sincronización en la nube no se entera de las eliminaciones: los registros que ya tiene se quedan allí.</translation>
+    </message>
+    <message>
+        <source>Restore failed: %1</source>
+        <translation>Error al restaurar: %1</translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>Copia de seguridad restaurada</translation>
+    </message>
+    <message>
+        <source>Delete failed: %1</source>
+        <translation>Error al eliminar: %1</translation>
+    </message>
+    <message>
+        <source>All data deleted</source>
+        <translation>Todos los datos eliminados</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestorePanel</name>
+    <message>
+        <source>Restore from File</source>
+        <translation>Restaurar desde archivo</translation>
+    </message>
+    <message>
+        <source>Restore the file as:</source>
+        <translation>Restaurar el archivo como:</translation>
+    </message>
+    <message>
+        <source>Restoring backup…</source>
+        <translation>Restaurando copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
+        <translation>Sustituye lo que contiene ahora este ordenador por una copia de seguridad. Use «Restaurar…» junto a una copia completa de arriba o elija un archivo de copia en cualquier lugar.</translation>
+    </message>
+    <message>
+        <source>Restore from File…</source>
+        <translation>Restaurar desde archivo…</translation>
+    </message>
+    <message>
+        <source>Quenbridge backups (*.quenbridge)</source>
+        <translation>Copias de seguridad de Quenbridge (*.quenbridge)</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>¿Restaurar esta copia de seguridad?</translation>
+    </message>
+</context>
+<context>
     <name>BackupScope</name>
     <message>
         <source>Full System</source>
@@ -540,6 +610,18 @@
     <message>
         <source>Exporting backups is not available yet.</source>
         <translation>La exportación de copias de seguridad aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Restoring %1 backups is not available yet.</source>
+        <translation>La restauración de copias de seguridad de %1 aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Backup file is empty</source>
+        <translation>El archivo de copia de seguridad está vacío</translation>
+    </message>
+    <message>
+        <source>Backup contains no data</source>
+        <translation>La copia de seguridad no contiene datos</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1810,33 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>DangerZonePanel</name>
+    <message>
+        <source>Danger Zone</source>
+        <translation>Zona de peligro</translation>
+    </message>
+    <message>
+        <source>Deletes every item, stock movement, customer, work order, production record, label and setting on this computer. Back up first: this cannot be undone.</source>
+        <translation>Elimina todos los artículos, movimientos de stock, clientes, órdenes de trabajo, registros de producción, etiquetas y ajustes de este ordenador. Haga antes una copia de seguridad: no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>I understand that all data will be deleted</source>
+        <translation>Entiendo que se eliminarán todos los datos</translation>
+    </message>
+    <message>
+        <source>Delete All Data…</source>
+        <translation>Eliminar todos los datos…</translation>
+    </message>
+    <message>
+        <source>Delete all data?</source>
+        <translation>¿Eliminar todos los datos?</translation>
+    </message>
+    <message>
+        <source>Delete All Data</source>
+        <translation>Eliminar todos los datos</translation>
     </message>
 </context>
 <context>

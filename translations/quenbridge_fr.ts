@@ -474,6 +474,76 @@
     </message>
 </context>
 <context>
+    <name>BackupRestoreActions</name>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
+
+Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>Tous les articles, mouvements de stock, clients, ordres de travail, données de production, étiquettes et réglages de cet ordinateur sont remplacés par ceux de la sauvegarde. Les modèles d’e-mail et les réglages de sauvegarde restent tels quels.
+
+La synchronisation cloud n’est pas informée de la suppression des enregistrements actuels : ceux qu’elle détient déjà y restent.</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
+
+Cloud sync is not told of the deletions: records it already holds stay there.</source>
+        <translation>Tous les articles, mouvements de stock, clients, ordres de travail, données de production, étiquettes et réglages sont supprimés de cet ordinateur. Les modèles d’e-mail, les réglages de sauvegarde et les fichiers de sauvegarde restent.
+
+La synchronisation cloud n’est pas informée des suppressions : les enregistrements qu’elle détient déjà y restent.</translation>
+    </message>
+    <message>
+        <source>Restore failed: %1</source>
+        <translation>Échec de la restauration : %1</translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>Sauvegarde restaurée</translation>
+    </message>
+    <message>
+        <source>Delete failed: %1</source>
+        <translation>Échec de la suppression : %1</translation>
+    </message>
+    <message>
+        <source>All data deleted</source>
+        <translation>Toutes les données ont été supprimées</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestorePanel</name>
+    <message>
+        <source>Restore from File</source>
+        <translation>Restaurer depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Restore the file as:</source>
+        <translation>Restaurer le fichier en tant que :</translation>
+    </message>
+    <message>
+        <source>Restoring backup…</source>
+        <translation>Restauration de la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
+        <translation>Remet une sauvegarde à la place de ce que contient cet ordinateur. Utilisez « Restaurer… » à côté d’une sauvegarde complète ci-dessus, ou choisissez un fichier de sauvegarde n’importe où.</translation>
+    </message>
+    <message>
+        <source>Restore from File…</source>
+        <translation>Restaurer depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Quenbridge backups (*.quenbridge)</source>
+        <translation>Sauvegardes Quenbridge (*.quenbridge)</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Restaurer cette sauvegarde ?</translation>
+    </message>
+</context>
+<context>
     <name>BackupScope</name>
     <message>
         <source>Full System</source>
@@ -540,6 +610,18 @@
     <message>
         <source>Exporting backups is not available yet.</source>
         <translation>L’exportation des sauvegardes n’est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Restoring %1 backups is not available yet.</source>
+        <translation>La restauration des sauvegardes « %1 » n’est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Backup file is empty</source>
+        <translation>Le fichier de sauvegarde est vide</translation>
+    </message>
+    <message>
+        <source>Backup contains no data</source>
+        <translation>La sauvegarde ne contient aucune donnée</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1810,33 @@
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>DangerZonePanel</name>
+    <message>
+        <source>Danger Zone</source>
+        <translation>Zone de danger</translation>
+    </message>
+    <message>
+        <source>Deletes every item, stock movement, customer, work order, production record, label and setting on this computer. Back up first: this cannot be undone.</source>
+        <translation>Supprime tous les articles, mouvements de stock, clients, ordres de travail, données de production, étiquettes et réglages de cet ordinateur. Sauvegardez d’abord : cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>I understand that all data will be deleted</source>
+        <translation>Je comprends que toutes les données seront supprimées</translation>
+    </message>
+    <message>
+        <source>Delete All Data…</source>
+        <translation>Supprimer toutes les données…</translation>
+    </message>
+    <message>
+        <source>Delete all data?</source>
+        <translation>Supprimer toutes les données ?</translation>
+    </message>
+    <message>
+        <source>Delete All Data</source>
+        <translation>Supprimer toutes les données</translation>
     </message>
 </context>
 <context>

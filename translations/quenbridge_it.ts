@@ -474,6 +474,76 @@
     </message>
 </context>
 <context>
+    <name>BackupRestoreActions</name>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
+
+Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>Tutti gli articoli, i movimenti di magazzino, i clienti, gli ordini di lavoro, i dati di produzione, le etichette e le impostazioni di questo computer vengono sostituiti da quelli del backup. I modelli e-mail e le impostazioni di backup restano invariati.
+
+La sincronizzazione cloud non viene informata della rimozione dei record attuali: quelli che già possiede restano lì.</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
+
+Cloud sync is not told of the deletions: records it already holds stay there.</source>
+        <translation>Tutti gli articoli, i movimenti di magazzino, i clienti, gli ordini di lavoro, i dati di produzione, le etichette e le impostazioni vengono eliminati da questo computer. I modelli e-mail, le impostazioni di backup e i file di backup restano.
+
+La sincronizzazione cloud non viene informata delle eliminazioni: i record che già possiede restano lì.</translation>
+    </message>
+    <message>
+        <source>Restore failed: %1</source>
+        <translation>Ripristino non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>Backup ripristinato</translation>
+    </message>
+    <message>
+        <source>Delete failed: %1</source>
+        <translation>Eliminazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>All data deleted</source>
+        <translation>Tutti i dati eliminati</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestorePanel</name>
+    <message>
+        <source>Restore from File</source>
+        <translation>Ripristina da file</translation>
+    </message>
+    <message>
+        <source>Restore the file as:</source>
+        <translation>Ripristina il file come:</translation>
+    </message>
+    <message>
+        <source>Restoring backup…</source>
+        <translation>Ripristino del backup…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
+        <translation>Rimette un backup al posto di ciò che questo computer contiene ora. Usa «Ripristina…» accanto a un backup completo qui sopra, oppure scegli un file di backup ovunque.</translation>
+    </message>
+    <message>
+        <source>Restore from File…</source>
+        <translation>Ripristina da file…</translation>
+    </message>
+    <message>
+        <source>Quenbridge backups (*.quenbridge)</source>
+        <translation>Backup di Quenbridge (*.quenbridge)</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Ripristinare questo backup?</translation>
+    </message>
+</context>
+<context>
     <name>BackupScope</name>
     <message>
         <source>Full System</source>
@@ -540,6 +610,18 @@
     <message>
         <source>Exporting backups is not available yet.</source>
         <translation>L’esportazione dei backup non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Restoring %1 backups is not available yet.</source>
+        <translation>Il ripristino dei backup di %1 non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Backup file is empty</source>
+        <translation>Il file di backup è vuoto</translation>
+    </message>
+    <message>
+        <source>Backup contains no data</source>
+        <translation>Il backup non contiene dati</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1810,33 @@
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>DangerZonePanel</name>
+    <message>
+        <source>Danger Zone</source>
+        <translation>Zona pericolosa</translation>
+    </message>
+    <message>
+        <source>Deletes every item, stock movement, customer, work order, production record, label and setting on this computer. Back up first: this cannot be undone.</source>
+        <translation>Elimina tutti gli articoli, i movimenti di magazzino, i clienti, gli ordini di lavoro, i dati di produzione, le etichette e le impostazioni di questo computer. Esegui prima un backup: l’operazione non si può annullare.</translation>
+    </message>
+    <message>
+        <source>I understand that all data will be deleted</source>
+        <translation>Ho capito che tutti i dati verranno eliminati</translation>
+    </message>
+    <message>
+        <source>Delete All Data…</source>
+        <translation>Elimina tutti i dati…</translation>
+    </message>
+    <message>
+        <source>Delete all data?</source>
+        <translation>Eliminare tutti i dati?</translation>
+    </message>
+    <message>
+        <source>Delete All Data</source>
+        <translation>Elimina tutti i dati</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,76 @@
     </message>
 </context>
 <context>
+    <name>BackupRestoreActions</name>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
+
+Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>このコンピューター上のすべての商品、在庫移動、顧客、作業指示、生産記録、ラベル、設定がバックアップの内容に置き換えられます。メールテンプレートとバックアップ設定はそのまま残ります。
+
+クラウド同期には現在のレコードが削除されたことは通知されません。クラウドにあるレコードはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
+
+Cloud sync is not told of the deletions: records it already holds stay there.</source>
+        <translation>すべての商品、在庫移動、顧客、作業指示、生産記録、ラベル、設定がこのコンピューターから削除されます。メールテンプレート、バックアップ設定、バックアップファイルは残ります。
+
+クラウド同期には削除が通知されません。クラウドにあるレコードはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Restore failed: %1</source>
+        <translation>復元に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Backup restored</source>
+        <translation>バックアップを復元しました</translation>
+    </message>
+    <message>
+        <source>Delete failed: %1</source>
+        <translation>削除に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>All data deleted</source>
+        <translation>すべてのデータを削除しました</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestorePanel</name>
+    <message>
+        <source>Restore from File</source>
+        <translation>ファイルから復元</translation>
+    </message>
+    <message>
+        <source>Restore the file as:</source>
+        <translation>ファイルの復元対象:</translation>
+    </message>
+    <message>
+        <source>Restoring backup…</source>
+        <translation>バックアップを復元しています…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
+        <translation>このコンピューターの現在の内容をバックアップで置き換えます。上のフルシステムバックアップの横にある「復元…」を使うか、任意の場所のバックアップファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Restore from File…</source>
+        <translation>ファイルから復元…</translation>
+    </message>
+    <message>
+        <source>Quenbridge backups (*.quenbridge)</source>
+        <translation>Quenbridge バックアップ (*.quenbridge)</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>このバックアップを復元しますか?</translation>
+    </message>
+</context>
+<context>
     <name>BackupScope</name>
     <message>
         <source>Full System</source>
@@ -540,6 +610,18 @@
     <message>
         <source>Exporting backups is not available yet.</source>
         <translation>バックアップの書き出しはまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Restoring %1 backups is not available yet.</source>
+        <translation>%1 のバックアップの復元はまだ利用できません。</translation>
+    </message>
+    <message>
+        <source>Backup file is empty</source>
+        <translation>バックアップファイルが空です</translation>
+    </message>
+    <message>
+        <source>Backup contains no data</source>
+        <translation>バックアップにデータがありません</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1810,33 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>DangerZonePanel</name>
+    <message>
+        <source>Danger Zone</source>
+        <translation>危険な操作</translation>
+    </message>
+    <message>
+        <source>Deletes every item, stock movement, customer, work order, production record, label and setting on this computer. Back up first: this cannot be undone.</source>
+        <translation>このコンピューター上のすべての商品、在庫移動、顧客、作業指示、生産記録、ラベル、設定を削除します。先にバックアップしてください。この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>I understand that all data will be deleted</source>
+        <translation>すべてのデータが削除されることを理解しました</translation>
+    </message>
+    <message>
+        <source>Delete All Data…</source>
+        <translation>すべてのデータを削除…</translation>
+    </message>
+    <message>
+        <source>Delete all data?</source>
+        <translation>すべてのデータを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Delete All Data</source>
+        <translation>すべてのデータを削除</translation>
     </message>
 </context>
 <context>

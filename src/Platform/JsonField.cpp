@@ -86,3 +86,28 @@ std::optional<QByteArray> JsonField::encode(const Json& document)
         return std::nullopt;
     }
 }
+
+std::optional<QByteArray> JsonField::replaceTextMembers(const std::optional<QByteArray>& bytes, const char* member,
+                                                        const QHash<QString, QString>& renamed)
+{
+    if (renamed.isEmpty())
+        return std::nullopt;
+    std::optional<Json> document = decode(bytes);
+    if (!document || !document->is_array())
+        return std::nullopt;
+    bool changed = false;
+    for (Json& element : *document) {
+        if (!element.is_object())
+            continue;
+        const auto found = element.find(member);
+        if (found == element.end())
+            continue;
+        const std::optional<QString> text = toText(*found);
+        const auto replacement = text ? renamed.constFind(*text) : renamed.cend();
+        if (replacement == renamed.cend())
+            continue;
+        *found = toJson(*replacement);
+        changed = true;
+    }
+    return changed ? encode(*document) : std::nullopt;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -63,6 +64,12 @@ public:
     // Any value that is not text empties the whole map.
     static QMap<QString, QString> readStringMap(const std::optional<QByteArray>& bytes);
     static std::optional<QByteArray> writeStringMap(const QMap<QString, QString>& map);
+
+    // A list of objects with the text of each member `member` that `renamed`
+    // holds replaced by what it holds there, the rest as it was; none when
+    // nothing changes or the bytes are no JSON list.
+    static std::optional<QByteArray> replaceTextMembers(const std::optional<QByteArray>& bytes, const char* member,
+                                                        const QHash<QString, QString>& renamed);
 
     // Text in JSON is UTF-8; these keep the conversion in one place.
     static Json toJson(const QString& text);

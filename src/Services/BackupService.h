@@ -14,6 +14,7 @@
 #include <optional>
 
 class ModelContainer;
+class ModelContext;
 class QTimer;
 
 // How often a scope is backed up on its own; the raw value is the interval in
@@ -121,6 +122,10 @@ private:
 
     void restartTimerIfNeeded();
     bool isAutoBackupDue(BackupScope scope) const;
+
+    // Replaces every record a full-system backup carries with the file's, in
+    // the working context given; the caller saves it once or drops it.
+    Result<void> restoreFullSystem(const BackupFile& backup, ModelContext& context, const BackupProgress& progress);
 
     ModelContainer* m_container = nullptr;
     QTimer* m_autoBackupTimer = nullptr;

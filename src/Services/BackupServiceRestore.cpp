@@ -1,19 +1,75 @@
 #include "Services/BackupService.h"
 
+#include "Platform/MappedFile.h"
+#include "Platform/Store/ContextWork.h"
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/WorkerThread.h"
+#include "Services/Backup/BackupError.h"
+#include "Services/Backup/FullSystemRestore.h"
+
 #include <QCoreApplication>
+#include <QScopeGuard>
+
+namespace {
+
+bool backupHoldsNoData(const BackupFile& file)
+{
+    return file.categories.isEmpty() && file.inventoryItems.isEmpty() && file.customers.isEmpty()
+        && file.workOrders.isEmpty();
+}
+
+}
 
 QCoro::Task<Result<void>> BackupService::importBackup(QString file, ModelContainer& container, BackupScope scope,
                                                       BackupProgress progress)
 {
-    Q_UNUSED(file);
-    Q_UNUSED(container);
-    Q_UNUSED(scope);
-    Q_UNUSED(progress);
-    co_return Error{QCoreApplication::translate("BackupService", "Restoring backups is not available yet.")};
+    // One restore at a time, and none over a backup being written: the
+    // file would show half of each.
+    if (m_isRestoring || m_isBackingUp)
+        co_return Result<void>::success();
+    setRestoring(true);
+    const auto restoringEnds = qScopeGuard([this] { setRestoring(false); });
+
+    if (scope != BackupScope::FullSystem) {
+        co_return Error{QCoreApplication::translate("BackupService", "Restoring %1 backups is not available yet.")
+                            .arg(BackupScopes::displayName(scope))};
+    }
+    Result<MappedFile> mapped = MappedFile::open(file);
+    if (!mapped)
+        co_return mapped.error();
+    if (mapped.value().bytes().isEmpty())
+        co_return BackupError::invalidFile(QCoreApplication::translate("BackupService", "Backup file is empty"));
+
+    // Decoding a large file takes seconds: the window keeps painting.
+    std::optional<Result<AnyBackupFile>> decoded;
+    co_await WorkerThread::run([&decoded, &mapped, scope] {
+        decoded.emplace(AnyBackupFiles::decode(scope, mapped.value().bytes(), mapped.value().readableAfterEnd()));
+    });
+    if (!*decoded)
+        co_return decoded->error();
+    const BackupFile& backup = std::get<BackupFile>(decoded->value());
+    if (backupHoldsNoData(backup))
+        co_return BackupError::invalidFile(QCoreApplication::translate("BackupService", "Backup contains no data"));
+
+    // What the main context holds unsaved is written first: afterwards it
+    // would either be lost or name records that are gone.
+    if (auto saved = container.mainContext().save(); !saved)
+        co_return saved;
+    co_return ContextWork::run<void>(container, [&](ModelContext& context) {
+        return restoreFullSystem(backup, context, progress);
+    });
+}
+
+Result<void> BackupService::restoreFullSystem(const BackupFile& backup, ModelContext& context,
+                                              const BackupProgress& progress)
+{
+    FullSystemRestore restore(context, progress);
+    return restore.run(backup);
 }
 
 Result<void> BackupService::deleteAllData(ModelContainer& container)
 {
-    Q_UNUSED(container);
-    return Error{QCoreApplication::translate("BackupService", "Deleting all data is not available yet.")};
+    if (auto saved = container.mainContext().save(); !saved)
+        return saved;
+    return ContextWork::run<void>(container, &FullSystemRestore::removeEverything);
 }

@@ -34,6 +34,22 @@ QStringList readStrings(const QString& path, const QString& sql, int column)
     return strings;
 }
 
+QStringList dump(const QString& path)
+{
+    QStringList rows;
+    const QStringList tables = readStrings(
+        path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), 0);
+    for (const QString& table : tables) {
+        QStringList quoted;
+        for (const QString& column : columnsOf(path, table))
+            quoted.append(u"quote(\"" + column + u"\")");
+        const QString sql = u"SELECT '" + table + u": ' || " + quoted.join(u" || ',' || ") + u" FROM \"" + table
+            + u"\" ORDER BY rowid";
+        rows.append(readStrings(path, sql, 0));
+    }
+    return rows;
+}
+
 QStringList columnsOf(const QString& path, const QString& table)
 {
     return readStrings(path, u"PRAGMA table_info(\"" + table + u"\")", 1);

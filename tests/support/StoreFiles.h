@@ -16,6 +16,9 @@ QStringList columnsOf(const QString& path, const QString& table);
 // The ON DELETE action SQLite holds for a link column ("CASCADE", "SET NULL").
 QString onDeleteOf(const QString& path, const QString& table, const QString& column);
 QByteArray fileHash(const QString& path);
+// Every row of every table, each as its table's name and its quoted values,
+// in the order of the tables' names and their rows' ids.
+QStringList dump(const QString& path);
 // Makes every insert into and update of the table fail with "disk is full"
 // until allowWrites(), the way a full disk or a broken file refuses a save.
 void failWrites(const QString& path, const QString& table);

@@ -595,6 +595,8 @@ ChangeSet ModelContext::savedChanges() const
     }
     for (PersistentModel* record : m_removed)
         changes.removed.insert(record->persistentModelID());
+    for (const PersistentIdentifier& id : m_partRemoved)
+        changes.removed.insert(id);
     return changes;
 }
 
@@ -752,6 +754,7 @@ void ModelContext::endSaveInParts()
     m_savingInParts = false;
     m_partInserted.clear();
     m_partKept.clear();
+    m_partRemoved.clear();
     m_container.m_writerInParts = nullptr;
     m_container.m_openReservations.clear();
     // Autosaves that waited for the store go ahead now.
@@ -830,7 +833,20 @@ void ModelContext::rollback()
         for (PersistentModel* record : m_partKept)
             forget(record);
         const std::vector<PersistentIdentifier> neverStored = std::move(m_partInserted);
+        const bool tablesCameBack = !m_partRemoved.empty();
         endSaveInParts();
+        // Rows the delete rules cleared or removed are back as they were.
+        if (tablesCameBack) {
+            std::vector<PersistentModel*> held;
+            for (const auto& [entity, map] : m_identities) {
+                for (const auto& [id, record] : map) {
+                    if (record->m_state == State::Persisted)
+                        held.push_back(record);
+                }
+            }
+            for (PersistentModel* record : held)
+                reload(record, true);
+        }
         // Any context, this one included, may have read rows of the parts since.
         for (ModelContext* context : std::as_const(m_container.m_contexts))
             context->forgetNeverStored(neverStored);

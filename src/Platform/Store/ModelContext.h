@@ -58,6 +58,22 @@ public:
     // that cascade remove their records, the others clear their link.
     void remove(PersistentModel* record);
 
+    // Removes every record of the type for good, each statement removing a
+    // whole table with no record loaded; the store applies the delete rules.
+    // The removal happens at once inside this context's write transaction,
+    // opened as beginSaveInParts() opens it: from then on no fetch or unique
+    // match of this context finds a removed row, the next save() commits the
+    // removals with everything else and names them in its didSave and in the
+    // other contexts' objectsDidChange, and rollback() brings them back.
+    // Records of the type inserted here and not yet saved go as well. A
+    // failure leaves the removals made before it to save() or rollback().
+    template <typename T>
+    Result<void> removeAll()
+    {
+        return removeAllRecords(T::entity());
+    }
+    Result<void> removeAllRecords(const EntityDescriptor& entity);
+
     // Writes removals first, then inserts, then changed fields, in one
     // transaction. A failure names the record and why, and leaves every
     // pending change in place. It waits for the store's check and for
@@ -247,6 +263,10 @@ private:
     void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
     void release(const std::vector<PersistentModel*>& records);
     void endSaveInParts();
+    // After a removal of the whole table in SQL: forgets what this context
+    // held of it and brings the records the delete rules reached up to date.
+    void forgetRemovedTable(const EntityDescriptor& entity);
+    void followDeleteRulesOfRemovedTable(const EntityDescriptor& entity);
     // Records another context wrote in parts and then rolled back were never
     // stored: copies read meanwhile are dropped.
     void forgetNeverStored(const std::vector<PersistentIdentifier>& ids);
@@ -301,4 +321,7 @@ private:
     // The records a part wrote and kept: until the closing save commits,
     // they exist only inside its transaction.
     std::vector<PersistentModel*> m_partKept;
+    // Every row removed by removeAll() in the open transaction, for the
+    // closing save's announcement.
+    std::vector<PersistentIdentifier> m_partRemoved;
 };

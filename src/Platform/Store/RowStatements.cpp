@@ -328,6 +328,23 @@ Result<void> RowStatements::remove(const EntityDescriptor& entity, qint64 id)
     return stepChangingOneRow(statement, entity, id);
 }
 
+Result<void> RowStatements::removeAll(const EntityDescriptor& entity, const std::function<void(qint64 id)>& removed)
+{
+    auto prepared = m_connection.prepare(u"DELETE FROM " + quoted(entity.name()) + u" RETURNING "
+                                         + quoted(StoreNames::primaryKey()));
+    if (!prepared)
+        return prepared.error();
+    sqlite3_stmt* statement = prepared.value().get();
+    int rc;
+    while ((rc = m_connection.step(statement)) == SQLITE_ROW)
+        removed(sqlite3_column_int64(statement, 0));
+    if (rc != SQLITE_DONE) {
+        return Error{QStringLiteral("Could not write %1: %2").arg(entity.name(), m_connection.lastError()),
+                     m_connection.lastErrorCode()};
+    }
+    return {};
+}
+
 Result<qint64> RowStatements::findId(const EntityDescriptor& entity, int field, const Value& value)
 {
     auto prepared = m_connection.prepare(u"SELECT " + quoted(StoreNames::primaryKey()) + u" FROM "

@@ -61,6 +61,9 @@ public:
     // One field's stored value, for fields that load on access.
     Result<Value> readField(const EntityDescriptor& entity, qint64 id, int field);
     Result<void> remove(const EntityDescriptor& entity, qint64 id);
+    // Removes every row of the table in one statement, the links' delete
+    // rules applied by SQLite, and hands each removed row's id to `removed`.
+    Result<void> removeAll(const EntityDescriptor& entity, const std::function<void(qint64 id)>& removed);
     // The store id of a stored row whose field holds the value, or 0.
     Result<qint64> findId(const EntityDescriptor& entity, int field, const Value& value);
 

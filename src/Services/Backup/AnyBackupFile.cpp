@@ -7,9 +7,9 @@
 namespace {
 
 template <typename File>
-Result<AnyBackupFile> decodeBackupEnvelope(const QByteArray& text)
+Result<AnyBackupFile> decodeBackupEnvelope(QByteArrayView text, qsizetype readableAfterText)
 {
-    Result<File> file = BackupJson::decode<File>(text);
+    Result<File> file = BackupJson::decode<File>(text, readableAfterText);
     if (!file)
         return file.error();
     return AnyBackupFile(std::move(file.value()));
@@ -30,21 +30,26 @@ BackupScope scopeOf(const AnyBackupFile& file)
 
 Result<AnyBackupFile> decode(BackupScope scope, const QByteArray& text)
 {
+    return decode(scope, QByteArrayView(text), text.capacity() - text.size());
+}
+
+Result<AnyBackupFile> decode(BackupScope scope, QByteArrayView text, qsizetype readableAfterText)
+{
     switch (scope) {
     case BackupScope::FullSystem:
         break;
     case BackupScope::Inventory:
-        return decodeBackupEnvelope<InventoryBackupFile>(text);
+        return decodeBackupEnvelope<InventoryBackupFile>(text, readableAfterText);
     case BackupScope::WorkOrders:
-        return decodeBackupEnvelope<WorkOrderBackupFile>(text);
+        return decodeBackupEnvelope<WorkOrderBackupFile>(text, readableAfterText);
     case BackupScope::Customers:
-        return decodeBackupEnvelope<CustomerBackupFile>(text);
+        return decodeBackupEnvelope<CustomerBackupFile>(text, readableAfterText);
     case BackupScope::Bom:
-        return decodeBackupEnvelope<BOMBackupFile>(text);
+        return decodeBackupEnvelope<BOMBackupFile>(text, readableAfterText);
     case BackupScope::Production:
-        return decodeBackupEnvelope<ProductionBackupFile>(text);
+        return decodeBackupEnvelope<ProductionBackupFile>(text, readableAfterText);
     }
-    return decodeBackupEnvelope<BackupFile>(text);
+    return decodeBackupEnvelope<BackupFile>(text, readableAfterText);
 }
 
 Result<QByteArray> encode(const AnyBackupFile& file)

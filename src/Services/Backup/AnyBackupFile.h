@@ -30,6 +30,9 @@ BackupScope scopeOf(const AnyBackupFile& file);
 // Fails with BackupError::invalidFile naming the member that is missing or
 // unreadable.
 Result<AnyBackupFile> decode(BackupScope scope, const QByteArray& text);
+// The same over text that `readableAfterText` more bytes follow in memory
+// (a mapped file's rest of its page), read in place when they are enough.
+Result<AnyBackupFile> decode(BackupScope scope, QByteArrayView text, qsizetype readableAfterText);
 Result<QByteArray> encode(const AnyBackupFile& file);
 // The same text streamed into `device`; see BackupJson::encodeTo.
 Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64 records)> recordsWritten);

@@ -30,6 +30,20 @@
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 
+#include <numeric>
+
+namespace {
+
+template <typename T>
+std::optional<T> storedValueOf(const ValueRows& rows, qsizetype row, int column)
+{
+    if (rows.isAbsent(row, column))
+        return std::nullopt;
+    return rows.get<T>(row, column);
+}
+
+}
+
 namespace BackupFormReads {
 
 Result<void> categories(BackupRecordReader& reader, QList<CategoryDTO>& forms)
@@ -205,15 +219,38 @@ Result<void> productionFieldValues(BackupRecordReader& reader, QList<ProductionF
         });
 }
 
+// A shop's movements run to millions, so they are read as stored values
+// without a record each, every field as InventoryTransactionDTO::from copies
+// it. Columns follow the record's fields, so a field's index is its column.
 Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTransactionDTO>& forms,
                                    WorkOrderLink workOrderLink)
 {
-    return reader.read<QBInventoryTransaction>(
-        forms, BackupOwnId::Fresh, [&](const QBInventoryTransaction& record, const QString& id) {
-            return InventoryTransactionDTO::from(record, id, reader.linkOf(record, QBInventoryTransaction::Item),
-                                                 workOrderLink == WorkOrderLink::Carried
-                                                     ? reader.linkOf(record, QBInventoryTransaction::WorkOrder)
-                                                     : std::nullopt);
+    using Field = QBInventoryTransaction::Field;
+    const int columns = workOrderLink == WorkOrderLink::Carried ? Field::WorkOrder + 1 : Field::WorkOrder;
+    QList<int> fields(columns);
+    std::iota(fields.begin(), fields.end(), 0);
+    return reader.readStoredValues<QBInventoryTransaction>(
+        forms, fields, [&](const ValueRows& rows, qsizetype row, const QString& id) {
+            InventoryTransactionDTO form;
+            form.id = id;
+            form.serverId = storedValueOf<QString>(rows, row, Field::ServerId);
+            form.syncStatusRaw = rows.get<QString>(row, Field::SyncStatusRaw);
+            form.lastModifiedLocally = rows.get<QDateTime>(row, Field::LastModifiedLocally);
+            form.lastSyncedAt = storedValueOf<QDateTime>(rows, row, Field::LastSyncedAt);
+            form.syncVersion = rows.get<qint64>(row, Field::SyncVersion);
+            form.transactionTypeRaw = rows.get<QString>(row, Field::TransactionTypeRaw);
+            form.quantity = rows.get<qint64>(row, Field::Quantity);
+            form.unitCost = rows.get<Decimal>(row, Field::UnitCost);
+            form.totalCost = rows.get<Decimal>(row, Field::TotalCost);
+            form.reference = storedValueOf<QString>(rows, row, Field::Reference);
+            form.notes = storedValueOf<QString>(rows, row, Field::Notes);
+            form.transactionDate = rows.get<QDateTime>(row, Field::TransactionDate);
+            form.createdAt = rows.get<QDateTime>(row, Field::CreatedAt);
+            form.itemId = reader.linkTo(QBInventoryItem::entity(), storedValueOf<qint64>(rows, row, Field::Item));
+            if (workOrderLink == WorkOrderLink::Carried)
+                form.workOrderId =
+                    reader.linkTo(QBWorkOrder::entity(), storedValueOf<qint64>(rows, row, Field::WorkOrder));
+            return form;
         });
 }
 

@@ -13,11 +13,9 @@ using BackupIdMap = QHash<PersistentIdentifier, QString>;
 
 namespace BackupIds {
 
-// A fresh backup id: a random UUID's upper-case text.
-inline QString fresh()
-{
-    return UuidText::format(UuidText::random());
-}
+// A fresh backup id: a random UUID's upper-case text. The UUIDs are drawn
+// from the system's random source a batch at a time.
+QString fresh();
 
 }
 

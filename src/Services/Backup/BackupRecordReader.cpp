@@ -18,14 +18,17 @@ BackupRecordReader::BackupRecordReader(ModelContainer& container, Progress progr
 
 std::optional<QString> BackupRecordReader::linkOf(const PersistentModel& record, int linkField) const
 {
-    const std::optional<qint64> target = optionalFrom<qint64>(record.value(linkField));
-    if (!target)
+    return linkTo(record.entity().field(linkField).linkTarget(), optionalFrom<qint64>(record.value(linkField)));
+}
+
+std::optional<QString> BackupRecordReader::linkTo(const EntityDescriptor& target, std::optional<qint64> storeId) const
+{
+    if (!storeId)
         return std::nullopt;
-    const EntityDescriptor& targetEntity = record.entity().field(linkField).linkTarget();
-    const auto map = m_idMaps.find(&targetEntity);
+    const auto map = m_idMaps.find(&target);
     if (map == m_idMaps.end())
         return std::nullopt;
-    const auto id = map->second.constFind(PersistentIdentifier{&targetEntity, *target});
+    const auto id = map->second.constFind(PersistentIdentifier{&target, *storeId});
     if (id == map->second.constEnd())
         return std::nullopt;
     return *id;

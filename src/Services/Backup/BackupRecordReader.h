@@ -60,6 +60,24 @@ public:
         return {};
     }
 
+    // The same for a type of millions of records, read as its stored values
+    // row by row without building a record each: `fields` are read in the
+    // order given and `convert` takes the values, the row and a fresh id.
+    // Nothing links to such records, so they have no map.
+    template <typename Record, typename Form, typename Convert>
+    Result<void> readStoredValues(QList<Form>& forms, QList<int> fields, Convert convert)
+    {
+        ModelContext working(m_container);
+        const Result<int> count = working.template fetchCount<Record>();
+        if (!count)
+            return count.error();
+        forms.reserve(forms.size() + count.value());
+        return working.template streamValues<Record>({}, std::move(fields), [&](const ValueRows& rows, qsizetype row) {
+            forms.append(convert(rows, row, BackupIds::fresh()));
+            advance();
+        });
+    }
+
     // Reads the type only for its id map, for links to records the file
     // does not carry.
     template <typename Record> Result<void> mapOnly()
@@ -77,6 +95,8 @@ public:
     // The backup id of the record the link field names: none when the link
     // is empty or its target has no entry in its type's map.
     std::optional<QString> linkOf(const PersistentModel& record, int linkField) const;
+    // The same for a link's stored value: the target's store id, if any.
+    std::optional<QString> linkTo(const EntityDescriptor& target, std::optional<qint64> storeId) const;
 
     // Says the last of the progress: done equals total.
     void finish();

@@ -1,6 +1,6 @@
 #include "Views/Shared/CSVImportRunner.h"
 
-#include "Platform/Store/ModelContext.h"
+#include "Platform/Store/ContextWork.h"
 #include "Views/Shared/WorkProgressDialog.h"
 
 namespace CSVImportRunner {
@@ -9,10 +9,11 @@ Result<int> run(QWidget* window, ModelContainer& container, const QString& label
 {
     WorkProgressDialog dialog(label, 0, window);
 
-    ModelContext context(container);
-    Result<int> imported = work(context, [&dialog](int done, int total) {
-        dialog.setMaximum(total);
-        dialog.setValue(done);
+    Result<int> imported = ContextWork::run<int>(container, [&](ModelContext& context) {
+        return work(context, [&dialog](int done, int total) {
+            dialog.setMaximum(total);
+            dialog.setValue(done);
+        });
     });
     dialog.reset();
     return imported;

@@ -9,13 +9,11 @@ class ModelContainer;
 class ModelContext;
 class QWidget;
 
-// Runs one CSV import in a working context of its own on the container, so
-// none of its records ever sits in the main context (whose autosave waits
-// while the import's save is open and the progress dialog lets events
-// through). The import saves in parts inside one transaction; the saved
-// records reach the main context's lists once it commits. The context is
-// dropped when the import ends, with everything it loaded or, on failure,
-// inserted.
+// Runs one CSV import through ContextWork: a working context of its own,
+// saved once (in parts inside one transaction), so none of its records ever
+// sits in the main context, whose autosave waits while the import's save is
+// open and the progress dialog lets events through. The saved records reach
+// the main context's lists once it commits.
 //
 // An import that lasts over half a second shows a window-modal progress
 // dialog with the given label until it ends.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/Result.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <functional>
+
+class ModelContainer;
+
+// Bulk work on the store (an import, a restore) in a working context of its
+// own on the container, so none of its records ever sits in the main context,
+// whose autosave waits while the work's transaction is open. The work may
+// save in parts; it ends with one save of everything, or, when the work or
+// that save fails, with nothing of it stored, the error passed on as it came.
+// The context is dropped at the end, with every record it loaded or made.
+namespace ContextWork {
+
+template <typename T>
+Result<T> run(ModelContainer& container, const std::function<Result<T>(ModelContext& context)>& work)
+{
+    ModelContext context(container);
+    Result<T> result = work(context);
+    if (!result) {
+        context.rollback();
+        return result;
+    }
+    if (auto saved = context.save(); !saved) {
+        context.rollback();
+        return saved.error();
+    }
+    return result;
+}
+
+}

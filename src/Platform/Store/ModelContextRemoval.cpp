@@ -1,0 +1,102 @@
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
+#include "Platform/Store/RowStatements.h"
+
+#include <QSet>
+
+#include <sqlite3.h>
+
+Result<void> ModelContext::removeAllRecords(const EntityDescriptor& entity)
+{
+    if (!m_container.schema().contains(entity))
+        return Error{QStringLiteral("%1 is not part of the store's schema.").arg(entity.name())};
+    if (!m_savingInParts) {
+        if (auto begun = beginSaveInParts(); !begun)
+            return begun;
+    } else if (m_container.damage()) {
+        return m_container.damageError();
+    }
+    const size_t before = m_partRemoved.size();
+    auto removed = m_container.rows().removeAll(entity, [this, &entity](qint64 id) {
+        m_partRemoved.push_back(PersistentIdentifier{&entity, id});
+    });
+    if (!removed) {
+        // SQLite undid the failed statement alone; the transaction stays open.
+        m_partRemoved.resize(before);
+        return removed;
+    }
+    forgetRemovedTable(entity);
+    followDeleteRulesOfRemovedTable(entity);
+    scheduleNotification();
+    return {};
+}
+
+void ModelContext::forgetRemovedTable(const EntityDescriptor& entity)
+{
+    std::vector<PersistentModel*> held;
+    for (const auto& [id, record] : identities(entity))
+        held.push_back(record);
+    for (PersistentModel* record : held) {
+        if (record->m_state == State::Inserted) {
+            // Never stored: it goes the way remove() takes an unsaved record.
+            remove(record);
+            continue;
+        }
+        if (record->m_state == State::Persisted)
+            m_unannounced.removed.insert(record->persistentModelID());
+        m_unannounced.updated.remove(record->persistentModelID());
+        forget(record);
+    }
+}
+
+// SQLite removed or cleared the stored rows that linked to the table. What
+// this context holds of them is read again; its unsaved records that link to
+// a removed record follow the rule themselves, or they could never be saved.
+void ModelContext::followDeleteRulesOfRemovedTable(const EntityDescriptor& entity)
+{
+    QSet<const EntityDescriptor*> reached;
+    QList<const EntityDescriptor*> pending{&entity};
+    while (!pending.isEmpty()) {
+        const EntityDescriptor* target = pending.takeFirst();
+        for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(*target)) {
+            if (!reached.contains(link.source)) {
+                reached.insert(link.source);
+                pending.append(link.source);
+            }
+        }
+    }
+    for (const EntityDescriptor* source : std::as_const(reached)) {
+        std::vector<PersistentModel*> held;
+        for (const auto& [id, record] : identities(*source))
+            held.push_back(record);
+        for (PersistentModel* record : held) {
+            if (record->m_state == State::Persisted) {
+                reload(record, true);
+                if (record->m_state == State::Gone)
+                    m_unannounced.removed.insert(PersistentIdentifier{source, record->m_id});
+            } else if (record->m_state == State::Removed) {
+                bool stored = false;
+                (void)m_container.rows().selectById(*source, record->m_id, [&](sqlite3_stmt*) { stored = true; });
+                if (!stored) {
+                    m_partRemoved.push_back(record->persistentModelID());
+                    forget(record);
+                }
+            }
+        }
+    }
+    for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(entity)) {
+        std::vector<PersistentModel*> linking;
+        for (const auto& [id, record] : identities(*link.source)) {
+            const Value linked = record->value(link.field);
+            const qint64* target = std::get_if<qint64>(&linked);
+            if (record->m_state == State::Inserted && target && !identities(entity).contains(*target))
+                linking.push_back(record);
+        }
+        for (PersistentModel* record : linking) {
+            if (link.rule == DeleteRule::Cascade)
+                remove(record);
+            else
+                record->m_values.set(link.field, Value());
+        }
+    }
+}

@@ -1,0 +1,293 @@
+#include "Services/Backup/FullSystemRestore.h"
+
+#include "Models/QBAppSetting.h"
+#include "Models/QBBOM.h"
+#include "Models/QBBOMItem.h"
+#include "Models/QBBusinessSettings.h"
+#include "Models/QBCategory.h"
+#include "Models/QBComponentField.h"
+#include "Models/QBCustomer.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Models/QBItemType.h"
+#include "Models/QBLabelDesign.h"
+#include "Models/QBLabelImage.h"
+#include "Models/QBLabelTemplate.h"
+#include "Models/QBPrintQueueEntry.h"
+#include "Models/QBPrinterAssignment.h"
+#include "Models/QBProductionField.h"
+#include "Models/QBProductionFieldValue.h"
+#include "Models/QBProductionOrder.h"
+#include "Models/QBProductionOrderItem.h"
+#include "Models/QBProgressTag.h"
+#include "Models/QBSerializedUnit.h"
+#include "Models/QBShopifyExclusion.h"
+#include "Models/QBSquareExclusion.h"
+#include "Models/QBSubcategory.h"
+#include "Models/QBSyncConfig.h"
+#include "Models/QBWorkOrder.h"
+#include "Models/QBWorkOrderTemplate.h"
+#include "Platform/JsonField.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Backup/BackupLogger.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr qint64 kRestoreProgressStep = 500;
+// Stock movements are most of a shop's records: they are written into the
+// open transaction this many at a time and freed, so a restore of a million
+// holds only the last few thousand.
+constexpr qsizetype kMovementsPerPart = 20000;
+
+using RemoveAllRecords = Result<void> (ModelContext::*)();
+
+// Children before the records they link to, so no delete rule has work left.
+constexpr RemoveAllRecords kRemovalOrder[] = {
+    &ModelContext::removeAll<QBProductionFieldValue>, &ModelContext::removeAll<QBInventoryTransaction>,
+    &ModelContext::removeAll<QBProductionOrderItem>,  &ModelContext::removeAll<QBProductionOrder>,
+    &ModelContext::removeAll<QBBOMItem>,              &ModelContext::removeAll<QBSerializedUnit>,
+    &ModelContext::removeAll<QBPrintQueueEntry>,      &ModelContext::removeAll<QBLabelDesign>,
+    &ModelContext::removeAll<QBLabelImage>,           &ModelContext::removeAll<QBPrinterAssignment>,
+    &ModelContext::removeAll<QBBOM>,                  &ModelContext::removeAll<QBWorkOrder>,
+    &ModelContext::removeAll<QBInventoryItem>,        &ModelContext::removeAll<QBCustomer>,
+    &ModelContext::removeAll<QBItemType>,             &ModelContext::removeAll<QBSubcategory>,
+    &ModelContext::removeAll<QBCategory>,             &ModelContext::removeAll<QBAppSetting>,
+    &ModelContext::removeAll<QBProgressTag>,          &ModelContext::removeAll<QBWorkOrderTemplate>,
+    &ModelContext::removeAll<QBProductionField>,      &ModelContext::removeAll<QBLabelTemplate>,
+    &ModelContext::removeAll<QBBusinessSettings>,     &ModelContext::removeAll<QBSyncConfig>,
+    &ModelContext::removeAll<QBSquareExclusion>,      &ModelContext::removeAll<QBShopifyExclusion>,
+    &ModelContext::removeAll<QBComponentField>,
+};
+static_assert(std::size(kRemovalOrder) == 27);
+
+}
+
+FullSystemRestore::FullSystemRestore(ModelContext& context, Progress progress)
+    : m_context(context)
+    , m_progress(std::move(progress))
+{
+}
+
+qint64 FullSystemRestore::recordCount(const BackupFile& file)
+{
+    qint64 count = 0;
+    for (qint64 arrayLength : file.modelCounts())
+        count += arrayLength;
+    return count;
+}
+
+Result<void> FullSystemRestore::removeEverything(ModelContext& context)
+{
+    for (RemoveAllRecords removeAll : kRemovalOrder) {
+        if (auto removed = (context.*removeAll)(); !removed)
+            return removed;
+    }
+    return {};
+}
+
+Result<void> FullSystemRestore::run(const BackupFile& file)
+{
+    m_total = recordCount(file);
+    m_done = 0;
+    if (auto removed = removeEverything(m_context); !removed)
+        return removed;
+    restoreCatalog(file);
+    restoreSettings(file);
+    restoreLabelPictures(file);
+    restoreItems(file);
+    restoreService(file);
+    restoreProduction(file);
+    if (auto moved = restoreMovements(file); !moved)
+        return moved;
+    restoreQueueAndOrders(file);
+    if (m_progress)
+        m_progress(m_total, m_total);
+    return {};
+}
+
+template <typename T>
+T* FullSystemRestore::insert(std::unique_ptr<T> record)
+{
+    T* inserted = m_context.insert(std::move(record));
+    advance();
+    return inserted;
+}
+
+void FullSystemRestore::advance()
+{
+    ++m_done;
+    if (m_progress && m_done % kRestoreProgressStep == 0 && m_done < m_total)
+        m_progress(m_done, m_total);
+}
+
+template <typename T>
+T* FullSystemRestore::lookUp(const RestoreMap<T>& map, const std::optional<QString>& id) const
+{
+    return id ? map.value(*id, nullptr) : nullptr;
+}
+
+template <typename T>
+void FullSystemRestore::reportMissing(const RestoreMap<T>& map, const std::optional<QString>& id,
+                                      const char* message, const std::optional<QString>& ownId) const
+{
+    if (!id || map.contains(*id))
+        return;
+    const QString pattern = QString::fromLatin1(message);
+    qCCritical(backupLogger).noquote() << (ownId ? pattern.arg(*ownId, *id) : pattern.arg(*id));
+}
+
+void FullSystemRestore::restoreCatalog(const BackupFile& file)
+{
+    for (const CategoryDTO& form : file.categories)
+        m_categories.insert(form.id, insert(form.toModel()));
+    for (const SubcategoryDTO& form : file.subcategories)
+        m_subcategories.insert(form.id, insert(form.toModel(lookUp(m_categories, form.categoryId))));
+    for (const ItemTypeDTO& form : file.itemTypes)
+        insert(form.toModel(lookUp(m_categories, form.categoryId), lookUp(m_subcategories, form.subcategoryId)));
+}
+
+void FullSystemRestore::restoreSettings(const BackupFile& file)
+{
+    // A setting's key is unique in the store: a later form with the key of
+    // an earlier one takes that record over, so the later values stay.
+    for (const AppSettingDTO& form : file.appSettings)
+        insert(form.toModel());
+    for (const ProgressTagDTO& form : file.progressTags)
+        insert(form.toModel());
+    for (const WorkOrderTemplateDTO& form : file.workOrderTemplates)
+        m_workOrderTemplates.insert(form.id, insert(form.toModel()));
+    for (const ProductionFieldDTO& form : file.productionFields)
+        m_productionFields.insert(form.id, insert(form.toModel()));
+    for (const LabelTemplateDTO& form : file.labelTemplates)
+        m_labelTemplates.insert(form.id, insert(form.toModel()));
+    for (const BusinessSettingsDTO& form : file.businessSettings)
+        insert(form.toModel());
+    // Unique by integration name, as settings are by key.
+    for (const SyncConfigDTO& form : file.syncConfigs)
+        insert(form.toModel());
+    for (const SquareExclusionDTO& form : file.squareExclusions)
+        insert(form.toModel());
+    for (const ShopifyExclusionDTO& form : file.shopifyExclusions)
+        insert(form.toModel());
+    for (const ComponentFieldDTO& form : file.componentFields)
+        insert(form.toModel());
+}
+
+// Image elements name their picture by its key in the store, which a
+// restore changes: the key each picture had where the file was written is
+// kept, so the designs restored later can be pointed at the new pictures.
+void FullSystemRestore::restoreLabelPictures(const BackupFile& file)
+{
+    for (const LabelImageDTO& form : file.labelImages) {
+        QBLabelImage* image = insert(form.toModel());
+        if (form.storeIdentifier)
+            m_pictureKeys.insert(*form.storeIdentifier, image->idText());
+    }
+    for (const PrinterAssignmentDTO& form : file.printerAssignments)
+        insert(form.toModel(lookUp(m_labelTemplates, form.templateId)));
+}
+
+void FullSystemRestore::restoreItems(const BackupFile& file)
+{
+    for (const CustomerDTO& form : file.customers)
+        m_customers.insert(form.id, insert(form.toModel()));
+    for (const InventoryItemDTO& form : file.inventoryItems) {
+        m_items.insert(form.id, insert(form.toModel(lookUp(m_categories, form.categoryId),
+                                                    lookUp(m_subcategories, form.subcategoryId))));
+    }
+    // Every item exists by now, so a link may name one later in the file.
+    for (const InventoryItemDTO& form : file.inventoryItems) {
+        QBInventoryItem* linked = lookUp(m_items, form.wholesaleLinkedItemId);
+        QBInventoryItem* item = linked ? m_items.value(form.id, nullptr) : nullptr;
+        if (item)
+            item->setWholesaleLinkedItem(linked);
+    }
+}
+
+void FullSystemRestore::restoreService(const BackupFile& file)
+{
+    for (const WorkOrderDTO& form : file.workOrders) {
+        reportMissing(m_customers, form.customerId,
+                      "Work order %1 references missing customer %2, clearing reference", form.id);
+        reportMissing(m_workOrderTemplates, form.templateId,
+                      "Work order %1 references missing template %2, clearing reference", form.id);
+        m_workOrders.insert(form.id, insert(form.toModel(lookUp(m_customers, form.customerId),
+                                                         lookUp(m_workOrderTemplates, form.templateId))));
+    }
+    for (const BOMDTO& form : file.boms) {
+        reportMissing(m_items, form.outputItemId,
+                      "BOM %1 references missing output item %2, clearing reference", form.id);
+        m_boms.insert(form.id, insert(form.toModel(lookUp(m_items, form.outputItemId))));
+    }
+    for (const BOMItemDTO& form : file.bomItems) {
+        reportMissing(m_boms, form.bomId,
+                      "BOM item references missing BOM %1, clearing reference");
+        reportMissing(m_items, form.itemId,
+                      "BOM item references missing item %1, clearing reference");
+        insert(form.toModel(lookUp(m_boms, form.bomId), lookUp(m_items, form.itemId)));
+    }
+}
+
+void FullSystemRestore::restoreProduction(const BackupFile& file)
+{
+    for (const SerializedUnitDTO& form : file.serializedUnits) {
+        reportMissing(m_items, form.inventoryItemId,
+                      "Serialized unit %1 references missing item %2, clearing reference", form.id);
+        reportMissing(m_customers, form.customerId,
+                      "Serialized unit %1 references missing customer %2, clearing reference", form.id);
+        m_units.insert(form.id, insert(form.toModel(lookUp(m_items, form.inventoryItemId),
+                                                    lookUp(m_customers, form.customerId))));
+    }
+    for (const LabelDesignDTO& form : file.labelDesigns) {
+        LabelDesignDTO renamed = form;
+        if (auto elements = JsonField::replaceTextMembers(form.elementsData, "imageId", m_pictureKeys))
+            renamed.elementsData = std::move(elements);
+        m_labelDesigns.insert(form.id, insert(renamed.toModel(lookUp(m_labelTemplates, form.templateId))));
+    }
+    for (const ProductionFieldValueDTO& form : file.productionFieldValues) {
+        reportMissing(m_units, form.serializedUnitId,
+                      "Production field value references missing unit %1, clearing reference");
+        reportMissing(m_productionFields, form.fieldId,
+                      "Production field value references missing field %1, clearing reference");
+        insert(form.toModel(lookUp(m_units, form.serializedUnitId), lookUp(m_productionFields, form.fieldId)));
+    }
+}
+
+Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
+{
+    qsizetype sinceLastPart = 0;
+    for (const InventoryTransactionDTO& form : file.inventoryTransactions) {
+        reportMissing(m_items, form.itemId,
+                      "Transaction references missing item %1, clearing reference");
+        reportMissing(m_workOrders, form.workOrderId,
+                      "Transaction references missing work order %1, clearing reference");
+        insert(form.toModel(lookUp(m_items, form.itemId), lookUp(m_workOrders, form.workOrderId)));
+        if (++sinceLastPart == kMovementsPerPart) {
+            sinceLastPart = 0;
+            if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
+                return written;
+        }
+    }
+    return {};
+}
+
+void FullSystemRestore::restoreQueueAndOrders(const BackupFile& file)
+{
+    for (const PrintQueueEntryDTO& form : file.printQueueEntries) {
+        insert(form.toModel(lookUp(m_units, form.serializedUnitId), lookUp(m_labelDesigns, form.labelDesignId),
+                            lookUp(m_items, form.inventoryItemId)));
+    }
+    for (const ProductionOrderDTO& form : file.productionOrders) {
+        reportMissing(m_customers, form.customerId,
+                      "Production order %1 references missing customer %2, clearing reference", form.id);
+        m_productionOrders.insert(form.id, insert(form.toModel(lookUp(m_customers, form.customerId))));
+    }
+    for (const ProductionOrderItemDTO& form : file.productionOrderItems) {
+        std::unique_ptr<QBProductionOrderItem> line = form.toModel();
+        line->setInventoryItem(lookUp(m_items, form.inventoryItemId));
+        line->setProductionOrder(lookUp(m_productionOrders, form.productionOrderId));
+        insert(std::move(line));
+    }
+}

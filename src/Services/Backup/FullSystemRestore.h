@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Platform/Result.h"
+#include "Services/Backup/BackupFile.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ModelContext;
+class QBBOM;
+class QBCategory;
+class QBCustomer;
+class QBInventoryItem;
+class QBLabelDesign;
+class QBLabelTemplate;
+class QBProductionField;
+class QBProductionOrder;
+class QBSerializedUnit;
+class QBSubcategory;
+class QBWorkOrder;
+class QBWorkOrderTemplate;
+
+// Puts a full-system file in the place of everything a backup carries: every
+// record of the 27 types is removed, then one record is made from each form
+// of the file, parents first, the links rebuilt from the file's backup ids.
+// Works in the context it is given, which opens its write transaction for
+// the removals; the caller saves once or rolls back, so the store changes
+// all at once or not at all. E-mail templates and queued sync operations stay.
+class FullSystemRestore {
+public:
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+
+    FullSystemRestore(ModelContext& context, Progress progress);
+
+    // The records the restore makes: the length of every array of the file.
+    static qint64 recordCount(const BackupFile& file);
+    // Removes every record of the 27 types, children before their parents;
+    // fails with the store's error at the first removal that fails.
+    static Result<void> removeEverything(ModelContext& context);
+
+    Result<void> run(const BackupFile& file);
+
+private:
+    template <typename T>
+    using RestoreMap = QHash<QString, T*>;
+
+    void restoreCatalog(const BackupFile& file);
+    void restoreSettings(const BackupFile& file);
+    void restoreLabelPictures(const BackupFile& file);
+    void restoreItems(const BackupFile& file);
+    void restoreService(const BackupFile& file);
+    void restoreProduction(const BackupFile& file);
+    Result<void> restoreMovements(const BackupFile& file);
+    void restoreQueueAndOrders(const BackupFile& file);
+
+    template <typename T>
+    T* insert(std::unique_ptr<T> record);
+    template <typename T>
+    T* lookUp(const RestoreMap<T>& map, const std::optional<QString>& id) const;
+    // Logs the message, when the link names a backup id the map lacks: with
+    // the form's own id as %1 and the missing one as %2, or the missing one
+    // as %1 when the form's own id is not named.
+    template <typename T>
+    void reportMissing(const RestoreMap<T>& map, const std::optional<QString>& id, const char* message,
+                       const std::optional<QString>& ownId = std::nullopt) const;
+    void advance();
+
+    ModelContext& m_context;
+    Progress m_progress;
+    qint64 m_done = 0;
+    qint64 m_total = 0;
+
+    RestoreMap<QBCategory> m_categories;
+    RestoreMap<QBSubcategory> m_subcategories;
+    RestoreMap<QBWorkOrderTemplate> m_workOrderTemplates;
+    RestoreMap<QBProductionField> m_productionFields;
+    RestoreMap<QBLabelTemplate> m_labelTemplates;
+    RestoreMap<QBCustomer> m_customers;
+    RestoreMap<QBInventoryItem> m_items;
+    RestoreMap<QBWorkOrder> m_workOrders;
+    RestoreMap<QBBOM> m_boms;
+    RestoreMap<QBSerializedUnit> m_units;
+    RestoreMap<QBLabelDesign> m_labelDesigns;
+    RestoreMap<QBProductionOrder> m_productionOrders;
+    // The picture key the writing store gave each label image, to the key of
+    // the image made from it here.
+    QHash<QString, QString> m_pictureKeys;
+};

@@ -1,0 +1,127 @@
+#include "StoreFiles.h"
+#include "TempStore.h"
+
+#include "Models/QBAppSetting.h"
+#include "Models/QBBOM.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two items with a stock movement each, a bill of materials making the
+// first, and one setting, all saved; the main context holds them loaded.
+class RemoveAll : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModelContext& main = store.context();
+        first = main.create<QBInventoryItem>(QStringLiteral("Oak"), QStringLiteral("OAK-1"), 3, Decimal(2), 0, 0);
+        second = main.create<QBInventoryItem>(QStringLiteral("Ash"), QStringLiteral("ASH-1"), 5, Decimal(4), 0, 0);
+        main.create<QBInventoryTransaction>(InventoryTransactionType::Purchase, 3, Decimal(2), first);
+        main.create<QBInventoryTransaction>(InventoryTransactionType::Purchase, 5, Decimal(4), second);
+        bom = main.create<QBBOM>(QStringLiteral("Table"), 1);
+        bom->setOutputItem(first);
+        main.create<QBAppSetting>(QStringLiteral("theme"), QStringLiteral("dark"));
+        ASSERT_TRUE(main.save());
+        firstId = first->persistentModelID();
+    }
+
+    static QStringList settingValues(ModelContext& context)
+    {
+        QStringList values;
+        for (const QBAppSetting* setting : context.fetch<QBAppSetting>().value())
+            values.append(setting->key() + u'=' + setting->value());
+        return values;
+    }
+
+    TempStore store;
+    QBInventoryItem* first = nullptr;
+    QBInventoryItem* second = nullptr;
+    QBBOM* bom = nullptr;
+    PersistentIdentifier firstId;
+};
+
+}
+
+TEST_F(RemoveAll, RemovedRowsAreGoneForTheContextAndTheSaveAnnouncesThem)
+{
+    QSignalSpy announced(&store.context(), &ModelContext::objectsDidChange);
+    auto working = std::make_unique<ModelContext>(store.container());
+    ASSERT_TRUE(working->removeAll<QBInventoryItem>());
+    ASSERT_TRUE(working->removeAll<QBAppSetting>());
+
+    // Gone for the working context's fetches and counts; the store's delete
+    // rules removed the movements and cleared the bill's output item.
+    EXPECT_TRUE(working->fetch<QBInventoryItem>().value().isEmpty());
+    EXPECT_EQ(working->fetchCount<QBInventoryItem>().value(), 0);
+    EXPECT_TRUE(working->fetch<QBInventoryTransaction>().value().isEmpty());
+    const QList<QBBOM*> boms = working->fetch<QBBOM>().value();
+    ASSERT_EQ(boms.size(), 1);
+    EXPECT_EQ(boms.first()->outputItem(), nullptr);
+    // A record made with a removed record's unique key is a new record, not
+    // the removed one brought back.
+    working->create<QBAppSetting>(QStringLiteral("theme"), QStringLiteral("light"));
+    working->create<QBInventoryItem>(QStringLiteral("Elm"), QStringLiteral("OAK-1"), 1, Decimal(1), 0, 0);
+    ASSERT_TRUE(working->save());
+    working.reset();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count() > 0; }, 5000));
+    QSet<PersistentIdentifier> removed;
+    for (const QList<QVariant>& signal : std::as_const(announced))
+        removed.unite(signal.at(0).value<ChangeSet>().removed);
+    EXPECT_TRUE(removed.contains(firstId));
+    // The main context holds no removed record.
+    EXPECT_EQ(store.context().object(firstId), nullptr);
+    const QList<QBInventoryItem*> items = store.context().fetch<QBInventoryItem>().value();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first()->name(), u"Elm");
+    EXPECT_EQ(settingValues(store.context()), QStringList{QStringLiteral("theme=light")});
+    EXPECT_FALSE(store.context().hasChanges());
+    store.reopen();
+    EXPECT_TRUE(store.context().fetch<QBInventoryTransaction>().value().isEmpty());
+    EXPECT_EQ(store.context().fetch<QBBOM>().value().first()->outputItem(), nullptr);
+}
+
+TEST_F(RemoveAll, RollbackAndAFailedRemovalLeaveTheStoreAsItWas)
+{
+    StoreFiles::failRemovals(store.path(), QStringLiteral("QBInventoryItem"));
+    {
+        ModelContext working(store.container());
+        ASSERT_TRUE(working.removeAll<QBInventoryTransaction>());
+        const Result<void> failed = working.removeAll<QBInventoryItem>();
+        ASSERT_FALSE(failed);
+        EXPECT_TRUE(failed.error().message.contains(u"QBInventoryItem"));
+        // Inserted and never saved records of the type go as well.
+        working.create<QBAppSetting>(QStringLiteral("unsaved"), QStringLiteral("x"));
+        ASSERT_TRUE(working.removeAll<QBAppSetting>());
+        EXPECT_TRUE(working.fetch<QBAppSetting>().value().isEmpty());
+        working.rollback();
+        EXPECT_EQ(working.fetch<QBInventoryTransaction>().value().size(), 2);
+        EXPECT_EQ(settingValues(working), QStringList{QStringLiteral("theme=dark")});
+    }
+    StoreFiles::allowRemovals(store.path(), QStringLiteral("QBInventoryItem"));
+    store.reopen();
+    EXPECT_EQ(store.context().fetch<QBInventoryItem>().value().size(), 2);
+    EXPECT_EQ(store.context().fetch<QBInventoryTransaction>().value().size(), 2);
+    EXPECT_NE(store.context().fetch<QBBOM>().value().first()->outputItem(), nullptr);
+}
+
+TEST_F(RemoveAll, UnsavedRecordsLinkingToRemovedOnesFollowTheDeleteRules)
+{
+    ModelContext working(store.container());
+    QBInventoryItem* item = working.object<QBInventoryItem>(firstId.id);
+    ASSERT_NE(item, nullptr);
+    working.create<QBInventoryTransaction>(InventoryTransactionType::Sale, -1, Decimal(2), item);
+    auto* newBom = working.create<QBBOM>(QStringLiteral("Stool"), 1);
+    newBom->setOutputItem(item);
+    ASSERT_TRUE(working.removeAll<QBInventoryItem>());
+    EXPECT_TRUE(working.fetch<QBInventoryTransaction>().value().isEmpty());
+    EXPECT_EQ(newBom->outputItem(), nullptr);
+    ASSERT_TRUE(working.save());
+    EXPECT_EQ(store.context().fetchCount<QBBOM>().value(), 2);
+}
