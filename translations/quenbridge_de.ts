@@ -356,6 +356,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFileList</name>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+</context>
+<context>
     <name>BackupFrequency</name>
     <message>
         <source>Manual Only</source>
@@ -588,28 +595,12 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>Das Wiederherstellen von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>Das Löschen aller Daten ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>Das Schreiben von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>Das Exportieren von Sicherungen ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>Restoring %1 backups is not available yet.</source>

@@ -356,6 +356,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFileList</name>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+</context>
+<context>
     <name>BackupFrequency</name>
     <message>
         <source>Manual Only</source>
@@ -588,28 +595,12 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>La restauración de copias de seguridad aún no está disponible.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>La eliminación de todos los datos aún no está disponible.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La escritura de copias de seguridad aún no está disponible.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>No se puede crear la carpeta «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>No se puede escribir «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>La exportación de copias de seguridad aún no está disponible.</translation>
     </message>
     <message>
         <source>Restoring %1 backups is not available yet.</source>

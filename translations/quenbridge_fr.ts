@@ -356,6 +356,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFileList</name>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+</context>
+<context>
     <name>BackupFrequency</name>
     <message>
         <source>Manual Only</source>
@@ -588,28 +595,12 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>La restauration des sauvegardes n’est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>La suppression de toutes les données n’est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>L’écriture des sauvegardes n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>Impossible d’écrire « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>L’exportation des sauvegardes n’est pas encore disponible.</translation>
     </message>
     <message>
         <source>Restoring %1 backups is not available yet.</source>

@@ -356,6 +356,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFileList</name>
+    <message>
+        <source>Restore…</source>
+        <translation>Ripristina…</translation>
+    </message>
+</context>
+<context>
     <name>BackupFrequency</name>
     <message>
         <source>Manual Only</source>
@@ -588,28 +595,12 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>Il ripristino dei backup non è ancora disponibile.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>L’eliminazione di tutti i dati non è ancora disponibile.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La scrittura dei backup non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>Impossibile creare la cartella «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>Impossibile scrivere «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>L’esportazione dei backup non è ancora disponibile.</translation>
     </message>
     <message>
         <source>Restoring %1 backups is not available yet.</source>

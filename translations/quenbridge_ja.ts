@@ -356,6 +356,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFileList</name>
+    <message>
+        <source>Restore…</source>
+        <translation>復元…</translation>
+    </message>
+</context>
+<context>
     <name>BackupFrequency</name>
     <message>
         <source>Manual Only</source>
@@ -588,28 +595,12 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>バックアップの復元はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>すべてのデータの削除はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>バックアップの書き込みはまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Cannot create the folder “%1”: %2</source>
         <translation>フォルダ「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
         <translation>「%1」を書き込めません: %2</translation>
-    </message>
-    <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>バックアップの書き出しはまだ利用できません。</translation>
     </message>
     <message>
         <source>Restoring %1 backups is not available yet.</source>
