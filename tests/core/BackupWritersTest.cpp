@@ -380,3 +380,28 @@ TEST_F(BackupWritersTest, UnreadableTableGivesTheStoresErrorAndNoFile)
 }
 
 }
+
+// Store ids never come back, so a type left with few of many records has
+// ids far apart; its links are found all the same.
+TEST(BackupWritersSparseIdsTest, LinksToRecordsWithIdsFarApartNameTheirEntries)
+{
+    TempStore store;
+    ModelContext& records = store.context();
+    QList<QBCustomer*> customers;
+    for (int i = 0; i < 40; ++i)
+        customers.append(records.create<QBCustomer>(QStringLiteral("Customer %1").arg(i), QStringLiteral("Shop")));
+    ASSERT_TRUE(records.save());
+    for (int i = 1; i < 39; ++i)
+        records.remove(customers[i]);
+    for (QBCustomer* customer : {customers.first(), customers.last()})
+        records.create<QBWorkOrder>(QStringLiteral("Order"))->setCustomer(customer);
+    ASSERT_TRUE(records.save());
+
+    const QJsonObject file = writtenBackup(store.container(), BackupScope::WorkOrders);
+    ASSERT_EQ(file[QStringLiteral("customers")].toArray().size(), 2);
+    EXPECT_EQ(checkBackupLinks(file, BackupScope::WorkOrders), QSet<QString>{QStringLiteral("workOrders.customerId")});
+    QSet<QString> named;
+    for (const QJsonValue workOrder : file[QStringLiteral("workOrders")].toArray())
+        named.insert(workOrder[QStringLiteral("customerId")].toString());
+    EXPECT_EQ(named.size(), 2);
+}

@@ -8,6 +8,9 @@ namespace {
 
 // Often enough for a progress bar, rarely enough to cost nothing.
 constexpr qint64 kBackupProgressEvery = 512;
+// Store ids may spread over at most this many times as many slots as there
+// are records before a type's map is searched as a hash instead.
+constexpr qint64 kBackupDenseIdsSpan = 4;
 
 }
 
@@ -28,10 +31,9 @@ std::optional<QString> BackupRecordReader::linkTo(const EntityDescriptor& target
     const auto map = m_idMaps.find(&target);
     if (map == m_idMaps.end())
         return std::nullopt;
-    const auto id = map->second.constFind(PersistentIdentifier{&target, *storeId});
-    if (id == map->second.constEnd())
-        return std::nullopt;
-    return *id;
+    if (const QString* id = map->second.find(target, *storeId))
+        return *id;
+    return std::nullopt;
 }
 
 void BackupRecordReader::finish()
@@ -41,18 +43,44 @@ void BackupRecordReader::finish()
         m_progress(m_total, m_total);
 }
 
-const BackupIdMap& BackupRecordReader::keepIdMap(const EntityDescriptor& entity, BackupIdMap map)
+const QString* BackupRecordReader::BackupIdIndex::find(const EntityDescriptor& entity, qint64 storeId) const
 {
-    BackupIdMap& kept = m_idMaps[&entity];
-    kept = std::move(map);
+    if (!byStoreId.empty()) {
+        const qint64 at = storeId - firstStoreId;
+        if (at < 0 || at >= qint64(byStoreId.size()) || byStoreId[size_t(at)].isNull())
+            return nullptr;
+        return &byStoreId[size_t(at)];
+    }
+    const auto id = map.constFind(PersistentIdentifier{&entity, storeId});
+    return id == map.constEnd() ? nullptr : &*id;
+}
+
+const BackupRecordReader::BackupIdIndex& BackupRecordReader::keepIdMap(const EntityDescriptor& entity, BackupIdMap map)
+{
+    BackupIdIndex& kept = m_idMaps[&entity];
+    kept = BackupIdIndex{};
+    if (!map.isEmpty()) {
+        const auto [lowest, highest] = std::minmax_element(
+            map.keyBegin(), map.keyEnd(),
+            [](const PersistentIdentifier& left, const PersistentIdentifier& right) { return left.id < right.id; });
+        const qint64 span = highest->id - lowest->id + 1;
+        if (span <= kBackupDenseIdsSpan * map.size()) {
+            kept.firstStoreId = lowest->id;
+            kept.byStoreId.resize(size_t(span));
+            for (auto entry = map.constBegin(); entry != map.constEnd(); ++entry)
+                kept.byStoreId[size_t(entry.key().id - lowest->id)] = entry.value();
+            return kept;
+        }
+    }
+    kept.map = std::move(map);
     return kept;
 }
 
-QString BackupRecordReader::ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdMap* map) const
+QString BackupRecordReader::ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdIndex* map) const
 {
     switch (ownId) {
     case BackupOwnId::Mapped:
-        if (const auto id = map->constFind(record.persistentModelID()); id != map->constEnd())
+        if (const QString* id = map->find(record.entity(), record.persistentModelID().id))
             return *id;
         return BackupIds::fresh();
     case BackupOwnId::Fresh:

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class ModelContainer;
 
@@ -50,7 +51,7 @@ public:
         if (!fetched)
             return fetched.error();
         const QList<Record*>& records = fetched.value();
-        const BackupIdMap* map =
+        const BackupIdIndex* map =
             ownId == BackupOwnId::Mapped ? &keepIdMap(Record::entity(), buildIdMap(records)) : nullptr;
         forms.reserve(forms.size() + records.size());
         for (const Record* record : records) {
@@ -113,13 +114,25 @@ private:
         return true;
     }
 
-    const BackupIdMap& keepIdMap(const EntityDescriptor& entity, BackupIdMap map);
-    QString ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdMap* map) const;
+    // A type's id map, looked up by store id alone: in a list indexed by it
+    // when the type's ids are dense enough (they count up from 1 and are
+    // never reused), which takes one memory access where a hash takes
+    // several, else in the map.
+    struct BackupIdIndex {
+        BackupIdMap map;
+        qint64 firstStoreId = 0;
+        std::vector<QString> byStoreId;
+
+        const QString* find(const EntityDescriptor& entity, qint64 storeId) const;
+    };
+
+    const BackupIdIndex& keepIdMap(const EntityDescriptor& entity, BackupIdMap map);
+    QString ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdIndex* map) const;
     void advance();
 
     ModelContainer& m_container;
     Progress m_progress;
-    std::unordered_map<const EntityDescriptor*, BackupIdMap> m_idMaps;
+    std::unordered_map<const EntityDescriptor*, BackupIdIndex> m_idMaps;
     qint64 m_total = 0;
     qint64 m_done = 0;
 };
