@@ -58,8 +58,6 @@ void BM_BackupReadFullSystem(benchmark::State& state)
     state.counters["left_MB"] = leftMB;
 }
 
-}
-
 // A full-system backup of the shared shop written into a fresh folder each
 // time: the store read on the main thread, the file encoded and written on
 // the worker, through to the file in place and pruned.
