@@ -120,11 +120,12 @@ private:
     void setBackingUp(bool on);
     void setRestoring(bool on);
 
+    void restartTimerIfNeeded();
+    bool isAutoBackupDue(BackupScope scope) const;
+
     // Replaces every record a full-system backup carries with the file's, in
     // the working context given; the caller saves it once or drops it.
     Result<void> restoreFullSystem(const BackupFile& backup, ModelContext& context, const BackupProgress& progress);
-    void restartTimerIfNeeded();
-    bool isAutoBackupDue(BackupScope scope) const;
 
     ModelContainer* m_container = nullptr;
     QTimer* m_autoBackupTimer = nullptr;

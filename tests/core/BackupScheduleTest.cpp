@@ -181,4 +181,58 @@ TEST_F(BackupScheduleTest, TickDoesNothingWithoutFolderOrContainerOrWhileBusy)
     EXPECT_EQ(tick(log), QStringList{QStringLiteral("Full System")}) << "and again once nothing runs";
 }
 
+TEST_F(BackupScheduleTest, DueScopesAreWrittenOneAfterTheOtherInScopeOrder)
+{
+    QTemporaryDir folder;
+    service.saveBookmark(folder.path());
+    service.setAutoBackupFrequency(BackupFrequency::Daily, BackupScope::WorkOrders);
+    service.setAutoBackupFrequency(BackupFrequency::Weekly, BackupScope::FullSystem);
+    // What lies in the folder each time a backup ends.
+    QList<QStringList> writtenSoFar;
+    const auto scopeFiles = [&] {
+        QStringList files;
+        for (BackupScope scope : BackupScopes::allCases()) {
+            if (!service.listBackups(scope).isEmpty())
+                files.append(BackupScopes::raw(scope));
+        }
+        return files;
+    };
+    QObject::connect(&service, &BackupService::isBackingUpChanged, &service, [&] {
+        if (!service.isBackingUp())
+            writtenSoFar.append(scopeFiles());
+    });
+    CategoryLog log(kScheduleLogCategory);
+
+    QCoro::waitFor(service.checkAndRunAutoBackup());
+    QObject::disconnect(&service, &BackupService::isBackingUpChanged, &service, nullptr);
+
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+    EXPECT_EQ(writtenSoFar, (QList<QStringList>{{QStringLiteral("fullSystem")},
+                                                {QStringLiteral("fullSystem"), QStringLiteral("workOrders")}}));
+    EXPECT_TRUE(service.lastBackupDate(BackupScope::FullSystem));
+    EXPECT_TRUE(service.lastBackupDate(BackupScope::WorkOrders));
 }
+
+TEST_F(BackupScheduleTest, HourlyScopeIsWrittenAtTheFirstTickAndAgainAnHourAfterIt)
+{
+    QTemporaryDir folder;
+    service.saveBookmark(folder.path());
+    FixedClock clock(kScheduleStart);
+    service.setAutoBackupFrequency(BackupFrequency::Hourly, BackupScope::Customers);
+
+    QCoro::waitFor(service.checkAndRunAutoBackup());
+    ASSERT_EQ(service.listBackups(BackupScope::Customers).size(), 1);
+    EXPECT_EQ(service.lastBackupDate(BackupScope::Customers), kScheduleStart);
+
+    clock.advance((59 * 60 + 30) * 1000);
+    QCoro::waitFor(service.checkAndRunAutoBackup());
+    EXPECT_EQ(service.listBackups(BackupScope::Customers).size(), 1) << "59 min 30 s later: not due";
+
+    clock.advance(60'000);
+    QCoro::waitFor(service.checkAndRunAutoBackup());
+    EXPECT_EQ(service.listBackups(BackupScope::Customers).size(), 2) << "a minute later";
+    EXPECT_EQ(service.lastBackupDate(BackupScope::Customers), kScheduleStart.addSecs(60 * 60 + 30));
+}
+
+}
+

@@ -6,16 +6,19 @@
 
 #include "Platform/LocaleFormatter.h"
 #include "Services/BackupService.h"
+#include "Views/Settings/BackupRestorePanel.h"
 #include "Views/Settings/BackupScopeCard.h"
 #include "Views/Settings/BackupSettingsView.h"
 #include "Views/Settings/SettingsSections.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -172,4 +175,92 @@ TEST_F(BackupSettingsViewTest, FailedBackupSaysWhy)
     EXPECT_TRUE(backUpNow(view->cards().at(1))->isEnabled());
 }
 
+TEST_F(BackupSettingsViewTest, BackUpNowListsTheNewFileAndItsDate)
+{
+    QTemporaryDir folder;
+    auto view = makeView();
+    dialogs.answer = folder.path();
+    view->findChild<QPushButton*>(u"chooseFolderButton"_s)->click();
+    BackupScopeCard* inventory = view->cards().at(1);
+
+    backUpNow(inventory)->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
+
+    EXPECT_EQ(toasts.currentToast()->message, u"Backup saved"_s);
+    const std::optional<QDateTime> last = BackupService::shared().lastBackupDate(BackupScope::Inventory);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(lastBackup(inventory), u"Last backup: "_s + LocaleFormatter::shared().abbreviatedDateShortTime(*last));
+    const QList<QWidget*> rows = inventory->findChildren<QWidget*>(u"backupFileRow"_s);
+    ASSERT_EQ(rows.size(), 1);
+    const QList<BackupFileEntry> listed = BackupService::shared().listBackups(BackupScope::Inventory);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(rows.first()->toolTip(), listed.first().path);
+    EXPECT_EQ(rows.first()->findChild<QLabel*>(u"backupFileDate"_s)->text(),
+              LocaleFormatter::shared().abbreviatedDateShortTime(listed.first().date));
+    EXPECT_FALSE(rows.first()->findChild<QLabel*>(u"backupFileSize"_s)->text().isEmpty());
+    for (BackupScopeCard* other : view->cards()) {
+        if (other != inventory) {
+            EXPECT_TRUE(other->findChildren<QWidget*>(u"backupFileRow"_s).isEmpty());
+        }
+    }
+    EXPECT_TRUE(backUpNow(inventory)->isEnabled()) << "free again once the file is in place";
 }
+
+TEST_F(BackupSettingsViewTest, OlderBackupsShowWhenTheFolderHoldsSome)
+{
+    QTemporaryDir folder;
+    for (const QString& name : {u"Quenbridge_Backup_2024-01-01_000000.quenbridge"_s, u"notes.txt"_s}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    BackupService::shared().saveBookmark(folder.path());
+    auto view = makeView();
+
+    auto* older = view->findChild<QGroupBox*>(u"olderBackups"_s);
+    EXPECT_TRUE(older->isVisible());
+    const QList<QWidget*> rows = older->findChildren<QWidget*>(u"backupFileRow"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first()->toolTip(), folder.filePath(u"Quenbridge_Backup_2024-01-01_000000.quenbridge"_s));
+}
+
+TEST_F(BackupSettingsViewTest, FullSystemAndOlderFilesCanBeRestoredFromTheirRows)
+{
+    QTemporaryDir folder;
+    BackupService::shared().saveBookmark(folder.path());
+    for (BackupScope scope : {BackupScope::FullSystem, BackupScope::Inventory})
+        ASSERT_TRUE(QCoro::waitFor(BackupService::shared().exportBackup(folder.path(), store.container(), scope)));
+    ASSERT_TRUE(QFile::copy(BackupService::shared().listBackups(BackupScope::FullSystem).first().path,
+                            folder.filePath(u"Quenbridge_Backup_2024-01-01_000000.quenbridge"_s)));
+    auto view = makeView();
+    ASSERT_TRUE(view->restorePanel());
+    ASSERT_TRUE(view->dangerZone());
+
+    EXPECT_TRUE(view->cards().at(1)->findChildren<QPushButton*>(u"restoreBackupFile"_s).isEmpty())
+        << "an inventory file is not a full system";
+    const QList<QPushButton*> fullSystem = view->cards().at(0)->findChildren<QPushButton*>(u"restoreBackupFile"_s);
+    const QList<QPushButton*> older =
+        view->findChild<QGroupBox*>(u"olderBackups"_s)->findChildren<QPushButton*>(u"restoreBackupFile"_s);
+    ASSERT_EQ(fullSystem.size(), 1);
+    ASSERT_EQ(older.size(), 1);
+    EXPECT_EQ(fullSystem.first()->text(), u"Restore…"_s);
+
+    {
+        const BackupServiceTestAccess busy(BackupService::shared(), BackupServiceTestAccess::Flag::BackingUp);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(view->cards().at(0)->findChild<QPushButton*>(u"restoreBackupFile"_s)->isEnabled());
+    }
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    view->findChild<QGroupBox*>(u"olderBackups"_s)->findChild<QPushButton*>(u"restoreBackupFile"_s)->click();
+    QMessageBox* confirmation = view->restorePanel()->pendingConfirmation();
+    ASSERT_TRUE(confirmation);
+    clickButton(confirmation, u"Restore"_s);
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
+    // The store was empty when it was backed up: the older file is read and
+    // found to hold nothing to restore.
+    EXPECT_EQ(toasts.currentToast()->message, u"Restore failed: Invalid backup file: Backup contains no data"_s);
+}
+
+}
+

@@ -4,13 +4,16 @@
 #include "Views/Shared/LayoutRows.h"
 #include "Views/Shared/ThemedLabel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace BackupFileList {
 
-void fill(QVBoxLayout* layout, const QList<BackupSettingsModel::FileRow>& files)
+void fill(QVBoxLayout* layout, const QList<BackupSettingsModel::FileRow>& files, const Restore& restore,
+          bool canRestore)
 {
     LayoutRows::clear(layout);
     for (const BackupSettingsModel::FileRow& file : files) {
@@ -28,6 +31,14 @@ void fill(QVBoxLayout* layout, const QList<BackupSettingsModel::FileRow>& files)
                                          ThemedText::Level::Secondary, row);
         size->setObjectName(QStringLiteral("backupFileSize"));
         cells->addWidget(size);
+        if (restore) {
+            auto* button = new QPushButton(QCoreApplication::translate("BackupFileList", "Restore…"), row);
+            button->setObjectName(QStringLiteral("restoreBackupFile"));
+            button->setAutoDefault(false);
+            button->setEnabled(canRestore);
+            QObject::connect(button, &QPushButton::clicked, row, [restore, path = file.path] { restore(path); });
+            cells->addWidget(button);
+        }
         layout->addWidget(row);
     }
 }

@@ -65,7 +65,7 @@ BackupScopeCard::BackupScopeCard(BackupSettingsModel& model, BackupScope scope, 
     column->addLayout(m_files);
 }
 
-void BackupScopeCard::update(const BackupSettingsModel::ScopeRow& row, bool canBackUp)
+void BackupScopeCard::update(const BackupSettingsModel::ScopeRow& row)
 {
     {
         const QSignalBlocker frequencyBlocker(m_frequency);
@@ -74,6 +74,6 @@ void BackupScopeCard::update(const BackupSettingsModel::ScopeRow& row, bool canB
         m_keep->setValue(row.keep);
     }
     m_lastBackup->setText(row.lastBackupText);
-    m_backUpNow->setEnabled(canBackUp);
-    BackupFileList::fill(m_files, row.files);
+    m_backUpNow->setEnabled(m_model.canBackUp());
+    BackupFileList::fill(m_files, row.files, m_restore, !m_model.isBusy());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Settings/BackupFileList.h"
 #include "Views/Settings/BackupSettingsModel.h"
 
 #include <QGroupBox>
@@ -20,7 +21,9 @@ public:
     BackupScopeCard(BackupSettingsModel& model, BackupScope scope, QWidget* parent = nullptr);
 
     BackupScope scope() const { return m_scope; }
-    void update(const BackupSettingsModel::ScopeRow& row, bool canBackUp);
+    // Files of a scope that can be put back carry "Restore…", which calls `restore`.
+    void setRestore(BackupFileList::Restore restore) { m_restore = std::move(restore); }
+    void update(const BackupSettingsModel::ScopeRow& row);
 
 Q_SIGNALS:
     void backUpRequested(BackupScope scope);
@@ -33,4 +36,5 @@ private:
     QLabel* m_lastBackup = nullptr;
     QPushButton* m_backUpNow = nullptr;
     QVBoxLayout* m_files = nullptr;
+    BackupFileList::Restore m_restore;
 };

@@ -3,7 +3,10 @@
 #include "Platform/Store/ModelContext.h"
 #include "Theme/AppTheme.h"
 #include "Views/Settings/BackupFileList.h"
+#include "Views/Settings/BackupRestoreActions.h"
+#include "Views/Settings/BackupRestorePanel.h"
 #include "Views/Settings/BackupScopeCard.h"
+#include "Views/Settings/DangerZonePanel.h"
 #include "Views/Shared/FileDialogs.h"
 #include "Views/Shared/ScrollingPage.h"
 #include "Views/Shared/ThemedLabel.h"
@@ -52,7 +55,10 @@ FileDialogs& BackupSettingsView::defaultFileDialogs()
 
 BackupSettingsView::BackupSettingsView(ModelContext& context, FileDialogs& dialogs, BackupService& service,
                                        ToastManager& toasts, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_model(new BackupSettingsModel(context.container(), service, toasts, this))
+    : QWidget(parent)
+    , m_dialogs(dialogs)
+    , m_model(new BackupSettingsModel(context.container(), service, toasts, this))
+    , m_restoreActions(new BackupRestoreActions(service, context.container(), toasts, this))
 {
     setObjectName(QStringLiteral("backupSettings"));
     auto* content = new QWidget;
@@ -67,10 +73,16 @@ BackupSettingsView::BackupSettingsView(ModelContext& context, FileDialogs& dialo
     for (BackupScope scope : BackupScopes::allCases()) {
         auto* card = new BackupScopeCard(*m_model, scope, content);
         connect(card, &BackupScopeCard::backUpRequested, this, [this](BackupScope requested) { backUpNow(requested); });
+        if (scope == BackupScope::FullSystem)
+            card->setRestore([this](const QString& path) { restoreFullSystem(path); });
         m_cards.append(card);
         stack->addWidget(card);
     }
     stack->addWidget(buildLegacySection());
+    m_restorePanel = new BackupRestorePanel(*m_restoreActions, m_dialogs, content);
+    stack->addWidget(m_restorePanel);
+    m_dangerZone = new DangerZonePanel(*m_restoreActions, content);
+    stack->addWidget(m_dangerZone);
     stack->addStretch(1);
     ScrollingPage::wrap(this, content);
 
@@ -144,14 +156,21 @@ QCoro::Task<> BackupSettingsView::backUpNow(BackupScope scope)
     return BackupSettingsViewTasks::closeAfter(m_model->backUpNow(scope, std::move(progress)), dialog);
 }
 
+void BackupSettingsView::restoreFullSystem(const QString& path)
+{
+    // Older backups are full-system files from before the subfolders.
+    m_restorePanel->restoreFile(path, BackupScope::FullSystem);
+}
+
 void BackupSettingsView::refresh()
 {
     const bool busy = m_model->isBusy();
     m_folder->setText(m_model->hasFolder() ? m_model->folder() : tr("No folder chosen"));
     m_chooseFolder->setEnabled(!busy);
     m_clearFolder->setEnabled(m_model->hasFolder() && !busy);
-    for (BackupScopeCard* card : m_cards)
-        card->update(m_model->scopes().at(int(BackupScopes::allCases().indexOf(card->scope()))), m_model->canBackUp());
-    BackupFileList::fill(m_legacyFiles, m_model->legacyFiles());
+    for (qsizetype index = 0; index < m_cards.size(); ++index)
+        m_cards.at(index)->update(m_model->scopes().at(index));
+    BackupFileList::fill(
+        m_legacyFiles, m_model->legacyFiles(), [this](const QString& path) { restoreFullSystem(path); }, !busy);
     m_legacy->setVisible(!m_model->legacyFiles().isEmpty());
 }

@@ -5,7 +5,10 @@
 #include <QList>
 #include <QWidget>
 
+class BackupRestoreActions;
+class BackupRestorePanel;
 class BackupScopeCard;
+class DangerZonePanel;
 class FileDialogs;
 class ModelContext;
 class QGroupBox;
@@ -14,9 +17,10 @@ class QPushButton;
 class QVBoxLayout;
 
 // The Backups section of the settings: the backup folder with "Choose
-// Folder…" and "Clear", then one card per scope, in scope order, and the
-// older backups of the folder itself when there are some. "Back Up Now"
-// shows a window-modal progress dialog while the file is written.
+// Folder…" and "Clear", then one card per scope, in scope order, the older
+// backups of the folder itself when there are some, the restore panel and
+// the "Danger Zone". "Back Up Now" shows a window-modal progress dialog
+// while the file is written; full-system and older files carry "Restore…".
 class BackupSettingsView : public QWidget {
     Q_OBJECT
 
@@ -27,6 +31,8 @@ public:
 
     BackupSettingsModel& model() { return *m_model; }
     const QList<BackupScopeCard*>& cards() const { return m_cards; }
+    BackupRestorePanel* restorePanel() const { return m_restorePanel; }
+    DangerZonePanel* dangerZone() const { return m_dangerZone; }
 
     void chooseFolder();
     // Resolves once the backup has ended, or at once when none can start.
@@ -37,6 +43,7 @@ private:
 
     QWidget* buildFolderSection();
     QWidget* buildLegacySection();
+    void restoreFullSystem(const QString& path);
     void refresh();
 
     FileDialogs& m_dialogs;
@@ -47,4 +54,7 @@ private:
     QList<BackupScopeCard*> m_cards;
     QGroupBox* m_legacy = nullptr;
     QVBoxLayout* m_legacyFiles = nullptr;
+    BackupRestoreActions* m_restoreActions = nullptr;
+    BackupRestorePanel* m_restorePanel = nullptr;
+    DangerZonePanel* m_dangerZone = nullptr;
 };
