@@ -1,5 +1,6 @@
 #include "Views/Settings/SettingsSections.h"
 
+#include "Views/Settings/AdminSettingsView.h"
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/EmailSettingsView.h"
@@ -45,6 +46,10 @@ const QList<SettingsSection>& all()
          QStringLiteral("doc.text"),
          [](const SettingsEnvironment& environment) { return new WOTemplatesSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Data")},
+        {QStringLiteral("teamUsers"), QT_TRANSLATE_NOOP("SettingsSections", "Team & Users"),
+         QStringLiteral("person.2.fill"),
+         [](const SettingsEnvironment&) { return new AdminSettingsView(); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Integrations")},
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),
          [](const SettingsEnvironment& environment) { return new LabelDesignsSettingsView(environment.context); },
