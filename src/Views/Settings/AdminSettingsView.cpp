@@ -27,12 +27,11 @@ constexpr int kTeamPanelMargin = 20;
 constexpr int kTeamErrorSymbolSize = 28;
 constexpr int kTeamLoadingBarWidth = 120;
 
-QVBoxLayout* teamCentredColumn(QWidget* panel)
+QVBoxLayout* teamPanelColumn(QWidget* panel)
 {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(kTeamPanelMargin, kTeamPanelMargin, kTeamPanelMargin, kTeamPanelMargin);
     column->setSpacing(8);
-    column->setAlignment(Qt::AlignHCenter);
     return column;
 }
 
@@ -95,7 +94,7 @@ QWidget* AdminSettingsView::buildLoadingPanel(QWidget* page)
 {
     m_loading = new QWidget(page);
     m_loading->setObjectName(QStringLiteral("loadingUsers"));
-    QVBoxLayout* column = teamCentredColumn(m_loading);
+    QVBoxLayout* column = teamPanelColumn(m_loading);
     column->addWidget(BusyIndicator::make(tr("Loading users..."), kTeamLoadingBarWidth, m_loading), 0,
                       Qt::AlignHCenter);
     column->addWidget(ThemedLabel::make(tr("Loading users..."), AppTheme::captionAdaptive(),
@@ -108,7 +107,7 @@ QWidget* AdminSettingsView::buildErrorPanel(QWidget* page)
 {
     m_errorPanel = new QWidget(page);
     m_errorPanel->setObjectName(QStringLiteral("usersError"));
-    QVBoxLayout* column = teamCentredColumn(m_errorPanel);
+    QVBoxLayout* column = teamPanelColumn(m_errorPanel);
     column->addWidget(ThemedLabel::symbol(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::warning(),
                                           kTeamErrorSymbolSize, m_errorPanel),
                       0, Qt::AlignHCenter);
