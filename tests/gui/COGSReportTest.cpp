@@ -227,6 +227,23 @@ TEST_F(COGSReportTest, ItemKeysSortByCodePointAndFollowChangesElsewhere)
     QTRY_COMPARE(model.totalRevenue(), Decimal(115));
 }
 
+TEST_F(COGSReportTest, ItemsOfOneNameShareAGroupAndDecomposedNamesSortComposed)
+{
+    COGSReportModel model(store.context(), toasts);
+    movement(InventoryTransactionType::Sale, "1", model.endDate(), item(u"Bolt"_s));
+    movement(InventoryTransactionType::Sale, "2", model.endDate(), item(u"Bolt"_s));
+    movement(InventoryTransactionType::Sale, "4", model.endDate(), item(u"e\u0301clair"_s));
+    movement(InventoryTransactionType::Sale, "8", model.endDate(), item(u"fig"_s));
+    save();
+    model.setGroupBy(GroupByOption::Item);
+    QTRY_COMPARE(model.figures().groups.size(), 3);
+    QStringList keys;
+    for (const COGSFigures::Group& group : model.figures().groups)
+        keys.append(group.key);
+    EXPECT_EQ(keys, (QStringList{u"Bolt"_s, u"fig"_s, u"e\u0301clair"_s})) << "é composed sorts after f";
+    EXPECT_EQ(model.figures().groups[0].revenue, Decimal(3));
+}
+
 QString cardValue(const COGSReportView& view, int card)
 {
     return view.summaryCards().at(card)->value();

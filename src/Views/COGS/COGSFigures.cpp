@@ -5,7 +5,6 @@
 #include "Platform/Store/FieldCondition.h"
 #include "Platform/Store/ModelContext.h"
 
-#include <QHash>
 
 #include <algorithm>
 #include <unordered_map>
@@ -17,6 +16,7 @@ struct COGSSums {
     Decimal cost;
     Decimal revenue;
     bool seen = false;
+    bool named = false;
 };
 
 bool isCostType(InventoryTransactionType type)
@@ -33,12 +33,47 @@ void addToSums(COGSSums& sums, InventoryTransactionType type, const Decimal& tot
         sums.revenue += total;
 }
 
-void addToGroup(QHash<QString, COGSSums>& groups, const QString& key, const COGSSums& sums)
-{
-    COGSSums& group = groups[key];
-    group.cost += sums.cost;
-    group.revenue += sums.revenue;
-}
+// A group before sorting: groups of equal keys are merged once sorted.
+struct COGSKeyedSums {
+    QString key;
+    COGSSums sums;
+};
+
+// The sums of each item's movements. Store ids are dense row numbers, so a
+// vector indexed by id spares a million hash lookups over a year of
+// movements; an id far beyond them falls back to the map.
+class COGSItemSums {
+public:
+    COGSSums& at(qint64 id)
+    {
+        if (id < 0 || id >= kDenseIdLimit)
+            return m_sparse[id];
+        if (size_t(id) >= m_dense.size())
+            m_dense.resize(size_t(id) + 1);
+        return m_dense[size_t(id)];
+    }
+    COGSSums* find(qint64 id)
+    {
+        if (id >= 0 && size_t(id) < m_dense.size())
+            return &m_dense[size_t(id)];
+        const auto found = m_sparse.find(id);
+        return found == m_sparse.end() ? nullptr : &found->second;
+    }
+    bool isEmpty() const { return m_dense.empty() && m_sparse.empty(); }
+    template <typename Visit>
+    void forEach(Visit visit)
+    {
+        for (COGSSums& sums : m_dense)
+            visit(sums);
+        for (auto& [id, sums] : m_sparse)
+            visit(sums);
+    }
+
+private:
+    static constexpr qint64 kDenseIdLimit = qint64(1) << 24;
+    std::vector<COGSSums> m_dense;
+    std::unordered_map<qint64, COGSSums> m_sparse;
+};
 
 // The local midnights of every day from the period's first to its last, so
 // a movement finds its day by its instant alone.
@@ -66,22 +101,28 @@ private:
     std::vector<qint64> m_midnights;
 };
 
-// Item ids to names, read through the movements' link: every item, deleted
-// ones too, since a movement of a deleted item keeps its name.
-Result<QHash<qint64, QString>> cogsItemNames(ModelContext& context,
-                                            const std::unordered_map<qint64, COGSSums>& byItem)
+// One group per item that has movements in the period, named by reading
+// every item (deleted ones too, since a movement of a deleted item keeps its
+// name) once; movements whose item is gone count as "Unknown".
+Result<void> cogsNameItemGroups(ModelContext& context, COGSItemSums& byItem, std::vector<COGSKeyedSums>& groups)
 {
-    QHash<qint64, QString> names;
-    if (byItem.empty())
-        return names;
+    if (byItem.isEmpty())
+        return {};
     const auto read = context.streamValues(FetchDescriptor<QBInventoryItem>(), {QBInventoryItem::Name},
                                            [&](const ValueRows& rows, qsizetype row) {
-                                               if (byItem.contains(rows.id(row)))
-                                                   names.insert(rows.id(row), rows.get<QString>(row, 0));
+                                               COGSSums* sums = byItem.find(rows.id(row));
+                                               if (!sums || !sums->seen || sums->named)
+                                                   return;
+                                               sums->named = true;
+                                               groups.push_back({rows.get<QString>(row, 0), *sums});
                                            });
     if (!read)
         return read.error();
-    return names;
+    byItem.forEach([&](const COGSSums& sums) {
+        if (sums.seen && !sums.named)
+            groups.push_back({QStringLiteral("Unknown"), sums});
+    });
+    return {};
 }
 
 // Whether the period holds so large a share of all movements that a pass
@@ -97,18 +138,40 @@ bool cogsPeriodIsWide(ModelContext& context, const FetchDescriptor<QBInventoryTr
     return dated && all && qint64(dated.value()) * kLookupsPerScannedRow > all.value();
 }
 
-QList<COGSFigures::Group> cogsSortedGroups(const QHash<QString, COGSSums>& groups)
+// Composing only text that can change by it: below U+0300 every text is
+// already composed, which spares a hundred thousand plain item names.
+QString cogsComposed(const QString& key)
 {
-    QList<std::pair<QString, COGSFigures::Group>> keyed;
-    keyed.reserve(groups.size());
-    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
-        keyed.append({it.key().normalized(QString::NormalizationForm_C), {it.key(), it->cost, it->revenue}});
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b) { return compareText(a.first, b.first) < 0; });
+    const bool plain = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x300; });
+    return plain ? key : key.normalized(QString::NormalizationForm_C);
+}
+
+// By composed key in code-point order, equal keys merged into one group.
+QList<COGSFigures::Group> cogsSortedGroups(std::vector<COGSKeyedSums> groups)
+{
+    struct Composed {
+        QString composed;
+        COGSKeyedSums* group;
+    };
+    std::vector<Composed> order;
+    order.reserve(groups.size());
+    for (COGSKeyedSums& group : groups)
+        order.push_back({cogsComposed(group.key), &group});
+    std::sort(order.begin(), order.end(), [](const Composed& a, const Composed& b) {
+        const auto byComposed = compareText(a.composed, b.composed);
+        return byComposed != 0 ? byComposed < 0 : compareText(a.group->key, b.group->key) < 0;
+    });
     QList<COGSFigures::Group> sorted;
-    sorted.reserve(keyed.size());
-    for (auto& [composed, group] : keyed)
-        sorted.append(std::move(group));
+    sorted.reserve(qsizetype(order.size()));
+    for (const Composed& entry : order) {
+        const COGSKeyedSums& group = *entry.group;
+        if (!sorted.isEmpty() && sorted.constLast().key == group.key) {
+            sorted.last().cost += group.sums.cost;
+            sorted.last().revenue += group.sums.revenue;
+        } else {
+            sorted.append({group.key, group.sums.cost, group.sums.revenue});
+        }
+    }
     return sorted;
 }
 
@@ -133,7 +196,7 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
     const bool byDate = groupBy == GroupByOption::Day || groupBy == GroupByOption::Month;
     const COGSLocalDays days = byDate ? COGSLocalDays(start, end) : COGSLocalDays();
     std::vector<COGSSums> byDay(size_t(days.size()));
-    std::unordered_map<qint64, COGSSums> byItem;
+    COGSItemSums byItem;
     COGSSums withoutItem;
 
     const auto read = context.streamValues(inPeriod, fields, [&](const ValueRows& rows, qsizetype row) {
@@ -149,7 +212,7 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
             figures.revenue += total;
 
         if (groupBy == GroupByOption::Item) {
-            addToSums(rows.isAbsent(row, 2) ? withoutItem : byItem[rows.get<qint64>(row, 2)], type, total);
+            addToSums(rows.isAbsent(row, 2) ? withoutItem : byItem.at(rows.get<qint64>(row, 2)), type, total);
         } else if (byDate && !byDay.empty()) {
             addToSums(byDay[size_t(days.dayOf(rows.get<QDateTime>(row, 2).toMSecsSinceEpoch()))], type, total);
         }
@@ -157,17 +220,14 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
     if (!read)
         return read.error();
 
-    QHash<QString, COGSSums> groups;
+    std::vector<COGSKeyedSums> groups;
     switch (groupBy) {
     case GroupByOption::Item: {
-        const auto names = cogsItemNames(context, byItem);
-        if (!names)
-            return names.error();
-        const QString unknown = QStringLiteral("Unknown");
         if (withoutItem.seen)
-            addToGroup(groups, unknown, withoutItem);
-        for (const auto& [id, sums] : byItem)
-            addToGroup(groups, names.value().value(id, unknown), sums);
+            groups.push_back({QStringLiteral("Unknown"), withoutItem});
+        const auto named = cogsNameItemGroups(context, byItem, groups);
+        if (!named)
+            return named.error();
         break;
     }
     case GroupByOption::Type:
@@ -177,7 +237,7 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
                 continue;
             COGSSums sums;
             addToSums(sums, type, figures.types[t].total);
-            addToGroup(groups, InventoryTransactionTypes::displayName(type), sums);
+            groups.push_back({InventoryTransactionTypes::displayName(type), sums});
         }
         break;
     case GroupByOption::Day:
@@ -185,12 +245,12 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
         const QString pattern = groupBy == GroupByOption::Day ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM");
         for (qsizetype day = 0; day < days.size(); ++day) {
             if (byDay[size_t(day)].seen)
-                addToGroup(groups, days.date(day).toString(pattern), byDay[size_t(day)]);
+                groups.push_back({days.date(day).toString(pattern), byDay[size_t(day)]});
         }
         break;
     }
     }
-    figures.groups = cogsSortedGroups(groups);
+    figures.groups = cogsSortedGroups(std::move(groups));
     return figures;
 }
 
