@@ -41,7 +41,8 @@ AdminUserRow::AdminUserRow(const AdminUser& user, QWidget* parent)
     m_menuButton->setObjectName(QStringLiteral("userActions"));
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     // The symbol alone says it opens a menu.
-    m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    m_menuButton->setStyleSheet(m_menuButton->styleSheet() +
+                                QStringLiteral(" QToolButton::menu-indicator { image: none; }"));
     m_menu = new QMenu(m_menuButton);
     fillMenu();
     m_menuButton->setMenu(m_menu);
