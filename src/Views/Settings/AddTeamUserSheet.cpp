@@ -5,6 +5,7 @@
 #include "Theme/StyleProperty.h"
 #include "Views/Settings/AdminSettingsModel.h"
 #include "Views/Shared/FormSheet.h"
+#include "Views/Shared/LineEdits.h"
 #include "Views/Shared/SegmentedPicker.h"
 #include "Views/Shared/SheetTopRow.h"
 #include "Views/Shared/ThemedLabel.h"
@@ -15,17 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-void showTeamSheetText(QLineEdit* field, const QString& text)
-{
-    // Only a change from outside: rewriting the same text would move the cursor.
-    if (field->text() != text)
-        field->setText(text);
-}
-
-}
 
 AddTeamUserSheet::AddTeamUserSheet(AdminSettingsModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
@@ -44,13 +34,16 @@ AddTeamUserSheet::AddTeamUserSheet(AdminSettingsModel& model, QWidget* parent) :
         button->setAutoDefault(false);
     column->addLayout(SheetTopRow::make(m_cancel, SheetTopRow::title(tr("Add User"), this), m_add));
 
-    m_email = field(tr("Email"), QStringLiteral("user@example.com"), QStringLiteral("newUserEmail"));
+    m_email = LineEdits::labelledField(column, tr("Email"), AppTheme::captionAdaptive(),
+                                       QStringLiteral("user@example.com"), QStringLiteral("newUserEmail"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_name = field(tr("Display Name"), tr("Full Name"), QStringLiteral("newUserName"));
+    m_name = LineEdits::labelledField(column, tr("Display Name"), AppTheme::captionAdaptive(), tr("Full Name"),
+                                      QStringLiteral("newUserName"));
 
     auto* roleBlock = new QVBoxLayout;
     roleBlock->setSpacing(8);
-    roleBlock->addWidget(fieldLabel(tr("Role")));
+    roleBlock->addWidget(
+        ThemedLabel::make(tr("Role"), AppTheme::captionAdaptive(), ThemedText::Level::Secondary, this));
     m_role = new SegmentedPicker(tr("Role"), this);
     m_role->setObjectName(QStringLiteral("newUserRole"));
     for (const QString& role : AdminSettingsModel::roles())
@@ -82,29 +75,10 @@ QDialog* AddTeamUserSheet::present(QWidget* parent, AdminSettingsModel& model)
     return sheet;
 }
 
-QLabel* AddTeamUserSheet::fieldLabel(const QString& text)
-{
-    return ThemedLabel::make(text, AppTheme::captionAdaptive(), ThemedText::Level::Secondary, this);
-}
-
-QLineEdit* AddTeamUserSheet::field(const QString& label, const QString& placeholder, const QString& objectName)
-{
-    auto* block = new QVBoxLayout;
-    block->setSpacing(8);
-    block->addWidget(fieldLabel(label));
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(objectName);
-    edit->setAccessibleName(label);
-    edit->setPlaceholderText(placeholder);
-    block->addWidget(edit);
-    static_cast<QVBoxLayout*>(layout())->addLayout(block);
-    return edit;
-}
-
 void AddTeamUserSheet::refresh()
 {
-    showTeamSheetText(m_email, m_model.newEmail());
-    showTeamSheetText(m_name, m_model.newDisplayName());
+    LineEdits::setTextKeepingCursor(m_email, m_model.newEmail());
+    LineEdits::setTextKeepingCursor(m_name, m_model.newDisplayName());
     m_role->setCurrentIndex(int(AdminSettingsModel::roles().indexOf(m_model.newRole())));
     const std::optional<QString>& failure = m_model.addUserError();
     m_error->setVisible(failure.has_value());

@@ -30,8 +30,6 @@ public:
     QPushButton* addButton() const { return m_add; }
 
 private:
-    QLineEdit* field(const QString& label, const QString& placeholder, const QString& objectName);
-    QLabel* fieldLabel(const QString& text);
     void refresh();
 
     AdminSettingsModel& m_model;
