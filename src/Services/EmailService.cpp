@@ -5,6 +5,10 @@
 #include "Platform/Graphemes.h"
 #include "Platform/LocaleFormatter.h"
 #include "Platform/OptionalText.h"
+#include "Services/APISyncService.h"
+#include "Services/EmailDocuments.h"
+#include "Services/ErrorReportingService.h"
+#include "Services/KeychainService.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,6 +17,30 @@ EmailService& EmailService::shared()
 {
     static EmailService service;
     return service;
+}
+
+EmailService::EmailService() : EmailService(Dependencies{}) {}
+
+EmailService::EmailService(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies))
+{
+    if (!m_dependencies.bearer)
+        m_dependencies.bearer = [] { return APISyncService::shared().getAuthToken(); };
+}
+
+ErrorReportingService& EmailService::reporter() const
+{
+    return m_dependencies.reporter ? *m_dependencies.reporter : ErrorReportingService::shared();
+}
+
+KeychainService& EmailService::tokenStore() const
+{
+    return m_dependencies.tokenStore ? *m_dependencies.tokenStore : KeychainService::shared();
+}
+
+EmailDocuments& EmailService::documents() const
+{
+    return m_dependencies.documents ? *m_dependencies.documents : EmailDocuments::printed();
 }
 
 std::optional<QString> EmailService::recipient(const QBWorkOrder& workOrder)
@@ -26,29 +54,17 @@ bool EmailService::canEmail(const QBWorkOrder& workOrder)
     return address && !address->isEmpty();
 }
 
-bool EmailService::isValidAddress(const QString& address)
+bool EmailService::isValidEmail(const QString& address)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[^\s@]+@[^\s@]+\.[^\s@]+$)"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
+        R"([A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
+        R"(@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+)")));
     return pattern.match(address).hasMatch();
 }
 
 QString EmailService::invalidAddressMessage()
 {
     return QStringLiteral("Invalid email address");
-}
-
-QString EmailService::notAvailableMessage()
-{
-    return QStringLiteral("Sending e-mail is not available yet.");
-}
-
-QCoro::Task<EmailResult> EmailService::sendEmail(EmailFunction, QBWorkOrder* workOrder, QBBusinessSettings*,
-                                                 ModelContext&)
-{
-    const auto address = workOrder ? recipient(*workOrder) : std::nullopt;
-    if (!address || !isValidAddress(*address))
-        co_return EmailResult::failed(invalidAddressMessage());
-    co_return EmailResult::failed(notAvailableMessage());
 }
 
 namespace {

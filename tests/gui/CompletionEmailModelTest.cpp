@@ -158,9 +158,6 @@ TEST(EmailServiceTest, CanEmailPrefersTheWorkOrdersOwnAddressEvenWhenEmpty)
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->kind, EmailResult::Kind::Failed);
     EXPECT_EQ(answer->message, u"Invalid email address"_s);
-    workOrder->setCustomerEmail(u"a@b.co"_s);
-    check();
-    EXPECT_EQ(answer->message, EmailService::notAvailableMessage());
 }
 
 }

@@ -402,7 +402,7 @@ TEST_F(DashboardTest, EnvelopeSendsOnceWithoutLeavingAndSaysWhenItFailed)
     DashboardModel landed(context(), selection, {&sync, &EmailService::shared(), &toasts, nullptr});
     landed.emailWorkOrder(*own);
     ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
-    EXPECT_EQ(toasts.currentToast()->message, u"Email failed: Sending e-mail is not available yet.");
+    EXPECT_EQ(toasts.currentToast()->message, u"Email failed: Could not open mail program");
     EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
 }
 

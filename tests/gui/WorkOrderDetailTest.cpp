@@ -1,11 +1,14 @@
 #include "DefaultLocale.h"
 #include "GuiTestSupport.h"
+#include "RecordingOpener.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 #include "WorkOrderFakes.h"
 
 #include "Models/QBCustomer.h"
+#include "Models/QBEmailTemplate.h"
 #include "Platform/FixedClock.h"
+#include "Services/EmailService.h"
 #include "Platform/Store/ModelContext.h"
 #include "Views/Shared/ToastManager.h"
 #include "Views/WorkOrders/CompletionEmailSheet.h"
@@ -258,4 +261,24 @@ TEST_F(WorkOrderDetailTest, CompletingInTheHeaderOpensTheCompletionEmail)
     EXPECT_TRUE(view.completionSheet());
 }
 
+}
+
+TEST_F(WorkOrderDetailTest, TheSharedServiceHandsAMailtoTemplateToTheMailProgram)
+{
+    RecordingOpener opener;
+    const ScopedOpener mailProgram(opener);
+    QBWorkOrder* workOrder = add(u"Amp"_s);
+    workOrder->setCustomerEmail(u"ann@example.com"_s);
+    store.context().create<QBEmailTemplate>(EmailFunction::WorkOrderEmail)->setDeliveryMethodRaw(u"mailto"_s);
+    save();
+    WorkOrderDetailView view(*workOrder, store.context(), WorkOrderDetailServices{EmailService::shared(), printSheet,
+                                                                                  signature, toasts});
+    view.show();
+
+    view.emailButton()->click();
+    ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return !view.model().isSendingEmail(); }));
+    EXPECT_EQ(toast(), u"Opened in mail app"_s);
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened.first().path(), u"ann@example.com"_s);
+    EXPECT_TRUE(workOrder->emailSentAt().has_value());
 }

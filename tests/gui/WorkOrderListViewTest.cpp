@@ -203,7 +203,7 @@ TEST_F(WorkOrderListViewTest, EveryEmailActionShowsTheServicesResultInOneToast)
          }},
     };
     ToastManager& toasts = ToastManager::shared();
-    const ToastMessage failed{u"Email failed: Sending e-mail is not available yet."_s,
+    const ToastMessage failed{u"Email failed: Could not open mail program"_s,
                               u"checkmark.circle.fill"_s, ToastStyle::Error};
     for (const auto& [name, act] : actions) {
         toasts.show(u"Before"_s, QString(), ToastStyle::Info);

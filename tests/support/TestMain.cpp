@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Platform/DocumentOpener.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -12,6 +14,17 @@ using TestApplication = QApplication;
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #endif
+
+namespace {
+
+// Nothing a test does reaches the desktop: a document or mail message that
+// no test asked to see is refused, as by a desktop without an application.
+class RefusingOpener : public DocumentOpener {
+public:
+    bool open(const QUrl&) override { return false; }
+};
+
+}
 
 int main(int argc, char** argv)
 {
@@ -33,6 +46,8 @@ int main(int argc, char** argv)
 #ifdef QUENBRIDGE_GUI_TESTS
     const WebEngineSetup::PageRelease webPages;
 #endif
+    RefusingOpener refusing;
+    DocumentOpener::replace(&refusing);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,9 +10,6 @@
 #include "Views/Shared/SaveFeedback.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 
 // The test message; it writes back only while the screen lives.
@@ -159,13 +156,8 @@ void EmailSettingsModel::sendTestEmail()
     m_isSendingTest = true;
     m_testOutcome.reset();
     Q_EMIT changed();
-    const QJsonObject message{
-        {QStringLiteral("from"), m_senderEmail},
-        {QStringLiteral("to"), QJsonArray{*recipient}},
-        {QStringLiteral("subject"), testSubject()},
-        {QStringLiteral("html"), testHtml()},
-    };
-    EmailSettingsTasks::sendTest(this, m_resendApiKey, QJsonDocument(message).toJson(QJsonDocument::Compact));
+    EmailSettingsTasks::sendTest(this, m_resendApiKey,
+                                 EmailService::resendRequestBody(m_senderEmail, *recipient, testSubject(), testHtml()));
 }
 
 void EmailSettingsModel::finishTest(bool sent)

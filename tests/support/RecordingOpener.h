@@ -22,6 +22,18 @@ public:
     }
 };
 
+// While it lives, every document and link goes to `opener`.
+class ScopedOpener {
+public:
+    explicit ScopedOpener(DocumentOpener& opener) : m_previous(DocumentOpener::replace(&opener)) {}
+    ~ScopedOpener() { DocumentOpener::replace(m_previous); }
+    ScopedOpener(const ScopedOpener&) = delete;
+    ScopedOpener& operator=(const ScopedOpener&) = delete;
+
+private:
+    DocumentOpener* m_previous;
+};
+
 // While it lives, printed documents go into a private folder under
 // `tempFolder` and are handed to `opener`.
 class ScopedPrinting {
