@@ -6,8 +6,12 @@
 #include "Platform/FixedClock.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Views/COGS/COGSCardTable.h"
 #include "Views/COGS/COGSFigures.h"
+#include "Views/COGS/COGSLedgerCard.h"
+#include "Views/COGS/COGSLedgerRows.h"
 #include "Views/COGS/COGSPeriod.h"
+#include "Views/COGS/COGSReportModel.h"
 #include "Views/COGS/COGSReportView.h"
 #include "Views/Shared/ToastManager.h"
 
@@ -128,8 +132,60 @@ void BM_COGSReportFirstPaint(benchmark::State& state)
     }
 }
 
+// The "1Y" breakdown by item sorted again by one column, as a header click
+// does: entries made from the figures' groups and put in order.
+void BM_COGSYearBreakdownResort(benchmark::State& state)
+{
+    const FixedClock clock(kCOGSBenchNow);
+    auto container = BenchStores::openStore(ShopFixture::path());
+    ModelContext context(*container);
+    ToastManager toasts;
+    COGSReportModel report(context, toasts);
+    report.applyQuickRange(COGSPeriod::QuickRange::Year);
+    const auto column = BreakdownSortColumn(state.range(0));
+    state.SetLabel(column == BreakdownSortColumn::Name ? "name" : "profit");
+    if (column != report.breakdownSortColumn())
+        report.sortBreakdownBy(column);
+    qsizetype entries = 0;
+    for (auto _ : state) {
+        const QList<BreakdownEntry> sorted = report.sortedEntries(report.figures().groups);
+        entries = sorted.size();
+        benchmark::DoNotOptimize(sorted.constData());
+    }
+    state.counters["entries"] = double(entries);
 }
 
+// The "1Y" ledger's rows read and its table scrolled to the last row and
+// painted, loading only the records in view.
+void BM_COGSYearLedgerToLastRow(benchmark::State& state)
+{
+    const FixedClock clock(kCOGSBenchNow);
+    auto container = BenchStores::openStore(ShopFixture::path());
+    ToastManager toasts;
+    const COGSPeriod year = COGSPeriod::quick(COGSPeriod::QuickRange::Year);
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ModelContext context(*container);
+        COGSReportModel report(context, toasts);
+        COGSLedgerCard card(context, report);
+        card.resize(1100, 800);
+        card.table()->setHeightCap(700);
+        state.ResumeTiming();
+        if (!card.rows().load(year.start, year.end))
+            state.SkipWithError("read failed");
+        card.table()->scrollToBottom();
+        benchmark::DoNotOptimize(card.table()->viewport()->grab());
+        rows = card.rows().rowCount();
+    }
+    state.counters["rows"] = double(rows);
+}
+
+}
+
+BENCHMARK(BM_COGSYearBreakdownResort)->Arg(int(BreakdownSortColumn::Name))->Arg(int(BreakdownSortColumn::Profit))
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_COGSYearLedgerToLastRow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StoreCOGSYearRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RawSqliteCOGSYearRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_COGSYearFigures)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1195,10 +1195,72 @@
     </message>
 </context>
 <context>
+    <name>COGSBreakdownCard</name>
+    <message>
+        <source>BREAKDOWN</source>
+        <translation>AUFSCHLÜSSELUNG</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Gruppieren nach</translation>
+    </message>
+    <message>
+        <source>Tap a column header to sort ascending or descending.</source>
+        <translation>Auf eine Spaltenüberschrift tippen, um auf- oder absteigend zu sortieren.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>DIAGRAMM</translation>
+    </message>
+</context>
+<context>
+    <name>COGSLedgerCard</name>
+    <message>
+        <source>TRANSACTION LEDGER</source>
+        <translation>BUCHUNGSJOURNAL</translation>
+    </message>
+    <message>
+        <source>No transactions in this date range.</source>
+        <translation>Keine Buchungen in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1296,10 @@
     <message>
         <source>To</source>
         <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>Buchung erfassen</translation>
     </message>
 </context>
 <context>
@@ -4703,6 +4769,80 @@
     <message>
         <source>No work orders yet.</source>
         <translation>Noch keine Arbeitsaufträge.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionModel</name>
+    <message>
+        <source>Stock of &quot;%1&quot; would be out of range</source>
+        <translation>Der Bestand von „%1“ läge außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Transaction recorded</source>
+        <translation>Buchung erfasst</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>Buchung erfassen</translation>
+    </message>
+    <message>
+        <source>Transaction Details</source>
+        <translation>Buchungsdetails</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Select item...</source>
+        <translation>Artikel wählen …</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Stückkosten</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Reference (PO#, Invoice#, etc.)</source>
+        <translation>Referenz (Bestell-Nr., Rechnungs-Nr. usw.)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Gesamtkosten</translation>
     </message>
 </context>
 <context>

@@ -1195,10 +1195,72 @@
     </message>
 </context>
 <context>
+    <name>COGSBreakdownCard</name>
+    <message>
+        <source>BREAKDOWN</source>
+        <translation>DESGLOSE</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Agrupar por</translation>
+    </message>
+    <message>
+        <source>Tap a column header to sort ascending or descending.</source>
+        <translation>Toca el encabezado de una columna para ordenar de forma ascendente o descendente.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>GRÁFICO</translation>
+    </message>
+</context>
+<context>
+    <name>COGSLedgerCard</name>
+    <message>
+        <source>TRANSACTION LEDGER</source>
+        <translation>LIBRO DE TRANSACCIONES</translation>
+    </message>
+    <message>
+        <source>No transactions in this date range.</source>
+        <translation>No hay transacciones en este intervalo de fechas.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1296,10 @@
     <message>
         <source>To</source>
         <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>Registrar transacción</translation>
     </message>
 </context>
 <context>
@@ -4703,6 +4769,80 @@
     <message>
         <source>No work orders yet.</source>
         <translation>Aún no hay órdenes de trabajo.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionModel</name>
+    <message>
+        <source>Stock of &quot;%1&quot; would be out of range</source>
+        <translation>El stock de «%1» quedaría fuera de rango</translation>
+    </message>
+    <message>
+        <source>Transaction recorded</source>
+        <translation>Transacción registrada</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registrar</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>Registrar transacción</translation>
+    </message>
+    <message>
+        <source>Transaction Details</source>
+        <translation>Detalles de la transacción</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Select item...</source>
+        <translation>Seleccionar artículo...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Reference (PO#, Invoice#, etc.)</source>
+        <translation>Referencia (n.º de pedido, n.º de factura, etc.)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Costo total</translation>
     </message>
 </context>
 <context>

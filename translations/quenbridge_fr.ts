@@ -1195,10 +1195,72 @@
     </message>
 </context>
 <context>
+    <name>COGSBreakdownCard</name>
+    <message>
+        <source>BREAKDOWN</source>
+        <translation>RÉPARTITION</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Grouper par</translation>
+    </message>
+    <message>
+        <source>Tap a column header to sort ascending or descending.</source>
+        <translation>Touchez un en-tête de colonne pour trier par ordre croissant ou décroissant.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>GRAPHIQUE</translation>
+    </message>
+</context>
+<context>
+    <name>COGSLedgerCard</name>
+    <message>
+        <source>TRANSACTION LEDGER</source>
+        <translation>JOURNAL DES TRANSACTIONS</translation>
+    </message>
+    <message>
+        <source>No transactions in this date range.</source>
+        <translation>Aucune transaction dans cette période.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1296,10 @@
     <message>
         <source>To</source>
         <translation>Au</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>Enregistrer une transaction</translation>
     </message>
 </context>
 <context>
@@ -4703,6 +4769,80 @@
     <message>
         <source>No work orders yet.</source>
         <translation>Aucun bon de travail pour l’instant.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionModel</name>
+    <message>
+        <source>Stock of &quot;%1&quot; would be out of range</source>
+        <translation>Le stock de « %1 » serait hors limites</translation>
+    </message>
+    <message>
+        <source>Transaction recorded</source>
+        <translation>Transaction enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>Enregistrer une transaction</translation>
+    </message>
+    <message>
+        <source>Transaction Details</source>
+        <translation>Détails de la transaction</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Select item...</source>
+        <translation>Choisir un article…</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Reference (PO#, Invoice#, etc.)</source>
+        <translation>Référence (n° de commande, n° de facture, etc.)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Coût total</translation>
     </message>
 </context>
 <context>

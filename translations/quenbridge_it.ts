@@ -1195,10 +1195,72 @@
     </message>
 </context>
 <context>
+    <name>COGSBreakdownCard</name>
+    <message>
+        <source>BREAKDOWN</source>
+        <translation>RIPARTIZIONE</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Raggruppa per</translation>
+    </message>
+    <message>
+        <source>Tap a column header to sort ascending or descending.</source>
+        <translation>Tocca l&apos;intestazione di una colonna per ordinare in modo crescente o decrescente.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Conteggio</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+</context>
+<context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>GRAFICO</translation>
+    </message>
+</context>
+<context>
+    <name>COGSLedgerCard</name>
+    <message>
+        <source>TRANSACTION LEDGER</source>
+        <translation>REGISTRO DELLE TRANSAZIONI</translation>
+    </message>
+    <message>
+        <source>No transactions in this date range.</source>
+        <translation>Nessuna transazione in questo intervallo di date.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtà</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1296,10 @@
     <message>
         <source>To</source>
         <translation>Al</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>Registra transazione</translation>
     </message>
 </context>
 <context>
@@ -4703,6 +4769,80 @@
     <message>
         <source>No work orders yet.</source>
         <translation>Ancora nessun ordine di lavoro.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionModel</name>
+    <message>
+        <source>Stock of &quot;%1&quot; would be out of range</source>
+        <translation>La giacenza di «%1» sarebbe fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Transaction recorded</source>
+        <translation>Transazione registrata</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>Registra transazione</translation>
+    </message>
+    <message>
+        <source>Transaction Details</source>
+        <translation>Dettagli della transazione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Select item...</source>
+        <translation>Seleziona articolo...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Articolo</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facoltativo</translation>
+    </message>
+    <message>
+        <source>Reference (PO#, Invoice#, etc.)</source>
+        <translation>Riferimento (n. ordine, n. fattura, ecc.)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Costo totale</translation>
     </message>
 </context>
 <context>

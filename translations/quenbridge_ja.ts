@@ -1195,10 +1195,72 @@
     </message>
 </context>
 <context>
+    <name>COGSBreakdownCard</name>
+    <message>
+        <source>BREAKDOWN</source>
+        <translation>内訳</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>グループ化</translation>
+    </message>
+    <message>
+        <source>Tap a column header to sort ascending or descending.</source>
+        <translation>列見出しをタップすると昇順または降順に並べ替えます。</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>件数</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+</context>
+<context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>グラフ</translation>
+    </message>
+</context>
+<context>
+    <name>COGSLedgerCard</name>
+    <message>
+        <source>TRANSACTION LEDGER</source>
+        <translation>取引台帳</translation>
+    </message>
+    <message>
+        <source>No transactions in this date range.</source>
+        <translation>この期間の取引はありません。</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1296,10 @@
     <message>
         <source>To</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>取引を記録</translation>
     </message>
 </context>
 <context>
@@ -4703,6 +4769,80 @@
     <message>
         <source>No work orders yet.</source>
         <translation>作業指示書はまだありません。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionModel</name>
+    <message>
+        <source>Stock of &quot;%1&quot; would be out of range</source>
+        <translation>「%1」の在庫数が範囲外になります</translation>
+    </message>
+    <message>
+        <source>Transaction recorded</source>
+        <translation>取引を記録しました</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTransactionView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Record Transaction</source>
+        <translation>取引を記録</translation>
+    </message>
+    <message>
+        <source>Transaction Details</source>
+        <translation>取引の詳細</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Select item...</source>
+        <translation>品目を選択...</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit Cost</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Reference (PO#, Invoice#, etc.)</source>
+        <translation>参照（発注番号、請求書番号など）</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>合計コスト</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "Platform/UuidText.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 constexpr qsizetype kTextLength = 36;
@@ -15,11 +17,36 @@ bool isHexDigit(QChar character)
     return (code >= u'0' && code <= u'9') || (code >= u'a' && code <= u'f') || (code >= u'A' && code <= u'F');
 }
 
+// Writes `digits` upper-case hex digits of `value`, most significant first.
+QChar* writeUuidHex(QChar* at, quint64 value, int digits)
+{
+    static constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        *at++ = QChar(kHexDigits[(value >> shift) & 0xF]);
+    return at;
+}
+
 } // namespace
 
+// Written digit by digit: a backup names a million records, and QUuid's
+// own text and then its upper-casing cost two allocations each.
 QString UuidText::format(const QUuid& uuid)
 {
-    return uuid.toString(QUuid::WithoutBraces).toUpper();
+    QString text(kTextLength, Qt::Uninitialized);
+    QChar* at = text.data();
+    at = writeUuidHex(at, uuid.data1, 8);
+    *at++ = u'-';
+    at = writeUuidHex(at, uuid.data2, 4);
+    *at++ = u'-';
+    at = writeUuidHex(at, uuid.data3, 4);
+    *at++ = u'-';
+    at = writeUuidHex(at, quint64(uuid.data4[0]) << 8 | uuid.data4[1], 4);
+    *at++ = u'-';
+    quint64 node = 0;
+    for (int i = 2; i < 8; ++i)
+        node = node << 8 | uuid.data4[i];
+    writeUuidHex(at, node, 12);
+    return text;
 }
 
 // QUuid alone also takes braces and reads bad text as the nil id, so the
@@ -39,4 +66,15 @@ std::optional<QUuid> UuidText::parse(QStringView text)
 QUuid UuidText::random()
 {
     return QUuid::createUuid();
+}
+
+void UuidText::random(QUuid* into, qsizetype count)
+{
+    static_assert(sizeof(QUuid) == 4 * sizeof(quint32));
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(into), count * 4);
+    for (qsizetype i = 0; i < count; ++i) {
+        // Version 4 (random) in the RFC 4122 variant, as QUuid::createUuid makes.
+        into[i].data3 = (into[i].data3 & 0x0FFF) | 0x4000;
+        into[i].data4[0] = (into[i].data4[0] & 0x3F) | 0x80;
+    }
 }

@@ -15,4 +15,7 @@ public:
     // Exactly 8-4-4-4-12 hex digits in either case; nothing around them.
     static std::optional<QUuid> parse(QStringView text);
     static QUuid random();
+    // As many random UUIDs as `into` holds, at the cost of one read of the
+    // system's random source: for work that names a million records.
+    static void random(QUuid* into, qsizetype count);
 };

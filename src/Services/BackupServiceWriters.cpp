@@ -1,27 +1,18 @@
 #include "Services/BackupService.h"
 
-#include <QCoreApplication>
-
-static Error backupWritersNotAvailable()
-{
-    return Error{QCoreApplication::translate("BackupService", "Writing backups is not available yet.")};
-}
+#include "Services/Backup/BackupWriters.h"
 
 Result<AnyBackupFile> BackupService::readBackup(BackupScope scope, ModelContainer& container,
                                                 const QString& appVersion, const BackupProgress& progress)
 {
-    Q_UNUSED(scope);
-    Q_UNUSED(container);
-    Q_UNUSED(appVersion);
-    Q_UNUSED(progress);
-    return backupWritersNotAvailable();
+    return BackupWriters::write(scope, container, appVersion, progress);
 }
 
 Result<QByteArray> BackupService::buildBackup(BackupScope scope, ModelContainer& container,
                                               const QString& appVersion)
 {
-    Q_UNUSED(scope);
-    Q_UNUSED(container);
-    Q_UNUSED(appVersion);
-    return backupWritersNotAvailable();
+    const Result<AnyBackupFile> file = readBackup(scope, container, appVersion);
+    if (!file)
+        return file.error();
+    return AnyBackupFiles::encode(file.value());
 }

@@ -1,5 +1,7 @@
 #include "Platform/UuidText.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,4 +47,22 @@ TEST(UuidTextTest, RandomIdsRoundTripThroughText)
     EXPECT_NE(first, second);
     EXPECT_FALSE(first.isNull());
     EXPECT_EQ(UuidText::parse(UuidText::format(first)), first);
+}
+
+TEST(UuidTextTest, BatchOfRandomIdsAreDistinctVersionFourAndFormatLikeQUuid)
+{
+    QUuid drawn[300];
+    UuidText::random(drawn, std::size(drawn));
+    QSet<QString> texts;
+    for (const QUuid& uuid : drawn) {
+        EXPECT_EQ(uuid.version(), QUuid::Random);
+        EXPECT_EQ(uuid.variant(), QUuid::DCE);
+        const QString text = UuidText::format(uuid);
+        EXPECT_EQ(text, uuid.toString(QUuid::WithoutBraces).toUpper());
+        EXPECT_EQ(UuidText::parse(text), uuid);
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), qsizetype(std::size(drawn)));
+    EXPECT_EQ(UuidText::format(QUuid(0x0123ABCD, 0x4EF5, 0x6789, 0xA0, 0xB1, 0xC2, 0xD3, 0xE4, 0xF5, 0x06, 0x17)),
+              u"0123ABCD-4EF5-6789-A0B1-C2D3E4F50617");
 }

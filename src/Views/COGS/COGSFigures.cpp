@@ -177,16 +177,24 @@ QList<COGSFigures::Group> cogsSortedGroups(std::vector<COGSKeyedSums> groups)
 
 }
 
-Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime& start, const QDateTime& end,
-                                         GroupByOption groupBy)
+FetchDescriptor<QBInventoryTransaction> COGSFigures::periodMovements(ModelContext& context, const QDateTime& start,
+                                                                    const QDateTime& end)
 {
     using Field = QBInventoryTransaction::Field;
-    COGSFigures figures;
     auto inPeriod = FetchDescriptor<QBInventoryTransaction>::where(
         {{Field::TransactionDate, FieldCondition::Op::GreaterOrEqual, start},
          {Field::TransactionDate, FieldCondition::Op::LessOrEqual, end}});
     inPeriod.liveOnly = true;
     inPeriod.scanTable = cogsPeriodIsWide(context, inPeriod);
+    return inPeriod;
+}
+
+Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime& start, const QDateTime& end,
+                                         GroupByOption groupBy)
+{
+    using Field = QBInventoryTransaction::Field;
+    COGSFigures figures;
+    const auto inPeriod = periodMovements(context, start, end);
     QList<int> fields = {Field::TransactionTypeRaw, Field::TotalCost};
     if (groupBy == GroupByOption::Item)
         fields.append(Field::Item);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Models/InventoryTransactionType.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Decimal.h"
 #include "Platform/Result.h"
 #include "Views/COGS/COGSChartEntry.h"
@@ -40,6 +42,10 @@ struct COGSFigures {
     // By InventoryTransactionType.
     std::array<TypeTotal, 4> types{};
 
+    // The live movements dated start..end (both included), read in a pass
+    // over the table when the period holds a large share of all movements.
+    static FetchDescriptor<QBInventoryTransaction> periodMovements(ModelContext& context, const QDateTime& start,
+                                                                   const QDateTime& end);
     // Movements dated start..end (both included) that are not deleted.
     static Result<COGSFigures> compute(ModelContext& context, const QDateTime& start, const QDateTime& end,
                                        GroupByOption groupBy);

@@ -4,6 +4,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
 #include "Platform/LocaleFormatter.h"
+#include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/PrintService.h"
 #include "Views/Shared/LiveQuery.h"
@@ -11,6 +12,8 @@
 #include "Views/Shared/ToastManager.h"
 
 #include <QLoggingCategory>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcCOGSReport, "com.marrowindgear.quenbridge.COGSReportView")
 
@@ -59,6 +62,7 @@ void COGSReportModel::setPeriod(const COGSPeriod& period)
     m_period = period;
     Q_EMIT periodChanged();
     recompute();
+    Q_EMIT movementsChanged();
 }
 
 void COGSReportModel::setGroupBy(GroupByOption groupBy)
@@ -67,6 +71,41 @@ void COGSReportModel::setGroupBy(GroupByOption groupBy)
         return;
     m_groupBy = groupBy;
     recompute();
+}
+
+void COGSReportModel::sortBreakdownBy(BreakdownSortColumn column)
+{
+    if (column == m_sortColumn) {
+        m_sortAscending = !m_sortAscending;
+    } else {
+        m_sortColumn = column;
+        m_sortAscending = true;
+    }
+    Q_EMIT breakdownOrderChanged();
+}
+
+QList<BreakdownEntry> COGSReportModel::sortedEntries(const QList<COGSFigures::Group>& groups) const
+{
+    QList<BreakdownEntry> entries;
+    entries.reserve(groups.size());
+    for (const COGSFigures::Group& group : groups)
+        entries.append({QUuid::createUuid(), group.key, group.cost, group.revenue});
+    sortBreakdownEntries(entries, m_sortColumn, m_sortAscending);
+    return entries;
+}
+
+QList<BreakdownTypeRow> COGSReportModel::typeBreakdown() const
+{
+    QList<BreakdownTypeRow> rows;
+    for (size_t t = 0; t < m_figures.types.size(); ++t) {
+        const COGSFigures::TypeTotal& ofType = m_figures.types[t];
+        if (ofType.count > 0)
+            rows.append({InventoryTransactionTypes::displayName(InventoryTransactionType(t)), ofType.count, ofType.total});
+    }
+    std::sort(rows.begin(), rows.end(), [](const BreakdownTypeRow& a, const BreakdownTypeRow& b) {
+        return NameOrder::codePointLessThan(a.label, b.label);
+    });
+    return rows;
 }
 
 void COGSReportModel::recompute()
@@ -81,10 +120,15 @@ void COGSReportModel::recompute()
     Q_EMIT figuresChanged();
 }
 
+QString COGSReportModel::businessCurrencyCode(ModelContext& context)
+{
+    const QList<QBBusinessSettings*> profiles = LiveQuery::read<QBBusinessSettings>(context);
+    return profiles.isEmpty() ? QStringLiteral("USD") : profiles.first()->currencyCode();
+}
+
 void COGSReportModel::readCurrencyCode()
 {
-    const QList<QBBusinessSettings*> profiles = LiveQuery::read<QBBusinessSettings>(m_context);
-    m_currencyCode = profiles.isEmpty() ? QStringLiteral("USD") : profiles.first()->currencyCode();
+    m_currencyCode = businessCurrencyCode(m_context);
 }
 
 void COGSReportModel::onObjectsChanged(const ChangeSet& changes)
@@ -94,9 +138,11 @@ void COGSReportModel::onObjectsChanged(const ChangeSet& changes)
         if (!changes.touches(QBInventoryTransaction::entity()))
             Q_EMIT figuresChanged();
     }
-    if (changes.touches(QBInventoryTransaction::entity())
-        || (m_groupBy == GroupByOption::Item && changes.touches(QBInventoryItem::entity())))
+    const bool movements = changes.touches(QBInventoryTransaction::entity());
+    if (movements || (m_groupBy == GroupByOption::Item && changes.touches(QBInventoryItem::entity())))
         recompute();
+    if (movements)
+        Q_EMIT movementsChanged();
 }
 
 QList<QBInventoryTransaction*> COGSReportModel::filteredTransactions() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/COGS/BreakdownEntry.h"
 #include "Views/COGS/COGSFigures.h"
 #include "Views/COGS/COGSPeriod.h"
 
@@ -34,8 +35,19 @@ public:
     GroupByOption groupBy() const { return m_groupBy; }
     void setGroupBy(GroupByOption groupBy);
 
+    BreakdownSortColumn breakdownSortColumn() const { return m_sortColumn; }
+    bool breakdownSortAscending() const { return m_sortAscending; }
+    // A header click: the current column turns round, another one sorts
+    // ascending. The order outlives a change of grouping.
+    void sortBreakdownBy(BreakdownSortColumn column);
+    // One entry per group, in the breakdown's order.
+    QList<BreakdownEntry> sortedEntries(const QList<COGSFigures::Group>& groups) const;
+    // The types the period holds, by label in code-point order.
+    QList<BreakdownTypeRow> typeBreakdown() const;
+
     // The first live business profile's currency code, as stored; "USD" without one.
     QString currencyCode() const { return m_currencyCode; }
+    static QString businessCurrencyCode(ModelContext& context);
     const COGSFigures& figures() const { return m_figures; }
     Decimal totalRevenue() const { return m_figures.revenue; }
     Decimal totalCOGS() const { return m_figures.cogs; }
@@ -55,6 +67,9 @@ public:
 Q_SIGNALS:
     void periodChanged();
     void figuresChanged();
+    void breakdownOrderChanged();
+    // The period moved or its movements may have changed: the ledger reads again.
+    void movementsChanged();
 
 private:
     void setPeriod(const COGSPeriod& period);
@@ -66,6 +81,8 @@ private:
     ToastManager& m_toasts;
     COGSPeriod m_period;
     GroupByOption m_groupBy = GroupByOption::Item;
+    BreakdownSortColumn m_sortColumn = BreakdownSortColumn::Name;
+    bool m_sortAscending = true;
     QString m_currencyCode;
     COGSFigures m_figures;
 };

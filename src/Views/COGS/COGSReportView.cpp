@@ -3,9 +3,13 @@
 #include "Platform/LocaleFormatter.h"
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
+#include "Views/COGS/COGSBreakdownCard.h"
+#include "Views/COGS/COGSCardTable.h"
 #include "Views/COGS/COGSChartCard.h"
+#include "Views/COGS/COGSLedgerCard.h"
 #include "Views/COGS/COGSReportModel.h"
 #include "Views/COGS/COGSSummaryCard.h"
+#include "Views/COGS/RecordTransactionView.h"
 #include "Views/Dashboard/StatGridLayout.h"
 #include "Views/Shared/PageHeader.h"
 #include "Views/Shared/RoundedBox.h"
@@ -14,6 +18,7 @@
 #include "Views/Shared/ToastManager.h"
 
 #include <QDateEdit>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -51,12 +56,13 @@ COGSReportView::COGSReportView(ModelContext& context, QWidget* parent)
 }
 
 COGSReportView::COGSReportView(ModelContext& context, ToastManager& toasts, QWidget* parent)
-    : QWidget(parent), m_model(new COGSReportModel(context, toasts, this))
+    : QWidget(parent), m_model(new COGSReportModel(context, toasts, this)), m_context(context), m_toasts(toasts)
 {
     setObjectName(QStringLiteral("cogsReport"));
     setWindowTitle(title());
     auto* content = new QWidget(this);
     QScrollArea* scroll = ScrollingPage::wrap(this, content);
+    m_scroll = scroll;
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The screen draws the background under everything that scrolls.
@@ -71,7 +77,12 @@ COGSReportView::COGSReportView(ModelContext& context, ToastManager& toasts, QWid
     column->addWidget(buildSummaryGrid(content));
     m_chart = new COGSChartCard(content);
     column->addWidget(m_chart);
+    m_breakdown = new COGSBreakdownCard(*m_model, content);
+    column->addWidget(m_breakdown);
+    m_ledger = new COGSLedgerCard(context, *m_model, content);
+    column->addWidget(m_ledger);
     column->addStretch(1);
+    m_scroll->viewport()->installEventFilter(this);
 
     connect(m_model, &COGSReportModel::periodChanged, this, &COGSReportView::showPeriod);
     connect(m_model, &COGSReportModel::figuresChanged, this, &COGSReportView::showFigures);
@@ -95,6 +106,11 @@ QWidget* COGSReportView::buildTopRow(ModelContext& context, QWidget* parent)
     m_print->setObjectName(QStringLiteral("cogsPrint"));
     layout->addWidget(m_print, 0, Qt::AlignVCenter);
     connect(m_print, &QPushButton::clicked, m_model, &COGSReportModel::print);
+    m_recordTransaction = new QPushButton(
+        SymbolImage::icon(QStringLiteral("plus"), AppTheme::textSecondary().current()), tr("Record Transaction"), row);
+    m_recordTransaction->setObjectName(QStringLiteral("cogsRecordTransaction"));
+    layout->addWidget(m_recordTransaction, 0, Qt::AlignVCenter);
+    connect(m_recordTransaction, &QPushButton::clicked, this, &COGSReportView::showRecordTransaction);
     return row;
 }
 
@@ -177,6 +193,24 @@ void COGSReportView::showFigures()
     m_chart->setVisible(!entries.isEmpty());
     if (!entries.isEmpty())
         m_chart->setEntries(entries);
+}
+
+void COGSReportView::showRecordTransaction()
+{
+    if (m_sheet)
+        return;
+    m_sheet = RecordTransactionView::presentSheet(this, m_context, m_toasts);
+}
+
+bool COGSReportView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        // A table is at most the visible page high, so its own rows scroll.
+        const int cap = std::max(0, m_scroll->viewport()->height() - 2 * kMargin);
+        m_breakdown->table()->setHeightCap(cap);
+        m_ledger->table()->setHeightCap(cap);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void COGSReportView::paintEvent(QPaintEvent*)

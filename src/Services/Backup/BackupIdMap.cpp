@@ -1,0 +1,18 @@
+#include "Services/Backup/BackupIdMap.h"
+
+#include <array>
+
+namespace BackupIds {
+
+QString fresh()
+{
+    thread_local std::array<QUuid, 256> drawn;
+    thread_local size_t next = drawn.size();
+    if (next == drawn.size()) {
+        UuidText::random(drawn.data(), qsizetype(drawn.size()));
+        next = 0;
+    }
+    return UuidText::format(drawn[next++]);
+}
+
+}
