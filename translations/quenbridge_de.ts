@@ -591,10 +591,6 @@
         <source>Deleting all data is not available yet.</source>
         <translation>Das Löschen aller Daten ist noch nicht verfügbar.</translation>
     </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>Das Schreiben von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>

@@ -591,10 +591,6 @@
         <source>Deleting all data is not available yet.</source>
         <translation>La eliminación de todos los datos aún no está disponible.</translation>
     </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La escritura de copias de seguridad aún no está disponible.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>

@@ -591,10 +591,6 @@
         <source>Deleting all data is not available yet.</source>
         <translation>La suppression de toutes les données n’est pas encore disponible.</translation>
     </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>L’écriture des sauvegardes n’est pas encore disponible.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>

@@ -591,10 +591,6 @@
         <source>Deleting all data is not available yet.</source>
         <translation>L’eliminazione di tutti i dati non è ancora disponibile.</translation>
     </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La scrittura dei backup non è ancora disponibile.</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>

@@ -591,10 +591,6 @@
         <source>Deleting all data is not available yet.</source>
         <translation>すべてのデータの削除はまだ利用できません。</translation>
     </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>バックアップの書き込みはまだ利用できません。</translation>
-    </message>
 </context>
 <context>
     <name>BarcodeFormat</name>
