@@ -1,4 +1,5 @@
 #include "Platform/JsonReply.h"
+#include "Services/AdminUser.h"
 #include "Services/SupabaseAuthWire.h"
 
 #include <cstdint>
@@ -55,8 +56,8 @@ void decodeEachWay(const QByteArray& body)
 }
 
 // Outside bytes as the body of a 2xx reply of a JSON service: decoded into
-// a record, a list of them or a map, or the sign-in session's replies, or
-// refused in the decoder's words.
+// a record, a list of them or a map, the sign-in session's replies or the
+// team's user list, or refused in the decoder's words.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -65,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     decodeEachWay<QMap<QString, QString>>(body);
     decodeEachWay<SupabaseAuthResponse>(body);
     decodeEachWay<RegisterResponse>(body);
+    decodeEachWay<QList<AdminUser>>(body);
     const Result<FuzzedReply> reply = JsonReply::decode<FuzzedReply>(body, JsonReply::Keys::FromSnakeCase);
     if (reply && reply.value().createdAt && reply.value().createdAt->timeSpec() != Qt::UTC)
         breakJsonReplyRule("a time that is not UTC");

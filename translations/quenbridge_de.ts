@@ -142,6 +142,106 @@
     </message>
 </context>
 <context>
+    <name>AddTeamUserSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsModel</name>
+    <message>
+        <source>Role updated to %1</source>
+        <translation>Rolle geändert zu %1</translation>
+    </message>
+    <message>
+        <source>User activated</source>
+        <translation>Benutzer aktiviert</translation>
+    </message>
+    <message>
+        <source>User deactivated</source>
+        <translation>Benutzer deaktiviert</translation>
+    </message>
+    <message>
+        <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
+        <translation>„%1“ deaktivieren? Die Person kann sich dann nicht mehr anmelden.</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsView</name>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>Team &amp; Benutzer</translation>
+    </message>
+    <message>
+        <source>Manage users and roles for your organization</source>
+        <translation>Benutzer und Rollen Ihrer Organisation verwalten</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Loading users...</source>
+        <translation>Benutzer werden geladen...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>No users found</source>
+        <translation>Keine Benutzer gefunden</translation>
+    </message>
+    <message>
+        <source>Deactivate User</source>
+        <translation>Benutzer deaktivieren</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deaktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>AdminUserRow</name>
+    <message>
+        <source>User Actions</source>
+        <translation>Benutzeraktionen</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -5219,6 +5319,14 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Backups</source>
         <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>Team &amp; Benutzer</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Integrationen</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,106 @@
     </message>
 </context>
 <context>
+    <name>AddTeamUserSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Añadir usuario</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rol</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsModel</name>
+    <message>
+        <source>Role updated to %1</source>
+        <translation>Rol cambiado a %1</translation>
+    </message>
+    <message>
+        <source>User activated</source>
+        <translation>Usuario activado</translation>
+    </message>
+    <message>
+        <source>User deactivated</source>
+        <translation>Usuario desactivado</translation>
+    </message>
+    <message>
+        <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
+        <translation>¿Desactivar a &quot;%1&quot;? No podrá iniciar sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsView</name>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>Equipo y usuarios</translation>
+    </message>
+    <message>
+        <source>Manage users and roles for your organization</source>
+        <translation>Gestiona los usuarios y roles de tu organización</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Añadir usuario</translation>
+    </message>
+    <message>
+        <source>Loading users...</source>
+        <translation>Cargando usuarios...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>No users found</source>
+        <translation>No se encontraron usuarios</translation>
+    </message>
+    <message>
+        <source>Deactivate User</source>
+        <translation>Desactivar usuario</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Desactivar</translation>
+    </message>
+</context>
+<context>
+    <name>AdminUserRow</name>
+    <message>
+        <source>User Actions</source>
+        <translation>Acciones de usuario</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activar</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -5219,6 +5319,14 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Backups</source>
         <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>Equipo y usuarios</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Integraciones</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,106 @@
     </message>
 </context>
 <context>
+    <name>AddTeamUserSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Ajouter un utilisateur</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsModel</name>
+    <message>
+        <source>Role updated to %1</source>
+        <translation>Rôle changé en %1</translation>
+    </message>
+    <message>
+        <source>User activated</source>
+        <translation>Utilisateur activé</translation>
+    </message>
+    <message>
+        <source>User deactivated</source>
+        <translation>Utilisateur désactivé</translation>
+    </message>
+    <message>
+        <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
+        <translation>Désactiver « %1 » ? Cette personne ne pourra plus se connecter.</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsView</name>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>Équipe et utilisateurs</translation>
+    </message>
+    <message>
+        <source>Manage users and roles for your organization</source>
+        <translation>Gérez les utilisateurs et les rôles de votre organisation</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Ajouter un utilisateur</translation>
+    </message>
+    <message>
+        <source>Loading users...</source>
+        <translation>Chargement des utilisateurs...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>No users found</source>
+        <translation>Aucun utilisateur trouvé</translation>
+    </message>
+    <message>
+        <source>Deactivate User</source>
+        <translation>Désactiver l’utilisateur</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Désactiver</translation>
+    </message>
+</context>
+<context>
+    <name>AdminUserRow</name>
+    <message>
+        <source>User Actions</source>
+        <translation>Actions utilisateur</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activer</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -5219,6 +5319,14 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Backups</source>
         <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>Équipe et utilisateurs</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Intégrations</translation>
     </message>
 </context>
 <context>

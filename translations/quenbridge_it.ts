@@ -142,6 +142,106 @@
     </message>
 </context>
 <context>
+    <name>AddTeamUserSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Aggiungi utente</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Nome visualizzato</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Nome completo</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Ruolo</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsModel</name>
+    <message>
+        <source>Role updated to %1</source>
+        <translation>Ruolo cambiato in %1</translation>
+    </message>
+    <message>
+        <source>User activated</source>
+        <translation>Utente attivato</translation>
+    </message>
+    <message>
+        <source>User deactivated</source>
+        <translation>Utente disattivato</translation>
+    </message>
+    <message>
+        <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
+        <translation>Disattivare &quot;%1&quot;? Non potrà più accedere.</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsView</name>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>Team e utenti</translation>
+    </message>
+    <message>
+        <source>Manage users and roles for your organization</source>
+        <translation>Gestisci utenti e ruoli della tua organizzazione</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Aggiungi utente</translation>
+    </message>
+    <message>
+        <source>Loading users...</source>
+        <translation>Caricamento utenti...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>No users found</source>
+        <translation>Nessun utente trovato</translation>
+    </message>
+    <message>
+        <source>Deactivate User</source>
+        <translation>Disattiva utente</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Disattiva</translation>
+    </message>
+</context>
+<context>
+    <name>AdminUserRow</name>
+    <message>
+        <source>User Actions</source>
+        <translation>Azioni utente</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inattivo</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Attiva</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -5219,6 +5319,14 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Backups</source>
         <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>Team e utenti</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>Integrazioni</translation>
     </message>
 </context>
 <context>

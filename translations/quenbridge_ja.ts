@@ -142,6 +142,106 @@
     </message>
 </context>
 <context>
+    <name>AddTeamUserSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>ユーザーを追加</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>表示名</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>ロール</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsModel</name>
+    <message>
+        <source>Role updated to %1</source>
+        <translation>ロールを%1に変更しました</translation>
+    </message>
+    <message>
+        <source>User activated</source>
+        <translation>ユーザーを有効化しました</translation>
+    </message>
+    <message>
+        <source>User deactivated</source>
+        <translation>ユーザーを無効化しました</translation>
+    </message>
+    <message>
+        <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
+        <translation>「%1」を無効化しますか？ログインできなくなります。</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSettingsView</name>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>チームとユーザー</translation>
+    </message>
+    <message>
+        <source>Manage users and roles for your organization</source>
+        <translation>組織のユーザーとロールを管理します</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>ユーザーを追加</translation>
+    </message>
+    <message>
+        <source>Loading users...</source>
+        <translation>ユーザーを読み込み中...</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>No users found</source>
+        <translation>ユーザーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Deactivate User</source>
+        <translation>ユーザーを無効化</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>無効化</translation>
+    </message>
+</context>
+<context>
+    <name>AdminUserRow</name>
+    <message>
+        <source>User Actions</source>
+        <translation>ユーザー操作</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>無効化</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>有効化</translation>
+    </message>
+</context>
+<context>
     <name>AppearancePreference</name>
     <message>
         <source>System</source>
@@ -5219,6 +5319,14 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Backups</source>
         <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Team &amp; Users</source>
+        <translation>チームとユーザー</translation>
+    </message>
+    <message>
+        <source>Integrations</source>
+        <translation>連携</translation>
     </message>
 </context>
 <context>

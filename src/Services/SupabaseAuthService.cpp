@@ -109,8 +109,12 @@ QString SupabaseAuthService::address(const char* path) const
 
 QCoro::Task<NetworkResult<QString>> SupabaseAuthService::validAccessToken()
 {
-    if (isAuthenticated())
-        co_return *m_accessToken;
+    if (isAuthenticated()) {
+        // A copy: QCoro moves from what a coroutine returns, and would take
+        // the stored token with it.
+        QString token = *m_accessToken;
+        co_return token;
+    }
     std::shared_ptr<SharedTokenRefresh> refresh = m_refresh;
     if (!refresh) {
         if (!m_refreshToken)

@@ -7,6 +7,7 @@
 #include "Views/Settings/PrintServerSettingsModel.h"
 #include "Views/Shared/BusyIndicator.h"
 #include "Views/Shared/FormSheet.h"
+#include "Views/Shared/LineEdits.h"
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QDialog>
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int kResultSymbolSize = 14;
 
-void setTextKeepingCursorInSheet(QLineEdit* field, const QString& text)
-{
-    if (field->text() != text)
-        field->setText(text);
-}
-
 }
 
 AddPrintServerSheet::AddPrintServerSheet(PrintServerSettingsModel& model, QWidget* parent)
@@ -40,9 +35,12 @@ AddPrintServerSheet::AddPrintServerSheet(PrintServerSettingsModel& model, QWidge
     column->addWidget(ThemedLabel::make(tr("Add Print Server"), AppTheme::heading(), ThemedText::Level::Primary, this),
                       0, Qt::AlignHCenter);
 
-    m_name = field(tr("Display Name"), tr("Workshop Pi"), QStringLiteral("serverName"));
-    m_host = field(tr("Host / IP Address"), tr("192.168.1.50 or labelpi.local"), QStringLiteral("serverHost"));
-    m_port = field(tr("Port"), QStringLiteral("9100"), QStringLiteral("serverPort"));
+    m_name = LineEdits::labelledField(column, tr("Display Name"), AppTheme::label(), tr("Workshop Pi"),
+                                      QStringLiteral("serverName"));
+    m_host = LineEdits::labelledField(column, tr("Host / IP Address"), AppTheme::label(),
+                                      tr("192.168.1.50 or labelpi.local"), QStringLiteral("serverHost"));
+    m_port = LineEdits::labelledField(column, tr("Port"), AppTheme::label(), QStringLiteral("9100"),
+                                      QStringLiteral("serverPort"));
 
     m_resultRow = new QWidget(this);
     auto* result = new QHBoxLayout(m_resultRow);
@@ -91,25 +89,11 @@ QDialog* AddPrintServerSheet::present(QWidget* parent, PrintServerSettingsModel&
     return sheet;
 }
 
-QLineEdit* AddPrintServerSheet::field(const QString& label, const QString& placeholder, const QString& objectName)
-{
-    auto* block = new QVBoxLayout;
-    block->setSpacing(8);
-    block->addWidget(ThemedLabel::make(label, AppTheme::label(), ThemedText::Level::Secondary, this));
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(objectName);
-    edit->setAccessibleName(label);
-    edit->setPlaceholderText(placeholder);
-    block->addWidget(edit);
-    static_cast<QVBoxLayout*>(layout())->addLayout(block);
-    return edit;
-}
-
 void AddPrintServerSheet::refresh()
 {
-    setTextKeepingCursorInSheet(m_name, m_model.manualName());
-    setTextKeepingCursorInSheet(m_host, m_model.manualHost());
-    setTextKeepingCursorInSheet(m_port, m_model.manualPort());
+    LineEdits::setTextKeepingCursor(m_name, m_model.manualName());
+    LineEdits::setTextKeepingCursor(m_host, m_model.manualHost());
+    LineEdits::setTextKeepingCursor(m_port, m_model.manualPort());
 
     const std::optional<bool> outcome = m_model.testResult();
     m_resultRow->setHidden(!outcome);

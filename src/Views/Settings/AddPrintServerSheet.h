@@ -33,7 +33,6 @@ public:
     QPushButton* addButton() const { return m_add; }
 
 private:
-    QLineEdit* field(const QString& label, const QString& placeholder, const QString& objectName);
     void refresh();
 
     PrintServerSettingsModel& m_model;

@@ -1,6 +1,7 @@
 #include "Views/Settings/SettingsSections.h"
 
 #include "Views/Settings/AccountSettingsView.h"
+#include "Views/Settings/AdminSettingsView.h"
 #include "Views/Settings/BackupSettingsView.h"
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
@@ -52,6 +53,10 @@ const QList<SettingsSection>& all()
         {QStringLiteral("backups"), QT_TRANSLATE_NOOP("SettingsSections", "Backups"), QStringLiteral("archivebox"),
          [](const SettingsEnvironment& environment) { return new BackupSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Data")},
+        {QStringLiteral("teamUsers"), QT_TRANSLATE_NOOP("SettingsSections", "Team & Users"),
+         QStringLiteral("person.2.fill"),
+         [](const SettingsEnvironment&) { return new AdminSettingsView(); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Integrations")},
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),
          [](const SettingsEnvironment& environment) { return new LabelDesignsSettingsView(environment.context); },

@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QString>
 
+class QFont;
+class QVBoxLayout;
+
 // Small shared ways of building and refreshing one-line text fields.
 namespace LineEdits {
 
@@ -13,6 +16,11 @@ inline void setTextKeepingCursor(QLineEdit* field, const QString& text)
     if (field->text() != text)
         field->setText(text);
 }
+
+// A field under its label (secondary text in `labelFont`), 8 pixels apart,
+// appended to `column`; the label names the field for assistive tools.
+QLineEdit* labelledField(QVBoxLayout* column, const QString& label, const QFont& labelFont,
+                         const QString& placeholder, const QString& objectName);
 
 inline QLineEdit* narrowField(QWidget* parent, int maximumWidth)
 {
