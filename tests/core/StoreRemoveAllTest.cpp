@@ -5,11 +5,15 @@
 #include "Models/QBBOM.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
+#include "Platform/Store/ContextWork.h"
+#include "Platform/Store/SqliteConnection.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -124,4 +128,31 @@ TEST_F(RemoveAll, UnsavedRecordsLinkingToRemovedOnesFollowTheDeleteRules)
     EXPECT_EQ(newBom->outputItem(), nullptr);
     ASSERT_TRUE(working.save());
     EXPECT_EQ(store.context().fetchCount<QBBOM>().value(), 2);
+}
+
+static qint64 storePageCacheSize(ModelContainer& container)
+{
+    auto statement = container.connection().prepare(QStringLiteral("PRAGMA cache_size"));
+    EXPECT_TRUE(statement);
+    EXPECT_EQ(container.connection().step(statement.value().get()), SQLITE_ROW);
+    return sqlite3_column_int64(statement.value().get(), 0);
+}
+
+TEST_F(RemoveAll, BulkWorkRunsWithALargePageCacheAndGivesItBackWhateverItsEnd)
+{
+    const qint64 before = storePageCacheSize(store.container());
+    qint64 during = 0;
+    const auto removed = ContextWork::run<void>(store.container(), [&](ModelContext& context) -> Result<void> {
+        during = storePageCacheSize(store.container());
+        return context.removeAll<QBInventoryTransaction>();
+    });
+    ASSERT_TRUE(removed);
+    EXPECT_LT(during, before) << "a negative size counts KiB: more than SQLite's default 2 MB";
+    EXPECT_LE(during, -256 * 1024);
+    EXPECT_EQ(storePageCacheSize(store.container()), before);
+
+    const auto failed = ContextWork::run<void>(store.container(),
+                                               [](ModelContext&) -> Result<void> { return Error{QStringLiteral("refused")}; });
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(storePageCacheSize(store.container()), before);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
+#include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <functional>
@@ -15,9 +16,27 @@ class ModelContainer;
 // The context is dropped at the end, with every record it loaded or made.
 namespace ContextWork {
 
+// A page cache large enough for the work's transaction while it runs. With
+// SQLite's default of 2 MB, a transaction of a million rows spills its pages
+// into the write-ahead log and reads them back through the kernel, which
+// took most of a full restore's time. Memory is taken only as pages are used
+// and given back when the old size returns.
+class BulkPageCache {
+public:
+    explicit BulkPageCache(SqliteConnection& connection);
+    ~BulkPageCache();
+    BulkPageCache(const BulkPageCache&) = delete;
+    BulkPageCache& operator=(const BulkPageCache&) = delete;
+
+private:
+    SqliteConnection& m_connection;
+    qint64 m_previous = 0;
+};
+
 template <typename T>
 Result<T> run(ModelContainer& container, const std::function<Result<T>(ModelContext& context)>& work)
 {
+    const BulkPageCache cache(container.connection());
     ModelContext context(container);
     Result<T> result = work(context);
     if (!result) {
