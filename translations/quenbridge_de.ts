@@ -710,22 +710,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>Das Exportieren von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>Das Wiederherstellen von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>Das Löschen aller Daten ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>Das Schreiben von Sicherungen ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>Das Wiederherstellen von Sicherungen des Bereichs „%1“ ist noch nicht verfügbar.</translation>
     </message>

@@ -710,22 +710,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>La exportación de copias de seguridad aún no está disponible.</translation>
-    </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>La restauración de copias de seguridad aún no está disponible.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>La eliminación de todos los datos aún no está disponible.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La escritura de copias de seguridad aún no está disponible.</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>La restauración de copias de seguridad de %1 aún no está disponible.</translation>
     </message>

@@ -710,22 +710,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>L’exportation des sauvegardes n’est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>La restauration des sauvegardes n’est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>La suppression de toutes les données n’est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>L’écriture des sauvegardes n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>La restauration des sauvegardes « %1 » n’est pas encore disponible.</translation>
     </message>

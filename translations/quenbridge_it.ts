@@ -710,22 +710,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>L’esportazione dei backup non è ancora disponibile.</translation>
-    </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>Il ripristino dei backup non è ancora disponibile.</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>L’eliminazione di tutti i dati non è ancora disponibile.</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>La scrittura dei backup non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>Il ripristino dei backup di %1 non è ancora disponibile.</translation>
     </message>

@@ -710,22 +710,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
 <context>
     <name>BackupService</name>
     <message>
-        <source>Exporting backups is not available yet.</source>
-        <translation>バックアップの書き出しはまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Restoring backups is not available yet.</source>
-        <translation>バックアップの復元はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Deleting all data is not available yet.</source>
-        <translation>すべてのデータの削除はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Writing backups is not available yet.</source>
-        <translation>バックアップの書き込みはまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Restoring %1 backups is not available yet.</source>
         <translation>%1 のバックアップの復元はまだ利用できません。</translation>
     </message>
