@@ -4,6 +4,7 @@
 #include "Theme/AppThemeManager.h"
 #include "Theme/ApplicationTheme.h"
 #include "Theme/LiteralAmpersandStyle.h"
+#include "Views/Shared/ScrollWheelGuard.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ namespace InterfaceSetup {
 void install()
 {
     QApplication::setStyle(new LiteralAmpersandStyle);
+    ScrollWheelGuard::installOn(*qApp);
     TranslationManager::shared().install();
     ApplicationTheme::follow(AppThemeManager::shared());
 }
