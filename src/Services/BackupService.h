@@ -126,6 +126,20 @@ private:
     // Replaces every record a full-system backup carries with the file's, in
     // the working context given; the caller saves it once or drops it.
     Result<void> restoreFullSystem(const BackupFile& backup, ModelContext& context, const BackupProgress& progress);
+    // Replace the records of one scope with the file's, in the working
+    // context given, keeping the rest of the store and its links to them;
+    // the caller saves once or drops the context.
+    Result<void> restoreInventory(const InventoryBackupFile& backup, ModelContext& context,
+                                  const BackupProgress& progress);
+    Result<void> restoreWorkOrders(const WorkOrderBackupFile& backup, ModelContext& context,
+                                   const BackupProgress& progress);
+    Result<void> restoreCustomers(const CustomerBackupFile& backup, ModelContext& context,
+                                  const BackupProgress& progress);
+    Result<void> restoreBOM(const BOMBackupFile& backup, ModelContext& context, const BackupProgress& progress);
+    Result<void> restoreProduction(const ProductionBackupFile& backup, ModelContext& context,
+                                   const BackupProgress& progress);
+    // The restore of the file's own scope.
+    Result<void> restoreScope(const AnyBackupFile& backup, ModelContext& context, const BackupProgress& progress);
 
     ModelContainer* m_container = nullptr;
     QTimer* m_autoBackupTimer = nullptr;

@@ -30,10 +30,6 @@ QCoro::Task<Result<void>> BackupService::importBackup(QString file, ModelContain
     setRestoring(true);
     const auto restoringEnds = qScopeGuard([this] { setRestoring(false); });
 
-    if (scope != BackupScope::FullSystem) {
-        co_return Error{QCoreApplication::translate("BackupService", "Restoring %1 backups is not available yet.")
-                            .arg(BackupScopes::displayName(scope))};
-    }
     Result<MappedFile> mapped = MappedFile::open(file);
     if (!mapped)
         co_return mapped.error();
@@ -47,8 +43,8 @@ QCoro::Task<Result<void>> BackupService::importBackup(QString file, ModelContain
     });
     if (!*decoded)
         co_return decoded->error();
-    const BackupFile& backup = std::get<BackupFile>(decoded->value());
-    if (backupHoldsNoData(backup))
+    const AnyBackupFile& backup = decoded->value();
+    if (const auto* full = std::get_if<BackupFile>(&backup); full && backupHoldsNoData(*full))
         co_return BackupError::invalidFile(QCoreApplication::translate("BackupService", "Backup contains no data"));
 
     // What the main context holds unsaved is written first: afterwards it
@@ -56,8 +52,30 @@ QCoro::Task<Result<void>> BackupService::importBackup(QString file, ModelContain
     if (auto saved = container.mainContext().save(); !saved)
         co_return saved;
     co_return ContextWork::run<void>(container, [&](ModelContext& context) {
-        return restoreFullSystem(backup, context, progress);
+        return restoreScope(backup, context, progress);
     });
+}
+
+Result<void> BackupService::restoreScope(const AnyBackupFile& backup, ModelContext& context,
+                                         const BackupProgress& progress)
+{
+    return std::visit(
+        [&](const auto& file) -> Result<void> {
+            using File = std::decay_t<decltype(file)>;
+            if constexpr (std::is_same_v<File, BackupFile>)
+                return restoreFullSystem(file, context, progress);
+            else if constexpr (std::is_same_v<File, InventoryBackupFile>)
+                return restoreInventory(file, context, progress);
+            else if constexpr (std::is_same_v<File, WorkOrderBackupFile>)
+                return restoreWorkOrders(file, context, progress);
+            else if constexpr (std::is_same_v<File, CustomerBackupFile>)
+                return restoreCustomers(file, context, progress);
+            else if constexpr (std::is_same_v<File, BOMBackupFile>)
+                return restoreBOM(file, context, progress);
+            else
+                return restoreProduction(file, context, progress);
+        },
+        backup);
 }
 
 Result<void> BackupService::restoreFullSystem(const BackupFile& backup, ModelContext& context,
@@ -65,6 +83,37 @@ Result<void> BackupService::restoreFullSystem(const BackupFile& backup, ModelCon
 {
     FullSystemRestore restore(context, progress);
     return restore.run(backup);
+}
+
+static Error scopeRestoreNotYetAvailable(BackupScope scope)
+{
+    return Error{QCoreApplication::translate("BackupService", "Restoring %1 backups is not available yet.")
+                     .arg(BackupScopes::displayName(scope))};
+}
+
+Result<void> BackupService::restoreInventory(const InventoryBackupFile&, ModelContext&, const BackupProgress&)
+{
+    return scopeRestoreNotYetAvailable(BackupScope::Inventory);
+}
+
+Result<void> BackupService::restoreBOM(const BOMBackupFile&, ModelContext&, const BackupProgress&)
+{
+    return scopeRestoreNotYetAvailable(BackupScope::Bom);
+}
+
+Result<void> BackupService::restoreWorkOrders(const WorkOrderBackupFile&, ModelContext&, const BackupProgress&)
+{
+    return scopeRestoreNotYetAvailable(BackupScope::WorkOrders);
+}
+
+Result<void> BackupService::restoreCustomers(const CustomerBackupFile&, ModelContext&, const BackupProgress&)
+{
+    return scopeRestoreNotYetAvailable(BackupScope::Customers);
+}
+
+Result<void> BackupService::restoreProduction(const ProductionBackupFile&, ModelContext&, const BackupProgress&)
+{
+    return scopeRestoreNotYetAvailable(BackupScope::Production);
 }
 
 Result<void> BackupService::deleteAllData(ModelContainer& container)
