@@ -675,6 +675,8 @@ Result<void> ModelContext::write(bool wait)
     if (written)
         written = writePending(rekeys);
     if (written)
+        written = rebuildIndexesLeftOut();
+    if (written)
         written = connection.execute(QStringLiteral("COMMIT"));
     if (!written) {
         qCWarning(lcStore) << "Save failed:" << written.error().message;
@@ -755,6 +757,7 @@ void ModelContext::endSaveInParts()
     m_partInserted.clear();
     m_partKept.clear();
     m_partRemoved.clear();
+    m_indexesLeftOut.clear();
     m_container.m_writerInParts = nullptr;
     m_container.m_openReservations.clear();
     // Autosaves that waited for the store go ahead now.

@@ -5,6 +5,7 @@
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/PersistentModel.h"
 #include "Platform/Store/RowCodec.h"
+#include "Platform/Store/StoreIndexes.h"
 #include "Platform/Store/ValueRows.h"
 
 #include <QObject>
@@ -73,6 +74,20 @@ public:
         return removeAllRecords(T::entity());
     }
     Result<void> removeAllRecords(const EntityDescriptor& entity);
+    // removeAll() for work that fills the type anew before its closing save
+    // (a restore): the type's secondary indexes are left out while its rows
+    // go and the new ones come, and the closing save builds them once over
+    // the new rows; rollback() brings them back as they were. Unique indexes
+    // stay, as do links of the type to itself, which its own removal reads.
+    // Removing a million rows and writing a million anew through their
+    // indexes took ten times as long as building the indexes at the end.
+    // Meanwhile a fetch of the type by such a field reads the whole table.
+    template <typename T>
+    Result<void> removeAllToRefill()
+    {
+        return removeAllRecordsToRefill(T::entity());
+    }
+    Result<void> removeAllRecordsToRefill(const EntityDescriptor& entity);
 
     // Writes removals first, then inserts, then changed fields, in one
     // transaction. A failure names the record and why, and leaves every
@@ -265,6 +280,11 @@ private:
     void endSaveInParts();
     // After a removal of the whole table in SQL: forgets what this context
     // held of it and brings the records the delete rules reached up to date.
+    Result<void> removeTable(const EntityDescriptor& entity, bool leaveOutIndexes);
+    // Builds again the indexes left out for a refill: those on links to
+    // `target`, which its removal's delete rules read, or all of them.
+    Result<void> rebuildIndexesLeftOut(const EntityDescriptor* target = nullptr);
+    Result<void> leaveOutIndexes(const EntityDescriptor& entity);
     void forgetRemovedTable(const EntityDescriptor& entity);
     void followDeleteRulesOfRemovedTable(const EntityDescriptor& entity);
     // Records another context wrote in parts and then rolled back were never
@@ -324,4 +344,6 @@ private:
     // Every row removed by removeAll() in the open transaction, for the
     // closing save's announcement.
     std::vector<PersistentIdentifier> m_partRemoved;
+    // Indexes dropped in the open transaction by removeAllToRefill().
+    QList<StoreIndex> m_indexesLeftOut;
 };
