@@ -117,6 +117,14 @@ public:
     Result<void> beginSaveInParts();
     Result<void> savePart(const EntityDescriptor& released);
     bool isSavingInParts() const { return m_savingInParts; }
+    // For bulk work in a save in parts that keeps no pointer to what it
+    // makes (a restore's million stock movements): the record goes straight
+    // into the open transaction and is freed, never tracked here, so it
+    // costs a row and no object. Its links must name records already
+    // written or stored, and its type must have no unique field, whose
+    // match only a tracked insert takes over. Answers the record's store
+    // id; the closing save announces it as savePart() does.
+    Result<qint64> insertAtOnce(std::unique_ptr<PersistentModel> record);
     bool hasChanges() const;
     // The main context saves by itself shortly after changes and at quit; a
     // failed autosave is tried again after a growing pause.

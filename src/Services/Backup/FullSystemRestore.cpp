@@ -36,10 +36,6 @@
 namespace {
 
 constexpr qint64 kRestoreProgressStep = 500;
-// Stock movements are most of a shop's records: they are written into the
-// open transaction this many at a time and freed, so a restore of a million
-// holds only the last few thousand.
-constexpr qsizetype kMovementsPerPart = 20000;
 
 using RemoveAllRecords = Result<void> (ModelContext::*)();
 
@@ -274,20 +270,21 @@ void FullSystemRestore::restoreProduction(const BackupFile& file)
     }
 }
 
+// Stock movements are most of a shop's records: each goes straight into the
+// open transaction and is freed, so a restore of a million holds none of
+// them. What they link to is written first.
 Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
 {
-    qsizetype sinceLastPart = 0;
+    if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
+        return written;
     for (const InventoryTransactionDTO& form : file.inventoryTransactions) {
         QBInventoryItem* item =
             linkedOrReported(m_items, form.itemId, "Transaction references missing item %1, clearing reference");
         QBWorkOrder* workOrder = linkedOrReported(m_workOrders, form.workOrderId,
                                                   "Transaction references missing work order %1, clearing reference");
-        insert(form.toModel(item, workOrder));
-        if (++sinceLastPart == kMovementsPerPart) {
-            sinceLastPart = 0;
-            if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
-                return written;
-        }
+        if (auto written = m_context.insertAtOnce(form.toModel(item, workOrder)); !written)
+            return written.error();
+        advance();
     }
     return {};
 }
