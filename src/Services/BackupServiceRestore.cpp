@@ -5,7 +5,10 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/WorkerThread.h"
 #include "Services/Backup/BackupError.h"
+#include "Services/Backup/CustomerRestore.h"
 #include "Services/Backup/FullSystemRestore.h"
+#include "Services/Backup/ProductionRestore.h"
+#include "Services/Backup/WorkOrderRestore.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -101,19 +104,22 @@ Result<void> BackupService::restoreBOM(const BOMBackupFile&, ModelContext&, cons
     return scopeRestoreNotYetAvailable(BackupScope::Bom);
 }
 
-Result<void> BackupService::restoreWorkOrders(const WorkOrderBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreWorkOrders(const WorkOrderBackupFile& backup, ModelContext& context,
+                                              const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::WorkOrders);
+    return WorkOrderRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreCustomers(const CustomerBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreCustomers(const CustomerBackupFile& backup, ModelContext& context,
+                                             const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Customers);
+    return CustomerRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreProduction(const ProductionBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreProduction(const ProductionBackupFile& backup, ModelContext& context,
+                                              const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Production);
+    return ProductionRestore(context, progress).run(backup);
 }
 
 Result<void> BackupService::deleteAllData(ModelContainer& container)

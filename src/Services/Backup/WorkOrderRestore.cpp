@@ -1,0 +1,103 @@
+#include "Services/Backup/WorkOrderRestore.h"
+
+#include "Models/QBCustomer.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Models/QBProgressTag.h"
+#include "Models/QBWorkOrder.h"
+#include "Models/QBWorkOrderTemplate.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Backup/CustomerIdentityKey.h"
+#include "Services/Backup/LinksAcrossRestore.h"
+#include "Services/Backup/StoredRecordIndex.h"
+
+namespace {
+
+// A movement remembers its work order by serverId, the one key a work order
+// keeps from one backup to the next; one without stays unlinked.
+using WorkOrderServerIdLinks = LinksAcrossRestore<std::optional<QString>>;
+
+Result<WorkOrderServerIdLinks> noteMovementsOfWorkOrders(ModelContext& context)
+{
+    const auto serverIds =
+        WorkOrderServerIdLinks::keysOf<QBWorkOrder>(context, {QBWorkOrder::ServerId}, [](const ValueRows& rows, qsizetype row) {
+            return rows.isAbsent(row, 0) ? std::nullopt : std::optional<QString>(rows.get<QString>(row, 0));
+        });
+    if (!serverIds)
+        return serverIds.error();
+    return WorkOrderServerIdLinks::note<QBInventoryTransaction>(context, QBInventoryTransaction::WorkOrder,
+                                                                serverIds.value());
+}
+
+}
+
+WorkOrderRestore::WorkOrderRestore(ModelContext& context, ScopeRestoreProgress::Report progress)
+    : m_context(context)
+    , m_progress(std::move(progress))
+{
+}
+
+Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
+{
+    const Result<WorkOrderServerIdLinks> movements = noteMovementsOfWorkOrders(m_context);
+    if (!movements)
+        return movements.error();
+    if (auto removed = m_context.removeAll<QBWorkOrder>(); !removed)
+        return removed;
+    const Result<BackupIdRecords<QBCustomer>> customers = matchStoredCustomers(file);
+    if (!customers)
+        return customers.error();
+
+    ScopeRestoreProgress progress(m_progress, file.workOrderTemplates.size() + file.progressTags.size()
+                                                  + file.workOrders.size());
+    if (auto removed = m_context.removeAll<QBWorkOrderTemplate>(); !removed)
+        return removed;
+    BackupIdRecords<QBWorkOrderTemplate> templates;
+    for (const WorkOrderTemplateDTO& form : file.workOrderTemplates) {
+        templates.insert(form.id, m_context.insert(form.toModel()));
+        progress.advance();
+    }
+    // Work orders and templates name their tags by tagId, which the
+    // restored tags keep.
+    if (auto removed = m_context.removeAll<QBProgressTag>(); !removed)
+        return removed;
+    for (const ProgressTagDTO& form : file.progressTags) {
+        m_context.insert(form.toModel());
+        progress.advance();
+    }
+    QList<QBWorkOrder*> restoredWithServerId;
+    for (const WorkOrderDTO& form : file.workOrders) {
+        QBWorkOrder* workOrder = m_context.insert(form.toModel(recordOfBackupId(customers.value(), form.customerId),
+                                                               recordOfBackupId(templates, form.templateId)));
+        if (workOrder->serverId())
+            restoredWithServerId.append(workOrder);
+        progress.advance();
+    }
+
+    const StoredRecordIndex<QBWorkOrder> byServerId(restoredWithServerId,
+                                                    [](const QBWorkOrder& workOrder) { return *workOrder.serverId(); });
+    movements.value().relink(m_context, [&](const std::optional<QString>& serverId) -> PersistentModel* {
+        return serverId ? byServerId.find(*serverId) : nullptr;
+    });
+    progress.finish();
+    return {};
+}
+
+// The customers stay as they are: each of the file's stands for the stored
+// one with its first name, last name and e-mail exactly, if there is one.
+Result<BackupIdRecords<QBCustomer>> WorkOrderRestore::matchStoredCustomers(const WorkOrderBackupFile& file)
+{
+    BackupIdRecords<QBCustomer> matched;
+    if (file.customers.isEmpty())
+        return matched;
+    const Result<QList<QBCustomer*>> stored = m_context.fetch<QBCustomer>();
+    if (!stored)
+        return stored.error();
+    const StoredRecordIndex<QBCustomer> byIdentity(stored.value(), [](const QBCustomer& customer) {
+        return CustomerIdentityKey::of(customer.firstName(), customer.lastName(), customer.email());
+    });
+    for (const CustomerDTO& form : file.customers) {
+        if (QBCustomer* customer = byIdentity.find(CustomerIdentityKey::of(form.firstName, form.lastName, form.email)))
+            matched.insert(form.id, customer);
+    }
+    return matched;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Result.h"
+#include "Services/Backup/BackupIdLookup.h"
+#include "Services/Backup/ScopeRestoreProgress.h"
+#include "Services/Backup/WorkOrderBackupFile.h"
+
+class ModelContext;
+class QBCustomer;
+
+// Puts a work-order file in the place of the stored work orders, templates
+// and progress tags. The file's customers are not restored: each stands for
+// the stored customer with its first name, last name and e-mail, if any,
+// and its work orders link to that one. Stock movements lose their work
+// order when the old ones go; each is linked again to the restored work
+// order with its old one's serverId. Works in the caller's context, which
+// saves once or rolls back.
+class WorkOrderRestore {
+public:
+    WorkOrderRestore(ModelContext& context, ScopeRestoreProgress::Report progress);
+
+    Result<void> run(const WorkOrderBackupFile& file);
+
+private:
+    Result<BackupIdRecords<QBCustomer>> matchStoredCustomers(const WorkOrderBackupFile& file);
+
+    ModelContext& m_context;
+    ScopeRestoreProgress::Report m_progress;
+};
