@@ -1,5 +1,7 @@
 #include "Services/Backup/CustomerIdentityKey.h"
 
+#include "Models/QBCustomer.h"
+
 namespace CustomerIdentityKey {
 
 // Each name goes in behind its length, so no name can run into the next.
@@ -10,6 +12,11 @@ QString of(const QString& firstName, const QString& lastName, const std::optiona
     if (email)
         key += u'@' + *email;
     return key;
+}
+
+QString of(const QBCustomer& customer)
+{
+    return of(customer.firstName(), customer.lastName(), customer.email());
 }
 
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QBCustomer;
+
 // One text for a customer's first name, last name and e-mail, equal for two
 // customers exactly when all three are: case and surrounding blanks count,
 // two absent e-mails are equal and an absent one differs from every
@@ -12,5 +14,6 @@
 namespace CustomerIdentityKey {
 
 QString of(const QString& firstName, const QString& lastName, const std::optional<QString>& email);
+QString of(const QBCustomer& customer);
 
 }

@@ -76,7 +76,7 @@ Result<void> CustomerRestore::run(const CustomerBackupFile& file)
     const StoredRecordIndex<QBCustomer> byServerId(restoredWithServerId,
                                                    [](const QBCustomer& customer) { return *customer.serverId(); });
     const StoredRecordIndex<QBCustomer> byIdentity(restored, [](const QBCustomer& customer) {
-        return CustomerIdentityKey::of(customer.firstName(), customer.lastName(), customer.email());
+        return CustomerIdentityKey::of(customer);
     });
     const auto restoredCustomer = [&](const RemovedCustomerKey& key) -> PersistentModel* {
         QBCustomer* sameServerRecord = key.serverId ? byServerId.find(*key.serverId) : nullptr;

@@ -9,6 +9,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/StoredRecordIndex.h"
+#include "Services/Backup/StoredRecordMatches.h"
 
 #include <algorithm>
 
@@ -45,7 +46,11 @@ Result<void> ProductionRestore::run(const ProductionBackupFile& file)
 {
     if (auto removed = removeStoredProduction(file); !removed)
         return removed;
-    const Result<BackupIdRecords<QBInventoryItem>> items = matchStoredItems(file);
+    // The items stay as they are: each of the file's stands for the stored
+    // item with its SKU exactly, if there is one.
+    const Result<BackupIdRecords<QBInventoryItem>> items = matchStoredRecords<QBInventoryItem>(
+        m_context, file.inventoryItems, [](const QBInventoryItem& item) { return item.sku(); },
+        [](const InventoryItemDTO& form) { return form.sku; });
     if (!items)
         return items.error();
     const Result<QList<QBCustomer*>> customers = storedCustomers(file);
@@ -89,24 +94,6 @@ Result<void> ProductionRestore::removeStoredProduction(const ProductionBackupFil
             return removed;
     }
     return {};
-}
-
-// The items stay as they are: each of the file's stands for the stored item
-// with its SKU exactly, if there is one.
-Result<BackupIdRecords<QBInventoryItem>> ProductionRestore::matchStoredItems(const ProductionBackupFile& file)
-{
-    BackupIdRecords<QBInventoryItem> matched;
-    if (file.inventoryItems.isEmpty())
-        return matched;
-    const Result<QList<QBInventoryItem*>> stored = m_context.fetch<QBInventoryItem>();
-    if (!stored)
-        return stored.error();
-    const StoredRecordIndex<QBInventoryItem> bySku(stored.value(), [](const QBInventoryItem& item) { return item.sku(); });
-    for (const InventoryItemDTO& form : file.inventoryItems) {
-        if (QBInventoryItem* item = bySku.find(form.sku))
-            matched.insert(form.id, item);
-    }
-    return matched;
 }
 
 // Read only when some unit or order names a customer.

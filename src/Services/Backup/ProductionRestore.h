@@ -26,7 +26,6 @@ public:
 
 private:
     Result<void> removeStoredProduction(const ProductionBackupFile& file);
-    Result<BackupIdRecords<QBInventoryItem>> matchStoredItems(const ProductionBackupFile& file);
     Result<QList<QBCustomer*>> storedCustomers(const ProductionBackupFile& file);
     void restoreOrders(const ProductionBackupFile& file, const StoredRecordIndex<QBCustomer>& customersByName,
                        const BackupIdRecords<QBInventoryItem>& items, ScopeRestoreProgress& progress);

@@ -9,6 +9,7 @@
 #include "Services/Backup/CustomerIdentityKey.h"
 #include "Services/Backup/LinksAcrossRestore.h"
 #include "Services/Backup/StoredRecordIndex.h"
+#include "Services/Backup/StoredRecordMatches.h"
 
 namespace {
 
@@ -43,7 +44,12 @@ Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
         return movements.error();
     if (auto removed = m_context.removeAll<QBWorkOrder>(); !removed)
         return removed;
-    const Result<BackupIdRecords<QBCustomer>> customers = matchStoredCustomers(file);
+    // The customers stay as they are: each of the file's stands for the
+    // stored one with its first name, last name and e-mail exactly, if any.
+    const Result<BackupIdRecords<QBCustomer>> customers = matchStoredRecords<QBCustomer>(
+        m_context, file.customers,
+        [](const QBCustomer& customer) { return CustomerIdentityKey::of(customer); },
+        [](const CustomerDTO& form) { return CustomerIdentityKey::of(form.firstName, form.lastName, form.email); });
     if (!customers)
         return customers.error();
 
@@ -80,24 +86,4 @@ Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
     });
     progress.finish();
     return {};
-}
-
-// The customers stay as they are: each of the file's stands for the stored
-// one with its first name, last name and e-mail exactly, if there is one.
-Result<BackupIdRecords<QBCustomer>> WorkOrderRestore::matchStoredCustomers(const WorkOrderBackupFile& file)
-{
-    BackupIdRecords<QBCustomer> matched;
-    if (file.customers.isEmpty())
-        return matched;
-    const Result<QList<QBCustomer*>> stored = m_context.fetch<QBCustomer>();
-    if (!stored)
-        return stored.error();
-    const StoredRecordIndex<QBCustomer> byIdentity(stored.value(), [](const QBCustomer& customer) {
-        return CustomerIdentityKey::of(customer.firstName(), customer.lastName(), customer.email());
-    });
-    for (const CustomerDTO& form : file.customers) {
-        if (QBCustomer* customer = byIdentity.find(CustomerIdentityKey::of(form.firstName, form.lastName, form.email)))
-            matched.insert(form.id, customer);
-    }
-    return matched;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/BackupIdLookup.h"
 #include "Services/Backup/ScopeRestoreProgress.h"
 #include "Services/Backup/WorkOrderBackupFile.h"
 
 class ModelContext;
-class QBCustomer;
 
 // Puts a work-order file in the place of the stored work orders, templates
 // and progress tags. The file's customers are not restored: each stands for
@@ -22,8 +20,6 @@ public:
     Result<void> run(const WorkOrderBackupFile& file);
 
 private:
-    Result<BackupIdRecords<QBCustomer>> matchStoredCustomers(const WorkOrderBackupFile& file);
-
     ModelContext& m_context;
     ScopeRestoreProgress::Report m_progress;
 };
