@@ -31,17 +31,43 @@ ProductionBackupFile productionFileOf(const QByteArray& text)
     return std::get<ProductionBackupFile>(AnyBackupFiles::decode(BackupScope::Production, text).value());
 }
 
+// A production file names the customers of its units and orders by ids
+// drawn afresh each time and held by no record of the file: each becomes
+// the order in which it first appears.
+QByteArray productionTextWithCustomersNumbered(const QByteArray& text)
+{
+    ProductionBackupFile file = productionFileOf(text);
+    QHash<QString, QString> numbers;
+    const auto numbered = [&](std::optional<QString>& customerId) {
+        if (!customerId)
+            return;
+        if (!numbers.contains(*customerId))
+            numbers.insert(*customerId, QStringLiteral("customer#%1").arg(numbers.size()));
+        customerId = numbers.value(*customerId);
+    };
+    for (SerializedUnitDTO& unit : file.serializedUnits)
+        numbered(unit.customerId);
+    if (file.productionOrders) {
+        for (ProductionOrderDTO& order : *file.productionOrders)
+            numbered(order.customerId);
+    }
+    return AnyBackupFiles::encode(AnyBackupFile(file)).value();
+}
+
 }
 
 TEST_F(ProductionScopeRestore, ARestoredFileWritesItsBackupAgain)
 {
-    expectRestoredStoreWritesItsBackupAgain(BackupScope::Production, [](ModelContext& context) {
-        context.fetch<QBProductionField>().value().first()->setName(u"Renamed"_qs);
-        context.fetch<QBSerializedUnit>().value().first()->setCustomer(nullptr);
-        context.fetch<QBProductionOrderItem>().value().first()->setQuantity(99);
-        context.create<QBSerializedUnit>(u"added later"_qs, nullptr);
-        context.create<QBProductionOrder>(u"PO-added"_qs);
-    });
+    expectRestoredStoreWritesItsBackupAgain(
+        BackupScope::Production,
+        [](ModelContext& context) {
+            context.fetch<QBProductionField>().value().first()->setName(u"Renamed"_qs);
+            context.fetch<QBSerializedUnit>().value().first()->setCustomer(nullptr);
+            context.fetch<QBProductionOrderItem>().value().first()->setQuantity(99);
+            context.create<QBSerializedUnit>(u"added later"_qs, nullptr);
+            context.create<QBProductionOrder>(u"PO-added"_qs);
+        },
+        productionTextWithCustomersNumbered);
 }
 
 TEST_F(ProductionScopeRestore, UnitsAndOrdersFindTheirItemBySkuAndTheirCustomerByFullName)

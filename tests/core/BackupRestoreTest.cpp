@@ -1,6 +1,6 @@
 #include "BackupFixture.h"
+#include "ComparableBackup.h"
 #include "CategoryLog.h"
-#include "ComparableBackupText.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
@@ -135,8 +135,8 @@ TEST_F(BackupRestore, ARestoredStoreWritesTheBackupItCameFrom)
     restored.reopen();
     const Result<QByteArray> again = service.buildBackup(BackupScope::FullSystem, restored.container(), QStringLiteral("1.0"));
     ASSERT_TRUE(again) << qPrintable(again.error().message);
-    const QByteArray before = ComparableBackupText::of(BackupScope::FullSystem, written.value());
-    const QByteArray after = ComparableBackupText::of(BackupScope::FullSystem, again.value());
+    const QByteArray before = comparableBackupText(BackupScope::FullSystem, written.value());
+    const QByteArray after = comparableBackupText(BackupScope::FullSystem, again.value());
     EXPECT_GT(before.size(), 10000);
     EXPECT_EQ(QString::fromUtf8(after), QString::fromUtf8(before));
 }

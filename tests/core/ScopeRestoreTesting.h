@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BackupFixture.h"
-#include "ComparableBackupText.h"
+#include "ComparableBackup.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
@@ -11,6 +11,8 @@
 #include <QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -63,9 +65,10 @@ protected:
 
     // The fixture's backup of the scope, restored after `change` altered
     // the store, and written again: the same file, compared without its
-    // backup ids and time.
+    // backup ids and time, and as `comparable` gives each when given.
     template <typename Change>
-    void expectRestoredStoreWritesItsBackupAgain(BackupScope scope, Change change)
+    void expectRestoredStoreWritesItsBackupAgain(BackupScope scope, Change change,
+                                                 const std::function<QByteArray(const QByteArray&)>& comparable = {})
     {
         TempStore& store = fixture.store();
         const QByteArray before = backupText(scope, store);
@@ -80,8 +83,10 @@ protected:
         ASSERT_FALSE(reported.isEmpty());
         EXPECT_EQ(reported.last().first, reported.last().second);
         store.reopen();
-        EXPECT_EQ(QString::fromUtf8(ComparableBackupText::of(scope, backupText(scope, store))),
-                  QString::fromUtf8(ComparableBackupText::of(scope, before)));
+        const auto comparableText = [&](const QByteArray& text) {
+            return QString::fromUtf8(comparableBackupText(scope, comparable ? comparable(text) : text));
+        };
+        EXPECT_EQ(comparableText(backupText(scope, store)), comparableText(before));
     }
 
     // A restore that the store refuses part-way through, through `trigger`

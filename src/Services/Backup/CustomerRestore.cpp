@@ -37,7 +37,7 @@ Result<QHash<qint64, RemovedCustomerKey>> storedCustomerKeys(ModelContext& conte
 
 }
 
-CustomerRestore::CustomerRestore(ModelContext& context, ScopeRestoreProgress::Report progress)
+CustomerRestore::CustomerRestore(ModelContext& context, RestoreProgress::Report progress)
     : m_context(context)
     , m_progress(std::move(progress))
 {
@@ -61,7 +61,7 @@ Result<void> CustomerRestore::run(const CustomerBackupFile& file)
     if (auto removed = m_context.removeAll<QBCustomer>(); !removed)
         return removed;
 
-    ScopeRestoreProgress progress(m_progress, file.customers.size());
+    RestoreProgress progress(m_progress, file.customers.size());
     QList<QBCustomer*> restored;
     QList<QBCustomer*> restoredWithServerId;
     restored.reserve(file.customers.size());

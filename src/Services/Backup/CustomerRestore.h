@@ -2,7 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Services/Backup/CustomerBackupFile.h"
-#include "Services/Backup/ScopeRestoreProgress.h"
+#include "Services/Backup/RestoreProgress.h"
 
 class ModelContext;
 
@@ -13,11 +13,11 @@ class ModelContext;
 // Works in the caller's context, which saves once or rolls back.
 class CustomerRestore {
 public:
-    CustomerRestore(ModelContext& context, ScopeRestoreProgress::Report progress);
+    CustomerRestore(ModelContext& context, RestoreProgress::Report progress);
 
     Result<void> run(const CustomerBackupFile& file);
 
 private:
     ModelContext& m_context;
-    ScopeRestoreProgress::Report m_progress;
+    RestoreProgress::Report m_progress;
 };

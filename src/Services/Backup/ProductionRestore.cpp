@@ -36,7 +36,7 @@ qint64 productionRecordsToMake(const ProductionBackupFile& file)
 
 }
 
-ProductionRestore::ProductionRestore(ModelContext& context, ScopeRestoreProgress::Report progress)
+ProductionRestore::ProductionRestore(ModelContext& context, RestoreProgress::Report progress)
     : m_context(context)
     , m_progress(std::move(progress))
 {
@@ -48,7 +48,7 @@ Result<void> ProductionRestore::run(const ProductionBackupFile& file)
         return removed;
     // The items stay as they are: each of the file's stands for the stored
     // item with its SKU exactly, if there is one.
-    const Result<BackupIdRecords<QBInventoryItem>> items = matchStoredRecords<QBInventoryItem>(
+    const Result<RestoreMap<QBInventoryItem>> items = matchStoredRecords<QBInventoryItem>(
         m_context, file.inventoryItems, [](const QBInventoryItem& item) { return item.sku(); },
         [](const InventoryItemDTO& form) { return form.sku; });
     if (!items)
@@ -59,20 +59,20 @@ Result<void> ProductionRestore::run(const ProductionBackupFile& file)
     const StoredRecordIndex<QBCustomer> customersByName(customers.value(),
                                                         [](const QBCustomer& customer) { return customer.fullName(); });
 
-    ScopeRestoreProgress progress(m_progress, productionRecordsToMake(file));
-    BackupIdRecords<QBProductionField> fields;
+    RestoreProgress progress(m_progress, productionRecordsToMake(file));
+    RestoreMap<QBProductionField> fields;
     for (const ProductionFieldDTO& form : file.productionFields) {
         fields.insert(form.id, m_context.insert(form.toModel()));
         progress.advance();
     }
-    BackupIdRecords<QBSerializedUnit> units;
+    RestoreMap<QBSerializedUnit> units;
     for (const SerializedUnitDTO& form : file.serializedUnits) {
-        units.insert(form.id, m_context.insert(form.toModel(recordOfBackupId(items.value(), form.inventoryItemId),
+        units.insert(form.id, m_context.insert(form.toModel(restoreMapLookUp(items.value(), form.inventoryItemId),
                                                             productionCustomerNamed(customersByName, form.customerName))));
         progress.advance();
     }
     for (const ProductionFieldValueDTO& form : file.productionFieldValues) {
-        m_context.insert(form.toModel(recordOfBackupId(units, form.serializedUnitId), recordOfBackupId(fields, form.fieldId)));
+        m_context.insert(form.toModel(restoreMapLookUp(units, form.serializedUnitId), restoreMapLookUp(fields, form.fieldId)));
         progress.advance();
     }
     restoreOrders(file, customersByName, items.value(), progress);
@@ -109,11 +109,11 @@ Result<QList<QBCustomer*>> ProductionRestore::storedCustomers(const ProductionBa
 
 void ProductionRestore::restoreOrders(const ProductionBackupFile& file,
                                       const StoredRecordIndex<QBCustomer>& customersByName,
-                                      const BackupIdRecords<QBInventoryItem>& items, ScopeRestoreProgress& progress)
+                                      const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress)
 {
     if (!file.productionOrders)
         return;
-    BackupIdRecords<QBProductionOrder> orders;
+    RestoreMap<QBProductionOrder> orders;
     for (const ProductionOrderDTO& form : *file.productionOrders) {
         orders.insert(form.id, m_context.insert(form.toModel(productionCustomerNamed(customersByName, form.customerName))));
         progress.advance();
@@ -122,8 +122,8 @@ void ProductionRestore::restoreOrders(const ProductionBackupFile& file,
         return;
     for (const ProductionOrderItemDTO& form : *file.productionOrderItems) {
         std::unique_ptr<QBProductionOrderItem> line = form.toModel();
-        line->setInventoryItem(recordOfBackupId(items, form.inventoryItemId));
-        line->setProductionOrder(recordOfBackupId(orders, form.productionOrderId));
+        line->setInventoryItem(restoreMapLookUp(items, form.inventoryItemId));
+        line->setProductionOrder(restoreMapLookUp(orders, form.productionOrderId));
         m_context.insert(std::move(line));
         progress.advance();
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/BackupIdLookup.h"
+#include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/ProductionBackupFile.h"
-#include "Services/Backup/ScopeRestoreProgress.h"
+#include "Services/Backup/RestoreProgress.h"
 
 class ModelContext;
 class QBCustomer;
@@ -20,7 +20,7 @@ class StoredRecordIndex;
 // Works in the caller's context, which saves once or rolls back.
 class ProductionRestore {
 public:
-    ProductionRestore(ModelContext& context, ScopeRestoreProgress::Report progress);
+    ProductionRestore(ModelContext& context, RestoreProgress::Report progress);
 
     Result<void> run(const ProductionBackupFile& file);
 
@@ -28,8 +28,8 @@ private:
     Result<void> removeStoredProduction(const ProductionBackupFile& file);
     Result<QList<QBCustomer*>> storedCustomers(const ProductionBackupFile& file);
     void restoreOrders(const ProductionBackupFile& file, const StoredRecordIndex<QBCustomer>& customersByName,
-                       const BackupIdRecords<QBInventoryItem>& items, ScopeRestoreProgress& progress);
+                       const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress);
 
     ModelContext& m_context;
-    ScopeRestoreProgress::Report m_progress;
+    RestoreProgress::Report m_progress;
 };

@@ -2,7 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Backup/BackupIdLookup.h"
+#include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/StoredRecordIndex.h"
 
 #include <QList>
@@ -12,10 +12,10 @@
 // `formKey`, by the form's backup id. Forms without a match get no entry,
 // and the store is read only when there are forms.
 template <typename T, typename Form, typename RecordKey, typename FormKey>
-Result<BackupIdRecords<T>> matchStoredRecords(ModelContext& context, const QList<Form>& forms, RecordKey recordKey,
+Result<RestoreMap<T>> matchStoredRecords(ModelContext& context, const QList<Form>& forms, RecordKey recordKey,
                                               FormKey formKey)
 {
-    BackupIdRecords<T> matched;
+    RestoreMap<T> matched;
     if (forms.isEmpty())
         return matched;
     const Result<QList<T*>> stored = context.fetch<T>();

@@ -31,7 +31,7 @@ Result<WorkOrderServerIdLinks> noteMovementsOfWorkOrders(ModelContext& context)
 
 }
 
-WorkOrderRestore::WorkOrderRestore(ModelContext& context, ScopeRestoreProgress::Report progress)
+WorkOrderRestore::WorkOrderRestore(ModelContext& context, RestoreProgress::Report progress)
     : m_context(context)
     , m_progress(std::move(progress))
 {
@@ -46,18 +46,18 @@ Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
         return removed;
     // The customers stay as they are: each of the file's stands for the
     // stored one with its first name, last name and e-mail exactly, if any.
-    const Result<BackupIdRecords<QBCustomer>> customers = matchStoredRecords<QBCustomer>(
+    const Result<RestoreMap<QBCustomer>> customers = matchStoredRecords<QBCustomer>(
         m_context, file.customers,
         [](const QBCustomer& customer) { return CustomerIdentityKey::of(customer); },
         [](const CustomerDTO& form) { return CustomerIdentityKey::of(form.firstName, form.lastName, form.email); });
     if (!customers)
         return customers.error();
 
-    ScopeRestoreProgress progress(m_progress, file.workOrderTemplates.size() + file.progressTags.size()
+    RestoreProgress progress(m_progress, file.workOrderTemplates.size() + file.progressTags.size()
                                                   + file.workOrders.size());
     if (auto removed = m_context.removeAll<QBWorkOrderTemplate>(); !removed)
         return removed;
-    BackupIdRecords<QBWorkOrderTemplate> templates;
+    RestoreMap<QBWorkOrderTemplate> templates;
     for (const WorkOrderTemplateDTO& form : file.workOrderTemplates) {
         templates.insert(form.id, m_context.insert(form.toModel()));
         progress.advance();
@@ -72,8 +72,8 @@ Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
     }
     QList<QBWorkOrder*> restoredWithServerId;
     for (const WorkOrderDTO& form : file.workOrders) {
-        QBWorkOrder* workOrder = m_context.insert(form.toModel(recordOfBackupId(customers.value(), form.customerId),
-                                                               recordOfBackupId(templates, form.templateId)));
+        QBWorkOrder* workOrder = m_context.insert(form.toModel(restoreMapLookUp(customers.value(), form.customerId),
+                                                               restoreMapLookUp(templates, form.templateId)));
         if (workOrder->serverId())
             restoredWithServerId.append(workOrder);
         progress.advance();

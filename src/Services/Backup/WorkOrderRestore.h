@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/ScopeRestoreProgress.h"
+#include "Services/Backup/RestoreProgress.h"
 #include "Services/Backup/WorkOrderBackupFile.h"
 
 class ModelContext;
@@ -15,11 +15,11 @@ class ModelContext;
 // saves once or rolls back.
 class WorkOrderRestore {
 public:
-    WorkOrderRestore(ModelContext& context, ScopeRestoreProgress::Report progress);
+    WorkOrderRestore(ModelContext& context, RestoreProgress::Report progress);
 
     Result<void> run(const WorkOrderBackupFile& file);
 
 private:
     ModelContext& m_context;
-    ScopeRestoreProgress::Report m_progress;
+    RestoreProgress::Report m_progress;
 };

@@ -1,4 +1,4 @@
-#include "ComparableBackupText.h"
+#include "ComparableBackup.h"
 
 #include "Platform/JsonField.h"
 #include "Services/Backup/AnyBackupFile.h"
@@ -11,7 +11,9 @@
 
 namespace {
 
-void nameLabelPicturesByPosition(BackupFile& file)
+// Picture elements of label designs name their picture by its key in the
+// store that wrote the file: the key becomes the picture's position.
+void nameComparablePictures(BackupFile& file)
 {
     QHash<QString, QString> pictureKeys;
     for (qsizetype index = 0; index < file.labelImages.size(); ++index) {
@@ -26,10 +28,22 @@ void nameLabelPicturesByPosition(BackupFile& file)
     }
 }
 
-QHash<QString, QString> recordPositionsOfIds(const QByteArray& text)
+}
+
+QByteArray comparableBackupText(BackupScope scope, const QByteArray& text)
 {
+    AnyBackupFile file = AnyBackupFiles::decode(scope, text).value();
+    std::visit(
+        [](auto& decoded) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(decoded)>, BackupFile>)
+                nameComparablePictures(decoded);
+            decoded.metadata.backupDate = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        },
+        file);
+    QByteArray comparable = AnyBackupFiles::encode(file).value();
+
     QHash<QString, QString> positions;
-    const QJsonObject root = QJsonDocument::fromJson(text).object();
+    const QJsonObject root = QJsonDocument::fromJson(comparable).object();
     for (auto member = root.begin(); member != root.end(); ++member) {
         const QJsonArray records = member.value().toArray();
         for (qsizetype index = 0; index < records.size(); ++index) {
@@ -38,43 +52,16 @@ QHash<QString, QString> recordPositionsOfIds(const QByteArray& text)
                 positions.insert(id, member.key() + u'#' + QString::number(index));
         }
     }
-    return positions;
-}
-
-}
-
-namespace ComparableBackupText {
-
-QByteArray of(BackupScope scope, const QByteArray& text)
-{
-    AnyBackupFile file = AnyBackupFiles::decode(scope, text).value();
-    std::visit(
-        [](auto& envelope) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(envelope)>, BackupFile>)
-                nameLabelPicturesByPosition(envelope);
-            envelope.metadata.backupDate = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-        },
-        file);
-    const QByteArray comparable = AnyBackupFiles::encode(file).value();
-
-    QHash<QString, QString> positions = recordPositionsOfIds(comparable);
-    static const QRegularExpression backupId(
-        QStringLiteral("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
-    const QString normalized = QString::fromUtf8(comparable);
+    static const QRegularExpression backupId(QStringLiteral("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
+    QString normalized = QString::fromUtf8(comparable);
     QString result;
     qsizetype last = 0;
-    qsizetype elsewhere = 0;
     for (auto match = backupId.globalMatch(normalized); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
         result += QStringView(normalized).sliced(last, found.capturedStart() - last);
-        auto position = positions.find(found.captured());
-        if (position == positions.end())
-            position = positions.insert(found.captured(), QStringLiteral("elsewhere#%1").arg(elsewhere++));
-        result += *position;
+        result += positions.value(found.captured(), found.captured());
         last = found.capturedEnd();
     }
     result += QStringView(normalized).sliced(last);
     return result.toUtf8();
-}
-
 }
