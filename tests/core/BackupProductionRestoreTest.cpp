@@ -85,13 +85,15 @@ TEST_F(ProductionScopeRestore, UnitsAndOrdersFindTheirItemBySkuAndTheirCustomerB
         ASSERT_TRUE(context.save());
 
         ProductionBackupFile file;
-        file.inventoryItems = {productionFileItem(u"ITEM-1"_qs, u"A-1"_qs), productionFileItem(u"ITEM-2"_qs, u"B-9"_qs)};
+        file.inventoryItems = {productionFileItem(u"ITEM-1"_qs, u"A-1"_qs),
+                               productionFileItem(u"ITEM-2"_qs, u"B-9"_qs)};
         file.serializedUnits = {
             productionFileUnit(u"named"_qs, u"ITEM-1"_qs, u"Ann Lee"_qs),
             productionFileUnit(u"by id only"_qs, u"ITEM-2"_qs, std::nullopt, u"CUSTOMER-1"_qs),
             productionFileUnit(u"lower case"_qs, std::nullopt, u"ann lee"_qs),
         };
-        ProductionOrderDTO order = ProductionOrderDTO::from(QBProductionOrder(u"PO-1"_qs), u"ORDER-1"_qs, u"CUSTOMER-1"_qs);
+        ProductionOrderDTO order =
+            ProductionOrderDTO::from(QBProductionOrder(u"PO-1"_qs), u"ORDER-1"_qs, u"CUSTOMER-1"_qs);
         order.customerName = u"Ann Lee"_qs;
         file.productionOrders = {order};
         file.productionOrderItems = {

@@ -254,7 +254,8 @@ TEST_F(BackupSettingsViewTest, EveryFileIsRestoredFromItsRowAsItsCardsScope)
     view->findChild<QGroupBox*>(u"olderBackups"_s)->findChild<QPushButton*>(u"restoreBackupFile"_s)->click();
     QMessageBox* confirmation = view->restorePanel()->pendingConfirmation();
     ASSERT_TRUE(confirmation);
-    EXPECT_TRUE(confirmation->text().startsWith(u"Every item, stock movement, customer"_s)) << qPrintable(confirmation->text());
+    EXPECT_TRUE(confirmation->text().startsWith(u"Every item, stock movement, customer"_s))
+        << qPrintable(confirmation->text());
     clickButton(confirmation, u"Restore"_s);
     ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
     // The store was empty when it was backed up: the older file is read and
@@ -270,7 +271,8 @@ TEST_F(BackupSettingsViewTest, EveryFileIsRestoredFromItsRowAsItsCardsScope)
     customers->findChild<QPushButton*>(u"restoreBackupFile"_s)->click();
     confirmation = view->restorePanel()->pendingConfirmation();
     ASSERT_TRUE(confirmation);
-    EXPECT_TRUE(confirmation->text().startsWith(u"Every customer on this computer"_s)) << qPrintable(confirmation->text());
+    EXPECT_TRUE(confirmation->text().startsWith(u"Every customer on this computer"_s))
+        << qPrintable(confirmation->text());
     clickButton(confirmation, u"Restore"_s);
     ASSERT_TRUE(waitUntil([&] { return toasts.currentToast()->message == u"Backup restored"; }))
         << qPrintable(toasts.currentToast()->message);

@@ -62,8 +62,6 @@ public:
         }
     }
 
-    qsizetype size() const { return m_links.size(); }
-
 private:
     LinksAcrossRestore(const EntityDescriptor& source, int linkField)
         : m_source(&source)

@@ -67,12 +67,14 @@ Result<void> ProductionRestore::run(const ProductionBackupFile& file)
     }
     RestoreMap<QBSerializedUnit> units;
     for (const SerializedUnitDTO& form : file.serializedUnits) {
-        units.insert(form.id, m_context.insert(form.toModel(restoreMapLookUp(items.value(), form.inventoryItemId),
-                                                            productionCustomerNamed(customersByName, form.customerName))));
+        QBCustomer* customer = productionCustomerNamed(customersByName, form.customerName);
+        units.insert(form.id,
+                     m_context.insert(form.toModel(restoreMapLookUp(items.value(), form.inventoryItemId), customer)));
         progress.advance();
     }
     for (const ProductionFieldValueDTO& form : file.productionFieldValues) {
-        m_context.insert(form.toModel(restoreMapLookUp(units, form.serializedUnitId), restoreMapLookUp(fields, form.fieldId)));
+        m_context.insert(
+            form.toModel(restoreMapLookUp(units, form.serializedUnitId), restoreMapLookUp(fields, form.fieldId)));
         progress.advance();
     }
     restoreOrders(file, customersByName, items.value(), progress);
@@ -115,7 +117,8 @@ void ProductionRestore::restoreOrders(const ProductionBackupFile& file,
         return;
     RestoreMap<QBProductionOrder> orders;
     for (const ProductionOrderDTO& form : *file.productionOrders) {
-        orders.insert(form.id, m_context.insert(form.toModel(productionCustomerNamed(customersByName, form.customerName))));
+        QBCustomer* customer = productionCustomerNamed(customersByName, form.customerName);
+        orders.insert(form.id, m_context.insert(form.toModel(customer)));
         progress.advance();
     }
     if (!file.productionOrderItems)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/ProductionBackupFile.h"
+#include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/RestoreProgress.h"
 
 class ModelContext;

@@ -13,7 +13,7 @@
 // and the store is read only when there are forms.
 template <typename T, typename Form, typename RecordKey, typename FormKey>
 Result<RestoreMap<T>> matchStoredRecords(ModelContext& context, const QList<Form>& forms, RecordKey recordKey,
-                                              FormKey formKey)
+                                         FormKey formKey)
 {
     RestoreMap<T> matched;
     if (forms.isEmpty())

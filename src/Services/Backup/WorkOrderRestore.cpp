@@ -19,8 +19,8 @@ using WorkOrderServerIdLinks = LinksAcrossRestore<std::optional<QString>>;
 
 Result<WorkOrderServerIdLinks> noteMovementsOfWorkOrders(ModelContext& context)
 {
-    const auto serverIds =
-        WorkOrderServerIdLinks::keysOf<QBWorkOrder>(context, {QBWorkOrder::ServerId}, [](const ValueRows& rows, qsizetype row) {
+    const auto serverIds = WorkOrderServerIdLinks::keysOf<QBWorkOrder>(
+        context, {QBWorkOrder::ServerId}, [](const ValueRows& rows, qsizetype row) {
             return rows.isAbsent(row, 0) ? std::nullopt : std::optional<QString>(rows.get<QString>(row, 0));
         });
     if (!serverIds)
@@ -53,8 +53,8 @@ Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
     if (!customers)
         return customers.error();
 
-    RestoreProgress progress(m_progress, file.workOrderTemplates.size() + file.progressTags.size()
-                                                  + file.workOrders.size());
+    RestoreProgress progress(m_progress,
+                             file.workOrderTemplates.size() + file.progressTags.size() + file.workOrders.size());
     if (auto removed = m_context.removeAll<QBWorkOrderTemplate>(); !removed)
         return removed;
     RestoreMap<QBWorkOrderTemplate> templates;
