@@ -1,4 +1,5 @@
 #include "BenchStores.h"
+#include "BillShop.h"
 #include "HeapProbe.h"
 #include "ShopFixture.h"
 
@@ -8,6 +9,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -154,8 +156,61 @@ void BM_BackupRestoreFullSystem(benchmark::State& state)
     state.counters["peak_MB"] = peakMB;
 }
 
+// One scope's backup of the shop with its bills, written once per run.
+QString scopeRestoreBenchBackupPath(BackupScope scope)
+{
+    static QMap<BackupScope, QString> written;
+    if (const auto found = written.constFind(scope); found != written.cend())
+        return *found;
+    auto container = BenchStores::openStore(BillShop::path());
+    const Result<QByteArray> text = BackupService::shared().buildBackup(scope, *container, QStringLiteral("1.0"));
+    if (!text)
+        std::abort();
+    const QString path = BenchStores::freshPath() + QStringLiteral(".quenbridge");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.value()) != text.value().size())
+        std::abort();
+    written.insert(scope, path);
+    return path;
+}
+
+// One scope's backup restored over a copy of the shop it came from, bills
+// and all: the inventory file replaces 100,000 items and a million
+// movements and links the bills, their lines and outputs to the new items;
+// the BOM file finds each of its 100,000 items among the stored ones by SKU.
+void BM_BackupRestoreScope(benchmark::State& state, BackupScope scope)
+{
+    const QString backup = scopeRestoreBenchBackupPath(scope);
+    double peakMB = 0;
+    qint64 restored = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto container = BenchStores::openStore(BenchStores::freshCopyOf(BillShop::path()));
+        qint64 lastDone = 0;
+        qint64 lastTotal = -1;
+        HeapProbe probe;
+        state.ResumeTiming();
+        const Result<void> imported = QCoro::waitFor(BackupService::shared().importBackup(
+            backup, *container, scope, [&](qint64 done, qint64 total) {
+                lastDone = done;
+                lastTotal = total;
+            }));
+        state.PauseTiming();
+        if (!imported || lastDone != lastTotal)
+            std::abort();
+        restored = lastTotal;
+        peakMB = std::max(peakMB, probe.peakGrowthMB());
+        container.reset();
+        state.ResumeTiming();
+    }
+    state.counters["records"] = double(restored);
+    state.counters["peak_MB"] = peakMB;
+}
+
 }
 
 BENCHMARK(BM_BackupReadFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupExportFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupRestoreFullSystem)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, inventory, BackupScope::Inventory)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, bom, BackupScope::Bom)->Unit(benchmark::kMillisecond)->Iterations(2);
