@@ -87,8 +87,10 @@ void InventoryRestore::restoreCatalog(const InventoryBackupFile& file, RestorePr
 {
     for (const CategoryDTO& form : file.categories)
         m_categories.insert(form.id, insert(form.toModel(), progress));
-    for (const SubcategoryDTO& form : file.subcategories)
-        m_subcategories.insert(form.id, insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId)), progress));
+    for (const SubcategoryDTO& form : file.subcategories) {
+        m_subcategories.insert(form.id,
+                               insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId)), progress));
+    }
     for (const ItemTypeDTO& form : file.itemTypes)
         insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId),
                             restoreMapLookUp(m_subcategories, form.subcategoryId)),

@@ -46,14 +46,17 @@ QString itemLinkKey(const std::optional<QString>& text)
 Result<ItemLinkNotes> ItemLinkNotes::read(ModelContext& context)
 {
     using Item = QBInventoryItem::Field;
-    auto itemRows = context.fetchValueRows(QBInventoryItem::entity(), {}, {Item::ServerId, Item::InternalSku, Item::Sku});
+    auto itemRows =
+        context.fetchValueRows(QBInventoryItem::entity(), {}, {Item::ServerId, Item::InternalSku, Item::Sku});
     if (!itemRows)
         return itemRows.error();
     const ValueRows& items = itemRows.value();
     QHash<qint64, ItemKeys> keysOfItem;
     keysOfItem.reserve(items.size());
-    for (qsizetype row = 0; row < items.size(); ++row)
-        keysOfItem.insert(items.id(row), {itemLinkText(items, row, 0), itemLinkText(items, row, 1), items.get<QString>(row, 2)});
+    for (qsizetype row = 0; row < items.size(); ++row) {
+        keysOfItem.insert(items.id(row),
+                          {itemLinkText(items, row, 0), itemLinkText(items, row, 1), items.get<QString>(row, 2)});
+    }
 
     ItemLinkNotes notes;
     for (const ItemLinkField& link : kItemLinkFields) {
