@@ -4,9 +4,11 @@
 #include "Platform/Store/ContextWork.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/WorkerThread.h"
+#include "Services/Backup/BOMRestore.h"
 #include "Services/Backup/BackupError.h"
 #include "Services/Backup/CustomerRestore.h"
 #include "Services/Backup/FullSystemRestore.h"
+#include "Services/Backup/InventoryRestore.h"
 #include "Services/Backup/ProductionRestore.h"
 #include "Services/Backup/WorkOrderRestore.h"
 
@@ -88,20 +90,16 @@ Result<void> BackupService::restoreFullSystem(const BackupFile& backup, ModelCon
     return restore.run(backup);
 }
 
-static Error scopeRestoreNotYetAvailable(BackupScope scope)
+Result<void> BackupService::restoreInventory(const InventoryBackupFile& backup, ModelContext& context,
+                                             const BackupProgress& progress)
 {
-    return Error{QCoreApplication::translate("BackupService", "Restoring %1 backups is not available yet.")
-                     .arg(BackupScopes::displayName(scope))};
+    return InventoryRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreInventory(const InventoryBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreBOM(const BOMBackupFile& backup, ModelContext& context,
+                                       const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Inventory);
-}
-
-Result<void> BackupService::restoreBOM(const BOMBackupFile&, ModelContext&, const BackupProgress&)
-{
-    return scopeRestoreNotYetAvailable(BackupScope::Bom);
+    return BOMRestore(context, progress).run(backup);
 }
 
 Result<void> BackupService::restoreWorkOrders(const WorkOrderBackupFile& backup, ModelContext& context,
