@@ -730,10 +730,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>Das Wiederherstellen von Sicherungen des Bereichs „%1“ ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Backup file is empty</source>
         <translation>Die Sicherungsdatei ist leer</translation>
     </message>

@@ -730,10 +730,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>La restauración de copias de seguridad de %1 aún no está disponible.</translation>
-    </message>
-    <message>
         <source>Backup file is empty</source>
         <translation>El archivo de copia de seguridad está vacío</translation>
     </message>

@@ -730,10 +730,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>La restauration des sauvegardes « %1 » n’est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>Backup file is empty</source>
         <translation>Le fichier de sauvegarde est vide</translation>
     </message>

@@ -730,10 +730,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>Il ripristino dei backup di %1 non è ancora disponibile.</translation>
-    </message>
-    <message>
         <source>Backup file is empty</source>
         <translation>Il file di backup è vuoto</translation>
     </message>

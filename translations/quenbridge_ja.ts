@@ -730,10 +730,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
 <context>
     <name>BackupService</name>
     <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>%1 のバックアップの復元はまだ利用できません。</translation>
-    </message>
-    <message>
         <source>Backup file is empty</source>
         <translation>バックアップファイルが空です</translation>
     </message>

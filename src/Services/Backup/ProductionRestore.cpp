@@ -9,7 +9,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/StoredRecordIndex.h"
-#include "Services/Backup/StoredRecordMatches.h"
+#include "Services/Backup/StoredItemSkuIndex.h"
 
 #include <algorithm>
 
@@ -46,11 +46,7 @@ Result<void> ProductionRestore::run(const ProductionBackupFile& file)
 {
     if (auto removed = removeStoredProduction(file); !removed)
         return removed;
-    // The items stay as they are: each of the file's stands for the stored
-    // item with its SKU exactly, if there is one.
-    const Result<RestoreMap<QBInventoryItem>> items = matchStoredRecords<QBInventoryItem>(
-        m_context, file.inventoryItems, [](const QBInventoryItem& item) { return item.sku(); },
-        [](const InventoryItemDTO& form) { return form.sku; });
+    const Result<RestoreMap<QBInventoryItem>> items = matchStoredItems(file);
     if (!items)
         return items.error();
     const Result<QList<QBCustomer*>> customers = storedCustomers(file);
@@ -96,6 +92,23 @@ Result<void> ProductionRestore::removeStoredProduction(const ProductionBackupFil
             return removed;
     }
     return {};
+}
+
+// The items stay as they are: each of the file's stands for the stored item
+// with its SKU exactly, if there is one.
+Result<RestoreMap<QBInventoryItem>> ProductionRestore::matchStoredItems(const ProductionBackupFile& file)
+{
+    RestoreMap<QBInventoryItem> matched;
+    if (file.inventoryItems.isEmpty())
+        return matched;
+    const Result<StoredItemSkuIndex> stored = StoredItemSkuIndex::read(m_context);
+    if (!stored)
+        return stored.error();
+    for (const InventoryItemDTO& form : file.inventoryItems) {
+        if (QBInventoryItem* item = stored.value().find(form.sku))
+            matched.insert(form.id, item);
+    }
+    return matched;
 }
 
 // Read only when some unit or order names a customer.

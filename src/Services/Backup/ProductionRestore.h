@@ -26,6 +26,7 @@ public:
 
 private:
     Result<void> removeStoredProduction(const ProductionBackupFile& file);
+    Result<RestoreMap<QBInventoryItem>> matchStoredItems(const ProductionBackupFile& file);
     Result<QList<QBCustomer*>> storedCustomers(const ProductionBackupFile& file);
     void restoreOrders(const ProductionBackupFile& file, const StoredRecordIndex<QBCustomer>& customersByName,
                        const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress);
