@@ -4,8 +4,13 @@
 #include "Platform/Store/ContextWork.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/WorkerThread.h"
+#include "Services/Backup/BOMRestore.h"
 #include "Services/Backup/BackupError.h"
+#include "Services/Backup/CustomerRestore.h"
 #include "Services/Backup/FullSystemRestore.h"
+#include "Services/Backup/InventoryRestore.h"
+#include "Services/Backup/ProductionRestore.h"
+#include "Services/Backup/WorkOrderRestore.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -85,35 +90,34 @@ Result<void> BackupService::restoreFullSystem(const BackupFile& backup, ModelCon
     return restore.run(backup);
 }
 
-static Error scopeRestoreNotYetAvailable(BackupScope scope)
+Result<void> BackupService::restoreInventory(const InventoryBackupFile& backup, ModelContext& context,
+                                             const BackupProgress& progress)
 {
-    return Error{QCoreApplication::translate("BackupService", "Restoring %1 backups is not available yet.")
-                     .arg(BackupScopes::displayName(scope))};
+    return InventoryRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreInventory(const InventoryBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreBOM(const BOMBackupFile& backup, ModelContext& context,
+                                       const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Inventory);
+    return BOMRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreBOM(const BOMBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreWorkOrders(const WorkOrderBackupFile& backup, ModelContext& context,
+                                              const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Bom);
+    return WorkOrderRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreWorkOrders(const WorkOrderBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreCustomers(const CustomerBackupFile& backup, ModelContext& context,
+                                             const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::WorkOrders);
+    return CustomerRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreCustomers(const CustomerBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreProduction(const ProductionBackupFile& backup, ModelContext& context,
+                                              const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Customers);
-}
-
-Result<void> BackupService::restoreProduction(const ProductionBackupFile&, ModelContext&, const BackupProgress&)
-{
-    return scopeRestoreNotYetAvailable(BackupScope::Production);
+    return ProductionRestore(context, progress).run(backup);
 }
 
 Result<void> BackupService::deleteAllData(ModelContainer& container)

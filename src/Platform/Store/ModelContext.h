@@ -105,10 +105,12 @@ public:
 
     // A save too large to hold (an import of a million rows) is written in
     // parts and stays all or nothing. beginSaveInParts() opens the store's
-    // write transaction; each savePart() writes what was inserted since into
-    // it and frees the inserted records of the given type, whose pointers
-    // are invalid from then on; the save() that follows commits it all, and
-    // rollback() drops it all. A failed part leaves everything to rollback().
+    // write transaction; each savePart() writes what was inserted or changed
+    // since into it and frees the inserted records of the given type, whose
+    // pointers are invalid from then on; the save() that follows commits it
+    // all, and rollback() drops it all. A failed part leaves everything to
+    // rollback(). A part also puts changes in the store before a removeAll()
+    // that would otherwise meet the stored rows as they were.
     //
     // Meanwhile no other context of the container saves: an autosave waits
     // until the parts end, and a save asked for fails. Freed records are not
@@ -282,6 +284,7 @@ private:
     Result<void> resolveLinksToSave();
     Result<void> writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys);
     Result<void> writeInserted(QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    Result<void> writeUpdated();
     Result<void> reserveIds();
     void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
     void release(const std::vector<PersistentModel*>& records);
@@ -354,4 +357,6 @@ private:
     std::vector<PersistentIdentifier> m_partRemoved;
     // Indexes dropped in the open transaction by removeAllToRefill().
     QList<StoreIndex> m_indexesLeftOut;
+    // The fields each part changed, for the closing save's announcement.
+    QHash<PersistentIdentifier, QSet<QString>> m_partUpdated;
 };
