@@ -289,13 +289,14 @@ private:
     void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
     void release(const std::vector<PersistentModel*>& records);
     void endSaveInParts();
-    // After a removal of the whole table in SQL: forgets what this context
-    // held of it and brings the records the delete rules reached up to date.
     Result<void> removeTable(const EntityDescriptor& entity, bool leaveOutIndexes);
     // Builds again the indexes left out for a refill: those on links to
-    // `target`, which its removal's delete rules read, or all of them.
+    // `target` whose table holds rows, which its removal's delete rules
+    // read, or without a target all of them.
     Result<void> rebuildIndexesLeftOut(const EntityDescriptor* target = nullptr);
     Result<void> leaveOutIndexes(const EntityDescriptor& entity);
+    // After a removal of the whole table in SQL: forgets what this context
+    // held of it and brings the records the delete rules reached up to date.
     void forgetRemovedTable(const EntityDescriptor& entity);
     void followDeleteRulesOfRemovedTable(const EntityDescriptor& entity);
     // Records another context wrote in parts and then rolled back were never
