@@ -14,8 +14,8 @@ constexpr qint64 kBackupDenseIdsSpan = 4;
 
 }
 
-BackupRecordReader::BackupRecordReader(ModelContainer& container, Progress progress)
-    : m_container(container), m_progress(std::move(progress))
+BackupRecordReader::BackupRecordReader(ModelContainer& container, Progress progress, BackupFormFeed* feed)
+    : m_container(container), m_progress(std::move(progress)), m_feed(feed)
 {
 }
 

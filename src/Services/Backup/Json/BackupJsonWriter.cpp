@@ -255,7 +255,7 @@ QByteArray BackupJsonWriter::takeText()
 
 void BackupJsonWriter::streamTo(QIODevice& device, std::function<void(qint64)> recordsWritten)
 {
-    m_device = &device;
+    m_pipe = std::make_unique<BackupTextPipe>(device);
     m_recordsWritten = std::move(recordsWritten);
     m_text.reserve(kStreamChunkBytes + kStreamChunkBytes / 4);
 }
@@ -263,7 +263,7 @@ void BackupJsonWriter::streamTo(QIODevice& device, std::function<void(qint64)> r
 bool BackupJsonWriter::endElement()
 {
     ++m_records;
-    if (!m_device || m_text.size() < kStreamChunkBytes)
+    if (!m_pipe || m_text.size() < kStreamChunkBytes)
         return true;
     return writeToDevice();
 }
@@ -271,22 +271,28 @@ bool BackupJsonWriter::endElement()
 bool BackupJsonWriter::finishStream()
 {
     m_text.push_back('\n');
-    return writeToDevice();
+    if (!writeToDevice())
+        return false;
+    return m_pipe->finish() || deviceRefused();
 }
 
 bool BackupJsonWriter::writeToDevice()
 {
-    const qint64 size = qint64(m_text.size());
-    if (m_device->write(m_text.data(), size) != size) {
-        m_deviceError = m_device->errorString();
-        m_fault.setWholeFile(m_deviceError);
-        return false;
-    }
-    // clear() keeps the buffer's capacity for the next piece.
-    m_text.clear();
+    // The buffer handed back is the one written before, with its room.
+    if (!m_pipe->hand(m_text))
+        return deviceRefused();
+    if (m_text.capacity() < kStreamChunkBytes)
+        m_text.reserve(kStreamChunkBytes + kStreamChunkBytes / 4);
     if (m_recordsWritten)
         m_recordsWritten(m_records);
     return true;
+}
+
+bool BackupJsonWriter::deviceRefused()
+{
+    m_deviceError = m_pipe->error();
+    m_fault.setWholeFile(m_deviceError);
+    return false;
 }
 
 void BackupJsonWriter::beforeValue()
