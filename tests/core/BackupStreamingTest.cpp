@@ -1,11 +1,19 @@
 #include "BackupFixture.h"
 
+#include "StoreFiles.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
 #include "Services/Backup/AnyBackupFile.h"
+#include "Services/Backup/BackupFormFeed.h"
+#include "Services/Backup/BackupWriters.h"
 #include "Services/Backup/Json/BackupJson.h"
 
 #include <QBuffer>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -42,6 +50,55 @@ BackupFile multiPieceBackupFile(BackupFixture& fixture)
     return file;
 }
 
+// The file of `scope` encoded on another thread while the store is read
+// into it, as an export writes it.
+struct FedBackupFile {
+    AnyBackupFile file;
+    Result<void> read;
+    Result<void> written;
+    QByteArray text;
+};
+
+FedBackupFile fedBackupFile(ModelContainer& container, BackupScope scope)
+{
+    FedBackupFile fed{BackupWriters::emptyFile(scope), {}, {}, {}};
+    BackupFormFeed feed;
+    QBuffer streamed;
+    streamed.open(QIODevice::WriteOnly);
+    std::thread encoder([&] { fed.written = AnyBackupFiles::encodeTo(fed.file, streamed, {}, &feed); });
+    fed.read = BackupWriters::fill(fed.file, container, QStringLiteral("1.0"), {}, &feed);
+    encoder.join();
+    fed.text = streamed.data();
+    return fed;
+}
+
+}
+
+TEST(BackupStreaming, AFileWrittenWhileTheStoreIsReadIsTheTextOfTheFinishedFile)
+{
+    // Movements enough that the encoder takes them while they are read and
+    // the text spans several pieces.
+    BackupFixture fixture;
+    QBInventoryItem* item = fixture.context().fetch<QBInventoryItem>().value().first();
+    for (int i = 0; i < 5000; ++i)
+        fixture.context().create<QBInventoryTransaction>(InventoryTransactionType::Purchase, i + 1, Decimal(i), item);
+    ASSERT_TRUE(fixture.context().save());
+
+    for (const BackupScope scope : {BackupScope::FullSystem, BackupScope::Inventory, BackupScope::Production}) {
+        const FedBackupFile fed = fedBackupFile(fixture.store().container(), scope);
+        ASSERT_TRUE(fed.read.ok()) << int(scope);
+        ASSERT_TRUE(fed.written.ok()) << int(scope) << fed.written.error().message.toStdString();
+        if (scope != BackupScope::Production) {
+            EXPECT_GT(fed.text.size(), qsizetype(2 * BackupJsonWriter::kStreamChunkBytes)) << int(scope);
+        }
+        EXPECT_EQ(fed.text, AnyBackupFiles::encode(fed.file).value()) << int(scope);
+    }
+
+    // A reading that fails ends the encoding too, without a file.
+    StoreFiles::runSql(fixture.store().path(), "ALTER TABLE QBInventoryTransaction RENAME TO QBInventoryTransactionGone");
+    const FedBackupFile failed = fedBackupFile(fixture.store().container(), BackupScope::FullSystem);
+    EXPECT_FALSE(failed.read.ok());
+    EXPECT_FALSE(failed.written.ok());
 }
 
 TEST(BackupStreaming, AStreamedFileIsTheTextOfTheWholeFileAndCountsEveryRecord)
