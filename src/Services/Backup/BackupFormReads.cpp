@@ -220,8 +220,9 @@ Result<void> productionFieldValues(BackupRecordReader& reader, QList<ProductionF
 }
 
 // A shop's movements run to millions, so they are read as stored values
-// without a record each, every field as InventoryTransactionDTO::from copies
-// it. Columns follow the record's fields, so a field's index is its column.
+// without a record each into forms made in place, every field as
+// InventoryTransactionDTO::from copies it. Columns follow the record's
+// fields, so a field's index is its column.
 Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTransactionDTO>& forms,
                                    WorkOrderLink workOrderLink)
 {
@@ -230,9 +231,8 @@ Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTr
     QList<int> fields(columns);
     std::iota(fields.begin(), fields.end(), 0);
     return reader.readStoredValues<QBInventoryTransaction>(
-        forms, fields, [&](const ValueRows& rows, qsizetype row, const QString& id) {
-            InventoryTransactionDTO form;
-            form.id = id;
+        forms, fields, [&](InventoryTransactionDTO& form, const ValueRows& rows, qsizetype row, QString id) {
+            form.id = std::move(id);
             form.serverId = storedValueOf<QString>(rows, row, Field::ServerId);
             form.syncStatusRaw = rows.get<QString>(row, Field::SyncStatusRaw);
             form.lastModifiedLocally = rows.get<QDateTime>(row, Field::LastModifiedLocally);
@@ -250,7 +250,6 @@ Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTr
             if (workOrderLink == WorkOrderLink::Carried)
                 form.workOrderId =
                     reader.linkTo(QBWorkOrder::entity(), storedValueOf<qint64>(rows, row, Field::WorkOrder));
-            return form;
         });
 }
 

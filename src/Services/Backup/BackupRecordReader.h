@@ -67,13 +67,14 @@ public:
 
     // The same for a type of millions of records, read as its stored values
     // row by row without building a record each: `fields` are read in the
-    // order given and `convert` takes the values, the row and a fresh id.
+    // order given and `fill` writes the values of the row, with a fresh id,
+    // into a new form in its place in the list.
     // Nothing links to such records, so they have no map. The feed is shown
     // the forms as they are finished; they stay in the room reserved for the
     // counted records, and a record past the count moves them only once the
     // encoder has let go of them.
-    template <typename Record, typename Form, typename Convert>
-    Result<void> readStoredValues(QList<Form>& forms, QList<int> fields, Convert convert)
+    template <typename Record, typename Form, typename Fill>
+    Result<void> readStoredValues(QList<Form>& forms, QList<int> fields, Fill fill)
     {
         ModelContext working(m_container);
         const Result<int> count = working.template fetchCount<Record>();
@@ -86,7 +87,7 @@ public:
                 const bool moves = forms.size() >= room;
                 if (moves && m_feed)
                     m_feed->beforeMove(&forms);
-                forms.append(convert(rows, row, BackupIds::fresh()));
+                fill(forms.emplaceBack(), rows, row, BackupIds::fresh());
                 advance();
                 if (m_feed && (moves || forms.size() % kShowFormsEvery == 0))
                     m_feed->show(&forms, forms.constData(), forms.size());
