@@ -76,6 +76,15 @@ const BackupRecordReader::BackupIdIndex& BackupRecordReader::keepIdMap(const Ent
     return kept;
 }
 
+BackupIdMap BackupRecordReader::buildIdMapOfRows(const EntityDescriptor& entity, const ValueRows& rows)
+{
+    BackupIdMap map;
+    map.reserve(rows.size());
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        map.insert(PersistentIdentifier{&entity, rows.id(row)}, BackupIds::fresh());
+    return map;
+}
+
 QString BackupRecordReader::ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdIndex* map) const
 {
     switch (ownId) {

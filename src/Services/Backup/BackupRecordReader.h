@@ -97,6 +97,30 @@ public:
         return read;
     }
 
+    // The same for a type of many records that others link to, read as its
+    // stored values: all rows at once, so that its map, which its own links
+    // may use, is made before the first form.
+    template <typename Record, typename Form, typename Fill>
+    Result<void> readMappedValues(QList<Form>& forms, QList<int> fields, Fill fill)
+    {
+        ModelContext working(m_container);
+        const Result<ValueRows> fetched = working.template fetchValues<Record>({}, std::move(fields));
+        if (!fetched)
+            return fetched.error();
+        const ValueRows& rows = fetched.value();
+        const EntityDescriptor& entity = Record::entity();
+        const BackupIdIndex& map = keepIdMap(entity, buildIdMapOfRows(entity, rows));
+        forms.reserve(forms.size() + rows.size());
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            const QString* id = map.find(entity, rows.id(row));
+            fill(forms.emplaceBack(), rows, row, id ? *id : BackupIds::fresh());
+            advance();
+        }
+        if (m_feed)
+            m_feed->complete(&forms);
+        return {};
+    }
+
     // Reads the type only for its id map, for links to records the file
     // does not carry.
     template <typename Record> Result<void> mapOnly()
@@ -145,6 +169,7 @@ private:
     };
 
     const BackupIdIndex& keepIdMap(const EntityDescriptor& entity, BackupIdMap map);
+    static BackupIdMap buildIdMapOfRows(const EntityDescriptor& entity, const ValueRows& rows);
     QString ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdIndex* map) const;
     void advance();
 
