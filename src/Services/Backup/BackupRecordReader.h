@@ -112,7 +112,7 @@ public:
         const BackupIdIndex& map = keepIdMap(entity, buildIdMapOfRows(entity, rows));
         forms.reserve(forms.size() + rows.size());
         for (qsizetype row = 0; row < rows.size(); ++row) {
-            const QString* id = map.find(entity, rows.id(row));
+            const std::optional<QString> id = map.find(entity, rows.id(row));
             fill(forms.emplaceBack(), rows, row, id ? *id : BackupIds::fresh());
             advance();
         }
@@ -159,13 +159,16 @@ private:
     // A type's id map, looked up by store id alone: in a list indexed by it
     // when the type's ids are dense enough (they count up from 1 and are
     // never reused), which takes one memory access where a hash takes
-    // several, else in the map.
+    // several, else in the map. The list keeps each id as its UUID, a
+    // sixteenth of its text, and gives a new text for each link: a million
+    // links to a hundred thousand ids cost less so than sharing their texts,
+    // each a reach into memory far from the last.
     struct BackupIdIndex {
         BackupIdMap map;
         qint64 firstStoreId = 0;
-        std::vector<QString> byStoreId;
+        std::vector<QUuid> byStoreId;
 
-        const QString* find(const EntityDescriptor& entity, qint64 storeId) const;
+        std::optional<QString> find(const EntityDescriptor& entity, qint64 storeId) const;
     };
 
     const BackupIdIndex& keepIdMap(const EntityDescriptor& entity, BackupIdMap map);
