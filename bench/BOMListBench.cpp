@@ -1,4 +1,5 @@
 #include "BenchStores.h"
+#include "BillShop.h"
 #include "ShopFixture.h"
 
 #include "Models/QBBOM.h"
@@ -22,42 +23,6 @@
 
 namespace {
 
-constexpr int kShopBills = 1'000;
-constexpr int kShopLinesPerBill = 20;
-constexpr int kShopLineStride = 37;
-
-// The shared shop with a workshop's bills: 1,000 bills of 20 lines spread
-// over the shop's items, most making an item of their own, every third
-// described, and every tenth with one more line an earlier edit removed.
-const QString& billShopPath()
-{
-    static const QString path = [] {
-        const QString p = ShopFixture::freshCopy();
-        auto container = BenchStores::openStore(p);
-        ModelContext& context = container->mainContext();
-        const QList<QBInventoryItem*> items = context.fetchLive<QBInventoryItem>().value();
-        const auto itemAt = [&](qsizetype i) { return items.at(i % items.size()); };
-        for (int b = 0; b < kShopBills; ++b) {
-            auto* bill = context.create<QBBOM>(QStringLiteral("Assembly %1").arg(b), 1 + b % 4);
-            if (b % 5 != 0)
-                bill->setOutputItem(itemAt(qsizetype(b) * 97));
-            if (b % 3 == 0)
-                bill->setBomDescription(QStringLiteral("Sub-assembly %1 for the workshop's own builds").arg(b));
-            for (int l = 0; l < kShopLinesPerBill + (b % 10 == 0 ? 1 : 0); ++l) {
-                auto* line = context.create<QBBOMItem>(ShopFixture::money(b + l));
-                line->setBom(bill);
-                line->setItem(itemAt((qsizetype(b) * kShopLinesPerBill + l) * kShopLineStride));
-                if (l == kShopLinesPerBill)
-                    line->markDeleted();
-            }
-        }
-        if (!context.save())
-            std::abort();
-        return p;
-    }();
-    return path;
-}
-
 // What the table shows of every bill that is not its name: parts and estimated cost.
 void readRows(BOMListModel& list)
 {
@@ -66,7 +31,7 @@ void readRows(BOMListModel& list)
         parts += list.linesOf(bill).size();
         benchmark::DoNotOptimize(LocaleFormatter::shared().currency(list.estimatedCostOf(bill), u"USD"));
     }
-    if (parts != qsizetype(kShopBills) * kShopLinesPerBill)
+    if (parts != qsizetype(BillShop::kBills) * BillShop::kLinesPerBill)
         std::abort();
 }
 
@@ -74,10 +39,10 @@ void readRows(BOMListModel& list)
 // one read, and each component loaded and costed once.
 void BM_BOMListRowsFirstVisit(benchmark::State& state)
 {
-    billShopPath();
+    BillShop::path();
     for (auto _ : state) {
         state.PauseTiming();
-        auto container = BenchStores::openStore(billShopPath());
+        auto container = BenchStores::openStore(BillShop::path());
         state.ResumeTiming();
         BOMListModel list(container->mainContext());
         readRows(list);
@@ -91,7 +56,7 @@ void BM_BOMListRowsFirstVisit(benchmark::State& state)
 // context already, and the rows are worked out anew.
 void BM_BOMListRowsReturnVisit(benchmark::State& state)
 {
-    auto container = BenchStores::openStore(billShopPath());
+    auto container = BenchStores::openStore(BillShop::path());
     {
         BOMListModel warm(container->mainContext());
         readRows(warm);
@@ -109,7 +74,7 @@ std::unique_ptr<BOMListView> paintedBOMScreen(ModelContext& context)
     screen->show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(screen->grab());
-    if (screen->model().boms().size() != kShopBills || screen->cardGrid()->visibleCards().isEmpty())
+    if (screen->model().boms().size() != BillShop::kBills || screen->cardGrid()->visibleCards().isEmpty())
         std::abort();
     return screen;
 }
@@ -118,10 +83,10 @@ std::unique_ptr<BOMListView> paintedBOMScreen(ModelContext& context)
 // painted frame of cards.
 void BM_BOMListFirstFrame(benchmark::State& state)
 {
-    billShopPath();
+    BillShop::path();
     for (auto _ : state) {
         state.PauseTiming();
-        auto container = BenchStores::openStore(billShopPath());
+        auto container = BenchStores::openStore(BillShop::path());
         state.ResumeTiming();
         auto screen = paintedBOMScreen(container->mainContext());
         state.PauseTiming();
@@ -135,19 +100,19 @@ void BM_BOMListFirstFrame(benchmark::State& state)
 // up to the form's first painted frame.
 void BM_BOMEditFormFirstFrame(benchmark::State& state)
 {
-    billShopPath();
+    BillShop::path();
     for (auto _ : state) {
         state.PauseTiming();
-        auto container = BenchStores::openStore(billShopPath());
+        auto container = BenchStores::openStore(BillShop::path());
         auto screen = paintedBOMScreen(container->mainContext());
-        QBBOM* bill = screen->model().boms().at(kShopBills / 2);
+        QBBOM* bill = screen->model().boms().at(BillShop::kBills / 2);
         state.ResumeTiming();
         auto form = std::make_unique<BOMFormView>(container->mainContext(), BOMFormMode::edit(*bill));
         form->resize(BOMFormView::kOpeningWidth, BOMFormView::kOpeningHeight);
         form->show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(form->grab());
-        if (form->model().components().size() != kShopLinesPerBill)
+        if (form->model().components().size() != BillShop::kLinesPerBill)
             std::abort();
         state.PauseTiming();
         form.reset();
@@ -161,13 +126,13 @@ void BM_BOMEditFormFirstFrame(benchmark::State& state)
 // in name order, then the list of 100,000 entries laid out and shown.
 void BM_BOMItemPickerFirstOpen(benchmark::State& state)
 {
-    billShopPath();
+    BillShop::path();
     for (auto _ : state) {
         state.PauseTiming();
-        auto container = BenchStores::openStore(billShopPath());
+        auto container = BenchStores::openStore(BillShop::path());
         auto screen = paintedBOMScreen(container->mainContext());
         auto form = std::make_unique<BOMFormView>(container->mainContext(),
-                                                  BOMFormMode::edit(*screen->model().boms().at(kShopBills / 2)));
+                                                  BOMFormMode::edit(*screen->model().boms().at(BillShop::kBills / 2)));
         form->show();
         QApplication::processEvents();
         LiveItemPicker* picker = form->components()->rows().at(0).picker;

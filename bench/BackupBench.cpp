@@ -1,4 +1,5 @@
 #include "BenchStores.h"
+#include "BillShop.h"
 #include "HeapProbe.h"
 #include "ShopFixture.h"
 
@@ -8,6 +9,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -108,40 +110,36 @@ void BM_BackupExportFullSystem(benchmark::State& state)
     state.counters["progress_total"] = double(lastTotal);
 }
 
-// The shop's full-system backup, written once per run beside the scratch stores.
-const QString& restoreBenchBackupPath()
+// A backup of one scope of the store at `storePath`, written beside the
+// scratch stores.
+QString writeRestoreBenchBackup(const QString& storePath, BackupScope scope)
 {
-    static const QString path = [] {
-        auto container = BenchStores::openStore(ShopFixture::path());
-        const Result<QByteArray> text =
-            BackupService::shared().buildBackup(BackupScope::FullSystem, *container, QStringLiteral("1.0"));
-        if (!text)
-            std::abort();
-        const QString written = BenchStores::freshPath() + QStringLiteral(".quenbridge");
-        QFile file(written);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.value()) != text.value().size())
-            std::abort();
-        return written;
-    }();
-    return path;
+    auto container = BenchStores::openStore(storePath);
+    const Result<QByteArray> text = BackupService::shared().buildBackup(scope, *container, QStringLiteral("1.0"));
+    if (!text)
+        std::abort();
+    const QString written = BenchStores::freshPath() + QStringLiteral(".quenbridge");
+    QFile file(written);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.value()) != text.value().size())
+        std::abort();
+    return written;
 }
 
-// The whole backup restored over a copy of the shop it was made from: every
-// record removed and written anew, in one transaction.
-void BM_BackupRestoreFullSystem(benchmark::State& state)
+// The backup restored over a fresh copy of the store it was made from, each
+// run: the import's whole work, in one transaction.
+void measureRestore(benchmark::State& state, const QString& backup, const QString& storePath, BackupScope scope)
 {
-    const QString& backup = restoreBenchBackupPath();
     double peakMB = 0;
     qint64 restored = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto container = BenchStores::openStore(BenchStores::freshCopyOf(ShopFixture::path()));
+        auto container = BenchStores::openStore(BenchStores::freshCopyOf(storePath));
         qint64 lastDone = 0;
         qint64 lastTotal = -1;
         HeapProbe probe;
         state.ResumeTiming();
         const Result<void> imported =
-            QCoro::waitFor(BackupService::shared().importBackup(backup, *container, BackupScope::FullSystem,
+            QCoro::waitFor(BackupService::shared().importBackup(backup, *container, scope,
                                                                 [&](qint64 done, qint64 total) {
                                                                     lastDone = done;
                                                                     lastTotal = total;
@@ -158,8 +156,30 @@ void BM_BackupRestoreFullSystem(benchmark::State& state)
     state.counters["peak_MB"] = peakMB;
 }
 
+// The whole backup restored over a copy of the shop it was made from: every
+// record removed and written anew, in one transaction.
+void BM_BackupRestoreFullSystem(benchmark::State& state)
+{
+    static const QString backup = writeRestoreBenchBackup(ShopFixture::path(), BackupScope::FullSystem);
+    measureRestore(state, backup, ShopFixture::path(), BackupScope::FullSystem);
+}
+
+// One scope's backup restored over a copy of the shop with its bills that
+// it came from: the inventory file replaces 100,000 items and a million
+// movements and links the bills, their lines and outputs to the new items;
+// the BOM file finds each of its 100,000 items among the stored ones by SKU.
+void BM_BackupRestoreScope(benchmark::State& state, BackupScope scope)
+{
+    static QMap<BackupScope, QString> backups;
+    if (!backups.contains(scope))
+        backups.insert(scope, writeRestoreBenchBackup(BillShop::path(), scope));
+    measureRestore(state, backups.value(scope), BillShop::path(), scope);
+}
+
 }
 
 BENCHMARK(BM_BackupReadFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupExportFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupRestoreFullSystem)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, inventory, BackupScope::Inventory)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, bom, BackupScope::Bom)->Unit(benchmark::kMillisecond)->Iterations(2);

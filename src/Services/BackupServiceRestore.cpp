@@ -4,8 +4,10 @@
 #include "Platform/Store/ContextWork.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/WorkerThread.h"
+#include "Services/Backup/BOMRestore.h"
 #include "Services/Backup/BackupError.h"
 #include "Services/Backup/FullSystemRestore.h"
+#include "Services/Backup/InventoryRestore.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -91,14 +93,16 @@ static Error scopeRestoreNotYetAvailable(BackupScope scope)
                      .arg(BackupScopes::displayName(scope))};
 }
 
-Result<void> BackupService::restoreInventory(const InventoryBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreInventory(const InventoryBackupFile& backup, ModelContext& context,
+                                             const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Inventory);
+    return InventoryRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreBOM(const BOMBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreBOM(const BOMBackupFile& backup, ModelContext& context,
+                                       const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Bom);
+    return BOMRestore(context, progress).run(backup);
 }
 
 Result<void> BackupService::restoreWorkOrders(const WorkOrderBackupFile&, ModelContext&, const BackupProgress&)

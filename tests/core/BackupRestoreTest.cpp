@@ -1,4 +1,5 @@
 #include "BackupFixture.h"
+#include "ComparableBackup.h"
 #include "CategoryLog.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -11,17 +12,12 @@
 #include "Models/QBLabelImage.h"
 #include "Models/QBSyncQueueEntry.h"
 #include "Models/QBWorkOrder.h"
-#include "Platform/JsonField.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Backup/AnyBackupFile.h"
 #include "Services/BackupService.h"
 
 #include <QCoroTask>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -67,50 +63,6 @@ protected:
     BackupFixture fixture;
     QTemporaryDir m_folder;
 };
-
-// A full-system file's text with what differs from run to run and store to
-// store set aside: each backup id and picture key becomes the array and
-// position of the record it names, and the time of the backup goes.
-QByteArray comparableBackupText(const QByteArray& text)
-{
-    BackupFile file = std::get<BackupFile>(AnyBackupFiles::decode(BackupScope::FullSystem, text).value());
-    QHash<QString, QString> pictureKeys;
-    for (qsizetype index = 0; index < file.labelImages.size(); ++index) {
-        LabelImageDTO& image = file.labelImages[index];
-        const QString position = QStringLiteral("labelImages#%1").arg(index);
-        pictureKeys.insert(image.storeIdentifier.value_or(QString()), position);
-        image.storeIdentifier = position;
-    }
-    for (LabelDesignDTO& design : file.labelDesigns) {
-        if (auto renamed = JsonField::replaceTextMembers(design.elementsData, "imageId", pictureKeys))
-            design.elementsData = renamed;
-    }
-    file.metadata.backupDate = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-    QByteArray comparable = AnyBackupFiles::encode(AnyBackupFile(file)).value();
-
-    QHash<QString, QString> positions;
-    const QJsonObject root = QJsonDocument::fromJson(comparable).object();
-    for (auto member = root.begin(); member != root.end(); ++member) {
-        const QJsonArray records = member.value().toArray();
-        for (qsizetype index = 0; index < records.size(); ++index) {
-            const QString id = records.at(index).toObject().value(QStringLiteral("id")).toString();
-            if (!id.isEmpty())
-                positions.insert(id, member.key() + u'#' + QString::number(index));
-        }
-    }
-    static const QRegularExpression backupId(QStringLiteral("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
-    QString normalized = QString::fromUtf8(comparable);
-    QString result;
-    qsizetype last = 0;
-    for (auto match = backupId.globalMatch(normalized); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        result += QStringView(normalized).sliced(last, found.capturedStart() - last);
-        result += positions.value(found.captured(), found.captured());
-        last = found.capturedEnd();
-    }
-    result += QStringView(normalized).sliced(last);
-    return result.toUtf8();
-}
 
 template <typename T>
 int countOf(ModelContext& context)
@@ -183,8 +135,8 @@ TEST_F(BackupRestore, ARestoredStoreWritesTheBackupItCameFrom)
     restored.reopen();
     const Result<QByteArray> again = service.buildBackup(BackupScope::FullSystem, restored.container(), QStringLiteral("1.0"));
     ASSERT_TRUE(again) << qPrintable(again.error().message);
-    const QByteArray before = comparableBackupText(written.value());
-    const QByteArray after = comparableBackupText(again.value());
+    const QByteArray before = comparableBackupText(BackupScope::FullSystem, written.value());
+    const QByteArray after = comparableBackupText(BackupScope::FullSystem, again.value());
     EXPECT_GT(before.size(), 10000);
     EXPECT_EQ(QString::fromUtf8(after), QString::fromUtf8(before));
 }

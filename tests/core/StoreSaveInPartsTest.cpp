@@ -123,3 +123,48 @@ TEST_F(SaveInParts, ARollbackStoresNoPartAndOthersForgetWhatTheyReadOfThem)
     EXPECT_EQ(storedCounts(store.context()), QList<qint64>({4}));
     EXPECT_TRUE(store.context().fetch<TestOwner>().value().isEmpty());
 }
+
+// A part puts a changed link into the store, so a removal of the whole
+// linked table that follows meets the row as changed: a record detached
+// from its owner does not go with it. A rollback brings the link back.
+TEST_F(SaveInParts, APartWritesChangesBeforeARemovalOfTheTableTheyLinkTo)
+{
+    auto* owner = store.context().create<TestOwner>(QStringLiteral("owner"));
+    addPart(store.context(), owner, 1);
+    addPart(store.context(), owner, 2);
+    ASSERT_TRUE(store.context().save());
+
+    for (const bool committed : {false, true}) {
+        auto working = std::make_unique<ModelContext>(store.container());
+        ASSERT_TRUE(working->beginSaveInParts());
+        for (TestRecord* record : working->fetch<TestRecord>().value()) {
+            if (record->integer(TestRecord::Count) == 1)
+                record->setLinkedObject(TestRecord::Parent, nullptr);
+        }
+        ASSERT_TRUE(working->savePart(TestRecord::entity()));
+        EXPECT_FALSE(working->hasChanges());
+        ASSERT_TRUE(working->removeAll<TestOwner>());
+        EXPECT_EQ(storedCounts(*working), QList<qint64>({1}));
+        if (!committed) {
+            working->rollback();
+            working.reset();
+            store.reopen();
+            const auto owners = store.context().fetch<TestOwner>().value();
+            ASSERT_EQ(owners.size(), 1);
+            EXPECT_EQ(owners.first()->parts().size(), 2);
+            continue;
+        }
+        QSignalSpy saved(working.get(), &ModelContext::didSave);
+        ASSERT_TRUE(working->save());
+        ASSERT_EQ(saved.count(), 1);
+        const auto changes = saved.first().at(0).value<ChangeSet>();
+        ASSERT_EQ(changes.updated.size(), 1);
+        EXPECT_TRUE(changes.updated.cbegin().value().contains(QStringLiteral("parent")));
+        working.reset();
+        store.reopen();
+        EXPECT_TRUE(store.context().fetch<TestOwner>().value().isEmpty());
+        const auto kept = store.context().fetch<TestRecord>().value();
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept.first()->linkedObject(TestRecord::Parent), nullptr);
+    }
+}

@@ -517,6 +517,12 @@ Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64
     }
     if (auto inserted = writeInserted(rekeys); !inserted)
         return inserted;
+    return writeUpdated();
+}
+
+Result<void> ModelContext::writeUpdated()
+{
+    RowStatements& rows = m_container.rows();
     for (PersistentModel* record : m_updated) {
         QList<int> fields;
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
@@ -593,6 +599,8 @@ ChangeSet ModelContext::savedChanges() const
                 fields.insert(record->entity().field(i).name);
         }
     }
+    for (auto part = m_partUpdated.cbegin(); part != m_partUpdated.cend(); ++part)
+        changes.updated[part.key()].unite(part.value());
     for (PersistentModel* record : m_removed)
         changes.removed.insert(record->persistentModelID());
     for (const PersistentIdentifier& id : m_partRemoved)
@@ -702,16 +710,26 @@ Result<void> ModelContext::savePart(const EntityDescriptor& released)
 {
     if (!m_savingInParts)
         return Error{QStringLiteral("No save in parts is open.")};
-    for (PersistentModel* record : m_inserted)
-        resolvePendingLinks(record);
-    if (auto links = checkPendingLinks(); !links)
+    if (auto links = resolveLinksToSave(); !links)
         return links;
     if (auto reserved = reserveIds(); !reserved)
         return reserved;
     QList<std::pair<PersistentModel*, qint64>> rekeys;
     if (auto written = writeInserted(rekeys); !written)
         return written;
+    if (auto written = writeUpdated(); !written)
+        return written;
     applyRekeys(rekeys);
+    // Changed records stay loaded; the closing save names their fields.
+    for (PersistentModel* record : m_updated) {
+        QSet<QString>& fields = m_partUpdated[record->persistentModelID()];
+        for (int i = 0; i < record->entity().fieldCount(); ++i) {
+            if (record->isDirty(i))
+                fields.insert(record->entity().field(i).name);
+        }
+        record->clearDirty();
+    }
+    m_updated.clear();
     std::vector<PersistentModel*> freed;
     m_partInserted.reserve(m_partInserted.size() + m_inserted.size());
     for (PersistentModel* record : m_inserted) {
@@ -755,6 +773,7 @@ void ModelContext::endSaveInParts()
     m_partInserted.clear();
     m_partKept.clear();
     m_partRemoved.clear();
+    m_partUpdated.clear();
     m_container.m_writerInParts = nullptr;
     m_container.m_openReservations.clear();
     // Autosaves that waited for the store go ahead now.
@@ -833,10 +852,11 @@ void ModelContext::rollback()
         for (PersistentModel* record : m_partKept)
             forget(record);
         const std::vector<PersistentIdentifier> neverStored = std::move(m_partInserted);
-        const bool tablesCameBack = !m_partRemoved.empty();
+        const bool rowsCameBack = !m_partRemoved.empty() || !m_partUpdated.isEmpty();
         endSaveInParts();
-        // Rows the delete rules cleared or removed are back as they were.
-        if (tablesCameBack) {
+        // Rows the delete rules cleared or removed, and rows a part changed,
+        // are back as they were.
+        if (rowsCameBack) {
             std::vector<PersistentModel*> held;
             for (const auto& [entity, map] : m_identities) {
                 for (const auto& [id, record] : map) {

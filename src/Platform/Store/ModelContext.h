@@ -90,10 +90,12 @@ public:
 
     // A save too large to hold (an import of a million rows) is written in
     // parts and stays all or nothing. beginSaveInParts() opens the store's
-    // write transaction; each savePart() writes what was inserted since into
-    // it and frees the inserted records of the given type, whose pointers
-    // are invalid from then on; the save() that follows commits it all, and
-    // rollback() drops it all. A failed part leaves everything to rollback().
+    // write transaction; each savePart() writes what was inserted or changed
+    // since into it and frees the inserted records of the given type, whose
+    // pointers are invalid from then on; the save() that follows commits it
+    // all, and rollback() drops it all. A failed part leaves everything to
+    // rollback(). A part also puts changes in the store before a removeAll()
+    // that would otherwise meet the stored rows as they were.
     //
     // Meanwhile no other context of the container saves: an autosave waits
     // until the parts end, and a save asked for fails. Freed records are not
@@ -259,6 +261,7 @@ private:
     Result<void> resolveLinksToSave();
     Result<void> writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys);
     Result<void> writeInserted(QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    Result<void> writeUpdated();
     Result<void> reserveIds();
     void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
     void release(const std::vector<PersistentModel*>& records);
@@ -324,4 +327,6 @@ private:
     // Every row removed by removeAll() in the open transaction, for the
     // closing save's announcement.
     std::vector<PersistentIdentifier> m_partRemoved;
+    // The fields each part changed, for the closing save's announcement.
+    QHash<PersistentIdentifier, QSet<QString>> m_partUpdated;
 };

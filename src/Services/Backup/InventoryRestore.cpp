@@ -1,0 +1,149 @@
+#include "Services/Backup/InventoryRestore.h"
+
+#include "Models/QBBOM.h"
+#include "Models/QBCategory.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Models/QBItemType.h"
+#include "Models/QBSerializedUnit.h"
+#include "Models/QBSubcategory.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Backup/ItemLinkNotes.h"
+#include "Services/Backup/StoredRecordIndex.h"
+
+namespace {
+
+// Movements are written into the open transaction this many at a time and
+// freed, so a catalog of a million holds only the last few thousand.
+constexpr qsizetype kInventoryMovementsPerPart = 20000;
+
+using RemoveAllCatalogRecords = Result<void> (ModelContext::*)();
+
+// Movements before the items they belong to, items before their catalog.
+constexpr RemoveAllCatalogRecords kCatalogRemovalOrder[] = {
+    &ModelContext::removeAll<QBInventoryTransaction>, &ModelContext::removeAll<QBInventoryItem>,
+    &ModelContext::removeAll<QBItemType>,             &ModelContext::removeAll<QBSubcategory>,
+    &ModelContext::removeAll<QBCategory>,
+};
+
+}
+
+InventoryRestore::InventoryRestore(ModelContext& context, RestoreProgress::Report progress)
+    : m_context(context)
+    , m_progress(std::move(progress))
+{
+}
+
+Result<void> InventoryRestore::run(const InventoryBackupFile& file)
+{
+    qint64 records = 0;
+    for (qint64 arrayLength : file.modelCounts())
+        records += arrayLength;
+    RestoreProgress progress(m_progress, records);
+
+    Result<ItemLinkNotes> notes = ItemLinkNotes::read(m_context);
+    if (!notes)
+        return notes.error();
+    if (!m_context.isSavingInParts()) {
+        if (auto begun = m_context.beginSaveInParts(); !begun)
+            return begun;
+    }
+    // The units must stand free of their items in the store before the
+    // items go, or the store's delete rule takes them along.
+    notes.value().detachUnits(m_context);
+    if (auto detached = m_context.savePart(QBSerializedUnit::entity()); !detached)
+        return detached;
+    if (auto removed = removeCatalog(); !removed)
+        return removed;
+
+    restoreCatalog(file, progress);
+    restoreItems(file, progress);
+    if (auto moved = restoreMovements(file, progress); !moved)
+        return moved;
+    notes.value().relink(m_context, m_restoredItems);
+    if (auto named = giveOutputItemsByName(); !named)
+        return named;
+    progress.finish();
+    return {};
+}
+
+template <typename T>
+T* InventoryRestore::insert(std::unique_ptr<T> record, RestoreProgress& progress)
+{
+    progress.advance();
+    return m_context.insert(std::move(record));
+}
+
+Result<void> InventoryRestore::removeCatalog()
+{
+    for (RemoveAllCatalogRecords removeAll : kCatalogRemovalOrder) {
+        if (auto removed = (m_context.*removeAll)(); !removed)
+            return removed;
+    }
+    return {};
+}
+
+void InventoryRestore::restoreCatalog(const InventoryBackupFile& file, RestoreProgress& progress)
+{
+    for (const CategoryDTO& form : file.categories)
+        m_categories.insert(form.id, insert(form.toModel(), progress));
+    for (const SubcategoryDTO& form : file.subcategories) {
+        m_subcategories.insert(form.id,
+                               insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId)), progress));
+    }
+    for (const ItemTypeDTO& form : file.itemTypes)
+        insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId),
+                            restoreMapLookUp(m_subcategories, form.subcategoryId)),
+               progress);
+}
+
+void InventoryRestore::restoreItems(const InventoryBackupFile& file, RestoreProgress& progress)
+{
+    m_restoredItems.reserve(file.inventoryItems.size());
+    for (const InventoryItemDTO& form : file.inventoryItems) {
+        QBInventoryItem* item = insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId),
+                                                    restoreMapLookUp(m_subcategories, form.subcategoryId)),
+                                       progress);
+        m_items.insert(form.id, item);
+        m_restoredItems.append(item);
+    }
+    // Every item exists by now, so a link may name one later in the file.
+    for (const InventoryItemDTO& form : file.inventoryItems) {
+        QBInventoryItem* linked = restoreMapLookUp(m_items, form.wholesaleLinkedItemId);
+        QBInventoryItem* item = linked ? m_items.value(form.id, nullptr) : nullptr;
+        if (item)
+            item->setWholesaleLinkedItem(linked);
+    }
+}
+
+// The file holds no work orders: a movement comes back without one,
+// whatever its form names.
+Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file, RestoreProgress& progress)
+{
+    qsizetype sinceLastPart = 0;
+    for (const InventoryTransactionDTO& form : file.inventoryTransactions) {
+        insert(form.toModel(restoreMapLookUp(m_items, form.itemId), nullptr), progress);
+        if (++sinceLastPart == kInventoryMovementsPerPart) {
+            sinceLastPart = 0;
+            if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
+                return written;
+        }
+    }
+    return {};
+}
+
+Result<void> InventoryRestore::giveOutputItemsByName()
+{
+    auto boms = m_context.fetch<QBBOM>();
+    if (!boms)
+        return boms.error();
+    const StoredRecordIndex<QBInventoryItem> byName(m_items.values(),
+                                                    [](const QBInventoryItem& item) { return item.name(); });
+    for (QBBOM* bom : boms.value()) {
+        if (bom->outputItem())
+            continue;
+        if (QBInventoryItem* item = byName.find(bom->name()))
+            bom->setOutputItem(item);
+    }
+    return {};
+}

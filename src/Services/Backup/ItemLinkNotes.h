@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Platform/Result.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class EntityDescriptor;
+class ModelContext;
+class QBInventoryItem;
+
+// What records outside the catalog linked to, noted before an inventory
+// restore replaces every item: for each serialized unit, BOM line,
+// production order line, print-queue entry and bill of materials that had
+// an item, the texts that name that item again among the restored ones.
+// Removing the items would otherwise take the units with them and leave
+// every other link empty for good.
+class ItemLinkNotes {
+public:
+    // Reads the links and the keys of the items they name from the store,
+    // with no record loaded.
+    static Result<ItemLinkNotes> read(ModelContext& context);
+
+    qsizetype size() const { return qsizetype(m_links.size()); }
+
+    // Clears the item of every unit that has one, so that removing the
+    // items leaves the units and their field values in place. The change
+    // must reach the store before the items are removed.
+    void detachUnits(ModelContext& context) const;
+    // Links each noted record to the restored item with its old item's
+    // serverId, else its internal SKU, else its SKU; with none of these
+    // matching, the link stays empty. Of several restored items with one
+    // key, a live one is taken before one marked deleted.
+    void relink(ModelContext& context, const QList<QBInventoryItem*>& restored) const;
+
+private:
+    struct ItemKeys {
+        std::optional<QString> serverId;
+        std::optional<QString> internalSku;
+        QString sku;
+    };
+    struct NotedLink {
+        const EntityDescriptor* entity;
+        int field;
+        qint64 recordId;
+        ItemKeys item;
+    };
+
+    std::vector<NotedLink> m_links;
+};
