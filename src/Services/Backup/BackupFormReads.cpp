@@ -42,6 +42,18 @@ std::optional<T> storedValueOf(const ValueRows& rows, qsizetype row, int column)
     return rows.get<T>(row, column);
 }
 
+// The five sync fields of a row read with every field of `Record` in order,
+// as BackupSyncFields::copy takes them from a record.
+template <typename Record, typename Form>
+void copyStoredSyncFields(Form& form, const ValueRows& rows, qsizetype row)
+{
+    form.serverId = storedValueOf<QString>(rows, row, Record::ServerId);
+    form.syncStatusRaw = rows.get<QString>(row, Record::SyncStatusRaw);
+    form.lastModifiedLocally = rows.get<QDateTime>(row, Record::LastModifiedLocally);
+    form.lastSyncedAt = storedValueOf<QDateTime>(rows, row, Record::LastSyncedAt);
+    form.syncVersion = rows.get<qint64>(row, Record::SyncVersion);
+}
+
 }
 
 namespace BackupFormReads {
@@ -191,11 +203,7 @@ Result<void> inventoryItems(BackupRecordReader& reader, QList<InventoryItemDTO>&
             form.lastShopifySyncedQty = storedValueOf<qint64>(rows, row, Field::LastShopifySyncedQty);
             form.createdAt = rows.get<QDateTime>(row, Field::CreatedAt);
             form.updatedAt = rows.get<QDateTime>(row, Field::UpdatedAt);
-            form.serverId = storedValueOf<QString>(rows, row, Field::ServerId);
-            form.syncStatusRaw = rows.get<QString>(row, Field::SyncStatusRaw);
-            form.lastModifiedLocally = rows.get<QDateTime>(row, Field::LastModifiedLocally);
-            form.lastSyncedAt = storedValueOf<QDateTime>(rows, row, Field::LastSyncedAt);
-            form.syncVersion = rows.get<qint64>(row, Field::SyncVersion);
+            copyStoredSyncFields<QBInventoryItem>(form, rows, row);
             form.syncSnapshot = storedValueOf<QString>(rows, row, Field::SyncSnapshot);
             form.categoryId = reader.linkTo(QBCategory::entity(), storedValueOf<qint64>(rows, row, Field::Category));
             form.subcategoryId =
@@ -283,11 +291,7 @@ Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTr
     return reader.readStoredValues<QBInventoryTransaction>(
         forms, fields, [&](InventoryTransactionDTO& form, const ValueRows& rows, qsizetype row, QString id) {
             form.id = std::move(id);
-            form.serverId = storedValueOf<QString>(rows, row, Field::ServerId);
-            form.syncStatusRaw = rows.get<QString>(row, Field::SyncStatusRaw);
-            form.lastModifiedLocally = rows.get<QDateTime>(row, Field::LastModifiedLocally);
-            form.lastSyncedAt = storedValueOf<QDateTime>(rows, row, Field::LastSyncedAt);
-            form.syncVersion = rows.get<qint64>(row, Field::SyncVersion);
+            copyStoredSyncFields<QBInventoryTransaction>(form, rows, row);
             form.transactionTypeRaw = rows.get<QString>(row, Field::TransactionTypeRaw);
             form.quantity = rows.get<qint64>(row, Field::Quantity);
             form.unitCost = rows.get<Decimal>(row, Field::UnitCost);

@@ -68,11 +68,11 @@ public:
     // The same for a type of millions of records, read as its stored values
     // row by row without building a record each: `fields` are read in the
     // order given and `fill` writes the values of the row, with a fresh id,
-    // into a new form in its place in the list.
-    // Nothing links to such records, so they have no map. The feed is shown
-    // the forms as they are finished; they stay in the room reserved for the
-    // counted records, and a record past the count moves them only once the
-    // encoder has let go of them.
+    // into a new form in its place in the list. Nothing links to such
+    // records, so they have no map. The feed is shown the forms as they are
+    // finished; they stay in the room reserved for the counted records, and
+    // a record past the count moves them only once the encoder has let go
+    // of them.
     template <typename Record, typename Form, typename Fill>
     Result<void> readStoredValues(QList<Form>& forms, QList<int> fields, Fill fill)
     {
