@@ -220,9 +220,8 @@ bool writeShownBackupList(BackupJsonWriter& writer, BackupFormFeed& feed, const 
     qsizetype at = 0;
     for (;;) {
         const BackupFormFeed::Forms shown = feed.waitForForms(&list, at);
-        if (shown.abandoned) {
+        if (shown.abandoned)
             return failAbandonedBackupRead(writer);
-        }
         const Form* forms = shown.whole ? list.constData() : static_cast<const Form*>(shown.forms);
         const qsizetype ready = shown.whole ? list.size() : shown.ready;
         for (; at < ready; ++at) {
