@@ -62,8 +62,8 @@ void BM_BackupReadFullSystem(benchmark::State& state)
 }
 
 // A full-system backup of the shared shop written into a fresh folder each
-// time: the store read on the main thread, the file encoded and written on
-// the worker, through to the file in place and pruned.
+// time: the store read on the main thread while the worker encodes and
+// writes what is read, through to the file in place and pruned.
 void BM_BackupExportFullSystem(benchmark::State& state)
 {
     auto container = BenchStores::openStore(ShopFixture::path());
