@@ -7,6 +7,7 @@
 #include "Services/Backup/AnyBackupFile.h"
 #include "Services/Backup/BackupFormFeed.h"
 #include "Services/Backup/BackupWriters.h"
+#include "Services/Backup/CategoryDTO.h"
 #include "Services/Backup/Json/BackupJson.h"
 
 #include <QBuffer>
@@ -99,6 +100,39 @@ TEST(BackupStreaming, AFileWrittenWhileTheStoreIsReadIsTheTextOfTheFinishedFile)
     const FedBackupFile failed = fedBackupFile(fixture.store().container(), BackupScope::FullSystem);
     EXPECT_FALSE(failed.read.ok());
     EXPECT_FALSE(failed.written.ok());
+}
+
+// A reader that outgrows the room it reserved moves its forms; the encoder
+// lets go of them first and goes on from where they are now.
+TEST(BackupStreaming, FormsThatMoveWhileShownAreWrittenFromWhereTheyAreNow)
+{
+    QList<CategoryDTO> categories;
+    BackupFormFeed feed;
+    BackupJsonWriter fed;
+    bool written = false;
+    std::thread encoder([&] { written = writeShownBackupList(fed, feed, categories); });
+    const QDateTime time(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC);
+    int moves = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (categories.size() == categories.capacity()) {
+            feed.beforeMove(&categories);
+            ++moves;
+        }
+        CategoryDTO& category = categories.emplaceBack();
+        category.id = QString::number(i);
+        category.name = BackupFixture::mixedText(i);
+        category.createdAt = category.updatedAt = category.lastModifiedLocally = time;
+        category.syncStatusRaw = QStringLiteral("created");
+        feed.show(&categories, categories.constData(), categories.size());
+    }
+    feed.complete(&categories);
+    encoder.join();
+
+    ASSERT_TRUE(written);
+    EXPECT_GT(moves, 3);
+    BackupJsonWriter whole;
+    ASSERT_TRUE(writeBackupValue(whole, categories));
+    EXPECT_EQ(fed.takeText(), whole.takeText());
 }
 
 TEST(BackupStreaming, AStreamedFileIsTheTextOfTheWholeFileAndCountsEveryRecord)
