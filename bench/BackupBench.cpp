@@ -1,6 +1,7 @@
 #include "BenchStores.h"
 #include "BillShop.h"
 #include "HeapProbe.h"
+#include "PeopleAndProductionShop.h"
 #include "ShopFixture.h"
 
 #include "Platform/Store/ModelContainer.h"
@@ -164,16 +165,21 @@ void BM_BackupRestoreFullSystem(benchmark::State& state)
     measureRestore(state, backup, ShopFixture::path(), BackupScope::FullSystem);
 }
 
-// One scope's backup restored over a copy of the shop with its bills that
-// it came from: the inventory file replaces 100,000 items and a million
-// movements and links the bills, their lines and outputs to the new items;
-// the BOM file finds each of its 100,000 items among the stored ones by SKU.
-void BM_BackupRestoreScope(benchmark::State& state, BackupScope scope)
+// One scope's backup restored over a copy of the shop it came from. Over
+// the shop with its bills, the inventory file replaces 100,000 items and a
+// million movements and links the bills, their lines and outputs to the new
+// items; the BOM file finds each of its 100,000 items among the stored ones
+// by SKU. Over the shop with work orders and production, the work-order file
+// matches its 500 customers and gives 20,000 movements their work orders
+// back by serverId; the customer file links 20,000 work orders, 6,667 units
+// and 2,000 orders to the restored customers; the production file finds its
+// 100,000 items by SKU and its units' and orders' customers by name.
+void BM_BackupRestoreScope(benchmark::State& state, BackupScope scope, const QString& (*shopPath)())
 {
     static QMap<BackupScope, QString> backups;
     if (!backups.contains(scope))
-        backups.insert(scope, writeRestoreBenchBackup(BillShop::path(), scope));
-    measureRestore(state, backups.value(scope), BillShop::path(), scope);
+        backups.insert(scope, writeRestoreBenchBackup(shopPath(), scope));
+    measureRestore(state, backups.value(scope), shopPath(), scope);
 }
 
 }
@@ -181,5 +187,18 @@ void BM_BackupRestoreScope(benchmark::State& state, BackupScope scope)
 BENCHMARK(BM_BackupReadFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupExportFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BackupRestoreFullSystem)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_BackupRestoreScope, inventory, BackupScope::Inventory)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_BackupRestoreScope, bom, BackupScope::Bom)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, inventory, BackupScope::Inventory, &BillShop::path)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, bom, BackupScope::Bom, &BillShop::path)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, workOrders, BackupScope::WorkOrders, &PeopleAndProductionShop::path)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, customers, BackupScope::Customers, &PeopleAndProductionShop::path)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, production, BackupScope::Production, &PeopleAndProductionShop::path)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);

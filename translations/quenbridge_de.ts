@@ -633,6 +633,34 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>All data deleted</source>
         <translation>Alle Daten gelöscht</translation>
     </message>
+    <message>
+        <source>Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>Die Cloud-Synchronisierung erfährt nicht, dass die bisherigen Datensätze entfernt wurden: Was sie bereits hat, bleibt dort.</translation>
+    </message>
+    <message>
+        <source>Every category, item type, item and stock movement on this computer is replaced by the backup&apos;s. Serialized units, bills of materials, production order lines and queued labels are linked to the matching restored items; restored stock movements have no work order.</source>
+        <translation>Alle Kategorien, Artikelarten, Artikel und Lagerbewegungen auf diesem Computer werden durch die der Sicherung ersetzt. Serieneinheiten, Stücklisten, Positionen von Fertigungsaufträgen und Etiketten in der Druckwarteschlange werden mit den passenden wiederhergestellten Artikeln verknüpft; wiederhergestellte Lagerbewegungen haben keinen Arbeitsauftrag.</translation>
+    </message>
+    <message>
+        <source>Every work order, work-order template and progress tag on this computer is replaced by the backup&apos;s. Customers stay as they are: a restored work order keeps its customer where one with the same name and e-mail is stored here.</source>
+        <translation>Alle Arbeitsaufträge, Arbeitsauftragsvorlagen und Fortschritts-Tags auf diesem Computer werden durch die der Sicherung ersetzt. Die Kunden bleiben, wie sie sind: Ein wiederhergestellter Arbeitsauftrag behält seinen Kunden, wenn hier einer mit demselben Namen und derselben E-Mail-Adresse gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Every customer on this computer is replaced by the backup&apos;s. Work orders, serialized units and production orders are linked to the matching restored customers.</source>
+        <translation>Alle Kunden auf diesem Computer werden durch die der Sicherung ersetzt. Arbeitsaufträge, Serieneinheiten und Fertigungsaufträge werden mit den passenden wiederhergestellten Kunden verknüpft.</translation>
+    </message>
+    <message>
+        <source>Every bill of materials on this computer is replaced by the backup&apos;s. Items stay as they are: output items and components are found by their SKU.</source>
+        <translation>Alle Stücklisten auf diesem Computer werden durch die der Sicherung ersetzt. Die Artikel bleiben, wie sie sind: Endprodukte und Komponenten werden über ihre SKU gefunden.</translation>
+    </message>
+    <message>
+        <source>Every production field, serialized unit and field value on this computer is replaced by the backup&apos;s, and the production orders too when the backup holds them. Items and customers stay as they are: units and orders find their item by SKU and their customer by name.</source>
+        <translation>Alle Produktionsfelder, Serieneinheiten und Feldwerte auf diesem Computer werden durch die der Sicherung ersetzt, die Fertigungsaufträge ebenfalls, wenn die Sicherung welche enthält. Artikel und Kunden bleiben, wie sie sind: Einheiten und Aufträge finden ihren Artikel über die SKU und ihren Kunden über den Namen.</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.</source>
+        <translation>Alle Artikel, Lagerbewegungen, Kunden, Arbeitsaufträge, Produktionsdaten, Etiketten und Einstellungen auf diesem Computer werden durch die der Sicherung ersetzt. E-Mail-Vorlagen und die Sicherungseinstellungen bleiben, wie sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestorePanel</name>
@@ -667,6 +695,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Restore this backup?</source>
         <translation>Diese Sicherung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a backup above, or choose a backup file anywhere and say what kind of backup it is.</source>
+        <translation>Setzt eine Sicherung an die Stelle dessen, was dieser Computer jetzt enthält. Verwenden Sie „Wiederherstellen …“ neben einer Sicherung oben, oder wählen Sie eine beliebige Sicherungsdatei und geben Sie an, welche Art von Sicherung sie ist.</translation>
     </message>
 </context>
 <context>

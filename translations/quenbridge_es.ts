@@ -633,6 +633,34 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>All data deleted</source>
         <translation>Todos los datos eliminados</translation>
     </message>
+    <message>
+        <source>Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>La sincronización en la nube no se entera de que se eliminaron los registros actuales: los que ya tiene se quedan allí.</translation>
+    </message>
+    <message>
+        <source>Every category, item type, item and stock movement on this computer is replaced by the backup&apos;s. Serialized units, bills of materials, production order lines and queued labels are linked to the matching restored items; restored stock movements have no work order.</source>
+        <translation>Todas las categorías, tipos de artículo, artículos y movimientos de stock de este ordenador se sustituyen por los de la copia de seguridad. Las unidades seriadas, las listas de materiales, las líneas de órdenes de producción y las etiquetas en cola de impresión se vinculan a los artículos restaurados correspondientes; los movimientos de stock restaurados no tienen orden de trabajo.</translation>
+    </message>
+    <message>
+        <source>Every work order, work-order template and progress tag on this computer is replaced by the backup&apos;s. Customers stay as they are: a restored work order keeps its customer where one with the same name and e-mail is stored here.</source>
+        <translation>Todas las órdenes de trabajo, plantillas de orden de trabajo y etiquetas de progreso de este ordenador se sustituyen por las de la copia de seguridad. Los clientes se mantienen: una orden de trabajo restaurada conserva su cliente cuando aquí hay guardado uno con el mismo nombre y correo.</translation>
+    </message>
+    <message>
+        <source>Every customer on this computer is replaced by the backup&apos;s. Work orders, serialized units and production orders are linked to the matching restored customers.</source>
+        <translation>Todos los clientes de este ordenador se sustituyen por los de la copia de seguridad. Las órdenes de trabajo, unidades seriadas y órdenes de producción se vinculan a los clientes restaurados correspondientes.</translation>
+    </message>
+    <message>
+        <source>Every bill of materials on this computer is replaced by the backup&apos;s. Items stay as they are: output items and components are found by their SKU.</source>
+        <translation>Todas las listas de materiales de este ordenador se sustituyen por las de la copia de seguridad. Los artículos se mantienen: los artículos producidos y los componentes se encuentran por su SKU.</translation>
+    </message>
+    <message>
+        <source>Every production field, serialized unit and field value on this computer is replaced by the backup&apos;s, and the production orders too when the backup holds them. Items and customers stay as they are: units and orders find their item by SKU and their customer by name.</source>
+        <translation>Todos los campos de producción, unidades seriadas y valores de campo de este ordenador se sustituyen por los de la copia de seguridad, y también las órdenes de producción cuando la copia las contiene. Los artículos y los clientes se mantienen: las unidades y las órdenes encuentran su artículo por el SKU y su cliente por el nombre.</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.</source>
+        <translation>Todos los artículos, movimientos de stock, clientes, órdenes de trabajo, registros de producción, etiquetas y ajustes de este ordenador se sustituyen por los de la copia de seguridad. Las plantillas de correo y los ajustes de copia de seguridad se mantienen.</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestorePanel</name>
@@ -667,6 +695,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Restore this backup?</source>
         <translation>¿Restaurar esta copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a backup above, or choose a backup file anywhere and say what kind of backup it is.</source>
+        <translation>Sustituye lo que contiene ahora este ordenador por una copia de seguridad. Use «Restaurar…» junto a una copia de arriba o elija un archivo de copia en cualquier lugar e indique de qué tipo de copia se trata.</translation>
     </message>
 </context>
 <context>

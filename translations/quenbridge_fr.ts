@@ -633,6 +633,34 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>All data deleted</source>
         <translation>Toutes les données ont été supprimées</translation>
     </message>
+    <message>
+        <source>Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>La synchronisation cloud n’est pas informée de la suppression des enregistrements actuels : ceux qu’elle détient déjà y restent.</translation>
+    </message>
+    <message>
+        <source>Every category, item type, item and stock movement on this computer is replaced by the backup&apos;s. Serialized units, bills of materials, production order lines and queued labels are linked to the matching restored items; restored stock movements have no work order.</source>
+        <translation>Toutes les catégories, tous les types d’article, articles et mouvements de stock de cet ordinateur sont remplacés par ceux de la sauvegarde. Les unités sérialisées, les nomenclatures, les lignes d’ordres de fabrication et les étiquettes en file d’impression sont reliées aux articles restaurés correspondants ; les mouvements de stock restaurés n’ont pas de bon de travail.</translation>
+    </message>
+    <message>
+        <source>Every work order, work-order template and progress tag on this computer is replaced by the backup&apos;s. Customers stay as they are: a restored work order keeps its customer where one with the same name and e-mail is stored here.</source>
+        <translation>Tous les bons de travail, modèles de bon de travail et étiquettes de progression de cet ordinateur sont remplacés par ceux de la sauvegarde. Les clients restent tels quels : un bon de travail restauré garde son client lorsqu’un client de même nom et de même e-mail est enregistré ici.</translation>
+    </message>
+    <message>
+        <source>Every customer on this computer is replaced by the backup&apos;s. Work orders, serialized units and production orders are linked to the matching restored customers.</source>
+        <translation>Tous les clients de cet ordinateur sont remplacés par ceux de la sauvegarde. Les bons de travail, unités sérialisées et ordres de fabrication sont reliés aux clients restaurés correspondants.</translation>
+    </message>
+    <message>
+        <source>Every bill of materials on this computer is replaced by the backup&apos;s. Items stay as they are: output items and components are found by their SKU.</source>
+        <translation>Toutes les nomenclatures de cet ordinateur sont remplacées par celles de la sauvegarde. Les articles restent tels quels : les articles produits et les composants sont retrouvés par leur SKU.</translation>
+    </message>
+    <message>
+        <source>Every production field, serialized unit and field value on this computer is replaced by the backup&apos;s, and the production orders too when the backup holds them. Items and customers stay as they are: units and orders find their item by SKU and their customer by name.</source>
+        <translation>Tous les champs de production, unités sérialisées et valeurs de champ de cet ordinateur sont remplacés par ceux de la sauvegarde, ainsi que les ordres de fabrication lorsque la sauvegarde en contient. Les articles et les clients restent tels quels : les unités et les ordres retrouvent leur article par le SKU et leur client par le nom.</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.</source>
+        <translation>Tous les articles, mouvements de stock, clients, ordres de travail, données de production, étiquettes et réglages de cet ordinateur sont remplacés par ceux de la sauvegarde. Les modèles d’e-mail et les réglages de sauvegarde restent tels quels.</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestorePanel</name>
@@ -667,6 +695,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Restore this backup?</source>
         <translation>Restaurer cette sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a backup above, or choose a backup file anywhere and say what kind of backup it is.</source>
+        <translation>Remet une sauvegarde à la place de ce que contient cet ordinateur. Utilisez « Restaurer… » à côté d’une sauvegarde ci-dessus, ou choisissez un fichier de sauvegarde n’importe où et indiquez de quel type de sauvegarde il s’agit.</translation>
     </message>
 </context>
 <context>

@@ -633,6 +633,34 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>All data deleted</source>
         <translation>Tutti i dati eliminati</translation>
     </message>
+    <message>
+        <source>Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>La sincronizzazione cloud non viene informata della rimozione dei record attuali: quelli che già possiede restano lì.</translation>
+    </message>
+    <message>
+        <source>Every category, item type, item and stock movement on this computer is replaced by the backup&apos;s. Serialized units, bills of materials, production order lines and queued labels are linked to the matching restored items; restored stock movements have no work order.</source>
+        <translation>Tutte le categorie, i tipi di articolo, gli articoli e i movimenti di magazzino di questo computer vengono sostituiti da quelli del backup. Unità serializzate, distinte base, righe degli ordini di produzione ed etichette in coda di stampa vengono collegate agli articoli ripristinati corrispondenti; i movimenti di magazzino ripristinati non hanno ordine di lavoro.</translation>
+    </message>
+    <message>
+        <source>Every work order, work-order template and progress tag on this computer is replaced by the backup&apos;s. Customers stay as they are: a restored work order keeps its customer where one with the same name and e-mail is stored here.</source>
+        <translation>Tutti gli ordini di lavoro, i modelli di ordine di lavoro e i tag di avanzamento di questo computer vengono sostituiti da quelli del backup. I clienti restano invariati: un ordine di lavoro ripristinato mantiene il suo cliente quando qui ne è salvato uno con lo stesso nome e la stessa e-mail.</translation>
+    </message>
+    <message>
+        <source>Every customer on this computer is replaced by the backup&apos;s. Work orders, serialized units and production orders are linked to the matching restored customers.</source>
+        <translation>Tutti i clienti di questo computer vengono sostituiti da quelli del backup. Ordini di lavoro, unità serializzate e ordini di produzione vengono collegati ai clienti ripristinati corrispondenti.</translation>
+    </message>
+    <message>
+        <source>Every bill of materials on this computer is replaced by the backup&apos;s. Items stay as they are: output items and components are found by their SKU.</source>
+        <translation>Tutte le distinte base di questo computer vengono sostituite da quelle del backup. Gli articoli restano invariati: articoli prodotti e componenti vengono trovati tramite il loro SKU.</translation>
+    </message>
+    <message>
+        <source>Every production field, serialized unit and field value on this computer is replaced by the backup&apos;s, and the production orders too when the backup holds them. Items and customers stay as they are: units and orders find their item by SKU and their customer by name.</source>
+        <translation>Tutti i campi di produzione, le unità serializzate e i valori dei campi di questo computer vengono sostituiti da quelli del backup, e anche gli ordini di produzione quando il backup li contiene. Articoli e clienti restano invariati: unità e ordini trovano il loro articolo tramite lo SKU e il loro cliente tramite il nome.</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.</source>
+        <translation>Tutti gli articoli, i movimenti di magazzino, i clienti, gli ordini di lavoro, i dati di produzione, le etichette e le impostazioni di questo computer vengono sostituiti da quelli del backup. I modelli e-mail e le impostazioni di backup restano invariati.</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestorePanel</name>
@@ -667,6 +695,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Restore this backup?</source>
         <translation>Ripristinare questo backup?</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a backup above, or choose a backup file anywhere and say what kind of backup it is.</source>
+        <translation>Rimette un backup al posto di ciò che questo computer contiene ora. Usa «Ripristina…» accanto a un backup qui sopra, oppure scegli un file di backup ovunque e indica di che tipo di backup si tratta.</translation>
     </message>
 </context>
 <context>

@@ -633,6 +633,34 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>All data deleted</source>
         <translation>すべてのデータを削除しました</translation>
     </message>
+    <message>
+        <source>Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
+        <translation>クラウド同期には現在のレコードが削除されたことは通知されません。クラウドにあるレコードはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Every category, item type, item and stock movement on this computer is replaced by the backup&apos;s. Serialized units, bills of materials, production order lines and queued labels are linked to the matching restored items; restored stock movements have no work order.</source>
+        <translation>このコンピューター上のすべてのカテゴリ、品目の種類、商品、在庫移動がバックアップの内容に置き換えられます。シリアル管理ユニット、部品表、製造オーダーの明細、印刷キューのラベルは、対応する復元後の商品に関連付けられます。復元された在庫移動には作業指示がありません。</translation>
+    </message>
+    <message>
+        <source>Every work order, work-order template and progress tag on this computer is replaced by the backup&apos;s. Customers stay as they are: a restored work order keeps its customer where one with the same name and e-mail is stored here.</source>
+        <translation>このコンピューター上のすべての作業指示、作業指示テンプレート、進捗タグがバックアップの内容に置き換えられます。顧客はそのまま残ります。復元された作業指示は、同じ名前とメールアドレスの顧客がここに保存されている場合にその顧客を保持します。</translation>
+    </message>
+    <message>
+        <source>Every customer on this computer is replaced by the backup&apos;s. Work orders, serialized units and production orders are linked to the matching restored customers.</source>
+        <translation>このコンピューター上のすべての顧客がバックアップの内容に置き換えられます。作業指示、シリアル管理ユニット、製造オーダーは、対応する復元後の顧客に関連付けられます。</translation>
+    </message>
+    <message>
+        <source>Every bill of materials on this computer is replaced by the backup&apos;s. Items stay as they are: output items and components are found by their SKU.</source>
+        <translation>このコンピューター上のすべての部品表がバックアップの内容に置き換えられます。商品はそのまま残ります。完成品と構成部品は SKU で照合されます。</translation>
+    </message>
+    <message>
+        <source>Every production field, serialized unit and field value on this computer is replaced by the backup&apos;s, and the production orders too when the backup holds them. Items and customers stay as they are: units and orders find their item by SKU and their customer by name.</source>
+        <translation>このコンピューター上のすべての生産フィールド、シリアル管理ユニット、フィールド値がバックアップの内容に置き換えられます。バックアップに製造オーダーが含まれている場合は製造オーダーも置き換えられます。商品と顧客はそのまま残ります。ユニットとオーダーは SKU で商品を、名前で顧客を照合します。</translation>
+    </message>
+    <message>
+        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.</source>
+        <translation>このコンピューター上のすべての商品、在庫移動、顧客、作業指示、生産記録、ラベル、設定がバックアップの内容に置き換えられます。メールテンプレートとバックアップ設定はそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestorePanel</name>
@@ -667,6 +695,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Restore this backup?</source>
         <translation>このバックアップを復元しますか?</translation>
+    </message>
+    <message>
+        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a backup above, or choose a backup file anywhere and say what kind of backup it is.</source>
+        <translation>このコンピューターの現在の内容をバックアップで置き換えます。上のバックアップの横にある「復元…」を使うか、任意の場所のバックアップファイルを選択してバックアップの種類を指定してください。</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,11 @@
 #include "Platform/WorkerThread.h"
 #include "Services/Backup/BOMRestore.h"
 #include "Services/Backup/BackupError.h"
+#include "Services/Backup/CustomerRestore.h"
 #include "Services/Backup/FullSystemRestore.h"
 #include "Services/Backup/InventoryRestore.h"
+#include "Services/Backup/ProductionRestore.h"
+#include "Services/Backup/WorkOrderRestore.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -87,12 +90,6 @@ Result<void> BackupService::restoreFullSystem(const BackupFile& backup, ModelCon
     return restore.run(backup);
 }
 
-static Error scopeRestoreNotYetAvailable(BackupScope scope)
-{
-    return Error{QCoreApplication::translate("BackupService", "Restoring %1 backups is not available yet.")
-                     .arg(BackupScopes::displayName(scope))};
-}
-
 Result<void> BackupService::restoreInventory(const InventoryBackupFile& backup, ModelContext& context,
                                              const BackupProgress& progress)
 {
@@ -105,19 +102,22 @@ Result<void> BackupService::restoreBOM(const BOMBackupFile& backup, ModelContext
     return BOMRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreWorkOrders(const WorkOrderBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreWorkOrders(const WorkOrderBackupFile& backup, ModelContext& context,
+                                              const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::WorkOrders);
+    return WorkOrderRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreCustomers(const CustomerBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreCustomers(const CustomerBackupFile& backup, ModelContext& context,
+                                             const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Customers);
+    return CustomerRestore(context, progress).run(backup);
 }
 
-Result<void> BackupService::restoreProduction(const ProductionBackupFile&, ModelContext&, const BackupProgress&)
+Result<void> BackupService::restoreProduction(const ProductionBackupFile& backup, ModelContext& context,
+                                              const BackupProgress& progress)
 {
-    return scopeRestoreNotYetAvailable(BackupScope::Production);
+    return ProductionRestore(context, progress).run(backup);
 }
 
 Result<void> BackupService::deleteAllData(ModelContainer& container)

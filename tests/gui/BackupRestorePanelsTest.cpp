@@ -13,11 +13,13 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
 using GuiTestSupport::clickButton;
 using GuiTestSupport::waitUntil;
 
@@ -25,9 +27,9 @@ namespace {
 
 class BackupRestorePanels : public ::testing::Test {
 protected:
-    QString writeBackup(const QByteArray& text)
+    QString writeBackup(const QByteArray& text, const QString& name = QStringLiteral("chosen.quenbridge"))
     {
-        const QString path = folder.filePath(QStringLiteral("chosen.quenbridge"));
+        const QString path = folder.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
@@ -50,7 +52,7 @@ TEST_F(BackupRestorePanels, AChosenFileIsRestoredAfterConfirmationOrTheReasonSho
     QWidget window;
     auto* panel = new BackupRestorePanel(actions, files, &window);
     QList<BackupScope> offered;
-    panel->setScopeChooser([&](QWidget*, const QList<BackupScope>& scopes) -> std::optional<BackupScope> {
+    panel->setScopeChooser([&](QWidget*, const QList<BackupScope>& scopes, BackupScope) -> std::optional<BackupScope> {
         offered = scopes;
         return scopes.value(0);
     });
@@ -58,7 +60,7 @@ TEST_F(BackupRestorePanels, AChosenFileIsRestoredAfterConfirmationOrTheReasonSho
 
     files.answer = writeBackup({});
     panel->restoreFromFileButton()->click();
-    EXPECT_EQ(offered, QList<BackupScope>{BackupScope::FullSystem});
+    EXPECT_EQ(offered, BackupScopes::allCases());
     ASSERT_NE(panel->pendingConfirmation(), nullptr);
     clickButton(panel->pendingConfirmation(), QStringLiteral("Restore"));
     ASSERT_TRUE(waitUntil([&] { return !toastText().isEmpty(); }));
@@ -78,6 +80,52 @@ TEST_F(BackupRestorePanels, AChosenFileIsRestoredAfterConfirmationOrTheReasonSho
     ASSERT_TRUE(waitUntil([&] { return toastText() == u"Backup restored"; }));
     EXPECT_EQ(fixture.context().fetchCount<QBCustomer>().value(), 1);
     EXPECT_TRUE(panel->restoreFromFileButton()->isEnabled());
+}
+
+TEST_F(BackupRestorePanels, AChosenFileIsRestoredAsTheScopeChosenWhichItsNameSuggests)
+{
+    const struct {
+        const char* name;
+        BackupScope suggested;
+    } names[] = {
+        {"Quenbridge_Customers_2025-03-01_093007.quenbridge", BackupScope::Customers},
+        {"Quenbridge_BOM_2025-03-01_093007.quenbridge", BackupScope::Bom},
+        {"Quenbridge_Backup_2024-01-01_000000.quenbridge", BackupScope::FullSystem},
+        {"copied from the shop.quenbridge", BackupScope::FullSystem},
+        {"customers.quenbridge", BackupScope::FullSystem},
+    };
+    for (const auto& file : names) {
+        EXPECT_EQ(BackupRestoreActions::likelyScope(u"/backups/"_s + QString::fromUtf8(file.name)), file.suggested)
+            << file.name;
+    }
+
+    CustomerBackupFile customers;
+    const BackupFile full = fixture.fullSystemFile();
+    customers.customers = {full.customers.first()};
+    customers.customers.first().lastName = u"Restored"_s;
+    customers.metadata = BackupMetadata{full.metadata.appVersion, full.metadata.backupDate, customers.modelCounts()};
+    QWidget window;
+    auto* panel = new BackupRestorePanel(actions, files, &window);
+    std::optional<BackupScope> suggested;
+    panel->setScopeChooser([&](QWidget*, const QList<BackupScope>&, BackupScope scope) -> std::optional<BackupScope> {
+        suggested = scope;
+        return BackupScope::Customers;
+    });
+    window.show();
+    files.answer = writeBackup(AnyBackupFiles::encode(AnyBackupFile(customers)).value(),
+                               u"Quenbridge_Customers_2025-03-01_093007.quenbridge"_s);
+    panel->restoreFromFileButton()->click();
+    EXPECT_EQ(suggested, BackupScope::Customers);
+    ASSERT_NE(panel->pendingConfirmation(), nullptr);
+    EXPECT_TRUE(panel->pendingConfirmation()->text().contains(u"Every customer on this computer"_s))
+        << qPrintable(panel->pendingConfirmation()->text());
+    clickButton(panel->pendingConfirmation(), QStringLiteral("Restore"));
+    ASSERT_TRUE(waitUntil([&] { return !toastText().isEmpty(); }));
+    EXPECT_EQ(toastText(), u"Backup restored"_s);
+    const QList<QBCustomer*> restored = fixture.context().fetch<QBCustomer>().value();
+    ASSERT_EQ(restored.size(), 1);
+    EXPECT_EQ(restored.first()->lastName(), u"Restored"_s);
+    EXPECT_GT(fixture.context().fetchCount<QBInventoryItem>().value(), 0) << "the rest of the store stays";
 }
 
 TEST_F(BackupRestorePanels, DeletingAllDataIsArmedThenConfirmed)

@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 #include "TempStore.h"
 
+#include "Models/QBCustomer.h"
 #include "Platform/LocaleFormatter.h"
 #include "Services/BackupService.h"
 #include "Views/Settings/BackupRestorePanel.h"
@@ -224,11 +225,11 @@ TEST_F(BackupSettingsViewTest, OlderBackupsShowWhenTheFolderHoldsSome)
     EXPECT_EQ(rows.first()->toolTip(), folder.filePath(u"Quenbridge_Backup_2024-01-01_000000.quenbridge"_s));
 }
 
-TEST_F(BackupSettingsViewTest, FullSystemAndOlderFilesCanBeRestoredFromTheirRows)
+TEST_F(BackupSettingsViewTest, EveryFileIsRestoredFromItsRowAsItsCardsScope)
 {
     QTemporaryDir folder;
     BackupService::shared().saveBookmark(folder.path());
-    for (BackupScope scope : {BackupScope::FullSystem, BackupScope::Inventory})
+    for (BackupScope scope : {BackupScope::FullSystem, BackupScope::Customers})
         ASSERT_TRUE(QCoro::waitFor(BackupService::shared().exportBackup(folder.path(), store.container(), scope)));
     ASSERT_TRUE(QFile::copy(BackupService::shared().listBackups(BackupScope::FullSystem).first().path,
                             folder.filePath(u"Quenbridge_Backup_2024-01-01_000000.quenbridge"_s)));
@@ -236,8 +237,6 @@ TEST_F(BackupSettingsViewTest, FullSystemAndOlderFilesCanBeRestoredFromTheirRows
     ASSERT_TRUE(view->restorePanel());
     ASSERT_TRUE(view->dangerZone());
 
-    EXPECT_TRUE(view->cards().at(1)->findChildren<QPushButton*>(u"restoreBackupFile"_s).isEmpty())
-        << "an inventory file is not a full system";
     const QList<QPushButton*> fullSystem = view->cards().at(0)->findChildren<QPushButton*>(u"restoreBackupFile"_s);
     const QList<QPushButton*> older =
         view->findChild<QGroupBox*>(u"olderBackups"_s)->findChildren<QPushButton*>(u"restoreBackupFile"_s);
@@ -255,12 +254,29 @@ TEST_F(BackupSettingsViewTest, FullSystemAndOlderFilesCanBeRestoredFromTheirRows
     view->findChild<QGroupBox*>(u"olderBackups"_s)->findChild<QPushButton*>(u"restoreBackupFile"_s)->click();
     QMessageBox* confirmation = view->restorePanel()->pendingConfirmation();
     ASSERT_TRUE(confirmation);
+    EXPECT_TRUE(confirmation->text().startsWith(u"Every item, stock movement, customer"_s))
+        << qPrintable(confirmation->text());
     clickButton(confirmation, u"Restore"_s);
     ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
     // The store was empty when it was backed up: the older file is read and
     // found to hold nothing to restore.
     EXPECT_EQ(toasts.currentToast()->message, u"Restore failed: Invalid backup file: Backup contains no data"_s);
+
+    // A customer file of an empty store is read as one and holds no
+    // customers, which a customer restore takes as it comes.
+    store.context().create<QBCustomer>(u"Ann"_s, u"Lee"_s);
+    ASSERT_TRUE(store.context().save());
+    BackupScopeCard* customers = view->cards().at(3);
+    ASSERT_EQ(customers->scope(), BackupScope::Customers);
+    customers->findChild<QPushButton*>(u"restoreBackupFile"_s)->click();
+    confirmation = view->restorePanel()->pendingConfirmation();
+    ASSERT_TRUE(confirmation);
+    EXPECT_TRUE(confirmation->text().startsWith(u"Every customer on this computer"_s))
+        << qPrintable(confirmation->text());
+    clickButton(confirmation, u"Restore"_s);
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast()->message == u"Backup restored"; }))
+        << qPrintable(toasts.currentToast()->message);
+    EXPECT_EQ(store.context().fetchCount<QBCustomer>().value(), 0);
 }
 
 }
-

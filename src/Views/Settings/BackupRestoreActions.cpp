@@ -2,6 +2,8 @@
 
 #include "Views/Shared/ToastManager.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kRestoreSucceededIcon = QStringLiteral("checkmark.circle.fill");
@@ -27,15 +29,53 @@ bool BackupRestoreActions::isAvailable() const
 
 QList<BackupScope> BackupRestoreActions::restorableScopes()
 {
-    return {BackupScope::FullSystem};
+    return BackupScopes::allCases();
+}
+
+BackupScope BackupRestoreActions::likelyScope(const QString& file)
+{
+    // A file keeps the name the export gave it more often than not; the
+    // user still chooses, since a file carries no mark of its scope.
+    const QString name = QFileInfo(file).fileName();
+    for (BackupScope scope : BackupScopes::allCases()) {
+        if (name.startsWith(BackupScopes::filePrefix(scope)))
+            return scope;
+    }
+    return BackupScope::FullSystem;
 }
 
 QString BackupRestoreActions::restoreWarning(BackupScope scope)
 {
-    Q_UNUSED(scope);
+    return replacedRecordsText(scope) + QStringLiteral("\n\n")
+         + tr("Cloud sync is not told that the current records were removed: records it already holds stay there.");
+}
+
+QString BackupRestoreActions::replacedRecordsText(BackupScope scope)
+{
+    switch (scope) {
+    case BackupScope::FullSystem:
+        break;
+    case BackupScope::Inventory:
+        return tr("Every category, item type, item and stock movement on this computer is replaced by the backup's. "
+                  "Serialized units, bills of materials, production order lines and queued labels are linked to "
+                  "the matching restored items; restored stock movements have no work order.");
+    case BackupScope::WorkOrders:
+        return tr("Every work order, work-order template and progress tag on this computer is replaced by the "
+                  "backup's. Customers stay as they are: a restored work order keeps its customer where one with "
+                  "the same name and e-mail is stored here.");
+    case BackupScope::Customers:
+        return tr("Every customer on this computer is replaced by the backup's. Work orders, serialized units and "
+                  "production orders are linked to the matching restored customers.");
+    case BackupScope::Bom:
+        return tr("Every bill of materials on this computer is replaced by the backup's. Items stay as they are: "
+                  "output items and components are found by their SKU.");
+    case BackupScope::Production:
+        return tr("Every production field, serialized unit and field value on this computer is replaced by the "
+                  "backup's, and the production orders too when the backup holds them. Items and customers stay as "
+                  "they are: units and orders find their item by SKU and their customer by name.");
+    }
     return tr("Every item, stock movement, customer, work order, production record, label and setting on this "
-              "computer is replaced by the backup's. E-mail templates and the backup settings stay as they are.\n\n"
-              "Cloud sync is not told that the current records were removed: records it already holds stay there.");
+              "computer is replaced by the backup's. E-mail templates and the backup settings stay as they are.");
 }
 
 QString BackupRestoreActions::deletionWarning()

@@ -22,8 +22,10 @@ public:
 
     // Neither a backup nor a restore is under way.
     bool isAvailable() const;
-    // The scopes a chosen file may be restored as.
+    // The scopes a chosen file may be restored as: every one.
     static QList<BackupScope> restorableScopes();
+    // The scope whose exports bear the file's name, else the full system.
+    static BackupScope likelyScope(const QString& file);
     // What the confirmation says before a restore, and before deleting all data.
     static QString restoreWarning(BackupScope scope);
     static QString deletionWarning();
@@ -36,6 +38,10 @@ Q_SIGNALS:
     void availabilityChanged();
 
 private:
+    // Which records the scope's restore replaces, and what becomes of the
+    // records that pointed at them.
+    static QString replacedRecordsText(BackupScope scope);
+
     BackupService& m_service;
     ModelContainer& m_container;
     ToastManager& m_toasts;

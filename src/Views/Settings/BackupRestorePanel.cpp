@@ -15,18 +15,20 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-std::optional<BackupScope> askRestoreScope(QWidget* parent, const QList<BackupScope>& scopes)
+std::optional<BackupScope> askRestoreScope(QWidget* parent, const QList<BackupScope>& scopes, BackupScope suggested)
 {
     QStringList names;
     for (BackupScope scope : scopes)
         names.append(BackupScopes::displayName(scope));
     bool chosen = false;
     const QString name = QInputDialog::getItem(parent, BackupRestorePanel::tr("Restore from File"),
-                                               BackupRestorePanel::tr("Restore the file as:"), names, 0, false,
+                                               BackupRestorePanel::tr("Restore the file as:"), names,
+                                               int(std::max<qsizetype>(scopes.indexOf(suggested), 0)), false,
                                                &chosen);
     const qsizetype index = names.indexOf(name);
     if (!chosen || index < 0)
@@ -67,8 +69,8 @@ BackupRestorePanel::BackupRestorePanel(BackupRestoreActions& actions, FileDialog
     auto* group = new QGroupBox(tr("Restore"), this);
     auto* column = new QVBoxLayout(group);
     QLabel* caption = ThemedLabel::make(
-        tr("Put a backup back in place of what this computer holds now. Use \"Restore…\" beside a full-system "
-           "backup above, or choose a backup file anywhere."),
+        tr("Put a backup back in place of what this computer holds now. Use \"Restore…\" beside a backup above, "
+           "or choose a backup file anywhere and say what kind of backup it is."),
         AppTheme::font(AppTheme::TextStyle::Caption), ThemedText::Level::Tertiary, group);
     caption->setWordWrap(true);
     column->addWidget(caption);
@@ -96,7 +98,8 @@ void BackupRestorePanel::chooseFileToRestore()
         m_files.chooseFileToOpen(window(), tr("Restore from File"), tr("Quenbridge backups (*.quenbridge)"));
     if (!path)
         return;
-    const std::optional<BackupScope> scope = m_chooseScope(window(), BackupRestoreActions::restorableScopes());
+    const std::optional<BackupScope> scope = m_chooseScope(window(), BackupRestoreActions::restorableScopes(),
+                                                           BackupRestoreActions::likelyScope(*path));
     if (scope)
         restoreFile(*path, *scope);
 }

@@ -15,15 +15,18 @@ class QPushButton;
 
 // The part of the Backups section that puts a backup back: "Restore from
 // File…" (a file, then the scope to read it as), and restoreFile() for the
-// "Restore…" button of each full-system and older backup the section lists.
-// Each restore is confirmed first and shows its progress over the window.
+// "Restore…" button of each backup the section lists. Each restore is
+// confirmed first, saying what it replaces, and shows its progress over
+// the window.
 class BackupRestorePanel : public QWidget {
     Q_OBJECT
 
 public:
-    // Asks which of the scopes the chosen file is restored as; none when
-    // cancelled. The default asks with a list of the scopes' names.
-    using ScopeChooser = std::function<std::optional<BackupScope>(QWidget* parent, const QList<BackupScope>& scopes)>;
+    // Asks which of the scopes the chosen file is restored as, `suggested`
+    // first chosen; none when cancelled. The default asks with a list of
+    // the scopes' names.
+    using ScopeChooser = std::function<std::optional<BackupScope>(QWidget* parent, const QList<BackupScope>& scopes,
+                                                                  BackupScope suggested)>;
 
     BackupRestorePanel(BackupRestoreActions& actions, FileDialogs& files, QWidget* parent = nullptr);
 

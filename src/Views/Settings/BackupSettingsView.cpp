@@ -73,8 +73,7 @@ BackupSettingsView::BackupSettingsView(ModelContext& context, FileDialogs& dialo
     for (BackupScope scope : BackupScopes::allCases()) {
         auto* card = new BackupScopeCard(*m_model, scope, content);
         connect(card, &BackupScopeCard::backUpRequested, this, [this](BackupScope requested) { backUpNow(requested); });
-        if (scope == BackupScope::FullSystem)
-            card->setRestore([this](const QString& path) { restoreFullSystem(path); });
+        card->setRestore([this, scope](const QString& path) { m_restorePanel->restoreFile(path, scope); });
         m_cards.append(card);
         stack->addWidget(card);
     }

@@ -20,7 +20,8 @@ class QVBoxLayout;
 // Folder…" and "Clear", then one card per scope, in scope order, the older
 // backups of the folder itself when there are some, the restore panel and
 // the "Danger Zone". "Back Up Now" shows a window-modal progress dialog
-// while the file is written; full-system and older files carry "Restore…".
+// while the file is written; every file listed carries "Restore…", which
+// restores it as its card's scope (an older file as the full system).
 class BackupSettingsView : public QWidget {
     Q_OBJECT
 

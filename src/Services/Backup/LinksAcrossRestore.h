@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Platform/Result.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QHash>
+#include <QList>
+
+#include <utility>
+
+// Links that a restore's removal of one record type clears for good: records
+// of other types pointing at a removed record lose the link. They are noted
+// before the removal, each by a key of the record it pointed at (its
+// serverId, a name), read from the stored values without loading a record;
+// once the restore has made the new records, each noted record is linked to
+// the new record with the same key, where there is one.
+template <typename Key>
+class LinksAcrossRestore {
+public:
+    // The key of every stored record of `Target`, by store id, read from the
+    // values of `keyFields` by `keyOf(rows, row)`.
+    template <typename Target, typename KeyOf>
+    static Result<QHash<qint64, Key>> keysOf(ModelContext& context, QList<int> keyFields, KeyOf keyOf)
+    {
+        Result<ValueRows> rows = context.fetchValues<Target>({}, std::move(keyFields));
+        if (!rows)
+            return rows.error();
+        QHash<qint64, Key> keys;
+        keys.reserve(rows.value().size());
+        for (qsizetype row = 0; row < rows.value().size(); ++row)
+            keys.insert(rows.value().id(row), keyOf(rows.value(), row));
+        return keys;
+    }
+
+    // The records of `Source` whose `linkField` points at one of `targets`.
+    template <typename Source>
+    static Result<LinksAcrossRestore> note(ModelContext& context, int linkField, const QHash<qint64, Key>& targets)
+    {
+        const auto linked = FetchDescriptor<Source>::where({FieldCondition::notEqual(linkField, Value())});
+        Result<ValueRows> rows = context.fetchValues<Source>(linked, {linkField});
+        if (!rows)
+            return rows.error();
+        LinksAcrossRestore noted(Source::entity(), linkField);
+        for (qsizetype row = 0; row < rows.value().size(); ++row) {
+            const auto target = targets.constFind(rows.value().template get<qint64>(row, 0));
+            if (target != targets.cend())
+                noted.m_links.append({rows.value().id(row), *target});
+        }
+        return noted;
+    }
+
+    // Links each noted record to `newTarget(key)` of its old target's key;
+    // one it gives null for stays without the link.
+    template <typename NewTarget>
+    void relink(ModelContext& context, NewTarget newTarget) const
+    {
+        for (const auto& [recordId, key] : m_links) {
+            PersistentModel* target = newTarget(key);
+            PersistentModel* record = target ? context.object(*m_source, recordId) : nullptr;
+            if (record)
+                record->setLinkedObject(m_linkField, target);
+        }
+    }
+
+private:
+    LinksAcrossRestore(const EntityDescriptor& source, int linkField)
+        : m_source(&source)
+        , m_linkField(linkField)
+    {
+    }
+
+    const EntityDescriptor* m_source;
+    int m_linkField;
+    QList<std::pair<qint64, Key>> m_links;
+};

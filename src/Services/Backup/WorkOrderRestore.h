@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Platform/Result.h"
+#include "Services/Backup/RestoreProgress.h"
+#include "Services/Backup/WorkOrderBackupFile.h"
+
+class ModelContext;
+
+// Puts a work-order file in the place of the stored work orders, templates
+// and progress tags. The file's customers are not restored: each stands for
+// the stored customer with its first name, last name and e-mail, if any,
+// and its work orders link to that one. Stock movements lose their work
+// order when the old ones go; each is linked again to the restored work
+// order with its old one's serverId. Works in the caller's context, which
+// saves once or rolls back.
+class WorkOrderRestore {
+public:
+    WorkOrderRestore(ModelContext& context, RestoreProgress::Report progress);
+
+    Result<void> run(const WorkOrderBackupFile& file);
+
+private:
+    ModelContext& m_context;
+    RestoreProgress::Report m_progress;
+};
