@@ -602,14 +602,6 @@
 <context>
     <name>BackupRestoreActions</name>
     <message>
-        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
-
-Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
-        <translation>Alle Artikel, Lagerbewegungen, Kunden, Arbeitsaufträge, Produktionsdaten, Etiketten und Einstellungen auf diesem Computer werden durch die der Sicherung ersetzt. E-Mail-Vorlagen und die Sicherungseinstellungen bleiben, wie sie sind.
-
-Die Cloud-Synchronisierung erfährt nicht, dass die bisherigen Datensätze entfernt wurden: Was sie bereits hat, bleibt dort.</translation>
-    </message>
-    <message>
         <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
 
 Cloud sync is not told of the deletions: records it already holds stay there.</source>
@@ -681,10 +673,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
-        <translation>Setzt eine Sicherung an die Stelle dessen, was dieser Computer jetzt enthält. Verwenden Sie „Wiederherstellen …“ neben einer Vollsicherung oben, oder wählen Sie eine beliebige Sicherungsdatei.</translation>
-    </message>
-    <message>
         <source>Restore from File…</source>
         <translation>Aus Datei wiederherstellen …</translation>
     </message>
@@ -745,10 +733,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
 </context>
 <context>
     <name>BackupService</name>
-    <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>Das Wiederherstellen von Sicherungen des Bereichs „%1“ ist noch nicht verfügbar.</translation>
-    </message>
     <message>
         <source>Backup file is empty</source>
         <translation>Die Sicherungsdatei ist leer</translation>

@@ -602,14 +602,6 @@
 <context>
     <name>BackupRestoreActions</name>
     <message>
-        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
-
-Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
-        <translation>Todos los artículos, movimientos de stock, clientes, órdenes de trabajo, registros de producción, etiquetas y ajustes de este ordenador se sustituyen por los de la copia de seguridad. Las plantillas de correo y los ajustes de copia de seguridad se mantienen.
-
-La sincronización en la nube no se entera de que se eliminaron los registros actuales: los que ya tiene se quedan allí.</translation>
-    </message>
-    <message>
         <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
 
 Cloud sync is not told of the deletions: records it already holds stay there.</source>
@@ -681,10 +673,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <translation>Restaurar</translation>
     </message>
     <message>
-        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
-        <translation>Sustituye lo que contiene ahora este ordenador por una copia de seguridad. Use «Restaurar…» junto a una copia completa de arriba o elija un archivo de copia en cualquier lugar.</translation>
-    </message>
-    <message>
         <source>Restore from File…</source>
         <translation>Restaurar desde archivo…</translation>
     </message>
@@ -745,10 +733,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
 </context>
 <context>
     <name>BackupService</name>
-    <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>La restauración de copias de seguridad de %1 aún no está disponible.</translation>
-    </message>
     <message>
         <source>Backup file is empty</source>
         <translation>El archivo de copia de seguridad está vacío</translation>

@@ -602,14 +602,6 @@
 <context>
     <name>BackupRestoreActions</name>
     <message>
-        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
-
-Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
-        <translation>Tous les articles, mouvements de stock, clients, ordres de travail, données de production, étiquettes et réglages de cet ordinateur sont remplacés par ceux de la sauvegarde. Les modèles d’e-mail et les réglages de sauvegarde restent tels quels.
-
-La synchronisation cloud n’est pas informée de la suppression des enregistrements actuels : ceux qu’elle détient déjà y restent.</translation>
-    </message>
-    <message>
         <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
 
 Cloud sync is not told of the deletions: records it already holds stay there.</source>
@@ -681,10 +673,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <translation>Restaurer</translation>
     </message>
     <message>
-        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
-        <translation>Remet une sauvegarde à la place de ce que contient cet ordinateur. Utilisez « Restaurer… » à côté d’une sauvegarde complète ci-dessus, ou choisissez un fichier de sauvegarde n’importe où.</translation>
-    </message>
-    <message>
         <source>Restore from File…</source>
         <translation>Restaurer depuis un fichier…</translation>
     </message>
@@ -745,10 +733,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
 </context>
 <context>
     <name>BackupService</name>
-    <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>La restauration des sauvegardes « %1 » n’est pas encore disponible.</translation>
-    </message>
     <message>
         <source>Backup file is empty</source>
         <translation>Le fichier de sauvegarde est vide</translation>

@@ -602,14 +602,6 @@
 <context>
     <name>BackupRestoreActions</name>
     <message>
-        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
-
-Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
-        <translation>Tutti gli articoli, i movimenti di magazzino, i clienti, gli ordini di lavoro, i dati di produzione, le etichette e le impostazioni di questo computer vengono sostituiti da quelli del backup. I modelli e-mail e le impostazioni di backup restano invariati.
-
-La sincronizzazione cloud non viene informata della rimozione dei record attuali: quelli che già possiede restano lì.</translation>
-    </message>
-    <message>
         <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
 
 Cloud sync is not told of the deletions: records it already holds stay there.</source>
@@ -681,10 +673,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <translation>Ripristina</translation>
     </message>
     <message>
-        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
-        <translation>Rimette un backup al posto di ciò che questo computer contiene ora. Usa «Ripristina…» accanto a un backup completo qui sopra, oppure scegli un file di backup ovunque.</translation>
-    </message>
-    <message>
         <source>Restore from File…</source>
         <translation>Ripristina da file…</translation>
     </message>
@@ -745,10 +733,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
 </context>
 <context>
     <name>BackupService</name>
-    <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>Il ripristino dei backup di %1 non è ancora disponibile.</translation>
-    </message>
     <message>
         <source>Backup file is empty</source>
         <translation>Il file di backup è vuoto</translation>

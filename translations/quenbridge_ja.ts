@@ -602,14 +602,6 @@
 <context>
     <name>BackupRestoreActions</name>
     <message>
-        <source>Every item, stock movement, customer, work order, production record, label and setting on this computer is replaced by the backup&apos;s. E-mail templates and the backup settings stay as they are.
-
-Cloud sync is not told that the current records were removed: records it already holds stay there.</source>
-        <translation>このコンピューター上のすべての商品、在庫移動、顧客、作業指示、生産記録、ラベル、設定がバックアップの内容に置き換えられます。メールテンプレートとバックアップ設定はそのまま残ります。
-
-クラウド同期には現在のレコードが削除されたことは通知されません。クラウドにあるレコードはそのまま残ります。</translation>
-    </message>
-    <message>
         <source>Every item, stock movement, customer, work order, production record, label and setting is deleted from this computer. E-mail templates, the backup settings and the backup files stay.
 
 Cloud sync is not told of the deletions: records it already holds stay there.</source>
@@ -681,10 +673,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <translation>復元</translation>
     </message>
     <message>
-        <source>Put a backup back in place of what this computer holds now. Use &quot;Restore…&quot; beside a full-system backup above, or choose a backup file anywhere.</source>
-        <translation>このコンピューターの現在の内容をバックアップで置き換えます。上のフルシステムバックアップの横にある「復元…」を使うか、任意の場所のバックアップファイルを選択してください。</translation>
-    </message>
-    <message>
         <source>Restore from File…</source>
         <translation>ファイルから復元…</translation>
     </message>
@@ -745,10 +733,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
 </context>
 <context>
     <name>BackupService</name>
-    <message>
-        <source>Restoring %1 backups is not available yet.</source>
-        <translation>%1 のバックアップの復元はまだ利用できません。</translation>
-    </message>
     <message>
         <source>Backup file is empty</source>
         <translation>バックアップファイルが空です</translation>
