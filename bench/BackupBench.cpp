@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -62,8 +63,8 @@ void BM_BackupReadFullSystem(benchmark::State& state)
 }
 
 // A full-system backup of the shared shop written into a fresh folder each
-// time: the store read on the main thread, the file encoded and written on
-// the worker, through to the file in place and pruned.
+// time: the store read on the main thread while the worker encodes and
+// writes what is read, through to the file in place and pruned.
 void BM_BackupExportFullSystem(benchmark::State& state)
 {
     auto container = BenchStores::openStore(ShopFixture::path());
@@ -77,6 +78,9 @@ void BM_BackupExportFullSystem(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         subfolder.removeRecursively();
+        // The forms of the last run are let go of on a pooled thread after
+        // its file is in place; a user's next backup comes long after that.
+        QThreadPool::globalInstance()->waitForDone();
         const HeapProbe probe;
         lastDone = 0;
         lastTotal = -1;

@@ -594,6 +594,10 @@
         <source>missing</source>
         <translation>fehlt</translation>
     </message>
+    <message>
+        <source>the store could not be read</source>
+        <translation>die Daten konnten nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>

@@ -594,6 +594,10 @@
         <source>missing</source>
         <translation>falta</translation>
     </message>
+    <message>
+        <source>the store could not be read</source>
+        <translation>no se pudieron leer los datos</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>

@@ -594,6 +594,10 @@
         <source>missing</source>
         <translation>manquant</translation>
     </message>
+    <message>
+        <source>the store could not be read</source>
+        <translation>les données n’ont pas pu être lues</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>

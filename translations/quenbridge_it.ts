@@ -594,6 +594,10 @@
         <source>missing</source>
         <translation>mancante</translation>
     </message>
+    <message>
+        <source>the store could not be read</source>
+        <translation>non è stato possibile leggere i dati</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>

@@ -594,6 +594,10 @@
         <source>missing</source>
         <translation>ありません</translation>
     </message>
+    <message>
+        <source>the store could not be read</source>
+        <translation>データを読み込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>

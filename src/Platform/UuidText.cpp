@@ -2,6 +2,10 @@
 
 #include <QRandomGenerator>
 
+#include <sys/random.h>
+
+#include <cerrno>
+
 namespace {
 
 constexpr qsizetype kTextLength = 36;
@@ -71,7 +75,21 @@ QUuid UuidText::random()
 void UuidText::random(QUuid* into, qsizetype count)
 {
     static_assert(sizeof(QUuid) == 4 * sizeof(quint32));
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(into), count * 4);
+    // The kernel's generator fills the whole batch in one call; QRandomGenerator
+    // would ask the processor for every word, which costs more than the rest of
+    // naming a record. It stands in when the kernel does not answer.
+    auto* bytes = reinterpret_cast<char*>(into);
+    const size_t wanted = size_t(count) * sizeof(QUuid);
+    size_t filled = 0;
+    while (filled < wanted) {
+        const ssize_t got = getrandom(bytes + filled, wanted - filled, 0);
+        if (got > 0)
+            filled += size_t(got);
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    if (filled < wanted)
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(into), count * 4);
     for (qsizetype i = 0; i < count; ++i) {
         // Version 4 (random) in the RFC 4122 variant, as QUuid::createUuid makes.
         into[i].data3 = (into[i].data3 & 0x0FFF) | 0x4000;

@@ -2,6 +2,8 @@
 
 #include "Platform/Clock.h"
 #include "Services/Backup/BackupFolder.h"
+#include "Services/Backup/BackupFormFeed.h"
+#include "Services/Backup/BackupWriters.h"
 #include "Services/Backup/BackupLogger.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QThread>
+#include <QThreadPool>
 
 #include <filesystem>
 #include <memory>
@@ -21,7 +24,9 @@ namespace {
 // The progress of an export, in records: each counts once when it is read
 // from the store and once when it is written to the file. The reading
 // reports its own count; the writing, which may carry fewer records than
-// were read (a writer can read a type only to link to it), is scaled to it.
+// were read (a writer can read a type only to link to it), is scaled to it
+// once the reading is over and the file's records are known. The writing
+// runs beside the reading: what it reports before then is left out.
 class ExportProgressReport {
 public:
     explicit ExportProgressReport(BackupProgress progress) : m_progress(std::move(progress)) {}
@@ -32,13 +37,17 @@ public:
         report(done, 2 * total);
     }
 
-    void writing(qint64 written, qint64 records)
+    void readAll(qint64 records) { m_records = records; }
+
+    void writing(qint64 written)
     {
-        const qint64 unit = m_read > 0 ? m_read : records;
-        report(unit + (records > 0 ? written * unit / records : unit), 2 * unit);
+        if (m_records < 0)
+            return;
+        const qint64 unit = m_read > 0 ? m_read : m_records;
+        report(unit + (m_records > 0 ? written * unit / m_records : unit), 2 * unit);
     }
 
-    void finished(qint64 records) { writing(records, records); }
+    void finished() { writing(m_records); }
 
 private:
     void report(qint64 done, qint64 total)
@@ -52,6 +61,7 @@ private:
 
     BackupProgress m_progress;
     qint64 m_read = 0;
+    qint64 m_records = -1;
     qint64 m_lastDone = -1;
     qint64 m_lastTotal = -1;
 };
@@ -88,8 +98,9 @@ Error exportFileNotWritten(const QString& path, const QString& reason)
 
 // On the worker: the final name never holds part of a file, and the file,
 // which holds customers' details, signatures and the logo, is the owner's
-// alone before it takes that name.
-Result<void> writeExportFile(const AnyBackupFile& file, const QString& path,
+// alone before it takes that name. The file is written as the feed lets
+// its members be read.
+Result<void> writeExportFile(const AnyBackupFile& file, BackupFormFeed& feed, const QString& path,
                              std::function<void(qint64 records)> recordsWritten)
 {
     QSaveFile saved(path);
@@ -97,7 +108,7 @@ Result<void> writeExportFile(const AnyBackupFile& file, const QString& path,
         return exportFileNotWritten(path, saved.errorString());
     if (!saved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return exportFileNotWritten(path, saved.errorString());
-    const Result<void> encoded = AnyBackupFiles::encodeTo(file, saved, std::move(recordsWritten));
+    const Result<void> encoded = AnyBackupFiles::encodeTo(file, saved, std::move(recordsWritten), &feed);
     if (!encoded)
         return exportFileNotWritten(path, encoded.error().message);
     if (!saved.commit())
@@ -105,9 +116,17 @@ Result<void> writeExportFile(const AnyBackupFile& file, const QString& path,
     return {};
 }
 
+// Letting go of a million forms takes a while: a pooled thread does it, so
+// neither the window nor the rest of the export waits for it.
+void releaseExportForms(std::unique_ptr<AnyBackupFile> forms)
+{
+    QThreadPool::globalInstance()->start([released = forms.release()] { delete released; });
+}
+
 // The store is read on the main thread without a pause, so nothing writes
-// between two of its reads and the file shows one state of the store. The
-// text is then encoded and written on a worker while the window paints.
+// between two of its reads and the file shows one state of the store. A
+// worker encodes and writes the text meanwhile, each part of the file once
+// it is read (the feed says when), and goes on while the window paints.
 QCoro::Task<Result<void>> exportScopeBackup(BackupService& service, const QString& folder, ModelContainer& container,
                                            BackupScope scope, BackupProgress progress)
 {
@@ -118,29 +137,29 @@ QCoro::Task<Result<void>> exportScopeBackup(BackupService& service, const QStrin
     const QString path = QDir(subfolder).filePath(fileName);
 
     const auto report = std::make_shared<ExportProgressReport>(std::move(progress));
-    Result<AnyBackupFile> read = service.readBackup(scope, container, exportAppVersion(),
-                                                    [report](qint64 done, qint64 total) { report->reading(done, total); });
+    // The forms are let go of only once both the reading and the worker are
+    // done with them, whichever of the two fails first.
+    std::unique_ptr<AnyBackupFile> forms = std::make_unique<AnyBackupFile>(BackupWriters::emptyFile(scope));
+    BackupFormFeed feed;
+    Result<void> written;
+    const std::unique_ptr<QThread> worker(QThread::create([&written, &service, &forms, &feed, report, path] {
+        written = writeExportFile(*forms, feed, path, [&service, report](qint64 done) {
+            QMetaObject::invokeMethod(&service, [report, done] { report->writing(done); }, Qt::QueuedConnection);
+        });
+    }));
+    worker->start();
+    const Result<void> read = BackupWriters::fill(*forms, container, exportAppVersion(),
+                                                  [report](qint64 done, qint64 total) { report->reading(done, total); },
+                                                  &feed);
+    if (read)
+        report->readAll(AnyBackupFiles::recordCount(*forms));
+    co_await qCoro(worker.get()).waitForFinished();
+    releaseExportForms(std::move(forms));
     if (!read)
         co_return read.error();
-
-    // The worker owns the forms and lets go of them there, so the main
-    // thread does not pause to free them.
-    auto forms = std::make_unique<AnyBackupFile>(std::move(read).value());
-    const qint64 records = AnyBackupFiles::recordCount(*forms);
-    Result<void> written;
-    const std::unique_ptr<QThread> worker(QThread::create(
-        [&written, &service, report, records, path, forms = std::move(forms)]() mutable {
-            written = writeExportFile(*forms, path, [&service, report, records](qint64 done) {
-                QMetaObject::invokeMethod(
-                    &service, [report, done, records] { report->writing(done, records); }, Qt::QueuedConnection);
-            });
-            forms.reset();
-        }));
-    worker->start();
-    co_await qCoro(worker.get()).waitForFinished();
     if (!written)
         co_return written;
-    report->finished(records);
+    report->finished();
 
     service.setLastBackupDate(Clock::now(), scope);
     const Result<void> pruned =

@@ -1,7 +1,4 @@
-#include "BackupFixture.h"
-#include "ComparableBackup.h"
-#include "StoreFiles.h"
-#include "TempStore.h"
+#include "ScopeRestoreTesting.h"
 
 #include "Models/QBBOM.h"
 #include "Models/QBBOMItem.h"
@@ -12,52 +9,18 @@
 #include "Models/QBProductionFieldValue.h"
 #include "Models/QBProductionOrderItem.h"
 #include "Models/QBSerializedUnit.h"
-#include "Services/Backup/AnyBackupFile.h"
-#include "Services/BackupService.h"
-
-#include <QCoroTask>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CatalogRestore : public ::testing::Test {
+class CatalogRestore : public ScopeRestoreTesting {
 protected:
-    QString write(const QByteArray& text)
-    {
-        const QString path = m_folder.filePath(QStringLiteral("scope-%1.json").arg(++m_files));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        return path;
-    }
-    // A file made here, with the metadata a writer gives it.
-    template <typename File>
-    QString write(File file)
-    {
-        file.metadata = BackupMetadata{QStringLiteral("1.0"), BackupFixture::time(600), file.modelCounts()};
-        return write(AnyBackupFiles::encode(AnyBackupFile(file)).value());
-    }
-    static QByteArray backupOf(TempStore& store, BackupScope scope)
-    {
-        Result<QByteArray> written = BackupService::shared().buildBackup(scope, store.container(), QStringLiteral("1.0"));
-        EXPECT_TRUE(written) << qPrintable(written.error().message);
-        return std::move(written).valueOr({});
-    }
     template <typename File>
     static File decoded(BackupScope scope, const QByteArray& text)
     {
         return std::get<File>(AnyBackupFiles::decode(scope, text).value());
     }
-    static Result<void> import(TempStore& store, const QString& path, BackupScope scope)
-    {
-        return QCoro::waitFor(BackupService::shared().importBackup(path, store.container(), scope));
-    }
-
-    QTemporaryDir m_folder;
-    int m_files = 0;
 };
 
 // A full-system file of the store without the work orders of its stock
@@ -144,31 +107,29 @@ QList<T*> allOf(TempStore& store)
 
 TEST_F(CatalogRestore, AnInventoryFileRestoredIntoItsStoreWritesItAgainAndEverythingElseStaysLinked)
 {
-    BackupFixture fixture;
     TempStore& store = fixture.store();
-    const QByteArray inventory = backupOf(store, BackupScope::Inventory);
+    const QByteArray inventory = backupText(BackupScope::Inventory, store);
     int movementsWithWorkOrder = 0;
-    const QByteArray everythingBefore = withoutMovementWorkOrders(backupOf(store, BackupScope::FullSystem), &movementsWithWorkOrder);
+    const QByteArray everythingBefore = withoutMovementWorkOrders(backupText(BackupScope::FullSystem, store), &movementsWithWorkOrder);
     ASSERT_GT(movementsWithWorkOrder, 0);
     const qsizetype unitsBefore = allOf<QBSerializedUnit>(store).size();
 
     QList<std::pair<qint64, qint64>> reported;
-    const Result<void> imported = QCoro::waitFor(BackupService::shared().importBackup(
-        write(inventory), store.container(), BackupScope::Inventory,
-        [&](qint64 done, qint64 total) { reported.append({done, total}); }));
+    const Result<void> imported = importAs(BackupScope::Inventory, store, inventory,
+                                           [&](qint64 done, qint64 total) { reported.append({done, total}); });
     ASSERT_TRUE(imported) << qPrintable(imported.error().message);
     ASSERT_FALSE(reported.isEmpty());
     EXPECT_EQ(reported.last().first, reported.last().second);
     EXPECT_EQ(reported.last().second, AnyBackupFiles::recordCount(AnyBackupFiles::decode(BackupScope::Inventory, inventory).value()));
 
     store.reopen();
-    EXPECT_EQ(QString::fromUtf8(comparableBackupText(BackupScope::Inventory, backupOf(store, BackupScope::Inventory))),
+    EXPECT_EQ(QString::fromUtf8(comparableBackupText(BackupScope::Inventory, backupText(BackupScope::Inventory, store))),
               QString::fromUtf8(comparableBackupText(BackupScope::Inventory, inventory)));
     // Units, their field values, BOM lines, order lines, queue entries and
     // outputs name the restored items as they named the old ones; movements
     // come back without their work orders.
     int movementsWithWorkOrderAfter = 0;
-    const QByteArray everythingAfter = withoutMovementWorkOrders(backupOf(store, BackupScope::FullSystem), &movementsWithWorkOrderAfter);
+    const QByteArray everythingAfter = withoutMovementWorkOrders(backupText(BackupScope::FullSystem, store), &movementsWithWorkOrderAfter);
     EXPECT_EQ(movementsWithWorkOrderAfter, 0);
     EXPECT_EQ(QString::fromUtf8(comparableBackupText(BackupScope::FullSystem, everythingAfter)),
               QString::fromUtf8(comparableBackupText(BackupScope::FullSystem, everythingBefore)));
@@ -208,7 +169,7 @@ TEST_F(CatalogRestore, LinksToTheOldItemFollowItsServerIdThenInternalSkuThenSku)
         for (const auto& [name, serverId, internalSku, sku] : test.forms)
             file.inventoryItems.append(linked.form(name, serverId, internalSku, sku));
         file.inventoryItems.append(linked.form(u"Lamp"_qs, none, none, u"L"_qs));
-        ASSERT_TRUE(import(linked.store, write(file), BackupScope::Inventory));
+        ASSERT_TRUE(importAs(BackupScope::Inventory, linked.store, encoded(file)));
         linked.store.reopen();
 
         const QList<QBSerializedUnit*> units = allOf<QBSerializedUnit>(linked.store);
@@ -236,7 +197,7 @@ TEST_F(CatalogRestore, OfTwoRestoredItemsWithTheKeyTheLiveOneIsLinked)
         deleted.syncStatusRaw = QStringLiteral("deleted");
         const InventoryItemDTO live = linked.form(u"Live"_qs, u"srv-7"_qs, std::nullopt, u"SKU-7"_qs);
         file.inventoryItems = deletedFirst ? QList{deleted, live} : QList{live, deleted};
-        ASSERT_TRUE(import(linked.store, write(file), BackupScope::Inventory));
+        ASSERT_TRUE(importAs(BackupScope::Inventory, linked.store, encoded(file)));
         linked.store.reopen();
         EXPECT_EQ(itemNameOrNone(allOf<QBSerializedUnit>(linked.store).first()->inventoryItem()), u"Live");
     }
@@ -244,15 +205,14 @@ TEST_F(CatalogRestore, OfTwoRestoredItemsWithTheKeyTheLiveOneIsLinked)
 
 TEST_F(CatalogRestore, ABOMFileRestoredIntoItsStoreWritesItAgainAndChangesNothingElse)
 {
-    BackupFixture fixture;
     TempStore& store = fixture.store();
-    const QByteArray boms = backupOf(store, BackupScope::Bom);
-    const QByteArray everythingBefore = backupOf(store, BackupScope::FullSystem);
-    ASSERT_TRUE(import(store, write(boms), BackupScope::Bom));
+    const QByteArray boms = backupText(BackupScope::Bom, store);
+    const QByteArray everythingBefore = backupText(BackupScope::FullSystem, store);
+    ASSERT_TRUE(importAs(BackupScope::Bom, store, boms));
     store.reopen();
-    EXPECT_EQ(QString::fromUtf8(comparableBackupText(BackupScope::Bom, backupOf(store, BackupScope::Bom))),
+    EXPECT_EQ(QString::fromUtf8(comparableBackupText(BackupScope::Bom, backupText(BackupScope::Bom, store))),
               QString::fromUtf8(comparableBackupText(BackupScope::Bom, boms)));
-    EXPECT_EQ(QString::fromUtf8(comparableBackupText(BackupScope::FullSystem, backupOf(store, BackupScope::FullSystem))),
+    EXPECT_EQ(QString::fromUtf8(comparableBackupText(BackupScope::FullSystem, backupText(BackupScope::FullSystem, store))),
               QString::fromUtf8(comparableBackupText(BackupScope::FullSystem, everythingBefore)));
 }
 
@@ -294,7 +254,7 @@ TEST_F(CatalogRestore, BOMLinesNameTheStoredItemWithExactlyTheirSku)
         file.boms.append(BOMDTO::from(bomRecord, QStringLiteral("BOM"), QStringLiteral("ITEM")));
         QBBOMItem lineRecord(Decimal(3));
         file.bomItems.append(BOMItemDTO::from(lineRecord, QStringLiteral("LINE"), QStringLiteral("BOM"), QStringLiteral("ITEM")));
-        ASSERT_TRUE(import(store, write(file), BackupScope::Bom));
+        ASSERT_TRUE(importAs(BackupScope::Bom, store, encoded(file)));
 
         store.reopen();
         EXPECT_EQ(allOf<QBInventoryItem>(store).size(), test.stored.size());
@@ -314,38 +274,26 @@ TEST_F(CatalogRestore, AStoreFailureInsideARestoreLeavesEveryTableAsItWas)
 {
     struct Case {
         BackupScope scope;
-        const char* failure;
-        const char* undo;
+        const char* trigger;
+        const char* message;
     };
     const QList<Case> cases{
         {BackupScope::Inventory,
-         "CREATE TRIGGER refused BEFORE INSERT ON QBInventoryTransaction "
+         "CREATE TRIGGER refuses_restore BEFORE INSERT ON QBInventoryTransaction "
          "BEGIN SELECT RAISE(ABORT, 'the movement is refused'); END",
-         "DROP TRIGGER refused"},
+         "the movement is refused"},
         {BackupScope::Inventory,
-         "CREATE TRIGGER refused BEFORE DELETE ON QBCategory "
+         "CREATE TRIGGER refuses_restore BEFORE DELETE ON QBCategory "
          "BEGIN SELECT RAISE(ABORT, 'the category is refused'); END",
-         "DROP TRIGGER refused"},
+         "the category is refused"},
         {BackupScope::Bom,
-         "CREATE TRIGGER refused BEFORE INSERT ON QBBOMItem "
+         "CREATE TRIGGER refuses_restore BEFORE INSERT ON QBBOMItem "
          "BEGIN SELECT RAISE(ABORT, 'the line is refused'); END",
-         "DROP TRIGGER refused"},
+         "the line is refused"},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.failure);
-        BackupFixture fixture;
-        TempStore& store = fixture.store();
-        const QString path = write(backupOf(store, test.scope));
-        StoreFiles::runSql(store.path(), test.failure);
-        const QStringList before = StoreFiles::dump(store.path());
-        const Result<void> failed = import(store, path, test.scope);
-        ASSERT_FALSE(failed);
-        EXPECT_TRUE(failed.error().message.contains(u"is refused")) << qPrintable(failed.error().message);
-        EXPECT_EQ(StoreFiles::dump(store.path()), before);
-        EXPECT_FALSE(store.context().hasChanges());
-        EXPECT_FALSE(BackupService::shared().isRestoring());
-
-        StoreFiles::runSql(store.path(), test.undo);
-        ASSERT_TRUE(import(store, path, test.scope));
+        SCOPED_TRACE(test.message);
+        expectRefusedRestoreChangesNothing(test.scope, backupText(test.scope, fixture.store()), test.trigger,
+                                           QString::fromUtf8(test.message));
     }
 }

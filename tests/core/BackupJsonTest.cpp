@@ -10,6 +10,8 @@
 #include "Services/Backup/Json/BackupJson.h"
 #include "Services/Backup/ShopifyExclusionDTO.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -291,4 +293,45 @@ TEST(BackupScope, NamesFoldersAndFilesOfEachScope)
     EXPECT_EQ(BackupScopes::filePrefix(BackupScope::WorkOrders), u"Quenbridge_WorkOrders_");
     EXPECT_EQ(BackupScopes::displayName(BackupScope::Bom), u"Bill of Materials");
     EXPECT_EQ(BackupError::invalidFile(u"Backup file is empty"_qs).message, u"Invalid backup file: Backup file is empty");
+}
+
+// Every part of a time as QDate and QTime give it, across leap years, the
+// turns of centuries, the first and last days the form holds and seconds
+// before 1970; a year outside them is named as QDate counts it.
+TEST(BackupJson, WritesEveryDayAsQDateCountsIt)
+{
+    BackupJsonWriter writer;
+    writer.beginArray();
+    QStringList expected;
+    const auto add = [&](const QDateTime& time) {
+        ASSERT_TRUE(writer.write(time)) << time.toString(Qt::ISODate).toStdString();
+        expected.append(u'"' + time.toUTC().toString(u"yyyy-MM-ddTHH:mm:ss'Z'"_qs) + u'"');
+    };
+    const QDate first(1, 1, 1);
+    const QDate last(9999, 12, 31);
+    for (qint64 day = first.toJulianDay(); day <= last.toJulianDay(); day += 97)
+        add(QDateTime(QDate::fromJulianDay(day), QTime(23, 59, 59, 999), Qt::UTC));
+    for (const QDate date : {first, last, QDate(1600, 2, 29), QDate(1900, 2, 28), QDate(1900, 3, 1), QDate(1969, 12, 31),
+                             QDate(1970, 1, 1), QDate(2000, 2, 29), QDate(2024, 12, 31)})
+        add(QDateTime(date, QTime(0, 0, 0, 1), Qt::UTC));
+    add(QDateTime::fromMSecsSinceEpoch(-1, Qt::UTC));
+    add(QDateTime(QDate(2025, 3, 30), QTime(2, 30), QTimeZone(3600)));
+    writer.endArray();
+    const QString text = QString::fromUtf8(writer.takeText());
+    QStringList written;
+    for (const QString& line : text.split(u'\n'))
+        written.append(line.trimmed().remove(u','));
+    written.removeAll(QString());
+    written.removeAll(u"["_qs);
+    written.removeAll(u"]"_qs);
+    EXPECT_EQ(written, expected);
+
+    for (const auto& [time, message] : {std::pair{QDateTime(QDate(-2, 6, 1), QTime(12, 0), Qt::UTC),
+                                                  u"the year -2 lies outside 0001 to 9999"_qs},
+                                        std::pair{QDateTime(QDate(-1, 12, 31), QTime(23, 59, 59), Qt::UTC),
+                                                  u"the year -1 lies outside 0001 to 9999"_qs}}) {
+        BackupJsonWriter refusing;
+        EXPECT_FALSE(refusing.write(time));
+        EXPECT_EQ(refusing.fault().what(), message);
+    }
 }

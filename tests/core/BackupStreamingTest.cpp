@@ -1,11 +1,20 @@
 #include "BackupFixture.h"
 
+#include "StoreFiles.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
 #include "Services/Backup/AnyBackupFile.h"
+#include "Services/Backup/BackupFormFeed.h"
+#include "Services/Backup/BackupWriters.h"
+#include "Services/Backup/CategoryDTO.h"
 #include "Services/Backup/Json/BackupJson.h"
 
 #include <QBuffer>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -42,6 +51,88 @@ BackupFile multiPieceBackupFile(BackupFixture& fixture)
     return file;
 }
 
+// The file of `scope` encoded on another thread while the store is read
+// into it, as an export writes it.
+struct FedBackupFile {
+    AnyBackupFile file;
+    Result<void> read;
+    Result<void> written;
+    QByteArray text;
+};
+
+FedBackupFile fedBackupFile(ModelContainer& container, BackupScope scope)
+{
+    FedBackupFile fed{BackupWriters::emptyFile(scope), {}, {}, {}};
+    BackupFormFeed feed;
+    QBuffer streamed;
+    streamed.open(QIODevice::WriteOnly);
+    std::thread encoder([&] { fed.written = AnyBackupFiles::encodeTo(fed.file, streamed, {}, &feed); });
+    fed.read = BackupWriters::fill(fed.file, container, QStringLiteral("1.0"), {}, &feed);
+    encoder.join();
+    fed.text = streamed.data();
+    return fed;
+}
+
+}
+
+TEST(BackupStreaming, AFileWrittenWhileTheStoreIsReadIsTheTextOfTheFinishedFile)
+{
+    // Movements enough that the encoder takes them while they are read and
+    // the text spans several pieces.
+    BackupFixture fixture;
+    QBInventoryItem* item = fixture.context().fetch<QBInventoryItem>().value().first();
+    for (int i = 0; i < 5000; ++i)
+        fixture.context().create<QBInventoryTransaction>(InventoryTransactionType::Purchase, i + 1, Decimal(i), item);
+    ASSERT_TRUE(fixture.context().save());
+
+    for (const BackupScope scope : {BackupScope::FullSystem, BackupScope::Inventory, BackupScope::Production}) {
+        const FedBackupFile fed = fedBackupFile(fixture.store().container(), scope);
+        ASSERT_TRUE(fed.read.ok()) << int(scope);
+        ASSERT_TRUE(fed.written.ok()) << int(scope) << fed.written.error().message.toStdString();
+        if (scope != BackupScope::Production) {
+            EXPECT_GT(fed.text.size(), qsizetype(2 * BackupJsonWriter::kStreamChunkBytes)) << int(scope);
+        }
+        EXPECT_EQ(fed.text, AnyBackupFiles::encode(fed.file).value()) << int(scope);
+    }
+
+    // A reading that fails ends the encoding too, without a file.
+    StoreFiles::runSql(fixture.store().path(), "ALTER TABLE QBInventoryTransaction RENAME TO QBInventoryTransactionGone");
+    const FedBackupFile failed = fedBackupFile(fixture.store().container(), BackupScope::FullSystem);
+    EXPECT_FALSE(failed.read.ok());
+    EXPECT_FALSE(failed.written.ok());
+}
+
+// A reader that outgrows the room it reserved moves its forms; the encoder
+// lets go of them first and goes on from where they are now.
+TEST(BackupStreaming, FormsThatMoveWhileShownAreWrittenFromWhereTheyAreNow)
+{
+    QList<CategoryDTO> categories;
+    BackupFormFeed feed;
+    BackupJsonWriter fed;
+    bool written = false;
+    std::thread encoder([&] { written = writeShownBackupList(fed, feed, categories); });
+    const QDateTime time(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC);
+    int moves = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (categories.size() == categories.capacity()) {
+            feed.beforeMove(&categories);
+            ++moves;
+        }
+        CategoryDTO& category = categories.emplaceBack();
+        category.id = QString::number(i);
+        category.name = BackupFixture::mixedText(i);
+        category.createdAt = category.updatedAt = category.lastModifiedLocally = time;
+        category.syncStatusRaw = QStringLiteral("created");
+        feed.show(&categories, categories.constData(), categories.size());
+    }
+    feed.complete(&categories);
+    encoder.join();
+
+    ASSERT_TRUE(written);
+    EXPECT_GT(moves, 3);
+    BackupJsonWriter whole;
+    ASSERT_TRUE(writeBackupValue(whole, categories));
+    EXPECT_EQ(fed.takeText(), whole.takeText());
 }
 
 TEST(BackupStreaming, AStreamedFileIsTheTextOfTheWholeFileAndCountsEveryRecord)

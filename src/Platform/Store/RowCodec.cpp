@@ -316,6 +316,8 @@ void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
             }
             break;
         case FieldKind::Time:
+            rows.appendPresent(target, QDateTime::fromMSecsSinceEpoch(sqlite3_value_int64(value), Qt::UTC));
+            return;
         case FieldKind::Bytes:
         case FieldKind::Uuid:
             break;

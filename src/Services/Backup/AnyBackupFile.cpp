@@ -57,10 +57,12 @@ Result<QByteArray> encode(const AnyBackupFile& file)
     return std::visit([](const auto& envelope) { return BackupJson::encode(envelope); }, file);
 }
 
-Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64)> recordsWritten)
+Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64)> recordsWritten,
+                      BackupFormFeed* feed)
 {
     return std::visit(
-        [&](const auto& envelope) { return BackupJson::encodeTo(envelope, device, std::move(recordsWritten)); }, file);
+        [&](const auto& envelope) { return BackupJson::encodeTo(envelope, device, std::move(recordsWritten), feed); },
+        file);
 }
 
 qint64 recordCount(const AnyBackupFile& file)

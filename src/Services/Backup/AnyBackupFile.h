@@ -24,6 +24,8 @@ class QIODevice;
 using AnyBackupFile = std::variant<BackupFile, InventoryBackupFile, WorkOrderBackupFile, CustomerBackupFile,
                                    BOMBackupFile, ProductionBackupFile>;
 
+class BackupFormFeed;
+
 namespace AnyBackupFiles {
 
 BackupScope scopeOf(const AnyBackupFile& file);
@@ -35,7 +37,8 @@ Result<AnyBackupFile> decode(BackupScope scope, const QByteArray& text);
 Result<AnyBackupFile> decode(BackupScope scope, QByteArrayView text, qsizetype readableAfterText);
 Result<QByteArray> encode(const AnyBackupFile& file);
 // The same text streamed into `device`; see BackupJson::encodeTo.
-Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64 records)> recordsWritten);
+Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64 records)> recordsWritten,
+                      BackupFormFeed* feed = nullptr);
 // The records the file's arrays hold, whether counted or not.
 qint64 recordCount(const AnyBackupFile& file);
 // The counts the writer puts into the metadata of this file.

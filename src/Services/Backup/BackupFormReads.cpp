@@ -42,6 +42,18 @@ std::optional<T> storedValueOf(const ValueRows& rows, qsizetype row, int column)
     return rows.get<T>(row, column);
 }
 
+// The five sync fields of a row read with every field of `Record` in order,
+// as BackupSyncFields::copy takes them from a record.
+template <typename Record, typename Form>
+void copyStoredSyncFields(Form& form, const ValueRows& rows, qsizetype row)
+{
+    form.serverId = storedValueOf<QString>(rows, row, Record::ServerId);
+    form.syncStatusRaw = rows.get<QString>(row, Record::SyncStatusRaw);
+    form.lastModifiedLocally = rows.get<QDateTime>(row, Record::LastModifiedLocally);
+    form.lastSyncedAt = storedValueOf<QDateTime>(rows, row, Record::LastSyncedAt);
+    form.syncVersion = rows.get<qint64>(row, Record::SyncVersion);
+}
+
 }
 
 namespace BackupFormReads {
@@ -145,13 +157,59 @@ Result<void> customers(BackupRecordReader& reader, QList<CustomerDTO>& forms)
     });
 }
 
+// A shop's items run to a hundred thousand, so they are read as stored
+// values without a record each (pictures included, which a record would
+// load one query at a time), every field as InventoryItemDTO::from copies it.
 Result<void> inventoryItems(BackupRecordReader& reader, QList<InventoryItemDTO>& forms)
 {
-    return reader.read<QBInventoryItem>(
-        forms, BackupOwnId::Mapped, [&](const QBInventoryItem& record, const QString& id) {
-            return InventoryItemDTO::from(record, id, reader.linkOf(record, QBInventoryItem::Category),
-                                          reader.linkOf(record, QBInventoryItem::Subcategory),
-                                          reader.linkOf(record, QBInventoryItem::WholesaleLinkedItem));
+    using Field = QBInventoryItem::Field;
+    QList<int> fields(Field::WholesaleLinkedItem + 1);
+    std::iota(fields.begin(), fields.end(), 0);
+    return reader.readMappedValues<QBInventoryItem>(
+        forms, fields, [&](InventoryItemDTO& form, const ValueRows& rows, qsizetype row, const QString& id) {
+            form.id = id;
+            form.name = rows.get<QString>(row, Field::Name);
+            form.sku = rows.get<QString>(row, Field::Sku);
+            form.internalSku = storedValueOf<QString>(rows, row, Field::InternalSku);
+            form.barcode = storedValueOf<QString>(rows, row, Field::Barcode);
+            form.itemDescription = storedValueOf<QString>(rows, row, Field::ItemDescription);
+            form.location = storedValueOf<QString>(rows, row, Field::Location);
+            form.type = storedValueOf<QString>(rows, row, Field::Type);
+            form.quantity = rows.get<qint64>(row, Field::Quantity);
+            form.unitCost = rows.get<Decimal>(row, Field::UnitCost);
+            form.salePrice = storedValueOf<Decimal>(rows, row, Field::SalePrice);
+            form.reorderPoint = rows.get<qint64>(row, Field::ReorderPoint);
+            form.reorderQuantity = rows.get<qint64>(row, Field::ReorderQuantity);
+            form.unitOfMeasure = rows.get<QString>(row, Field::UnitOfMeasure);
+            form.unitsPerPackage = rows.get<qint64>(row, Field::UnitsPerPackage);
+            form.isSerialized = rows.get<bool>(row, Field::IsSerialized);
+            form.isWholesale = rows.get<bool>(row, Field::IsWholesale);
+            form.isManufactured = rows.get<bool>(row, Field::IsManufactured);
+            form.isComponent = rows.get<bool>(row, Field::IsComponent);
+            form.componentData = storedValueOf<QByteArray>(rows, row, Field::ComponentData);
+            form.syncToSquare = rows.get<bool>(row, Field::SyncToSquare);
+            form.syncToGoogle = rows.get<bool>(row, Field::SyncToGoogle);
+            form.imageData = storedValueOf<QByteArray>(rows, row, Field::ImageData);
+            form.squareCatalogItemId = storedValueOf<QString>(rows, row, Field::SquareCatalogItemId);
+            form.squareVariationId = storedValueOf<QString>(rows, row, Field::SquareVariationId);
+            form.isSquareImport = rows.get<bool>(row, Field::IsSquareImport);
+            form.linkedToLocalItemId = storedValueOf<QString>(rows, row, Field::LinkedToLocalItemId);
+            form.syncToShopify = rows.get<bool>(row, Field::SyncToShopify);
+            form.shopifyProductId = storedValueOf<qint64>(rows, row, Field::ShopifyProductId);
+            form.shopifyVariantId = storedValueOf<qint64>(rows, row, Field::ShopifyVariantId);
+            form.shopifyInventoryItemId = storedValueOf<qint64>(rows, row, Field::ShopifyInventoryItemId);
+            form.isShopifyImport = rows.get<bool>(row, Field::IsShopifyImport);
+            form.lastSquareSyncedQty = storedValueOf<qint64>(rows, row, Field::LastSquareSyncedQty);
+            form.lastShopifySyncedQty = storedValueOf<qint64>(rows, row, Field::LastShopifySyncedQty);
+            form.createdAt = rows.get<QDateTime>(row, Field::CreatedAt);
+            form.updatedAt = rows.get<QDateTime>(row, Field::UpdatedAt);
+            copyStoredSyncFields<QBInventoryItem>(form, rows, row);
+            form.syncSnapshot = storedValueOf<QString>(rows, row, Field::SyncSnapshot);
+            form.categoryId = reader.linkTo(QBCategory::entity(), storedValueOf<qint64>(rows, row, Field::Category));
+            form.subcategoryId =
+                reader.linkTo(QBSubcategory::entity(), storedValueOf<qint64>(rows, row, Field::Subcategory));
+            form.wholesaleLinkedItemId =
+                reader.linkTo(QBInventoryItem::entity(), storedValueOf<qint64>(rows, row, Field::WholesaleLinkedItem));
         });
 }
 
@@ -220,8 +278,9 @@ Result<void> productionFieldValues(BackupRecordReader& reader, QList<ProductionF
 }
 
 // A shop's movements run to millions, so they are read as stored values
-// without a record each, every field as InventoryTransactionDTO::from copies
-// it. Columns follow the record's fields, so a field's index is its column.
+// without a record each into forms made in place, every field as
+// InventoryTransactionDTO::from copies it. Columns follow the record's
+// fields, so a field's index is its column.
 Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTransactionDTO>& forms,
                                    WorkOrderLink workOrderLink)
 {
@@ -230,14 +289,9 @@ Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTr
     QList<int> fields(columns);
     std::iota(fields.begin(), fields.end(), 0);
     return reader.readStoredValues<QBInventoryTransaction>(
-        forms, fields, [&](const ValueRows& rows, qsizetype row, const QString& id) {
-            InventoryTransactionDTO form;
-            form.id = id;
-            form.serverId = storedValueOf<QString>(rows, row, Field::ServerId);
-            form.syncStatusRaw = rows.get<QString>(row, Field::SyncStatusRaw);
-            form.lastModifiedLocally = rows.get<QDateTime>(row, Field::LastModifiedLocally);
-            form.lastSyncedAt = storedValueOf<QDateTime>(rows, row, Field::LastSyncedAt);
-            form.syncVersion = rows.get<qint64>(row, Field::SyncVersion);
+        forms, fields, [&](InventoryTransactionDTO& form, const ValueRows& rows, qsizetype row, QString id) {
+            form.id = std::move(id);
+            copyStoredSyncFields<QBInventoryTransaction>(form, rows, row);
             form.transactionTypeRaw = rows.get<QString>(row, Field::TransactionTypeRaw);
             form.quantity = rows.get<qint64>(row, Field::Quantity);
             form.unitCost = rows.get<Decimal>(row, Field::UnitCost);
@@ -250,7 +304,6 @@ Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTr
             if (workOrderLink == WorkOrderLink::Carried)
                 form.workOrderId =
                     reader.linkTo(QBWorkOrder::entity(), storedValueOf<qint64>(rows, row, Field::WorkOrder));
-            return form;
         });
 }
 

@@ -6,7 +6,7 @@ namespace BackupIds {
 
 QString fresh()
 {
-    thread_local std::array<QUuid, 256> drawn;
+    thread_local std::array<QUuid, 4096> drawn;
     thread_local size_t next = drawn.size();
     if (next == drawn.size()) {
         UuidText::random(drawn.data(), qsizetype(drawn.size()));

@@ -14,8 +14,8 @@ constexpr qint64 kBackupDenseIdsSpan = 4;
 
 }
 
-BackupRecordReader::BackupRecordReader(ModelContainer& container, Progress progress)
-    : m_container(container), m_progress(std::move(progress))
+BackupRecordReader::BackupRecordReader(ModelContainer& container, Progress progress, BackupFormFeed* feed)
+    : m_container(container), m_progress(std::move(progress)), m_feed(feed)
 {
 }
 
@@ -31,9 +31,7 @@ std::optional<QString> BackupRecordReader::linkTo(const EntityDescriptor& target
     const auto map = m_idMaps.find(&target);
     if (map == m_idMaps.end())
         return std::nullopt;
-    if (const QString* id = map->second.find(target, *storeId))
-        return *id;
-    return std::nullopt;
+    return map->second.find(target, *storeId);
 }
 
 void BackupRecordReader::finish()
@@ -43,16 +41,17 @@ void BackupRecordReader::finish()
         m_progress(m_total, m_total);
 }
 
-const QString* BackupRecordReader::BackupIdIndex::find(const EntityDescriptor& entity, qint64 storeId) const
+std::optional<QString> BackupRecordReader::BackupIdIndex::find(const EntityDescriptor& entity, qint64 storeId) const
 {
     if (!byStoreId.empty()) {
         const qint64 at = storeId - firstStoreId;
+        // A drawn id is never the nil UUID, which marks a store id without a record.
         if (at < 0 || at >= qint64(byStoreId.size()) || byStoreId[size_t(at)].isNull())
-            return nullptr;
-        return &byStoreId[size_t(at)];
+            return std::nullopt;
+        return UuidText::format(byStoreId[size_t(at)]);
     }
     const auto id = map.constFind(PersistentIdentifier{&entity, storeId});
-    return id == map.constEnd() ? nullptr : &*id;
+    return id == map.constEnd() ? std::nullopt : std::optional<QString>(*id);
 }
 
 const BackupRecordReader::BackupIdIndex& BackupRecordReader::keepIdMap(const EntityDescriptor& entity, BackupIdMap map)
@@ -68,7 +67,7 @@ const BackupRecordReader::BackupIdIndex& BackupRecordReader::keepIdMap(const Ent
             kept.firstStoreId = lowest->id;
             kept.byStoreId.resize(size_t(span));
             for (auto entry = map.constBegin(); entry != map.constEnd(); ++entry)
-                kept.byStoreId[size_t(entry.key().id - lowest->id)] = entry.value();
+                kept.byStoreId[size_t(entry.key().id - lowest->id)] = UuidText::parse(entry.value()).value_or(QUuid());
             return kept;
         }
     }
@@ -76,13 +75,20 @@ const BackupRecordReader::BackupIdIndex& BackupRecordReader::keepIdMap(const Ent
     return kept;
 }
 
+BackupIdMap BackupRecordReader::buildIdMapOfRows(const EntityDescriptor& entity, const ValueRows& rows)
+{
+    BackupIdMap map;
+    map.reserve(rows.size());
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        map.insert(PersistentIdentifier{&entity, rows.id(row)}, BackupIds::fresh());
+    return map;
+}
+
 QString BackupRecordReader::ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdIndex* map) const
 {
     switch (ownId) {
     case BackupOwnId::Mapped:
-        if (const QString* id = map->find(record.entity(), record.persistentModelID().id))
-            return *id;
-        return BackupIds::fresh();
+        return map->find(record.entity(), record.persistentModelID().id).value_or(BackupIds::fresh());
     case BackupOwnId::Fresh:
         return BackupIds::fresh();
     case BackupOwnId::None:

@@ -34,22 +34,19 @@
 namespace {
 
 // The metadata goes on last: its time is taken once every record is a form.
+// The feed hears the end of the reading either way, so an encoder waiting
+// for the rest of the file never waits for ever.
 template <typename File>
-Result<File> completedBackupFile(BackupRecordReader& reader, const Result<void>& read, File file,
-                                 const QString& appVersion)
+Result<void> completeBackupFile(BackupRecordReader& reader, const Result<void>& read, File& file,
+                                const QString& appVersion, BackupFormFeed* feed)
 {
-    if (!read)
-        return read.error();
-    reader.finish();
-    file.metadata = BackupMetadata{appVersion, Clock::now(), file.modelCounts()};
-    return file;
-}
-
-template <typename File> Result<AnyBackupFile> anyBackupFile(Result<File> file)
-{
-    if (!file)
-        return file.error();
-    return AnyBackupFile(std::move(file).value());
+    if (read) {
+        reader.finish();
+        file.metadata = BackupMetadata{appVersion, Clock::now(), file.modelCounts()};
+    }
+    if (feed)
+        feed->finish(bool(read));
+    return read;
 }
 
 }
@@ -59,29 +56,61 @@ namespace BackupWriters {
 Result<AnyBackupFile> write(BackupScope scope, ModelContainer& container, const QString& appVersion,
                             const Progress& progress)
 {
+    AnyBackupFile file = emptyFile(scope);
+    if (const Result<void> read = fill(file, container, appVersion, progress); !read)
+        return read.error();
+    return file;
+}
+
+AnyBackupFile emptyFile(BackupScope scope)
+{
     switch (scope) {
     case BackupScope::FullSystem:
         break;
     case BackupScope::Inventory:
-        return anyBackupFile(inventory(container, appVersion, progress));
+        return InventoryBackupFile{};
     case BackupScope::WorkOrders:
-        return anyBackupFile(workOrders(container, appVersion, progress));
+        return WorkOrderBackupFile{};
     case BackupScope::Customers:
-        return anyBackupFile(customers(container, appVersion, progress));
+        return CustomerBackupFile{};
     case BackupScope::Bom:
-        return anyBackupFile(billsOfMaterials(container, appVersion, progress));
+        return BOMBackupFile{};
     case BackupScope::Production:
-        return anyBackupFile(production(container, appVersion, progress));
+        return ProductionBackupFile{};
     }
-    return anyBackupFile(fullSystem(container, appVersion, progress));
+    return BackupFile{};
 }
 
-// Types are read in the order of the file's members; every link points to a
-// type read before it, so its id map is there.
-Result<BackupFile> fullSystem(ModelContainer& container, const QString& appVersion, const Progress& progress)
+Result<void> fill(AnyBackupFile& file, ModelContainer& container, const QString& appVersion, const Progress& progress,
+                  BackupFormFeed* feed)
 {
-    BackupRecordReader reader(container, progress);
-    BackupFile file;
+    return std::visit(
+        [&](auto& envelope) -> Result<void> {
+            using File = std::decay_t<decltype(envelope)>;
+            if constexpr (std::is_same_v<File, BackupFile>)
+                return fullSystem(container, appVersion, progress, envelope, feed);
+            else if constexpr (std::is_same_v<File, InventoryBackupFile>)
+                return inventory(container, appVersion, progress, envelope, feed);
+            else if constexpr (std::is_same_v<File, WorkOrderBackupFile>)
+                return workOrders(container, appVersion, progress, envelope, feed);
+            else if constexpr (std::is_same_v<File, CustomerBackupFile>)
+                return customers(container, appVersion, progress, envelope, feed);
+            else if constexpr (std::is_same_v<File, BOMBackupFile>)
+                return billsOfMaterials(container, appVersion, progress, envelope, feed);
+            else
+                return production(container, appVersion, progress, envelope, feed);
+        },
+        file);
+}
+
+// Every link points to a type read before it, so its id map is there. The
+// movements, by far the most records, are read as soon as the types they
+// link to and those the text puts before them are: an encoder on another
+// thread then writes them while they are read.
+Result<void> fullSystem(ModelContainer& container, const QString& appVersion, const Progress& progress,
+                        BackupFile& file, BackupFormFeed* feed)
+{
+    BackupRecordReader reader(container, progress, feed);
     const Result<void> read = runBackupSteps({
         [&] {
             return reader.countRecords<
@@ -109,26 +138,26 @@ Result<BackupFile> fullSystem(ModelContainer& container, const QString& appVersi
         [&] { return BackupFormReads::workOrders(reader, file.workOrders); },
         [&] { return BackupFormReads::boms(reader, file.boms); },
         [&] { return BackupFormReads::bomItems(reader, file.bomItems); },
+        [&] {
+            return BackupFormReads::inventoryTransactions(reader, file.inventoryTransactions,
+                                                          BackupFormReads::WorkOrderLink::Carried);
+        },
         [&] { return BackupFormReads::serializedUnits(reader, file.serializedUnits); },
         [&] { return BackupFormReads::labelDesigns(reader, file.labelDesigns); },
         [&] { return BackupFormReads::labelImages(reader, file.labelImages); },
         [&] { return BackupFormReads::printerAssignments(reader, file.printerAssignments); },
         [&] { return BackupFormReads::productionFieldValues(reader, file.productionFieldValues); },
-        [&] {
-            return BackupFormReads::inventoryTransactions(reader, file.inventoryTransactions,
-                                                          BackupFormReads::WorkOrderLink::Carried);
-        },
         [&] { return BackupFormReads::printQueueEntries(reader, file.printQueueEntries); },
         [&] { return BackupFormReads::productionOrders(reader, file.productionOrders); },
         [&] { return BackupFormReads::productionOrderItems(reader, file.productionOrderItems); },
     });
-    return completedBackupFile(reader, read, std::move(file), appVersion);
+    return completeBackupFile(reader, read, file, appVersion, feed);
 }
 
-Result<InventoryBackupFile> inventory(ModelContainer& container, const QString& appVersion, const Progress& progress)
+Result<void> inventory(ModelContainer& container, const QString& appVersion, const Progress& progress,
+                       InventoryBackupFile& file, BackupFormFeed* feed)
 {
-    BackupRecordReader reader(container, progress);
-    InventoryBackupFile file;
+    BackupRecordReader reader(container, progress, feed);
     const Result<void> read = runBackupSteps({
         [&] {
             return reader
@@ -143,13 +172,13 @@ Result<InventoryBackupFile> inventory(ModelContainer& container, const QString& 
                                                           BackupFormReads::WorkOrderLink::NotRead);
         },
     });
-    return completedBackupFile(reader, read, std::move(file), appVersion);
+    return completeBackupFile(reader, read, file, appVersion, feed);
 }
 
-Result<WorkOrderBackupFile> workOrders(ModelContainer& container, const QString& appVersion, const Progress& progress)
+Result<void> workOrders(ModelContainer& container, const QString& appVersion, const Progress& progress,
+                        WorkOrderBackupFile& file, BackupFormFeed* feed)
 {
-    BackupRecordReader reader(container, progress);
-    WorkOrderBackupFile file;
+    BackupRecordReader reader(container, progress, feed);
     const Result<void> read = runBackupSteps({
         [&] { return reader.countRecords<QBCustomer, QBWorkOrderTemplate, QBProgressTag, QBWorkOrder>(); },
         [&] { return BackupFormReads::customers(reader, file.customers); },
@@ -157,24 +186,24 @@ Result<WorkOrderBackupFile> workOrders(ModelContainer& container, const QString&
         [&] { return BackupFormReads::progressTags(reader, file.progressTags); },
         [&] { return BackupFormReads::workOrders(reader, file.workOrders); },
     });
-    return completedBackupFile(reader, read, std::move(file), appVersion);
+    return completeBackupFile(reader, read, file, appVersion, feed);
 }
 
-Result<CustomerBackupFile> customers(ModelContainer& container, const QString& appVersion, const Progress& progress)
+Result<void> customers(ModelContainer& container, const QString& appVersion, const Progress& progress,
+                       CustomerBackupFile& file, BackupFormFeed* feed)
 {
-    BackupRecordReader reader(container, progress);
-    CustomerBackupFile file;
+    BackupRecordReader reader(container, progress, feed);
     const Result<void> read = runBackupSteps({
         [&] { return reader.countRecords<QBCustomer>(); },
         [&] { return BackupFormReads::customers(reader, file.customers); },
     });
-    return completedBackupFile(reader, read, std::move(file), appVersion);
+    return completeBackupFile(reader, read, file, appVersion, feed);
 }
 
-Result<BOMBackupFile> billsOfMaterials(ModelContainer& container, const QString& appVersion, const Progress& progress)
+Result<void> billsOfMaterials(ModelContainer& container, const QString& appVersion, const Progress& progress,
+                              BOMBackupFile& file, BackupFormFeed* feed)
 {
-    BackupRecordReader reader(container, progress);
-    BOMBackupFile file;
+    BackupRecordReader reader(container, progress, feed);
     const Result<void> read = runBackupSteps({
         [&] { return reader.countRecords<QBCategory, QBSubcategory, QBInventoryItem, QBBOM, QBBOMItem>(); },
         [&] { return BackupFormReads::categories(reader, file.categories); },
@@ -183,15 +212,15 @@ Result<BOMBackupFile> billsOfMaterials(ModelContainer& container, const QString&
         [&] { return BackupFormReads::boms(reader, file.boms); },
         [&] { return BackupFormReads::bomItems(reader, file.bomItems); },
     });
-    return completedBackupFile(reader, read, std::move(file), appVersion);
+    return completeBackupFile(reader, read, file, appVersion, feed);
 }
 
 // The customers' map is made before the units that link to them; which of
 // the two is read first changes nothing in the file, whose ids are fresh.
-Result<ProductionBackupFile> production(ModelContainer& container, const QString& appVersion, const Progress& progress)
+Result<void> production(ModelContainer& container, const QString& appVersion, const Progress& progress,
+                        ProductionBackupFile& file, BackupFormFeed* feed)
 {
-    BackupRecordReader reader(container, progress);
-    ProductionBackupFile file;
+    BackupRecordReader reader(container, progress, feed);
     file.productionOrders.emplace();
     file.productionOrderItems.emplace();
     const Result<void> read = runBackupSteps({
@@ -209,7 +238,7 @@ Result<ProductionBackupFile> production(ModelContainer& container, const QString
         [&] { return BackupFormReads::productionOrders(reader, *file.productionOrders); },
         [&] { return BackupFormReads::productionOrderItems(reader, *file.productionOrderItems); },
     });
-    return completedBackupFile(reader, read, std::move(file), appVersion);
+    return completeBackupFile(reader, read, file, appVersion, feed);
 }
 
 }

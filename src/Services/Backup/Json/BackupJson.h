@@ -24,16 +24,19 @@ Result<QByteArray> encode(const Form& form)
     return writer.takeText();
 }
 
-// The same text written into `device` as it grows, through one reused
-// buffer, so it is never held whole. `recordsWritten` hears how many
+// The same text written into `device` as it grows, through two reused
+// buffers, so it is never held whole. `recordsWritten` hears how many
 // records of the file's arrays are written. A device that refuses text
-// gives its own error.
+// gives its own error. With a feed, the form is a file still being read,
+// each member written as the feed lets it.
 template <BackupForm Form>
-Result<void> encodeTo(const Form& form, QIODevice& device, std::function<void(qint64 records)> recordsWritten = {})
+Result<void> encodeTo(const Form& form, QIODevice& device, std::function<void(qint64 records)> recordsWritten = {},
+                      BackupFormFeed* feed = nullptr)
 {
     BackupJsonWriter writer;
     writer.streamTo(device, std::move(recordsWritten));
-    const bool written = writeBackupForm(writer, form) && writer.finishStream();
+    const bool encoded = feed ? writeFedBackupFile(writer, *feed, form) : writeBackupForm(writer, form);
+    const bool written = encoded && writer.finishStream();
     if (!writer.deviceError().isEmpty())
         return Error{writer.deviceError()};
     if (!written)

@@ -6,12 +6,12 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
 
 constexpr int kBackupIndent = 2;
-constexpr qint64 kUnixEpochJulianDay = 2440588;
 constexpr qint64 kSecondsPerDay = 86'400;
 
 // Division that rounds toward minus infinity, so a time before 1970 is cut
@@ -22,60 +22,94 @@ qint64 floorDivide(qint64 value, qint64 divisor)
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
-void appendDigits(std::string& text, int value, int width)
+char* writeBackupDigits(char* at, int value, int width)
 {
-    char digits[4];
-    for (int at = width - 1; at >= 0; --at) {
-        digits[at] = char('0' + value % 10);
+    for (int place = width - 1; place >= 0; --place) {
+        at[place] = char('0' + value % 10);
         value /= 10;
     }
-    text.append(digits, size_t(width));
+    return at + width;
 }
 
-void appendUtf8(std::string& text, char32_t code)
+struct BackupCivilDate {
+    qint64 year;
+    int month;
+    int day;
+};
+
+// The proleptic Gregorian date of a day counted from 1970-01-01, in whole
+// numbers alone (years counted astronomically, 0 before 1): a backup writes
+// millions of times, and QDate works each part out again from the start.
+BackupCivilDate backupCivilDate(qint64 daysSinceEpoch)
+{
+    constexpr qint64 kDaysFromYear0March1 = 719'468;
+    constexpr qint64 kDaysPerEra = 146'097;
+    const qint64 days = daysSinceEpoch + kDaysFromYear0March1;
+    const qint64 era = floorDivide(days, kDaysPerEra);
+    const qint64 dayOfEra = days - era * kDaysPerEra;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    const int month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+char* writeBackupUtf8(char* out, char32_t code)
 {
     if (code < 0x800) {
-        text.push_back(char(0xC0 | (code >> 6)));
+        *out++ = char(0xC0 | (code >> 6));
     } else if (code < 0x10000) {
-        text.push_back(char(0xE0 | (code >> 12)));
-        text.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+        *out++ = char(0xE0 | (code >> 12));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
     } else {
-        text.push_back(char(0xF0 | (code >> 18)));
-        text.push_back(char(0x80 | ((code >> 12) & 0x3F)));
-        text.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+        *out++ = char(0xF0 | (code >> 18));
+        *out++ = char(0x80 | ((code >> 12) & 0x3F));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
     }
-    text.push_back(char(0x80 | (code & 0x3F)));
+    *out++ = char(0x80 | (code & 0x3F));
+    return out;
 }
 
-void appendEscapedAscii(std::string& text, char16_t code)
+char* writeBackupEscapedAscii(char* out, char16_t code)
 {
     switch (code) {
     case u'"':
-        text.append("\\\"");
-        return;
+        *out++ = '\\';
+        *out++ = '"';
+        return out;
     case u'\\':
-        text.append("\\\\");
-        return;
+        *out++ = '\\';
+        *out++ = '\\';
+        return out;
     case u'\n':
-        text.append("\\n");
-        return;
+        *out++ = '\\';
+        *out++ = 'n';
+        return out;
     case u'\r':
-        text.append("\\r");
-        return;
+        *out++ = '\\';
+        *out++ = 'r';
+        return out;
     case u'\t':
-        text.append("\\t");
-        return;
+        *out++ = '\\';
+        *out++ = 't';
+        return out;
     default:
         break;
     }
     if (code < 0x20) {
         static constexpr char kHex[] = "0123456789abcdef";
-        text.append("\\u00");
-        text.push_back(kHex[code >> 4]);
-        text.push_back(kHex[code & 0xF]);
-        return;
+        for (const char character : {'\\', 'u', '0', '0', kHex[code >> 4], kHex[code & 0xF]})
+            *out++ = character;
+        return out;
     }
-    text.push_back(char(code));
+    *out++ = char(code);
+    return out;
+}
+
+bool isPlainBackupAscii(char16_t code)
+{
+    return code >= 0x20 && code < 0x80 && code != u'"' && code != u'\\';
 }
 
 }
@@ -151,26 +185,31 @@ bool BackupJsonWriter::write(const QDateTime& time)
     const qint64 seconds = floorDivide(time.toMSecsSinceEpoch(), 1000);
     const qint64 days = floorDivide(seconds, kSecondsPerDay);
     const int secondOfDay = int(seconds - days * kSecondsPerDay);
-    const QDate date = QDate::fromJulianDay(days + kUnixEpochJulianDay);
-    if (date.year() < 1 || date.year() > 9999) {
-        m_fault.set(QCoreApplication::translate("BackupJson", "the year %1 lies outside 0001 to 9999")
-                        .arg(date.year()));
+    const BackupCivilDate date = backupCivilDate(days);
+    if (date.year < 1 || date.year > 9999) {
+        // Counted as QDate counts, without a year 0.
+        const qint64 shownYear = date.year < 1 ? date.year - 1 : date.year;
+        m_fault.set(QCoreApplication::translate("BackupJson", "the year %1 lies outside 0001 to 9999").arg(shownYear));
         return false;
     }
     beforeValue();
-    m_text.push_back('"');
-    appendDigits(m_text, date.year(), 4);
-    m_text.push_back('-');
-    appendDigits(m_text, date.month(), 2);
-    m_text.push_back('-');
-    appendDigits(m_text, date.day(), 2);
-    m_text.push_back('T');
-    appendDigits(m_text, secondOfDay / 3600, 2);
-    m_text.push_back(':');
-    appendDigits(m_text, secondOfDay / 60 % 60, 2);
-    m_text.push_back(':');
-    appendDigits(m_text, secondOfDay % 60, 2);
-    m_text.append("Z\"");
+    char text[22];
+    char* at = text;
+    *at++ = '"';
+    at = writeBackupDigits(at, int(date.year), 4);
+    *at++ = '-';
+    at = writeBackupDigits(at, date.month, 2);
+    *at++ = '-';
+    at = writeBackupDigits(at, date.day, 2);
+    *at++ = 'T';
+    at = writeBackupDigits(at, secondOfDay / 3600, 2);
+    *at++ = ':';
+    at = writeBackupDigits(at, secondOfDay / 60 % 60, 2);
+    *at++ = ':';
+    at = writeBackupDigits(at, secondOfDay % 60, 2);
+    *at++ = 'Z';
+    *at++ = '"';
+    m_text.append(text, size_t(at - text));
     return true;
 }
 
@@ -216,7 +255,7 @@ QByteArray BackupJsonWriter::takeText()
 
 void BackupJsonWriter::streamTo(QIODevice& device, std::function<void(qint64)> recordsWritten)
 {
-    m_device = &device;
+    m_pipe = std::make_unique<BackupTextPipe>(device);
     m_recordsWritten = std::move(recordsWritten);
     m_text.reserve(kStreamChunkBytes + kStreamChunkBytes / 4);
 }
@@ -224,7 +263,7 @@ void BackupJsonWriter::streamTo(QIODevice& device, std::function<void(qint64)> r
 bool BackupJsonWriter::endElement()
 {
     ++m_records;
-    if (!m_device || m_text.size() < kStreamChunkBytes)
+    if (!m_pipe || m_text.size() < kStreamChunkBytes)
         return true;
     return writeToDevice();
 }
@@ -232,22 +271,28 @@ bool BackupJsonWriter::endElement()
 bool BackupJsonWriter::finishStream()
 {
     m_text.push_back('\n');
-    return writeToDevice();
+    if (!writeToDevice())
+        return false;
+    return m_pipe->finish() || deviceRefused();
 }
 
 bool BackupJsonWriter::writeToDevice()
 {
-    const qint64 size = qint64(m_text.size());
-    if (m_device->write(m_text.data(), size) != size) {
-        m_deviceError = m_device->errorString();
-        m_fault.setWholeFile(m_deviceError);
-        return false;
-    }
-    // clear() keeps the buffer's capacity for the next piece.
-    m_text.clear();
+    // The buffer handed back is the one written before, with its room.
+    if (!m_pipe->hand(m_text))
+        return deviceRefused();
+    if (m_text.capacity() < kStreamChunkBytes)
+        m_text.reserve(kStreamChunkBytes + kStreamChunkBytes / 4);
     if (m_recordsWritten)
         m_recordsWritten(m_records);
     return true;
+}
+
+bool BackupJsonWriter::deviceRefused()
+{
+    m_deviceError = m_pipe->error();
+    m_fault.setWholeFile(m_deviceError);
+    return false;
 }
 
 void BackupJsonWriter::beforeValue()
@@ -279,28 +324,49 @@ void BackupJsonWriter::endLevel(char closing)
 
 void BackupJsonWriter::newLine()
 {
-    m_text.push_back('\n');
-    m_text.append(m_levels.size() * kBackupIndent, ' ');
+    // A line break and up to eight levels of indent in one piece; a deeper
+    // level adds the rest.
+    static constexpr std::string_view kBreakAndIndent = "\n                ";
+    const size_t indent = m_levels.size() * kBackupIndent;
+    const size_t ready = std::min(indent, kBreakAndIndent.size() - 1);
+    m_text.append(kBreakAndIndent.data(), ready + 1);
+    if (indent > ready)
+        m_text.append(indent - ready, ' ');
 }
 
 // JSON text is UTF-8; a lone surrogate, which UTF-8 cannot carry, becomes
-// U+FFFD as it would through QString::toUtf8().
+// U+FFFD as it would through QString::toUtf8(). The text is encoded a piece
+// at a time into a buffer on the stack and appended whole, since appending
+// it byte by byte costs more than the encoding.
 void BackupJsonWriter::appendString(QStringView text)
 {
+    constexpr qsizetype kPieceUnits = 128;
+    // The most one unit takes ("\u001f"); a pair's second unit may end a piece.
+    constexpr size_t kMostBytesPerUnit = 6;
+    char piece[(kPieceUnits + 1) * kMostBytesPerUnit];
     m_text.push_back('"');
+    const char16_t* units = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype at = 0; at < size; ++at) {
-        const char16_t code = text[at].unicode();
-        if (code < 0x80) {
-            appendEscapedAscii(m_text, code);
-        } else if (QChar::isHighSurrogate(code) && at + 1 < size && QChar::isLowSurrogate(text[at + 1].unicode())) {
-            appendUtf8(m_text, QChar::surrogateToUcs4(code, text[at + 1].unicode()));
-            ++at;
-        } else if (QChar::isSurrogate(code)) {
-            appendUtf8(m_text, QChar::ReplacementCharacter);
-        } else {
-            appendUtf8(m_text, code);
+    qsizetype at = 0;
+    while (at < size) {
+        char* out = piece;
+        const qsizetype pieceEnd = std::min(size, at + kPieceUnits);
+        for (; at < pieceEnd; ++at) {
+            const char16_t code = units[at];
+            if (isPlainBackupAscii(code)) {
+                *out++ = char(code);
+            } else if (code < 0x80) {
+                out = writeBackupEscapedAscii(out, code);
+            } else if (QChar::isHighSurrogate(code) && at + 1 < size && QChar::isLowSurrogate(units[at + 1])) {
+                out = writeBackupUtf8(out, QChar::surrogateToUcs4(code, units[at + 1]));
+                ++at;
+            } else if (QChar::isSurrogate(code)) {
+                out = writeBackupUtf8(out, QChar::ReplacementCharacter);
+            } else {
+                out = writeBackupUtf8(out, code);
+            }
         }
+        m_text.append(piece, size_t(out - piece));
     }
     m_text.push_back('"');
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Backup/Json/BackupFault.h"
+#include "Services/Backup/Json/BackupTextPipe.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,13 +51,15 @@ public:
 
     // Hands the text to `device` as it grows instead of keeping it whole:
     // once a record of an array is complete and the text has reached
-    // kStreamChunkBytes, it is written out and its buffer reused.
-    // `recordsWritten` then hears how many records are written so far.
+    // kStreamChunkBytes, it goes to the device on a thread of its own while
+    // the next piece is written into the other of two buffers.
+    // `recordsWritten` then hears how many records are handed on so far.
     void streamTo(QIODevice& device, std::function<void(qint64 records)> recordsWritten);
     // Ends each element of an array. False once the device refused text,
     // which ends the writing.
     bool endElement();
-    // Writes out the rest of the text with its final newline.
+    // Writes out the rest of the text with its final newline and waits
+    // until the device has taken all of it.
     bool finishStream();
     // What the device said when it refused text; empty while it took all.
     const QString& deviceError() const { return m_deviceError; }
@@ -74,9 +78,10 @@ private:
     void newLine();
     void appendString(QStringView text);
     bool writeToDevice();
+    bool deviceRefused();
 
     std::string m_text;
-    QIODevice* m_device = nullptr;
+    std::unique_ptr<BackupTextPipe> m_pipe;
     std::function<void(qint64)> m_recordsWritten;
     qint64 m_records = 0;
     QString m_deviceError;

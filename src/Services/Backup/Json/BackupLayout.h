@@ -4,6 +4,7 @@
 #include "Services/Backup/Json/BackupJsonWriter.h"
 
 #include "Platform/Decimal.h"
+#include "Services/Backup/BackupFormFeed.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -41,6 +42,10 @@ struct BackupMember {
     bool (*read)(BackupValueReader& reader, Form& form);
     // The records the member holds: the size of a list of forms, else 0.
     qsizetype (*records)(const Form& form);
+    // Where the member lies in the form, which names it to a BackupFormFeed.
+    const void* (*address)(const Form& form);
+    // Writes a list of forms that is still being read, as its feed shows it.
+    bool (*writeShown)(BackupJsonWriter& writer, BackupFormFeed& feed, const Form& form, std::string_view name);
 };
 
 template <typename Form>
@@ -195,6 +200,73 @@ bool writeBackupValue(BackupJsonWriter& writer, const T& value)
     }
 }
 
+// The reading stopped short: the file it was written for will never be whole.
+inline bool failAbandonedBackupRead(BackupJsonWriter& writer)
+{
+    writer.fault().setWholeFile(QCoreApplication::translate("BackupJson", "the store could not be read"));
+    return false;
+}
+
+// The forms of a list that the feed shows while the reader fills it, each
+// written once it is finished, then the rest once the list is whole.
+template <typename Form>
+bool writeShownBackupList(BackupJsonWriter& writer, BackupFormFeed& feed, const QList<Form>& list)
+{
+    struct HeldForms {
+        BackupFormFeed& feed;
+        ~HeldForms() { feed.release(); }
+    } held{feed};
+    writer.beginArray();
+    qsizetype at = 0;
+    for (;;) {
+        const BackupFormFeed::Forms shown = feed.waitForForms(&list, at);
+        if (shown.abandoned)
+            return failAbandonedBackupRead(writer);
+        const Form* forms = shown.whole ? list.constData() : static_cast<const Form*>(shown.forms);
+        const qsizetype ready = shown.whole ? list.size() : shown.ready;
+        for (; at < ready; ++at) {
+            if (!writeBackupValue(writer, forms[at])) {
+                writer.fault().enterElement(at);
+                return false;
+            }
+            if (!writer.endElement())
+                return false;
+        }
+        if (shown.whole)
+            break;
+    }
+    writer.endArray();
+    return true;
+}
+
+// A whole file written while the reader fills it: each member once the
+// feed lets it be read, in the order of the text.
+template <BackupForm File>
+bool writeFedBackupFile(BackupJsonWriter& writer, BackupFormFeed& feed, const File& file)
+{
+    const BackupLayout<File>& layout = File::layout();
+    writer.beginObject();
+    for (const int index : layout.byName()) {
+        const BackupMember<File>& member = layout.members()[size_t(index)];
+        bool written = false;
+        switch (feed.waitForMember(member.address(file))) {
+        case BackupFormFeed::Member::Abandoned:
+            return failAbandonedBackupRead(writer);
+        case BackupFormFeed::Member::Whole:
+            written = member.write(writer, file, member.name);
+            break;
+        case BackupFormFeed::Member::Shown:
+            written = member.writeShown ? member.writeShown(writer, feed, file, member.name)
+                                        : member.write(writer, file, member.name);
+            break;
+        }
+        if (!written)
+            return false;
+    }
+    writer.endObject();
+    return true;
+}
+
 template <typename T>
 bool readBackupValue(BackupValueReader& reader, T& value)
 {
@@ -225,6 +297,24 @@ bool readBackupValue(BackupValueReader& reader, T& value)
         } else {
             return reader.read(value);
         }
+    }
+}
+
+// How a member that is a list of forms is written while it is read; no
+// other member is ever shown before it is whole.
+template <typename Form, typename Value, auto Field>
+auto backupShownListWriter() -> bool (*)(BackupJsonWriter&, BackupFormFeed&, const Form&, std::string_view)
+{
+    if constexpr (BackupLayoutDetail::ListOf<Value>::isList) {
+        return [](BackupJsonWriter& writer, BackupFormFeed& feed, const Form& form, std::string_view key) {
+            writer.key(key);
+            const bool written = writeShownBackupList(writer, feed, form.*Field);
+            if (!written)
+                writer.fault().enterMember(key);
+            return written;
+        };
+    } else {
+        return nullptr;
     }
 }
 
@@ -268,5 +358,7 @@ BackupMember<typename BackupLayoutDetail::MemberPointer<decltype(Field)>::FormTy
                 return 0;
             }
         },
+        [](const Form& form) -> const void* { return &(form.*Field); },
+        backupShownListWriter<Form, Value, Field>(),
     };
 }
