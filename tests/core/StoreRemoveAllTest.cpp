@@ -156,3 +156,57 @@ TEST_F(RemoveAll, BulkWorkRunsWithALargePageCacheAndGivesItBackWhateverItsEnd)
     EXPECT_FALSE(failed);
     EXPECT_EQ(storePageCacheSize(store.container()), before);
 }
+
+static QMap<QString, QString> storeIndexes(ModelContainer& container)
+{
+    auto statement = container.connection().prepare(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+    EXPECT_TRUE(statement);
+    QMap<QString, QString> indexes;
+    while (container.connection().step(statement.value().get()) == SQLITE_ROW) {
+        indexes.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.value().get(), 0))),
+                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.value().get(), 1))));
+    }
+    return indexes;
+}
+
+TEST_F(RemoveAll, ARefillLeavesIndexesOutUntilTheClosingSaveOrRollback)
+{
+    const QMap<QString, QString> before = storeIndexes(store.container());
+    ASSERT_TRUE(before.contains(QStringLiteral("QBInventoryTransaction_item")));
+    {
+        ModelContext working(store.container());
+        ASSERT_TRUE(working.removeAllToRefill<QBInventoryTransaction>());
+        ASSERT_TRUE(working.removeAllToRefill<QBAppSetting>());
+        QMap<QString, QString> during = storeIndexes(store.container());
+        EXPECT_FALSE(during.contains(QStringLiteral("QBInventoryTransaction_item")));
+        EXPECT_FALSE(during.contains(QStringLiteral("QBInventoryTransaction_transactionDate")));
+        // A unique key stays checked while the table fills.
+        EXPECT_TRUE(during.contains(QStringLiteral("QBAppSetting_key")));
+        working.rollback();
+        EXPECT_EQ(storeIndexes(store.container()), before);
+    }
+
+    {
+        ModelContext working(store.container());
+        ASSERT_TRUE(working.removeAllToRefill<QBInventoryTransaction>());
+        working.create<QBInventoryTransaction>(InventoryTransactionType::Sale, -1, Decimal(2),
+                                               working.object<QBInventoryItem>(firstId.id));
+        ASSERT_TRUE(working.savePart(QBInventoryTransaction::entity()));
+        // The items' delete rule reads the refilled movements through their
+        // link index, which comes back first; the items' own link to
+        // themselves is read while they go, and stays.
+        ASSERT_TRUE(working.removeAllToRefill<QBInventoryItem>());
+        const QMap<QString, QString> during = storeIndexes(store.container());
+        EXPECT_TRUE(during.contains(QStringLiteral("QBInventoryTransaction_item")));
+        EXPECT_TRUE(during.contains(QStringLiteral("QBInventoryItem_wholesaleLinkedItem")));
+        EXPECT_FALSE(during.contains(QStringLiteral("QBInventoryItem_category")));
+        EXPECT_EQ(working.fetchCount<QBInventoryTransaction>().value(), 0);
+        working.create<QBInventoryItem>(QStringLiteral("Elm"), QStringLiteral("ELM-1"), 1, Decimal(1), 0, 0);
+        ASSERT_TRUE(working.save());
+        EXPECT_EQ(storeIndexes(store.container()), before);
+    }
+    store.reopen();
+    EXPECT_EQ(store.context().fetchCount<QBInventoryItem>().value(), 1);
+    EXPECT_EQ(store.context().fetchCount<QBInventoryTransaction>().value(), 0);
+}

@@ -124,6 +124,58 @@ TEST_F(SaveInParts, ARollbackStoresNoPartAndOthersForgetWhatTheyReadOfThem)
     EXPECT_TRUE(store.context().fetch<TestOwner>().value().isEmpty());
 }
 
+TEST_F(SaveInParts, RecordsWrittenAtOnceAreStoredAndAnnouncedWithTheParts)
+{
+    auto working = std::make_unique<ModelContext>(store.container());
+    QSignalSpy announced(&store.context(), &ModelContext::objectsDidChange);
+    auto unlinked = std::make_unique<TestRecord>();
+    EXPECT_FALSE(working->insertAtOnce(std::move(unlinked))) << "only inside a save in parts";
+
+    ASSERT_TRUE(working->beginSaveInParts());
+    auto* owner = working->create<TestOwner>(QStringLiteral("owner"));
+    auto early = std::make_unique<TestRecord>();
+    early->setLinkedObject(TestRecord::Parent, owner);
+    const Result<qint64> refused = working->insertAtOnce(std::move(early));
+    ASSERT_FALSE(refused) << "its owner is not written yet";
+    EXPECT_TRUE(refused.error().message.contains(u"parent"));
+
+    ASSERT_TRUE(working->savePart(TestRecord::entity()));
+    QList<qint64> ids;
+    for (qint64 count = 1; count <= 3; ++count) {
+        auto record = std::make_unique<TestRecord>();
+        record->setValue(TestRecord::Count, count);
+        record->setLinkedObject(TestRecord::Parent, owner);
+        const Result<qint64> written = working->insertAtOnce(std::move(record));
+        ASSERT_TRUE(written);
+        ids.append(written.value());
+    }
+    EXPECT_EQ(QSet<qint64>(ids.cbegin(), ids.cend()).size(), 3);
+    EXPECT_EQ(working->fetchCount<TestRecord>().value(), 3);
+    ASSERT_TRUE(working->save());
+    working.reset();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count() > 0; }, 5000));
+    QSet<PersistentIdentifier> inserted;
+    for (const QList<QVariant>& signal : std::as_const(announced))
+        inserted.unite(signal.at(0).value<ChangeSet>().inserted);
+    for (qint64 id : std::as_const(ids))
+        EXPECT_TRUE(inserted.contains(PersistentIdentifier{&TestRecord::entity(), id}));
+    store.reopen();
+    EXPECT_EQ(storedCounts(store.context()), QList<qint64>({1, 2, 3}));
+    EXPECT_EQ(store.context().fetch<TestOwner>().value().first()->parts().size(), 3);
+}
+
+TEST_F(SaveInParts, ARollbackDropsRecordsWrittenAtOnce)
+{
+    {
+        ModelContext working(store.container());
+        ASSERT_TRUE(working.beginSaveInParts());
+        ASSERT_TRUE(working.insertAtOnce(std::make_unique<TestRecord>()));
+        working.rollback();
+    }
+    EXPECT_EQ(store.context().fetchCount<TestRecord>().value(), 0);
+}
+
 // A part puts a changed link into the store, so a removal of the whole
 // linked table that follows meets the row as changed: a record detached
 // from its owner does not go with it. A rollback brings the link back.

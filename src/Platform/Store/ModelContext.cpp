@@ -683,6 +683,8 @@ Result<void> ModelContext::write(bool wait)
     if (written)
         written = writePending(rekeys);
     if (written)
+        written = rebuildIndexesLeftOut();
+    if (written)
         written = connection.execute(QStringLiteral("COMMIT"));
     if (!written) {
         qCWarning(lcStore) << "Save failed:" << written.error().message;
@@ -745,6 +747,33 @@ Result<void> ModelContext::savePart(const EntityDescriptor& released)
     return {};
 }
 
+Result<qint64> ModelContext::insertAtOnce(std::unique_ptr<PersistentModel> record)
+{
+    const EntityDescriptor& entity = record->entity();
+    if (!m_savingInParts)
+        return Error{QStringLiteral("No save in parts is open.")};
+    if (!m_container.schema().contains(entity))
+        return Error{QStringLiteral("%1 is not part of the store's schema.").arg(entity.name())};
+    if (!entity.uniqueFields().isEmpty())
+        return Error{QStringLiteral("%1 has a unique field and cannot be written at once.").arg(entity.name())};
+    auto id = m_container.allocateId(entity);
+    if (!id)
+        return id.error();
+    record->m_id = id.value();
+    for (const auto& [field, target] : record->m_pendingLinks) {
+        if (!target || target->m_state != State::Persisted || !isLinkable(target)) {
+            return Error{QStringLiteral("%1: %2 links to %3, which is not written yet.")
+                             .arg(describe(*record), entity.field(field).name, entity.field(field).linkTarget().name())};
+        }
+        record->m_values.set(field, Value(target->m_id));
+    }
+    record->m_pendingLinks.clear();
+    if (auto inserted = m_container.rows().insert(entity, id.value(), record->m_values); !inserted)
+        return naming(*record, inserted.error());
+    m_partInserted.push_back(PersistentIdentifier{&entity, id.value()});
+    return id.value();
+}
+
 // The records are written: links still waiting for them resolve to their
 // ids here and are dropped in other contexts, and nothing here points at
 // them any more when they are freed.
@@ -773,6 +802,7 @@ void ModelContext::endSaveInParts()
     m_partInserted.clear();
     m_partKept.clear();
     m_partRemoved.clear();
+    m_indexesLeftOut.clear();
     m_partUpdated.clear();
     m_container.m_writerInParts = nullptr;
     m_container.m_openReservations.clear();

@@ -5,6 +5,7 @@
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/PersistentModel.h"
 #include "Platform/Store/RowCodec.h"
+#include "Platform/Store/StoreIndexes.h"
 #include "Platform/Store/ValueRows.h"
 
 #include <QObject>
@@ -73,6 +74,20 @@ public:
         return removeAllRecords(T::entity());
     }
     Result<void> removeAllRecords(const EntityDescriptor& entity);
+    // removeAll() for work that fills the type anew before its closing save
+    // (a restore): the type's secondary indexes are left out while its rows
+    // go and the new ones come, and the closing save builds them once over
+    // the new rows; rollback() brings them back as they were. Unique indexes
+    // stay, as do links of the type to itself, which its own removal reads.
+    // Removing a million rows and writing a million anew through their
+    // indexes took ten times as long as building the indexes at the end.
+    // Meanwhile a fetch of the type by such a field reads the whole table.
+    template <typename T>
+    Result<void> removeAllToRefill()
+    {
+        return removeAllRecordsToRefill(T::entity());
+    }
+    Result<void> removeAllRecordsToRefill(const EntityDescriptor& entity);
 
     // Writes removals first, then inserts, then changed fields, in one
     // transaction. A failure names the record and why, and leaves every
@@ -104,6 +119,14 @@ public:
     Result<void> beginSaveInParts();
     Result<void> savePart(const EntityDescriptor& released);
     bool isSavingInParts() const { return m_savingInParts; }
+    // For bulk work in a save in parts that keeps no pointer to what it
+    // makes (a restore's million stock movements): the record goes straight
+    // into the open transaction and is freed, never tracked here, so it
+    // costs a row and no object. Its links must name records already
+    // written or stored, and its type must have no unique field, whose
+    // match only a tracked insert takes over. Answers the record's store
+    // id; the closing save announces it as savePart() does.
+    Result<qint64> insertAtOnce(std::unique_ptr<PersistentModel> record);
     bool hasChanges() const;
     // The main context saves by itself shortly after changes and at quit; a
     // failed autosave is tried again after a growing pause.
@@ -266,6 +289,12 @@ private:
     void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
     void release(const std::vector<PersistentModel*>& records);
     void endSaveInParts();
+    Result<void> removeTable(const EntityDescriptor& entity, bool leaveOutIndexes);
+    // Builds again the indexes left out for a refill: those on links to
+    // `target` whose table holds rows, which its removal's delete rules
+    // read, or without a target all of them.
+    Result<void> rebuildIndexesLeftOut(const EntityDescriptor* target = nullptr);
+    Result<void> leaveOutIndexes(const EntityDescriptor& entity);
     // After a removal of the whole table in SQL: forgets what this context
     // held of it and brings the records the delete rules reached up to date.
     void forgetRemovedTable(const EntityDescriptor& entity);
@@ -327,6 +356,8 @@ private:
     // Every row removed by removeAll() in the open transaction, for the
     // closing save's announcement.
     std::vector<PersistentIdentifier> m_partRemoved;
+    // Indexes dropped in the open transaction by removeAllToRefill().
+    QList<StoreIndex> m_indexesLeftOut;
     // The fields each part changed, for the closing save's announcement.
     QHash<PersistentIdentifier, QSet<QString>> m_partUpdated;
 };

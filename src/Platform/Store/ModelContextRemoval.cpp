@@ -4,9 +4,21 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 Result<void> ModelContext::removeAllRecords(const EntityDescriptor& entity)
+{
+    return removeTable(entity, false);
+}
+
+Result<void> ModelContext::removeAllRecordsToRefill(const EntityDescriptor& entity)
+{
+    return removeTable(entity, true);
+}
+
+Result<void> ModelContext::removeTable(const EntityDescriptor& entity, bool leaveOutIndexes)
 {
     if (!m_container.schema().contains(entity))
         return Error{QStringLiteral("%1 is not part of the store's schema.").arg(entity.name())};
@@ -15,6 +27,14 @@ Result<void> ModelContext::removeAllRecords(const EntityDescriptor& entity)
             return begun;
     } else if (m_container.damage()) {
         return m_container.damageError();
+    }
+    // Without its index, each removed row's delete rule would read the
+    // whole linking table, when that holds rows.
+    if (auto rebuilt = rebuildIndexesLeftOut(&entity); !rebuilt)
+        return rebuilt;
+    if (leaveOutIndexes) {
+        if (auto leftOut = this->leaveOutIndexes(entity); !leftOut)
+            return leftOut;
     }
     const size_t before = m_partRemoved.size();
     auto removed = m_container.rows().removeAll(entity, [this, &entity](qint64 id) {
@@ -28,6 +48,43 @@ Result<void> ModelContext::removeAllRecords(const EntityDescriptor& entity)
     forgetRemovedTable(entity);
     followDeleteRulesOfRemovedTable(entity);
     scheduleNotification();
+    return {};
+}
+
+Result<void> ModelContext::leaveOutIndexes(const EntityDescriptor& entity)
+{
+    for (const StoreIndex& index : StoreIndexes::ofEntity(entity)) {
+        const bool leftOut = std::any_of(m_indexesLeftOut.cbegin(), m_indexesLeftOut.cend(),
+                                         [&index](const StoreIndex& other) { return other.name == index.name; });
+        if (leftOut || index.isUnique() || index.isSelfLink())
+            continue;
+        if (auto dropped = m_container.connection().execute(u"DROP INDEX " + RowCodec::quoted(index.name));
+            !dropped)
+            return dropped;
+        m_indexesLeftOut.append(index);
+    }
+    return {};
+}
+
+Result<void> ModelContext::rebuildIndexesLeftOut(const EntityDescriptor* target)
+{
+    for (qsizetype i = 0; i < m_indexesLeftOut.size();) {
+        const StoreIndex& index = m_indexesLeftOut.at(i);
+        const FieldDescriptor& field = index.entity->field(index.field);
+        if (target) {
+            // An empty table has nothing for the delete rules to find.
+            auto linking = m_container.rows().hasRows(*index.entity);
+            if (!linking)
+                return linking.error();
+            if (!field.isLink() || &field.linkTarget() != target || !linking.value()) {
+                ++i;
+                continue;
+            }
+        }
+        if (auto built = m_container.connection().execute(index.createSql()); !built)
+            return built;
+        m_indexesLeftOut.removeAt(i);
+    }
     return {};
 }
 

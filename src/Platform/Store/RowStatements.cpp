@@ -233,6 +233,16 @@ Result<qint64> RowStatements::count(const EntityDescriptor& entity, const FieldC
     return counted;
 }
 
+Result<bool> RowStatements::hasRows(const EntityDescriptor& entity)
+{
+    bool found = false;
+    auto read = run(u"SELECT 1 FROM " + quoted(entity.name()) + u" LIMIT 1", entity, {}, 0,
+                    [&found](sqlite3_stmt*) { found = true; });
+    if (!read)
+        return read.error();
+    return found;
+}
+
 Result<bool> RowStatements::rowMatches(const EntityDescriptor& entity, qint64 id,
                                        const FieldConditions& conditions)
 {

@@ -46,6 +46,8 @@ public:
                               std::optional<qint64> afterId = std::nullopt);
     // The number of stored rows that meet the conditions that fit SQL.
     Result<qint64> count(const EntityDescriptor& entity, const FieldConditions& conditions);
+    // Whether the table holds a row, read without counting them all.
+    Result<bool> hasRows(const EntityDescriptor& entity);
     // Whether the stored row with this id meets the conditions that fit SQL.
     Result<bool> rowMatches(const EntityDescriptor& entity, qint64 id,
                             const FieldConditions& conditions);

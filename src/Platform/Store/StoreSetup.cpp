@@ -4,6 +4,7 @@
 #include "Platform/Store/RowCodec.h"
 #include "Platform/Store/Schema.h"
 #include "Platform/Store/SqliteConnection.h"
+#include "Platform/Store/StoreIndexes.h"
 #include "Platform/Store/StoreNames.h"
 #include "Platform/UuidText.h"
 
@@ -23,19 +24,13 @@ struct ColumnChange {
     QString renameFrom;
 };
 
-struct Index {
-    QString name;
-    const EntityDescriptor* entity = nullptr;
-    int field = -1;
-};
-
 struct Plan {
     QList<const EntityDescriptor*> tablesToCreate;
     QList<ColumnChange> renames;
     QList<ColumnChange> additions;
-    QList<Index> indexesToCreate;
+    QList<StoreIndex> indexesToCreate;
     // Indexes written the way an older version wrote them.
-    QList<Index> indexesToRebuild;
+    QList<StoreIndex> indexesToRebuild;
     bool isNew = false;
     bool stampApplicationId = false;
     bool writeVersion = false;
@@ -144,32 +139,6 @@ Result<void> planTable(SqliteConnection& connection, const EntityDescriptor& ent
     return {};
 }
 
-QList<Index> schemaIndexes(const Schema& schema)
-{
-    QList<Index> indexes;
-    for (const EntityDescriptor* entity : schema.entities()) {
-        for (int i = 0; i < entity->fieldCount(); ++i) {
-            const FieldDescriptor& field = entity->field(i);
-            if (field.isLink() || field.unique || field.indexed)
-                indexes.append({entity->name() + u'_' + field.name, entity, i});
-        }
-    }
-    return indexes;
-}
-
-// A link index leaves out the records without a link: most links are empty
-// (wholesale links, subcategories), and entries for them would only cost
-// every insert. Lookups by link compare with "=", which such an index serves.
-QString indexSql(const Index& index)
-{
-    const FieldDescriptor& field = index.entity->field(index.field);
-    QString sql = (field.unique ? u"CREATE UNIQUE INDEX " : u"CREATE INDEX ") + quoted(index.name) + u" ON "
-        + quoted(index.entity->name()) + u'(' + quoted(field.name) + u')';
-    if (field.isLink())
-        sql += u" WHERE " + quoted(field.name) + u" IS NOT NULL";
-    return sql;
-}
-
 // Every schema object of a store is one Quenbridge made; a database with a
 // view, trigger, table or index of its own belongs to someone else.
 Result<void> checkObjectsAreOurs(const QList<QStringList>& objects, const Schema& schema)
@@ -177,7 +146,7 @@ Result<void> checkObjectsAreOurs(const QList<QStringList>& objects, const Schema
     QSet<QString> ours{StoreNames::metadataTable(), QStringLiteral("sqlite_sequence")};
     for (const EntityDescriptor* entity : schema.entities())
         ours.insert(entity->name());
-    for (const Index& index : schemaIndexes(schema))
+    for (const StoreIndex& index : StoreIndexes::ofSchema(schema))
         ours.insert(index.name);
     for (const QStringList& object : objects) {
         const QString& type = object.at(0);
@@ -236,11 +205,11 @@ Result<Plan> makePlan(SqliteConnection& connection, const Schema& schema)
             return planned.error();
         }
     }
-    for (const Index& index : schemaIndexes(schema)) {
+    for (const StoreIndex& index : StoreIndexes::ofSchema(schema)) {
         const auto stored = present.constFind(index.name);
         if (stored == present.cend())
             plan.indexesToCreate.append(index);
-        else if (*stored != indexSql(index))
+        else if (*stored != index.createSql())
             plan.indexesToRebuild.append(index);
     }
     return plan;
@@ -357,13 +326,13 @@ Result<void> apply(SqliteConnection& connection, const Schema& schema, Plan& pla
         if (auto filled = fillAddedColumn(connection, *change.entity, field); !filled)
             return filled;
     }
-    for (const Index& index : std::as_const(plan.indexesToRebuild)) {
+    for (const StoreIndex& index : std::as_const(plan.indexesToRebuild)) {
         if (auto dropped = connection.execute(u"DROP INDEX " + quoted(index.name)); !dropped)
             return dropped;
     }
-    for (const QList<Index>* indexes : {&plan.indexesToRebuild, &plan.indexesToCreate}) {
-        for (const Index& index : *indexes) {
-            if (auto indexed = connection.execute(indexSql(index)); !indexed)
+    for (const QList<StoreIndex>* indexes : {&plan.indexesToRebuild, &plan.indexesToCreate}) {
+        for (const StoreIndex& index : *indexes) {
+            if (auto indexed = connection.execute(index.createSql()); !indexed)
                 return indexed;
         }
     }

@@ -36,29 +36,31 @@
 namespace {
 
 constexpr qint64 kRestoreProgressStep = 500;
-// Stock movements are most of a shop's records: they are written into the
-// open transaction this many at a time and freed, so a restore of a million
-// holds only the last few thousand.
-constexpr qsizetype kMovementsPerPart = 20000;
 
 using RemoveAllRecords = Result<void> (ModelContext::*)();
 
+// Every table is filled anew by the restore (or left empty by a deletion of
+// all data): its indexes are built once by the closing save instead of kept
+// up through every row that goes and comes.
+template <typename T>
+constexpr RemoveAllRecords kRemoveToRefill = &ModelContext::removeAllToRefill<T>;
+
 // Children before the records they link to, so no delete rule has work left.
 constexpr RemoveAllRecords kRemovalOrder[] = {
-    &ModelContext::removeAll<QBProductionFieldValue>, &ModelContext::removeAll<QBInventoryTransaction>,
-    &ModelContext::removeAll<QBProductionOrderItem>,  &ModelContext::removeAll<QBProductionOrder>,
-    &ModelContext::removeAll<QBBOMItem>,              &ModelContext::removeAll<QBSerializedUnit>,
-    &ModelContext::removeAll<QBPrintQueueEntry>,      &ModelContext::removeAll<QBLabelDesign>,
-    &ModelContext::removeAll<QBLabelImage>,           &ModelContext::removeAll<QBPrinterAssignment>,
-    &ModelContext::removeAll<QBBOM>,                  &ModelContext::removeAll<QBWorkOrder>,
-    &ModelContext::removeAll<QBInventoryItem>,        &ModelContext::removeAll<QBCustomer>,
-    &ModelContext::removeAll<QBItemType>,             &ModelContext::removeAll<QBSubcategory>,
-    &ModelContext::removeAll<QBCategory>,             &ModelContext::removeAll<QBAppSetting>,
-    &ModelContext::removeAll<QBProgressTag>,          &ModelContext::removeAll<QBWorkOrderTemplate>,
-    &ModelContext::removeAll<QBProductionField>,      &ModelContext::removeAll<QBLabelTemplate>,
-    &ModelContext::removeAll<QBBusinessSettings>,     &ModelContext::removeAll<QBSyncConfig>,
-    &ModelContext::removeAll<QBSquareExclusion>,      &ModelContext::removeAll<QBShopifyExclusion>,
-    &ModelContext::removeAll<QBComponentField>,
+    kRemoveToRefill<QBProductionFieldValue>,   kRemoveToRefill<QBInventoryTransaction>,
+    kRemoveToRefill<QBProductionOrderItem>,    kRemoveToRefill<QBProductionOrder>,
+    kRemoveToRefill<QBBOMItem>,                kRemoveToRefill<QBSerializedUnit>,
+    kRemoveToRefill<QBPrintQueueEntry>,        kRemoveToRefill<QBLabelDesign>,
+    kRemoveToRefill<QBLabelImage>,             kRemoveToRefill<QBPrinterAssignment>,
+    kRemoveToRefill<QBBOM>,                    kRemoveToRefill<QBWorkOrder>,
+    kRemoveToRefill<QBInventoryItem>,          kRemoveToRefill<QBCustomer>,
+    kRemoveToRefill<QBItemType>,               kRemoveToRefill<QBSubcategory>,
+    kRemoveToRefill<QBCategory>,               kRemoveToRefill<QBAppSetting>,
+    kRemoveToRefill<QBProgressTag>,            kRemoveToRefill<QBWorkOrderTemplate>,
+    kRemoveToRefill<QBProductionField>,        kRemoveToRefill<QBLabelTemplate>,
+    kRemoveToRefill<QBBusinessSettings>,       kRemoveToRefill<QBSyncConfig>,
+    kRemoveToRefill<QBSquareExclusion>,        kRemoveToRefill<QBShopifyExclusion>,
+    kRemoveToRefill<QBComponentField>,
 };
 static_assert(std::size(kRemovalOrder) == 27);
 
@@ -136,6 +138,19 @@ void FullSystemRestore::reportMissing(const RestoreMap<T>& map, const std::optio
         return;
     const QString pattern = QString::fromLatin1(message);
     qCCritical(backupLogger).noquote() << (ownId ? pattern.arg(*ownId, *id) : pattern.arg(*id));
+}
+
+template <typename T>
+T* FullSystemRestore::linkedOrReported(const RestoreMap<T>& map, const std::optional<QString>& id,
+                                       const char* message) const
+{
+    if (!id)
+        return nullptr;
+    const auto found = map.constFind(*id);
+    if (found != map.cend())
+        return *found;
+    qCCritical(backupLogger).noquote() << QString::fromLatin1(message).arg(*id);
+    return nullptr;
 }
 
 void FullSystemRestore::restoreCatalog(const BackupFile& file)
@@ -255,20 +270,21 @@ void FullSystemRestore::restoreProduction(const BackupFile& file)
     }
 }
 
+// Stock movements are most of a shop's records: each goes straight into the
+// open transaction and is freed, so a restore of a million holds none of
+// them. What they link to is written first.
 Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
 {
-    qsizetype sinceLastPart = 0;
+    if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
+        return written;
     for (const InventoryTransactionDTO& form : file.inventoryTransactions) {
-        reportMissing(m_items, form.itemId,
-                      "Transaction references missing item %1, clearing reference");
-        reportMissing(m_workOrders, form.workOrderId,
-                      "Transaction references missing work order %1, clearing reference");
-        insert(form.toModel(lookUp(m_items, form.itemId), lookUp(m_workOrders, form.workOrderId)));
-        if (++sinceLastPart == kMovementsPerPart) {
-            sinceLastPart = 0;
-            if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
-                return written;
-        }
+        QBInventoryItem* item =
+            linkedOrReported(m_items, form.itemId, "Transaction references missing item %1, clearing reference");
+        QBWorkOrder* workOrder = linkedOrReported(m_workOrders, form.workOrderId,
+                                                  "Transaction references missing work order %1, clearing reference");
+        if (auto written = m_context.insertAtOnce(form.toModel(item, workOrder)); !written)
+            return written.error();
+        advance();
     }
     return {};
 }

@@ -67,6 +67,11 @@ private:
     template <typename T>
     void reportMissing(const RestoreMap<T>& map, const std::optional<QString>& id, const char* message,
                        const std::optional<QString>& ownId = std::nullopt) const;
+    // The record the link names, or null, logging the message (the missing
+    // id as %1) when the id is not in the map: one look-up where a million
+    // links are followed.
+    template <typename T>
+    T* linkedOrReported(const RestoreMap<T>& map, const std::optional<QString>& id, const char* message) const;
     void advance();
 
     ModelContext& m_context;
