@@ -13,17 +13,15 @@
 
 namespace {
 
-// Movements are written into the open transaction this many at a time and
-// freed, so a catalog of a million holds only the last few thousand.
-constexpr qsizetype kInventoryMovementsPerPart = 20000;
-
 using RemoveAllCatalogRecords = Result<void> (ModelContext::*)();
 
 // Movements before the items they belong to, items before their catalog.
+// Each table is filled anew, so its indexes are built once by the closing
+// save rather than kept up through every row that goes and comes.
 constexpr RemoveAllCatalogRecords kCatalogRemovalOrder[] = {
-    &ModelContext::removeAll<QBInventoryTransaction>, &ModelContext::removeAll<QBInventoryItem>,
-    &ModelContext::removeAll<QBItemType>,             &ModelContext::removeAll<QBSubcategory>,
-    &ModelContext::removeAll<QBCategory>,
+    &ModelContext::removeAllToRefill<QBInventoryTransaction>, &ModelContext::removeAllToRefill<QBInventoryItem>,
+    &ModelContext::removeAllToRefill<QBItemType>,             &ModelContext::removeAllToRefill<QBSubcategory>,
+    &ModelContext::removeAllToRefill<QBCategory>,
 };
 
 }
@@ -117,17 +115,18 @@ void InventoryRestore::restoreItems(const InventoryBackupFile& file, RestoreProg
 }
 
 // The file holds no work orders: a movement comes back without one,
-// whatever its form names.
+// whatever its form names. Movements are most of a catalog's records: each
+// goes straight into the open transaction and is freed, once the items they
+// link to are written.
 Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file, RestoreProgress& progress)
 {
-    qsizetype sinceLastPart = 0;
+    if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
+        return written;
     for (const InventoryTransactionDTO& form : file.inventoryTransactions) {
-        insert(form.toModel(restoreMapLookUp(m_items, form.itemId), nullptr), progress);
-        if (++sinceLastPart == kInventoryMovementsPerPart) {
-            sinceLastPart = 0;
-            if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
-                return written;
-        }
+        if (auto written = m_context.insertAtOnce(form.toModel(restoreMapLookUp(m_items, form.itemId), nullptr));
+            !written)
+            return written.error();
+        progress.advance();
     }
     return {};
 }
