@@ -9,25 +9,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/StoredRecordIndex.h"
 
-#include <QHash>
-
-#include <iterator>
-
 namespace {
-
-struct ItemLinkField {
-    const EntityDescriptor& (*entity)();
-    int field;
-};
-
-// Units first: they are the ones detached before the removal.
-constexpr ItemLinkField kItemLinkFields[] = {
-    {&QBSerializedUnit::entity, QBSerializedUnit::InventoryItem},
-    {&QBBOMItem::entity, QBBOMItem::Item},
-    {&QBProductionOrderItem::entity, QBProductionOrderItem::InventoryItem},
-    {&QBPrintQueueEntry::entity, QBPrintQueueEntry::InventoryItem},
-    {&QBBOM::entity, QBBOM::OutputItem},
-};
 
 std::optional<QString> itemLinkText(const ValueRows& rows, qsizetype row, qsizetype column)
 {
@@ -46,48 +28,35 @@ QString itemLinkKey(const std::optional<QString>& text)
 Result<ItemLinkNotes> ItemLinkNotes::read(ModelContext& context)
 {
     using Item = QBInventoryItem::Field;
-    auto itemRows =
-        context.fetchValueRows(QBInventoryItem::entity(), {}, {Item::ServerId, Item::InternalSku, Item::Sku});
-    if (!itemRows)
-        return itemRows.error();
-    const ValueRows& items = itemRows.value();
-    QHash<qint64, ItemKeys> keysOfItem;
-    keysOfItem.reserve(items.size());
-    for (qsizetype row = 0; row < items.size(); ++row) {
-        keysOfItem.insert(items.id(row),
-                          {itemLinkText(items, row, 0), itemLinkText(items, row, 1), items.get<QString>(row, 2)});
-    }
-
+    auto keys = Links::keysOf<QBInventoryItem>(
+        context, {Item::ServerId, Item::InternalSku, Item::Sku}, [](const ValueRows& rows, qsizetype row) {
+            return ItemKeys{itemLinkText(rows, row, 0), itemLinkText(rows, row, 1), rows.get<QString>(row, 2)};
+        });
+    if (!keys)
+        return keys.error();
+    const Result<Links> noted[] = {
+        Links::note<QBSerializedUnit>(context, QBSerializedUnit::InventoryItem, keys.value()),
+        Links::note<QBBOMItem>(context, QBBOMItem::Item, keys.value()),
+        Links::note<QBProductionOrderItem>(context, QBProductionOrderItem::InventoryItem, keys.value()),
+        Links::note<QBPrintQueueEntry>(context, QBPrintQueueEntry::InventoryItem, keys.value()),
+        Links::note<QBBOM>(context, QBBOM::OutputItem, keys.value()),
+    };
     ItemLinkNotes notes;
-    for (const ItemLinkField& link : kItemLinkFields) {
-        const EntityDescriptor& entity = link.entity();
-        auto linking = context.fetchValueRows(entity, {}, {link.field});
-        if (!linking)
-            return linking.error();
-        const ValueRows& rows = linking.value();
-        for (qsizetype row = 0; row < rows.size(); ++row) {
-            const auto item = keysOfItem.constFind(rows.get<qint64>(row, 0, 0));
-            if (item != keysOfItem.cend())
-                notes.m_links.push_back({&entity, link.field, rows.id(row), *item});
-        }
+    for (const Result<Links>& links : noted) {
+        if (!links)
+            return links.error();
+        notes.m_links.push_back(links.value());
     }
     return notes;
 }
 
 void ItemLinkNotes::detachUnits(ModelContext& context) const
 {
-    for (const NotedLink& link : m_links) {
-        if (link.entity != &QBSerializedUnit::entity())
-            break;
-        if (PersistentModel* unit = context.object(*link.entity, link.recordId))
-            unit->setLinkedObject(link.field, nullptr);
-    }
+    m_links.front().clear(context);
 }
 
 void ItemLinkNotes::relink(ModelContext& context, const QList<QBInventoryItem*>& restored) const
 {
-    if (m_links.empty())
-        return;
     const StoredRecordIndex<QBInventoryItem> byServerId(
         restored, [](const QBInventoryItem& item) { return itemLinkKey(item.serverId()); });
     const StoredRecordIndex<QBInventoryItem> byInternalSku(
@@ -97,15 +66,12 @@ void ItemLinkNotes::relink(ModelContext& context, const QList<QBInventoryItem*>&
     const auto find = [](const StoredRecordIndex<QBInventoryItem>& index, const QString& key) {
         return key.isEmpty() ? nullptr : index.find(key);
     };
-    for (const NotedLink& link : m_links) {
-        QBInventoryItem* item = find(byServerId, itemLinkKey(link.item.serverId));
+    const auto restoredItem = [&](const ItemKeys& old) {
+        QBInventoryItem* item = find(byServerId, itemLinkKey(old.serverId));
         if (!item)
-            item = find(byInternalSku, itemLinkKey(link.item.internalSku));
-        if (!item)
-            item = find(bySku, link.item.sku);
-        if (!item)
-            continue;
-        if (PersistentModel* record = context.object(*link.entity, link.recordId))
-            record->setLinkedObject(link.field, item);
-    }
+            item = find(byInternalSku, itemLinkKey(old.internalSku));
+        return item ? item : find(bySku, old.sku);
+    };
+    for (const Links& links : m_links)
+        links.relink(context, restoredItem);
 }

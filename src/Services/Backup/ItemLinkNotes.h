@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
+#include "Services/Backup/LinksAcrossRestore.h"
 
 #include <QList>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-class EntityDescriptor;
 class ModelContext;
 class QBInventoryItem;
 
@@ -23,8 +23,6 @@ public:
     // Reads the links and the keys of the items they name from the store,
     // with no record loaded.
     static Result<ItemLinkNotes> read(ModelContext& context);
-
-    qsizetype size() const { return qsizetype(m_links.size()); }
 
     // Clears the item of every unit that has one, so that removing the
     // items leaves the units and their field values in place. The change
@@ -42,12 +40,8 @@ private:
         std::optional<QString> internalSku;
         QString sku;
     };
-    struct NotedLink {
-        const EntityDescriptor* entity;
-        int field;
-        qint64 recordId;
-        ItemKeys item;
-    };
+    using Links = LinksAcrossRestore<ItemKeys>;
 
-    std::vector<NotedLink> m_links;
+    // The units' links first: they are the ones detached before the removal.
+    std::vector<Links> m_links;
 };

@@ -49,6 +49,15 @@ public:
         return noted;
     }
 
+    // Clears the link of each noted record, loading it.
+    void clear(ModelContext& context) const
+    {
+        for (const auto& noted : m_links) {
+            if (PersistentModel* record = context.object(*m_source, noted.first))
+                record->setLinkedObject(m_linkField, nullptr);
+        }
+    }
+
     // Links each noted record to `newTarget(key)` of its old target's key;
     // one it gives null for stays without the link.
     template <typename NewTarget>
