@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr qint64 kRestoreProgressStep = 500;
-
 using RemoveAllRecords = Result<void> (ModelContext::*)();
 
 // Every table is filled anew by the restore (or left empty by a deletion of
@@ -66,18 +64,10 @@ static_assert(std::size(kRemovalOrder) == 27);
 
 }
 
-FullSystemRestore::FullSystemRestore(ModelContext& context, Progress progress)
+FullSystemRestore::FullSystemRestore(ModelContext& context, RestoreProgress::Report progress)
     : m_context(context)
-    , m_progress(std::move(progress))
+    , m_report(std::move(progress))
 {
-}
-
-qint64 FullSystemRestore::recordCount(const BackupFile& file)
-{
-    qint64 count = 0;
-    for (qint64 arrayLength : file.modelCounts())
-        count += arrayLength;
-    return count;
 }
 
 Result<void> FullSystemRestore::removeEverything(ModelContext& context)
@@ -91,8 +81,7 @@ Result<void> FullSystemRestore::removeEverything(ModelContext& context)
 
 Result<void> FullSystemRestore::run(const BackupFile& file)
 {
-    m_total = recordCount(file);
-    m_done = 0;
+    m_progress = RestoreProgress(m_report, RestoreProgress::recordsOf(file));
     if (auto removed = removeEverything(m_context); !removed)
         return removed;
     restoreCatalog(file);
@@ -104,8 +93,7 @@ Result<void> FullSystemRestore::run(const BackupFile& file)
     if (auto moved = restoreMovements(file); !moved)
         return moved;
     restoreQueueAndOrders(file);
-    if (m_progress)
-        m_progress(m_total, m_total);
+    m_progress.finish();
     return {};
 }
 
@@ -113,21 +101,8 @@ template <typename T>
 T* FullSystemRestore::insert(std::unique_ptr<T> record)
 {
     T* inserted = m_context.insert(std::move(record));
-    advance();
+    m_progress.advance();
     return inserted;
-}
-
-void FullSystemRestore::advance()
-{
-    ++m_done;
-    if (m_progress && m_done % kRestoreProgressStep == 0 && m_done < m_total)
-        m_progress(m_done, m_total);
-}
-
-template <typename T>
-T* FullSystemRestore::lookUp(const RestoreMap<T>& map, const std::optional<QString>& id) const
-{
-    return id ? map.value(*id, nullptr) : nullptr;
 }
 
 template <typename T>
@@ -158,9 +133,9 @@ void FullSystemRestore::restoreCatalog(const BackupFile& file)
     for (const CategoryDTO& form : file.categories)
         m_categories.insert(form.id, insert(form.toModel()));
     for (const SubcategoryDTO& form : file.subcategories)
-        m_subcategories.insert(form.id, insert(form.toModel(lookUp(m_categories, form.categoryId))));
+        m_subcategories.insert(form.id, insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId))));
     for (const ItemTypeDTO& form : file.itemTypes)
-        insert(form.toModel(lookUp(m_categories, form.categoryId), lookUp(m_subcategories, form.subcategoryId)));
+        insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId), restoreMapLookUp(m_subcategories, form.subcategoryId)));
 }
 
 void FullSystemRestore::restoreSettings(const BackupFile& file)
@@ -201,7 +176,7 @@ void FullSystemRestore::restoreLabelPictures(const BackupFile& file)
             m_pictureKeys.insert(*form.storeIdentifier, image->idText());
     }
     for (const PrinterAssignmentDTO& form : file.printerAssignments)
-        insert(form.toModel(lookUp(m_labelTemplates, form.templateId)));
+        insert(form.toModel(restoreMapLookUp(m_labelTemplates, form.templateId)));
 }
 
 void FullSystemRestore::restoreItems(const BackupFile& file)
@@ -209,12 +184,12 @@ void FullSystemRestore::restoreItems(const BackupFile& file)
     for (const CustomerDTO& form : file.customers)
         m_customers.insert(form.id, insert(form.toModel()));
     for (const InventoryItemDTO& form : file.inventoryItems) {
-        m_items.insert(form.id, insert(form.toModel(lookUp(m_categories, form.categoryId),
-                                                    lookUp(m_subcategories, form.subcategoryId))));
+        m_items.insert(form.id, insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId),
+                                                    restoreMapLookUp(m_subcategories, form.subcategoryId))));
     }
     // Every item exists by now, so a link may name one later in the file.
     for (const InventoryItemDTO& form : file.inventoryItems) {
-        QBInventoryItem* linked = lookUp(m_items, form.wholesaleLinkedItemId);
+        QBInventoryItem* linked = restoreMapLookUp(m_items, form.wholesaleLinkedItemId);
         QBInventoryItem* item = linked ? m_items.value(form.id, nullptr) : nullptr;
         if (item)
             item->setWholesaleLinkedItem(linked);
@@ -228,20 +203,20 @@ void FullSystemRestore::restoreService(const BackupFile& file)
                       "Work order %1 references missing customer %2, clearing reference", form.id);
         reportMissing(m_workOrderTemplates, form.templateId,
                       "Work order %1 references missing template %2, clearing reference", form.id);
-        m_workOrders.insert(form.id, insert(form.toModel(lookUp(m_customers, form.customerId),
-                                                         lookUp(m_workOrderTemplates, form.templateId))));
+        m_workOrders.insert(form.id, insert(form.toModel(restoreMapLookUp(m_customers, form.customerId),
+                                                         restoreMapLookUp(m_workOrderTemplates, form.templateId))));
     }
     for (const BOMDTO& form : file.boms) {
         reportMissing(m_items, form.outputItemId,
                       "BOM %1 references missing output item %2, clearing reference", form.id);
-        m_boms.insert(form.id, insert(form.toModel(lookUp(m_items, form.outputItemId))));
+        m_boms.insert(form.id, insert(form.toModel(restoreMapLookUp(m_items, form.outputItemId))));
     }
     for (const BOMItemDTO& form : file.bomItems) {
         reportMissing(m_boms, form.bomId,
                       "BOM item references missing BOM %1, clearing reference");
         reportMissing(m_items, form.itemId,
                       "BOM item references missing item %1, clearing reference");
-        insert(form.toModel(lookUp(m_boms, form.bomId), lookUp(m_items, form.itemId)));
+        insert(form.toModel(restoreMapLookUp(m_boms, form.bomId), restoreMapLookUp(m_items, form.itemId)));
     }
 }
 
@@ -252,21 +227,21 @@ void FullSystemRestore::restoreProduction(const BackupFile& file)
                       "Serialized unit %1 references missing item %2, clearing reference", form.id);
         reportMissing(m_customers, form.customerId,
                       "Serialized unit %1 references missing customer %2, clearing reference", form.id);
-        m_units.insert(form.id, insert(form.toModel(lookUp(m_items, form.inventoryItemId),
-                                                    lookUp(m_customers, form.customerId))));
+        m_units.insert(form.id, insert(form.toModel(restoreMapLookUp(m_items, form.inventoryItemId),
+                                                    restoreMapLookUp(m_customers, form.customerId))));
     }
     for (const LabelDesignDTO& form : file.labelDesigns) {
         LabelDesignDTO renamed = form;
         if (auto elements = JsonField::replaceTextMembers(form.elementsData, "imageId", m_pictureKeys))
             renamed.elementsData = std::move(elements);
-        m_labelDesigns.insert(form.id, insert(renamed.toModel(lookUp(m_labelTemplates, form.templateId))));
+        m_labelDesigns.insert(form.id, insert(renamed.toModel(restoreMapLookUp(m_labelTemplates, form.templateId))));
     }
     for (const ProductionFieldValueDTO& form : file.productionFieldValues) {
         reportMissing(m_units, form.serializedUnitId,
                       "Production field value references missing unit %1, clearing reference");
         reportMissing(m_productionFields, form.fieldId,
                       "Production field value references missing field %1, clearing reference");
-        insert(form.toModel(lookUp(m_units, form.serializedUnitId), lookUp(m_productionFields, form.fieldId)));
+        insert(form.toModel(restoreMapLookUp(m_units, form.serializedUnitId), restoreMapLookUp(m_productionFields, form.fieldId)));
     }
 }
 
@@ -284,7 +259,7 @@ Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
                                                   "Transaction references missing work order %1, clearing reference");
         if (auto written = m_context.insertAtOnce(form.toModel(item, workOrder)); !written)
             return written.error();
-        advance();
+        m_progress.advance();
     }
     return {};
 }
@@ -292,18 +267,18 @@ Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
 void FullSystemRestore::restoreQueueAndOrders(const BackupFile& file)
 {
     for (const PrintQueueEntryDTO& form : file.printQueueEntries) {
-        insert(form.toModel(lookUp(m_units, form.serializedUnitId), lookUp(m_labelDesigns, form.labelDesignId),
-                            lookUp(m_items, form.inventoryItemId)));
+        insert(form.toModel(restoreMapLookUp(m_units, form.serializedUnitId), restoreMapLookUp(m_labelDesigns, form.labelDesignId),
+                            restoreMapLookUp(m_items, form.inventoryItemId)));
     }
     for (const ProductionOrderDTO& form : file.productionOrders) {
         reportMissing(m_customers, form.customerId,
                       "Production order %1 references missing customer %2, clearing reference", form.id);
-        m_productionOrders.insert(form.id, insert(form.toModel(lookUp(m_customers, form.customerId))));
+        m_productionOrders.insert(form.id, insert(form.toModel(restoreMapLookUp(m_customers, form.customerId))));
     }
     for (const ProductionOrderItemDTO& form : file.productionOrderItems) {
         std::unique_ptr<QBProductionOrderItem> line = form.toModel();
-        line->setInventoryItem(lookUp(m_items, form.inventoryItemId));
-        line->setProductionOrder(lookUp(m_productionOrders, form.productionOrderId));
+        line->setInventoryItem(restoreMapLookUp(m_items, form.inventoryItemId));
+        line->setProductionOrder(restoreMapLookUp(m_productionOrders, form.productionOrderId));
         insert(std::move(line));
     }
 }

@@ -2,11 +2,12 @@
 
 #include "Platform/Result.h"
 #include "Services/Backup/BackupFile.h"
+#include "Services/Backup/RestoreMap.h"
+#include "Services/Backup/RestoreProgress.h"
 
 #include <QHash>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,12 +33,8 @@ class QBWorkOrderTemplate;
 // all at once or not at all. E-mail templates and queued sync operations stay.
 class FullSystemRestore {
 public:
-    using Progress = std::function<void(qint64 done, qint64 total)>;
+    FullSystemRestore(ModelContext& context, RestoreProgress::Report progress);
 
-    FullSystemRestore(ModelContext& context, Progress progress);
-
-    // The records the restore makes: the length of every array of the file.
-    static qint64 recordCount(const BackupFile& file);
     // Removes every record of the 27 types, children before their parents;
     // fails with the store's error at the first removal that fails.
     static Result<void> removeEverything(ModelContext& context);
@@ -45,9 +42,6 @@ public:
     Result<void> run(const BackupFile& file);
 
 private:
-    template <typename T>
-    using RestoreMap = QHash<QString, T*>;
-
     void restoreCatalog(const BackupFile& file);
     void restoreSettings(const BackupFile& file);
     void restoreLabelPictures(const BackupFile& file);
@@ -59,8 +53,6 @@ private:
 
     template <typename T>
     T* insert(std::unique_ptr<T> record);
-    template <typename T>
-    T* lookUp(const RestoreMap<T>& map, const std::optional<QString>& id) const;
     // Logs the message, when the link names a backup id the map lacks: with
     // the form's own id as %1 and the missing one as %2, or the missing one
     // as %1 when the form's own id is not named.
@@ -72,12 +64,10 @@ private:
     // links are followed.
     template <typename T>
     T* linkedOrReported(const RestoreMap<T>& map, const std::optional<QString>& id, const char* message) const;
-    void advance();
 
     ModelContext& m_context;
-    Progress m_progress;
-    qint64 m_done = 0;
-    qint64 m_total = 0;
+    RestoreProgress::Report m_report;
+    RestoreProgress m_progress{{}, 0};
 
     RestoreMap<QBCategory> m_categories;
     RestoreMap<QBSubcategory> m_subcategories;

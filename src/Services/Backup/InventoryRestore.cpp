@@ -34,10 +34,7 @@ InventoryRestore::InventoryRestore(ModelContext& context, RestoreProgress::Repor
 
 Result<void> InventoryRestore::run(const InventoryBackupFile& file)
 {
-    qint64 records = 0;
-    for (qint64 arrayLength : file.modelCounts())
-        records += arrayLength;
-    RestoreProgress progress(m_progress, records);
+    RestoreProgress progress(m_progress, RestoreProgress::recordsOf(file));
 
     Result<ItemLinkNotes> notes = ItemLinkNotes::read(m_context);
     if (!notes)

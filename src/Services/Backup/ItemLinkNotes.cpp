@@ -9,6 +9,8 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/StoredRecordIndex.h"
 
+#include <algorithm>
+
 namespace {
 
 std::optional<QString> itemLinkText(const ValueRows& rows, qsizetype row, qsizetype column)
@@ -57,6 +59,9 @@ void ItemLinkNotes::detachUnits(ModelContext& context) const
 
 void ItemLinkNotes::relink(ModelContext& context, const QList<QBInventoryItem*>& restored) const
 {
+    // The restored items are indexed only when something is to be linked.
+    if (std::all_of(m_links.cbegin(), m_links.cend(), [](const Links& links) { return links.isEmpty(); }))
+        return;
     const StoredRecordIndex<QBInventoryItem> byServerId(
         restored, [](const QBInventoryItem& item) { return itemLinkKey(item.serverId()); });
     const StoredRecordIndex<QBInventoryItem> byInternalSku(

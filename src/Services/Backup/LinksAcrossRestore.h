@@ -49,6 +49,8 @@ public:
         return noted;
     }
 
+    bool isEmpty() const { return m_links.isEmpty(); }
+
     // Clears the link of each noted record, loading it.
     void clear(ModelContext& context) const
     {
