@@ -5,6 +5,7 @@
 #include "Services/SupabaseAuthService.h"
 
 #include "CategoryLog.h"
+#include "DeviceKeychain.h"
 #include "FakeBackend.h"
 #include "FakeSecretStore.h"
 #include "RecordingReporter.h"
@@ -48,7 +49,7 @@ QString failureText(const NetworkFailure& failure)
     return failure.description();
 }
 
-class SupabaseAuthServiceTest : public ::testing::Test {
+class SupabaseAuthServiceTest : public ::testing::Test, public DeviceKeychain {
 protected:
     SupabaseAuthServiceTest()
     {
@@ -98,11 +99,6 @@ protected:
     CategoryLog log{"com.marrowindgear.quenbridge.SupabaseAuthService"_ba};
     FakeBackend backend;
     FakeHttpPeer supabase;
-    RecordingReporter reporter;
-    NetworkService network{reporter};
-    QTemporaryDir home;
-    std::shared_ptr<FakeKeyring> keyring = std::make_shared<FakeKeyring>();
-    KeychainService keychain{std::make_unique<FakeSecretStore>(keyring), home.filePath(u"Quenbridge"_s)};
 };
 
 }

@@ -5,6 +5,7 @@
 #include "Services/NetworkService.h"
 #include "Services/SupabaseAuthService.h"
 
+#include "DeviceKeychain.h"
 #include "FakeBackend.h"
 #include "FakeSecretStore.h"
 #include "RecordingReporter.h"
@@ -17,7 +18,7 @@
 // maker's backend on 127.0.0.1, a token store under a private folder with a
 // keyring that keeps it on disk. `start()` makes the session, restoring
 // what the store holds.
-struct SignInFixture {
+struct SignInFixture : DeviceKeychain {
     SignInFixture()
     {
         keyring->readStatus = SecretStore::ReadStatus::Found;
@@ -54,11 +55,6 @@ struct SignInFixture {
 
     FakeBackend backend;
     FakeHttpPeer supabase;
-    RecordingReporter reporter;
-    NetworkService network{reporter};
-    QTemporaryDir home;
-    std::shared_ptr<FakeKeyring> keyring = std::make_shared<FakeKeyring>();
-    KeychainService keychain{std::make_unique<FakeSecretStore>(keyring), home.filePath(QStringLiteral("Quenbridge"))};
     std::unique_ptr<SupabaseAuthService> session;
     std::unique_ptr<AuthService> authService;
 };

@@ -5,6 +5,7 @@
 #include "Services/NetworkService.h"
 #include "Services/SupabaseAuthService.h"
 
+#include "DeviceKeychain.h"
 #include "FakeBackend.h"
 #include "FakeSecretStore.h"
 #include "RecordingReporter.h"
@@ -19,7 +20,7 @@
 // The maker's backend with its user administration, the hosted sign-in
 // service and a sign-in session of their own: the team tests' whole outside
 // world, reached through one AdminService.
-class TeamBackend : public FakeBackend {
+class TeamBackend : public FakeBackend, public DeviceKeychain {
 public:
     static constexpr const char* kUsersPath = "/api/v1/admin/users";
 
@@ -65,11 +66,6 @@ public:
     }
 
     FakeHttpPeer supabase;
-    RecordingReporter reporter;
-    NetworkService network{reporter};
-    QTemporaryDir home;
-    std::shared_ptr<FakeKeyring> keyring = std::make_shared<FakeKeyring>();
-    KeychainService keychain{std::make_unique<FakeSecretStore>(keyring), home.filePath(QStringLiteral("Quenbridge"))};
     SupabaseAuthService session{SupabaseAuthService::Configuration{supabase.baseUrl(), QStringLiteral("anon")}, network,
                                 keychain};
     AdminService admin{network, session};
