@@ -220,3 +220,69 @@ TEST_F(SaveInParts, APartWritesChangesBeforeARemovalOfTheTableTheyLinkTo)
         EXPECT_EQ(kept.first()->linkedObject(TestRecord::Parent), nullptr);
     }
 }
+
+// Records written at once skip the store's own look-up of links this
+// context checked itself; any other link is still checked by the store, and
+// a broken one fails the closing save with nothing stored.
+TEST_F(SaveInParts, LinksWrittenAtOnceThatThisContextDidNotCheckAreLeftToTheStore)
+{
+    auto* held = store.context().create<TestOwner>(QStringLiteral("held elsewhere"));
+    ASSERT_TRUE(store.context().save());
+    const std::function<void(TestRecord&)> links[] = {
+        [](TestRecord& record) { record.setValue(TestRecord::Parent, Value(qint64(999))); },
+        [held](TestRecord& record) { record.setLinkedObject(TestRecord::Parent, held); },
+    };
+    for (const auto& link : links) {
+        ModelContext working(store.container());
+        ASSERT_TRUE(working.beginSaveInParts());
+        ASSERT_TRUE(working.removeAll<TestOwner>());
+        auto record = std::make_unique<TestRecord>();
+        link(*record);
+        ASSERT_TRUE(working.insertAtOnce(std::move(record)));
+        const Result<void> saved = working.save();
+        ASSERT_FALSE(saved);
+        EXPECT_TRUE(saved.error().message.contains(u"FOREIGN KEY")) << saved.error().message.toStdString();
+        working.rollback();
+        EXPECT_EQ(store.context().fetchCount<TestRecord>().value(), 0);
+        EXPECT_EQ(store.context().fetchCount<TestOwner>().value(), 1);
+    }
+}
+
+// A broken link written earlier in the transaction is mended by removing
+// its row, so the removal cannot take the sweep that skips the delete rules.
+TEST_F(SaveInParts, ARemovalMendsALinkBrokenEarlierInTheTransaction)
+{
+    ModelContext working(store.container());
+    ASSERT_TRUE(working.beginSaveInParts());
+    auto dangling = std::make_unique<TestRecord>();
+    dangling->setValue(TestRecord::Parent, Value(qint64(999)));
+    ASSERT_TRUE(working.insertAtOnce(std::move(dangling)));
+    ASSERT_TRUE(working.removeAll<TestRecord>());
+    ASSERT_TRUE(working.save());
+    EXPECT_EQ(store.context().fetchCount<TestRecord>().value(), 0);
+}
+
+// However the work that wrote at once ends, the store checks every link
+// written after it again.
+TEST_F(SaveInParts, TheStoreChecksLinksAgainOnceWorkThatWroteAtOnceEnds)
+{
+    for (const bool committed : {true, false}) {
+        {
+            ModelContext working(store.container());
+            ASSERT_TRUE(working.beginSaveInParts());
+            auto* owner = working.create<TestOwner>(QStringLiteral("owner"));
+            ASSERT_TRUE(working.savePart(TestRecord::entity()));
+            auto part = std::make_unique<TestRecord>();
+            part->setLinkedObject(TestRecord::Parent, owner);
+            ASSERT_TRUE(working.insertAtOnce(std::move(part)));
+            if (committed)
+                ASSERT_TRUE(working.save());
+            else
+                working.rollback();
+        }
+        auto* dangling = store.context().create<TestRecord>();
+        dangling->setValue(TestRecord::Parent, Value(qint64(999)));
+        EXPECT_FALSE(store.context().save());
+        store.context().rollback();
+    }
+}

@@ -647,6 +647,7 @@ Result<void> ModelContext::resolveLinksToSave()
 
 Result<void> ModelContext::write(bool wait)
 {
+    setLinksCheckedInSql(true);
     if (!hasChanges() && !m_savingInParts)
         return {};
     if (auto links = resolveLinksToSave(); !links)
@@ -712,6 +713,7 @@ Result<void> ModelContext::savePart(const EntityDescriptor& released)
 {
     if (!m_savingInParts)
         return Error{QStringLiteral("No save in parts is open.")};
+    setLinksCheckedInSql(true);
     if (auto links = resolveLinksToSave(); !links)
         return links;
     if (auto reserved = reserveIds(); !reserved)
@@ -760,18 +762,38 @@ Result<qint64> ModelContext::insertAtOnce(std::unique_ptr<PersistentModel> recor
     if (!id)
         return id.error();
     record->m_id = id.value();
+    // A link to a record this context wrote or read, and has not removed,
+    // names a stored row; SQLite need not look each one up again. Any
+    // other link value is left to its check.
+    bool linksCheckedHere = true;
     for (const auto& [field, target] : record->m_pendingLinks) {
         if (!target || target->m_state != State::Persisted || !isLinkable(target)) {
             return Error{QStringLiteral("%1: %2 links to %3, which is not written yet.")
                              .arg(describe(*record), entity.field(field).name, entity.field(field).linkTarget().name())};
         }
-        record->m_values.set(field, Value(target->m_id));
+        linksCheckedHere = linksCheckedHere && target->m_context == this;
+        record->m_values.put<qint64>(field, target->m_id);
+    }
+    for (int field = 0; linksCheckedHere && field < entity.fieldCount(); ++field) {
+        const bool fromPending = std::any_of(record->m_pendingLinks.cbegin(), record->m_pendingLinks.cend(),
+                                             [field](const auto& pending) { return pending.first == field; });
+        linksCheckedHere = !entity.field(field).isLink() || fromPending || record->m_values.isAbsent(field);
     }
     record->m_pendingLinks.clear();
+    setLinksCheckedInSql(!linksCheckedHere);
     if (auto inserted = m_container.rows().insert(entity, id.value(), record->m_values); !inserted)
         return naming(*record, inserted.error());
     m_partInserted.push_back(PersistentIdentifier{&entity, id.value()});
     return id.value();
+}
+
+void ModelContext::setLinksCheckedInSql(bool inSql)
+{
+    const bool checkedHere = !inSql;
+    if (m_linksCheckedHere == checkedHere)
+        return;
+    m_linksCheckedHere = checkedHere;
+    m_container.connection().setForeignKeysEnforced(inSql);
 }
 
 // The records are written: links still waiting for them resolve to their
@@ -798,6 +820,7 @@ void ModelContext::release(const std::vector<PersistentModel*>& records)
 
 void ModelContext::endSaveInParts()
 {
+    setLinksCheckedInSql(true);
     m_savingInParts = false;
     m_partInserted.clear();
     m_partKept.clear();
@@ -878,6 +901,7 @@ void ModelContext::undoTakeovers()
 void ModelContext::rollback()
 {
     if (m_savingInParts) {
+        setLinksCheckedInSql(true);
         (void)m_container.connection().execute(QStringLiteral("ROLLBACK"));
         for (PersistentModel* record : m_partKept)
             forget(record);

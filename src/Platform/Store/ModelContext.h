@@ -125,7 +125,9 @@ public:
     // costs a row and no object. Its links must name records already
     // written or stored, and its type must have no unique field, whose
     // match only a tracked insert takes over. Answers the record's store
-    // id; the closing save announces it as savePart() does.
+    // id; the closing save announces it as savePart() does. A link to a
+    // record of this context is known to name a stored row, so the store
+    // does not look it up again; any other link value it checks as usual.
     Result<qint64> insertAtOnce(std::unique_ptr<PersistentModel> record);
     bool hasChanges() const;
     // The main context saves by itself shortly after changes and at quit; a
@@ -289,12 +291,18 @@ private:
     void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
     void release(const std::vector<PersistentModel*>& records);
     void endSaveInParts();
+    // SQLite's own check of links, off only while insertAtOnce() writes rows
+    // whose links this context has checked.
+    void setLinksCheckedInSql(bool inSql);
     Result<void> removeTable(const EntityDescriptor& entity, bool leaveOutIndexes);
     // Builds again the indexes left out for a refill: those on links to
     // `target` whose table holds rows, which its removal's delete rules
     // read, or without a target all of them.
     Result<void> rebuildIndexesLeftOut(const EntityDescriptor* target = nullptr);
     Result<void> leaveOutIndexes(const EntityDescriptor& entity);
+    // No stored row of another type links to the type, and no link is
+    // broken in the open transaction: the delete rules have nothing to do.
+    Result<bool> hasNoRowsLinkingTo(const EntityDescriptor& entity);
     // After a removal of the whole table in SQL: forgets what this context
     // held of it and brings the records the delete rules reached up to date.
     void forgetRemovedTable(const EntityDescriptor& entity);
@@ -356,6 +364,9 @@ private:
     // Every row removed by removeAll() in the open transaction, for the
     // closing save's announcement.
     std::vector<PersistentIdentifier> m_partRemoved;
+    // Rows written at once whose links were all checked here go in with
+    // SQLite's foreign-key checks off; anything else written turns them on.
+    bool m_linksCheckedHere = false;
     // Indexes dropped in the open transaction by removeAllToRefill().
     QList<StoreIndex> m_indexesLeftOut;
     // The fields each part changed, for the closing save's announcement.

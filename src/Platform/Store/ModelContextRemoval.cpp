@@ -28,6 +28,7 @@ Result<void> ModelContext::removeTable(const EntityDescriptor& entity, bool leav
     } else if (m_container.damage()) {
         return m_container.damageError();
     }
+    setLinksCheckedInSql(true);
     // Without its index, each removed row's delete rule would read the
     // whole linking table, when that holds rows.
     if (auto rebuilt = rebuildIndexesLeftOut(&entity); !rebuilt)
@@ -36,10 +37,13 @@ Result<void> ModelContext::removeTable(const EntityDescriptor& entity, bool leav
         if (auto leftOut = this->leaveOutIndexes(entity); !leftOut)
             return leftOut;
     }
+    auto unlinked = hasNoRowsLinkingTo(entity);
+    if (!unlinked)
+        return unlinked.error();
     const size_t before = m_partRemoved.size();
-    auto removed = m_container.rows().removeAll(entity, [this, &entity](qint64 id) {
-        m_partRemoved.push_back(PersistentIdentifier{&entity, id});
-    });
+    const auto noteRemoved = [this, &entity](qint64 id) { m_partRemoved.push_back(PersistentIdentifier{&entity, id}); };
+    auto removed = unlinked.value() ? m_container.rows().removeAllUnlinked(entity, noteRemoved)
+                                    : m_container.rows().removeAll(entity, noteRemoved);
     if (!removed) {
         // SQLite undid the failed statement alone; the transaction stays open.
         m_partRemoved.resize(before);
@@ -49,6 +53,22 @@ Result<void> ModelContext::removeTable(const EntityDescriptor& entity, bool leav
     followDeleteRulesOfRemovedTable(entity);
     scheduleNotification();
     return {};
+}
+
+Result<bool> ModelContext::hasNoRowsLinkingTo(const EntityDescriptor& entity)
+{
+    if (m_container.connection().hasLinkViolations())
+        return false;
+    for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(entity)) {
+        if (link.source == &entity)
+            continue;
+        auto linking = m_container.rows().hasRows(*link.source);
+        if (!linking)
+            return linking.error();
+        if (linking.value())
+            return false;
+    }
+    return true;
 }
 
 Result<void> ModelContext::leaveOutIndexes(const EntityDescriptor& entity)

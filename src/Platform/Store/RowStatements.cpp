@@ -355,6 +355,23 @@ Result<void> RowStatements::removeAll(const EntityDescriptor& entity, const std:
     return {};
 }
 
+Result<void> RowStatements::removeAllUnlinked(const EntityDescriptor& entity,
+                                              const std::function<void(qint64 id)>& removed)
+{
+    auto read = run(u"SELECT " + quoted(StoreNames::primaryKey()) + u" FROM " + quoted(entity.name()), entity, {}, 0,
+                    [&removed](sqlite3_stmt* row) { removed(sqlite3_column_int64(row, 0)); });
+    if (!read)
+        return read;
+    // Links of the table to itself go with all of its rows.
+    m_connection.setForeignKeysEnforced(false);
+    auto cleared = m_connection.execute(u"DELETE FROM " + quoted(entity.name()));
+    m_connection.setForeignKeysEnforced(true);
+    if (!cleared)
+        return Error{QStringLiteral("Could not write %1: %2").arg(entity.name(), cleared.error().message),
+                     cleared.error().code};
+    return {};
+}
+
 Result<qint64> RowStatements::findId(const EntityDescriptor& entity, int field, const Value& value)
 {
     auto prepared = m_connection.prepare(u"SELECT " + quoted(StoreNames::primaryKey()) + u" FROM "

@@ -66,6 +66,11 @@ public:
     // Removes every row of the table in one statement, the links' delete
     // rules applied by SQLite, and hands each removed row's id to `removed`.
     Result<void> removeAll(const EntityDescriptor& entity, const std::function<void(qint64 id)>& removed);
+    // The same for a table whose delete rules have nothing to do: no row of
+    // another table links to it and no link is broken in the open
+    // transaction. SQLite then clears the table in one sweep instead of
+    // following the rules row by row, which took most of a removal.
+    Result<void> removeAllUnlinked(const EntityDescriptor& entity, const std::function<void(qint64 id)>& removed);
     // The store id of a stored row whose field holds the value, or 0.
     Result<qint64> findId(const EntityDescriptor& entity, int field, const Value& value);
 

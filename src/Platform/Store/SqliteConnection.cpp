@@ -102,6 +102,19 @@ void SqliteConnection::leaveLogOnClose()
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
+void SqliteConnection::setForeignKeysEnforced(bool enforced)
+{
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_FKEY, enforced ? 1 : 0, nullptr);
+}
+
+bool SqliteConnection::hasLinkViolations() const
+{
+    int current = 0;
+    int highest = 0;
+    sqlite3_db_status(m_db, SQLITE_DBSTATUS_DEFERRED_FKS, &current, &highest, 0);
+    return current != 0;
+}
+
 int SqliteConnection::step(sqlite3_stmt* statement)
 {
     const int rc = sqlite3_step(statement);

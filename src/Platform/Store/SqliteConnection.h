@@ -81,6 +81,16 @@ public:
     // The extended result code of the last failure.
     int lastErrorCode() const;
 
+    // Whether SQLite checks the links' foreign keys and applies their delete
+    // rules. Unlike the pragma, this switch also works inside a transaction:
+    // bulk work that has checked its links itself turns it off for a run of
+    // writes and on again before anything else is written. Rows written
+    // while it is off are never checked, not even at commit.
+    void setForeignKeysEnforced(bool enforced);
+    // Rows written in the open transaction that break a deferred foreign
+    // key and that no later write has mended; the commit would fail.
+    bool hasLinkViolations() const;
+
     bool isDamaged() const { return m_damaged; }
     // Called once, with SQLite's report, when a read or write first finds
     // the file damaged.
