@@ -601,6 +601,7 @@ ChangeSet ModelContext::savedChanges() const
     }
     for (auto part = m_partUpdated.cbegin(); part != m_partUpdated.cend(); ++part)
         changes.updated[part.key()].unite(part.value());
+    changes.removed.reserve(qsizetype(m_removed.size() + m_partRemoved.size()));
     for (PersistentModel* record : m_removed)
         changes.removed.insert(record->persistentModelID());
     for (const PersistentIdentifier& id : m_partRemoved)
@@ -954,60 +955,90 @@ void ModelContext::rollback()
 // changes on top.
 void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
 {
-    const auto refresh = [&](const PersistentIdentifier& id) {
-        IdentityMap& map = identities(*id.entity);
-        auto it = map.find(id.id);
-        if (it != map.end() && it->second->m_state == State::Persisted)
-            reload(it->second, true);
+    // A restore's save names a million records or more, of which this
+    // context holds few: the map of a type is found once per run of its
+    // records, and the sets are taken over whole where nothing waits here.
+    const EntityDescriptor* mappedType = nullptr;
+    IdentityMap* map = nullptr;
+    const auto held = [&](const PersistentIdentifier& id) -> PersistentModel* {
+        if (id.entity != mappedType) {
+            mappedType = id.entity;
+            map = &identities(*id.entity);
+        }
+        const auto it = map->find(id.id);
+        return it == map->end() ? nullptr : it->second;
     };
-    for (const PersistentIdentifier& id : changes.inserted) {
+    const auto refresh = [&](const PersistentIdentifier& id) {
+        if (PersistentModel* record = held(id); record && record->m_state == State::Persisted)
+            reload(record, true);
+    };
+    for (const PersistentIdentifier& id : changes.inserted)
         refresh(id);
-        m_unannounced.inserted.insert(id);
-    }
+    if (m_unannounced.inserted.isEmpty())
+        m_unannounced.inserted = changes.inserted;
+    else
+        m_unannounced.inserted.unite(changes.inserted);
     for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
         refresh(it.key());
         if (!m_unannounced.inserted.contains(it.key()))
             m_unannounced.updated[it.key()].unite(it.value());
     }
     for (const PersistentIdentifier& id : changes.removed) {
-        IdentityMap& map = identities(*id.entity);
-        if (auto it = map.find(id.id); it != map.end())
-            forget(it->second);
-        m_unannounced.inserted.remove(id);
+        if (PersistentModel* record = held(id))
+            forget(record);
+        // Removing from a set shared with the save's copies it first.
+        if (m_unannounced.inserted.contains(id))
+            m_unannounced.inserted.remove(id);
         m_unannounced.updated.remove(id);
-        m_unannounced.removed.insert(id);
     }
-    for (const PersistentIdentifier& id : changes.removed)
-        applyDeleteRulesOfRemovalElsewhere(id);
+    if (m_unannounced.removed.isEmpty())
+        m_unannounced.removed = changes.removed;
+    else
+        m_unannounced.removed.unite(changes.removed);
+    applyDeleteRulesOfRemovalsElsewhere(changes.removed);
     if (!changes.isEmpty())
         scheduleNotification();
 }
 
-// The other context's save removed a record for good, and the store applied
-// the delete rules to the stored rows. Changes here that still name it get
-// the same rules, or they could never be saved.
-void ModelContext::applyDeleteRulesOfRemovalElsewhere(const PersistentIdentifier& removed)
+// The other context's save removed records for good, and the store applied
+// the delete rules to the stored rows. Changes here that still name them get
+// the same rules, or they could never be saved. Each link into a removed
+// type is followed once, over the records held here.
+void ModelContext::applyDeleteRulesOfRemovalsElsewhere(const QSet<PersistentIdentifier>& removed)
 {
-    for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(*removed.entity)) {
-        std::vector<PersistentModel*> dependents;
-        for (const auto& [id, record] : identities(*link.source)) {
-            if (!record->isDeleted() && record->value(link.field) == Value(removed.id))
-                dependents.push_back(record);
+    QSet<const EntityDescriptor*> removedTypes;
+    const EntityDescriptor* lastType = nullptr;
+    for (const PersistentIdentifier& id : removed) {
+        if (id.entity != lastType) {
+            lastType = id.entity;
+            removedTypes.insert(lastType);
         }
-        for (PersistentModel* dependent : dependents) {
-            if (link.rule == DeleteRule::Cascade) {
-                if (dependent->m_state == State::Inserted) {
-                    remove(dependent);
-                } else {
-                    m_unannounced.removed.insert(dependent->persistentModelID());
-                    forget(dependent);
-                }
-            } else {
-                dependent->m_values.set(link.field, Value());
-                m_unannounced.updated[dependent->persistentModelID()].insert(
-                    link.source->field(link.field).name);
+    }
+    for (const EntityDescriptor* type : std::as_const(removedTypes)) {
+        for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(*type)) {
+            std::vector<PersistentModel*> dependents;
+            for (const auto& [id, record] : identities(*link.source)) {
+                if (record->isDeleted())
+                    continue;
+                const Value linked = record->value(link.field);
+                const qint64* target = std::get_if<qint64>(&linked);
+                if (target && removed.contains(PersistentIdentifier{type, *target}))
+                    dependents.push_back(record);
             }
-            scheduleNotification();
+            for (PersistentModel* dependent : dependents) {
+                if (link.rule == DeleteRule::Cascade) {
+                    if (dependent->m_state == State::Inserted) {
+                        remove(dependent);
+                    } else {
+                        m_unannounced.removed.insert(dependent->persistentModelID());
+                        forget(dependent);
+                    }
+                } else {
+                    dependent->m_values.set(link.field, Value());
+                    m_unannounced.updated[dependent->persistentModelID()].insert(link.source->field(link.field).name);
+                }
+                scheduleNotification();
+            }
         }
     }
 }

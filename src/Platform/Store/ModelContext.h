@@ -270,7 +270,7 @@ private:
     void resolvePendingLinks(PersistentModel* record);
     void dropLinks(const std::function<bool(const PersistentModel*)>& into);
     Result<void> checkPendingLinks() const;
-    void applyDeleteRulesOfRemovalElsewhere(const PersistentIdentifier& removed);
+    void applyDeleteRulesOfRemovalsElsewhere(const QSet<PersistentIdentifier>& removed);
     void noteChange(PersistentModel* record, int field);
     QList<PersistentModel*> related(const PersistentModel& owner, int listIndex);
     void applyDeleteRules(PersistentModel* record);
