@@ -94,6 +94,7 @@ void InventoryRestore::restoreCatalog(const InventoryBackupFile& file, RestorePr
 
 void InventoryRestore::restoreItems(const InventoryBackupFile& file, RestoreProgress& progress)
 {
+    m_items.reserve(file.inventoryItems.size());
     m_restoredItems.reserve(file.inventoryItems.size());
     for (const InventoryItemDTO& form : file.inventoryItems) {
         QBInventoryItem* item = insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId),
@@ -105,7 +106,7 @@ void InventoryRestore::restoreItems(const InventoryBackupFile& file, RestoreProg
     // Every item exists by now, so a link may name one later in the file.
     for (const InventoryItemDTO& form : file.inventoryItems) {
         QBInventoryItem* linked = restoreMapLookUp(m_items, form.wholesaleLinkedItemId);
-        QBInventoryItem* item = linked ? m_items.value(form.id, nullptr) : nullptr;
+        QBInventoryItem* item = linked ? m_items.value(form.id) : nullptr;
         if (item)
             item->setWholesaleLinkedItem(linked);
     }
