@@ -11,6 +11,8 @@
 #include "Services/Backup/ItemLinkNotes.h"
 #include "Services/Backup/StoredRecordIndex.h"
 
+#include <QSet>
+
 namespace {
 
 using RemoveAllCatalogRecords = Result<void> (ModelContext::*)();
@@ -134,11 +136,17 @@ Result<void> InventoryRestore::giveOutputItemsByName()
     auto boms = m_context.fetch<QBBOM>();
     if (!boms)
         return boms.error();
-    const StoredRecordIndex<QBInventoryItem> byName(m_items.values(),
-                                                    [](const QBInventoryItem& item) { return item.name(); });
+    QList<QBBOM*> withoutOutput;
+    QSet<QString> names;
     for (QBBOM* bom : boms.value()) {
-        if (bom->outputItem())
-            continue;
+        if (!bom->outputItem()) {
+            withoutOutput.append(bom);
+            names.insert(bom->name());
+        }
+    }
+    const StoredRecordIndex<QBInventoryItem> byName(
+        m_items.values(), [](const QBInventoryItem& item) -> const QString& { return item.name(); }, names);
+    for (QBBOM* bom : std::as_const(withoutOutput)) {
         if (QBInventoryItem* item = byName.find(bom->name()))
             bom->setOutputItem(item);
     }
