@@ -134,6 +134,8 @@ void measureRestore(benchmark::State& state, const QString& backup, const QStrin
     qint64 restored = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The last run's forms are let go of on a pooled thread.
+        QThreadPool::globalInstance()->waitForDone();
         auto container = BenchStores::openStore(BenchStores::freshCopyOf(storePath));
         qint64 lastDone = 0;
         qint64 lastTotal = -1;

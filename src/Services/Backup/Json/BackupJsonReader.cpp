@@ -10,9 +10,58 @@
 
 #include <simdjson.h>
 
+#include <array>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 namespace ondemand = simdjson::ondemand;
+
+namespace {
+
+// Short texts repeat all through a file (kinds, states, units of measure):
+// each is made once and shared by every form that holds it, which saves
+// making, and later letting go of, millions of small strings. A slot holds
+// the last text whose bytes fell into it.
+class BackupShortTexts {
+public:
+    static constexpr size_t kMaxBytes = 16;
+
+    QString take(std::string_view bytes)
+    {
+        if (bytes.size() > kMaxBytes)
+            return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        Slot& slot = m_slots[slotOf(bytes)];
+        if (slot.size != bytes.size() || std::memcmp(slot.bytes, bytes.data(), bytes.size()) != 0) {
+            slot.text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+            slot.size = bytes.size();
+            std::memcpy(slot.bytes, bytes.data(), bytes.size());
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr size_t kSlots = 256;
+
+    struct Slot {
+        QString text;
+        // Longer than any text kept, so an unused slot matches none.
+        size_t size = kMaxBytes + 1;
+        char bytes[kMaxBytes] = {};
+    };
+
+    static size_t slotOf(std::string_view bytes)
+    {
+        quint32 hash = 2166136261u;
+        for (const char byte : bytes)
+            hash = (hash ^ quint8(byte)) * 16777619u;
+        return (hash ^ (hash >> 16)) % kSlots;
+    }
+
+    std::array<Slot, kSlots> m_slots;
+};
+
+}
 
 struct BackupValueReader::Cursor {
     ondemand::value value;
@@ -22,6 +71,8 @@ struct BackupValueReader::Cursor {
     // Objects and arrays around the value; members no form declares may
     // nest without end, and each level costs the reader stack.
     int depth = 0;
+    // The document's one store of short texts.
+    BackupShortTexts* shortTexts = nullptr;
 };
 
 namespace {
@@ -103,6 +154,31 @@ std::string_view trimmedToken(std::string_view token)
     return token;
 }
 
+// The text of a JSON string as it lies in the file, for a string without an
+// escape, which the parser would only copy; nothing for any other value.
+// The parser has checked the file's UTF-8 and where each string ends.
+std::optional<std::string_view> unescapedStringInPlace(std::string_view token)
+{
+    token = trimmedToken(token);
+    if (token.size() < 2 || token.front() != '"' || token.back() != '"')
+        return std::nullopt;
+    const std::string_view inner = token.substr(1, token.size() - 2);
+    if (inner.find('\\') != std::string_view::npos)
+        return std::nullopt;
+    return inner;
+}
+
+// The same for a member's name, of which the parser knows only the start.
+std::optional<std::string_view> unescapedKeyInPlace(const char* afterQuote)
+{
+    for (const char* at = afterQuote;; ++at) {
+        if (*at == '"')
+            return std::string_view(afterQuote, size_t(at - afterQuote));
+        if (*at == '\\')
+            return std::nullopt;
+    }
+}
+
 }
 
 bool BackupValueReader::takeNull()
@@ -123,7 +199,7 @@ bool BackupValueReader::read(QString& text)
     std::string_view bytes;
     if (!readStringBytes(bytes))
         return false;
-    text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    text = m_cursor.shortTexts ? m_cursor.shortTexts->take(bytes) : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     return true;
 }
 
@@ -221,9 +297,11 @@ bool BackupValueReader::readObject(MemberVisitor visit, void* context)
         if (const simdjson::error_code error = std::move(member).get(field))
             return failWithParserError(error);
         std::string_view key;
-        if (const simdjson::error_code error = field.unescaped_key().get(key))
+        if (const std::optional<std::string_view> inPlace = unescapedKeyInPlace(field.key().raw()))
+            key = *inPlace;
+        else if (const simdjson::error_code error = field.unescaped_key().get(key))
             return failWithParserError(error);
-        Cursor cursor{field.value(), false, m_cursor.depth + 1};
+        Cursor cursor{field.value(), false, m_cursor.depth + 1, m_cursor.shortTexts};
         BackupValueReader memberReader(cursor, m_fault);
         if (!visit(memberReader, key, context)) {
             m_fault.enterMember(key);
@@ -242,7 +320,7 @@ bool BackupValueReader::readArray(ElementVisitor visit, void* context)
         return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
     qsizetype index = 0;
     for (auto element : array) {
-        Cursor cursor{{}, false, m_cursor.depth + 1};
+        Cursor cursor{{}, false, m_cursor.depth + 1, m_cursor.shortTexts};
         if (const simdjson::error_code error = std::move(element).get(cursor.value))
             return failWithParserError(error);
         BackupValueReader elementReader(cursor, m_fault);
@@ -330,6 +408,12 @@ bool BackupValueReader::readWholeNumberText(qint64& number)
 
 bool BackupValueReader::readStringBytes(std::string_view& bytes)
 {
+    if (!m_cursor.isRoot) {
+        if (const std::optional<std::string_view> inPlace = unescapedStringInPlace(m_cursor.value.raw_json_token())) {
+            bytes = *inPlace;
+            return true;
+        }
+    }
     const simdjson::error_code error = m_cursor.value.get_string().get(bytes);
     if (error == simdjson::INCORRECT_TYPE)
         return fail(kNotText);
@@ -342,8 +426,10 @@ namespace {
 
 bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context)
 {
+    BackupShortTexts shortTexts;
     BackupValueReader::Cursor root;
     root.isRoot = true;
+    root.shortTexts = &shortTexts;
     if (const simdjson::error_code error = document.get_value().get(root.value)) {
         fault.set(backupReadFault(error == simdjson::SCALAR_DOCUMENT_AS_VALUE ? kNotObject : parserFault(error)));
         return false;

@@ -34,6 +34,10 @@
 // required: always written, and missing or null fails the reading. Members
 // may be text, whole numbers, flags, decimals, times, bytes, UUIDs, a map of
 // text to whole numbers, another form, or a list of forms.
+//
+// Each of these is moved by moving its bytes, so a form is declared
+// relocatable after its struct (Q_DECLARE_TYPEINFO): a list of a million
+// forms read from a file then grows in place instead of moving each form.
 template <typename Form>
 struct BackupMember {
     std::string_view name;
@@ -72,11 +76,20 @@ public:
     const std::vector<int>& byName() const { return m_byName; }
 
     // The declaration index of the member, or -1 for a name the form lacks.
-    int indexOf(std::string_view name) const
+    // `textOrder` is where in byName() the reader of an object expects the
+    // next member, which for a file as written is the one that comes, so
+    // most names are compared once; a member found moves it past that
+    // member, a name the form lacks leaves it.
+    int indexInTextOrder(std::string_view name, size_t& textOrder) const
     {
+        if (textOrder < m_byName.size() && m_members[size_t(m_byName[textOrder])].name == name)
+            return m_byName[textOrder++];
         const auto found = std::lower_bound(m_byName.begin(), m_byName.end(), name,
                                             [this](int index, std::string_view key) { return m_members[index].name < key; });
-        return found != m_byName.end() && m_members[*found].name == name ? *found : -1;
+        if (found == m_byName.end() || m_members[size_t(*found)].name != name)
+            return -1;
+        textOrder = size_t(found - m_byName.begin()) + 1;
+        return *found;
     }
 
 private:
@@ -153,12 +166,13 @@ bool readBackupForm(BackupValueReader& reader, Form& form)
         Form* form;
         const BackupLayout<Form>* layout;
         quint64 seen;
+        size_t textOrder;
     };
-    Reading reading{&form, &Form::layout(), 0};
+    Reading reading{&form, &Form::layout(), 0, 0};
     const bool read = reader.readObject(
         [](BackupValueReader& member, std::string_view key, void* context) {
             Reading& state = *static_cast<Reading*>(context);
-            const int index = state.layout->indexOf(key);
+            const int index = state.layout->indexInTextOrder(key, state.textOrder);
             if (index < 0)
                 return member.skip();
             state.seen |= quint64(1) << index;
