@@ -5,60 +5,45 @@
 #include "Platform/UuidText.h"
 #include "Services/Backup/Json/BackupBase64.h"
 #include "Services/Backup/Json/BackupJsonText.h"
+#include "Services/Backup/Json/BackupPartQueue.h"
+#include "Services/Backup/Json/BackupShortTexts.h"
 
 #include <QCoreApplication>
 
 #include <simdjson.h>
 
-#include <array>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <thread>
+#include <unordered_set>
+#include <vector>
 
 namespace ondemand = simdjson::ondemand;
 
 namespace {
 
-// Short texts repeat all through a file (kinds, states, units of measure):
-// each is made once and shared by every form that holds it, which saves
-// making, and later letting go of, millions of small strings. A slot holds
-// the last text whose bytes fell into it.
-class BackupShortTexts {
-public:
-    static constexpr size_t kMaxBytes = 16;
+// What a helper thread reads the parts of a document with.
+struct BackupPartWorkspace {
+    ondemand::parser parser;
+    // A part's elements as an array of their own, with the parser's padding.
+    std::vector<char> text;
+    BackupShortTexts shortTexts;
+};
 
-    QString take(std::string_view bytes)
+// A document whose long arrays are read in parts.
+struct BackupPartReading {
+    explicit BackupPartReading(qsizetype bytes)
+        : partBytes(bytes)
+        , queue(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 2))
     {
-        if (bytes.size() > kMaxBytes)
-            return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-        Slot& slot = m_slots[slotOf(bytes)];
-        if (slot.size != bytes.size() || std::memcmp(slot.bytes, bytes.data(), bytes.size()) != 0) {
-            slot.text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-            slot.size = bytes.size();
-            std::memcpy(slot.bytes, bytes.data(), bytes.size());
-        }
-        return slot.text;
     }
 
-private:
-    static constexpr size_t kSlots = 256;
-
-    struct Slot {
-        QString text;
-        // Longer than any text kept, so an unused slot matches none.
-        size_t size = kMaxBytes + 1;
-        char bytes[kMaxBytes] = {};
-    };
-
-    static size_t slotOf(std::string_view bytes)
-    {
-        quint32 hash = 2166136261u;
-        for (const char byte : bytes)
-            hash = (hash ^ quint8(byte)) * 16777619u;
-        return (hash ^ (hash >> 16)) % kSlots;
-    }
-
-    std::array<Slot, kSlots> m_slots;
+    qsizetype partBytes;
+    BackupPartQueue<BackupPartWorkspace> queue;
+    // The lists being filled; each once.
+    std::unordered_set<const void*> lists;
 };
 
 }
@@ -73,6 +58,8 @@ struct BackupValueReader::Cursor {
     int depth = 0;
     // The document's one store of short texts.
     BackupShortTexts* shortTexts = nullptr;
+    // Set when the document's long arrays are read in parts.
+    BackupPartReading* parts = nullptr;
 };
 
 namespace {
@@ -301,7 +288,7 @@ bool BackupValueReader::readObject(MemberVisitor visit, void* context)
             key = *inPlace;
         else if (const simdjson::error_code error = field.unescaped_key().get(key))
             return failWithParserError(error);
-        Cursor cursor{field.value(), false, m_cursor.depth + 1, m_cursor.shortTexts};
+        Cursor cursor{field.value(), false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts};
         BackupValueReader memberReader(cursor, m_fault);
         if (!visit(memberReader, key, context)) {
             m_fault.enterMember(key);
@@ -320,7 +307,7 @@ bool BackupValueReader::readArray(ElementVisitor visit, void* context)
         return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
     qsizetype index = 0;
     for (auto element : array) {
-        Cursor cursor{{}, false, m_cursor.depth + 1, m_cursor.shortTexts};
+        Cursor cursor{{}, false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts};
         if (const simdjson::error_code error = std::move(element).get(cursor.value))
             return failWithParserError(error);
         BackupValueReader elementReader(cursor, m_fault);
@@ -330,6 +317,95 @@ bool BackupValueReader::readArray(ElementVisitor visit, void* context)
         }
         ++index;
     }
+    return true;
+}
+
+namespace {
+
+// Reads the elements of one part of an array, which lie in the file from
+// the first one's start to the last one's end, as an array of their own;
+// `readElement` takes each element and its index in the part. The number
+// of elements read, or -1 when one failed.
+template <typename ReadElement>
+qsizetype readBackupPart(BackupPartWorkspace& workspace, std::string_view elements, int depth, ReadElement readElement)
+{
+    std::vector<char>& text = workspace.text;
+    const size_t length = elements.size() + 2;
+    text.resize(length + size_t(BackupJsonDocument::kReadPadding));
+    text[0] = '[';
+    std::memcpy(text.data() + 1, elements.data(), elements.size());
+    text[length - 1] = ']';
+    ondemand::document document;
+    BackupValueReader::Cursor root;
+    if (workspace.parser.iterate(simdjson::padded_string_view(text.data(), length, text.size())).get(document)
+        || document.get_value().get(root.value))
+        return -1;
+    root.isRoot = true;
+    root.depth = depth;
+    root.shortTexts = &workspace.shortTexts;
+    BackupFault fault;
+    BackupValueReader reader(root, fault);
+    struct Reading {
+        ReadElement& readElement;
+        qsizetype at;
+    };
+    Reading reading{readElement, 0};
+    const bool read = reader.readArray(
+        [](BackupValueReader& element, void* context) {
+            Reading& state = *static_cast<Reading*>(context);
+            return state.readElement(element, state.at++);
+        },
+        &reading);
+    return read ? reading.at : -1;
+}
+
+}
+
+bool BackupValueReader::readsInParts() const
+{
+    return m_cursor.parts && m_cursor.depth == 1;
+}
+
+bool BackupValueReader::readObjectsInParts(PartSizer size, PartVisitor visit, void* list)
+{
+    BackupPartReading& reading = *m_cursor.parts;
+    // Helpers could still be filling a list named twice: such a file is
+    // read in order.
+    if (!reading.lists.insert(list).second)
+        return fail(kNotJson);
+    ondemand::array array;
+    if (const simdjson::error_code error = m_cursor.value.get_array().get(array))
+        return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
+    struct Span {
+        std::string_view elements;
+        qsizetype firstIndex;
+        qsizetype count;
+    };
+    std::vector<Span> spans;
+    qsizetype count = 0;
+    for (auto element : array) {
+        ondemand::object object;
+        std::string_view text;
+        if (std::move(element).get_object().get(object) || object.raw_json().get(text))
+            return fail(kNotObject);
+        if (spans.empty() || text.data() - spans.back().elements.data() >= reading.partBytes)
+            spans.push_back({text, count, 0});
+        Span& last = spans.back();
+        last.elements = std::string_view(last.elements.data(), size_t(text.data() + text.size() - last.elements.data()));
+        ++last.count;
+        ++count;
+    }
+    size(list, count);
+    std::vector<BackupPartQueue<BackupPartWorkspace>::Part> parts;
+    parts.reserve(spans.size());
+    for (const Span& span : spans) {
+        parts.push_back([span, visit, list, depth = m_cursor.depth](BackupPartWorkspace& workspace) {
+            return readBackupPart(workspace, span.elements, depth, [&](BackupValueReader& element, qsizetype at) {
+                return at < span.count && visit(element, list, span.firstIndex + at);
+            }) == span.count;
+        });
+    }
+    reading.queue.add(std::move(parts));
     return true;
 }
 
@@ -424,29 +500,37 @@ namespace BackupJsonDocument {
 
 namespace {
 
-bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context)
+bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context,
+                        BackupPartReading* parts)
 {
     BackupShortTexts shortTexts;
     BackupValueReader::Cursor root;
     root.isRoot = true;
     root.shortTexts = &shortTexts;
+    root.parts = parts;
     if (const simdjson::error_code error = document.get_value().get(root.value)) {
         fault.set(backupReadFault(error == simdjson::SCALAR_DOCUMENT_AS_VALUE ? kNotObject : parserFault(error)));
         return false;
     }
     BackupValueReader reader(root, fault);
-    if (!visit(reader, context))
-        return false;
+    bool read = visit(reader, context);
     // Past the last value the parser has no location left; any is extra text.
     const char* location = nullptr;
-    if (!document.current_location().get(location)) {
+    if (read && !document.current_location().get(location)) {
         fault.setWholeFile(backupReadFault(kTrailingText));
-        return false;
+        read = false;
     }
-    return true;
+    // The parts point into the text, which lives no longer than this.
+    if (parts) {
+        if (!read)
+            parts->queue.markFailed();
+        read = parts->queue.finish() && read;
+    }
+    return read;
 }
 
-bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisitor visit, void* context)
+bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisitor visit, void* context,
+                BackupPartReading* parts)
 {
     ondemand::parser parser;
     ondemand::document document;
@@ -454,21 +538,26 @@ bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisit
         fault.setWholeFile(backupReadFault(parserFault(error)));
         return false;
     }
-    return readParsedDocument(document, fault, visit, context);
+    return readParsedDocument(document, fault, visit, context, parts);
 }
 
 }
 
-bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context)
+bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context,
+          qsizetype partBytes)
 {
     const std::string_view bytes(text.data(), size_t(text.size()));
+    std::optional<BackupPartReading> parts;
+    if (partBytes > 0)
+        parts.emplace(partBytes);
+    BackupPartReading* inParts = parts ? &*parts : nullptr;
     bool read = false;
     if (readableAfterText >= kReadPadding) {
         read = readPadded(simdjson::padded_string_view(bytes.data(), bytes.size(), bytes.size() + size_t(readableAfterText)),
-                          fault, visit, context);
+                          fault, visit, context, inParts);
     } else {
         const simdjson::padded_string copy(bytes);
-        read = readPadded(copy, fault, visit, context);
+        read = readPadded(copy, fault, visit, context, inParts);
     }
     // A cut file breaks wherever the cut fell; the reason that helps is the cut.
     if (!read && BackupJsonText::endsEarly(bytes))

@@ -300,6 +300,19 @@ bool readBackupValue(BackupValueReader& reader, T& value)
         if constexpr (BackupForm<T>) {
             return readBackupForm(reader, value);
         } else if constexpr (BackupLayoutDetail::ListOf<T>::isList) {
+            if constexpr (BackupForm<typename T::value_type>) {
+                if (reader.readsInParts())
+                    return reader.readObjectsInParts(
+                        [](void* list, qsizetype count) {
+                            T& forms = *static_cast<T*>(list);
+                            forms.clear();
+                            forms.resize(count);
+                        },
+                        [](BackupValueReader& element, void* list, qsizetype index) {
+                            return readBackupValue(element, static_cast<T*>(list)->data()[index]);
+                        },
+                        &value);
+            }
             value.clear();
             return reader.readArray(
                 [](BackupValueReader& element, void* context) {
