@@ -1,7 +1,11 @@
 #include "BackupFixture.h"
 
+#include "Services/Backup/AnyBackupFile.h"
 #include "Services/Backup/BackupError.h"
 #include "Services/Backup/Json/BackupJson.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -117,5 +121,41 @@ TEST(BackupJsonParts, AFaultInAnyPartIsNamedAsReadInOrder)
         EXPECT_EQ(backupReadFailure(BackupJson::decode<BackupFile>(fault.text)), fault.expected);
         for (const qsizetype partBytes : kPartSizesToTry)
             EXPECT_EQ(backupReadFailure(readBackupInParts(fault.text, partBytes)), fault.expected) << partBytes;
+    }
+}
+
+namespace {
+
+// The file read as `File` in parts of one element and in order: the same
+// forms, or the same fault.
+template <BackupForm File>
+void expectBackupReadInPartsAsInOrder(const QByteArray& bytes, const QString& name)
+{
+    const Result<File> inOrder = BackupJson::decode<File>(bytes);
+    const Result<File> inParts = BackupJson::decode<File>(QByteArrayView(bytes), bytes.capacity() - bytes.size(), 1);
+    ASSERT_EQ(inOrder.ok(), inParts.ok()) << name.toStdString();
+    if (inOrder.ok())
+        EXPECT_TRUE(inOrder.value() == inParts.value()) << name.toStdString();
+    else
+        EXPECT_EQ(inOrder.error().message, inParts.error().message) << name.toStdString();
+}
+
+}
+
+TEST(BackupJsonParts, EveryFileOfTheFuzzCorpusReadsInPartsAsInOrder)
+{
+    const QDir corpus(QStringLiteral(QUENBRIDGE_TEST_DATA "/../../fuzz/corpus/Backup"));
+    const QStringList names = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        expectBackupReadInPartsAsInOrder<BackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<InventoryBackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<WorkOrderBackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<CustomerBackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<BOMBackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<ProductionBackupFile>(bytes, name);
     }
 }

@@ -132,7 +132,10 @@ struct MemberPointer<T Form::*> {
 
 template <typename T>
 bool writeBackupValue(BackupJsonWriter& writer, const T& value);
-template <typename T>
+// `InItsPlace`: the value is where the form keeps it, so a long list may be
+// filled by helper threads after the reading moves on; a value read into a
+// stand-in (an optional's) is read whole before it moves.
+template <typename T, bool InItsPlace = true>
 bool readBackupValue(BackupValueReader& reader, T& value);
 
 template <BackupForm Form>
@@ -281,7 +284,7 @@ bool writeFedBackupFile(BackupJsonWriter& writer, BackupFormFeed& feed, const Fi
     return true;
 }
 
-template <typename T>
+template <typename T, bool InItsPlace>
 bool readBackupValue(BackupValueReader& reader, T& value)
 {
     if constexpr (BackupLayoutDetail::OptionalOf<T>::isOptional) {
@@ -290,7 +293,7 @@ bool readBackupValue(BackupValueReader& reader, T& value)
             return true;
         }
         typename T::value_type present{};
-        if (!readBackupValue(reader, present))
+        if (!readBackupValue<typename T::value_type, false>(reader, present))
             return false;
         value = std::move(present);
         return true;
@@ -300,7 +303,7 @@ bool readBackupValue(BackupValueReader& reader, T& value)
         if constexpr (BackupForm<T>) {
             return readBackupForm(reader, value);
         } else if constexpr (BackupLayoutDetail::ListOf<T>::isList) {
-            if constexpr (BackupForm<typename T::value_type>) {
+            if constexpr (InItsPlace && BackupForm<typename T::value_type>) {
                 if (reader.readsInParts())
                     return reader.readObjectsInParts(
                         [](void* list, qsizetype count) {
