@@ -121,9 +121,8 @@ T* FullSystemRestore::linkedOrReported(const RestoreMap<T>& map, const std::opti
 {
     if (!id)
         return nullptr;
-    const auto found = map.constFind(*id);
-    if (found != map.cend())
-        return *found;
+    if (T* found = map.value(*id))
+        return found;
     qCCritical(backupLogger).noquote() << QString::fromLatin1(message).arg(*id);
     return nullptr;
 }
@@ -190,7 +189,7 @@ void FullSystemRestore::restoreItems(const BackupFile& file)
     // Every item exists by now, so a link may name one later in the file.
     for (const InventoryItemDTO& form : file.inventoryItems) {
         QBInventoryItem* linked = restoreMapLookUp(m_items, form.wholesaleLinkedItemId);
-        QBInventoryItem* item = linked ? m_items.value(form.id, nullptr) : nullptr;
+        QBInventoryItem* item = linked ? m_items.value(form.id) : nullptr;
         if (item)
             item->setWholesaleLinkedItem(linked);
     }

@@ -11,6 +11,8 @@
 #include "Services/Backup/ItemLinkNotes.h"
 #include "Services/Backup/StoredRecordIndex.h"
 
+#include <QSet>
+
 namespace {
 
 using RemoveAllCatalogRecords = Result<void> (ModelContext::*)();
@@ -94,6 +96,7 @@ void InventoryRestore::restoreCatalog(const InventoryBackupFile& file, RestorePr
 
 void InventoryRestore::restoreItems(const InventoryBackupFile& file, RestoreProgress& progress)
 {
+    m_items.reserve(file.inventoryItems.size());
     m_restoredItems.reserve(file.inventoryItems.size());
     for (const InventoryItemDTO& form : file.inventoryItems) {
         QBInventoryItem* item = insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId),
@@ -105,7 +108,7 @@ void InventoryRestore::restoreItems(const InventoryBackupFile& file, RestoreProg
     // Every item exists by now, so a link may name one later in the file.
     for (const InventoryItemDTO& form : file.inventoryItems) {
         QBInventoryItem* linked = restoreMapLookUp(m_items, form.wholesaleLinkedItemId);
-        QBInventoryItem* item = linked ? m_items.value(form.id, nullptr) : nullptr;
+        QBInventoryItem* item = linked ? m_items.value(form.id) : nullptr;
         if (item)
             item->setWholesaleLinkedItem(linked);
     }
@@ -133,11 +136,17 @@ Result<void> InventoryRestore::giveOutputItemsByName()
     auto boms = m_context.fetch<QBBOM>();
     if (!boms)
         return boms.error();
-    const StoredRecordIndex<QBInventoryItem> byName(m_items.values(),
-                                                    [](const QBInventoryItem& item) { return item.name(); });
+    QList<QBBOM*> withoutOutput;
+    QSet<QString> names;
     for (QBBOM* bom : boms.value()) {
-        if (bom->outputItem())
-            continue;
+        if (!bom->outputItem()) {
+            withoutOutput.append(bom);
+            names.insert(bom->name());
+        }
+    }
+    const StoredRecordIndex<QBInventoryItem> byName(
+        m_items.values(), [](const QBInventoryItem& item) -> const QString& { return item.name(); }, names);
+    for (QBBOM* bom : std::as_const(withoutOutput)) {
         if (QBInventoryItem* item = byName.find(bom->name()))
             bom->setOutputItem(item);
     }

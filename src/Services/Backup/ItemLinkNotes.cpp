@@ -9,7 +9,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/StoredRecordIndex.h"
 
-#include <algorithm>
+#include <QSet>
 
 namespace {
 
@@ -59,23 +59,33 @@ void ItemLinkNotes::detachUnits(ModelContext& context) const
 
 void ItemLinkNotes::relink(ModelContext& context, const QList<QBInventoryItem*>& restored) const
 {
-    // The restored items are indexed only when something is to be linked.
-    if (std::all_of(m_links.cbegin(), m_links.cend(), [](const Links& links) { return links.isEmpty(); }))
-        return;
-    const StoredRecordIndex<QBInventoryItem> byServerId(
-        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.serverId()); });
-    const StoredRecordIndex<QBInventoryItem> byInternalSku(
-        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.internalSku()); });
-    const StoredRecordIndex<QBInventoryItem> bySku(restored, [](const QBInventoryItem& item) { return item.sku(); });
-    // An empty key names no item in particular.
-    const auto find = [](const StoredRecordIndex<QBInventoryItem>& index, const QString& key) {
-        return key.isEmpty() ? nullptr : index.find(key);
+    // The restored items are indexed only by the keys some noted link had:
+    // an empty key names no item in particular.
+    QSet<QString> serverIds;
+    QSet<QString> internalSkus;
+    QSet<QString> skus;
+    const auto want = [](QSet<QString>& wanted, const QString& key) {
+        if (!key.isEmpty())
+            wanted.insert(key);
     };
+    for (const Links& links : m_links) {
+        links.forEachKey([&](const ItemKeys& old) {
+            want(serverIds, itemLinkKey(old.serverId));
+            want(internalSkus, itemLinkKey(old.internalSku));
+            want(skus, old.sku);
+        });
+    }
+    const StoredRecordIndex<QBInventoryItem> byServerId(
+        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.serverId()); }, serverIds);
+    const StoredRecordIndex<QBInventoryItem> byInternalSku(
+        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.internalSku()); }, internalSkus);
+    const StoredRecordIndex<QBInventoryItem> bySku(
+        restored, [](const QBInventoryItem& item) -> const QString& { return item.sku(); }, skus);
     const auto restoredItem = [&](const ItemKeys& old) {
-        QBInventoryItem* item = find(byServerId, itemLinkKey(old.serverId));
+        QBInventoryItem* item = byServerId.find(itemLinkKey(old.serverId));
         if (!item)
-            item = find(byInternalSku, itemLinkKey(old.internalSku));
-        return item ? item : find(bySku, old.sku);
+            item = byInternalSku.find(itemLinkKey(old.internalSku));
+        return item ? item : bySku.find(old.sku);
     };
     for (const Links& links : m_links)
         links.relink(context, restoredItem);

@@ -51,6 +51,14 @@ public:
 
     bool isEmpty() const { return m_links.isEmpty(); }
 
+    // Hands `visit` the old target's key of each noted record.
+    template <typename Visit>
+    void forEachKey(Visit visit) const
+    {
+        for (const auto& noted : m_links)
+            visit(noted.second);
+    }
+
     // Clears the link of each noted record, loading it.
     void clear(ModelContext& context) const
     {

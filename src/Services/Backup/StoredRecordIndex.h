@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Records already in the store, found by one exact text of theirs (a SKU, a
@@ -18,10 +19,20 @@ public:
     StoredRecordIndex(const QList<T*>& records, KeyOf keyOf)
     {
         m_records.reserve(records.size());
+        for (T* record : records)
+            add(keyOf(*record), record);
+    }
+    // Only the records whose text is among `wanted`: a few texts looked up
+    // among a hundred thousand records leave the others out of the index.
+    template <typename KeyOf>
+    StoredRecordIndex(const QList<T*>& records, KeyOf keyOf, const QSet<QString>& wanted)
+    {
+        if (wanted.isEmpty())
+            return;
         for (T* record : records) {
-            T*& slot = m_records[keyOf(*record)];
-            if (!slot || (isMarkedDeleted(*slot) && !isMarkedDeleted(*record)))
-                slot = record;
+            const auto& key = keyOf(*record);
+            if (wanted.contains(key))
+                add(key, record);
         }
     }
 
@@ -29,6 +40,12 @@ public:
     T* find(const QString& key) const { return m_records.value(key, nullptr); }
 
 private:
+    void add(const QString& key, T* record)
+    {
+        T*& slot = m_records[key];
+        if (!slot || (isMarkedDeleted(*slot) && !isMarkedDeleted(*record)))
+            slot = record;
+    }
     static bool isMarkedDeleted(const T& record) { return record.syncStatus() == SyncStatus::Deleted; }
 
     QHash<QString, T*> m_records;
