@@ -4,11 +4,14 @@
 #include "PeopleAndProductionShop.h"
 #include "ShopFixture.h"
 
+#include "Platform/MappedFile.h"
 #include "Platform/Store/ModelContainer.h"
+#include "Services/Backup/AnyBackupFile.h"
 #include "Services/BackupService.h"
 
 #include <QCoroTask>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -134,6 +137,8 @@ void measureRestore(benchmark::State& state, const QString& backup, const QStrin
     qint64 restored = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The last run's forms are let go of on a pooled thread.
+        QThreadPool::globalInstance()->waitForDone();
         auto container = BenchStores::openStore(BenchStores::freshCopyOf(storePath));
         qint64 lastDone = 0;
         qint64 lastTotal = -1;
@@ -182,6 +187,46 @@ void BM_BackupRestoreScope(benchmark::State& state, BackupScope scope, const QSt
     measureRestore(state, backups.value(scope), shopPath(), scope);
 }
 
+// The import's reading of a backup file alone: the mapped text turned into
+// its forms, as the worker does before the restore. `free_ms` is how long
+// letting the forms go takes afterwards, outside the measured time.
+void BM_BackupDecode(benchmark::State& state, BackupScope scope, const QString& (*shopPath)())
+{
+    static QMap<BackupScope, QString> backups;
+    if (!backups.contains(scope))
+        backups.insert(scope, writeRestoreBenchBackup(shopPath(), scope));
+    Result<MappedFile> mapped = MappedFile::open(backups.value(scope));
+    if (!mapped)
+        std::abort();
+    double peakMB = 0;
+    double heldMB = 0;
+    double freeMs = 0;
+    qint64 records = 0;
+    for (auto _ : state) {
+        const HeapProbe probe;
+        Result<AnyBackupFile> decoded =
+            AnyBackupFiles::decode(scope, mapped.value().bytes(), mapped.value().readableAfterEnd());
+        state.PauseTiming();
+        if (!decoded) {
+            state.SkipWithError(decoded.error().message.toStdString().c_str());
+            break;
+        }
+        records = AnyBackupFiles::recordCount(decoded.value());
+        peakMB = std::max(peakMB, probe.peakGrowthMB());
+        heldMB = probe.heapGrowthMB();
+        QElapsedTimer freeing;
+        freeing.start();
+        decoded = Error{};
+        freeMs = double(freeing.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+    }
+    state.counters["records"] = double(records);
+    state.counters["file_MB"] = double(mapped.value().bytes().size()) / 1e6;
+    state.counters["peak_MB"] = peakMB;
+    state.counters["held_MB"] = heldMB;
+    state.counters["free_ms"] = freeMs;
+}
+
 }
 
 BENCHMARK(BM_BackupReadFullSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -202,3 +247,9 @@ BENCHMARK_CAPTURE(BM_BackupRestoreScope, customers, BackupScope::Customers, &Peo
 BENCHMARK_CAPTURE(BM_BackupRestoreScope, production, BackupScope::Production, &PeopleAndProductionShop::path)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupDecode, fullSystem, BackupScope::FullSystem, &ShopFixture::path)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_BackupDecode, inventory, BackupScope::Inventory, &BillShop::path)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

@@ -48,7 +48,11 @@ QCoro::Task<Result<void>> BackupService::importBackup(QString file, ModelContain
     });
     if (!*decoded)
         co_return decoded->error();
-    const AnyBackupFile& backup = decoded->value();
+    auto held = std::make_unique<AnyBackupFile>(std::move(decoded->value()));
+    decoded.reset();
+    const AnyBackupFile& backup = *held;
+    // The import ends as soon as the store is written, before the forms go.
+    const auto formsGo = qScopeGuard([&held] { AnyBackupFiles::releaseOnPool(std::move(held)); });
     if (const auto* full = std::get_if<BackupFile>(&backup); full && backupHoldsNoData(*full))
         co_return BackupError::invalidFile(QCoreApplication::translate("BackupService", "Backup contains no data"));
 

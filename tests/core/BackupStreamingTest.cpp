@@ -11,6 +11,9 @@
 #include "Services/Backup/Json/BackupJson.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,12 +43,12 @@ private:
 };
 
 // The fixture's file with its stock movements repeated until its text
-// spans several pieces of a stream.
-BackupFile multiPieceBackupFile(BackupFixture& fixture)
+// spans several pieces of a stream, or at least `bytes`.
+BackupFile multiPieceBackupFile(BackupFixture& fixture, qsizetype bytes = 3 * BackupJsonWriter::kStreamChunkBytes)
 {
     BackupFile file = fixture.fullSystemFile();
     const QList<InventoryTransactionDTO> movements = file.inventoryTransactions;
-    while (file.inventoryTransactions.size() * 600 < qsizetype(3 * BackupJsonWriter::kStreamChunkBytes))
+    while (file.inventoryTransactions.size() * 600 < bytes)
         file.inventoryTransactions.append(movements);
     file.metadata.modelCounts = file.modelCounts();
     return file;
@@ -156,6 +159,29 @@ TEST(BackupStreaming, AStreamedFileIsTheTextOfTheWholeFileAndCountsEveryRecord)
     ASSERT_GE(reports.size(), 3);
     EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
     EXPECT_EQ(reports.last(), arrays);
+}
+
+// A file's disk is told to take the text as it is written, tens of
+// megabytes at a time: the file holds the whole text all the same.
+TEST(BackupStreaming, AFileTakesTheWholeTextWhileItsDiskTakesItInParts)
+{
+    BackupFixture fixture;
+    const AnyBackupFile file = multiPieceBackupFile(fixture, qsizetype(40) << 20);
+    const Result<QByteArray> whole = AnyBackupFiles::encode(file);
+    ASSERT_TRUE(whole.ok());
+
+    const QTemporaryDir folder;
+    QSaveFile saved(folder.filePath(QStringLiteral("streamed.quenbridge")));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    const Result<void> written = AnyBackupFiles::encodeTo(file, saved, {});
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+    ASSERT_TRUE(saved.commit());
+
+    QFile reread(saved.fileName());
+    ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
+    const QByteArray text = reread.readAll();
+    EXPECT_GT(text.size(), qsizetype(32) << 20);
+    EXPECT_TRUE(text == whole.value());
 }
 
 TEST(BackupStreaming, RecordsOfArraysTheCountsLeaveOutAreCountedToo)

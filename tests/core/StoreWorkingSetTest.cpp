@@ -148,6 +148,27 @@ TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
         });
         ASSERT_TRUE(stream.ok()) << "case " << i;
         EXPECT_EQ(streamed, rows.value().size()) << "case " << i << ": streamed as fetched, in the same order";
+
+        // In blocks of two, kept past the reading: together the rows fetched, in their order.
+        std::vector<ValueRows> blocks;
+        const auto inBlocks = store.context().streamValueBlocks(
+            cases[i], fields, 2, [&](ValueRows&& block) { blocks.push_back(std::move(block)); });
+        ASSERT_TRUE(inBlocks.ok()) << "case " << i;
+        qsizetype joined = 0;
+        qsizetype handed = 0;
+        for (const ValueRows& block : blocks) {
+            handed += block.size();
+            EXPECT_EQ(block.fields(), fields) << "case " << i;
+            EXPECT_TRUE(block.size() > 0 && (block.size() <= 2 || cases[i].limit >= 0 || cases[i].predicate
+                                             || !cases[i].sortFields.isEmpty()))
+                << "case " << i;
+            for (qsizetype at = 0; at < block.size() && joined < rows.value().size(); ++at, ++joined) {
+                EXPECT_EQ(block.id(at), rows.value().id(joined)) << "case " << i << " block row " << joined;
+                for (qsizetype c = 0; c < fields.size(); ++c)
+                    EXPECT_EQ(block.value(at, c), rows.value().value(joined, c)) << "case " << i << " row " << joined;
+            }
+        }
+        EXPECT_EQ(handed, rows.value().size()) << "case " << i;
     }
 
     const ValueRows all = store.context().fetchValues(FetchDescriptor<TestRecord>(), {TestRecord::Count}).value();

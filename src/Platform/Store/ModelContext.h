@@ -211,6 +211,18 @@ public:
     {
         return streamValueRows(T::entity(), erased(descriptor), std::move(fields), visit);
     }
+    // The same rows in blocks of up to `blockRows`, in order, each block
+    // handed to `take` to keep: for a pass whose rows are worked on
+    // elsewhere, another thread perhaps, while the next ones are read. A
+    // predicate, sortBy, sort fields or a limit make it read all rows first
+    // and hand them on as one block.
+    using ValueBlockTaker = std::function<void(ValueRows&& block)>;
+    template <typename T>
+    Result<void> streamValueBlocks(const FetchDescriptor<T>& descriptor, QList<int> fields, qsizetype blockRows,
+                                   const ValueBlockTaker& take)
+    {
+        return streamValueBlockRows(T::entity(), erased(descriptor), std::move(fields), blockRows, take);
+    }
 
     struct ObjectFetch {
         FieldConditions conditions;
@@ -228,6 +240,8 @@ public:
                                      std::optional<qint64> afterId = std::nullopt);
     Result<void> streamValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch, QList<int> fields,
                                  const ValueVisitor& visit);
+    Result<void> streamValueBlockRows(const EntityDescriptor& entity, const ObjectFetch& fetch, QList<int> fields,
+                                      qsizetype blockRows, const ValueBlockTaker& take);
 
 Q_SIGNALS:
     void objectsDidChange(const ChangeSet& changes);

@@ -209,3 +209,38 @@ Result<void> ModelContext::streamValueRows(const EntityDescriptor& entity, const
         return read.error();
     return {};
 }
+
+Result<void> ModelContext::streamValueBlockRows(const EntityDescriptor& entity, const ObjectFetch& fetch,
+                                                QList<int> fields, qsizetype blockRows, const ValueBlockTaker& take)
+{
+    if (fetch.predicate || fetch.sortBy || !fetch.sortFields.isEmpty() || fetch.limit >= 0) {
+        auto all = fetchValueRows(entity, fetch, std::move(fields));
+        if (!all)
+            return all.error();
+        if (!all.value().isEmpty())
+            take(std::move(all).value());
+        return {};
+    }
+    // The rows may carry the columns of conditions checked here after those
+    // asked for: each block starts with the same columns and hands on the
+    // asked ones alone.
+    const qsizetype asked = fields.size();
+    ValueRows rows(entity, std::move(fields));
+    rows.reserve(blockRows);
+    const auto handOn = [&] {
+        ValueRows block(entity, rows.fields());
+        block.reserve(blockRows);
+        std::swap(block, rows);
+        block.keepColumns(asked);
+        take(std::move(block));
+    };
+    const auto read = readValueRows(entity, effectiveConditions(entity, fetch), {}, -1, fetch.scanTable, rows, [&] {
+        if (rows.size() >= blockRows)
+            handOn();
+    });
+    if (!read)
+        return read.error();
+    if (!rows.isEmpty())
+        handOn();
+    return {};
+}

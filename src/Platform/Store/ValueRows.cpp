@@ -34,6 +34,15 @@ ValueRows::Values ValueRows::valuesOf(FieldKind kind)
     return std::vector<QString>();
 }
 
+void ValueRows::reserve(qsizetype rows)
+{
+    m_ids.reserve(size_t(rows));
+    for (Column& column : m_columns) {
+        std::visit([rows](auto& values) { values.reserve(size_t(rows)); }, column.values);
+        column.absent.reserve(size_t(rows));
+    }
+}
+
 Value ValueRows::value(qsizetype row, qsizetype column) const
 {
     const Column& held = m_columns[size_t(column)];

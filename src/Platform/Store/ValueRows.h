@@ -39,6 +39,20 @@ public:
         return values && !held.absent[size_t(row)] ? T((*values)[size_t(row)]) : fallback;
     }
 
+    // Room for `rows` rows in every column, so a block of known size is
+    // filled without its columns moving.
+    void reserve(qsizetype rows);
+    // get() that moves the value out of its slot, leaving an empty value of
+    // its type there: for the holder of rows it uses up, which then copies
+    // no text or bytes, nor touches their shared count.
+    template <typename T>
+    T take(qsizetype row, qsizetype column, T fallback = T())
+    {
+        Column& held = m_columns[size_t(column)];
+        auto* values = std::get_if<std::vector<T>>(&held.values);
+        return values && !held.absent[size_t(row)] ? T(std::move((*values)[size_t(row)])) : fallback;
+    }
+
     // For the store: a new last row, whose values are then appended column
     // by column, in order.
     void appendRow(qint64 id) { m_ids.push_back(id); }

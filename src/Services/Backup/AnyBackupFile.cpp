@@ -2,6 +2,8 @@
 
 #include "Services/Backup/Json/BackupJson.h"
 
+#include <QThreadPool>
+
 #include <iterator>
 
 namespace {
@@ -73,6 +75,11 @@ qint64 recordCount(const AnyBackupFile& file)
 QMap<QString, qint64> modelCounts(const AnyBackupFile& file)
 {
     return std::visit([](const auto& envelope) { return envelope.modelCounts(); }, file);
+}
+
+void releaseOnPool(std::unique_ptr<AnyBackupFile> file)
+{
+    QThreadPool::globalInstance()->start([released = file.release()] { delete released; });
 }
 
 }

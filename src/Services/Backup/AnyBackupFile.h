@@ -13,6 +13,7 @@
 #include <QByteArrayView>
 
 #include <functional>
+#include <memory>
 #include <variant>
 
 class QIODevice;
@@ -43,5 +44,8 @@ Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::functio
 qint64 recordCount(const AnyBackupFile& file);
 // The counts the writer puts into the metadata of this file.
 QMap<QString, qint64> modelCounts(const AnyBackupFile& file);
+// Letting go of a million forms takes a while: a pooled thread does it, so
+// neither the window nor the work that follows waits for it.
+void releaseOnPool(std::unique_ptr<AnyBackupFile> file);
 
 }

@@ -32,3 +32,5 @@ struct AppSettingDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(AppSettingDTO, Q_RELOCATABLE_TYPE);

@@ -53,3 +53,5 @@ struct BOMDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(BOMDTO, Q_RELOCATABLE_TYPE);

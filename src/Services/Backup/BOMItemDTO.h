@@ -53,3 +53,5 @@ struct BOMItemDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(BOMItemDTO, Q_RELOCATABLE_TYPE);

@@ -34,24 +34,26 @@
 
 namespace {
 
+// The rows are used up as they become forms: each value is moved out of
+// its row, once.
 template <typename T>
-std::optional<T> storedValueOf(const ValueRows& rows, qsizetype row, int column)
+std::optional<T> takeStoredValue(ValueRows& rows, qsizetype row, int column)
 {
     if (rows.isAbsent(row, column))
         return std::nullopt;
-    return rows.get<T>(row, column);
+    return rows.take<T>(row, column);
 }
 
 // The five sync fields of a row read with every field of `Record` in order,
 // as BackupSyncFields::copy takes them from a record.
 template <typename Record, typename Form>
-void copyStoredSyncFields(Form& form, const ValueRows& rows, qsizetype row)
+void takeStoredSyncFields(Form& form, ValueRows& rows, qsizetype row)
 {
-    form.serverId = storedValueOf<QString>(rows, row, Record::ServerId);
-    form.syncStatusRaw = rows.get<QString>(row, Record::SyncStatusRaw);
-    form.lastModifiedLocally = rows.get<QDateTime>(row, Record::LastModifiedLocally);
-    form.lastSyncedAt = storedValueOf<QDateTime>(rows, row, Record::LastSyncedAt);
-    form.syncVersion = rows.get<qint64>(row, Record::SyncVersion);
+    form.serverId = takeStoredValue<QString>(rows, row, Record::ServerId);
+    form.syncStatusRaw = rows.take<QString>(row, Record::SyncStatusRaw);
+    form.lastModifiedLocally = rows.take<QDateTime>(row, Record::LastModifiedLocally);
+    form.lastSyncedAt = takeStoredValue<QDateTime>(rows, row, Record::LastSyncedAt);
+    form.syncVersion = rows.take<qint64>(row, Record::SyncVersion);
 }
 
 }
@@ -166,50 +168,50 @@ Result<void> inventoryItems(BackupRecordReader& reader, QList<InventoryItemDTO>&
     QList<int> fields(Field::WholesaleLinkedItem + 1);
     std::iota(fields.begin(), fields.end(), 0);
     return reader.readMappedValues<QBInventoryItem>(
-        forms, fields, [&](InventoryItemDTO& form, const ValueRows& rows, qsizetype row, const QString& id) {
+        forms, fields,
+        [](InventoryItemDTO& form, ValueRows& rows, qsizetype row, const QString& id, const BackupLinks& links) {
             form.id = id;
-            form.name = rows.get<QString>(row, Field::Name);
-            form.sku = rows.get<QString>(row, Field::Sku);
-            form.internalSku = storedValueOf<QString>(rows, row, Field::InternalSku);
-            form.barcode = storedValueOf<QString>(rows, row, Field::Barcode);
-            form.itemDescription = storedValueOf<QString>(rows, row, Field::ItemDescription);
-            form.location = storedValueOf<QString>(rows, row, Field::Location);
-            form.type = storedValueOf<QString>(rows, row, Field::Type);
-            form.quantity = rows.get<qint64>(row, Field::Quantity);
-            form.unitCost = rows.get<Decimal>(row, Field::UnitCost);
-            form.salePrice = storedValueOf<Decimal>(rows, row, Field::SalePrice);
-            form.reorderPoint = rows.get<qint64>(row, Field::ReorderPoint);
-            form.reorderQuantity = rows.get<qint64>(row, Field::ReorderQuantity);
-            form.unitOfMeasure = rows.get<QString>(row, Field::UnitOfMeasure);
-            form.unitsPerPackage = rows.get<qint64>(row, Field::UnitsPerPackage);
-            form.isSerialized = rows.get<bool>(row, Field::IsSerialized);
-            form.isWholesale = rows.get<bool>(row, Field::IsWholesale);
-            form.isManufactured = rows.get<bool>(row, Field::IsManufactured);
-            form.isComponent = rows.get<bool>(row, Field::IsComponent);
-            form.componentData = storedValueOf<QByteArray>(rows, row, Field::ComponentData);
-            form.syncToSquare = rows.get<bool>(row, Field::SyncToSquare);
-            form.syncToGoogle = rows.get<bool>(row, Field::SyncToGoogle);
-            form.imageData = storedValueOf<QByteArray>(rows, row, Field::ImageData);
-            form.squareCatalogItemId = storedValueOf<QString>(rows, row, Field::SquareCatalogItemId);
-            form.squareVariationId = storedValueOf<QString>(rows, row, Field::SquareVariationId);
-            form.isSquareImport = rows.get<bool>(row, Field::IsSquareImport);
-            form.linkedToLocalItemId = storedValueOf<QString>(rows, row, Field::LinkedToLocalItemId);
-            form.syncToShopify = rows.get<bool>(row, Field::SyncToShopify);
-            form.shopifyProductId = storedValueOf<qint64>(rows, row, Field::ShopifyProductId);
-            form.shopifyVariantId = storedValueOf<qint64>(rows, row, Field::ShopifyVariantId);
-            form.shopifyInventoryItemId = storedValueOf<qint64>(rows, row, Field::ShopifyInventoryItemId);
-            form.isShopifyImport = rows.get<bool>(row, Field::IsShopifyImport);
-            form.lastSquareSyncedQty = storedValueOf<qint64>(rows, row, Field::LastSquareSyncedQty);
-            form.lastShopifySyncedQty = storedValueOf<qint64>(rows, row, Field::LastShopifySyncedQty);
-            form.createdAt = rows.get<QDateTime>(row, Field::CreatedAt);
-            form.updatedAt = rows.get<QDateTime>(row, Field::UpdatedAt);
-            copyStoredSyncFields<QBInventoryItem>(form, rows, row);
-            form.syncSnapshot = storedValueOf<QString>(rows, row, Field::SyncSnapshot);
-            form.categoryId = reader.linkTo(QBCategory::entity(), storedValueOf<qint64>(rows, row, Field::Category));
-            form.subcategoryId =
-                reader.linkTo(QBSubcategory::entity(), storedValueOf<qint64>(rows, row, Field::Subcategory));
+            form.name = rows.take<QString>(row, Field::Name);
+            form.sku = rows.take<QString>(row, Field::Sku);
+            form.internalSku = takeStoredValue<QString>(rows, row, Field::InternalSku);
+            form.barcode = takeStoredValue<QString>(rows, row, Field::Barcode);
+            form.itemDescription = takeStoredValue<QString>(rows, row, Field::ItemDescription);
+            form.location = takeStoredValue<QString>(rows, row, Field::Location);
+            form.type = takeStoredValue<QString>(rows, row, Field::Type);
+            form.quantity = rows.take<qint64>(row, Field::Quantity);
+            form.unitCost = rows.take<Decimal>(row, Field::UnitCost);
+            form.salePrice = takeStoredValue<Decimal>(rows, row, Field::SalePrice);
+            form.reorderPoint = rows.take<qint64>(row, Field::ReorderPoint);
+            form.reorderQuantity = rows.take<qint64>(row, Field::ReorderQuantity);
+            form.unitOfMeasure = rows.take<QString>(row, Field::UnitOfMeasure);
+            form.unitsPerPackage = rows.take<qint64>(row, Field::UnitsPerPackage);
+            form.isSerialized = rows.take<bool>(row, Field::IsSerialized);
+            form.isWholesale = rows.take<bool>(row, Field::IsWholesale);
+            form.isManufactured = rows.take<bool>(row, Field::IsManufactured);
+            form.isComponent = rows.take<bool>(row, Field::IsComponent);
+            form.componentData = takeStoredValue<QByteArray>(rows, row, Field::ComponentData);
+            form.syncToSquare = rows.take<bool>(row, Field::SyncToSquare);
+            form.syncToGoogle = rows.take<bool>(row, Field::SyncToGoogle);
+            form.imageData = takeStoredValue<QByteArray>(rows, row, Field::ImageData);
+            form.squareCatalogItemId = takeStoredValue<QString>(rows, row, Field::SquareCatalogItemId);
+            form.squareVariationId = takeStoredValue<QString>(rows, row, Field::SquareVariationId);
+            form.isSquareImport = rows.take<bool>(row, Field::IsSquareImport);
+            form.linkedToLocalItemId = takeStoredValue<QString>(rows, row, Field::LinkedToLocalItemId);
+            form.syncToShopify = rows.take<bool>(row, Field::SyncToShopify);
+            form.shopifyProductId = takeStoredValue<qint64>(rows, row, Field::ShopifyProductId);
+            form.shopifyVariantId = takeStoredValue<qint64>(rows, row, Field::ShopifyVariantId);
+            form.shopifyInventoryItemId = takeStoredValue<qint64>(rows, row, Field::ShopifyInventoryItemId);
+            form.isShopifyImport = rows.take<bool>(row, Field::IsShopifyImport);
+            form.lastSquareSyncedQty = takeStoredValue<qint64>(rows, row, Field::LastSquareSyncedQty);
+            form.lastShopifySyncedQty = takeStoredValue<qint64>(rows, row, Field::LastShopifySyncedQty);
+            form.createdAt = rows.take<QDateTime>(row, Field::CreatedAt);
+            form.updatedAt = rows.take<QDateTime>(row, Field::UpdatedAt);
+            takeStoredSyncFields<QBInventoryItem>(form, rows, row);
+            form.syncSnapshot = takeStoredValue<QString>(rows, row, Field::SyncSnapshot);
+            form.categoryId = links.to(QBCategory::entity(), takeStoredValue<qint64>(rows, row, Field::Category));
+            form.subcategoryId = links.to(QBSubcategory::entity(), takeStoredValue<qint64>(rows, row, Field::Subcategory));
             form.wholesaleLinkedItemId =
-                reader.linkTo(QBInventoryItem::entity(), storedValueOf<qint64>(rows, row, Field::WholesaleLinkedItem));
+                links.to(QBInventoryItem::entity(), takeStoredValue<qint64>(rows, row, Field::WholesaleLinkedItem));
         });
 }
 
@@ -280,7 +282,8 @@ Result<void> productionFieldValues(BackupRecordReader& reader, QList<ProductionF
 // A shop's movements run to millions, so they are read as stored values
 // without a record each into forms made in place, every field as
 // InventoryTransactionDTO::from copies it. Columns follow the record's
-// fields, so a field's index is its column.
+// fields, so a field's index is its column. The forms are made on another
+// thread after this returns: the fill keeps nothing of it by reference.
 Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTransactionDTO>& forms,
                                    WorkOrderLink workOrderLink)
 {
@@ -289,21 +292,22 @@ Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTr
     QList<int> fields(columns);
     std::iota(fields.begin(), fields.end(), 0);
     return reader.readStoredValues<QBInventoryTransaction>(
-        forms, fields, [&](InventoryTransactionDTO& form, const ValueRows& rows, qsizetype row, QString id) {
+        forms, fields,
+        [workOrderLink](InventoryTransactionDTO& form, ValueRows& rows, qsizetype row, QString id,
+                        const BackupLinks& links) {
             form.id = std::move(id);
-            copyStoredSyncFields<QBInventoryTransaction>(form, rows, row);
-            form.transactionTypeRaw = rows.get<QString>(row, Field::TransactionTypeRaw);
-            form.quantity = rows.get<qint64>(row, Field::Quantity);
-            form.unitCost = rows.get<Decimal>(row, Field::UnitCost);
-            form.totalCost = rows.get<Decimal>(row, Field::TotalCost);
-            form.reference = storedValueOf<QString>(rows, row, Field::Reference);
-            form.notes = storedValueOf<QString>(rows, row, Field::Notes);
-            form.transactionDate = rows.get<QDateTime>(row, Field::TransactionDate);
-            form.createdAt = rows.get<QDateTime>(row, Field::CreatedAt);
-            form.itemId = reader.linkTo(QBInventoryItem::entity(), storedValueOf<qint64>(rows, row, Field::Item));
+            takeStoredSyncFields<QBInventoryTransaction>(form, rows, row);
+            form.transactionTypeRaw = rows.take<QString>(row, Field::TransactionTypeRaw);
+            form.quantity = rows.take<qint64>(row, Field::Quantity);
+            form.unitCost = rows.take<Decimal>(row, Field::UnitCost);
+            form.totalCost = rows.take<Decimal>(row, Field::TotalCost);
+            form.reference = takeStoredValue<QString>(rows, row, Field::Reference);
+            form.notes = takeStoredValue<QString>(rows, row, Field::Notes);
+            form.transactionDate = rows.take<QDateTime>(row, Field::TransactionDate);
+            form.createdAt = rows.take<QDateTime>(row, Field::CreatedAt);
+            form.itemId = links.to(QBInventoryItem::entity(), takeStoredValue<qint64>(rows, row, Field::Item));
             if (workOrderLink == WorkOrderLink::Carried)
-                form.workOrderId =
-                    reader.linkTo(QBWorkOrder::entity(), storedValueOf<qint64>(rows, row, Field::WorkOrder));
+                form.workOrderId = links.to(QBWorkOrder::entity(), takeStoredValue<qint64>(rows, row, Field::WorkOrder));
         });
 }
 

@@ -3,15 +3,16 @@
 #include "Platform/Result.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/BackupFormFeed.h"
+#include "Services/Backup/BackupFormMaker.h"
 #include "Services/Backup/BackupIdMap.h"
+#include "Services/Backup/BackupLinks.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
-#include <unordered_map>
-#include <vector>
+#include <memory>
 
 class ModelContainer;
 
@@ -22,11 +23,13 @@ enum class BackupOwnId { Mapped, Fresh, None };
 
 // Reads the record types of one backup file for a writer. Each type is read
 // in one fetch, in the store's order, with no filter, in a working context
-// of its own that is dropped as soon as its records are forms, so the store
+// of its own that is dropped as soon as its records are read, so the store
 // gives that memory back before the next type; links travel as backup ids
 // looked up by the store id the link holds, never by loading its target.
-// Nothing is written to the store. With a feed, an encoder on another
-// thread hears of each list as it is filled.
+// Nothing is written to the store, and the store is read on the calling
+// thread alone; the many records of a few types become forms on a thread
+// of their own meanwhile. With a feed, an encoder on another thread hears
+// of each list as it is filled.
 class BackupRecordReader {
 public:
     using Progress = std::function<void(qint64 done, qint64 total)>;
@@ -53,11 +56,11 @@ public:
         if (!fetched)
             return fetched.error();
         const QList<Record*>& records = fetched.value();
-        const BackupIdIndex* map =
-            ownId == BackupOwnId::Mapped ? &keepIdMap(Record::entity(), buildIdMap(records)) : nullptr;
+        if (ownId == BackupOwnId::Mapped)
+            m_links.keep(Record::entity(), buildIdMap(records));
         forms.reserve(forms.size() + records.size());
         for (const Record* record : records) {
-            forms.append(convert(*record, ownIdOf(*record, ownId, map)));
+            forms.append(convert(*record, ownIdOf(*record, ownId)));
             advance();
         }
         if (m_feed)
@@ -66,10 +69,12 @@ public:
     }
 
     // The same for a type of millions of records, read as its stored values
-    // row by row without building a record each: `fields` are read in the
-    // order given and `fill` writes the values of the row, with a fresh id,
-    // into a new form in its place in the list. Nothing links to such
-    // records, so they have no map. The feed is shown the forms as they are
+    // a block of rows at a time without building a record each. `fields`
+    // are read in the order given; `fill` moves the values of one row, with
+    // a fresh id, into a new form in its place in the list, looking links
+    // up in the maps of the types read before. Nothing links to such
+    // records, so they have no map. The forms are made on the form maker
+    // while the next block is read, and shown to the feed as they are
     // finished; they stay in the room reserved for the counted records, and
     // a record past the count moves them only once the encoder has let go
     // of them.
@@ -82,42 +87,49 @@ public:
             return count.error();
         const qsizetype room = forms.size() + count.value();
         forms.reserve(room);
-        const Result<void> read =
-            working.template streamValues<Record>({}, std::move(fields), [&](const ValueRows& rows, qsizetype row) {
-                const bool moves = forms.size() >= room;
-                if (moves && m_feed)
-                    m_feed->beforeMove(&forms);
-                fill(forms.emplaceBack(), rows, row, BackupIds::fresh());
-                advance();
-                if (m_feed && (moves || forms.size() % kShowFormsEvery == 0))
-                    m_feed->show(&forms, forms.constData(), forms.size());
+        const auto links = std::make_shared<const BackupLinks>(m_links);
+        const Result<void> read = working.template streamValueBlocks<Record>(
+            {}, std::move(fields), kValueBlockRows, [&](ValueRows&& block) {
+                advance(block.size());
+                m_maker.post([this, &forms, room, links, fill, rows = std::make_shared<ValueRows>(std::move(block))] {
+                    for (qsizetype row = 0; row < rows->size(); ++row) {
+                        const bool moves = forms.size() >= room;
+                        if (moves && m_feed)
+                            m_feed->beforeMove(&forms);
+                        fill(forms.emplaceBack(), *rows, row, BackupIds::fresh(), *links);
+                        if (m_feed && (moves || forms.size() % kShowFormsEvery == 0))
+                            m_feed->show(&forms, forms.constData(), forms.size());
+                    }
+                });
             });
-        if (read && m_feed)
-            m_feed->complete(&forms);
+        completeOnMaker(read, &forms);
         return read;
     }
 
     // The same for a type of many records that others link to, read as its
     // stored values: all rows at once, so that its map, which its own links
-    // may use, is made before the first form.
+    // and those of the types read next may use, is made before the first
+    // form. The forms are made on the form maker.
     template <typename Record, typename Form, typename Fill>
     Result<void> readMappedValues(QList<Form>& forms, QList<int> fields, Fill fill)
     {
         ModelContext working(m_container);
-        const Result<ValueRows> fetched = working.template fetchValues<Record>({}, std::move(fields));
+        Result<ValueRows> fetched = working.template fetchValues<Record>({}, std::move(fields));
         if (!fetched)
             return fetched.error();
-        const ValueRows& rows = fetched.value();
+        const auto rows = std::make_shared<ValueRows>(std::move(fetched).value());
         const EntityDescriptor& entity = Record::entity();
-        const BackupIdIndex& map = keepIdMap(entity, buildIdMapOfRows(entity, rows));
-        forms.reserve(forms.size() + rows.size());
-        for (qsizetype row = 0; row < rows.size(); ++row) {
-            const std::optional<QString> id = map.find(entity, rows.id(row));
-            fill(forms.emplaceBack(), rows, row, id ? *id : BackupIds::fresh());
+        m_links.keep(entity, buildIdMapOfRows(entity, *rows));
+        for (qsizetype row = 0; row < rows->size(); ++row)
             advance();
-        }
-        if (m_feed)
-            m_feed->complete(&forms);
+        forms.reserve(forms.size() + rows->size());
+        const auto links = std::make_shared<const BackupLinks>(m_links);
+        m_maker.post([&forms, &entity, rows, links, fill] {
+            for (qsizetype row = 0; row < rows->size(); ++row)
+                fill(forms.emplaceBack(), *rows, row, links->idOf(entity, rows->id(row)).value_or(BackupIds::fresh()),
+                     *links);
+        });
+        completeOnMaker(Result<void>::success(), &forms);
         return {};
     }
 
@@ -129,7 +141,7 @@ public:
         Result<QList<Record*>> fetched = working.template fetch<Record>();
         if (!fetched)
             return fetched.error();
-        keepIdMap(Record::entity(), buildIdMap(fetched.value()));
+        m_links.keep(Record::entity(), buildIdMap(fetched.value()));
         for (qsizetype i = 0; i < fetched.value().size(); ++i)
             advance();
         return {};
@@ -138,9 +150,10 @@ public:
     // The backup id of the record the link field names: none when the link
     // is empty or its target has no entry in its type's map.
     std::optional<QString> linkOf(const PersistentModel& record, int linkField) const;
-    // The same for a link's stored value: the target's store id, if any.
-    std::optional<QString> linkTo(const EntityDescriptor& target, std::optional<qint64> storeId) const;
 
+    // Waits until every form is made: the lists are whole, or, after a
+    // failed read, no longer touched.
+    void waitForForms();
     // Says the last of the progress: done equals total.
     void finish();
 
@@ -156,35 +169,27 @@ private:
         return true;
     }
 
-    // A type's id map, looked up by store id alone: in a list indexed by it
-    // when the type's ids are dense enough (they count up from 1 and are
-    // never reused), which takes one memory access where a hash takes
-    // several, else in the map. The list keeps each id as its UUID, a
-    // sixteenth of its text, and gives a new text for each link: a million
-    // links to a hundred thousand ids cost less so than sharing their texts,
-    // each a reach into memory far from the last.
-    struct BackupIdIndex {
-        BackupIdMap map;
-        qint64 firstStoreId = 0;
-        std::vector<QUuid> byStoreId;
-
-        std::optional<QString> find(const EntityDescriptor& entity, qint64 storeId) const;
-    };
-
-    const BackupIdIndex& keepIdMap(const EntityDescriptor& entity, BackupIdMap map);
     static BackupIdMap buildIdMapOfRows(const EntityDescriptor& entity, const ValueRows& rows);
-    QString ownIdOf(const PersistentModel& record, BackupOwnId ownId, const BackupIdIndex* map) const;
-    void advance();
+    QString ownIdOf(const PersistentModel& record, BackupOwnId ownId) const;
+    void advance(qint64 records = 1);
+    // Once the forms before it are made, the feed hears the list is whole;
+    // after a failed read the maker is waited for instead.
+    void completeOnMaker(const Result<void>& read, const void* list);
 
     // Often enough that the encoder keeps up, rarely enough that the lock costs nothing.
     static constexpr qsizetype kShowFormsEvery = 256;
+    // Rows read between two hand-overs to the form maker: few enough to
+    // keep both busy from the start, many enough that handing on costs nothing.
+    static constexpr qsizetype kValueBlockRows = 2048;
 
     ModelContainer& m_container;
     Progress m_progress;
     BackupFormFeed* m_feed;
-    std::unordered_map<const EntityDescriptor*, BackupIdIndex> m_idMaps;
+    BackupLinks m_links;
     qint64 m_total = 0;
     qint64 m_done = 0;
+    // Last, so that it is dropped first: its jobs use the members above.
+    BackupFormMaker m_maker;
 };
 
 // Runs the steps in order and stops at the first failure, whose error it gives.

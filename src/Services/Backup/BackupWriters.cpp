@@ -35,11 +35,13 @@ namespace {
 
 // The metadata goes on last: its time is taken once every record is a form.
 // The feed hears the end of the reading either way, so an encoder waiting
-// for the rest of the file never waits for ever.
+// for the rest of the file never waits for ever, but only once no form is
+// still being made.
 template <typename File>
 Result<void> completeBackupFile(BackupRecordReader& reader, const Result<void>& read, File& file,
                                 const QString& appVersion, BackupFormFeed* feed)
 {
+    reader.waitForForms();
     if (read) {
         reader.finish();
         file.metadata = BackupMetadata{appVersion, Clock::now(), file.modelCounts()};

@@ -63,3 +63,5 @@ struct BusinessSettingsDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(BusinessSettingsDTO, Q_RELOCATABLE_TYPE);

@@ -45,3 +45,5 @@ struct CategoryDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(CategoryDTO, Q_RELOCATABLE_TYPE);

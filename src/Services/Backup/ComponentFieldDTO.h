@@ -46,3 +46,5 @@ struct ComponentFieldDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(ComponentFieldDTO, Q_RELOCATABLE_TYPE);

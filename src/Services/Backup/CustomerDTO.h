@@ -60,3 +60,5 @@ struct CustomerDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(CustomerDTO, Q_RELOCATABLE_TYPE);

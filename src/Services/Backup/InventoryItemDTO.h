@@ -127,3 +127,5 @@ struct InventoryItemDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(InventoryItemDTO, Q_RELOCATABLE_TYPE);

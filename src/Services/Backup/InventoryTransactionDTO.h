@@ -66,3 +66,5 @@ struct InventoryTransactionDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(InventoryTransactionDTO, Q_RELOCATABLE_TYPE);

@@ -53,3 +53,5 @@ struct ItemTypeDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(ItemTypeDTO, Q_RELOCATABLE_TYPE);

@@ -59,3 +59,5 @@ struct LabelDesignDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(LabelDesignDTO, Q_RELOCATABLE_TYPE);

@@ -53,3 +53,5 @@ struct LabelImageDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(LabelImageDTO, Q_RELOCATABLE_TYPE);

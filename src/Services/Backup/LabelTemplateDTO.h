@@ -53,3 +53,5 @@ struct LabelTemplateDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(LabelTemplateDTO, Q_RELOCATABLE_TYPE);

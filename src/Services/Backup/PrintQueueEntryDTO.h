@@ -66,3 +66,5 @@ struct PrintQueueEntryDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(PrintQueueEntryDTO, Q_RELOCATABLE_TYPE);

@@ -49,3 +49,5 @@ struct PrinterAssignmentDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(PrinterAssignmentDTO, Q_RELOCATABLE_TYPE);

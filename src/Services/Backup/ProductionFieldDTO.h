@@ -47,3 +47,5 @@ struct ProductionFieldDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(ProductionFieldDTO, Q_RELOCATABLE_TYPE);

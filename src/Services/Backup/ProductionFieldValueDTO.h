@@ -52,3 +52,5 @@ struct ProductionFieldValueDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(ProductionFieldValueDTO, Q_RELOCATABLE_TYPE);

@@ -66,3 +66,5 @@ struct ProductionOrderDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(ProductionOrderDTO, Q_RELOCATABLE_TYPE);

@@ -50,3 +50,5 @@ struct ProductionOrderItemDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(ProductionOrderItemDTO, Q_RELOCATABLE_TYPE);

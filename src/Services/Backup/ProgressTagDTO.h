@@ -50,3 +50,5 @@ struct ProgressTagDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(ProgressTagDTO, Q_RELOCATABLE_TYPE);

@@ -70,3 +70,5 @@ struct SerializedUnitDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(SerializedUnitDTO, Q_RELOCATABLE_TYPE);

@@ -35,3 +35,5 @@ struct ShopifyExclusionDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(ShopifyExclusionDTO, Q_RELOCATABLE_TYPE);

@@ -34,3 +34,5 @@ struct SquareExclusionDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(SquareExclusionDTO, Q_RELOCATABLE_TYPE);

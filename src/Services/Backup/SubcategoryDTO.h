@@ -48,3 +48,5 @@ struct SubcategoryDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(SubcategoryDTO, Q_RELOCATABLE_TYPE);

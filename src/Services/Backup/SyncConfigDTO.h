@@ -66,3 +66,5 @@ struct SyncConfigDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(SyncConfigDTO, Q_RELOCATABLE_TYPE);

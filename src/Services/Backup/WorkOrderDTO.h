@@ -92,3 +92,5 @@ struct WorkOrderDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(WorkOrderDTO, Q_RELOCATABLE_TYPE);

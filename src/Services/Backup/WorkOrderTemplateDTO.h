@@ -62,3 +62,5 @@ struct WorkOrderTemplateDTO {
         return members;
     }
 };
+
+Q_DECLARE_TYPEINFO(WorkOrderTemplateDTO, Q_RELOCATABLE_TYPE);

@@ -48,18 +48,34 @@ Result<void> encodeTo(const Form& form, QIODevice& device, std::function<void(qi
 // `text` (a mapped file's rest of its page); the text is copied when fewer
 // than BackupJsonDocument::kReadPadding follow. Every failure is
 // BackupError::invalidFile naming the member and the fault.
+//
+// A long text has its long arrays read in parts on several threads
+// (`partBytes`, see BackupJsonDocument::read); when that fails, the text is
+// read again in order, so the fault named is the first in the file.
+template <BackupForm Form>
+Result<Form> decode(QByteArrayView text, qsizetype readableAfterText, qsizetype partBytes)
+{
+    const auto readForm = [](BackupValueReader& root, void* context) {
+        return readBackupValue(root, *static_cast<Form*>(context));
+    };
+    if (partBytes > 0) {
+        Form form{};
+        BackupFault ignored;
+        if (BackupJsonDocument::read(text, readableAfterText, ignored, readForm, &form, partBytes))
+            return form;
+    }
+    Form form{};
+    BackupFault fault;
+    if (!BackupJsonDocument::read(text, readableAfterText, fault, readForm, &form))
+        return BackupError::invalidFile(fault.message());
+    return form;
+}
+
 template <BackupForm Form>
 Result<Form> decode(QByteArrayView text, qsizetype readableAfterText)
 {
-    Form form{};
-    BackupFault fault;
-    const bool read = BackupJsonDocument::read(
-        text, readableAfterText, fault,
-        [](BackupValueReader& root, void* context) { return readBackupValue(root, *static_cast<Form*>(context)); },
-        &form);
-    if (!read)
-        return BackupError::invalidFile(fault.message());
-    return form;
+    return decode<Form>(text, readableAfterText,
+                        text.size() >= BackupJsonDocument::kInPartsFrom ? BackupJsonDocument::kPartBytes : 0);
 }
 
 template <BackupForm Form>

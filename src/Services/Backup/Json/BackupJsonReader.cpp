@@ -5,14 +5,48 @@
 #include "Platform/UuidText.h"
 #include "Services/Backup/Json/BackupBase64.h"
 #include "Services/Backup/Json/BackupJsonText.h"
+#include "Services/Backup/Json/BackupPartQueue.h"
+#include "Services/Backup/Json/BackupShortTexts.h"
 
 #include <QCoreApplication>
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <thread>
+#include <unordered_set>
+#include <vector>
 
 namespace ondemand = simdjson::ondemand;
+
+namespace {
+
+// What a helper thread reads the parts of a document with.
+struct BackupPartWorkspace {
+    ondemand::parser parser;
+    // A part's elements as an array of their own, with the parser's padding.
+    std::vector<char> text;
+    BackupShortTexts shortTexts;
+};
+
+// A document whose long arrays are read in parts.
+struct BackupPartReading {
+    explicit BackupPartReading(qsizetype bytes)
+        : partBytes(bytes)
+        , queue(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 2))
+    {
+    }
+
+    qsizetype partBytes;
+    BackupPartQueue<BackupPartWorkspace> queue;
+    // The lists being filled; each once.
+    std::unordered_set<const void*> lists;
+};
+
+}
 
 struct BackupValueReader::Cursor {
     ondemand::value value;
@@ -22,6 +56,10 @@ struct BackupValueReader::Cursor {
     // Objects and arrays around the value; members no form declares may
     // nest without end, and each level costs the reader stack.
     int depth = 0;
+    // The document's one store of short texts.
+    BackupShortTexts* shortTexts = nullptr;
+    // Set when the document's long arrays are read in parts.
+    BackupPartReading* parts = nullptr;
 };
 
 namespace {
@@ -103,6 +141,31 @@ std::string_view trimmedToken(std::string_view token)
     return token;
 }
 
+// The text of a JSON string as it lies in the file, for a string without an
+// escape, which the parser would only copy; nothing for any other value.
+// The parser has checked the file's UTF-8 and where each string ends.
+std::optional<std::string_view> unescapedStringInPlace(std::string_view token)
+{
+    token = trimmedToken(token);
+    if (token.size() < 2 || token.front() != '"' || token.back() != '"')
+        return std::nullopt;
+    const std::string_view inner = token.substr(1, token.size() - 2);
+    if (inner.find('\\') != std::string_view::npos)
+        return std::nullopt;
+    return inner;
+}
+
+// The same for a member's name, of which the parser knows only the start.
+std::optional<std::string_view> unescapedKeyInPlace(const char* afterQuote)
+{
+    for (const char* at = afterQuote;; ++at) {
+        if (*at == '"')
+            return std::string_view(afterQuote, size_t(at - afterQuote));
+        if (*at == '\\')
+            return std::nullopt;
+    }
+}
+
 }
 
 bool BackupValueReader::takeNull()
@@ -123,7 +186,7 @@ bool BackupValueReader::read(QString& text)
     std::string_view bytes;
     if (!readStringBytes(bytes))
         return false;
-    text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    text = m_cursor.shortTexts ? m_cursor.shortTexts->take(bytes) : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     return true;
 }
 
@@ -221,9 +284,11 @@ bool BackupValueReader::readObject(MemberVisitor visit, void* context)
         if (const simdjson::error_code error = std::move(member).get(field))
             return failWithParserError(error);
         std::string_view key;
-        if (const simdjson::error_code error = field.unescaped_key().get(key))
+        if (const std::optional<std::string_view> inPlace = unescapedKeyInPlace(field.key().raw()))
+            key = *inPlace;
+        else if (const simdjson::error_code error = field.unescaped_key().get(key))
             return failWithParserError(error);
-        Cursor cursor{field.value(), false, m_cursor.depth + 1};
+        Cursor cursor{field.value(), false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts};
         BackupValueReader memberReader(cursor, m_fault);
         if (!visit(memberReader, key, context)) {
             m_fault.enterMember(key);
@@ -242,7 +307,7 @@ bool BackupValueReader::readArray(ElementVisitor visit, void* context)
         return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
     qsizetype index = 0;
     for (auto element : array) {
-        Cursor cursor{{}, false, m_cursor.depth + 1};
+        Cursor cursor{{}, false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts};
         if (const simdjson::error_code error = std::move(element).get(cursor.value))
             return failWithParserError(error);
         BackupValueReader elementReader(cursor, m_fault);
@@ -252,6 +317,95 @@ bool BackupValueReader::readArray(ElementVisitor visit, void* context)
         }
         ++index;
     }
+    return true;
+}
+
+namespace {
+
+// Reads the elements of one part of an array, which lie in the file from
+// the first one's start to the last one's end, as an array of their own;
+// `readElement` takes each element and its index in the part. The number
+// of elements read, or -1 when one failed.
+template <typename ReadElement>
+qsizetype readBackupPart(BackupPartWorkspace& workspace, std::string_view elements, int depth, ReadElement readElement)
+{
+    std::vector<char>& text = workspace.text;
+    const size_t length = elements.size() + 2;
+    text.resize(length + size_t(BackupJsonDocument::kReadPadding));
+    text[0] = '[';
+    std::memcpy(text.data() + 1, elements.data(), elements.size());
+    text[length - 1] = ']';
+    ondemand::document document;
+    BackupValueReader::Cursor root;
+    if (workspace.parser.iterate(simdjson::padded_string_view(text.data(), length, text.size())).get(document)
+        || document.get_value().get(root.value))
+        return -1;
+    root.isRoot = true;
+    root.depth = depth;
+    root.shortTexts = &workspace.shortTexts;
+    BackupFault fault;
+    BackupValueReader reader(root, fault);
+    struct Reading {
+        ReadElement& readElement;
+        qsizetype at;
+    };
+    Reading reading{readElement, 0};
+    const bool read = reader.readArray(
+        [](BackupValueReader& element, void* context) {
+            Reading& state = *static_cast<Reading*>(context);
+            return state.readElement(element, state.at++);
+        },
+        &reading);
+    return read ? reading.at : -1;
+}
+
+}
+
+bool BackupValueReader::readsInParts() const
+{
+    return m_cursor.parts && m_cursor.depth == 1;
+}
+
+bool BackupValueReader::readObjectsInParts(PartSizer size, PartVisitor visit, void* list)
+{
+    BackupPartReading& reading = *m_cursor.parts;
+    // Helpers could still be filling a list named twice: such a file is
+    // read in order.
+    if (!reading.lists.insert(list).second)
+        return fail(kNotJson);
+    ondemand::array array;
+    if (const simdjson::error_code error = m_cursor.value.get_array().get(array))
+        return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
+    struct Span {
+        std::string_view elements;
+        qsizetype firstIndex;
+        qsizetype count;
+    };
+    std::vector<Span> spans;
+    qsizetype count = 0;
+    for (auto element : array) {
+        ondemand::object object;
+        std::string_view text;
+        if (std::move(element).get_object().get(object) || object.raw_json().get(text))
+            return fail(kNotObject);
+        if (spans.empty() || text.data() - spans.back().elements.data() >= reading.partBytes)
+            spans.push_back({text, count, 0});
+        Span& last = spans.back();
+        last.elements = std::string_view(last.elements.data(), size_t(text.data() + text.size() - last.elements.data()));
+        ++last.count;
+        ++count;
+    }
+    size(list, count);
+    std::vector<BackupPartQueue<BackupPartWorkspace>::Part> parts;
+    parts.reserve(spans.size());
+    for (const Span& span : spans) {
+        parts.push_back([span, visit, list, depth = m_cursor.depth](BackupPartWorkspace& workspace) {
+            return readBackupPart(workspace, span.elements, depth, [&](BackupValueReader& element, qsizetype at) {
+                return at < span.count && visit(element, list, span.firstIndex + at);
+            }) == span.count;
+        });
+    }
+    reading.queue.add(std::move(parts));
     return true;
 }
 
@@ -330,6 +484,12 @@ bool BackupValueReader::readWholeNumberText(qint64& number)
 
 bool BackupValueReader::readStringBytes(std::string_view& bytes)
 {
+    if (!m_cursor.isRoot) {
+        if (const std::optional<std::string_view> inPlace = unescapedStringInPlace(m_cursor.value.raw_json_token())) {
+            bytes = *inPlace;
+            return true;
+        }
+    }
     const simdjson::error_code error = m_cursor.value.get_string().get(bytes);
     if (error == simdjson::INCORRECT_TYPE)
         return fail(kNotText);
@@ -340,27 +500,37 @@ namespace BackupJsonDocument {
 
 namespace {
 
-bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context)
+bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context,
+                        BackupPartReading* parts)
 {
+    BackupShortTexts shortTexts;
     BackupValueReader::Cursor root;
     root.isRoot = true;
+    root.shortTexts = &shortTexts;
+    root.parts = parts;
     if (const simdjson::error_code error = document.get_value().get(root.value)) {
         fault.set(backupReadFault(error == simdjson::SCALAR_DOCUMENT_AS_VALUE ? kNotObject : parserFault(error)));
         return false;
     }
     BackupValueReader reader(root, fault);
-    if (!visit(reader, context))
-        return false;
+    bool read = visit(reader, context);
     // Past the last value the parser has no location left; any is extra text.
     const char* location = nullptr;
-    if (!document.current_location().get(location)) {
+    if (read && !document.current_location().get(location)) {
         fault.setWholeFile(backupReadFault(kTrailingText));
-        return false;
+        read = false;
     }
-    return true;
+    // The parts point into the text, which lives no longer than this.
+    if (parts) {
+        if (!read)
+            parts->queue.markFailed();
+        read = parts->queue.finish() && read;
+    }
+    return read;
 }
 
-bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisitor visit, void* context)
+bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisitor visit, void* context,
+                BackupPartReading* parts)
 {
     ondemand::parser parser;
     ondemand::document document;
@@ -368,21 +538,26 @@ bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisit
         fault.setWholeFile(backupReadFault(parserFault(error)));
         return false;
     }
-    return readParsedDocument(document, fault, visit, context);
+    return readParsedDocument(document, fault, visit, context, parts);
 }
 
 }
 
-bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context)
+bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context,
+          qsizetype partBytes)
 {
     const std::string_view bytes(text.data(), size_t(text.size()));
+    std::optional<BackupPartReading> parts;
+    if (partBytes > 0)
+        parts.emplace(partBytes);
+    BackupPartReading* inParts = parts ? &*parts : nullptr;
     bool read = false;
     if (readableAfterText >= kReadPadding) {
         read = readPadded(simdjson::padded_string_view(bytes.data(), bytes.size(), bytes.size() + size_t(readableAfterText)),
-                          fault, visit, context);
+                          fault, visit, context, inParts);
     } else {
         const simdjson::padded_string copy(bytes);
-        read = readPadded(copy, fault, visit, context);
+        read = readPadded(copy, fault, visit, context, inParts);
     }
     // A cut file breaks wherever the cut fell; the reason that helps is the cut.
     if (!read && BackupJsonText::endsEarly(bytes))

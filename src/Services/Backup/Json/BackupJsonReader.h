@@ -53,6 +53,17 @@ public:
     bool readObject(MemberVisitor visit, void* context);
     using ElementVisitor = bool (*)(BackupValueReader& element, void* context);
     bool readArray(ElementVisitor visit, void* context);
+
+    // Whether this is the array of a top-level member of a document read in
+    // parts, which readObjectsInParts reads.
+    bool readsInParts() const;
+    using PartSizer = void (*)(void* list, qsizetype count);
+    using PartVisitor = bool (*)(BackupValueReader& element, void* list, qsizetype index);
+    // An array of objects: `size` gives the list a form for each element,
+    // then `visit` fills the form at each element's index, on helper threads
+    // as well, part by part, possibly after this returns; the document's
+    // reading waits for every part before it ends.
+    bool readObjectsInParts(PartSizer size, PartVisitor visit, void* list);
     // A member no form declares: ignored, but it must still be JSON.
     bool skip();
 
@@ -74,12 +85,20 @@ namespace BackupJsonDocument {
 
 // The parser reads up to this many bytes past the end of the text.
 constexpr qsizetype kReadPadding = 64;
+// A text this long has the arrays of its top-level members read in parts of
+// about kPartBytes, on helper threads beside the document's own reader.
+constexpr qsizetype kInPartsFrom = qsizetype(16) << 20;
+constexpr qsizetype kPartBytes = qsizetype(1) << 20;
 
 using RootVisitor = bool (*)(BackupValueReader& root, void* context);
 // Reads the JSON document `text` and hands its top-level value to `visit`.
 // When fewer than kReadPadding readable bytes follow the text in memory,
-// the text is copied first. False with the fault set when the file is not
-// a JSON document or the visitor failed.
-bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context);
+// the text is copied first. With `partBytes`, long arrays are read in parts
+// of about that many bytes (see BackupValueReader::readObjectsInParts);
+// a failure then says only that the reading failed, and the text is read
+// again in order for the fault. False with the fault set when the file is
+// not a JSON document or the visitor failed.
+bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context,
+          qsizetype partBytes = 0);
 
 }

@@ -34,6 +34,10 @@
 // required: always written, and missing or null fails the reading. Members
 // may be text, whole numbers, flags, decimals, times, bytes, UUIDs, a map of
 // text to whole numbers, another form, or a list of forms.
+//
+// Each of these is moved by moving its bytes, so a form is declared
+// relocatable after its struct (Q_DECLARE_TYPEINFO): a list of a million
+// forms read from a file then grows in place instead of moving each form.
 template <typename Form>
 struct BackupMember {
     std::string_view name;
@@ -72,11 +76,20 @@ public:
     const std::vector<int>& byName() const { return m_byName; }
 
     // The declaration index of the member, or -1 for a name the form lacks.
-    int indexOf(std::string_view name) const
+    // `textOrder` is where in byName() the reader of an object expects the
+    // next member, which for a file as written is the one that comes, so
+    // most names are compared once; a member found moves it past that
+    // member, a name the form lacks leaves it.
+    int indexInTextOrder(std::string_view name, size_t& textOrder) const
     {
+        if (textOrder < m_byName.size() && m_members[size_t(m_byName[textOrder])].name == name)
+            return m_byName[textOrder++];
         const auto found = std::lower_bound(m_byName.begin(), m_byName.end(), name,
                                             [this](int index, std::string_view key) { return m_members[index].name < key; });
-        return found != m_byName.end() && m_members[*found].name == name ? *found : -1;
+        if (found == m_byName.end() || m_members[size_t(*found)].name != name)
+            return -1;
+        textOrder = size_t(found - m_byName.begin()) + 1;
+        return *found;
     }
 
 private:
@@ -119,7 +132,10 @@ struct MemberPointer<T Form::*> {
 
 template <typename T>
 bool writeBackupValue(BackupJsonWriter& writer, const T& value);
-template <typename T>
+// `InItsPlace`: the value is where the form keeps it, so a long list may be
+// filled by helper threads after the reading moves on; a value read into a
+// stand-in (an optional's) is read whole before it moves.
+template <typename T, bool InItsPlace = true>
 bool readBackupValue(BackupValueReader& reader, T& value);
 
 template <BackupForm Form>
@@ -153,12 +169,13 @@ bool readBackupForm(BackupValueReader& reader, Form& form)
         Form* form;
         const BackupLayout<Form>* layout;
         quint64 seen;
+        size_t textOrder;
     };
-    Reading reading{&form, &Form::layout(), 0};
+    Reading reading{&form, &Form::layout(), 0, 0};
     const bool read = reader.readObject(
         [](BackupValueReader& member, std::string_view key, void* context) {
             Reading& state = *static_cast<Reading*>(context);
-            const int index = state.layout->indexOf(key);
+            const int index = state.layout->indexInTextOrder(key, state.textOrder);
             if (index < 0)
                 return member.skip();
             state.seen |= quint64(1) << index;
@@ -267,7 +284,7 @@ bool writeFedBackupFile(BackupJsonWriter& writer, BackupFormFeed& feed, const Fi
     return true;
 }
 
-template <typename T>
+template <typename T, bool InItsPlace>
 bool readBackupValue(BackupValueReader& reader, T& value)
 {
     if constexpr (BackupLayoutDetail::OptionalOf<T>::isOptional) {
@@ -276,7 +293,7 @@ bool readBackupValue(BackupValueReader& reader, T& value)
             return true;
         }
         typename T::value_type present{};
-        if (!readBackupValue(reader, present))
+        if (!readBackupValue<typename T::value_type, false>(reader, present))
             return false;
         value = std::move(present);
         return true;
@@ -286,6 +303,19 @@ bool readBackupValue(BackupValueReader& reader, T& value)
         if constexpr (BackupForm<T>) {
             return readBackupForm(reader, value);
         } else if constexpr (BackupLayoutDetail::ListOf<T>::isList) {
+            if constexpr (InItsPlace && BackupForm<typename T::value_type>) {
+                if (reader.readsInParts())
+                    return reader.readObjectsInParts(
+                        [](void* list, qsizetype count) {
+                            T& forms = *static_cast<T*>(list);
+                            forms.clear();
+                            forms.resize(count);
+                        },
+                        [](BackupValueReader& element, void* list, qsizetype index) {
+                            return readBackupValue(element, static_cast<T*>(list)->data()[index]);
+                        },
+                        &value);
+            }
             value.clear();
             return reader.readArray(
                 [](BackupValueReader& element, void* context) {

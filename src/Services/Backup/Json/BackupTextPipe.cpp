@@ -1,9 +1,25 @@
 #include "Services/Backup/Json/BackupTextPipe.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
+namespace {
+
+// The file of a device that writes straight to one, or -1.
+int backupPipeFileHandle(QIODevice& device)
+{
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    return file ? file->handle() : -1;
+}
+
+}
+
 BackupTextPipe::BackupTextPipe(QIODevice& device)
-    : m_device(device), m_thread([this] { writePieces(); })
+    : m_device(device), m_fileHandle(backupPipeFileHandle(device)), m_thread([this] { writePieces(); })
 {
 }
 
@@ -53,6 +69,8 @@ void BackupTextPipe::writePieces()
         lock.unlock();
         const qint64 size = qint64(m_piece.size());
         const bool written = m_device.write(m_piece.data(), size) == size;
+        if (written)
+            startWriteOut(size);
         const QString refused = written ? QString() : m_device.errorString();
         // clear() keeps the buffer's room for the piece after next.
         m_piece.clear();
@@ -64,4 +82,15 @@ void BackupTextPipe::writePieces()
         m_writing = false;
         m_changed.notify_all();
     }
+}
+
+void BackupTextPipe::startWriteOut(qint64 size)
+{
+    m_written += size;
+#ifdef Q_OS_LINUX
+    if (m_fileHandle >= 0 && m_written - m_writtenOut >= kWriteOutBytes) {
+        ::sync_file_range(m_fileHandle, m_writtenOut, m_written - m_writtenOut, SYNC_FILE_RANGE_WRITE);
+        m_writtenOut = m_written;
+    }
+#endif
 }

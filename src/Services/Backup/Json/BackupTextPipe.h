@@ -34,8 +34,18 @@ public:
 
 private:
     void writePieces();
+    // A file's disk starts taking each piece as soon as it is written, so
+    // that making the whole file durable at the end waits for its last
+    // pieces alone, not for all of it. Nothing waits for it here.
+    void startWriteOut(qint64 size);
 
     QIODevice& m_device;
+    const int m_fileHandle;
+    // What the device has taken so far, and how much of it the disk was
+    // told to take; the thread's alone.
+    qint64 m_written = 0;
+    qint64 m_writtenOut = 0;
+    static constexpr qint64 kWriteOutBytes = qint64(16) << 20;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     // The piece being written, this thread's alone while m_writing is set.
