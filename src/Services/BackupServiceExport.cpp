@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QThread>
-#include <QThreadPool>
 
 #include <filesystem>
 #include <memory>
@@ -116,13 +115,6 @@ Result<void> writeExportFile(const AnyBackupFile& file, BackupFormFeed& feed, co
     return {};
 }
 
-// Letting go of a million forms takes a while: a pooled thread does it, so
-// neither the window nor the rest of the export waits for it.
-void releaseExportForms(std::unique_ptr<AnyBackupFile> forms)
-{
-    QThreadPool::globalInstance()->start([released = forms.release()] { delete released; });
-}
-
 // The store is read on the main thread without a pause, so nothing writes
 // between two of its reads and the file shows one state of the store. A
 // worker encodes and writes the text meanwhile, each part of the file once
@@ -154,7 +146,7 @@ QCoro::Task<Result<void>> exportScopeBackup(BackupService& service, const QStrin
     if (read)
         report->readAll(AnyBackupFiles::recordCount(*forms));
     co_await qCoro(worker.get()).waitForFinished();
-    releaseExportForms(std::move(forms));
+    AnyBackupFiles::releaseOnPool(std::move(forms));
     if (!read)
         co_return read.error();
     if (!written)

@@ -155,13 +155,22 @@ TEST_F(BackupExportTest, RetentionKeepsTheNewBackupWhenOthersLookNewer)
     EXPECT_EQ(filesOf(BackupScope::Production), expected);
 }
 
+// The second export is asked for from the first one's progress, which is
+// the one moment it surely runs: a small store may be written before the
+// caller gets control back.
 TEST_F(BackupExportTest, AnExportAskedForWhileOneRunsDoesNothing)
 {
-    QCoro::Task<Result<void>> first = service().exportBackup(m_folder.path(), m_store.container(), BackupScope::FullSystem);
-    ASSERT_TRUE(service().isBackingUp());
-    EXPECT_TRUE(exportNow(BackupScope::Inventory).ok());
+    bool askedWhileRunning = false;
+    const Result<void> first = exportNow(BackupScope::FullSystem, [&](qint64, qint64) {
+        if (askedWhileRunning)
+            return;
+        askedWhileRunning = true;
+        EXPECT_TRUE(service().isBackingUp());
+        EXPECT_TRUE(exportNow(BackupScope::Inventory).ok());
+    });
+    ASSERT_TRUE(askedWhileRunning);
     EXPECT_FALSE(QDir(subfolder(BackupScope::Inventory)).exists());
-    ASSERT_TRUE(QCoro::waitFor(std::move(first)).ok());
+    ASSERT_TRUE(first.ok());
     EXPECT_EQ(filesOf(BackupScope::FullSystem).size(), 1);
     EXPECT_FALSE(service().isBackingUp());
 }

@@ -84,7 +84,7 @@ Result<void> FullSystemRestore::run(const BackupFile& file)
     m_progress = RestoreProgress(m_report, RestoreProgress::recordsOf(file));
     if (auto removed = removeEverything(m_context); !removed)
         return removed;
-    restoreCatalog(file);
+    m_catalog.restoreCategories(file.categories, file.subcategories, file.itemTypes);
     restoreSettings(file);
     restoreLabelPictures(file);
     restoreItems(file);
@@ -125,16 +125,6 @@ T* FullSystemRestore::linkedOrReported(const RestoreMap<T>& map, const std::opti
         return found;
     qCCritical(backupLogger).noquote() << QString::fromLatin1(message).arg(*id);
     return nullptr;
-}
-
-void FullSystemRestore::restoreCatalog(const BackupFile& file)
-{
-    for (const CategoryDTO& form : file.categories)
-        m_categories.insert(form.id, insert(form.toModel()));
-    for (const SubcategoryDTO& form : file.subcategories)
-        m_subcategories.insert(form.id, insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId))));
-    for (const ItemTypeDTO& form : file.itemTypes)
-        insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId), restoreMapLookUp(m_subcategories, form.subcategoryId)));
 }
 
 void FullSystemRestore::restoreSettings(const BackupFile& file)
@@ -182,17 +172,7 @@ void FullSystemRestore::restoreItems(const BackupFile& file)
 {
     for (const CustomerDTO& form : file.customers)
         m_customers.insert(form.id, insert(form.toModel()));
-    for (const InventoryItemDTO& form : file.inventoryItems) {
-        m_items.insert(form.id, insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId),
-                                                    restoreMapLookUp(m_subcategories, form.subcategoryId))));
-    }
-    // Every item exists by now, so a link may name one later in the file.
-    for (const InventoryItemDTO& form : file.inventoryItems) {
-        QBInventoryItem* linked = restoreMapLookUp(m_items, form.wholesaleLinkedItemId);
-        QBInventoryItem* item = linked ? m_items.value(form.id) : nullptr;
-        if (item)
-            item->setWholesaleLinkedItem(linked);
-    }
+    m_catalog.restoreItems(file.inventoryItems);
 }
 
 void FullSystemRestore::restoreService(const BackupFile& file)
@@ -206,27 +186,27 @@ void FullSystemRestore::restoreService(const BackupFile& file)
                                                          restoreMapLookUp(m_workOrderTemplates, form.templateId))));
     }
     for (const BOMDTO& form : file.boms) {
-        reportMissing(m_items, form.outputItemId,
+        reportMissing(m_catalog.items(), form.outputItemId,
                       "BOM %1 references missing output item %2, clearing reference", form.id);
-        m_boms.insert(form.id, insert(form.toModel(restoreMapLookUp(m_items, form.outputItemId))));
+        m_boms.insert(form.id, insert(form.toModel(restoreMapLookUp(m_catalog.items(), form.outputItemId))));
     }
     for (const BOMItemDTO& form : file.bomItems) {
         reportMissing(m_boms, form.bomId,
                       "BOM item references missing BOM %1, clearing reference");
-        reportMissing(m_items, form.itemId,
+        reportMissing(m_catalog.items(), form.itemId,
                       "BOM item references missing item %1, clearing reference");
-        insert(form.toModel(restoreMapLookUp(m_boms, form.bomId), restoreMapLookUp(m_items, form.itemId)));
+        insert(form.toModel(restoreMapLookUp(m_boms, form.bomId), restoreMapLookUp(m_catalog.items(), form.itemId)));
     }
 }
 
 void FullSystemRestore::restoreProduction(const BackupFile& file)
 {
     for (const SerializedUnitDTO& form : file.serializedUnits) {
-        reportMissing(m_items, form.inventoryItemId,
+        reportMissing(m_catalog.items(), form.inventoryItemId,
                       "Serialized unit %1 references missing item %2, clearing reference", form.id);
         reportMissing(m_customers, form.customerId,
                       "Serialized unit %1 references missing customer %2, clearing reference", form.id);
-        m_units.insert(form.id, insert(form.toModel(restoreMapLookUp(m_items, form.inventoryItemId),
+        m_units.insert(form.id, insert(form.toModel(restoreMapLookUp(m_catalog.items(), form.inventoryItemId),
                                                     restoreMapLookUp(m_customers, form.customerId))));
     }
     for (const LabelDesignDTO& form : file.labelDesigns) {
@@ -253,7 +233,7 @@ Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
         return written;
     for (const InventoryTransactionDTO& form : file.inventoryTransactions) {
         QBInventoryItem* item =
-            linkedOrReported(m_items, form.itemId, "Transaction references missing item %1, clearing reference");
+            linkedOrReported(m_catalog.items(), form.itemId, "Transaction references missing item %1, clearing reference");
         QBWorkOrder* workOrder = linkedOrReported(m_workOrders, form.workOrderId,
                                                   "Transaction references missing work order %1, clearing reference");
         if (auto written = m_context.insertAtOnce(form.toModel(item, workOrder)); !written)
@@ -267,7 +247,7 @@ void FullSystemRestore::restoreQueueAndOrders(const BackupFile& file)
 {
     for (const PrintQueueEntryDTO& form : file.printQueueEntries) {
         insert(form.toModel(restoreMapLookUp(m_units, form.serializedUnitId), restoreMapLookUp(m_labelDesigns, form.labelDesignId),
-                            restoreMapLookUp(m_items, form.inventoryItemId)));
+                            restoreMapLookUp(m_catalog.items(), form.inventoryItemId)));
     }
     for (const ProductionOrderDTO& form : file.productionOrders) {
         reportMissing(m_customers, form.customerId,
@@ -276,7 +256,7 @@ void FullSystemRestore::restoreQueueAndOrders(const BackupFile& file)
     }
     for (const ProductionOrderItemDTO& form : file.productionOrderItems) {
         std::unique_ptr<QBProductionOrderItem> line = form.toModel();
-        line->setInventoryItem(restoreMapLookUp(m_items, form.inventoryItemId));
+        line->setInventoryItem(restoreMapLookUp(m_catalog.items(), form.inventoryItemId));
         line->setProductionOrder(restoreMapLookUp(m_productionOrders, form.productionOrderId));
         insert(std::move(line));
     }

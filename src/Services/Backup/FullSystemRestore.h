@@ -2,6 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Services/Backup/BackupFile.h"
+#include "Services/Backup/CatalogRestore.h"
 #include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/RestoreProgress.h"
 
@@ -13,7 +14,6 @@
 
 class ModelContext;
 class QBBOM;
-class QBCategory;
 class QBCustomer;
 class QBInventoryItem;
 class QBLabelDesign;
@@ -21,7 +21,6 @@ class QBLabelTemplate;
 class QBProductionField;
 class QBProductionOrder;
 class QBSerializedUnit;
-class QBSubcategory;
 class QBWorkOrder;
 class QBWorkOrderTemplate;
 
@@ -42,7 +41,6 @@ public:
     Result<void> run(const BackupFile& file);
 
 private:
-    void restoreCatalog(const BackupFile& file);
     void restoreSettings(const BackupFile& file);
     void restoreLabelPictures(const BackupFile& file);
     void restoreItems(const BackupFile& file);
@@ -68,14 +66,12 @@ private:
     ModelContext& m_context;
     RestoreProgress::Report m_report;
     RestoreProgress m_progress{{}, 0};
+    CatalogRestore m_catalog{m_context, m_progress};
 
-    RestoreMap<QBCategory> m_categories;
-    RestoreMap<QBSubcategory> m_subcategories;
     RestoreMap<QBWorkOrderTemplate> m_workOrderTemplates;
     RestoreMap<QBProductionField> m_productionFields;
     RestoreMap<QBLabelTemplate> m_labelTemplates;
     RestoreMap<QBCustomer> m_customers;
-    RestoreMap<QBInventoryItem> m_items;
     RestoreMap<QBWorkOrder> m_workOrders;
     RestoreMap<QBBOM> m_boms;
     RestoreMap<QBSerializedUnit> m_units;

@@ -8,6 +8,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Models/QBSubcategory.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Backup/CatalogRestore.h"
 #include "Services/Backup/ItemLinkNotes.h"
 #include "Services/Backup/StoredRecordIndex.h"
 
@@ -53,22 +54,16 @@ Result<void> InventoryRestore::run(const InventoryBackupFile& file)
     if (auto removed = removeCatalog(); !removed)
         return removed;
 
-    restoreCatalog(file, progress);
-    restoreItems(file, progress);
-    if (auto moved = restoreMovements(file, progress); !moved)
+    CatalogRestore catalog(m_context, progress);
+    catalog.restoreCategories(file.categories, file.subcategories, file.itemTypes);
+    const QList<QBInventoryItem*> restoredItems = catalog.restoreItems(file.inventoryItems);
+    if (auto moved = restoreMovements(file, catalog.items(), progress); !moved)
         return moved;
-    notes.value().relink(m_context, m_restoredItems);
-    if (auto named = giveOutputItemsByName(); !named)
+    notes.value().relink(m_context, restoredItems);
+    if (auto named = giveOutputItemsByName(catalog.items()); !named)
         return named;
     progress.finish();
     return {};
-}
-
-template <typename T>
-T* InventoryRestore::insert(std::unique_ptr<T> record, RestoreProgress& progress)
-{
-    progress.advance();
-    return m_context.insert(std::move(record));
 }
 
 Result<void> InventoryRestore::removeCatalog()
@@ -80,50 +75,17 @@ Result<void> InventoryRestore::removeCatalog()
     return {};
 }
 
-void InventoryRestore::restoreCatalog(const InventoryBackupFile& file, RestoreProgress& progress)
-{
-    for (const CategoryDTO& form : file.categories)
-        m_categories.insert(form.id, insert(form.toModel(), progress));
-    for (const SubcategoryDTO& form : file.subcategories) {
-        m_subcategories.insert(form.id,
-                               insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId)), progress));
-    }
-    for (const ItemTypeDTO& form : file.itemTypes)
-        insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId),
-                            restoreMapLookUp(m_subcategories, form.subcategoryId)),
-               progress);
-}
-
-void InventoryRestore::restoreItems(const InventoryBackupFile& file, RestoreProgress& progress)
-{
-    m_items.reserve(file.inventoryItems.size());
-    m_restoredItems.reserve(file.inventoryItems.size());
-    for (const InventoryItemDTO& form : file.inventoryItems) {
-        QBInventoryItem* item = insert(form.toModel(restoreMapLookUp(m_categories, form.categoryId),
-                                                    restoreMapLookUp(m_subcategories, form.subcategoryId)),
-                                       progress);
-        m_items.insert(form.id, item);
-        m_restoredItems.append(item);
-    }
-    // Every item exists by now, so a link may name one later in the file.
-    for (const InventoryItemDTO& form : file.inventoryItems) {
-        QBInventoryItem* linked = restoreMapLookUp(m_items, form.wholesaleLinkedItemId);
-        QBInventoryItem* item = linked ? m_items.value(form.id) : nullptr;
-        if (item)
-            item->setWholesaleLinkedItem(linked);
-    }
-}
-
 // The file holds no work orders: a movement comes back without one,
 // whatever its form names. Movements are most of a catalog's records: each
 // goes straight into the open transaction and is freed, once the items they
 // link to are written.
-Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file, RestoreProgress& progress)
+Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file,
+                                                const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress)
 {
     if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
         return written;
     for (const InventoryTransactionDTO& form : file.inventoryTransactions) {
-        if (auto written = m_context.insertAtOnce(form.toModel(restoreMapLookUp(m_items, form.itemId), nullptr));
+        if (auto written = m_context.insertAtOnce(form.toModel(restoreMapLookUp(items, form.itemId), nullptr));
             !written)
             return written.error();
         progress.advance();
@@ -131,7 +93,7 @@ Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file,
     return {};
 }
 
-Result<void> InventoryRestore::giveOutputItemsByName()
+Result<void> InventoryRestore::giveOutputItemsByName(const RestoreMap<QBInventoryItem>& items)
 {
     auto boms = m_context.fetch<QBBOM>();
     if (!boms)
@@ -145,7 +107,7 @@ Result<void> InventoryRestore::giveOutputItemsByName()
         }
     }
     const StoredRecordIndex<QBInventoryItem> byName(
-        m_items.values(), [](const QBInventoryItem& item) -> const QString& { return item.name(); }, names);
+        items.values(), [](const QBInventoryItem& item) -> const QString& { return item.name(); }, names);
     for (QBBOM* bom : std::as_const(withoutOutput)) {
         if (QBInventoryItem* item = byName.find(bom->name()))
             bom->setOutputItem(item);

@@ -5,14 +5,8 @@
 #include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/RestoreProgress.h"
 
-#include <QList>
-
-#include <memory>
-
 class ModelContext;
-class QBCategory;
 class QBInventoryItem;
-class QBSubcategory;
 
 // Puts an inventory file in the place of the catalog: every stock movement,
 // item, item type, subcategory and category is removed, then one record is
@@ -31,21 +25,10 @@ public:
 
 private:
     Result<void> removeCatalog();
-    void restoreCatalog(const InventoryBackupFile& file, RestoreProgress& progress);
-    void restoreItems(const InventoryBackupFile& file, RestoreProgress& progress);
-    Result<void> restoreMovements(const InventoryBackupFile& file, RestoreProgress& progress);
-    Result<void> giveOutputItemsByName();
-
-    template <typename T>
-    T* insert(std::unique_ptr<T> record, RestoreProgress& progress);
+    Result<void> restoreMovements(const InventoryBackupFile& file, const RestoreMap<QBInventoryItem>& items,
+                                  RestoreProgress& progress);
+    Result<void> giveOutputItemsByName(const RestoreMap<QBInventoryItem>& items);
 
     ModelContext& m_context;
     RestoreProgress::Report m_progress;
-
-    RestoreMap<QBCategory> m_categories;
-    RestoreMap<QBSubcategory> m_subcategories;
-    RestoreMap<QBInventoryItem> m_items;
-    // Every item made, in file order, those no backup id reaches any more
-    // included: the candidates of the links kept from before.
-    QList<QBInventoryItem*> m_restoredItems;
 };
