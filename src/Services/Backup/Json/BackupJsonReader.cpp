@@ -9,6 +9,7 @@
 #include "Services/Backup/Json/BackupShortTexts.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <simdjson.h>
 
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -32,11 +32,19 @@ struct BackupPartWorkspace {
     BackupShortTexts shortTexts;
 };
 
+// One helper a core, the reader's own left to it. Past four the reader's
+// walk through the document, which hands the parts out, is what they wait on.
+int backupPartHelperCount()
+{
+    constexpr int kMostHelpers = 4;
+    return std::clamp(QThread::idealThreadCount() - 1, 0, kMostHelpers);
+}
+
 // A document whose long arrays are read in parts.
 struct BackupPartReading {
     explicit BackupPartReading(qsizetype bytes)
         : partBytes(bytes)
-        , queue(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 2))
+        , queue(backupPartHelperCount())
     {
     }
 
