@@ -125,12 +125,14 @@ private:
 
     // Replaces every record a full-system backup carries with the file's, in
     // the working context given; the caller saves it once or drops it.
-    Result<void> restoreFullSystem(const BackupFile& backup, ModelContext& context, const BackupProgress& progress);
+    // `inFlight`: the file's longest arrays may still be being read.
+    Result<void> restoreFullSystem(const BackupFile& backup, ModelContext& context, const BackupProgress& progress,
+                                   BackupPartsInFlight* inFlight);
     // Replace the records of one scope with the file's, in the working
     // context given, keeping the rest of the store and its links to them;
     // the caller saves once or drops the context.
     Result<void> restoreInventory(const InventoryBackupFile& backup, ModelContext& context,
-                                  const BackupProgress& progress);
+                                  const BackupProgress& progress, BackupPartsInFlight* inFlight);
     Result<void> restoreWorkOrders(const WorkOrderBackupFile& backup, ModelContext& context,
                                    const BackupProgress& progress);
     Result<void> restoreCustomers(const CustomerBackupFile& backup, ModelContext& context,
@@ -139,7 +141,8 @@ private:
     Result<void> restoreProduction(const ProductionBackupFile& backup, ModelContext& context,
                                    const BackupProgress& progress);
     // The restore of the file's own scope.
-    Result<void> restoreScope(const AnyBackupFile& backup, ModelContext& context, const BackupProgress& progress);
+    Result<void> restoreScope(const AnyBackupFile& backup, ModelContext& context, const BackupProgress& progress,
+                              BackupPartsInFlight* inFlight);
 
     ModelContainer* m_container = nullptr;
     QTimer* m_autoBackupTimer = nullptr;

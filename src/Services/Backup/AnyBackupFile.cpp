@@ -8,13 +8,55 @@
 
 namespace {
 
+// `inOrder`: read from start to end on one thread, which names the first
+// fault of the file; else as BackupJson::decode reads.
 template <typename File>
-Result<AnyBackupFile> decodeBackupEnvelope(QByteArrayView text, qsizetype readableAfterText)
+Result<AnyBackupFile> decodeBackupEnvelope(QByteArrayView text, qsizetype readableAfterText, bool inOrder)
 {
-    Result<File> file = BackupJson::decode<File>(text, readableAfterText);
+    Result<File> file = inOrder ? BackupJson::decodeInOrder<File>(text, readableAfterText)
+                                : BackupJson::decode<File>(text, readableAfterText);
     if (!file)
         return file.error();
     return AnyBackupFile(std::move(file.value()));
+}
+
+Result<AnyBackupFile> decodeBackupOfScope(BackupScope scope, QByteArrayView text, qsizetype readableAfterText,
+                                          bool inOrder)
+{
+    switch (scope) {
+    case BackupScope::FullSystem:
+        break;
+    case BackupScope::Inventory:
+        return decodeBackupEnvelope<InventoryBackupFile>(text, readableAfterText, inOrder);
+    case BackupScope::WorkOrders:
+        return decodeBackupEnvelope<WorkOrderBackupFile>(text, readableAfterText, inOrder);
+    case BackupScope::Customers:
+        return decodeBackupEnvelope<CustomerBackupFile>(text, readableAfterText, inOrder);
+    case BackupScope::Bom:
+        return decodeBackupEnvelope<BOMBackupFile>(text, readableAfterText, inOrder);
+    case BackupScope::Production:
+        return decodeBackupEnvelope<ProductionBackupFile>(text, readableAfterText, inOrder);
+    }
+    return decodeBackupEnvelope<BackupFile>(text, readableAfterText, inOrder);
+}
+
+// A catalog's items and movements are most of its text: the restore reaches
+// them last and waits for them there.
+template <typename File>
+Result<AnyBackupFile> decodeCatalogEnvelopeAhead(QByteArrayView text, qsizetype readableAfterText,
+                                                 std::unique_ptr<BackupPartsInFlight>& inFlight)
+{
+    Result<File> decoded = BackupJson::decodeAhead<File>(text, readableAfterText, inFlight);
+    if (!decoded)
+        return decoded.error();
+    AnyBackupFile file(std::move(decoded.value()));
+    if (!inFlight)
+        return file;
+    const File& read = std::get<File>(file);
+    if (inFlight->waitForAllBut({read.inventoryItems.constData(), read.inventoryTransactions.constData()}))
+        return file;
+    inFlight.reset();
+    return decodeBackupEnvelope<File>(text, readableAfterText, true);
 }
 
 }
@@ -37,21 +79,30 @@ Result<AnyBackupFile> decode(BackupScope scope, const QByteArray& text)
 
 Result<AnyBackupFile> decode(BackupScope scope, QByteArrayView text, qsizetype readableAfterText)
 {
+    return decodeBackupOfScope(scope, text, readableAfterText, false);
+}
+
+Result<AnyBackupFile> decodeAhead(BackupScope scope, QByteArrayView text, qsizetype readableAfterText,
+                                  std::unique_ptr<BackupPartsInFlight>& inFlight)
+{
+    inFlight.reset();
     switch (scope) {
     case BackupScope::FullSystem:
-        break;
+        return decodeCatalogEnvelopeAhead<BackupFile>(text, readableAfterText, inFlight);
     case BackupScope::Inventory:
-        return decodeBackupEnvelope<InventoryBackupFile>(text, readableAfterText);
+        return decodeCatalogEnvelopeAhead<InventoryBackupFile>(text, readableAfterText, inFlight);
     case BackupScope::WorkOrders:
-        return decodeBackupEnvelope<WorkOrderBackupFile>(text, readableAfterText);
     case BackupScope::Customers:
-        return decodeBackupEnvelope<CustomerBackupFile>(text, readableAfterText);
     case BackupScope::Bom:
-        return decodeBackupEnvelope<BOMBackupFile>(text, readableAfterText);
     case BackupScope::Production:
-        return decodeBackupEnvelope<ProductionBackupFile>(text, readableAfterText);
+        break;
     }
-    return decodeBackupEnvelope<BackupFile>(text, readableAfterText);
+    return decode(scope, text, readableAfterText);
+}
+
+Result<AnyBackupFile> decodeInOrder(BackupScope scope, QByteArrayView text, qsizetype readableAfterText)
+{
+    return decodeBackupOfScope(scope, text, readableAfterText, true);
 }
 
 Result<QByteArray> encode(const AnyBackupFile& file)

@@ -26,6 +26,7 @@ using AnyBackupFile = std::variant<BackupFile, InventoryBackupFile, WorkOrderBac
                                    BOMBackupFile, ProductionBackupFile>;
 
 class BackupFormFeed;
+class BackupPartsInFlight;
 
 namespace AnyBackupFiles {
 
@@ -36,6 +37,14 @@ Result<AnyBackupFile> decode(BackupScope scope, const QByteArray& text);
 // The same over text that `readableAfterText` more bytes follow in memory
 // (a mapped file's rest of its page), read in place when they are enough.
 Result<AnyBackupFile> decode(BackupScope scope, QByteArrayView text, qsizetype readableAfterText);
+// The same for the import, which starts on the store while the file's
+// longest arrays (its items and movements) are still being read: on return
+// everything else is read, and `inFlight`, when set, says when those lists
+// are whole (BackupJson::decodeAhead). Only full-system and inventory files
+// are read so; a part failing later is named by decodeInOrder.
+Result<AnyBackupFile> decodeAhead(BackupScope scope, QByteArrayView text, qsizetype readableAfterText,
+                                  std::unique_ptr<BackupPartsInFlight>& inFlight);
+Result<AnyBackupFile> decodeInOrder(BackupScope scope, QByteArrayView text, qsizetype readableAfterText);
 Result<QByteArray> encode(const AnyBackupFile& file);
 // The same text streamed into `device`; see BackupJson::encodeTo.
 Result<void> encodeTo(const AnyBackupFile& file, QIODevice& device, std::function<void(qint64 records)> recordsWritten,

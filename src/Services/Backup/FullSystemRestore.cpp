@@ -30,6 +30,7 @@
 #include "Platform/JsonField.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/BackupLogger.h"
+#include "Services/Backup/Json/BackupJsonReader.h"
 
 #include <iterator>
 
@@ -79,7 +80,7 @@ Result<void> FullSystemRestore::removeEverything(ModelContext& context)
     return {};
 }
 
-Result<void> FullSystemRestore::run(const BackupFile& file)
+Result<void> FullSystemRestore::run(const BackupFile& file, BackupPartsInFlight* inFlight)
 {
     m_progress = RestoreProgress(m_report, RestoreProgress::recordsOf(file));
     if (auto removed = removeEverything(m_context); !removed)
@@ -87,9 +88,13 @@ Result<void> FullSystemRestore::run(const BackupFile& file)
     m_catalog.restoreCategories(file.categories, file.subcategories, file.itemTypes);
     restoreSettings(file);
     restoreLabelPictures(file);
+    if (auto arrived = BackupPartsInFlight::arrival(inFlight, file.inventoryItems.constData()); !arrived)
+        return arrived;
     restoreItems(file);
     restoreService(file);
     restoreProduction(file);
+    if (auto arrived = BackupPartsInFlight::arrival(inFlight, file.inventoryTransactions.constData()); !arrived)
+        return arrived;
     if (auto moved = restoreMovements(file); !moved)
         return moved;
     restoreQueueAndOrders(file);

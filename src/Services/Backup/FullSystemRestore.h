@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class BackupPartsInFlight;
 class ModelContext;
 class QBBOM;
 class QBCustomer;
@@ -38,7 +39,9 @@ public:
     // fails with the store's error at the first removal that fails.
     static Result<void> removeEverything(ModelContext& context);
 
-    Result<void> run(const BackupFile& file);
+    // With `inFlight`, the file's items and movements may still be being
+    // read: each list is waited for where the restore reaches it.
+    Result<void> run(const BackupFile& file, BackupPartsInFlight* inFlight = nullptr);
 
 private:
     void restoreSettings(const BackupFile& file);

@@ -9,6 +9,7 @@
 #include "Models/QBSubcategory.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/CatalogRestore.h"
+#include "Services/Backup/Json/BackupJsonReader.h"
 #include "Services/Backup/ItemLinkNotes.h"
 #include "Services/Backup/StoredRecordIndex.h"
 
@@ -35,7 +36,7 @@ InventoryRestore::InventoryRestore(ModelContext& context, RestoreProgress::Repor
 {
 }
 
-Result<void> InventoryRestore::run(const InventoryBackupFile& file)
+Result<void> InventoryRestore::run(const InventoryBackupFile& file, BackupPartsInFlight* inFlight)
 {
     RestoreProgress progress(m_progress, RestoreProgress::recordsOf(file));
 
@@ -56,7 +57,11 @@ Result<void> InventoryRestore::run(const InventoryBackupFile& file)
 
     CatalogRestore catalog(m_context, progress);
     catalog.restoreCategories(file.categories, file.subcategories, file.itemTypes);
+    if (auto arrived = BackupPartsInFlight::arrival(inFlight, file.inventoryItems.constData()); !arrived)
+        return arrived;
     const QList<QBInventoryItem*> restoredItems = catalog.restoreItems(file.inventoryItems);
+    if (auto arrived = BackupPartsInFlight::arrival(inFlight, file.inventoryTransactions.constData()); !arrived)
+        return arrived;
     if (auto moved = restoreMovements(file, catalog.items(), progress); !moved)
         return moved;
     notes.value().relink(m_context, restoredItems);

@@ -5,6 +5,7 @@
 #include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/RestoreProgress.h"
 
+class BackupPartsInFlight;
 class ModelContext;
 class QBInventoryItem;
 
@@ -21,7 +22,9 @@ class InventoryRestore {
 public:
     InventoryRestore(ModelContext& context, RestoreProgress::Report progress);
 
-    Result<void> run(const InventoryBackupFile& file);
+    // With `inFlight`, the file's items and movements may still be being
+    // read: each list is waited for where the restore reaches it.
+    Result<void> run(const InventoryBackupFile& file, BackupPartsInFlight* inFlight = nullptr);
 
 private:
     Result<void> removeCatalog();

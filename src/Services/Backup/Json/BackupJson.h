@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <memory>
 
 // The one way a backup form becomes text and text becomes a form.
 namespace BackupJson {
@@ -76,6 +77,33 @@ Result<Form> decode(QByteArrayView text, qsizetype readableAfterText)
 {
     return decode<Form>(text, readableAfterText,
                         text.size() >= BackupJsonDocument::kInPartsFrom ? BackupJsonDocument::kPartBytes : 0);
+}
+
+// The same, handing the form over as soon as the document's own reader is
+// through with a long text read where it lies: the forms of its arrays may
+// then still be being read, each list's until `inFlight` says it is whole.
+// When a part fails later, read the text again with decodeInOrder for the
+// fault. `inFlight` stays empty when everything is read on return.
+template <BackupForm Form>
+Result<Form> decodeAhead(QByteArrayView text, qsizetype readableAfterText,
+                         std::unique_ptr<BackupPartsInFlight>& inFlight)
+{
+    if (text.size() >= BackupJsonDocument::kInPartsFrom) {
+        Form form{};
+        BackupFault ignored;
+        if (BackupJsonDocument::read(
+                text, readableAfterText, ignored,
+                [](BackupValueReader& root, void* context) { return readBackupValue(root, *static_cast<Form*>(context)); },
+                &form, BackupJsonDocument::kPartBytes, &inFlight))
+            return form;
+    }
+    return decode<Form>(text, readableAfterText, 0);
+}
+
+template <BackupForm Form>
+Result<Form> decodeInOrder(QByteArrayView text, qsizetype readableAfterText)
+{
+    return decode<Form>(text, readableAfterText, 0);
 }
 
 template <BackupForm Form>

@@ -3,6 +3,7 @@
 #include "Platform/Decimal.h"
 #include "Platform/Iso8601.h"
 #include "Platform/UuidText.h"
+#include "Services/Backup/BackupError.h"
 #include "Services/Backup/Json/BackupBase64.h"
 #include "Services/Backup/Json/BackupJsonText.h"
 #include "Services/Backup/Json/BackupPartQueue.h"
@@ -14,6 +15,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -34,15 +36,18 @@ struct BackupPartWorkspace {
 
 // One helper a core, the reader's own left to it. Past four the reader's
 // walk through the document, which hands the parts out, is what they wait on.
+std::atomic<int> g_mostBackupPartHelpers{4};
+
 int backupPartHelperCount()
 {
-    constexpr int kMostHelpers = 4;
-    return std::clamp(QThread::idealThreadCount() - 1, 0, kMostHelpers);
+    return std::clamp(QThread::idealThreadCount() - 1, 0, g_mostBackupPartHelpers.load());
+}
+
 }
 
 // A document whose long arrays are read in parts.
-struct BackupPartReading {
-    explicit BackupPartReading(qsizetype bytes)
+struct BackupPartsInFlight::Reading {
+    explicit Reading(qsizetype bytes)
         : partBytes(bytes)
         , queue(backupPartHelperCount())
     {
@@ -54,6 +59,37 @@ struct BackupPartReading {
     std::unordered_set<const void*> lists;
 };
 
+using BackupPartReading = BackupPartsInFlight::Reading;
+
+BackupPartsInFlight::BackupPartsInFlight(std::unique_ptr<Reading> reading)
+    : m_reading(std::move(reading))
+{
+}
+
+// The queue reads what is left before it goes: the parts point into forms
+// and text that the caller lets go of only after this.
+BackupPartsInFlight::~BackupPartsInFlight() = default;
+
+bool BackupPartsInFlight::waitFor(const void* forms)
+{
+    return m_reading->queue.waitFor(forms);
+}
+
+bool BackupPartsInFlight::waitForAllBut(const std::vector<const void*>& later)
+{
+    return m_reading->queue.waitForAllBut(later);
+}
+
+bool BackupPartsInFlight::finish()
+{
+    return m_reading->queue.finish();
+}
+
+Result<void> BackupPartsInFlight::arrival(BackupPartsInFlight* inFlight, const void* forms)
+{
+    if (inFlight && !inFlight->waitFor(forms))
+        return unreadable();
+    return {};
 }
 
 struct BackupValueReader::Cursor {
@@ -403,17 +439,19 @@ bool BackupValueReader::readObjectsInParts(PartSizer size, PartVisitor visit, vo
         ++last.count;
         ++count;
     }
-    size(list, count);
+    void* const forms = size(list, count);
+    if (spans.empty())
+        return true;
     std::vector<BackupPartQueue<BackupPartWorkspace>::Part> parts;
     parts.reserve(spans.size());
     for (const Span& span : spans) {
-        parts.push_back([span, visit, list, depth = m_cursor.depth](BackupPartWorkspace& workspace) {
+        parts.push_back([span, visit, forms, depth = m_cursor.depth](BackupPartWorkspace& workspace) {
             return readBackupPart(workspace, span.elements, depth, [&](BackupValueReader& element, qsizetype at) {
-                return at < span.count && visit(element, list, span.firstIndex + at);
+                return at < span.count && visit(element, forms, span.firstIndex + at);
             }) == span.count;
         });
     }
-    reading.queue.add(std::move(parts));
+    reading.queue.add(forms, std::move(parts));
     return true;
 }
 
@@ -509,7 +547,7 @@ namespace BackupJsonDocument {
 namespace {
 
 bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context,
-                        BackupPartReading* parts)
+                        BackupPartReading* parts, bool handsPartsOver)
 {
     BackupShortTexts shortTexts;
     BackupValueReader::Cursor root;
@@ -528,8 +566,9 @@ bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVi
         fault.setWholeFile(backupReadFault(kTrailingText));
         read = false;
     }
-    // The parts point into the text, which lives no longer than this.
-    if (parts) {
+    // The parts point into the text, which lives no longer than this
+    // unless the caller keeps it for the parts handed over.
+    if (parts && !(read && handsPartsOver)) {
         if (!read)
             parts->queue.markFailed();
         read = parts->queue.finish() && read;
@@ -538,7 +577,7 @@ bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVi
 }
 
 bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisitor visit, void* context,
-                BackupPartReading* parts)
+                BackupPartReading* parts, bool handsPartsOver)
 {
     ondemand::parser parser;
     ondemand::document document;
@@ -546,31 +585,45 @@ bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisit
         fault.setWholeFile(backupReadFault(parserFault(error)));
         return false;
     }
-    return readParsedDocument(document, fault, visit, context, parts);
+    return readParsedDocument(document, fault, visit, context, parts, handsPartsOver);
 }
 
+}
+
+int setMostPartHelpers(int helpers)
+{
+    return g_mostBackupPartHelpers.exchange(helpers);
 }
 
 bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context,
-          qsizetype partBytes)
+          qsizetype partBytes, std::unique_ptr<BackupPartsInFlight>* inFlight)
 {
     const std::string_view bytes(text.data(), size_t(text.size()));
-    std::optional<BackupPartReading> parts;
+    std::unique_ptr<BackupPartReading> parts;
     if (partBytes > 0)
-        parts.emplace(partBytes);
-    BackupPartReading* inParts = parts ? &*parts : nullptr;
+        parts = std::make_unique<BackupPartReading>(partBytes);
     bool read = false;
+    bool handedOver = false;
     if (readableAfterText >= kReadPadding) {
+        handedOver = parts && inFlight;
         read = readPadded(simdjson::padded_string_view(bytes.data(), bytes.size(), bytes.size() + size_t(readableAfterText)),
-                          fault, visit, context, inParts);
+                          fault, visit, context, parts.get(), handedOver);
     } else {
+        // The copy goes with this call: its parts are read before it returns.
         const simdjson::padded_string copy(bytes);
-        read = readPadded(copy, fault, visit, context, inParts);
+        read = readPadded(copy, fault, visit, context, parts.get(), false);
     }
+    if (read && handedOver)
+        *inFlight = std::make_unique<BackupPartsInFlight>(std::move(parts));
     // A cut file breaks wherever the cut fell; the reason that helps is the cut.
     if (!read && BackupJsonText::endsEarly(bytes))
         fault.setWholeFile(backupReadFault(kEndsEarly));
     return read;
 }
 
+}
+
+Error BackupPartsInFlight::unreadable()
+{
+    return BackupError::invalidFile(backupReadFault(kNotJson));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Result.h"
 #include "Services/Backup/Json/BackupFault.h"
 
 #include <QByteArray>
@@ -9,7 +10,9 @@
 #include <QString>
 #include <QUuid>
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 class Decimal;
 
@@ -57,12 +60,15 @@ public:
     // Whether this is the array of a top-level member of a document read in
     // parts, which readObjectsInParts reads.
     bool readsInParts() const;
-    using PartSizer = void (*)(void* list, qsizetype count);
-    using PartVisitor = bool (*)(BackupValueReader& element, void* list, qsizetype index);
+    // Gives the list a form for each element and returns where the forms lie.
+    using PartSizer = void* (*)(void* list, qsizetype count);
+    using PartVisitor = bool (*)(BackupValueReader& element, void* forms, qsizetype index);
     // An array of objects: `size` gives the list a form for each element,
     // then `visit` fills the form at each element's index, on helper threads
     // as well, part by part, possibly after this returns; the document's
-    // reading waits for every part before it ends.
+    // reading waits for every part before it ends, unless it hands the
+    // parts over (BackupPartsInFlight). The forms stay where `size` put
+    // them, so the list may move meanwhile, as long as it is not copied.
     bool readObjectsInParts(PartSizer size, PartVisitor visit, void* list);
     // A member no form declares: ignored, but it must still be JSON.
     bool skip();
@@ -81,6 +87,38 @@ private:
     BackupFault& m_fault;
 };
 
+// The reading of a document's long arrays, going on after the document is
+// handed over with the forms of those arrays still being filled. A list's
+// forms may be touched once waitFor() says they are all read; the rest is
+// read before this is gone. Whoever waits reads parts meanwhile, so a wait
+// ends even where no helper thread could start. No event loop runs while
+// it waits.
+class BackupPartsInFlight {
+public:
+    struct Reading;
+
+    explicit BackupPartsInFlight(std::unique_ptr<Reading> reading);
+    ~BackupPartsInFlight();
+    BackupPartsInFlight(const BackupPartsInFlight&) = delete;
+    BackupPartsInFlight& operator=(const BackupPartsInFlight&) = delete;
+
+    // Whether every form of the list whose forms lie at `forms` is read;
+    // false once any part of the document failed to read.
+    bool waitFor(const void* forms);
+    // The same for every list but those at `later`, whose parts are read last.
+    bool waitForAllBut(const std::vector<const void*>& later);
+    // Waits for every part; whether all of them read.
+    bool finish();
+
+    // The list at `forms` whole, waited for when a reading is in flight; the
+    // error when a part failed, which a reading in order names.
+    static Result<void> arrival(BackupPartsInFlight* inFlight, const void* forms);
+    static Error unreadable();
+
+private:
+    std::unique_ptr<Reading> m_reading;
+};
+
 namespace BackupJsonDocument {
 
 // The parser reads up to this many bytes past the end of the text.
@@ -90,6 +128,11 @@ constexpr qsizetype kReadPadding = 64;
 constexpr qsizetype kInPartsFrom = qsizetype(16) << 20;
 constexpr qsizetype kPartBytes = qsizetype(1) << 20;
 
+// The most helper threads a document's parts are read by (four), and the
+// last most: a test that sets none sees each part read by a thread that
+// waits for it. Returns the most before.
+int setMostPartHelpers(int helpers);
+
 using RootVisitor = bool (*)(BackupValueReader& root, void* context);
 // Reads the JSON document `text` and hands its top-level value to `visit`.
 // When fewer than kReadPadding readable bytes follow the text in memory,
@@ -98,7 +141,11 @@ using RootVisitor = bool (*)(BackupValueReader& root, void* context);
 // a failure then says only that the reading failed, and the text is read
 // again in order for the fault. False with the fault set when the file is
 // not a JSON document or the visitor failed.
+//
+// With `inFlight` as well, and the text read where it lies, the parts still
+// unread when the document's own reader is through are handed over in it
+// instead of waited for; the text must then outlive it.
 bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context,
-          qsizetype partBytes = 0);
+          qsizetype partBytes = 0, std::unique_ptr<BackupPartsInFlight>* inFlight = nullptr);
 
 }

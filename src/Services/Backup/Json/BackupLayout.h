@@ -306,13 +306,14 @@ bool readBackupValue(BackupValueReader& reader, T& value)
             if constexpr (InItsPlace && BackupForm<typename T::value_type>) {
                 if (reader.readsInParts())
                     return reader.readObjectsInParts(
-                        [](void* list, qsizetype count) {
+                        [](void* list, qsizetype count) -> void* {
                             T& forms = *static_cast<T*>(list);
                             forms.clear();
                             forms.resize(count);
+                            return forms.data();
                         },
-                        [](BackupValueReader& element, void* list, qsizetype index) {
-                            return readBackupValue(element, static_cast<T*>(list)->data()[index]);
+                        [](BackupValueReader& element, void* forms, qsizetype index) {
+                            return readBackupValue(element, static_cast<typename T::value_type*>(forms)[index]);
                         },
                         &value);
             }
