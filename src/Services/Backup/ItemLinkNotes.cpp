@@ -59,32 +59,42 @@ void ItemLinkNotes::detachUnits(ModelContext& context) const
 
 void ItemLinkNotes::relink(ModelContext& context, const QList<QBInventoryItem*>& restored) const
 {
-    // The restored items are indexed only by the keys some noted link had:
-    // an empty key names no item in particular.
-    QSet<QString> serverIds;
-    QSet<QString> internalSkus;
-    QSet<QString> skus;
-    const auto want = [](QSet<QString>& wanted, const QString& key) {
-        if (!key.isEmpty())
-            wanted.insert(key);
+    // A key is looked up only for the links the keys before it left without
+    // an item, and the restored items are indexed only by the keys looked
+    // up: most links find their item by the first key they have, and
+    // indexing a hundred thousand items by a key never looked up took most
+    // of the relinking. An empty key names no item in particular.
+    const auto keysToLookUp = [this](const auto& keyOf, const auto& alreadyFound) {
+        QSet<QString> wanted;
+        for (const Links& links : m_links) {
+            links.forEachKey([&](const ItemKeys& old) {
+                const QString& key = keyOf(old);
+                if (!key.isEmpty() && !alreadyFound(old))
+                    wanted.insert(key);
+            });
+        }
+        return wanted;
     };
-    for (const Links& links : m_links) {
-        links.forEachKey([&](const ItemKeys& old) {
-            want(serverIds, itemLinkKey(old.serverId));
-            want(internalSkus, itemLinkKey(old.internalSku));
-            want(skus, old.sku);
-        });
-    }
+    const auto oldServerId = [](const ItemKeys& old) { return itemLinkKey(old.serverId); };
+    const auto oldInternalSku = [](const ItemKeys& old) { return itemLinkKey(old.internalSku); };
+    const auto oldSku = [](const ItemKeys& old) -> const QString& { return old.sku; };
+
     const StoredRecordIndex<QBInventoryItem> byServerId(
-        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.serverId()); }, serverIds);
+        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.serverId()); },
+        keysToLookUp(oldServerId, [](const ItemKeys&) { return false; }));
+    const auto foundByServerId = [&](const ItemKeys& old) { return byServerId.find(oldServerId(old)); };
     const StoredRecordIndex<QBInventoryItem> byInternalSku(
-        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.internalSku()); }, internalSkus);
+        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.internalSku()); },
+        keysToLookUp(oldInternalSku, foundByServerId));
+    const auto foundByServerIdOrInternalSku = [&](const ItemKeys& old) {
+        QBInventoryItem* item = foundByServerId(old);
+        return item ? item : byInternalSku.find(oldInternalSku(old));
+    };
     const StoredRecordIndex<QBInventoryItem> bySku(
-        restored, [](const QBInventoryItem& item) -> const QString& { return item.sku(); }, skus);
+        restored, [](const QBInventoryItem& item) -> const QString& { return item.sku(); },
+        keysToLookUp(oldSku, foundByServerIdOrInternalSku));
     const auto restoredItem = [&](const ItemKeys& old) {
-        QBInventoryItem* item = byServerId.find(itemLinkKey(old.serverId));
-        if (!item)
-            item = byInternalSku.find(itemLinkKey(old.internalSku));
+        QBInventoryItem* item = foundByServerIdOrInternalSku(old);
         return item ? item : bySku.find(old.sku);
     };
     for (const Links& links : m_links)
