@@ -62,6 +62,7 @@ public:
     // Clears the link of each noted record, loading it.
     void clear(ModelContext& context) const
     {
+        loadInOnePass(context);
         for (const auto& noted : m_links) {
             if (PersistentModel* record = context.object(*m_source, noted.first))
                 record->setLinkedObject(m_linkField, nullptr);
@@ -73,6 +74,7 @@ public:
     template <typename NewTarget>
     void relink(ModelContext& context, NewTarget newTarget) const
     {
+        loadInOnePass(context);
         for (const auto& [recordId, key] : m_links) {
             PersistentModel* target = newTarget(key);
             PersistentModel* record = target ? context.object(*m_source, recordId) : nullptr;
@@ -82,6 +84,19 @@ public:
     }
 
 private:
+    // Records read one at a time cost a statement each: when the noted ones
+    // are half of their table or more, one pass over it loads them for less.
+    // Only a speed-up: after a failed read, each is loaded on its own.
+    void loadInOnePass(ModelContext& context) const
+    {
+        if (m_links.size() < kFewestToLoadInOnePass)
+            return;
+        const Result<int> stored = context.countObjects(*m_source, {});
+        if (stored && m_links.size() * 2 >= stored.value())
+            (void)context.fetchObjects(*m_source, {});
+    }
+    static constexpr qsizetype kFewestToLoadInOnePass = 1000;
+
     LinksAcrossRestore(const EntityDescriptor& source, int linkField)
         : m_source(&source)
         , m_linkField(linkField)
