@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <type_traits>
+
 namespace {
 
 std::optional<QString> itemLinkText(const ValueRows& rows, qsizetype row, qsizetype column)
@@ -25,30 +27,54 @@ QString itemLinkKey(const std::optional<QString>& text)
     return text.value_or(QString());
 }
 
+// Hands `visit` each type of record that links to an item, as a type
+// identity, with its link field, units first; the first failure ends it.
+template <typename Visit>
+Result<void> visitLinksToItems(Visit visit)
+{
+    Result<void> visited = visit(std::type_identity<QBSerializedUnit>(), int(QBSerializedUnit::InventoryItem));
+    if (visited)
+        visited = visit(std::type_identity<QBBOMItem>(), int(QBBOMItem::Item));
+    if (visited)
+        visited = visit(std::type_identity<QBProductionOrderItem>(), int(QBProductionOrderItem::InventoryItem));
+    if (visited)
+        visited = visit(std::type_identity<QBPrintQueueEntry>(), int(QBPrintQueueEntry::InventoryItem));
+    if (visited)
+        visited = visit(std::type_identity<QBBOM>(), int(QBBOM::OutputItem));
+    return visited;
+}
+
 }
 
 Result<ItemLinkNotes> ItemLinkNotes::read(ModelContext& context)
 {
+    // Only the keys of the items something links to: keeping those of a
+    // hundred thousand items that nothing names took most of the reading.
+    QSet<qint64> linked;
+    const Result<void> targetsRead = visitLinksToItems([&](auto source, int linkField) {
+        return Links::addLinkedTargets<typename decltype(source)::type>(context, linkField, linked);
+    });
+    if (!targetsRead)
+        return targetsRead.error();
     using Item = QBInventoryItem::Field;
     auto keys = Links::keysOf<QBInventoryItem>(
-        context, {Item::ServerId, Item::InternalSku, Item::Sku}, [](const ValueRows& rows, qsizetype row) {
+        context, {Item::ServerId, Item::InternalSku, Item::Sku},
+        [](const ValueRows& rows, qsizetype row) {
             return ItemKeys{itemLinkText(rows, row, 0), itemLinkText(rows, row, 1), rows.get<QString>(row, 2)};
-        });
+        },
+        &linked);
     if (!keys)
         return keys.error();
-    const Result<Links> noted[] = {
-        Links::note<QBSerializedUnit>(context, QBSerializedUnit::InventoryItem, keys.value()),
-        Links::note<QBBOMItem>(context, QBBOMItem::Item, keys.value()),
-        Links::note<QBProductionOrderItem>(context, QBProductionOrderItem::InventoryItem, keys.value()),
-        Links::note<QBPrintQueueEntry>(context, QBPrintQueueEntry::InventoryItem, keys.value()),
-        Links::note<QBBOM>(context, QBBOM::OutputItem, keys.value()),
-    };
     ItemLinkNotes notes;
-    for (const Result<Links>& links : noted) {
+    const Result<void> noted = visitLinksToItems([&](auto source, int linkField) -> Result<void> {
+        Result<Links> links = Links::note<typename decltype(source)::type>(context, linkField, keys.value());
         if (!links)
             return links.error();
-        notes.m_links.push_back(links.value());
-    }
+        notes.m_links.push_back(std::move(links.value()));
+        return {};
+    });
+    if (!noted)
+        return noted.error();
     return notes;
 }
 
