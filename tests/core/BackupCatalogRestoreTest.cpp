@@ -320,6 +320,10 @@ TEST_F(CatalogRestore, AStoreFailureInsideARestoreLeavesEveryTableAsItWas)
          "CREATE TRIGGER refuses_restore BEFORE DELETE ON QBCategory "
          "BEGIN SELECT RAISE(ABORT, 'the category is refused'); END",
          "the category is refused"},
+        {BackupScope::Inventory,
+         "CREATE TRIGGER refuses_restore BEFORE UPDATE OF item ON QBBOMItem "
+         "BEGIN SELECT RAISE(ABORT, 'the line keeps its item'); END",
+         "the line keeps its item"},
         {BackupScope::Bom,
          "CREATE TRIGGER refuses_restore BEFORE INSERT ON QBBOMItem "
          "BEGIN SELECT RAISE(ABORT, 'the line is refused'); END",
