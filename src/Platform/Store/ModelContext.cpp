@@ -11,6 +11,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <future>
 #include <unordered_set>
 #include <utility>
 
@@ -584,14 +585,23 @@ Result<void> ModelContext::writeInserted(QList<std::pair<PersistentModel*, qint6
     return {};
 }
 
-ChangeSet ModelContext::savedChanges() const
+ChangeSet ModelContext::partChanges(size_t pendingInserts, size_t pendingRemovals) const
 {
     ChangeSet changes;
-    changes.inserted.reserve(qsizetype(m_inserted.size() + m_partInserted.size()));
-    for (PersistentModel* record : m_inserted)
-        changes.inserted.insert(record->persistentModelID());
+    changes.inserted.reserve(qsizetype(m_partInserted.size() + pendingInserts));
     for (const PersistentIdentifier& id : m_partInserted)
         changes.inserted.insert(id);
+    changes.removed.reserve(qsizetype(m_partRemoved.size() + pendingRemovals));
+    for (const PersistentIdentifier& id : m_partRemoved)
+        changes.removed.insert(id);
+    return changes;
+}
+
+ChangeSet ModelContext::savedChanges(ChangeSet fromParts) const
+{
+    ChangeSet changes = std::move(fromParts);
+    for (PersistentModel* record : m_inserted)
+        changes.inserted.insert(record->persistentModelID());
     for (PersistentModel* record : m_updated) {
         QSet<QString>& fields = changes.updated[record->persistentModelID()];
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
@@ -601,11 +611,8 @@ ChangeSet ModelContext::savedChanges() const
     }
     for (auto part = m_partUpdated.cbegin(); part != m_partUpdated.cend(); ++part)
         changes.updated[part.key()].unite(part.value());
-    changes.removed.reserve(qsizetype(m_removed.size() + m_partRemoved.size()));
     for (PersistentModel* record : m_removed)
         changes.removed.insert(record->persistentModelID());
-    for (const PersistentIdentifier& id : m_partRemoved)
-        changes.removed.insert(id);
     return changes;
 }
 
@@ -684,6 +691,16 @@ Result<void> ModelContext::write(bool wait)
     Result<void> written = reserveIds();
     if (written)
         written = writePending(rekeys);
+    // The parts of a restore wrote and removed a million records or more:
+    // their sets for the announcement are gathered on a worker while the
+    // indexes are built and the transaction commits. Nothing changes the
+    // parts' lists before the save ends; a failed save waits for the worker
+    // as it returns, before a rollback drops them.
+    std::future<ChangeSet> fromParts;
+    if (written && m_savingInParts)
+        fromParts = std::async(std::launch::async, [this, inserts = m_inserted.size(), removals = m_removed.size()] {
+            return partChanges(inserts, removals);
+        });
     if (written)
         written = rebuildIndexesLeftOut();
     if (written)
@@ -693,7 +710,7 @@ Result<void> ModelContext::write(bool wait)
         return abandon(written);
     }
     m_container.keepReservations(std::exchange(m_container.m_openReservations, {}));
-    finishSave(rekeys);
+    finishSave(rekeys, fromParts.valid() ? fromParts.get() : partChanges(m_inserted.size(), m_removed.size()));
     return {};
 }
 
@@ -862,10 +879,10 @@ void ModelContext::applyRekeys(const QList<std::pair<PersistentModel*, qint64>>&
     }
 }
 
-void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys)
+void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys, ChangeSet fromParts)
 {
     applyRekeys(rekeys);
-    const ChangeSet changes = savedChanges();
+    const ChangeSet changes = savedChanges(std::move(fromParts));
     for (PersistentModel* record : m_inserted)
         record->m_state = State::Persisted;
     for (PersistentModel* record : m_updated)
