@@ -973,40 +973,58 @@ void ModelContext::rollback()
 void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
 {
     // A restore's save names a million records or more, of which this
-    // context holds few: the map of a type is found once per run of its
-    // records, and the sets are taken over whole where nothing waits here.
-    const EntityDescriptor* mappedType = nullptr;
-    IdentityMap* map = nullptr;
-    const auto held = [&](const PersistentIdentifier& id) -> PersistentModel* {
-        if (id.entity != mappedType) {
-            mappedType = id.entity;
-            map = &identities(*id.entity);
+    // context holds few: the records held here among a set are looked for
+    // from the smaller side, and the sets are taken over whole where
+    // nothing waits here.
+    const auto heldAmong = [this](const QSet<PersistentIdentifier>& ids) {
+        std::vector<PersistentModel*> found;
+        size_t heldCount = 0;
+        for (const auto& [entity, map] : m_identities)
+            heldCount += map.size();
+        if (heldCount < size_t(ids.size())) {
+            for (const auto& [entity, map] : m_identities) {
+                for (const auto& [id, record] : map) {
+                    if (ids.contains(PersistentIdentifier{entity, id}))
+                        found.push_back(record);
+                }
+            }
+            return found;
         }
-        const auto it = map->find(id.id);
-        return it == map->end() ? nullptr : it->second;
+        const EntityDescriptor* mappedType = nullptr;
+        const IdentityMap* map = nullptr;
+        for (const PersistentIdentifier& id : ids) {
+            if (id.entity != mappedType) {
+                mappedType = id.entity;
+                map = &identities(*id.entity);
+            }
+            if (const auto it = map->find(id.id); it != map->end())
+                found.push_back(it->second);
+        }
+        return found;
     };
-    const auto refresh = [&](const PersistentIdentifier& id) {
-        if (PersistentModel* record = held(id); record && record->m_state == State::Persisted)
+    for (PersistentModel* record : heldAmong(changes.inserted)) {
+        if (record->m_state == State::Persisted)
             reload(record, true);
-    };
-    for (const PersistentIdentifier& id : changes.inserted)
-        refresh(id);
+    }
     if (m_unannounced.inserted.isEmpty())
         m_unannounced.inserted = changes.inserted;
     else
         m_unannounced.inserted.unite(changes.inserted);
     for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
-        refresh(it.key());
+        const IdentityMap& map = identities(*it.key().entity);
+        if (const auto held = map.find(it.key().id); held != map.end() && held->second->m_state == State::Persisted)
+            reload(held->second, true);
         if (!m_unannounced.inserted.contains(it.key()))
             m_unannounced.updated[it.key()].unite(it.value());
     }
+    for (PersistentModel* record : heldAmong(changes.removed))
+        forget(record);
     for (const PersistentIdentifier& id : changes.removed) {
-        if (PersistentModel* record = held(id))
-            forget(record);
         // Removing from a set shared with the save's copies it first.
         if (m_unannounced.inserted.contains(id))
             m_unannounced.inserted.remove(id);
-        m_unannounced.updated.remove(id);
+        if (!m_unannounced.updated.isEmpty())
+            m_unannounced.updated.remove(id);
     }
     if (m_unannounced.removed.isEmpty())
         m_unannounced.removed = changes.removed;
