@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <future>
@@ -22,6 +23,8 @@ Q_LOGGING_CATEGORY(lcStore, "com.marrowindgear.quenbridge.ModelContext")
 namespace {
 
 const QString kDeleted = QStringLiteral("deleted");
+
+constexpr size_t kRecordsFreedOnPool = 10'000;
 
 }
 
@@ -48,6 +51,13 @@ ModelContext::~ModelContext()
         other->dropLinks([this](const PersistentModel* target) { return target->m_context == this; });
     for (const auto& record : m_owned)
         record->m_context = nullptr;
+    // A restore's working context ends holding a hundred thousand records
+    // or more, whose freeing took a tenth of a second. Nothing outside the
+    // context points at them, so a pooled thread frees them meanwhile.
+    if (m_owned.size() >= kRecordsFreedOnPool && QCoreApplication::instance()) {
+        auto* released = new std::vector<std::unique_ptr<PersistentModel>>(std::move(m_owned));
+        QThreadPool::globalInstance()->start([released] { delete released; });
+    }
 }
 
 // Links from records here to records another context made and never
