@@ -327,8 +327,13 @@ private:
     void forgetNeverStored(const std::vector<PersistentIdentifier>& ids);
     void autosave();
     void undoTakeovers();
-    ChangeSet savedChanges() const;
-    void finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    // The records the parts of a save in parts wrote and removed, in sets
+    // with room for the pending ones savedChanges() adds.
+    ChangeSet partChanges(size_t pendingInserts, size_t pendingRemovals) const;
+    // What the save wrote: `fromParts` as partChanges() gave it, and what
+    // this context held pending.
+    ChangeSet savedChanges(ChangeSet fromParts) const;
+    void finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys, ChangeSet fromParts);
     void refreshAfterSaveElsewhere(const ChangeSet& changes);
     void scheduleNotification();
     void scheduleAutosave();
