@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -129,6 +130,25 @@ public:
     // record of this context is known to name a stored row, so the store
     // does not look it up again; any other link value it checks as usual.
     Result<qint64> insertAtOnce(std::unique_ptr<PersistentModel> record);
+    // insertAtOnce() for `count` new rows of T that nobody keeps, without an
+    // object for each: `fill(row, i)` gives row i its values and links
+    // through T's own setters, on one of a few records of T kept here for
+    // the purpose and handed out again row after row. A row therefore
+    // starts with what an earlier row left in its record, except for the
+    // fields whose default is worked out for each record (the clock, a new
+    // UUID): `fill` sets every field it sets at all on each row. The rows
+    // go in several to a
+    // statement, with insertAtOnce()'s checks, links and announcement; a
+    // failure names the row that failed and leaves what was written to
+    // rollback().
+    template <typename T, typename Fill>
+    Result<void> insertAtOnce(qsizetype count, const Fill& fill)
+    {
+        return insertRowsAtOnce(T::entity(), count,
+                                [&fill](PersistentModel& row, qsizetype index) { fill(static_cast<T&>(row), index); });
+    }
+    using RowFiller = std::function<void(PersistentModel& row, qsizetype index)>;
+    Result<void> insertRowsAtOnce(const EntityDescriptor& entity, qsizetype count, const RowFiller& fill);
     bool hasChanges() const;
     // The main context saves by itself shortly after changes and at quit; a
     // failed autosave is tried again after a growing pause.
@@ -305,6 +325,12 @@ private:
     void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
     void release(const std::vector<PersistentModel*>& records);
     void endSaveInParts();
+    static Error naming(const PersistentModel& record, const Error& error);
+    Result<void> checkInsertableAtOnce(const EntityDescriptor& entity) const;
+    // Gives a record written at once its id and its links' ids. Answers
+    // whether every link it has names a record of this context, which the
+    // store need not look up again.
+    Result<bool> linkAtOnce(PersistentModel& record);
     // SQLite's own check of links, off only while insertAtOnce() writes rows
     // whose links this context has checked.
     void setLinksCheckedInSql(bool inSql);

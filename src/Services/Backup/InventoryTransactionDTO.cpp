@@ -1,7 +1,10 @@
 #include "Services/Backup/InventoryTransactionDTO.h"
 
 #include "Models/QBInventoryTransaction.h"
+#include "Platform/Clock.h"
+#include "Platform/Store/ModelContext.h"
 #include "Services/Backup/BackupSyncFields.h"
+#include "Services/Backup/RestoreProgress.h"
 
 InventoryTransactionDTO InventoryTransactionDTO::from(const QBInventoryTransaction& transaction, const QString& id,
                                                       const std::optional<QString>& itemId,
@@ -26,15 +29,42 @@ InventoryTransactionDTO InventoryTransactionDTO::from(const QBInventoryTransacti
 std::unique_ptr<QBInventoryTransaction> InventoryTransactionDTO::toModel(QBInventoryItem* item,
                                                                          QBWorkOrder* workOrder) const
 {
-    const InventoryTransactionType type =
-        kInventoryTransactionTypes.readOr(transactionTypeRaw, InventoryTransactionType::Adjustment);
-    auto transaction = std::make_unique<QBInventoryTransaction>(type, quantity, unitCost, item);
-    transaction->setTotalCost(totalCost);
-    transaction->setReference(reference);
-    transaction->setNotes(notes);
-    transaction->setTransactionDate(transactionDate);
-    transaction->setCreatedAt(createdAt);
-    BackupSyncFields::apply(*this, *transaction);
-    transaction->setWorkOrder(workOrder);
+    auto transaction = std::make_unique<QBInventoryTransaction>(InventoryTransactionType::Adjustment, 0, Decimal(0),
+                                                                nullptr);
+    fill(*transaction, item, workOrder, transaction->updatedAt());
     return transaction;
+}
+
+void InventoryTransactionDTO::fill(QBInventoryTransaction& movement, QBInventoryItem* item, QBWorkOrder* workOrder,
+                                   const QDateTime& restoredAt) const
+{
+    movement.setTransactionType(
+        kInventoryTransactionTypes.readOr(transactionTypeRaw, InventoryTransactionType::Adjustment));
+    movement.setQuantity(quantity);
+    movement.setUnitCost(unitCost);
+    movement.setTotalCost(totalCost);
+    movement.setReference(reference);
+    movement.setNotes(notes);
+    movement.setTransactionDate(transactionDate);
+    movement.setCreatedAt(createdAt);
+    movement.setUpdatedAt(restoredAt);
+    BackupSyncFields::apply(*this, movement);
+    movement.setItem(item);
+    movement.setWorkOrder(workOrder);
+}
+
+Result<void> InventoryTransactionDTO::restoreAll(ModelContext& context, const QList<InventoryTransactionDTO>& forms,
+                                                 const std::function<Links(const InventoryTransactionDTO&)>& linksOf,
+                                                 RestoreProgress& progress)
+{
+    if (auto written = context.savePart(QBInventoryTransaction::entity()); !written)
+        return written;
+    const QDateTime restoredAt = Clock::now();
+    return context.insertAtOnce<QBInventoryTransaction>(
+        forms.size(), [&](QBInventoryTransaction& movement, qsizetype index) {
+            const InventoryTransactionDTO& form = forms.at(index);
+            const auto [item, workOrder] = linksOf(form);
+            form.fill(movement, item, workOrder, restoredAt);
+            progress.advance();
+        });
 }
