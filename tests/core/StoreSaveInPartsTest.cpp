@@ -244,12 +244,13 @@ TEST_F(SaveInParts, LinksWrittenAtOnceThatThisContextDidNotCheckAreLeftToTheStor
             // One such row among rows whose links this context checked.
             auto* checked = working.create<TestOwner>(QStringLiteral("checked here"));
             ASSERT_TRUE(working.savePart(TestRecord::entity()));
-            ASSERT_TRUE(working.insertAtOnce<TestRecord>(40, [&](TestRecord& row, qsizetype index) {
-                if (index == 35)
-                    link(row);
-                else
-                    row.setLinkedObject(TestRecord::Parent, checked);
-            }));
+            ASSERT_TRUE(working.insertAtOnce<TestRecord>(
+                40, [&](TestRecord& row, ModelContext::RowLinks& links, qsizetype index) {
+                    if (index == 35)
+                        link(row);
+                    else
+                        links.set(TestRecord::Parent, checked);
+                }));
         } else {
             auto record = std::make_unique<TestRecord>();
             link(*record);
@@ -313,13 +314,26 @@ TEST_F(SaveInParts, RowsWrittenAtOnceAreStoredLinkedAndAnnounced)
     QSignalSpy announced(&store.context(), &ModelContext::objectsDidChange);
     ASSERT_TRUE(working->beginSaveInParts());
     auto* owner = working->create<TestOwner>(QStringLiteral("owner"));
-    const auto fill = [owner](TestRecord& row, qsizetype index) {
+    // Through the record's own setter and through the row's links.
+    const auto fill = [owner](TestRecord& row, ModelContext::RowLinks& links, qsizetype index) {
         row.setValue(TestRecord::Count, qint64(index));
-        row.setLinkedObject(TestRecord::Parent, index % 2 == 0 ? owner : nullptr);
+        if (index < 40)
+            row.setLinkedObject(TestRecord::Parent, index % 2 == 0 ? owner : nullptr);
+        else
+            links.set(TestRecord::Parent, index % 2 == 0 ? owner : nullptr);
     };
-    const Result<void> early = working->insertAtOnce<TestRecord>(3, fill);
-    ASSERT_FALSE(early) << "its owner is not written yet";
-    EXPECT_TRUE(early.error().message.contains(u"parent"));
+    // Neither way links a row to a record not written yet.
+    for (const bool throughLinks : {false, true}) {
+        const Result<void> early = working->insertAtOnce<TestRecord>(
+            1, [&](TestRecord& row, ModelContext::RowLinks& links, qsizetype) {
+                if (throughLinks)
+                    links.set(TestRecord::Parent, owner);
+                else
+                    row.setLinkedObject(TestRecord::Parent, owner);
+            });
+        ASSERT_FALSE(early) << "its owner is not written yet";
+        EXPECT_TRUE(early.error().message.contains(u"parent"));
+    }
 
     ASSERT_TRUE(working->savePart(TestRecord::entity()));
     // More rows than one statement takes, and a last statement not full.
@@ -362,7 +376,9 @@ TEST_F(SaveInParts, ARowWrittenAtOnceThatTheStoreRefusesIsNamed)
     ModelContext working(store.container());
     ASSERT_TRUE(working.beginSaveInParts());
     const Result<void> failed = working.insertAtOnce<TestRecord>(
-        70, [](TestRecord& row, qsizetype index) { row.setValue(TestRecord::Count, qint64(index)); });
+        70, [](TestRecord& row, ModelContext::RowLinks&, qsizetype index) {
+            row.setValue(TestRecord::Count, qint64(index));
+        });
     ASSERT_FALSE(failed);
     // The store's first ids are 1, 2, ...: the row of count 40 has id 41.
     EXPECT_TRUE(failed.error().message.startsWith(u"TestRecord 41: ")) << failed.error().message.toStdString();

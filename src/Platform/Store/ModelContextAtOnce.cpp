@@ -27,7 +27,7 @@ Result<void> ModelContext::checkInsertableAtOnce(const EntityDescriptor& entity)
     return {};
 }
 
-Result<bool> ModelContext::linkAtOnce(PersistentModel& record)
+Result<bool> ModelContext::linkAtOnce(PersistentModel& record, std::span<const int> checkedFields)
 {
     const EntityDescriptor& entity = record.entity();
     auto id = m_container.allocateId(entity);
@@ -49,9 +49,44 @@ Result<bool> ModelContext::linkAtOnce(PersistentModel& record)
     for (int field = 0; linksCheckedHere && field < entity.fieldCount(); ++field) {
         const bool fromPending = std::any_of(record.m_pendingLinks.cbegin(), record.m_pendingLinks.cend(),
                                              [field](const auto& pending) { return pending.first == field; });
-        linksCheckedHere = !entity.field(field).isLink() || fromPending || record.m_values.isAbsent(field);
+        linksCheckedHere = !entity.field(field).isLink() || fromPending || record.m_values.isAbsent(field)
+            || std::find(checkedFields.begin(), checkedFields.end(), field) != checkedFields.end();
     }
     record.m_pendingLinks.clear();
+    return linksCheckedHere;
+}
+
+Result<bool> ModelContext::putRowLinks(PersistentModel& row, RowLinks& links, RowLinkTargets& known,
+                                       std::vector<int>& checkedFields)
+{
+    const EntityDescriptor& entity = row.entity();
+    bool linksCheckedHere = true;
+    for (const auto& [field, target] : links.m_targets) {
+        // A link set here replaces one set through the record's own setter.
+        std::erase_if(row.m_pendingLinks, [field](const auto& pending) { return pending.first == field; });
+        if (!target) {
+            row.m_values.putAbsent(field);
+            continue;
+        }
+        // A target is known for a field once it was found to be of the
+        // field's type and written.
+        QHash<const PersistentModel*, qint64>& targets = known[size_t(field)];
+        auto found = targets.constFind(target);
+        if (found == targets.cend()) {
+            const EntityDescriptor& targetType = entity.field(field).linkTarget();
+            if (&target->entity() != &targetType || target->m_state != State::Persisted || !isLinkable(target)) {
+                return Error{QStringLiteral("%1: %2 links to a record that is no %3 written yet.")
+                                 .arg(describe(row), entity.field(field).name, targetType.name())};
+            }
+            found = targets.insert(target, target->m_context == this ? target->m_id : -target->m_id);
+        }
+        const bool checkedHere = *found > 0;
+        row.m_values.put<qint64>(field, checkedHere ? *found : -*found);
+        if (checkedHere)
+            checkedFields.push_back(field);
+        linksCheckedHere = linksCheckedHere && checkedHere;
+    }
+    links.m_targets.clear();
     return linksCheckedHere;
 }
 
@@ -109,15 +144,22 @@ Result<void> ModelContext::insertRowsAtOnce(const EntityDescriptor& entity, qsiz
         return {};
     };
     const QList<int>& freshDefaults = entity.freshDefaultFields();
+    RowLinks links;
+    RowLinkTargets known(size_t(entity.fieldCount()));
+    std::vector<int> checkedFields;
     for (qsizetype index = 0; index < count; ++index) {
         PersistentModel& row = *rows[size_t(filled)];
         for (int field : freshDefaults)
             row.m_values.set(field, initialValue(entity.field(field)));
-        fill(row, index);
-        const Result<bool> checkedHere = linkAtOnce(row);
+        fill(row, links, index);
+        checkedFields.clear();
+        const Result<bool> setHere = putRowLinks(row, links, known, checkedFields);
+        if (!setHere)
+            return setHere.error();
+        const Result<bool> checkedHere = linkAtOnce(row, checkedFields);
         if (!checkedHere)
             return checkedHere.error();
-        linksCheckedHere = linksCheckedHere && checkedHere.value();
+        linksCheckedHere = linksCheckedHere && setHere.value() && checkedHere.value();
         ids[size_t(filled)] = row.m_id;
         if (++filled == perStatement) {
             if (auto written = writeFilled(); !written)

@@ -1,6 +1,8 @@
 #include "Services/Backup/InventoryTransactionDTO.h"
 
+#include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
+#include "Models/QBWorkOrder.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/BackupSyncFields.h"
@@ -31,12 +33,13 @@ std::unique_ptr<QBInventoryTransaction> InventoryTransactionDTO::toModel(QBInven
 {
     auto transaction = std::make_unique<QBInventoryTransaction>(InventoryTransactionType::Adjustment, 0, Decimal(0),
                                                                 nullptr);
-    fill(*transaction, item, workOrder, transaction->updatedAt());
+    fill(*transaction, transaction->updatedAt());
+    transaction->setItem(item);
+    transaction->setWorkOrder(workOrder);
     return transaction;
 }
 
-void InventoryTransactionDTO::fill(QBInventoryTransaction& movement, QBInventoryItem* item, QBWorkOrder* workOrder,
-                                   const QDateTime& restoredAt) const
+void InventoryTransactionDTO::fill(QBInventoryTransaction& movement, const QDateTime& restoredAt) const
 {
     movement.setTransactionType(
         kInventoryTransactionTypes.readOr(transactionTypeRaw, InventoryTransactionType::Adjustment));
@@ -49,8 +52,6 @@ void InventoryTransactionDTO::fill(QBInventoryTransaction& movement, QBInventory
     movement.setCreatedAt(createdAt);
     movement.setUpdatedAt(restoredAt);
     BackupSyncFields::apply(*this, movement);
-    movement.setItem(item);
-    movement.setWorkOrder(workOrder);
 }
 
 Result<void> InventoryTransactionDTO::restoreAll(ModelContext& context, const QList<InventoryTransactionDTO>& forms,
@@ -61,10 +62,12 @@ Result<void> InventoryTransactionDTO::restoreAll(ModelContext& context, const QL
         return written;
     const QDateTime restoredAt = Clock::now();
     return context.insertAtOnce<QBInventoryTransaction>(
-        forms.size(), [&](QBInventoryTransaction& movement, qsizetype index) {
+        forms.size(), [&](QBInventoryTransaction& movement, ModelContext::RowLinks& links, qsizetype index) {
             const InventoryTransactionDTO& form = forms.at(index);
             const auto [item, workOrder] = linksOf(form);
-            form.fill(movement, item, workOrder, restoredAt);
+            form.fill(movement, restoredAt);
+            links.set(QBInventoryTransaction::Item, item);
+            links.set(QBInventoryTransaction::WorkOrder, workOrder);
             progress.advance();
         });
 }

@@ -46,10 +46,9 @@ struct InventoryTransactionDTO {
     // inserted. A type text other than the four kinds restores as an
     // adjustment; updatedAt is the time of the restore.
     std::unique_ptr<QBInventoryTransaction> toModel(QBInventoryItem* item, QBWorkOrder* workOrder) const;
-    // toModel() over a movement made before, every field it sets written
-    // again, updatedAt `restoredAt`.
-    void fill(QBInventoryTransaction& movement, QBInventoryItem* item, QBWorkOrder* workOrder,
-              const QDateTime& restoredAt) const;
+    // toModel()'s values but the links, over a movement made before, every
+    // field written again; updatedAt `restoredAt`.
+    void fill(QBInventoryTransaction& movement, const QDateTime& restoredAt) const;
 
     // The item and work order a form's movement links to (either may be null).
     using Links = std::pair<QBInventoryItem*, QBWorkOrder*>;
