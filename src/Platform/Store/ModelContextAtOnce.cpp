@@ -3,6 +3,9 @@
 #include "Platform/Store/FieldValues.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/RowStatements.h"
+#include "Platform/Store/SqliteConnection.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <span>
@@ -129,7 +132,12 @@ Result<void> ModelContext::insertRowsAtOnce(const EntityDescriptor& entity, qsiz
     const auto writeFilled = [&]() -> Result<void> {
         setLinksCheckedInSql(!linksCheckedHere);
         const std::span<const qint64> filledIds(ids.data(), size_t(filled));
-        if (!statements.insertRows(entity, filledIds, std::span(values.data(), size_t(filled)))) {
+        if (auto written = statements.insertRows(entity, filledIds, std::span(values.data(), size_t(filled)));
+            !written) {
+            // A failure that ended the transaction (a full disk, an I/O
+            // error) must not be followed by writes outside it.
+            if (sqlite3_get_autocommit(m_container.connection().handle()))
+                return naming(*rows.front(), written.error());
             // The statement wrote none of them: one at a time, the row that
             // fails is the one to name.
             for (qsizetype row = 0; row < filled; ++row) {
