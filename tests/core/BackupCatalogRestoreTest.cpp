@@ -188,6 +188,40 @@ TEST_F(CatalogRestore, LinksToTheOldItemFollowItsServerIdThenInternalSkuThenSku)
     }
 }
 
+TEST_F(CatalogRestore, LinksTooManyToLoadOneByOneAreRelinkedAlike)
+{
+    // A thousand units and BOM lines of one item, most of their tables, are
+    // loaded in one pass over each; a line without an item stays without.
+    TempStore store;
+    ModelContext& context = store.context();
+    auto* item = context.create<QBInventoryItem>(u"Widget"_qs, u"SKU-7"_qs, 3, Decimal(2), 0, 0);
+    auto* bom = context.create<QBBOM>(u"Stool"_qs, 1);
+    for (int i = 0; i < 1000; ++i) {
+        context.create<QBSerializedUnit>(QString::number(i), item);
+        auto* line = context.create<QBBOMItem>(Decimal(1));
+        line->setBom(bom);
+        line->setItem(item);
+    }
+    context.create<QBBOMItem>(Decimal(1))->setBom(bom);
+    ASSERT_TRUE(context.save());
+    InventoryItemDTO form = storedItemForm(store);
+    form.id = u"ID-again"_qs;
+    form.name = u"Widget again"_qs;
+    InventoryBackupFile file;
+    file.inventoryItems = {form};
+    ASSERT_TRUE(importAs(BackupScope::Inventory, store, encoded(file)));
+    store.reopen();
+
+    QMap<QString, int> unitItems;
+    for (const QBSerializedUnit* unit : allOf<QBSerializedUnit>(store))
+        ++unitItems[itemNameOrNone(unit->inventoryItem())];
+    EXPECT_EQ(unitItems, (QMap<QString, int>{{u"Widget again"_qs, 1000}}));
+    QMap<QString, int> lineItems;
+    for (const QBBOMItem* line : allOf<QBBOMItem>(store))
+        ++lineItems[itemNameOrNone(line->item())];
+    EXPECT_EQ(lineItems, (QMap<QString, int>{{u"Widget again"_qs, 1000}, {u"(none)"_qs, 1}}));
+}
+
 TEST_F(CatalogRestore, OfTwoRestoredItemsWithTheKeyTheLiveOneIsLinked)
 {
     for (const bool deletedFirst : {true, false}) {
@@ -286,6 +320,10 @@ TEST_F(CatalogRestore, AStoreFailureInsideARestoreLeavesEveryTableAsItWas)
          "CREATE TRIGGER refuses_restore BEFORE DELETE ON QBCategory "
          "BEGIN SELECT RAISE(ABORT, 'the category is refused'); END",
          "the category is refused"},
+        {BackupScope::Inventory,
+         "CREATE TRIGGER refuses_restore BEFORE UPDATE OF item ON QBBOMItem "
+         "BEGIN SELECT RAISE(ABORT, 'the line keeps its item'); END",
+         "the line keeps its item"},
         {BackupScope::Bom,
          "CREATE TRIGGER refuses_restore BEFORE INSERT ON QBBOMItem "
          "BEGIN SELECT RAISE(ABORT, 'the line is refused'); END",

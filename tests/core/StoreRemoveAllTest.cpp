@@ -115,6 +115,28 @@ TEST_F(RemoveAll, RollbackAndAFailedRemovalLeaveTheStoreAsItWas)
     EXPECT_NE(store.context().fetch<QBBOM>().value().first()->outputItem(), nullptr);
 }
 
+TEST_F(RemoveAll, AFailureInALinkingTableUndoesTheWholeRemovalEvenIfTheTransactionIsSaved)
+{
+    // The bill's output item is cleared before the movements go; their
+    // removal then fails.
+    StoreFiles::failRemovals(store.path(), QStringLiteral("QBInventoryTransaction"));
+    {
+        ModelContext working(store.container());
+        const Result<void> failed = working.removeAll<QBInventoryItem>();
+        ASSERT_FALSE(failed);
+        EXPECT_TRUE(failed.error().message.contains(u"QBInventoryTransaction"));
+        EXPECT_EQ(working.fetchCount<QBInventoryItem>().value(), 2);
+        working.create<QBAppSetting>(QStringLiteral("saved"), QStringLiteral("anyway"));
+        ASSERT_TRUE(working.save());
+    }
+    StoreFiles::allowRemovals(store.path(), QStringLiteral("QBInventoryTransaction"));
+    store.reopen();
+    EXPECT_EQ(store.context().fetchCount<QBInventoryItem>().value(), 2);
+    EXPECT_EQ(store.context().fetchCount<QBInventoryTransaction>().value(), 2);
+    EXPECT_EQ(store.context().fetch<QBBOM>().value().first()->outputItem(), store.context().object(firstId));
+    EXPECT_EQ(settingValues(store.context()).size(), 2);
+}
+
 TEST_F(RemoveAll, UnsavedRecordsLinkingToRemovedOnesFollowTheDeleteRules)
 {
     ModelContext working(store.container());

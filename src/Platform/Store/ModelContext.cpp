@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <future>
 #include <unordered_set>
 #include <utility>
 
@@ -21,6 +23,8 @@ Q_LOGGING_CATEGORY(lcStore, "com.marrowindgear.quenbridge.ModelContext")
 namespace {
 
 const QString kDeleted = QStringLiteral("deleted");
+
+constexpr size_t kRecordsFreedOnPool = 10'000;
 
 }
 
@@ -47,6 +51,13 @@ ModelContext::~ModelContext()
         other->dropLinks([this](const PersistentModel* target) { return target->m_context == this; });
     for (const auto& record : m_owned)
         record->m_context = nullptr;
+    // A restore's working context ends holding a hundred thousand records
+    // or more, whose freeing took a tenth of a second. Nothing outside the
+    // context points at them, so a pooled thread frees them meanwhile.
+    if (m_owned.size() >= kRecordsFreedOnPool && QCoreApplication::instance()) {
+        auto* released = new std::vector<std::unique_ptr<PersistentModel>>(std::move(m_owned));
+        QThreadPool::globalInstance()->start([released] { delete released; });
+    }
 }
 
 // Links from records here to records another context made and never
@@ -580,14 +591,23 @@ Result<void> ModelContext::writeInserted(QList<std::pair<PersistentModel*, qint6
     return {};
 }
 
-ChangeSet ModelContext::savedChanges() const
+ChangeSet ModelContext::partChanges(size_t pendingInserts, size_t pendingRemovals) const
 {
     ChangeSet changes;
-    changes.inserted.reserve(qsizetype(m_inserted.size() + m_partInserted.size()));
-    for (PersistentModel* record : m_inserted)
-        changes.inserted.insert(record->persistentModelID());
+    changes.inserted.reserve(qsizetype(m_partInserted.size() + pendingInserts));
     for (const PersistentIdentifier& id : m_partInserted)
         changes.inserted.insert(id);
+    changes.removed.reserve(qsizetype(m_partRemoved.size() + pendingRemovals));
+    for (const PersistentIdentifier& id : m_partRemoved)
+        changes.removed.insert(id);
+    return changes;
+}
+
+ChangeSet ModelContext::savedChanges(ChangeSet fromParts) const
+{
+    ChangeSet changes = std::move(fromParts);
+    for (PersistentModel* record : m_inserted)
+        changes.inserted.insert(record->persistentModelID());
     for (PersistentModel* record : m_updated) {
         QSet<QString>& fields = changes.updated[record->persistentModelID()];
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
@@ -597,11 +617,8 @@ ChangeSet ModelContext::savedChanges() const
     }
     for (auto part = m_partUpdated.cbegin(); part != m_partUpdated.cend(); ++part)
         changes.updated[part.key()].unite(part.value());
-    changes.removed.reserve(qsizetype(m_removed.size() + m_partRemoved.size()));
     for (PersistentModel* record : m_removed)
         changes.removed.insert(record->persistentModelID());
-    for (const PersistentIdentifier& id : m_partRemoved)
-        changes.removed.insert(id);
     return changes;
 }
 
@@ -680,6 +697,16 @@ Result<void> ModelContext::write(bool wait)
     Result<void> written = reserveIds();
     if (written)
         written = writePending(rekeys);
+    // The parts of a restore wrote and removed a million records or more:
+    // their sets for the announcement are gathered on a worker while the
+    // indexes are built and the transaction commits. Nothing changes the
+    // parts' lists before the save ends; a failed save waits for the worker
+    // as it returns, before a rollback drops them.
+    std::future<ChangeSet> fromParts;
+    if (written && m_savingInParts)
+        fromParts = std::async(std::launch::async, [this, inserts = m_inserted.size(), removals = m_removed.size()] {
+            return partChanges(inserts, removals);
+        });
     if (written)
         written = rebuildIndexesLeftOut();
     if (written)
@@ -689,7 +716,7 @@ Result<void> ModelContext::write(bool wait)
         return abandon(written);
     }
     m_container.keepReservations(std::exchange(m_container.m_openReservations, {}));
-    finishSave(rekeys);
+    finishSave(rekeys, fromParts.valid() ? fromParts.get() : partChanges(m_inserted.size(), m_removed.size()));
     return {};
 }
 
@@ -820,10 +847,10 @@ void ModelContext::applyRekeys(const QList<std::pair<PersistentModel*, qint64>>&
     }
 }
 
-void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys)
+void ModelContext::finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys, ChangeSet fromParts)
 {
     applyRekeys(rekeys);
-    const ChangeSet changes = savedChanges();
+    const ChangeSet changes = savedChanges(std::move(fromParts));
     for (PersistentModel* record : m_inserted)
         record->m_state = State::Persisted;
     for (PersistentModel* record : m_updated)
@@ -914,40 +941,58 @@ void ModelContext::rollback()
 void ModelContext::refreshAfterSaveElsewhere(const ChangeSet& changes)
 {
     // A restore's save names a million records or more, of which this
-    // context holds few: the map of a type is found once per run of its
-    // records, and the sets are taken over whole where nothing waits here.
-    const EntityDescriptor* mappedType = nullptr;
-    IdentityMap* map = nullptr;
-    const auto held = [&](const PersistentIdentifier& id) -> PersistentModel* {
-        if (id.entity != mappedType) {
-            mappedType = id.entity;
-            map = &identities(*id.entity);
+    // context holds few: the records held here among a set are looked for
+    // from the smaller side, and the sets are taken over whole where
+    // nothing waits here.
+    const auto heldAmong = [this](const QSet<PersistentIdentifier>& ids) {
+        std::vector<PersistentModel*> found;
+        size_t heldCount = 0;
+        for (const auto& [entity, map] : m_identities)
+            heldCount += map.size();
+        if (heldCount < size_t(ids.size())) {
+            for (const auto& [entity, map] : m_identities) {
+                for (const auto& [id, record] : map) {
+                    if (ids.contains(PersistentIdentifier{entity, id}))
+                        found.push_back(record);
+                }
+            }
+            return found;
         }
-        const auto it = map->find(id.id);
-        return it == map->end() ? nullptr : it->second;
+        const EntityDescriptor* mappedType = nullptr;
+        const IdentityMap* map = nullptr;
+        for (const PersistentIdentifier& id : ids) {
+            if (id.entity != mappedType) {
+                mappedType = id.entity;
+                map = &identities(*id.entity);
+            }
+            if (const auto it = map->find(id.id); it != map->end())
+                found.push_back(it->second);
+        }
+        return found;
     };
-    const auto refresh = [&](const PersistentIdentifier& id) {
-        if (PersistentModel* record = held(id); record && record->m_state == State::Persisted)
+    for (PersistentModel* record : heldAmong(changes.inserted)) {
+        if (record->m_state == State::Persisted)
             reload(record, true);
-    };
-    for (const PersistentIdentifier& id : changes.inserted)
-        refresh(id);
+    }
     if (m_unannounced.inserted.isEmpty())
         m_unannounced.inserted = changes.inserted;
     else
         m_unannounced.inserted.unite(changes.inserted);
     for (auto it = changes.updated.cbegin(); it != changes.updated.cend(); ++it) {
-        refresh(it.key());
+        const IdentityMap& map = identities(*it.key().entity);
+        if (const auto held = map.find(it.key().id); held != map.end() && held->second->m_state == State::Persisted)
+            reload(held->second, true);
         if (!m_unannounced.inserted.contains(it.key()))
             m_unannounced.updated[it.key()].unite(it.value());
     }
+    for (PersistentModel* record : heldAmong(changes.removed))
+        forget(record);
     for (const PersistentIdentifier& id : changes.removed) {
-        if (PersistentModel* record = held(id))
-            forget(record);
         // Removing from a set shared with the save's copies it first.
         if (m_unannounced.inserted.contains(id))
             m_unannounced.inserted.remove(id);
-        m_unannounced.updated.remove(id);
+        if (!m_unannounced.updated.isEmpty())
+            m_unannounced.updated.remove(id);
     }
     if (m_unannounced.removed.isEmpty())
         m_unannounced.removed = changes.removed;

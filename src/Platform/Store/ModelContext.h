@@ -367,9 +367,10 @@ private:
     // read, or without a target all of them.
     Result<void> rebuildIndexesLeftOut(const EntityDescriptor* target = nullptr);
     Result<void> leaveOutIndexes(const EntityDescriptor& entity);
-    // No stored row of another type links to the type, and no link is
-    // broken in the open transaction: the delete rules have nothing to do.
-    Result<bool> hasNoRowsLinkingTo(const EntityDescriptor& entity);
+    // Removes every stored row of the type, its delete rules followed in
+    // SQL a linking table at a time; `noteRemoved` hears of each row.
+    Result<void> removeTableInOneSweep(const EntityDescriptor& entity,
+                                       const std::function<void(qint64 id)>& noteRemoved);
     // After a removal of the whole table in SQL: forgets what this context
     // held of it and brings the records the delete rules reached up to date.
     void forgetRemovedTable(const EntityDescriptor& entity);
@@ -379,8 +380,13 @@ private:
     void forgetNeverStored(const std::vector<PersistentIdentifier>& ids);
     void autosave();
     void undoTakeovers();
-    ChangeSet savedChanges() const;
-    void finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
+    // The records the parts of a save in parts wrote and removed, in sets
+    // with room for the pending ones savedChanges() adds.
+    ChangeSet partChanges(size_t pendingInserts, size_t pendingRemovals) const;
+    // What the save wrote: `fromParts` as partChanges() gave it, and what
+    // this context held pending.
+    ChangeSet savedChanges(ChangeSet fromParts) const;
+    void finishSave(const QList<std::pair<PersistentModel*, qint64>>& rekeys, ChangeSet fromParts);
     void refreshAfterSaveElsewhere(const ChangeSet& changes);
     void scheduleNotification();
     void scheduleAutosave();

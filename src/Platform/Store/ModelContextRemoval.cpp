@@ -37,15 +37,15 @@ Result<void> ModelContext::removeTable(const EntityDescriptor& entity, bool leav
         if (auto leftOut = this->leaveOutIndexes(entity); !leftOut)
             return leftOut;
     }
-    auto unlinked = hasNoRowsLinkingTo(entity);
-    if (!unlinked)
-        return unlinked.error();
     const size_t before = m_partRemoved.size();
     const auto noteRemoved = [this, &entity](qint64 id) { m_partRemoved.push_back(PersistentIdentifier{&entity, id}); };
-    auto removed = unlinked.value() ? m_container.rows().removeAllUnlinked(entity, noteRemoved)
-                                    : m_container.rows().removeAll(entity, noteRemoved);
+    // A link broken in the open transaction is the store's to check by its
+    // rules, row by row, as it finds the rows that reach it.
+    auto removed = m_container.connection().hasLinkViolations()
+        ? m_container.rows().removeAll(entity, noteRemoved)
+        : removeTableInOneSweep(entity, noteRemoved);
     if (!removed) {
-        // SQLite undid the failed statement alone; the transaction stays open.
+        // SQLite undid the failed removal alone; the transaction stays open.
         m_partRemoved.resize(before);
         return removed;
     }
@@ -55,20 +55,29 @@ Result<void> ModelContext::removeTable(const EntityDescriptor& entity, bool leav
     return {};
 }
 
-Result<bool> ModelContext::hasNoRowsLinkingTo(const EntityDescriptor& entity)
+// Every link into the table is followed first, one statement per linking
+// table, so that nothing links to it any more and SQLite clears it in one
+// sweep: following the rules for each removed row took most of the time of
+// removing a large table that other rows link to. A savepoint makes the
+// statements one removal, undone alone when one of them fails.
+Result<void> ModelContext::removeTableInOneSweep(const EntityDescriptor& entity,
+                                                 const std::function<void(qint64 id)>& noteRemoved)
 {
-    if (m_container.connection().hasLinkViolations())
-        return false;
+    SqliteConnection& connection = m_container.connection();
+    if (auto opened = connection.execute(QStringLiteral("SAVEPOINT remove_table")); !opened)
+        return opened;
+    Result<void> removed;
     for (const Schema::IncomingLink& link : m_container.schema().incomingLinks(entity)) {
-        if (link.source == &entity)
-            continue;
-        auto linking = m_container.rows().hasRows(*link.source);
-        if (!linking)
-            return linking.error();
-        if (linking.value())
-            return false;
+        // The table's links to itself go with all of its rows.
+        if (link.source != &entity && removed)
+            removed = m_container.rows().followDeleteRuleOfWholeTable(entity, *link.source, link.field, link.rule);
     }
-    return true;
+    if (removed)
+        removed = m_container.rows().removeAllUnlinked(entity, noteRemoved);
+    if (!removed)
+        (void)connection.execute(QStringLiteral("ROLLBACK TO remove_table"));
+    (void)connection.execute(QStringLiteral("RELEASE remove_table"));
+    return removed;
 }
 
 Result<void> ModelContext::leaveOutIndexes(const EntityDescriptor& entity)

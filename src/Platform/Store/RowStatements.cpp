@@ -403,6 +403,25 @@ Result<void> RowStatements::removeAllUnlinked(const EntityDescriptor& entity,
     return {};
 }
 
+Result<void> RowStatements::followDeleteRuleOfWholeTable(const EntityDescriptor& target,
+                                                         const EntityDescriptor& source, int linkField,
+                                                         DeleteRule rule)
+{
+    const QString link = quoted(source.field(linkField).name);
+    // Only links to a stored row: the rule never reaches a link that names
+    // none. The rows are found through the link's index, when it has one,
+    // rather than by looking every removed row up in it.
+    const QString linking = u" WHERE " + link + u" IS NOT NULL AND +" + link + u" IN (SELECT "
+        + quoted(StoreNames::primaryKey()) + u" FROM " + quoted(target.name()) + u')';
+    const QString sql = rule == DeleteRule::Cascade
+        ? QString(u"DELETE FROM " + quoted(source.name()) + linking)
+        : QString(u"UPDATE " + quoted(source.name()) + u" SET " + link + u" = NULL" + linking);
+    if (auto followed = m_connection.execute(sql); !followed)
+        return Error{QStringLiteral("Could not write %1: %2").arg(source.name(), followed.error().message),
+                     followed.error().code};
+    return {};
+}
+
 Result<qint64> RowStatements::findId(const EntityDescriptor& entity, int field, const Value& value)
 {
     auto prepared = m_connection.prepare(u"SELECT " + quoted(StoreNames::primaryKey()) + u" FROM "

@@ -77,6 +77,12 @@ public:
     // transaction. SQLite then clears the table in one sweep instead of
     // following the rules row by row, which took most of a removal.
     Result<void> removeAllUnlinked(const EntityDescriptor& entity, const std::function<void(qint64 id)>& removed);
+    // What removing every row of `target` does to the rows of `source` that
+    // link to one of them through `linkField`, in one statement instead of
+    // the rule followed for each removed row: a cascading link removes them,
+    // SQLite applying their own delete rules; any other link is cleared.
+    Result<void> followDeleteRuleOfWholeTable(const EntityDescriptor& target, const EntityDescriptor& source,
+                                              int linkField, DeleteRule rule);
     // The store id of a stored row whose field holds the value, or 0.
     Result<qint64> findId(const EntityDescriptor& entity, int field, const Value& value);
 

@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <type_traits>
+
 namespace {
 
 std::optional<QString> itemLinkText(const ValueRows& rows, qsizetype row, qsizetype column)
@@ -25,30 +27,54 @@ QString itemLinkKey(const std::optional<QString>& text)
     return text.value_or(QString());
 }
 
+// Hands `visit` each type of record that links to an item, as a type
+// identity, with its link field, units first; the first failure ends it.
+template <typename Visit>
+Result<void> visitLinksToItems(Visit visit)
+{
+    Result<void> visited = visit(std::type_identity<QBSerializedUnit>(), int(QBSerializedUnit::InventoryItem));
+    if (visited)
+        visited = visit(std::type_identity<QBBOMItem>(), int(QBBOMItem::Item));
+    if (visited)
+        visited = visit(std::type_identity<QBProductionOrderItem>(), int(QBProductionOrderItem::InventoryItem));
+    if (visited)
+        visited = visit(std::type_identity<QBPrintQueueEntry>(), int(QBPrintQueueEntry::InventoryItem));
+    if (visited)
+        visited = visit(std::type_identity<QBBOM>(), int(QBBOM::OutputItem));
+    return visited;
+}
+
 }
 
 Result<ItemLinkNotes> ItemLinkNotes::read(ModelContext& context)
 {
+    // Only the keys of the items something links to: keeping those of a
+    // hundred thousand items that nothing names took most of the reading.
+    QSet<qint64> linked;
+    const Result<void> targetsRead = visitLinksToItems([&](auto source, int linkField) {
+        return Links::addLinkedTargets<typename decltype(source)::type>(context, linkField, linked);
+    });
+    if (!targetsRead)
+        return targetsRead.error();
     using Item = QBInventoryItem::Field;
     auto keys = Links::keysOf<QBInventoryItem>(
-        context, {Item::ServerId, Item::InternalSku, Item::Sku}, [](const ValueRows& rows, qsizetype row) {
+        context, {Item::ServerId, Item::InternalSku, Item::Sku},
+        [](const ValueRows& rows, qsizetype row) {
             return ItemKeys{itemLinkText(rows, row, 0), itemLinkText(rows, row, 1), rows.get<QString>(row, 2)};
-        });
+        },
+        &linked);
     if (!keys)
         return keys.error();
-    const Result<Links> noted[] = {
-        Links::note<QBSerializedUnit>(context, QBSerializedUnit::InventoryItem, keys.value()),
-        Links::note<QBBOMItem>(context, QBBOMItem::Item, keys.value()),
-        Links::note<QBProductionOrderItem>(context, QBProductionOrderItem::InventoryItem, keys.value()),
-        Links::note<QBPrintQueueEntry>(context, QBPrintQueueEntry::InventoryItem, keys.value()),
-        Links::note<QBBOM>(context, QBBOM::OutputItem, keys.value()),
-    };
     ItemLinkNotes notes;
-    for (const Result<Links>& links : noted) {
+    const Result<void> noted = visitLinksToItems([&](auto source, int linkField) -> Result<void> {
+        Result<Links> links = Links::note<typename decltype(source)::type>(context, linkField, keys.value());
         if (!links)
             return links.error();
-        notes.m_links.push_back(links.value());
-    }
+        notes.m_links.push_back(std::move(links.value()));
+        return {};
+    });
+    if (!noted)
+        return noted.error();
     return notes;
 }
 
@@ -59,32 +85,42 @@ void ItemLinkNotes::detachUnits(ModelContext& context) const
 
 void ItemLinkNotes::relink(ModelContext& context, const QList<QBInventoryItem*>& restored) const
 {
-    // The restored items are indexed only by the keys some noted link had:
-    // an empty key names no item in particular.
-    QSet<QString> serverIds;
-    QSet<QString> internalSkus;
-    QSet<QString> skus;
-    const auto want = [](QSet<QString>& wanted, const QString& key) {
-        if (!key.isEmpty())
-            wanted.insert(key);
+    // A key is looked up only for the links the keys before it left without
+    // an item, and the restored items are indexed only by the keys looked
+    // up: most links find their item by the first key they have, and
+    // indexing a hundred thousand items by a key never looked up took most
+    // of the relinking. An empty key names no item in particular.
+    const auto keysToLookUp = [this](const auto& keyOf, const auto& alreadyFound) {
+        QSet<QString> wanted;
+        for (const Links& links : m_links) {
+            links.forEachKey([&](const ItemKeys& old) {
+                const QString& key = keyOf(old);
+                if (!key.isEmpty() && !alreadyFound(old))
+                    wanted.insert(key);
+            });
+        }
+        return wanted;
     };
-    for (const Links& links : m_links) {
-        links.forEachKey([&](const ItemKeys& old) {
-            want(serverIds, itemLinkKey(old.serverId));
-            want(internalSkus, itemLinkKey(old.internalSku));
-            want(skus, old.sku);
-        });
-    }
+    const auto oldServerId = [](const ItemKeys& old) { return itemLinkKey(old.serverId); };
+    const auto oldInternalSku = [](const ItemKeys& old) { return itemLinkKey(old.internalSku); };
+    const auto oldSku = [](const ItemKeys& old) -> const QString& { return old.sku; };
+
     const StoredRecordIndex<QBInventoryItem> byServerId(
-        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.serverId()); }, serverIds);
+        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.serverId()); },
+        keysToLookUp(oldServerId, [](const ItemKeys&) { return false; }));
+    const auto foundByServerId = [&](const ItemKeys& old) { return byServerId.find(oldServerId(old)); };
     const StoredRecordIndex<QBInventoryItem> byInternalSku(
-        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.internalSku()); }, internalSkus);
+        restored, [](const QBInventoryItem& item) { return itemLinkKey(item.internalSku()); },
+        keysToLookUp(oldInternalSku, foundByServerId));
+    const auto foundByServerIdOrInternalSku = [&](const ItemKeys& old) {
+        QBInventoryItem* item = foundByServerId(old);
+        return item ? item : byInternalSku.find(oldInternalSku(old));
+    };
     const StoredRecordIndex<QBInventoryItem> bySku(
-        restored, [](const QBInventoryItem& item) -> const QString& { return item.sku(); }, skus);
+        restored, [](const QBInventoryItem& item) -> const QString& { return item.sku(); },
+        keysToLookUp(oldSku, foundByServerIdOrInternalSku));
     const auto restoredItem = [&](const ItemKeys& old) {
-        QBInventoryItem* item = byServerId.find(itemLinkKey(old.serverId));
-        if (!item)
-            item = byInternalSku.find(itemLinkKey(old.internalSku));
+        QBInventoryItem* item = foundByServerIdOrInternalSku(old);
         return item ? item : bySku.find(old.sku);
     };
     for (const Links& links : m_links)

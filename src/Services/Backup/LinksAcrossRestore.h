@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <utility>
 
@@ -18,26 +19,38 @@ template <typename Key>
 class LinksAcrossRestore {
 public:
     // The key of every stored record of `Target`, by store id, read from the
-    // values of `keyFields` by `keyOf(rows, row)`.
+    // values of `keyFields` by `keyOf(rows, row)`; given `only`, of the
+    // records with those ids alone.
     template <typename Target, typename KeyOf>
-    static Result<QHash<qint64, Key>> keysOf(ModelContext& context, QList<int> keyFields, KeyOf keyOf)
+    static Result<QHash<qint64, Key>> keysOf(ModelContext& context, QList<int> keyFields, KeyOf keyOf,
+                                             const QSet<qint64>* only = nullptr)
     {
-        Result<ValueRows> rows = context.fetchValues<Target>({}, std::move(keyFields));
-        if (!rows)
-            return rows.error();
         QHash<qint64, Key> keys;
-        keys.reserve(rows.value().size());
-        for (qsizetype row = 0; row < rows.value().size(); ++row)
-            keys.insert(rows.value().id(row), keyOf(rows.value(), row));
+        const auto keep = [&](const ValueRows& rows, qsizetype row) {
+            if (!only || only->contains(rows.id(row)))
+                keys.insert(rows.id(row), keyOf(rows, row));
+        };
+        if (auto read = context.streamValues<Target>({}, std::move(keyFields), keep); !read)
+            return read.error();
         return keys;
+    }
+
+    // Adds to `into` the store id of every record that a record of `Source`
+    // links to through `linkField`: the records whose keys note() needs.
+    template <typename Source>
+    static Result<void> addLinkedTargets(ModelContext& context, int linkField, QSet<qint64>& into)
+    {
+        return context.streamValues<Source>(linking<Source>(linkField), {linkField},
+                                            [&into](const ValueRows& rows, qsizetype row) {
+                                                into.insert(rows.template get<qint64>(row, 0));
+                                            });
     }
 
     // The records of `Source` whose `linkField` points at one of `targets`.
     template <typename Source>
     static Result<LinksAcrossRestore> note(ModelContext& context, int linkField, const QHash<qint64, Key>& targets)
     {
-        const auto linked = FetchDescriptor<Source>::where({FieldCondition::notEqual(linkField, Value())});
-        Result<ValueRows> rows = context.fetchValues<Source>(linked, {linkField});
+        Result<ValueRows> rows = context.fetchValues<Source>(linking<Source>(linkField), {linkField});
         if (!rows)
             return rows.error();
         LinksAcrossRestore noted(Source::entity(), linkField);
@@ -62,6 +75,7 @@ public:
     // Clears the link of each noted record, loading it.
     void clear(ModelContext& context) const
     {
+        loadInOnePass(context);
         for (const auto& noted : m_links) {
             if (PersistentModel* record = context.object(*m_source, noted.first))
                 record->setLinkedObject(m_linkField, nullptr);
@@ -73,6 +87,7 @@ public:
     template <typename NewTarget>
     void relink(ModelContext& context, NewTarget newTarget) const
     {
+        loadInOnePass(context);
         for (const auto& [recordId, key] : m_links) {
             PersistentModel* target = newTarget(key);
             PersistentModel* record = target ? context.object(*m_source, recordId) : nullptr;
@@ -82,6 +97,25 @@ public:
     }
 
 private:
+    template <typename Source>
+    static FetchDescriptor<Source> linking(int linkField)
+    {
+        return FetchDescriptor<Source>::where({FieldCondition::notEqual(linkField, Value())});
+    }
+
+    // Records read one at a time cost a statement each: when the noted ones
+    // are half of their table or more, one pass over it loads them for less.
+    // Only a speed-up: after a failed read, each is loaded on its own.
+    void loadInOnePass(ModelContext& context) const
+    {
+        if (m_links.size() < kFewestToLoadInOnePass)
+            return;
+        const Result<int> stored = context.countObjects(*m_source, {});
+        if (stored && m_links.size() * 2 >= stored.value())
+            (void)context.fetchObjects(*m_source, {});
+    }
+    static constexpr qsizetype kFewestToLoadInOnePass = 1000;
+
     LinksAcrossRestore(const EntityDescriptor& source, int linkField)
         : m_source(&source)
         , m_linkField(linkField)
