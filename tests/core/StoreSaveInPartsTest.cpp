@@ -1,3 +1,4 @@
+#include "StoreFiles.h"
 #include "StoreTestTypes.h"
 #include "TempStore.h"
 
@@ -5,6 +6,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace {
 
@@ -16,6 +19,15 @@ protected:
         record->setValue(TestRecord::Count, count);
         record->setLinkedObject(TestRecord::Parent, owner);
         return record;
+    }
+    // Every record the announcements caught by `announced` name as inserted, once one came.
+    static QSet<PersistentIdentifier> announcedInserts(QSignalSpy& announced)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return announced.count() > 0; }, 5000));
+        QSet<PersistentIdentifier> inserted;
+        for (const QList<QVariant>& signal : std::as_const(announced))
+            inserted.unite(signal.at(0).value<ChangeSet>().inserted);
+        return inserted;
     }
     QList<qint64> storedCounts(ModelContext& context)
     {
@@ -154,10 +166,7 @@ TEST_F(SaveInParts, RecordsWrittenAtOnceAreStoredAndAnnouncedWithTheParts)
     ASSERT_TRUE(working->save());
     working.reset();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.count() > 0; }, 5000));
-    QSet<PersistentIdentifier> inserted;
-    for (const QList<QVariant>& signal : std::as_const(announced))
-        inserted.unite(signal.at(0).value<ChangeSet>().inserted);
+    const QSet<PersistentIdentifier> inserted = announcedInserts(announced);
     for (qint64 id : std::as_const(ids))
         EXPECT_TRUE(inserted.contains(PersistentIdentifier{&TestRecord::entity(), id}));
     store.reopen();
@@ -232,13 +241,27 @@ TEST_F(SaveInParts, LinksWrittenAtOnceThatThisContextDidNotCheckAreLeftToTheStor
         [](TestRecord& record) { record.setValue(TestRecord::Parent, Value(qint64(999))); },
         [held](TestRecord& record) { record.setLinkedObject(TestRecord::Parent, held); },
     };
-    for (const auto& link : links) {
+    for (const auto& [link, amongRows] : {std::pair(links[0], false), std::pair(links[1], false),
+                                          std::pair(links[0], true), std::pair(links[1], true)}) {
         ModelContext working(store.container());
         ASSERT_TRUE(working.beginSaveInParts());
         ASSERT_TRUE(working.removeAll<TestOwner>());
-        auto record = std::make_unique<TestRecord>();
-        link(*record);
-        ASSERT_TRUE(working.insertAtOnce(std::move(record)));
+        if (amongRows) {
+            // One such row among rows whose links this context checked.
+            auto* checked = working.create<TestOwner>(QStringLiteral("checked here"));
+            ASSERT_TRUE(working.savePart(TestRecord::entity()));
+            ASSERT_TRUE(working.insertAtOnce<TestRecord>(
+                40, [&](TestRecord& row, ModelContext::RowLinks& links, qsizetype index) {
+                    if (index == 35)
+                        link(row);
+                    else
+                        links.set(TestRecord::Parent, checked);
+                }));
+        } else {
+            auto record = std::make_unique<TestRecord>();
+            link(*record);
+            ASSERT_TRUE(working.insertAtOnce(std::move(record)));
+        }
         const Result<void> saved = working.save();
         ASSERT_FALSE(saved);
         EXPECT_TRUE(saved.error().message.contains(u"FOREIGN KEY")) << saved.error().message.toStdString();
@@ -285,4 +308,84 @@ TEST_F(SaveInParts, TheStoreChecksLinksAgainOnceWorkThatWroteAtOnceEnds)
         EXPECT_FALSE(store.context().save());
         store.context().rollback();
     }
+}
+
+// Rows filled in records kept for the purpose go in several to a statement:
+// each row gets its own id, the type's defaults where the fill sets
+// nothing (a default worked out per record anew for each), and its link,
+// and the closing save announces every row.
+TEST_F(SaveInParts, RowsWrittenAtOnceAreStoredLinkedAndAnnounced)
+{
+    auto working = std::make_unique<ModelContext>(store.container());
+    QSignalSpy announced(&store.context(), &ModelContext::objectsDidChange);
+    ASSERT_TRUE(working->beginSaveInParts());
+    auto* owner = working->create<TestOwner>(QStringLiteral("owner"));
+    // Through the record's own setter and through the row's links.
+    const auto fill = [owner](TestRecord& row, ModelContext::RowLinks& links, qsizetype index) {
+        row.setValue(TestRecord::Count, qint64(index));
+        if (index < 40)
+            row.setLinkedObject(TestRecord::Parent, index % 2 == 0 ? owner : nullptr);
+        else
+            links.set(TestRecord::Parent, index % 2 == 0 ? owner : nullptr);
+    };
+    // Neither way links a row to a record not written yet.
+    for (const bool throughLinks : {false, true}) {
+        const Result<void> early = working->insertAtOnce<TestRecord>(
+            1, [&](TestRecord& row, ModelContext::RowLinks& links, qsizetype) {
+                if (throughLinks)
+                    links.set(TestRecord::Parent, owner);
+                else
+                    row.setLinkedObject(TestRecord::Parent, owner);
+            });
+        ASSERT_FALSE(early) << "its owner is not written yet";
+        EXPECT_TRUE(early.error().message.contains(u"parent"));
+    }
+
+    ASSERT_TRUE(working->savePart(TestRecord::entity()));
+    // More rows than one statement takes, and a last statement not full.
+    constexpr qint64 kRows = 75;
+    ASSERT_TRUE(working->insertAtOnce<TestRecord>(kRows, fill));
+    EXPECT_EQ(working->fetchCount<TestRecord>().value(), kRows);
+    ASSERT_TRUE(working->save());
+    working.reset();
+
+    const QSet<PersistentIdentifier> inserted = announcedInserts(announced);
+    store.reopen();
+    const QList<TestRecord*> rows = store.context().fetch<TestRecord>().value();
+    QList<qint64> counts;
+    QSet<QUuid> tokens;
+    for (const TestRecord* row : rows) {
+        EXPECT_TRUE(inserted.contains(row->persistentModelID()));
+        EXPECT_EQ(row->text(TestRecord::Title), u"untitled");
+        EXPECT_TRUE(row->flag(TestRecord::Enabled));
+        EXPECT_EQ(row->linkedObject(TestRecord::Parent) != nullptr, row->integer(TestRecord::Count) % 2 == 0);
+        counts.append(row->integer(TestRecord::Count));
+        tokens.insert(row->uuid(TestRecord::Token));
+    }
+    std::sort(counts.begin(), counts.end());
+    QList<qint64> expected(kRows);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(tokens.size(), kRows);
+    EXPECT_EQ(store.context().fetch<TestOwner>().value().first()->parts().size(), (kRows + 1) / 2);
+}
+
+// A row the store refuses fails the run, named, and a rollback keeps none
+// of the rows written before it.
+TEST_F(SaveInParts, ARowWrittenAtOnceThatTheStoreRefusesIsNamed)
+{
+    StoreFiles::runSql(store.path(), "CREATE TRIGGER forty BEFORE INSERT ON TestRecord WHEN NEW.count = 40 "
+                                     "BEGIN SELECT RAISE(ABORT, 'forty is refused'); END");
+    ModelContext working(store.container());
+    ASSERT_TRUE(working.beginSaveInParts());
+    const Result<void> failed = working.insertAtOnce<TestRecord>(
+        70, [](TestRecord& row, ModelContext::RowLinks&, qsizetype index) {
+            row.setValue(TestRecord::Count, qint64(index));
+        });
+    ASSERT_FALSE(failed);
+    // The store's first ids are 1, 2, ...: the row of count 40 has id 41.
+    EXPECT_TRUE(failed.error().message.startsWith(u"TestRecord 41: ")) << failed.error().message.toStdString();
+    EXPECT_TRUE(failed.error().message.contains(u"forty is refused")) << failed.error().message.toStdString();
+    working.rollback();
+    EXPECT_EQ(store.context().fetchCount<TestRecord>().value(), 0);
 }

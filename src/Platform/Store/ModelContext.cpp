@@ -508,13 +508,9 @@ Result<int> ModelContext::countObjects(const EntityDescriptor& entity, const Obj
     return int(counted);
 }
 
-namespace {
-
-Error naming(const PersistentModel& record, const Error& error)
+Error ModelContext::naming(const PersistentModel& record, const Error& error)
 {
-    return Error{ModelContext::describe(record) + u": " + error.message, error.code};
-}
-
+    return Error{describe(record) + u": " + error.message, error.code};
 }
 
 Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys)
@@ -775,44 +771,6 @@ Result<void> ModelContext::savePart(const EntityDescriptor& released)
     m_inserted.clear();
     release(freed);
     return {};
-}
-
-Result<qint64> ModelContext::insertAtOnce(std::unique_ptr<PersistentModel> record)
-{
-    const EntityDescriptor& entity = record->entity();
-    if (!m_savingInParts)
-        return Error{QStringLiteral("No save in parts is open.")};
-    if (!m_container.schema().contains(entity))
-        return Error{QStringLiteral("%1 is not part of the store's schema.").arg(entity.name())};
-    if (!entity.uniqueFields().isEmpty())
-        return Error{QStringLiteral("%1 has a unique field and cannot be written at once.").arg(entity.name())};
-    auto id = m_container.allocateId(entity);
-    if (!id)
-        return id.error();
-    record->m_id = id.value();
-    // A link to a record this context wrote or read, and has not removed,
-    // names a stored row; SQLite need not look each one up again. Any
-    // other link value is left to its check.
-    bool linksCheckedHere = true;
-    for (const auto& [field, target] : record->m_pendingLinks) {
-        if (!target || target->m_state != State::Persisted || !isLinkable(target)) {
-            return Error{QStringLiteral("%1: %2 links to %3, which is not written yet.")
-                             .arg(describe(*record), entity.field(field).name, entity.field(field).linkTarget().name())};
-        }
-        linksCheckedHere = linksCheckedHere && target->m_context == this;
-        record->m_values.put<qint64>(field, target->m_id);
-    }
-    for (int field = 0; linksCheckedHere && field < entity.fieldCount(); ++field) {
-        const bool fromPending = std::any_of(record->m_pendingLinks.cbegin(), record->m_pendingLinks.cend(),
-                                             [field](const auto& pending) { return pending.first == field; });
-        linksCheckedHere = !entity.field(field).isLink() || fromPending || record->m_values.isAbsent(field);
-    }
-    record->m_pendingLinks.clear();
-    setLinksCheckedInSql(!linksCheckedHere);
-    if (auto inserted = m_container.rows().insert(entity, id.value(), record->m_values); !inserted)
-        return naming(*record, inserted.error());
-    m_partInserted.push_back(PersistentIdentifier{&entity, id.value()});
-    return id.value();
 }
 
 void ModelContext::setLinksCheckedInSql(bool inSql)

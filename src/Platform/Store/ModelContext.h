@@ -8,12 +8,16 @@
 #include "Platform/Store/StoreIndexes.h"
 #include "Platform/Store/ValueRows.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ModelContainer;
@@ -129,6 +133,39 @@ public:
     // record of this context is known to name a stored row, so the store
     // does not look it up again; any other link value it checks as usual.
     Result<qint64> insertAtOnce(std::unique_ptr<PersistentModel> record);
+    // The links of a row written at once, set by record. A target named by
+    // many rows (a hundred thousand items named by a million movements) is
+    // looked at once per run instead of once per row; it must not be
+    // removed meanwhile.
+    class RowLinks {
+    public:
+        // A null target leaves the link empty.
+        void set(int field, const PersistentModel* target) { m_targets.emplace_back(field, target); }
+
+    private:
+        friend class ModelContext;
+        std::vector<std::pair<int, const PersistentModel*>> m_targets;
+    };
+    // insertAtOnce() for `count` new rows of T that nobody keeps, without an
+    // object for each: `fill(row, links, i)` gives row i its values through
+    // T's own setters, on one of a few records of T kept here for the
+    // purpose and handed out again row after row, and its links through
+    // `links` (or T's setters). A row therefore starts with what an earlier
+    // row left in its record, except for the fields whose default is
+    // worked out for each record (the clock, a new UUID): `fill` sets every
+    // field it sets at all on each row. The rows go in several to a
+    // statement, with insertAtOnce()'s checks, links and announcement; a
+    // failure names the row that failed and leaves what was written to
+    // rollback(). `fill` changes nothing else in this context.
+    template <typename T, typename Fill>
+    Result<void> insertAtOnce(qsizetype count, const Fill& fill)
+    {
+        return insertRowsAtOnce(T::entity(), count, [&fill](PersistentModel& row, RowLinks& links, qsizetype index) {
+            fill(static_cast<T&>(row), links, index);
+        });
+    }
+    using RowFiller = std::function<void(PersistentModel& row, RowLinks& links, qsizetype index)>;
+    Result<void> insertRowsAtOnce(const EntityDescriptor& entity, qsizetype count, const RowFiller& fill);
     bool hasChanges() const;
     // The main context saves by itself shortly after changes and at quit; a
     // failed autosave is tried again after a growing pause.
@@ -305,6 +342,22 @@ private:
     void applyRekeys(const QList<std::pair<PersistentModel*, qint64>>& rekeys);
     void release(const std::vector<PersistentModel*>& records);
     void endSaveInParts();
+    static Error naming(const PersistentModel& record, const Error& error);
+    Result<void> checkInsertableAtOnce(const EntityDescriptor& entity) const;
+    // Gives a record written at once its id and its links' ids. Answers
+    // whether every link it has names a record of this context, which the
+    // store need not look up again; `checkedFields` hold such links already.
+    Result<bool> linkAtOnce(PersistentModel& record, std::span<const int> checkedFields = {});
+    // What insertRowsAtOnce() found of each link field's targets the first
+    // time a row named them: the id, negated for a record of another
+    // context, which the store checks. Kept small: a million rows look
+    // targets up here.
+    using RowLinkTargets = std::vector<QHash<const PersistentModel*, qint64>>;
+    // Puts the ids of the links set through `links` into the row, each
+    // target looked at once per run; answers whether all are records of
+    // this context, adding their fields to `checkedFields`.
+    Result<bool> putRowLinks(PersistentModel& row, RowLinks& links, RowLinkTargets& known,
+                             std::vector<int>& checkedFields);
     // SQLite's own check of links, off only while insertAtOnce() writes rows
     // whose links this context has checked.
     void setLinksCheckedInSql(bool inSql);

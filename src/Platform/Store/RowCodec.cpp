@@ -362,12 +362,8 @@ void FieldBinder::append(const std::string& ascii)
 }
 
 template <typename Fields>
-int FieldBinder::bindFields(sqlite3_stmt* statement, int first, const FieldStorage& values, const Fields& fields)
+void FieldBinder::encodeTexts(const FieldStorage& values, const Fields& fields)
 {
-    // Every text is encoded before the first is bound: the buffer does not
-    // move once SQLite holds pointers into it.
-    m_used = 0;
-    m_texts.clear();
     for (int field : fields) {
         if (values.isAbsent(field))
             continue;
@@ -385,7 +381,12 @@ int FieldBinder::bindFields(sqlite3_stmt* statement, int first, const FieldStora
             break;
         }
     }
-    auto nextText = m_texts.cbegin();
+}
+
+template <typename Fields>
+int FieldBinder::bindEncoded(sqlite3_stmt* statement, int first, const FieldStorage& values, const Fields& fields,
+                             std::vector<std::pair<size_t, size_t>>::const_iterator& nextText)
+{
     int index = first;
     for (int field : fields) {
         // A lent statement's parameters start out NULL: absent values need no binding.
@@ -401,6 +402,36 @@ int FieldBinder::bindFields(sqlite3_stmt* statement, int first, const FieldStora
                 return rc;
         }
         ++index;
+    }
+    return SQLITE_OK;
+}
+
+template <typename Fields>
+int FieldBinder::bindFields(sqlite3_stmt* statement, int first, const FieldStorage& values, const Fields& fields)
+{
+    // Every text is encoded before the first is bound: the buffer does not
+    // move once SQLite holds pointers into it.
+    m_used = 0;
+    m_texts.clear();
+    encodeTexts(values, fields);
+    auto nextText = m_texts.cbegin();
+    return bindEncoded(statement, first, values, fields, nextText);
+}
+
+int FieldBinder::bindRows(sqlite3_stmt* statement, int first, int stride, std::span<const FieldStorage* const> rows)
+{
+    // As for one row: all rows' texts are in the buffer before any is bound.
+    m_used = 0;
+    m_texts.clear();
+    for (const FieldStorage* values : rows)
+        encodeTexts(*values, std::views::iota(0, values->fieldCount()));
+    auto nextText = m_texts.cbegin();
+    int index = first;
+    for (const FieldStorage* values : rows) {
+        if (const int rc = bindEncoded(statement, index, *values, std::views::iota(0, values->fieldCount()), nextText);
+            rc != SQLITE_OK)
+            return rc;
+        index += stride;
     }
     return SQLITE_OK;
 }

@@ -79,8 +79,16 @@ public:
     int bind(sqlite3_stmt* statement, int first, const FieldStorage& values, std::span<const int> fields);
     // Every field, in order.
     int bind(sqlite3_stmt* statement, int first, const FieldStorage& values);
+    // Every field of each row, the rows one after another from parameter
+    // `first` on, each row's fields `stride` parameters after the last's.
+    int bindRows(sqlite3_stmt* statement, int first, int stride, std::span<const FieldStorage* const> rows);
 
 private:
+    template <typename Fields>
+    void encodeTexts(const FieldStorage& values, const Fields& fields);
+    template <typename Fields>
+    int bindEncoded(sqlite3_stmt* statement, int first, const FieldStorage& values, const Fields& fields,
+                    std::vector<std::pair<size_t, size_t>>::const_iterator& nextText);
     template <typename Fields>
     int bindFields(sqlite3_stmt* statement, int first, const FieldStorage& values, const Fields& fields);
     char* room(size_t bytes);

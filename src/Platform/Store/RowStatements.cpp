@@ -80,6 +80,17 @@ const QString& RowStatements::insertSql(const EntityDescriptor& entity)
     return *cached;
 }
 
+QString RowStatements::insertRowsSql(const EntityDescriptor& entity, qsizetype rows)
+{
+    const QString& one = insertSql(entity);
+    const QStringView values = QStringView(one).sliced(one.lastIndexOf(u" ("));
+    QString sql = one;
+    sql.reserve(one.size() + (rows - 1) * (values.size() + 1));
+    for (qsizetype row = 1; row < rows; ++row)
+        sql += u',' + values;
+    return sql;
+}
+
 Result<void> RowStatements::bindValue(sqlite3_stmt* statement, int index, const Value& value,
                                       const EntityDescriptor& entity)
 {
@@ -284,6 +295,26 @@ Result<void> RowStatements::insert(const EntityDescriptor& entity, qint64 id,
     sqlite3_stmt* statement = prepared.value().get();
     sqlite3_bind_int64(statement, 1, id);
     if (auto ok = checkBound(m_binder.bind(statement, 2, values), entity); !ok)
+        return ok;
+    return step(statement, entity);
+}
+
+Result<void> RowStatements::insertRows(const EntityDescriptor& entity, std::span<const qint64> ids,
+                                       std::span<const FieldStorage* const> rows)
+{
+    Q_ASSERT(ids.size() == rows.size());
+    const qsizetype count = qsizetype(rows.size());
+    SqliteConnection::CachedHandle& cached = m_insertRowsStatements[{&entity, count}];
+    // Its text is only made when the statement is not at hand.
+    const bool atHand = cached && !cached->inUse;
+    auto prepared = m_connection.prepare(atHand ? QString() : insertRowsSql(entity, count), cached);
+    if (!prepared)
+        return prepared.error();
+    sqlite3_stmt* statement = prepared.value().get();
+    const int stride = entity.fieldCount() + 1;
+    for (qsizetype row = 0; row < count; ++row)
+        sqlite3_bind_int64(statement, int(row) * stride + 1, ids[size_t(row)]);
+    if (auto ok = checkBound(m_binder.bindRows(statement, 2, stride, rows), entity); !ok)
         return ok;
     return step(statement, entity);
 }

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 class EntityDescriptor;
@@ -56,6 +58,10 @@ public:
     Result<void> selectById(const EntityDescriptor& entity, qint64 id,
                             const std::function<void(sqlite3_stmt*)>& row);
     Result<void> insert(const EntityDescriptor& entity, qint64 id, const FieldStorage& values);
+    // Row i of `rows` with the id ids[i], all in one statement, which
+    // writes all of them or none.
+    Result<void> insertRows(const EntityDescriptor& entity, std::span<const qint64> ids,
+                            std::span<const FieldStorage* const> rows);
     // Fails when no row has the id: another writer removed it, and writing
     // on as if it were there would report a change nobody stored.
     Result<void> update(const EntityDescriptor& entity, qint64 id, const FieldStorage& values,
@@ -99,6 +105,7 @@ private:
                      const QList<const FieldCondition*>& bound, qint64 id,
                      const std::function<void(sqlite3_stmt*)>& row);
     const QString& insertSql(const EntityDescriptor& entity);
+    QString insertRowsSql(const EntityDescriptor& entity, qsizetype rows);
     Result<void> bindValue(sqlite3_stmt* statement, int index, const Value& value,
                            const EntityDescriptor& entity);
     Result<void> checkBound(int rc, const EntityDescriptor& entity);
@@ -112,4 +119,6 @@ private:
     QHash<const EntityDescriptor*, QString> m_selectLists;
     QHash<const EntityDescriptor*, QString> m_inserts;
     QHash<const EntityDescriptor*, SqliteConnection::CachedHandle> m_insertStatements;
+    // A type's insert of several rows at once, by its number of rows.
+    QHash<std::pair<const EntityDescriptor*, qsizetype>, SqliteConnection::CachedHandle> m_insertRowsStatements;
 };

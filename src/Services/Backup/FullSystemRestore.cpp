@@ -229,23 +229,17 @@ void FullSystemRestore::restoreProduction(const BackupFile& file)
     }
 }
 
-// Stock movements are most of a shop's records: each goes straight into the
-// open transaction and is freed, so a restore of a million holds none of
-// them. What they link to is written first.
 Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
 {
-    if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
-        return written;
-    for (const InventoryTransactionDTO& form : file.inventoryTransactions) {
-        QBInventoryItem* item =
-            linkedOrReported(m_catalog.items(), form.itemId, "Transaction references missing item %1, clearing reference");
-        QBWorkOrder* workOrder = linkedOrReported(m_workOrders, form.workOrderId,
-                                                  "Transaction references missing work order %1, clearing reference");
-        if (auto written = m_context.insertAtOnce(form.toModel(item, workOrder)); !written)
-            return written.error();
-        m_progress.advance();
-    }
-    return {};
+    return InventoryTransactionDTO::restoreAll(
+        m_context, file.inventoryTransactions,
+        [this](const InventoryTransactionDTO& form) -> InventoryTransactionDTO::Links {
+            return {linkedOrReported(m_catalog.items(), form.itemId,
+                                     "Transaction references missing item %1, clearing reference"),
+                    linkedOrReported(m_workOrders, form.workOrderId,
+                                     "Transaction references missing work order %1, clearing reference")};
+        },
+        m_progress);
 }
 
 void FullSystemRestore::restoreQueueAndOrders(const BackupFile& file)

@@ -81,21 +81,16 @@ Result<void> InventoryRestore::removeCatalog()
 }
 
 // The file holds no work orders: a movement comes back without one,
-// whatever its form names. Movements are most of a catalog's records: each
-// goes straight into the open transaction and is freed, once the items they
-// link to are written.
+// whatever its form names.
 Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file,
                                                 const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress)
 {
-    if (auto written = m_context.savePart(QBInventoryTransaction::entity()); !written)
-        return written;
-    for (const InventoryTransactionDTO& form : file.inventoryTransactions) {
-        if (auto written = m_context.insertAtOnce(form.toModel(restoreMapLookUp(items, form.itemId), nullptr));
-            !written)
-            return written.error();
-        progress.advance();
-    }
-    return {};
+    return InventoryTransactionDTO::restoreAll(
+        m_context, file.inventoryTransactions,
+        [&items](const InventoryTransactionDTO& form) -> InventoryTransactionDTO::Links {
+            return {restoreMapLookUp(items, form.itemId), nullptr};
+        },
+        progress);
 }
 
 Result<void> InventoryRestore::giveOutputItemsByName(const RestoreMap<QBInventoryItem>& items)

@@ -1,17 +1,23 @@
 #pragma once
 
 #include "Platform/Decimal.h"
+#include "Platform/Result.h"
 #include "Services/Backup/Json/BackupLayout.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
+class ModelContext;
 class QBInventoryItem;
 class QBInventoryTransaction;
 class QBWorkOrder;
+class RestoreProgress;
 
 // A stock movement in a backup file. Its total is carried as stored, never
 // worked out again; its updatedAt is not carried.
@@ -40,6 +46,20 @@ struct InventoryTransactionDTO {
     // inserted. A type text other than the four kinds restores as an
     // adjustment; updatedAt is the time of the restore.
     std::unique_ptr<QBInventoryTransaction> toModel(QBInventoryItem* item, QBWorkOrder* workOrder) const;
+    // toModel()'s values but the links, over a movement made before, every
+    // field written again; updatedAt `restoredAt`.
+    void fill(QBInventoryTransaction& movement, const QDateTime& restoredAt) const;
+
+    // The item and work order a form's movement links to (either may be null).
+    using Links = std::pair<QBInventoryItem*, QBWorkOrder*>;
+    // Stock movements are most of a shop's records: the movement of each
+    // form, with the links `linksOf` finds for it, goes straight into the
+    // context's open save in parts, several to a statement, and no record
+    // is kept. What they link to is written first. Advances `progress` by
+    // one for each form.
+    static Result<void> restoreAll(ModelContext& context, const QList<InventoryTransactionDTO>& forms,
+                                   const std::function<Links(const InventoryTransactionDTO&)>& linksOf,
+                                   RestoreProgress& progress);
 
     friend bool operator==(const InventoryTransactionDTO&, const InventoryTransactionDTO&) = default;
 
