@@ -191,8 +191,12 @@ TEST_F(BackupSettingsViewTest, BackUpNowListsTheNewFileAndItsDate)
     const std::optional<QDateTime> last = BackupService::shared().lastBackupDate(BackupScope::Inventory);
     ASSERT_TRUE(last);
     EXPECT_EQ(lastBackup(inventory), u"Last backup: "_s + LocaleFormatter::shared().abbreviatedDateShortTime(*last));
-    const QList<QWidget*> rows = inventory->findChildren<QWidget*>(u"backupFileRow"_s);
-    ASSERT_EQ(rows.size(), 1);
+    // Rows a refresh replaced stay children until the event loop deletes them.
+    QList<QWidget*> rows;
+    ASSERT_TRUE(waitUntil([&] {
+        rows = inventory->findChildren<QWidget*>(u"backupFileRow"_s);
+        return rows.size() == 1;
+    })) << rows.size() << " rows";
     const QList<BackupFileEntry> listed = BackupService::shared().listBackups(BackupScope::Inventory);
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(rows.first()->toolTip(), listed.first().path);
