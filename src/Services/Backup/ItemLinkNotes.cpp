@@ -11,8 +11,6 @@
 
 #include <QSet>
 
-#include <type_traits>
-
 namespace {
 
 std::optional<QString> itemLinkText(const ValueRows& rows, qsizetype row, qsizetype column)
@@ -27,35 +25,26 @@ QString itemLinkKey(const std::optional<QString>& text)
     return text.value_or(QString());
 }
 
-// Hands `visit` each type of record that links to an item, as a type
-// identity, with its link field, units first; the first failure ends it.
-template <typename Visit>
-Result<void> visitLinksToItems(Visit visit)
-{
-    Result<void> visited = visit(std::type_identity<QBSerializedUnit>(), int(QBSerializedUnit::InventoryItem));
-    if (visited)
-        visited = visit(std::type_identity<QBBOMItem>(), int(QBBOMItem::Item));
-    if (visited)
-        visited = visit(std::type_identity<QBProductionOrderItem>(), int(QBProductionOrderItem::InventoryItem));
-    if (visited)
-        visited = visit(std::type_identity<QBPrintQueueEntry>(), int(QBPrintQueueEntry::InventoryItem));
-    if (visited)
-        visited = visit(std::type_identity<QBBOM>(), int(QBBOM::OutputItem));
-    return visited;
-}
-
 }
 
 Result<ItemLinkNotes> ItemLinkNotes::read(ModelContext& context)
 {
+    // The units' links first: they are the ones detached before the removal.
+    const Result<Links::StoredLinks> stored[] = {
+        Links::readLinks<QBSerializedUnit>(context, QBSerializedUnit::InventoryItem),
+        Links::readLinks<QBBOMItem>(context, QBBOMItem::Item),
+        Links::readLinks<QBProductionOrderItem>(context, QBProductionOrderItem::InventoryItem),
+        Links::readLinks<QBPrintQueueEntry>(context, QBPrintQueueEntry::InventoryItem),
+        Links::readLinks<QBBOM>(context, QBBOM::OutputItem),
+    };
     // Only the keys of the items something links to: keeping those of a
     // hundred thousand items that nothing names took most of the reading.
     QSet<qint64> linked;
-    const Result<void> targetsRead = visitLinksToItems([&](auto source, int linkField) {
-        return Links::addLinkedTargets<typename decltype(source)::type>(context, linkField, linked);
-    });
-    if (!targetsRead)
-        return targetsRead.error();
+    for (const Result<Links::StoredLinks>& links : stored) {
+        if (!links)
+            return links.error();
+        Links::addTargets(links.value(), linked);
+    }
     using Item = QBInventoryItem::Field;
     auto keys = Links::keysOf<QBInventoryItem>(
         context, {Item::ServerId, Item::InternalSku, Item::Sku},
@@ -66,15 +55,8 @@ Result<ItemLinkNotes> ItemLinkNotes::read(ModelContext& context)
     if (!keys)
         return keys.error();
     ItemLinkNotes notes;
-    const Result<void> noted = visitLinksToItems([&](auto source, int linkField) -> Result<void> {
-        Result<Links> links = Links::note<typename decltype(source)::type>(context, linkField, keys.value());
-        if (!links)
-            return links.error();
-        notes.m_links.push_back(std::move(links.value()));
-        return {};
-    });
-    if (!noted)
-        return noted.error();
+    for (const Result<Links::StoredLinks>& links : stored)
+        notes.m_links.push_back(Links::note(links.value(), keys.value()));
     return notes;
 }
 

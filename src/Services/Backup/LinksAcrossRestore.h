@@ -35,31 +35,52 @@ public:
         return keys;
     }
 
-    // Adds to `into` the store id of every record that a record of `Source`
-    // links to through `linkField`: the records whose keys note() needs.
+    // The link of every record of `Source` that has one through
+    // `linkField`, read once: a restore that wants the keys of the linked
+    // records alone learns which they are from it before noting the links.
+    struct StoredLinks {
+        const EntityDescriptor* source = nullptr;
+        int linkField = 0;
+        ValueRows rows;
+    };
+
     template <typename Source>
-    static Result<void> addLinkedTargets(ModelContext& context, int linkField, QSet<qint64>& into)
+    static Result<StoredLinks> readLinks(ModelContext& context, int linkField)
     {
-        return context.streamValues<Source>(linking<Source>(linkField), {linkField},
-                                            [&into](const ValueRows& rows, qsizetype row) {
-                                                into.insert(rows.template get<qint64>(row, 0));
-                                            });
+        const auto linking = FetchDescriptor<Source>::where({FieldCondition::notEqual(linkField, Value())});
+        Result<ValueRows> rows = context.fetchValues<Source>(linking, {linkField});
+        if (!rows)
+            return rows.error();
+        return StoredLinks{&Source::entity(), linkField, std::move(rows.value())};
+    }
+
+    // Adds the store id of every record the links name to `into`.
+    static void addTargets(const StoredLinks& links, QSet<qint64>& into)
+    {
+        for (qsizetype row = 0; row < links.rows.size(); ++row)
+            into.insert(links.rows.template get<qint64>(row, 0));
+    }
+
+    // The records whose link points at one of `targets`.
+    static LinksAcrossRestore note(const StoredLinks& links, const QHash<qint64, Key>& targets)
+    {
+        LinksAcrossRestore noted(*links.source, links.linkField);
+        for (qsizetype row = 0; row < links.rows.size(); ++row) {
+            const auto target = targets.constFind(links.rows.template get<qint64>(row, 0));
+            if (target != targets.cend())
+                noted.m_links.append({links.rows.id(row), *target});
+        }
+        return noted;
     }
 
     // The records of `Source` whose `linkField` points at one of `targets`.
     template <typename Source>
     static Result<LinksAcrossRestore> note(ModelContext& context, int linkField, const QHash<qint64, Key>& targets)
     {
-        Result<ValueRows> rows = context.fetchValues<Source>(linking<Source>(linkField), {linkField});
-        if (!rows)
-            return rows.error();
-        LinksAcrossRestore noted(Source::entity(), linkField);
-        for (qsizetype row = 0; row < rows.value().size(); ++row) {
-            const auto target = targets.constFind(rows.value().template get<qint64>(row, 0));
-            if (target != targets.cend())
-                noted.m_links.append({rows.value().id(row), *target});
-        }
-        return noted;
+        Result<StoredLinks> links = readLinks<Source>(context, linkField);
+        if (!links)
+            return links.error();
+        return note(links.value(), targets);
     }
 
     bool isEmpty() const { return m_links.isEmpty(); }
@@ -97,12 +118,6 @@ public:
     }
 
 private:
-    template <typename Source>
-    static FetchDescriptor<Source> linking(int linkField)
-    {
-        return FetchDescriptor<Source>::where({FieldCondition::notEqual(linkField, Value())});
-    }
-
     // Records read one at a time cost a statement each: when the noted ones
     // are half of their table or more, one pass over it loads them for less.
     // Only a speed-up: after a failed read, each is loaded on its own.
