@@ -9,11 +9,24 @@
 
 namespace {
 
-// Unless told otherwise before it starts, SQLite counts every allocation it
-// makes under one process-wide lock; nothing here reads those counts.
+// The original pages a savepoint or a statement keeps, to undo it alone, are
+// kept in memory, in small pieces. Past SQLite's default of 64 KiB they went
+// to a temporary file for the rest of the transaction, two system calls a
+// page: a restore's removals and its million rows written sixty-four to a
+// statement spent half a second a restore that way. A limit of our own would
+// not do: SQLite takes it as the size of each piece it allocates.
+constexpr int kStatementJournalAlwaysInMemory = -1;
+
+// Settings SQLite takes only before it starts. Unless told otherwise, it
+// counts every allocation it makes under one process-wide lock; nothing here
+// reads those counts.
 void configureLibraryOnce()
 {
-    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    [[maybe_unused]] static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kStatementJournalAlwaysInMemory);
+        return true;
+    }();
 }
 
 }
