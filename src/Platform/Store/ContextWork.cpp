@@ -8,33 +8,41 @@ namespace {
 
 // In KiB, as a negative cache_size counts it.
 constexpr qint64 kBulkPageCacheKiB = 512 * 1024;
+constexpr qint64 kBulkMappedBytes = qint64(1) << 30;
 
-qint64 currentPageCacheSize(SqliteConnection& connection)
+qint64 currentSetting(SqliteConnection& connection, const QString& pragma)
 {
-    auto statement = connection.prepare(QStringLiteral("PRAGMA cache_size"));
+    auto statement = connection.prepare(u"PRAGMA " + pragma);
     if (!statement || connection.step(statement.value().get()) != SQLITE_ROW)
         return 0;
     return sqlite3_column_int64(statement.value().get(), 0);
 }
 
-void setPageCacheSize(SqliteConnection& connection, qint64 size)
+void changeSetting(SqliteConnection& connection, const QString& pragma, qint64 value)
 {
-    // A cache of another size changes how fast the work runs, never what it
-    // does, so a refusal is not worth failing it for.
-    (void)connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(size));
+    // These settings change how fast the work runs, never what it does, so
+    // a refusal is not worth failing it for.
+    (void)connection.execute(QStringLiteral("PRAGMA %1 = %2").arg(pragma).arg(value));
 }
+
+const QString cacheSize = QStringLiteral("cache_size");
+const QString mmapSize = QStringLiteral("mmap_size");
 
 }
 
 ContextWork::BulkPageCache::BulkPageCache(SqliteConnection& connection)
-    : m_connection(connection), m_previous(currentPageCacheSize(connection))
+    : m_connection(connection)
+    , m_previousCache(currentSetting(connection, cacheSize))
+    , m_previousMapped(currentSetting(connection, mmapSize))
 {
-    if (m_previous != 0)
-        setPageCacheSize(m_connection, -kBulkPageCacheKiB);
+    if (m_previousCache != 0)
+        changeSetting(m_connection, cacheSize, -kBulkPageCacheKiB);
+    changeSetting(m_connection, mmapSize, kBulkMappedBytes);
 }
 
 ContextWork::BulkPageCache::~BulkPageCache()
 {
-    if (m_previous != 0)
-        setPageCacheSize(m_connection, m_previous);
+    if (m_previousCache != 0)
+        changeSetting(m_connection, cacheSize, m_previousCache);
+    changeSetting(m_connection, mmapSize, m_previousMapped);
 }

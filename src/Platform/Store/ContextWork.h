@@ -20,7 +20,10 @@ namespace ContextWork {
 // SQLite's default of 2 MB, a transaction of a million rows spills its pages
 // into the write-ahead log and reads them back through the kernel, which
 // took most of a full restore's time. Memory is taken only as pages are used
-// and given back when the old size returns.
+// and given back when the old size returns. The store's file is also read
+// through a memory map meanwhile: clearing a table of a million rows reads
+// every page of it once, and reading each through its own system call into
+// a page of the cache took most of the removal's time.
 class BulkPageCache {
 public:
     explicit BulkPageCache(SqliteConnection& connection);
@@ -30,7 +33,8 @@ public:
 
 private:
     SqliteConnection& m_connection;
-    qint64 m_previous = 0;
+    qint64 m_previousCache = 0;
+    qint64 m_previousMapped = 0;
 };
 
 template <typename T>
