@@ -63,4 +63,29 @@ TEST(RestoreMap, FindsEachIdByItsExactTextAndALaterFormWins)
     EXPECT_EQ(values, expected);
 }
 
+
+// Many forms looked up at once, some by text, some without an id, some
+// naming nothing, find what one lookup at a time finds, in order.
+TEST(RestoreMap, ValuesOfManyFormsAreWhatEachLookupFinds)
+{
+    std::vector<RestoredThing> things(40);
+    RestoreMap<RestoredThing> map;
+    QList<std::optional<QString>> ids;
+    for (size_t i = 0; i < things.size(); ++i) {
+        const QString id = i % 5 == 0 ? QStringLiteral("item-%1").arg(i)
+                                      : QStringLiteral("E621E1F8-C36C-495A-93FC-%1").arg(i, 12, 10, QLatin1Char('0'));
+        map.insert(id, &things[i]);
+        ids.append(id);
+        ids.append(i % 3 == 0 ? std::optional<QString>() : std::optional<QString>(id.toLower()));
+    }
+
+    const std::vector<RestoredThing*> found = map.valuesOf(ids, [](const std::optional<QString>& id) -> const std::optional<QString>& { return id; });
+    ASSERT_EQ(found.size(), size_t(ids.size()));
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(found[size_t(i)], restoreMapLookUp(map, ids.at(i))) << i;
+    EXPECT_EQ(found[0], &things[0]);
+    EXPECT_EQ(found[2], &things[1]);
+    EXPECT_EQ(found[3], nullptr);
+}
+
 }

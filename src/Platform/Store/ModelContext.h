@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/FlatHashMap.h"
 #include "Platform/Result.h"
 #include "Platform/Store/ChangeSet.h"
 #include "Platform/Store/FetchDescriptor.h"
@@ -352,7 +353,7 @@ private:
     // time a row named them: the id, negated for a record of another
     // context, which the store checks. Kept small: a million rows look
     // targets up here.
-    using RowLinkTargets = std::vector<QHash<const PersistentModel*, qint64>>;
+    using RowLinkTargets = std::vector<FlatHashMap<const PersistentModel*, qint64>>;
     // Puts the ids of the links set through `links` into the row, each
     // target looked at once per run; answers whether all are records of
     // this context, adding their fields to `checkedFields`.

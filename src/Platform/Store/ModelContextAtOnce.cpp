@@ -73,15 +73,15 @@ Result<bool> ModelContext::putRowLinks(PersistentModel& row, RowLinks& links, Ro
         }
         // A target is known for a field once it was found to be of the
         // field's type and written.
-        QHash<const PersistentModel*, qint64>& targets = known[size_t(field)];
-        auto found = targets.constFind(target);
-        if (found == targets.cend()) {
+        FlatHashMap<const PersistentModel*, qint64>& targets = known[size_t(field)];
+        const qint64* found = targets.find(target);
+        if (!found) {
             const EntityDescriptor& targetType = entity.field(field).linkTarget();
             if (&target->entity() != &targetType || target->m_state != State::Persisted || !isLinkable(target)) {
                 return Error{QStringLiteral("%1: %2 links to a record that is no %3 written yet.")
                                  .arg(describe(row), entity.field(field).name, targetType.name())};
             }
-            found = targets.insert(target, target->m_context == this ? target->m_id : -target->m_id);
+            found = &targets.insert(target, target->m_context == this ? target->m_id : -target->m_id);
         }
         const bool checkedHere = *found > 0;
         row.m_values.put<qint64>(field, checkedHere ? *found : -*found);
@@ -126,7 +126,8 @@ Result<void> ModelContext::insertRowsAtOnce(const EntityDescriptor& entity, qsiz
     }
     m_partInserted.reserve(m_partInserted.size() + size_t(count));
     RowStatements& statements = m_container.rows();
-    // The rows filled so far, and whether all their links were checked here.
+    // The rows of the statement being filled, and whether all their links
+    // were checked here.
     qsizetype filled = 0;
     bool linksCheckedHere = true;
     const auto writeFilled = [&]() -> Result<void> {
@@ -152,29 +153,38 @@ Result<void> ModelContext::insertRowsAtOnce(const EntityDescriptor& entity, qsiz
         return {};
     };
     const QList<int>& freshDefaults = entity.freshDefaultFields();
-    RowLinks links;
+    std::vector<RowLinks> links(static_cast<size_t>(perStatement));
     RowLinkTargets known(size_t(entity.fieldCount()));
     std::vector<int> checkedFields;
-    for (qsizetype index = 0; index < count; ++index) {
-        PersistentModel& row = *rows[size_t(filled)];
-        for (int field : freshDefaults)
-            row.m_values.set(field, initialValue(entity.field(field)));
-        fill(row, links, index);
-        checkedFields.clear();
-        const Result<bool> setHere = putRowLinks(row, links, known, checkedFields);
-        if (!setHere)
-            return setHere.error();
-        const Result<bool> checkedHere = linkAtOnce(row, checkedFields);
-        if (!checkedHere)
-            return checkedHere.error();
-        linksCheckedHere = linksCheckedHere && setHere.value() && checkedHere.value();
-        ids[size_t(filled)] = row.m_id;
-        if (++filled == perStatement) {
-            if (auto written = writeFilled(); !written)
-                return written;
+    for (qsizetype first = 0; first < count; first += perStatement) {
+        // A statement's rows are all filled before their links go in, so
+        // that the entries of their targets come from memory together
+        // rather than one after another.
+        filled = std::min(perStatement, count - first);
+        for (qsizetype row = 0; row < filled; ++row) {
+            PersistentModel& record = *rows[size_t(row)];
+            for (int field : freshDefaults)
+                record.m_values.set(field, initialValue(entity.field(field)));
+            fill(record, links[size_t(row)], first + row);
+            for (const auto& [field, target] : links[size_t(row)].m_targets) {
+                if (target)
+                    known[size_t(field)].prefetch(target);
+            }
         }
+        for (qsizetype row = 0; row < filled; ++row) {
+            PersistentModel& record = *rows[size_t(row)];
+            checkedFields.clear();
+            const Result<bool> setHere = putRowLinks(record, links[size_t(row)], known, checkedFields);
+            if (!setHere)
+                return setHere.error();
+            const Result<bool> checkedHere = linkAtOnce(record, checkedFields);
+            if (!checkedHere)
+                return checkedHere.error();
+            linksCheckedHere = linksCheckedHere && setHere.value() && checkedHere.value();
+            ids[size_t(row)] = record.m_id;
+        }
+        if (auto written = writeFilled(); !written)
+            return written;
     }
-    if (filled > 0)
-        return writeFilled();
     return {};
 }

@@ -124,12 +124,15 @@ template <typename T>
 T* FullSystemRestore::linkedOrReported(const RestoreMap<T>& map, const std::optional<QString>& id,
                                        const char* message) const
 {
-    if (!id)
-        return nullptr;
-    if (T* found = map.value(*id))
-        return found;
-    qCCritical(backupLogger).noquote() << QString::fromLatin1(message).arg(*id);
-    return nullptr;
+    return reportedIfMissing(id ? map.value(*id) : nullptr, id, message);
+}
+
+template <typename T>
+T* FullSystemRestore::reportedIfMissing(T* found, const std::optional<QString>& id, const char* message) const
+{
+    if (id && !found)
+        qCCritical(backupLogger).noquote() << QString::fromLatin1(message).arg(*id);
+    return found;
 }
 
 void FullSystemRestore::restoreSettings(const BackupFile& file)
@@ -231,11 +234,13 @@ void FullSystemRestore::restoreProduction(const BackupFile& file)
 
 Result<void> FullSystemRestore::restoreMovements(const BackupFile& file)
 {
+    const std::vector<QBInventoryItem*> itemOf =
+        m_catalog.items().valuesOf(file.inventoryTransactions, &InventoryTransactionDTO::itemId);
     return InventoryTransactionDTO::restoreAll(
         m_context, file.inventoryTransactions,
-        [this](const InventoryTransactionDTO& form) -> InventoryTransactionDTO::Links {
-            return {linkedOrReported(m_catalog.items(), form.itemId,
-                                     "Transaction references missing item %1, clearing reference"),
+        [this, &itemOf](const InventoryTransactionDTO& form, qsizetype index) -> InventoryTransactionDTO::Links {
+            return {reportedIfMissing(itemOf[size_t(index)], form.itemId,
+                                      "Transaction references missing item %1, clearing reference"),
                     linkedOrReported(m_workOrders, form.workOrderId,
                                      "Transaction references missing work order %1, clearing reference")};
         },

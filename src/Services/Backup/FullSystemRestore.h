@@ -65,6 +65,9 @@ private:
     // links are followed.
     template <typename T>
     T* linkedOrReported(const RestoreMap<T>& map, const std::optional<QString>& id, const char* message) const;
+    // `found`, the record of `id` looked up before; reported when missing.
+    template <typename T>
+    T* reportedIfMissing(T* found, const std::optional<QString>& id, const char* message) const;
 
     ModelContext& m_context;
     RestoreProgress::Report m_report;

@@ -85,10 +85,11 @@ Result<void> InventoryRestore::removeCatalog()
 Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file,
                                                 const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress)
 {
+    const std::vector<QBInventoryItem*> itemOf = items.valuesOf(file.inventoryTransactions, &InventoryTransactionDTO::itemId);
     return InventoryTransactionDTO::restoreAll(
         m_context, file.inventoryTransactions,
-        [&items](const InventoryTransactionDTO& form) -> InventoryTransactionDTO::Links {
-            return {restoreMapLookUp(items, form.itemId), nullptr};
+        [&itemOf](const InventoryTransactionDTO&, qsizetype index) -> InventoryTransactionDTO::Links {
+            return {itemOf[size_t(index)], nullptr};
         },
         progress);
 }

@@ -55,7 +55,7 @@ void InventoryTransactionDTO::fill(QBInventoryTransaction& movement, const QDate
 }
 
 Result<void> InventoryTransactionDTO::restoreAll(ModelContext& context, const QList<InventoryTransactionDTO>& forms,
-                                                 const std::function<Links(const InventoryTransactionDTO&)>& linksOf,
+                                                 const std::function<Links(const InventoryTransactionDTO&, qsizetype)>& linksOf,
                                                  RestoreProgress& progress)
 {
     if (auto written = context.savePart(QBInventoryTransaction::entity()); !written)
@@ -64,7 +64,7 @@ Result<void> InventoryTransactionDTO::restoreAll(ModelContext& context, const QL
     return context.insertAtOnce<QBInventoryTransaction>(
         forms.size(), [&](QBInventoryTransaction& movement, ModelContext::RowLinks& links, qsizetype index) {
             const InventoryTransactionDTO& form = forms.at(index);
-            const auto [item, workOrder] = linksOf(form);
+            const auto [item, workOrder] = linksOf(form, index);
             form.fill(movement, restoredAt);
             links.set(QBInventoryTransaction::Item, item);
             links.set(QBInventoryTransaction::WorkOrder, workOrder);

@@ -53,12 +53,12 @@ struct InventoryTransactionDTO {
     // The item and work order a form's movement links to (either may be null).
     using Links = std::pair<QBInventoryItem*, QBWorkOrder*>;
     // Stock movements are most of a shop's records: the movement of each
-    // form, with the links `linksOf` finds for it, goes straight into the
-    // context's open save in parts, several to a statement, and no record
-    // is kept. What they link to is written first. Advances `progress` by
-    // one for each form.
+    // form, with the links `linksOf` finds for the form at its place in
+    // `forms`, goes straight into the context's open save in parts, several
+    // to a statement, and no record is kept. What they link to is written
+    // first. Advances `progress` by one for each form.
     static Result<void> restoreAll(ModelContext& context, const QList<InventoryTransactionDTO>& forms,
-                                   const std::function<Links(const InventoryTransactionDTO&)>& linksOf,
+                                   const std::function<Links(const InventoryTransactionDTO&, qsizetype)>& linksOf,
                                    RestoreProgress& progress);
 
     friend bool operator==(const InventoryTransactionDTO&, const InventoryTransactionDTO&) = default;

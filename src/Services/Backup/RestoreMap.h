@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Platform/FlatHashMap.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 // A backup id in the text form the writer gives every id, an upper-case
 // hyphenated UUID, held as its 128 bits. That text and the bits stand for
@@ -48,22 +52,56 @@ public:
     T* value(const QString& id) const
     {
         if (const std::optional<RestoreMapUuidKey> key = RestoreMapUuidKey::of(id))
-            return m_byUuid.value(*key, nullptr);
+            return valueOr(m_byUuid.find(*key));
         return m_byText.value(id, nullptr);
+    }
+
+    // The record of each form's id, in the forms' order, as value() finds
+    // them. A million forms naming a hundred thousand records would wait for
+    // memory at nearly every lookup; each entry is asked for a few forms
+    // ahead instead.
+    template <typename Forms, typename IdOf>
+    std::vector<T*> valuesOf(const Forms& forms, const IdOf& idOf) const
+    {
+        constexpr size_t kLookAhead = 16;
+        std::vector<std::optional<RestoreMapUuidKey>> keys;
+        keys.reserve(size_t(forms.size()));
+        for (const auto& form : forms) {
+            const std::optional<QString>& id = std::invoke(idOf, form);
+            keys.push_back(id ? RestoreMapUuidKey::of(*id) : std::nullopt);
+        }
+        std::vector<T*> found(keys.size(), nullptr);
+        for (size_t at = 0; at < keys.size(); ++at) {
+            if (at + kLookAhead < keys.size() && keys[at + kLookAhead])
+                m_byUuid.prefetch(*keys[at + kLookAhead]);
+            if (keys[at])
+                found[at] = valueOr(m_byUuid.find(*keys[at]));
+            else if (const std::optional<QString>& id = std::invoke(idOf, forms[qsizetype(at)]))
+                found[at] = m_byText.value(*id, nullptr);
+        }
+        return found;
     }
 
     bool contains(const QString& id) const
     {
         if (const std::optional<RestoreMapUuidKey> key = RestoreMapUuidKey::of(id))
-            return m_byUuid.contains(*key);
+            return m_byUuid.find(*key) != nullptr;
         return m_byText.contains(id);
     }
 
     // The record of every id, in no particular order.
-    QList<T*> values() const { return m_byUuid.values() + m_byText.values(); }
+    QList<T*> values() const
+    {
+        QList<T*> all = m_byText.values();
+        all.reserve(all.size() + m_byUuid.size());
+        m_byUuid.forEach([&all](const RestoreMapUuidKey&, T* record) { all.append(record); });
+        return all;
+    }
 
 private:
-    QHash<RestoreMapUuidKey, T*> m_byUuid;
+    static T* valueOr(T* const* found) { return found ? *found : nullptr; }
+
+    FlatHashMap<RestoreMapUuidKey, T*> m_byUuid;
     QHash<QString, T*> m_byText;
 };
 
