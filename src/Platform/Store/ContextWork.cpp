@@ -7,7 +7,7 @@
 namespace {
 
 // In KiB, as a negative cache_size counts it.
-constexpr qint64 kBulkPageCacheKiB = 512 * 1024;
+constexpr qint64 kBulkWorkSettingsKiB = 512 * 1024;
 constexpr qint64 kBulkMappedBytes = qint64(1) << 30;
 
 qint64 currentSetting(SqliteConnection& connection, const QString& pragma)
@@ -30,17 +30,17 @@ const QString mmapSize = QStringLiteral("mmap_size");
 
 }
 
-ContextWork::BulkPageCache::BulkPageCache(SqliteConnection& connection)
+ContextWork::BulkWorkSettings::BulkWorkSettings(SqliteConnection& connection)
     : m_connection(connection)
     , m_previousCache(currentSetting(connection, cacheSize))
     , m_previousMapped(currentSetting(connection, mmapSize))
 {
     if (m_previousCache != 0)
-        changeSetting(m_connection, cacheSize, -kBulkPageCacheKiB);
+        changeSetting(m_connection, cacheSize, -kBulkWorkSettingsKiB);
     changeSetting(m_connection, mmapSize, kBulkMappedBytes);
 }
 
-ContextWork::BulkPageCache::~BulkPageCache()
+ContextWork::BulkWorkSettings::~BulkWorkSettings()
 {
     if (m_previousCache != 0)
         changeSetting(m_connection, cacheSize, m_previousCache);

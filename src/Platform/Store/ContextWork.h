@@ -16,7 +16,8 @@ class ModelContainer;
 // The context is dropped at the end, with every record it loaded or made.
 namespace ContextWork {
 
-// A page cache large enough for the work's transaction while it runs. With
+// The connection's settings while bulk work runs, the old ones back after.
+// A page cache large enough for the work's transaction: with
 // SQLite's default of 2 MB, a transaction of a million rows spills its pages
 // into the write-ahead log and reads them back through the kernel, which
 // took most of a full restore's time. Memory is taken only as pages are used
@@ -24,12 +25,12 @@ namespace ContextWork {
 // through a memory map meanwhile: clearing a table of a million rows reads
 // every page of it once, and reading each through its own system call into
 // a page of the cache took most of the removal's time.
-class BulkPageCache {
+class BulkWorkSettings {
 public:
-    explicit BulkPageCache(SqliteConnection& connection);
-    ~BulkPageCache();
-    BulkPageCache(const BulkPageCache&) = delete;
-    BulkPageCache& operator=(const BulkPageCache&) = delete;
+    explicit BulkWorkSettings(SqliteConnection& connection);
+    ~BulkWorkSettings();
+    BulkWorkSettings(const BulkWorkSettings&) = delete;
+    BulkWorkSettings& operator=(const BulkWorkSettings&) = delete;
 
 private:
     SqliteConnection& m_connection;
@@ -40,7 +41,7 @@ private:
 template <typename T>
 Result<T> run(ModelContainer& container, const std::function<Result<T>(ModelContext& context)>& work)
 {
-    const BulkPageCache cache(container.connection());
+    const BulkWorkSettings settings(container.connection());
     ModelContext context(container);
     Result<T> result = work(context);
     if (!result) {
