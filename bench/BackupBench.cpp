@@ -6,8 +6,8 @@
 
 #include "Platform/MappedFile.h"
 #include "Platform/Store/ModelContainer.h"
-#include "Services/Backup/AnyBackupFile.h"
-#include "Services/BackupService.h"
+#include "Services/Backup/BackupService.h"
+#include "Services/Backup/Format/AnyBackupFile.h"
 
 #include <QCoroTask>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "ShopFixture.h"
 
 #include "Platform/UuidText.h"
-#include "Services/Backup/InventoryBackupFile.h"
-#include "Services/Backup/Json/BackupJson.h"
+#include "Services/Backup/Format/InventoryBackupFile.h"
+#include "Services/Backup/Format/Json/BackupJson.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 
 #include <QFile>
 #include <QProcess>

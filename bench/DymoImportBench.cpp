@@ -1,7 +1,7 @@
 #include "BenchStores.h"
 #include "HeapProbe.h"
 
-#include "Services/DymoImportService.h"
+#include "Services/Labels/DymoImportService.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -5,8 +5,8 @@
 #include "Models/QBLabelTemplate.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Views/Settings/LabelCanvasView.h"
-#include "Views/Settings/LabelDesignerModel.h"
+#include "Views/Settings/Labels/LabelCanvasView.h"
+#include "Views/Settings/Labels/LabelDesignerModel.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "Models/QBLabelDesign.h"
 #include "Models/QBLabelTemplate.h"
-#include "Services/LabelRenderService.h"
+#include "Services/Labels/LabelRenderService.h"
 
 #include <benchmark/benchmark.h>
 

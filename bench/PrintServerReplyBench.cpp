@@ -3,7 +3,7 @@
 #include "FakePrintServer.h"
 
 #include "Platform/DiscoveryBackend.h"
-#include "Services/PrintServerService.h"
+#include "Services/Printing/PrintServerService.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -6,7 +6,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/IntegrationService.h"
+#include "Services/Integrations/IntegrationService.h"
 #include "Views/Production/ProductionScreenModel.h"
 #include "Views/Production/UnitTableModel.h"
 #include "Views/Shared/ToastManager.h"

@@ -5,7 +5,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Views/Production/ProductionImportPreviewModel.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "Models/ChecklistItem.h"
 #include "Models/QBBusinessSettings.h"
 #include "Models/QBWorkOrder.h"
-#include "Services/PrintService.h"
+#include "Services/Printing/PrintService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "Services/Backup/AnyBackupFile.h"
-#include "Services/Backup/BackupError.h"
+#include "Services/Backup/Format/AnyBackupFile.h"
+#include "Services/Backup/Format/BackupError.h"
 
 #include <cstdint>
 #include <cstdio>

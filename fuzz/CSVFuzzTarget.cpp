@@ -1,4 +1,4 @@
-#include "Services/CSVText.h"
+#include "Services/CSV/CSVText.h"
 
 #include <cstdint>
 #include <cstdio>

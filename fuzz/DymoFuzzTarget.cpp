@@ -1,4 +1,4 @@
-#include "Services/DymoImportService.h"
+#include "Services/Labels/DymoImportService.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Platform/JsonReply.h"
-#include "Services/AdminUser.h"
-#include "Services/SupabaseAuthWire.h"
+#include "Services/Account/AdminUser.h"
+#include "Services/Account/SupabaseAuthWire.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "App/PullPreviewImport.h"
 
-#include "Services/IntegrationService.h"
+#include "Services/Integrations/IntegrationService.h"
 
 PullPreviewImport::Importer PullPreviewImport::sharedImporter()
 {

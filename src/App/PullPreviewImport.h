@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Services/ImportPreviewItem.h"
-#include "Services/SyncResult.h"
+#include "Services/Integrations/ImportPreviewItem.h"
+#include "Services/Sync/SyncResult.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/ImportPreviewItem.h"
+#include "Services/Integrations/ImportPreviewItem.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
+#include "App/InterfaceSetup.h"
 #include "App/LoggingDefaults.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Platform/HugePageHeap.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/WebEngineSetup.h"
-#include "Theme/InterfaceSetup.h"
 
 #include <QApplication>
 #include <QUrl>

@@ -2,10 +2,10 @@
 
 #include "Platform/Clock.h"
 #include "Platform/CredentialRule.h"
-#include "Services/APISyncService.h"
-#include "Services/DeviceIdentifier.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Services/NetworkService.h"
-#include "Services/SupabaseAuthService.h"
+#include "Services/Sync/APISyncService.h"
+#include "Services/Sync/DeviceIdentifier.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/QBWorkOrder.h"
-#include "Services/EmailSender.h"
+#include "Services/Email/EmailSender.h"
 #include "Views/WorkOrders/SignatureCaptureOpener.h"
 #include "Views/WorkOrders/WorkOrderCsv.h"
 #include "Views/WorkOrders/WorkOrderPrintSheetOpener.h"

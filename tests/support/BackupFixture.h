@@ -3,7 +3,7 @@
 #include "TempStore.h"
 
 #include "Platform/Decimal.h"
-#include "Services/Backup/BackupFile.h"
+#include "Services/Backup/Format/BackupFile.h"
 
 #include <QByteArray>
 #include <QList>

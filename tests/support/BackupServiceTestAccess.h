@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/BackupService.h"
+#include "Services/Backup/BackupService.h"
 
 // Holds one of the service's flags on for as long as it lives, as a running
 // backup or restore would.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/KeychainService.h"
+#include "Services/Account/KeychainService.h"
 #include "Services/NetworkService.h"
 
 #include "FakeSecretStore.h"

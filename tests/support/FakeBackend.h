@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/APISyncService.h"
+#include "Services/Sync/APISyncService.h"
 
 #include "FakeHttpPeer.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Services/AdminService.h"
-#include "Services/KeychainService.h"
+#include "Services/Account/AdminService.h"
+#include "Services/Account/KeychainService.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Services/NetworkService.h"
-#include "Services/SupabaseAuthService.h"
 
 #include "DeviceKeychain.h"
 #include "FakeBackend.h"

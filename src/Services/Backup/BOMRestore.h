@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/BOMBackupFile.h"
+#include "Services/Backup/Format/BOMBackupFile.h"
 #include "Services/Backup/RestoreProgress.h"
 
 class ModelContext;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/BackupFile.h"
+#include "Services/Backup/Format/BackupFile.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/AnyBackupFile.h"
-#include "Services/Backup/BackupScope.h"
+#include "Services/Backup/Format/AnyBackupFile.h"
+#include "Services/Backup/Format/BackupScope.h"
 
 #include <QString>
 

@@ -5,10 +5,10 @@
 #include "Models/QBItemType.h"
 #include "Models/QBSubcategory.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Backup/CategoryDTO.h"
-#include "Services/Backup/InventoryItemDTO.h"
-#include "Services/Backup/ItemTypeDTO.h"
-#include "Services/Backup/SubcategoryDTO.h"
+#include "Services/Backup/Format/CategoryDTO.h"
+#include "Services/Backup/Format/InventoryItemDTO.h"
+#include "Services/Backup/Format/ItemTypeDTO.h"
+#include "Services/Backup/Format/SubcategoryDTO.h"
 
 CatalogRestore::CatalogRestore(ModelContext& context, RestoreProgress& progress)
     : m_context(context)

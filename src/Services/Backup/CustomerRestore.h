@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/CustomerBackupFile.h"
+#include "Services/Backup/Format/CustomerBackupFile.h"
 #include "Services/Backup/RestoreProgress.h"
 
 class ModelContext;

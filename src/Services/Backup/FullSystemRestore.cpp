@@ -30,7 +30,7 @@
 #include "Platform/JsonField.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/BackupLogger.h"
-#include "Services/Backup/Json/BackupJsonReader.h"
+#include "Services/Backup/Format/Json/BackupJsonReader.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/BackupFile.h"
 #include "Services/Backup/CatalogRestore.h"
+#include "Services/Backup/Format/BackupFile.h"
 #include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/RestoreProgress.h"
 

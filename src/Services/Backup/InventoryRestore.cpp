@@ -9,7 +9,7 @@
 #include "Models/QBSubcategory.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/CatalogRestore.h"
-#include "Services/Backup/Json/BackupJsonReader.h"
+#include "Services/Backup/Format/Json/BackupJsonReader.h"
 #include "Services/Backup/ItemLinkNotes.h"
 #include "Services/Backup/StoredRecordIndex.h"
 

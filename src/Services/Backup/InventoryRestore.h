@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/InventoryBackupFile.h"
+#include "Services/Backup/Format/InventoryBackupFile.h"
 #include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/RestoreProgress.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/Backup/ProductionBackupFile.h"
+#include "Services/Backup/Format/ProductionBackupFile.h"
 #include "Services/Backup/RestoreMap.h"
 #include "Services/Backup/RestoreProgress.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Result.h"
+#include "Services/Backup/Format/WorkOrderBackupFile.h"
 #include "Services/Backup/RestoreProgress.h"
-#include "Services/Backup/WorkOrderBackupFile.h"
 
 class ModelContext;
 

@@ -1,7 +1,7 @@
 #include "Views/Auth/LoginModel.h"
 
 #include "Platform/Graphemes.h"
-#include "Services/SupabaseAuthService.h"
+#include "Services/Account/SupabaseAuthService.h"
 
 #include <QCoreApplication>
 #include <QPointer>

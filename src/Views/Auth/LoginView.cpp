@@ -1,6 +1,6 @@
 #include "Views/Auth/LoginView.h"
 
-#include "Services/SupabaseAuthService.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"

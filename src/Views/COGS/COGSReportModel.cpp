@@ -6,7 +6,7 @@
 #include "Platform/LocaleFormatter.h"
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/PrintService.h"
+#include "Services/Printing/PrintService.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/ToastManager.h"

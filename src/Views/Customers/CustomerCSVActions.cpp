@@ -1,7 +1,7 @@
 #include "Views/Customers/CustomerCSVActions.h"
 
 #include "Platform/Store/ModelContext.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Views/Customers/CustomerListModel.h"
 #include "Views/Shared/CSVImportRunner.h"
 

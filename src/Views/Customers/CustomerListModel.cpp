@@ -3,7 +3,7 @@
 #include "Models/QBCustomer.h"
 #include "Models/QBWorkOrder.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/PrintService.h"
+#include "Services/Printing/PrintService.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/PrintFeedback.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Store/PersistentIdentifier.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Views/Shared/CSVImportCheck.h"
 #include "Views/Shared/CSVImportRunner.h"
 #include "Views/Shared/ToastManager.h"

@@ -1,7 +1,7 @@
 #include "Views/Customers/CustomerListView.h"
 
 #include "Models/QBCustomer.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Customers/CustomerCSVActions.h"

@@ -5,7 +5,7 @@
 #include "Models/QBProductionOrder.h"
 #include "Models/QBWorkOrder.h"
 #include "Platform/LocaleFormatter.h"
-#include "Services/EmailService.h"
+#include "Services/Email/EmailService.h"
 #include "Views/Production/OrderStatusBadge.h"
 #include "Views/Production/ProductionOrderCard.h"
 

@@ -1,7 +1,7 @@
 #include "Views/Inventory/InventoryCSVActions.h"
 
 #include "Platform/Store/ModelContext.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Views/Inventory/InventoryListModel.h"
 #include "Views/Shared/CSVImportRunner.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/IntegrationService.h"
+#include "Services/Integrations/IntegrationService.h"
 #include "Views/Inventory/InlineRecord.h"
 #include "Views/Inventory/InventoryFormArguments.h"
 #include "Views/Inventory/InventoryFormState.h"

@@ -2,8 +2,8 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/IntegrationService.h"
-#include "Services/SyncManager.h"
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/SyncManager.h"
 
 #include <QPointer>
 

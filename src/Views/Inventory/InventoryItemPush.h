@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/SyncResult.h"
+#include "Services/Sync/SyncResult.h"
 
 #include <QString>
 

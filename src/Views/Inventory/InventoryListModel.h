@@ -2,7 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Platform/Store/PersistentIdentifier.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Views/Shared/CSVImportCheck.h"
 #include "Views/Inventory/InventoryColumn.h"
 #include "Views/Inventory/InventoryFormModel.h"

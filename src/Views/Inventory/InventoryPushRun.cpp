@@ -2,7 +2,7 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/SyncManager.h"
+#include "Services/Sync/SyncManager.h"
 
 namespace InventoryPushRun {
 

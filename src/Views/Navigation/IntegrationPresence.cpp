@@ -1,7 +1,7 @@
 #include "Views/Navigation/IntegrationPresence.h"
 
-#include "Services/APISyncService.h"
-#include "Services/IntegrationService.h"
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/APISyncService.h"
 
 IntegrationPresence IntegrationPresence::live()
 {

@@ -1,6 +1,6 @@
 #include "Views/Navigation/SidebarView.h"
 
-#include "Services/IntegrationService.h"
+#include "Services/Integrations/IntegrationService.h"
 #include "Theme/AppLogo.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ThemedText.h"

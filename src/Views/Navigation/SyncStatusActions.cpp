@@ -1,7 +1,7 @@
 #include "Views/Navigation/SyncStatusActions.h"
 
 #include "Platform/Store/ModelContainer.h"
-#include "Services/SyncManager.h"
+#include "Services/Sync/SyncManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Services/IntegrationService.h"
-#include "Services/SyncDirection.h"
-#include "Services/SyncResult.h"
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/SyncDirection.h"
+#include "Services/Sync/SyncResult.h"
 
 #include <QString>
 

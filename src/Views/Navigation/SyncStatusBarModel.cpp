@@ -1,8 +1,8 @@
 #include "Views/Navigation/SyncStatusBarModel.h"
 
 #include "Platform/PictureDecoder.h"
-#include "Services/ConnectivityService.h"
-#include "Services/ProviderDisplayName.h"
+#include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Sync/ConnectivityService.h"
 
 #include <QPointer>
 #include <QScopeGuard>

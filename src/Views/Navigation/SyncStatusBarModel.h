@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/LocaleFormatter.h"
-#include "Services/SyncManager.h"
+#include "Services/Sync/SyncManager.h"
 #include "Views/Navigation/SyncStatusActions.h"
 #include "Views/Navigation/SyncStatusSources.h"
 

@@ -1,8 +1,8 @@
 #include "Views/Navigation/SyncStatusSources.h"
 
-#include "Services/APISyncService.h"
-#include "Services/ConnectivityService.h"
-#include "Services/IntegrationService.h"
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/APISyncService.h"
+#include "Services/Sync/ConnectivityService.h"
 
 SyncStatusSources SyncStatusSources::live()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Store/PersistentIdentifier.h"
-#include "Services/PrintQueueService.h"
+#include "Services/Printing/PrintQueueService.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QList>

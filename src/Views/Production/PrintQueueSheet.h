@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/PrintQueueService.h"
+#include "Services/Printing/PrintQueueService.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "Views/Production/ProductionCsvMenu.h"
 
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Production/ProductionScreenModel.h"

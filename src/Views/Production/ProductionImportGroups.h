@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/IntegrationService.h"
+#include "Services/Integrations/IntegrationService.h"
 
 #include <QObject>
 

@@ -2,10 +2,10 @@
 
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Store/PersistentIdentifier.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Views/Shared/BackgroundWork.h"
 #include "Views/Shared/CSVImportCheck.h"
-#include "Services/PrintQueueService.h"
+#include "Services/Printing/PrintQueueService.h"
 #include "Views/Production/ProductionImportLauncher.h"
 #include "Views/Production/ProductionQueries.h"
 #include "Views/Production/ProductionSortField.h"

@@ -2,7 +2,7 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/IntegrationService.h"
+#include "Services/Integrations/IntegrationService.h"
 #include "Views/Shared/CSVImportCheck.h"
 #include "Views/Shared/ToastManager.h"
 

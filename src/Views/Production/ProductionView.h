@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/IntegrationService.h"
+#include "Services/Integrations/IntegrationService.h"
 #include "Views/Production/ProductionScreenModel.h"
 #include "Views/Shared/FileDialogs.h"
 #include "Views/Shared/ToastManager.h"

@@ -1,7 +1,7 @@
 #include "Views/Production/UnitActions.h"
 
 #include "Models/QBSerializedUnit.h"
-#include "Services/PrintQueueService.h"
+#include "Services/Printing/PrintQueueService.h"
 #include "Views/Production/ProductionScreenModel.h"
 #include "Views/Production/UnitEdits.h"
 #include "Views/Shared/SaveFeedback.h"

@@ -4,7 +4,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
-#include "Services/PrintQueueService.h"
+#include "Services/Printing/PrintQueueService.h"
 #include "Views/Production/ProductionScreenModel.h"
 #include "Views/Production/SerialNumbers.h"
 #include "Views/Shared/SaveFeedback.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 
 #include <QStringList>
 

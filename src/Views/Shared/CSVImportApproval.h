@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/CSVHierarchyAnalysis.h"
+#include "Services/CSV/CSVHierarchyAnalysis.h"
 
 #include <QList>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 
 #include <functional>
 

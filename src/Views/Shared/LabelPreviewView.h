@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/LabelRenderService.h"
+#include "Services/Labels/LabelRenderService.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "Views/Shared/PdfSavePanel.h"
 
-#include "Services/PrintService.h"
+#include "Services/Printing/PrintService.h"
 #include "Views/Shared/SaveFeedback.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/PrintService.h"
+#include "Services/Printing/PrintService.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QString>

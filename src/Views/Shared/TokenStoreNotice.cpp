@@ -1,6 +1,6 @@
 #include "Views/Shared/TokenStoreNotice.h"
 
-#include "Services/KeychainService.h"
+#include "Services/Account/KeychainService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Shared/ConfirmationAlert.h"

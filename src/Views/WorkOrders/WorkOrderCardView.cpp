@@ -4,7 +4,7 @@
 #include "Models/QBWorkOrder.h"
 #include "Platform/Color.h"
 #include "Platform/LocaleFormatter.h"
-#include "Services/EmailService.h"
+#include "Services/Email/EmailService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/CardStyle.h"
 #include "Theme/SymbolImage.h"

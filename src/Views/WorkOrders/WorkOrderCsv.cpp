@@ -2,7 +2,7 @@
 
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Views/Shared/CSVFileExchange.h"
 #include "Views/Shared/CSVImportRunner.h"
 

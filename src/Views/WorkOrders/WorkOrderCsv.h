@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
-#include "Services/CSVTable.h"
+#include "Services/CSV/CSVTable.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/EmailService.h"
+#include "Services/Email/EmailService.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/EmailSender.h"
+#include "Services/Email/EmailSender.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "Models/ChecklistItem.h"
 #include "Models/CustomFieldDefinition.h"
 #include "Models/WorkOrderStatus.h"
-#include "Services/EmailService.h"
+#include "Services/Email/EmailService.h"
 #include "Views/Shared/ToastManager.h"
 #include "Views/WorkOrders/WorkOrderFormMode.h"
 

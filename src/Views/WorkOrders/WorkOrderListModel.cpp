@@ -4,7 +4,7 @@
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/CSVService.h"
+#include "Services/CSV/CSVService.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/ChangedValue.h"
 #include "Views/Shared/RecordSnapshot.h"

@@ -7,7 +7,7 @@
 #include "Theme/SegmentedStyle.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Navigation/DashboardNavigation.h"
-#include "Views/Settings/WOTemplatesSettingsView.h"
+#include "Views/Settings/WorkOrderTemplates/WOTemplatesSettingsView.h"
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/EmptyStateView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/WorkOrderStatus.h"
-#include "Services/EmailService.h"
+#include "Services/Email/EmailService.h"
 #include "Views/Shared/FileDialogs.h"
 #include "Views/WorkOrders/CompletionEmailSheet.h"
 #include "Views/WorkOrders/SignatureCaptureOpener.h"

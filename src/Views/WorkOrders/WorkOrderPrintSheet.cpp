@@ -3,7 +3,7 @@
 #include "Models/QBBusinessSettings.h"
 #include "Models/QBLabelTemplate.h"
 #include "Models/QBWorkOrder.h"
-#include "Services/PrintService.h"
+#include "Services/Printing/PrintService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/SymbolImage.h"

@@ -1,7 +1,7 @@
 #include "Views/WorkOrders/WorkOrderTableView.h"
 
 #include "Models/QBWorkOrder.h"
-#include "Services/EmailService.h"
+#include "Services/Email/EmailService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Shared/IconActionButton.h"

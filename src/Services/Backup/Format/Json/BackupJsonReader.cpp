@@ -1,0 +1,629 @@
+#include "Services/Backup/Format/Json/BackupJsonReader.h"
+
+#include "Platform/Decimal.h"
+#include "Platform/Iso8601.h"
+#include "Platform/UuidText.h"
+#include "Services/Backup/Format/BackupError.h"
+#include "Services/Backup/Format/Json/BackupBase64.h"
+#include "Services/Backup/Format/Json/BackupJsonText.h"
+#include "Services/Backup/Format/Json/BackupPartQueue.h"
+#include "Services/Backup/Format/Json/BackupShortTexts.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace ondemand = simdjson::ondemand;
+
+namespace {
+
+// What a helper thread reads the parts of a document with.
+struct BackupPartWorkspace {
+    ondemand::parser parser;
+    // A part's elements as an array of their own, with the parser's padding.
+    std::vector<char> text;
+    BackupShortTexts shortTexts;
+};
+
+// One helper a core, the reader's own left to it. Past four the reader's
+// walk through the document, which hands the parts out, is what they wait on.
+std::atomic<int> g_mostBackupPartHelpers{4};
+
+int backupPartHelperCount()
+{
+    return std::clamp(QThread::idealThreadCount() - 1, 0, g_mostBackupPartHelpers.load());
+}
+
+}
+
+// A document whose long arrays are read in parts.
+struct BackupPartsInFlight::Reading {
+    explicit Reading(qsizetype bytes)
+        : partBytes(bytes)
+        , queue(backupPartHelperCount())
+    {
+    }
+
+    qsizetype partBytes;
+    BackupPartQueue<BackupPartWorkspace> queue;
+    // The lists being filled; each once.
+    std::unordered_set<const void*> lists;
+};
+
+using BackupPartReading = BackupPartsInFlight::Reading;
+
+BackupPartsInFlight::BackupPartsInFlight(std::unique_ptr<Reading> reading)
+    : m_reading(std::move(reading))
+{
+}
+
+// The queue reads what is left before it goes: the parts point into forms
+// and text that the caller lets go of only after this.
+BackupPartsInFlight::~BackupPartsInFlight() = default;
+
+bool BackupPartsInFlight::waitFor(const void* forms)
+{
+    return m_reading->queue.waitFor(forms);
+}
+
+bool BackupPartsInFlight::waitForAllBut(const std::vector<const void*>& later)
+{
+    return m_reading->queue.waitForAllBut(later);
+}
+
+bool BackupPartsInFlight::finish()
+{
+    return m_reading->queue.finish();
+}
+
+Result<void> BackupPartsInFlight::arrival(BackupPartsInFlight* inFlight, const void* forms)
+{
+    if (inFlight && !inFlight->waitFor(forms))
+        return unreadable();
+    return {};
+}
+
+struct BackupValueReader::Cursor {
+    ondemand::value value;
+    // The parser hands out a top-level value only for an object or an array,
+    // and its null test is meant for values inside one.
+    bool isRoot = false;
+    // Objects and arrays around the value; members no form declares may
+    // nest without end, and each level costs the reader stack.
+    int depth = 0;
+    // The document's one store of short texts.
+    BackupShortTexts* shortTexts = nullptr;
+    // Set when the document's long arrays are read in parts.
+    BackupPartReading* parts = nullptr;
+};
+
+namespace {
+
+static_assert(BackupJsonDocument::kReadPadding == simdjson::SIMDJSON_PADDING);
+
+QString backupReadFault(const char* what)
+{
+    return QCoreApplication::translate("BackupJson", what);
+}
+
+const char* const kNotText = QT_TRANSLATE_NOOP("BackupJson", "not text");
+const char* const kNotANumber = QT_TRANSLATE_NOOP("BackupJson", "not a number");
+const char* const kNotWhole = QT_TRANSLATE_NOOP("BackupJson", "not a whole number");
+const char* const kOutOfRange = QT_TRANSLATE_NOOP("BackupJson", "a whole number out of range");
+const char* const kTooManyDigits = QT_TRANSLATE_NOOP("BackupJson", "a number of more than 38 digits");
+const char* const kNotFlag = QT_TRANSLATE_NOOP("BackupJson", "not true or false");
+const char* const kNotTime = QT_TRANSLATE_NOOP("BackupJson", "not a time like 2025-03-01T09:30:00Z");
+const char* const kTimeOutsideYears = QT_TRANSLATE_NOOP("BackupJson", "a time outside the years 0001 to 9999");
+const char* const kNotBase64 = QT_TRANSLATE_NOOP("BackupJson", "not Base64");
+const char* const kNotUuid = QT_TRANSLATE_NOOP("BackupJson", "not a UUID");
+const char* const kNotObject = QT_TRANSLATE_NOOP("BackupJson", "not an object");
+const char* const kNotArray = QT_TRANSLATE_NOOP("BackupJson", "not an array");
+const char* const kNull = QT_TRANSLATE_NOOP("BackupJson", "null where a value is required");
+const char* const kNotJson = QT_TRANSLATE_NOOP("BackupJson", "not valid JSON");
+const char* const kNotUtf8 = QT_TRANSLATE_NOOP("BackupJson", "the file is not UTF-8 text");
+const char* const kTooDeep = QT_TRANSLATE_NOOP("BackupJson", "values nested too deeply");
+constexpr int kMaxBackupNesting = 256;
+
+const char* const kNumberOutOfRange = QT_TRANSLATE_NOOP("BackupJson", "a number out of range");
+const char* const kEndsEarly = QT_TRANSLATE_NOOP("BackupJson", "the file ends early");
+const char* const kTrailingText = QT_TRANSLATE_NOOP("BackupJson", "text follows the end of the JSON document");
+
+// What a parser error says when no form of ours is to blame.
+const char* parserFault(simdjson::error_code error)
+{
+    switch (error) {
+    case simdjson::UTF8_ERROR:
+        return kNotUtf8;
+    case simdjson::DEPTH_ERROR:
+        return kTooDeep;
+    case simdjson::EMPTY:
+    case simdjson::UNCLOSED_STRING:
+    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
+        return kEndsEarly;
+    default:
+        return kNotJson;
+    }
+}
+
+QDateTime backupYearStart(int year)
+{
+    return QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+bool withinBackupYears(const QDateTime& time)
+{
+    static const QDateTime first = backupYearStart(1);
+    static const QDateTime afterLast = backupYearStart(10000);
+    return time >= first && time < afterLast;
+}
+
+// Decimal reads UTF-16; numbers are short, so most are widened on the stack.
+std::optional<Decimal> decimalFromAscii(std::string_view text)
+{
+    constexpr size_t kStackDigits = 64;
+    if (text.size() > kStackDigits)
+        return Decimal::fromString(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    char16_t wide[kStackDigits];
+    for (size_t at = 0; at < text.size(); ++at)
+        wide[at] = char16_t(static_cast<unsigned char>(text[at]));
+    return Decimal::fromString(QStringView(wide, qsizetype(text.size())));
+}
+
+std::string_view trimmedToken(std::string_view token)
+{
+    while (!token.empty() && BackupJsonText::isWhitespace(token.back()))
+        token.remove_suffix(1);
+    return token;
+}
+
+// The text of a JSON string as it lies in the file, for a string without an
+// escape, which the parser would only copy; nothing for any other value.
+// The parser has checked the file's UTF-8 and where each string ends.
+std::optional<std::string_view> unescapedStringInPlace(std::string_view token)
+{
+    token = trimmedToken(token);
+    if (token.size() < 2 || token.front() != '"' || token.back() != '"')
+        return std::nullopt;
+    const std::string_view inner = token.substr(1, token.size() - 2);
+    if (inner.find('\\') != std::string_view::npos)
+        return std::nullopt;
+    return inner;
+}
+
+// The same for a member's name, of which the parser knows only the start.
+std::optional<std::string_view> unescapedKeyInPlace(const char* afterQuote)
+{
+    for (const char* at = afterQuote;; ++at) {
+        if (*at == '"')
+            return std::string_view(afterQuote, size_t(at - afterQuote));
+        if (*at == '\\')
+            return std::nullopt;
+    }
+}
+
+}
+
+bool BackupValueReader::takeNull()
+{
+    if (m_cursor.isRoot)
+        return false;
+    bool isNull = false;
+    return !m_cursor.value.is_null().get(isNull) && isNull;
+}
+
+bool BackupValueReader::failNull()
+{
+    return fail(kNull);
+}
+
+bool BackupValueReader::read(QString& text)
+{
+    std::string_view bytes;
+    if (!readStringBytes(bytes))
+        return false;
+    text = m_cursor.shortTexts ? m_cursor.shortTexts->take(bytes) : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return true;
+}
+
+bool BackupValueReader::read(qint64& number)
+{
+    int64_t parsed = 0;
+    const simdjson::error_code error = m_cursor.value.get_int64().get(parsed);
+    if (!error) {
+        number = parsed;
+        return true;
+    }
+    // A fraction, an exponent or too many digits: the text decides.
+    return readWholeNumberText(number);
+}
+
+bool BackupValueReader::read(bool& flag)
+{
+    const simdjson::error_code error = m_cursor.value.get_bool().get(flag);
+    if (error == simdjson::INCORRECT_TYPE || error == simdjson::T_ATOM_ERROR || error == simdjson::F_ATOM_ERROR)
+        return fail(kNotFlag);
+    return error ? failWithParserError(error) : true;
+}
+
+bool BackupValueReader::read(Decimal& number)
+{
+    const char* failure = readDecimal(number);
+    return failure ? fail(failure) : true;
+}
+
+bool BackupValueReader::read(QDateTime& time)
+{
+    std::string_view bytes;
+    if (!readStringBytes(bytes))
+        return false;
+    const std::optional<QDateTime> parsed = Iso8601::parse(bytes);
+    if (!parsed)
+        return fail(kNotTime);
+    // The writer can hold only these years; a file must read back as written.
+    if (!withinBackupYears(*parsed))
+        return fail(kTimeOutsideYears);
+    time = *parsed;
+    return true;
+}
+
+bool BackupValueReader::read(QByteArray& bytes)
+{
+    std::string_view text;
+    if (!readStringBytes(text))
+        return false;
+    std::optional<QByteArray> decoded = BackupBase64::decode(text);
+    if (!decoded)
+        return fail(kNotBase64);
+    bytes = std::move(*decoded);
+    return true;
+}
+
+bool BackupValueReader::read(QUuid& uuid)
+{
+    std::string_view bytes;
+    if (!readStringBytes(bytes))
+        return false;
+    const std::optional<QUuid> parsed = UuidText::parse(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+    if (!parsed)
+        return fail(kNotUuid);
+    uuid = *parsed;
+    return true;
+}
+
+bool BackupValueReader::read(QMap<QString, qint64>& counts)
+{
+    counts.clear();
+    return readObject(
+        [](BackupValueReader& member, std::string_view key, void* context) {
+            qint64 count = 0;
+            if (member.takeNull())
+                return member.failNull();
+            if (!member.read(count))
+                return false;
+            static_cast<QMap<QString, qint64>*>(context)->insert(
+                QString::fromUtf8(key.data(), qsizetype(key.size())), count);
+            return true;
+        },
+        &counts);
+}
+
+bool BackupValueReader::readObject(MemberVisitor visit, void* context)
+{
+    if (m_cursor.depth >= kMaxBackupNesting)
+        return fail(kTooDeep);
+    ondemand::object object;
+    if (const simdjson::error_code error = m_cursor.value.get_object().get(object))
+        return error == simdjson::INCORRECT_TYPE ? fail(kNotObject) : failWithParserError(error);
+    for (auto member : object) {
+        ondemand::field field;
+        if (const simdjson::error_code error = std::move(member).get(field))
+            return failWithParserError(error);
+        std::string_view key;
+        if (const std::optional<std::string_view> inPlace = unescapedKeyInPlace(field.key().raw()))
+            key = *inPlace;
+        else if (const simdjson::error_code error = field.unescaped_key().get(key))
+            return failWithParserError(error);
+        Cursor cursor{field.value(), false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts};
+        BackupValueReader memberReader(cursor, m_fault);
+        if (!visit(memberReader, key, context)) {
+            m_fault.enterMember(key);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BackupValueReader::readArray(ElementVisitor visit, void* context)
+{
+    if (m_cursor.depth >= kMaxBackupNesting)
+        return fail(kTooDeep);
+    ondemand::array array;
+    if (const simdjson::error_code error = m_cursor.value.get_array().get(array))
+        return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
+    qsizetype index = 0;
+    for (auto element : array) {
+        Cursor cursor{{}, false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts};
+        if (const simdjson::error_code error = std::move(element).get(cursor.value))
+            return failWithParserError(error);
+        BackupValueReader elementReader(cursor, m_fault);
+        if (!visit(elementReader, context)) {
+            m_fault.enterElement(index);
+            return false;
+        }
+        ++index;
+    }
+    return true;
+}
+
+namespace {
+
+// Reads the elements of one part of an array, which lie in the file from
+// the first one's start to the last one's end, as an array of their own;
+// `readElement` takes each element and its index in the part. The number
+// of elements read, or -1 when one failed.
+template <typename ReadElement>
+qsizetype readBackupPart(BackupPartWorkspace& workspace, std::string_view elements, int depth, ReadElement readElement)
+{
+    std::vector<char>& text = workspace.text;
+    const size_t length = elements.size() + 2;
+    text.resize(length + size_t(BackupJsonDocument::kReadPadding));
+    text[0] = '[';
+    std::memcpy(text.data() + 1, elements.data(), elements.size());
+    text[length - 1] = ']';
+    ondemand::document document;
+    BackupValueReader::Cursor root;
+    if (workspace.parser.iterate(simdjson::padded_string_view(text.data(), length, text.size())).get(document)
+        || document.get_value().get(root.value))
+        return -1;
+    root.isRoot = true;
+    root.depth = depth;
+    root.shortTexts = &workspace.shortTexts;
+    BackupFault fault;
+    BackupValueReader reader(root, fault);
+    struct Reading {
+        ReadElement& readElement;
+        qsizetype at;
+    };
+    Reading reading{readElement, 0};
+    const bool read = reader.readArray(
+        [](BackupValueReader& element, void* context) {
+            Reading& state = *static_cast<Reading*>(context);
+            return state.readElement(element, state.at++);
+        },
+        &reading);
+    return read ? reading.at : -1;
+}
+
+}
+
+bool BackupValueReader::readsInParts() const
+{
+    return m_cursor.parts && m_cursor.depth == 1;
+}
+
+bool BackupValueReader::readObjectsInParts(PartSizer size, PartVisitor visit, void* list)
+{
+    BackupPartReading& reading = *m_cursor.parts;
+    // Helpers could still be filling a list named twice: such a file is
+    // read in order.
+    if (!reading.lists.insert(list).second)
+        return fail(kNotJson);
+    ondemand::array array;
+    if (const simdjson::error_code error = m_cursor.value.get_array().get(array))
+        return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
+    struct Span {
+        std::string_view elements;
+        qsizetype firstIndex;
+        qsizetype count;
+    };
+    std::vector<Span> spans;
+    qsizetype count = 0;
+    for (auto element : array) {
+        ondemand::object object;
+        std::string_view text;
+        if (std::move(element).get_object().get(object) || object.raw_json().get(text))
+            return fail(kNotObject);
+        if (spans.empty() || text.data() - spans.back().elements.data() >= reading.partBytes)
+            spans.push_back({text, count, 0});
+        Span& last = spans.back();
+        last.elements = std::string_view(last.elements.data(), size_t(text.data() + text.size() - last.elements.data()));
+        ++last.count;
+        ++count;
+    }
+    void* const forms = size(list, count);
+    if (spans.empty())
+        return true;
+    std::vector<BackupPartQueue<BackupPartWorkspace>::Part> parts;
+    parts.reserve(spans.size());
+    for (const Span& span : spans) {
+        parts.push_back([span, visit, forms, depth = m_cursor.depth](BackupPartWorkspace& workspace) {
+            return readBackupPart(workspace, span.elements, depth, [&](BackupValueReader& element, qsizetype at) {
+                return at < span.count && visit(element, forms, span.firstIndex + at);
+            }) == span.count;
+        });
+    }
+    reading.queue.add(forms, std::move(parts));
+    return true;
+}
+
+bool BackupValueReader::skip()
+{
+    ondemand::json_type type;
+    if (const simdjson::error_code error = m_cursor.value.type().get(type))
+        return failWithParserError(error);
+    switch (type) {
+    case ondemand::json_type::object:
+        return readObject([](BackupValueReader& member, std::string_view, void*) { return member.skip(); }, nullptr);
+    case ondemand::json_type::array:
+        return readArray([](BackupValueReader& element, void*) { return element.skip(); }, nullptr);
+    case ondemand::json_type::string: {
+        std::string_view ignored;
+        return readStringBytes(ignored);
+    }
+    case ondemand::json_type::number: {
+        return BackupJsonText::isNumber(trimmedToken(m_cursor.value.raw_json_token())) ? true : fail(kNotJson);
+    }
+    case ondemand::json_type::boolean: {
+        bool ignored = false;
+        return read(ignored);
+    }
+    case ondemand::json_type::null:
+        return takeNull() ? true : fail(kNotJson);
+    }
+    return fail(kNotJson);
+}
+
+bool BackupValueReader::fail(const char* what)
+{
+    m_fault.set(backupReadFault(what));
+    return false;
+}
+
+bool BackupValueReader::failWithParserError(int error)
+{
+    return fail(parserFault(simdjson::error_code(error)));
+}
+
+const char* BackupValueReader::readDecimal(Decimal& number)
+{
+    ondemand::json_type type;
+    if (const simdjson::error_code error = m_cursor.value.type().get(type))
+        return parserFault(error);
+    if (type != ondemand::json_type::number)
+        return kNotANumber;
+    const std::string_view token = trimmedToken(m_cursor.value.raw_json_token());
+    if (!BackupJsonText::isNumber(token))
+        return kNotANumber;
+    if (BackupJsonText::significantDigits(token) > Decimal::kMaxDigits)
+        return kTooManyDigits;
+    const std::optional<Decimal> parsed = decimalFromAscii(token);
+    if (!parsed || !parsed->fitsArithmetic())
+        return kNumberOutOfRange;
+    number = *parsed;
+    return nullptr;
+}
+
+bool BackupValueReader::readWholeNumberText(qint64& number)
+{
+    Decimal value;
+    if (const char* failure = readDecimal(value))
+        return fail(failure == kTooManyDigits || failure == kNumberOutOfRange ? kOutOfRange : failure);
+    if (value.rounded(0) != value)
+        return fail(kNotWhole);
+    static const Decimal lowest(std::numeric_limits<qint64>::min());
+    static const Decimal highest(std::numeric_limits<qint64>::max());
+    if (value < lowest || value > highest)
+        return fail(kOutOfRange);
+    bool converted = false;
+    number = value.toString().toLongLong(&converted);
+    return converted ? true : fail(kOutOfRange);
+}
+
+bool BackupValueReader::readStringBytes(std::string_view& bytes)
+{
+    if (!m_cursor.isRoot) {
+        if (const std::optional<std::string_view> inPlace = unescapedStringInPlace(m_cursor.value.raw_json_token())) {
+            bytes = *inPlace;
+            return true;
+        }
+    }
+    const simdjson::error_code error = m_cursor.value.get_string().get(bytes);
+    if (error == simdjson::INCORRECT_TYPE)
+        return fail(kNotText);
+    return error ? failWithParserError(error) : true;
+}
+
+namespace BackupJsonDocument {
+
+namespace {
+
+bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context,
+                        BackupPartReading* parts, bool handsPartsOver)
+{
+    BackupShortTexts shortTexts;
+    BackupValueReader::Cursor root;
+    root.isRoot = true;
+    root.shortTexts = &shortTexts;
+    root.parts = parts;
+    if (const simdjson::error_code error = document.get_value().get(root.value)) {
+        fault.set(backupReadFault(error == simdjson::SCALAR_DOCUMENT_AS_VALUE ? kNotObject : parserFault(error)));
+        return false;
+    }
+    BackupValueReader reader(root, fault);
+    bool read = visit(reader, context);
+    // Past the last value the parser has no location left; any is extra text.
+    const char* location = nullptr;
+    if (read && !document.current_location().get(location)) {
+        fault.setWholeFile(backupReadFault(kTrailingText));
+        read = false;
+    }
+    // The parts point into the text, which lives no longer than this
+    // unless the caller keeps it for the parts handed over.
+    if (parts && !(read && handsPartsOver)) {
+        if (!read)
+            parts->queue.markFailed();
+        read = parts->queue.finish() && read;
+    }
+    return read;
+}
+
+bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisitor visit, void* context,
+                BackupPartReading* parts, bool handsPartsOver)
+{
+    ondemand::parser parser;
+    ondemand::document document;
+    if (const simdjson::error_code error = parser.iterate(text).get(document)) {
+        fault.setWholeFile(backupReadFault(parserFault(error)));
+        return false;
+    }
+    return readParsedDocument(document, fault, visit, context, parts, handsPartsOver);
+}
+
+}
+
+int setMostPartHelpers(int helpers)
+{
+    return g_mostBackupPartHelpers.exchange(helpers);
+}
+
+bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context,
+          qsizetype partBytes, std::unique_ptr<BackupPartsInFlight>* inFlight)
+{
+    const std::string_view bytes(text.data(), size_t(text.size()));
+    std::unique_ptr<BackupPartReading> parts;
+    if (partBytes > 0)
+        parts = std::make_unique<BackupPartReading>(partBytes);
+    bool read = false;
+    bool handedOver = false;
+    if (readableAfterText >= kReadPadding) {
+        handedOver = parts && inFlight;
+        read = readPadded(simdjson::padded_string_view(bytes.data(), bytes.size(), bytes.size() + size_t(readableAfterText)),
+                          fault, visit, context, parts.get(), handedOver);
+    } else {
+        // The copy goes with this call: its parts are read before it returns.
+        const simdjson::padded_string copy(bytes);
+        read = readPadded(copy, fault, visit, context, parts.get(), false);
+    }
+    if (read && handedOver)
+        *inFlight = std::make_unique<BackupPartsInFlight>(std::move(parts));
+    // A cut file breaks wherever the cut fell; the reason that helps is the cut.
+    if (!read && BackupJsonText::endsEarly(bytes))
+        fault.setWholeFile(backupReadFault(kEndsEarly));
+    return read;
+}
+
+}
+
+Error BackupPartsInFlight::unreadable()
+{
+    return BackupError::invalidFile(backupReadFault(kNotJson));
+}

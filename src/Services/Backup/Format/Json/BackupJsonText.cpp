@@ -1,0 +1,103 @@
+#include "Services/Backup/Format/Json/BackupJsonText.h"
+
+namespace {
+
+bool isJsonDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+// Moves past one or more digits; false when there is none.
+bool skipJsonDigits(std::string_view token, size_t& at)
+{
+    const size_t start = at;
+    while (at < token.size() && isJsonDigit(token[at]))
+        ++at;
+    return at > start;
+}
+
+}
+
+namespace BackupJsonText {
+
+bool isNumber(std::string_view token)
+{
+    size_t at = 0;
+    if (at < token.size() && token[at] == '-')
+        ++at;
+    if (at < token.size() && token[at] == '0')
+        ++at;
+    else if (!skipJsonDigits(token, at))
+        return false;
+    if (at < token.size() && token[at] == '.') {
+        ++at;
+        if (!skipJsonDigits(token, at))
+            return false;
+    }
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-'))
+            ++at;
+        if (!skipJsonDigits(token, at))
+            return false;
+    }
+    return at == token.size();
+}
+
+int significantDigits(std::string_view token)
+{
+    int digits = 0;
+    int trailingZeros = 0;
+    bool leading = true;
+    for (const char character : token) {
+        if (character == 'e' || character == 'E')
+            break;
+        if (!isJsonDigit(character))
+            continue;
+        if (leading && character == '0')
+            continue;
+        leading = false;
+        ++digits;
+        trailingZeros = character == '0' ? trailingZeros + 1 : 0;
+    }
+    return digits - trailingZeros;
+}
+
+bool endsEarly(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    bool sawValue = false;
+    bool closed = false;
+    for (const char character : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (character == '\\')
+                escaped = true;
+            else if (character == '"')
+                inString = false;
+            continue;
+        }
+        if (isWhitespace(character))
+            continue;
+        // Text after the top-level value is extra, not missing.
+        if (closed)
+            return false;
+        sawValue = true;
+        if (character == '"')
+            inString = true;
+        else if (character == '{' || character == '[')
+            ++depth;
+        else if (character == '}' || character == ']')
+            --depth;
+        // A value that closes more than it opened is broken, not cut.
+        if (depth < 0)
+            return false;
+        closed = depth == 0 && !inString;
+    }
+    return !sawValue || inString || depth > 0;
+}
+
+}

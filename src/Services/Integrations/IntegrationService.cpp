@@ -1,0 +1,169 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Models/QBSerializedUnit.h"
+#include "Platform/Clock.h"
+#include "Services/Integrations/ProviderDisplayName.h"
+
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <algorithm>
+
+IntegrationService& IntegrationService::shared()
+{
+    static IntegrationService instance;
+    return instance;
+}
+
+void IntegrationService::setErrorMessage(const std::optional<QString>& message)
+{
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = message;
+    Q_EMIT errorMessageChanged();
+}
+
+namespace {
+
+template <typename T>
+bool replace(T& held, const T& value)
+{
+    if (held == value)
+        return false;
+    held = value;
+    return true;
+}
+
+}
+
+void IntegrationService::setShopifyConfig(const std::optional<ProviderConfigDTO>& config)
+{
+    if (replace(m_shopifyConfig, config))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::setSquareConfig(const std::optional<ProviderConfigDTO>& config)
+{
+    if (replace(m_squareConfig, config))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::setShopifyLocations(const QList<LocationDTO>& locations)
+{
+    if (replace(m_shopifyLocations, locations))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::setSquareLocations(const QList<LocationDTO>& locations)
+{
+    if (replace(m_squareLocations, locations))
+        Q_EMIT providerSettingsChanged();
+}
+
+void IntegrationService::handleCallback(const QUrl& url)
+{
+    if (!url.isValid() || url.host() != u"integration-callback")
+        return;
+    QString provider;
+    QString status;
+    // The first occurrence of a repeated name counts; items without a value count as absent.
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    for (const auto& [name, value] : items) {
+        if (value.isEmpty())
+            continue;
+        if (name == u"provider" && provider.isEmpty())
+            provider = value;
+        else if (name == u"status" && status.isEmpty())
+            status = value;
+    }
+    if (provider.isEmpty() || status.isEmpty())
+        return;
+    // The browser flow failed or was refused: the settings screens show why.
+    if (status != u"success") {
+        setErrorMessage(providerDisplayName(provider) + QStringLiteral(" connection failed: ") + status);
+        return;
+    }
+
+    setErrorMessage(std::nullopt);
+    if (provider == u"google")
+        m_googleConnected = true;
+    else if (provider == u"square")
+        m_squareConnected = true;
+    else if (provider == u"shopify")
+        m_shopifyConnected = true;
+    Q_EMIT connectionsChanged();
+    QTimer::singleShot(0, this, &IntegrationService::refreshStatus);
+}
+
+void IntegrationService::refreshStatus()
+{
+    // The provider configurations that confirm these flags come with the
+    // integration connections; until then the flags stand as set.
+}
+
+QCoro::Task<SyncResult> IntegrationService::sync(QString provider, SyncDirection, ItemProgress)
+{
+    const QString integration = providerDisplayName(provider);
+    // The provider catalog syncs come with the integration connections.
+    co_return SyncResult::failure(integration,
+                                  QStringLiteral("Syncing with ") + integration + QStringLiteral(" is not available yet"));
+}
+
+QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPreviewItem> items, QString provider)
+{
+    const QString integration = providerDisplayName(provider);
+    const bool anySelected = std::any_of(items.cbegin(), items.cend(), [](const auto& item) { return item.selected; });
+    if (!anySelected)
+        co_return SyncResult{integration, true, 0, 0, {}, {}, Clock::now()};
+    if (!m_container)
+        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+    // Matching rows to local items comes with the provider catalog syncs.
+    co_return SyncResult::failure(integration, QStringLiteral("Importing from ") + integration
+                                                   + QStringLiteral(" is not available in this version"));
+}
+
+QCoro::Task<SyncResult> IntegrationService::pushSingleItem(QBInventoryItem*, QString provider)
+{
+    const QString integration = providerDisplayName(provider);
+    if (provider != u"google" && provider != u"square" && provider != u"shopify")
+        co_return SyncResult::failure(integration, QStringLiteral("Unknown provider: ") + provider);
+    if (!m_container)
+        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+    // Pushing one item comes with the provider catalog syncs.
+    co_return SyncResult::failure(integration,
+                                  QStringLiteral("Pushing to ") + integration + QStringLiteral(" is not available yet"));
+}
+
+QCoro::Task<> IntegrationService::propagateAndPushLinkedItems(QBInventoryItem*)
+{
+    // Copying the item into its linked and wholesale items, and pushing the
+    // imports among them, comes with the provider catalog syncs.
+    co_return;
+}
+
+QList<QBSerializedUnit*> IntegrationService::liveUnits(const QBInventoryItem& item)
+{
+    QList<QBSerializedUnit*> units = item.serializedUnits();
+    units.removeIf([](const QBSerializedUnit* unit) {
+        return unit->isDeleted() || unit->syncStatus() == SyncStatus::Deleted;
+    });
+    return units;
+}
+
+QSet<QString> IntegrationService::knownSerialNumbers(const QBInventoryItem& item)
+{
+    QSet<QString> serials;
+    for (const QBSerializedUnit* unit : liveUnits(item))
+        serials.insert(unit->serialNumber());
+    return serials;
+}
+
+QCoro::Task<QList<IntegrationService::WorksheetImportGroup>> IntegrationService::fetchProductionPreview()
+{
+    const QString reason = m_container ? QStringLiteral("Reading worksheets from Google Sheets is not available yet")
+                                       : QStringLiteral("Model container not available");
+    // Reading the worksheets comes with the Google Sheets sync.
+    setErrorMessage(QStringLiteral("Production preview failed: ") + reason);
+    co_return {};
+}

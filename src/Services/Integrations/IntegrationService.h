@@ -1,0 +1,186 @@
+#pragma once
+
+#include "Platform/Store/PersistentIdentifier.h"
+#include "Services/Integrations/ImportPreviewItem.h"
+#include "Services/Integrations/LocationDTO.h"
+#include "Services/Integrations/ProviderConfigDTO.h"
+#include "Services/Sync/SyncDirection.h"
+#include "Services/Sync/SyncResult.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ModelContainer;
+class ModelContext;
+class QBCustomer;
+class QBInventoryItem;
+class QBProductionField;
+class QBSerializedUnit;
+
+// Connections to Shopify, Square and Google Sheets and the syncs over them.
+class IntegrationService : public QObject {
+    Q_OBJECT
+
+public:
+    // One item a provider sync is processing: its name, its picture as the
+    // provider has it (may be absent), its position from 1 and the total.
+    // May be called from the sync's own thread.
+    using ItemProgress = std::function<void(const QString& name, const std::optional<QByteArray>& imageData,
+                                            int current, int total)>;
+
+    // One row offered for import into production. Every cell is held as
+    // text; the preview changes only the last four fields.
+    struct ProductionImportUnit {
+        // "<worksheet title>-<row index>" for a worksheet row.
+        QString id;
+        QString serialNumber;
+        QString status;
+        std::optional<QString> manufacturedDate;
+        std::optional<QString> notes;
+        std::optional<QString> itemColor;
+        std::optional<QString> dealer;
+        std::optional<QString> customer;
+        std::optional<QString> revision;
+        // Production field name to its value text.
+        QMap<QString, QString> customFields;
+        // No live unit of the matched item has this serial number.
+        bool isNew = true;
+        bool selected = true;
+        // A QBCustomer the user chose in the preview.
+        std::optional<PersistentIdentifier> resolvedCustomerId;
+        bool useCustomerAsText = false;
+    };
+
+    // The units of one worksheet, or of one item group of a production CSV
+    // file, with the item they are to be imported into. Items are compared
+    // by persistent identifier: they may come from different contexts.
+    struct WorksheetImportGroup {
+        QString id;
+        QString worksheetName;
+        QBInventoryItem* matchedItem = nullptr;
+        // The items carrying the worksheet's name when several do.
+        QList<QBInventoryItem*> candidateItems;
+        bool needsMatch = true;
+        // The matched item does not track serial numbers yet: the import turns it on.
+        bool needsSerialization = false;
+        QList<ProductionImportUnit> units;
+        // The reader's own context, kept alive while a group holds its items;
+        // empty when they live in a context that outlives the group.
+        std::shared_ptr<ModelContext> itemsContext;
+    };
+
+    static IntegrationService& shared();
+
+    // The serial numbers of the item's live units, exact text: what the
+    // preview marks as an update and the import updates in place. A
+    // soft-deleted unit's serial counts as new, so it is imported again
+    // rather than written into a unit that stays deleted.
+    static QSet<QString> knownSerialNumbers(const QBInventoryItem& item);
+    // The item's units that are not soft-deleted, in store order.
+    static QList<QBSerializedUnit*> liveUnits(const QBInventoryItem& item);
+    // The first customer whose full name equals the text, letter case
+    // aside: how a unit's customer text finds its customer when the user
+    // chose none.
+    static QBCustomer* customerNamed(const QList<QBCustomer*>& customers, const QString& name);
+
+    ModelContainer* modelContainer() const { return m_container; }
+    void setModelContainer(ModelContainer* container) { m_container = container; }
+
+    bool googleConnected() const { return m_googleConnected; }
+    bool squareConnected() const { return m_squareConnected; }
+    bool shopifyConnected() const { return m_shopifyConnected; }
+    std::optional<QString> errorMessage() const { return m_errorMessage; }
+    void setErrorMessage(const std::optional<QString>& message);
+
+    // The providers' settings and store locations, as the connection screens
+    // load them; absent and empty until then.
+    std::optional<ProviderConfigDTO> shopifyConfig() const { return m_shopifyConfig; }
+    std::optional<ProviderConfigDTO> squareConfig() const { return m_squareConfig; }
+    QList<LocationDTO> shopifyLocations() const { return m_shopifyLocations; }
+    QList<LocationDTO> squareLocations() const { return m_squareLocations; }
+    void setShopifyConfig(const std::optional<ProviderConfigDTO>& config);
+    void setSquareConfig(const std::optional<ProviderConfigDTO>& config);
+    void setShopifyLocations(const QList<LocationDTO>& locations);
+    void setSquareLocations(const QList<LocationDTO>& locations);
+
+    // The application URL that ends a backend OAuth flow
+    // ("…://integration-callback?provider=square&status=success"): success
+    // marks the provider connected, any other status sets the error message.
+    // Other URLs, and callbacks without a provider or status, are dropped.
+    void handleCallback(const QUrl& url);
+    // Reloads the connection flags from their source.
+    void refreshStatus();
+
+    // One sync of "google", "square" or "shopify" in `direction`, reporting
+    // each item to `onItemProgress` when given. Never throws: failures come
+    // back inside the result.
+    QCoro::Task<SyncResult> sync(QString provider, SyncDirection direction, ItemProgress onItemProgress = {});
+
+    // Applies the rows whose `selected` is set to the inventory, creating or
+    // updating items, for provider "shopify", "square" or "google". Never
+    // throws: failures come back inside the result.
+    QCoro::Task<SyncResult> importSelectedItems(QList<ImportPreviewItem> items, QString provider);
+
+    // Pushes one saved item to "google", "square" or "shopify", reading it
+    // afresh by its identity, so the caller saves first. Never throws:
+    // failures come back inside the result ("Unknown provider: " and the key
+    // for any other key).
+    QCoro::Task<SyncResult> pushSingleItem(QBInventoryItem* item, QString provider);
+    // Brings the items linked to this saved item in line with it and pushes
+    // the imports among them. Reports nothing; an item the store does not
+    // hold yet is left alone.
+    QCoro::Task<> propagateAndPushLinkedItems(QBInventoryItem* item);
+
+    // The per-item worksheets of the connected spreadsheet as import groups.
+    // Never throws: a failure sets errorMessage() ("Production preview
+    // failed: " and why) and gives no group.
+    QCoro::Task<QList<WorksheetImportGroup>> fetchProductionPreview();
+    // Creates or updates the selected units of every group that has an
+    // item, in a context of its own. Never throws: failures come back inside
+    // the result.
+    QCoro::Task<SyncResult> importProductionUnits(QList<WorksheetImportGroup> groups);
+    // "Import failed: ", the lead of the import's errors.
+    static const QString& importFailedLead();
+
+    // A worksheet or CSV date: "yyyy-MM-dd", "MM/dd/yyyy" or "M/d/yyyy", read
+    // as local midnight of that day; none for anything else.
+    static std::optional<QDateTime> parseDate(const QString& text);
+    // Writes the values by production field name onto the unit, updating
+    // the value it has for a field or adding one. A name no field bears is
+    // dropped; fields are looked up in the order given.
+    static void updateCustomFields(QBSerializedUnit& unit, const QMap<QString, QString>& customFields,
+                                   const QList<QBProductionField*>& productionFields, ModelContext& context);
+
+Q_SIGNALS:
+    void connectionsChanged();
+    void errorMessageChanged();
+    // A provider's settings or its list of locations changed.
+    void providerSettingsChanged();
+
+protected:
+    // One instance per process; tests make stand-ins.
+    IntegrationService() = default;
+
+private:
+
+    ModelContainer* m_container = nullptr;
+    bool m_googleConnected = false;
+    bool m_squareConnected = false;
+    bool m_shopifyConnected = false;
+    std::optional<QString> m_errorMessage;
+    std::optional<ProviderConfigDTO> m_shopifyConfig;
+    std::optional<ProviderConfigDTO> m_squareConfig;
+    QList<LocationDTO> m_shopifyLocations;
+    QList<LocationDTO> m_squareLocations;
+};

@@ -1,0 +1,300 @@
+#include "Services/Labels/LabelRenderService.h"
+
+#include "Models/LabelPlaceholder.h"
+#include "Models/QBBusinessSettings.h"
+#include "Models/QBCategory.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBLabelDesign.h"
+#include "Models/QBLabelTemplate.h"
+#include "Models/QBSerializedUnit.h"
+#include "Platform/Clock.h"
+#include "Platform/LocaleFormatter.h"
+#include "Platform/NumberText.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kDefaultPageWidth = 144;
+constexpr double kDefaultPageHeight = 72;
+constexpr double kDefaultFontSize = 12;
+constexpr double kBarcodeFallbackFontSize = 14;
+
+QString token(LabelPlaceholder placeholder)
+{
+    return kLabelPlaceholders.raw(placeholder);
+}
+
+QString dateText(const QDateTime& time)
+{
+    return LocaleFormatter::shared().abbreviatedDate(time);
+}
+
+QString priceText(const Decimal& amount)
+{
+    // The amount is always in US dollars, whatever the business profile names.
+    return LocaleFormatter::shared().currency(amount, u"USD");
+}
+
+QString integerText(qint64 value)
+{
+    return LocaleFormatter::shared().integer(value);
+}
+
+QString number(double value)
+{
+    return NumberText::shortest(value);
+}
+
+QString base64(const QByteArray& data)
+{
+    return QString::fromLatin1(data.toBase64());
+}
+
+QString pngImage(const QByteArray& png, QStringView imageStyle)
+{
+    return u"\">\n    <img src=\"data:image/png;base64," + base64(png) + u"\" style=\"" + imageStyle
+        + u"\" />\n</div>";
+}
+
+constexpr QStringView kCodeImageStyle =
+    u"width: 100%; height: 100%; object-fit: contain; image-rendering: pixelated;";
+
+}
+
+LabelRenderService::Fields LabelRenderService::resolveFields(const QBSerializedUnit* unit,
+                                                             const QBInventoryItem* item,
+                                                             const QBBusinessSettings* business,
+                                                             const std::optional<Fields>& customValues)
+{
+    Fields fields;
+    if (unit) {
+        fields.insert(token(LabelPlaceholder::SerialNumber), unit->serialNumber());
+        if (const auto made = unit->manufacturedDate())
+            fields.insert(token(LabelPlaceholder::MfgDate), dateText(*made));
+        if (const auto revision = unit->revision())
+            fields.insert(token(LabelPlaceholder::Revision), *revision);
+    }
+    if (item) {
+        fields.insert(token(LabelPlaceholder::ProductName), item->name());
+        fields.insert(token(LabelPlaceholder::ItemName), item->name());
+        fields.insert(token(LabelPlaceholder::ItemSku), item->sku());
+        if (const auto price = item->salePrice())
+            fields.insert(token(LabelPlaceholder::SalePrice), priceText(*price));
+        fields.insert(token(LabelPlaceholder::UnitCost), priceText(item->unitCost()));
+        fields.insert(token(LabelPlaceholder::Quantity), integerText(item->quantity()));
+        fields.insert(token(LabelPlaceholder::Location), item->location().value_or(QString()));
+        const QBCategory* category = item->category();
+        fields.insert(token(LabelPlaceholder::CategoryName), category ? category->name() : QString());
+        // Only an absent barcode falls back to the SKU; an empty one stays empty.
+        fields.insert(token(LabelPlaceholder::BarcodeValue), item->barcode().value_or(item->sku()));
+        fields.insert(token(LabelPlaceholder::ReorderPoint), integerText(item->reorderPoint()));
+        fields.insert(token(LabelPlaceholder::ItemDescription), item->itemDescription().value_or(QString()));
+    }
+    if (business)
+        fields.insert(token(LabelPlaceholder::BusinessName), business->businessName());
+    fields.insert(token(LabelPlaceholder::DateToday), dateText(Clock::now()));
+    if (customValues) {
+        for (auto it = customValues->cbegin(); it != customValues->cend(); ++it)
+            fields.insert(it.key(), it.value());
+    }
+    return fields;
+}
+
+// One pass from left to right: at each position the longest key that starts
+// there is replaced, and the replacement is never scanned again. A key that
+// is part of another ("serial_number" inside "{{serial_number}}") then gives
+// the same label on every run, whatever order the keys come in.
+QString LabelRenderService::substitute(const QString& content, const Fields& fields)
+{
+    QHash<QChar, QList<const QString*>> keysByFirst;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (!it.key().isEmpty())
+            keysByFirst[it.key().front()].append(&it.key());
+    }
+    if (keysByFirst.isEmpty())
+        return content;
+    for (QList<const QString*>& keys : keysByFirst) {
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const QString* a, const QString* b) { return a->size() > b->size(); });
+    }
+    QString result;
+    result.reserve(content.size());
+    qsizetype i = 0;
+    while (i < content.size()) {
+        const auto candidates = keysByFirst.constFind(content.at(i));
+        const QString* matched = nullptr;
+        if (candidates != keysByFirst.cend()) {
+            for (const QString* key : *candidates) {
+                if (QStringView(content).sliced(i).startsWith(*key)) {
+                    matched = key;
+                    break;
+                }
+            }
+        }
+        if (matched) {
+            result += fields.value(*matched);
+            i += matched->size();
+        } else {
+            result += content.at(i);
+            ++i;
+        }
+    }
+    return result;
+}
+
+// Labels escape four characters; single quotes and line feeds stay as they are.
+QString LabelRenderService::escape(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            escaped += u"&amp;";
+            break;
+        case '<':
+            escaped += u"&lt;";
+            break;
+        case '>':
+            escaped += u"&gt;";
+            break;
+        case '"':
+            escaped += u"&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QString LabelRenderService::renderElements(const QList<LabelElement>& elements, double width, double height,
+                                           const Fields& resolvedFields, const Images& images)
+{
+    QString html;
+    for (const LabelElement& element : elements) {
+        const double left = element.x * width;
+        const double top = element.y * height;
+        const double boxWidth = element.width * width;
+        const double boxHeight = element.height * height;
+        html += u"<div style=\"position: absolute; left: " + number(left) + u"pt; top: " + number(top)
+            + u"pt; width: " + number(boxWidth) + u"pt; height: " + number(boxHeight) + u"pt; overflow: hidden;";
+        const double fontSize = element.fontSize.value_or(kDefaultFontSize);
+        const auto value = [&] { return substitute(element.content.value_or(QString()), resolvedFields); };
+
+        switch (element.type) {
+        case LabelElementType::Text: {
+            const QString alignment = element.alignment.value_or(QString());
+            const QString align = alignment == QLatin1String("trailing") ? QStringLiteral("right")
+                : alignment == QLatin1String("center")                  ? QStringLiteral("center")
+                                                                        : QStringLiteral("left");
+            const QString weight = element.fontWeight.value_or(QString()) == QLatin1String("bold")
+                ? QStringLiteral("bold")
+                : QStringLiteral("normal");
+            html += u" font-size: " + number(fontSize) + u"pt; font-weight: " + weight + u"; text-align: " + align
+                + u"; font-family: -apple-system, sans-serif;\">\n    " + escape(value()) + u"\n</div>";
+            break;
+        }
+        case LabelElementType::Barcode: {
+            const QString text = value();
+            std::optional<QByteArray> png;
+            if (!text.isEmpty()) {
+                const double pixelWidth = std::max(2 * boxWidth, 200.0);
+                const double pixelHeight = std::max(2 * boxHeight, 60.0);
+                switch (element.barcodeFormat.value_or(BarcodeFormat::Code128)) {
+                case BarcodeFormat::Code128:
+                    png = generateCode128Image(text, pixelWidth, pixelHeight);
+                    break;
+                case BarcodeFormat::UpcA:
+                    png = generateUPCAImage(text, pixelWidth, pixelHeight);
+                    break;
+                case BarcodeFormat::Ean13:
+                    png = generateEAN13Image(text, pixelWidth, pixelHeight);
+                    break;
+                }
+            }
+            if (png) {
+                html += u" text-align: center;" + pngImage(*png, kCodeImageStyle);
+            } else {
+                html += u" text-align: center; font-family: monospace; font-size: "
+                    + number(std::max(fontSize, kBarcodeFallbackFontSize)) + u"pt;\">\n    " + escape(text)
+                    + u"\n</div>";
+            }
+            break;
+        }
+        case LabelElementType::QrCode: {
+            const QString text = value();
+            const auto png = text.isEmpty() ? std::nullopt
+                                            : generateQRCodeImage(text, 3 * std::max(boxWidth, boxHeight));
+            if (png) {
+                html += pngImage(*png, kCodeImageStyle);
+            } else {
+                html += u" display: flex; align-items: center; justify-content: center; font-size: 8pt; "
+                        u"color: #999; border: 1px solid #ccc;\">\n    QR: "
+                    + escape(text) + u"\n</div>";
+            }
+            break;
+        }
+        case LabelElementType::Image: {
+            const auto found = element.imageId ? images.constFind(*element.imageId) : images.cend();
+            if (found != images.cend()) {
+                html += pngImage(*found, u"width: 100%; height: 100%; object-fit: contain;");
+            } else {
+                html += u" display: flex; align-items: center; justify-content: center; background: #f0f0f0; "
+                        u"color: #999; font-size: 8pt;\">\n    [Image]\n</div>";
+            }
+            break;
+        }
+        case LabelElementType::Line:
+            html += u" border-bottom: 1px solid #000;\"></div>";
+            break;
+        case LabelElementType::Rectangle:
+            html += u" border: 1px solid #000;\"></div>";
+            break;
+        }
+    }
+    return html;
+}
+
+QString LabelRenderService::renderBatchHTML(const QList<BatchEntry>& entries, const Images& images)
+{
+    const QBLabelDesign* first = entries.isEmpty() ? nullptr : entries.first().design;
+    const QBLabelTemplate* firstSize = first ? first->labelTemplate() : nullptr;
+    const double pageWidth = firstSize ? firstSize->widthPoints() : kDefaultPageWidth;
+    const double pageHeight = first && first->isDualLabel() ? pageWidth
+        : firstSize                                          ? firstSize->heightPoints()
+                                                             : kDefaultPageHeight;
+
+    QString html = u"<!DOCTYPE html>\n<html>\n<head>\n<style>\n    @page { size: " + number(pageWidth) + u"pt "
+        + number(pageHeight)
+        + u"pt; margin: 0; }\n    body { margin: 0; padding: 0; font-family: -apple-system, 'Helvetica Neue', "
+          u"sans-serif; }\n</style>\n</head>\n<body>\n";
+
+    bool firstPage = true;
+    for (const BatchEntry& entry : entries) {
+        const QBLabelTemplate* size = entry.design ? entry.design->labelTemplate() : nullptr;
+        if (!size)
+            continue;
+        const QString w = number(size->widthPoints());
+        const QString h = number(size->heightPoints());
+        const QString label = renderElements(entry.design->elements(), size->widthPoints(),
+                                             size->heightPoints(), entry.fields, images);
+        if (!firstPage)
+            html += u'\n';
+        firstPage = false;
+        if (entry.design->isDualLabel()) {
+            const QString half = u"<div style=\"width: " + w + u"pt; height: " + h
+                + u"pt; position: relative; overflow: hidden;\">" + label + u"</div>";
+            html += u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + w
+                + u"pt; position: relative;\">\n    " + half + u"\n    " + half + u"\n</div>";
+        } else {
+            html += u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + h
+                + u"pt; position: relative; overflow: hidden; padding: 3pt;\">\n    " + label + u"\n</div>";
+        }
+    }
+    html += u"\n</body>\n</html>";
+    return html;
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "Services/Integrations/ImportPreviewItem.h"
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/SyncDirection.h"
+#include "Services/Sync/SyncHold.h"
+#include "Services/Sync/SyncResult.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+
+#include <QCoroTask>
+
+#include <optional>
+
+class ModelContainer;
+class ModelContext;
+
+// Coordinates integration syncs and cloud sync, on demand and on a timer, and
+// holds what the screens show of them. Main thread only. A write of the value
+// a field already holds stores it without a change signal (image bytes are
+// compared in full); results and preview rows have no equality, so every
+// write of them signals.
+//
+// Busy state: isSyncing() is true while any SyncHold lives (see SyncHold.h).
+// Nothing sets it by hand; every run, push or preview load holds the manager
+// for its whole length, and a run asked for while it is busy is refused with
+// "Sync already in progress".
+class SyncManager : public QObject {
+    Q_OBJECT
+
+public:
+    static SyncManager& shared();
+
+    // Screens take the shared manager; tests make their own.
+    explicit SyncManager(IntegrationService& integrationService = IntegrationService::shared(),
+                         QObject* parent = nullptr);
+
+    ModelContainer* modelContainer() const { return m_container; }
+    void setModelContainer(ModelContainer* container) { m_container = container; }
+    // Starts the automatic-sync timer when any sync is set to run by itself.
+    void restartAutoSyncIfNeeded(ModelContext& context);
+
+    bool isSyncing() const { return m_holdCount > 0; }
+    // A share of the busy state for one run; isSyncing() turns true with the first.
+    [[nodiscard]] SyncHold takeHold();
+
+    // Progress of the current or last run: 0 to 1 for the runs' own
+    // arithmetic (which is not clamped), 1.0 after every finished run.
+    double syncProgress() const { return m_syncProgress; }
+    void setSyncProgress(double progress);
+    // The step under way ("Starting sync...", "Square push..."); absent when idle.
+    const std::optional<QString>& currentOperation() const { return m_currentOperation; }
+    void setCurrentOperation(const std::optional<QString>& operation);
+    // Steps of a run of several steps; 0 outside one. The current step counts from 1.
+    int syncStepTotal() const { return m_syncStepTotal; }
+    int syncStepCurrent() const { return m_syncStepCurrent; }
+    // The item the running sync is processing.
+    const std::optional<QString>& syncCurrentItemName() const { return m_syncCurrentItemName; }
+    void setSyncCurrentItemName(const std::optional<QString>& name);
+    const std::optional<QByteArray>& syncCurrentItemImageData() const { return m_syncCurrentItemImageData; }
+    void setSyncCurrentItemImageData(const std::optional<QByteArray>& imageData);
+
+    const std::optional<SyncResult>& lastGoogleResult() const { return m_lastGoogleResult; }
+    const std::optional<SyncResult>& lastSquareResult() const { return m_lastSquareResult; }
+    const std::optional<SyncResult>& lastShopifyResult() const { return m_lastShopifyResult; }
+    const std::optional<SyncResult>& lastCloudResult() const { return m_lastCloudResult; }
+    void setLastGoogleResult(const std::optional<SyncResult>& result);
+    void setLastSquareResult(const std::optional<SyncResult>& result);
+    void setLastShopifyResult(const std::optional<SyncResult>& result);
+    void setLastCloudResult(const std::optional<SyncResult>& result);
+    // The last result of provider "google", "square" or "shopify"; any other text stores nothing.
+    void setLastResult(QStringView provider, const SyncResult& result);
+
+    // The pending import preview: "google", "square", "shopify" or "all".
+    const std::optional<QString>& pendingPreviewProvider() const { return m_pendingPreviewProvider; }
+    void setPendingPreviewProvider(const std::optional<QString>& provider);
+    const QList<ImportPreviewItem>& pendingPreviewItems() const { return m_pendingPreviewItems; }
+    void setPendingPreviewItems(const QList<ImportPreviewItem>& items);
+    // The import-preview sheet is to be shown; the main window clears it when the sheet closes.
+    bool showingPullPreview() const { return m_showingPullPreview; }
+    void setShowingPullPreview(bool showing);
+    // The cloud pull-preview sheet is to be shown.
+    bool showingCloudPullPreview() const { return m_showingCloudPullPreview; }
+    void setShowingCloudPullPreview(bool showing);
+    // A one-shot request for the conflict sheet, raised by a cloud run that
+    // left conflicts for the user and lowered by the screen that opens it.
+    bool showingConflictResolution() const { return m_showingConflictResolution; }
+    void setShowingConflictResolution(bool showing);
+
+    // A run of several steps: beginMultiSync(N), then per step advanceStep()
+    // and any number of updateItemProgress(), then endSync(), also when a
+    // step failed. beginMultiSync takes a hold that endSync releases.
+    void beginMultiSync(int totalSteps);
+    void advanceStep(const QString& label);
+    // `current` of `total` within the step, or within a single run when no
+    // steps are open.
+    void updateItemProgress(const QString& name, const std::optional<QByteArray>& imageData, int current, int total);
+    // Zeroes the step counters and releases the hold of beginMultiSync (if
+    // any); once no hold is left, puts everything at rest: progress 1.0, no
+    // step text, no item. While another run holds, that run keeps its fields.
+    void endSync();
+    // A provider sync's item callback that reaches this manager's
+    // updateItemProgress on the main thread, from any thread, and does
+    // nothing once the manager is gone.
+    IntegrationService::ItemProgress itemProgressForwarder();
+
+    // One provider sync ("google", "square" or "shopify") in `direction`;
+    // never throws, failures come back in the result.
+    QCoro::Task<SyncResult> performIntegrationSync(QString provider, SyncDirection direction);
+    // One cloud sync that reads and writes through `modelContext`.
+    QCoro::Task<SyncResult> performCloudSync(ModelContext& modelContext);
+    // Loads the import preview of one provider, or of every connected
+    // provider, into the pending preview and raises showingPullPreview.
+    QCoro::Task<> loadPullPreview(QString provider);
+    QCoro::Task<> loadPullPreviewAll();
+
+Q_SIGNALS:
+    void isSyncingChanged(bool syncing);
+    void syncProgressChanged(double progress);
+    void currentOperationChanged();
+    void syncStepTotalChanged();
+    void syncStepCurrentChanged();
+    void syncCurrentItemNameChanged();
+    void syncCurrentItemImageDataChanged();
+    void lastResultsChanged();
+    void pendingPreviewProviderChanged();
+    void pendingPreviewItemsChanged();
+    void showingPullPreviewChanged(bool showing);
+    void showingCloudPullPreviewChanged(bool showing);
+    void showingConflictResolutionChanged(bool showing);
+
+private:
+    friend class SyncHold;
+    void acquireHold();
+    bool releaseHold(const SyncHold::AtRest& atRest);
+    void setSyncStepTotal(int total);
+    void setSyncStepCurrent(int current);
+    void reportPreviewUnavailable();
+
+    IntegrationService& m_integrationService;
+    ModelContainer* m_container = nullptr;
+    int m_holdCount = 0;
+    // Holds taken by beginMultiSync and not yet released by endSync.
+    int m_multiSyncHolds = 0;
+    double m_syncProgress = 0;
+    std::optional<QString> m_currentOperation;
+    int m_syncStepTotal = 0;
+    int m_syncStepCurrent = 0;
+    std::optional<SyncResult> m_lastSquareResult;
+    std::optional<SyncResult> m_lastGoogleResult;
+    std::optional<SyncResult> m_lastShopifyResult;
+    std::optional<SyncResult> m_lastCloudResult;
+    std::optional<QString> m_syncCurrentItemName;
+    std::optional<QByteArray> m_syncCurrentItemImageData;
+    std::optional<QString> m_pendingPreviewProvider;
+    QList<ImportPreviewItem> m_pendingPreviewItems;
+    bool m_showingPullPreview = false;
+    bool m_showingCloudPullPreview = false;
+    bool m_showingConflictResolution = false;
+};

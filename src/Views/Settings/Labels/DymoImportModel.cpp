@@ -1,0 +1,150 @@
+#include "Views/Settings/Labels/DymoImportModel.h"
+
+#include "Models/QBLabelDesign.h"
+#include "Models/QBLabelTemplate.h"
+#include "Platform/Store/ModelContext.h"
+#include "Platform/UserInput.h"
+#include "Services/Labels/DymoImportService.h"
+#include "Views/Settings/Labels/LabelDesignsSettingsModel.h"
+#include "Views/Shared/SaveFeedback.h"
+
+#include <QFileInfo>
+
+DymoImportModel::DymoImportModel(LabelDesignsSettingsModel& screen, ToastManager& toasts, QObject* parent)
+    : QObject(parent), m_screen(screen), m_toasts(toasts)
+{
+}
+
+QString DymoImportModel::failureMessage(const QString& reason)
+{
+    return tr("Dymo import failed: %1").arg(reason);
+}
+
+void DymoImportModel::fail(const QString& reason)
+{
+    m_toasts.show(failureMessage(reason), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+}
+
+bool DymoImportModel::parseDymoFile(const QString& path)
+{
+    Result<DymoParseResult> parsed = DymoImportService::parseFile(path);
+    if (!parsed) {
+        fail(parsed.error().message);
+        return false;
+    }
+    const std::optional<QBLabelTemplate*> labelSize = templateFor(parsed.value());
+    if (!labelSize)
+        return false;
+    m_importDetectedModelNumber = parsed.value().modelNumber;
+    m_importParseResult = std::move(parsed).value();
+    // "Box Label.dymo" is "Box Label"; "Box.v2.dymo" keeps its "v2".
+    m_importName = QFileInfo(path).completeBaseName();
+    m_importTemplate = *labelSize;
+    m_importTemplateSearch.clear();
+    m_showingImportPreview = true;
+    Q_EMIT importChanged();
+    Q_EMIT previewChanged();
+    return true;
+}
+
+std::optional<QBLabelTemplate*> DymoImportModel::templateFor(const DymoParseResult& result)
+{
+    ModelContext& context = m_screen.context();
+    if (const std::optional<QString>& number = result.modelNumber) {
+        for (QBLabelTemplate* labelSize : m_screen.labelTemplates()) {
+            if (labelSize->name().contains(*number))
+                return labelSize;
+        }
+        const Result<DymoImportService::TemplateMatch> match =
+            DymoImportService::findOrCreateTemplate(*number, context);
+        if (!match) {
+            fail(match.error().message);
+            return std::nullopt;
+        }
+        if (QBLabelTemplate* labelSize = match.value().labelSize) {
+            if (match.value().inserted && !SaveFeedback::save(context, {labelSize}, {}, m_toasts))
+                return std::nullopt;
+            return labelSize;
+        }
+    }
+    QBLabelTemplate* custom =
+        DymoImportService::createCustomTemplate(result.printableWidth, result.printableHeight, context);
+    if (custom && !SaveFeedback::save(context, {custom}, {}, m_toasts))
+        return std::nullopt;
+    return custom;
+}
+
+void DymoImportModel::setImportName(const QString& name)
+{
+    if (m_importName == name)
+        return;
+    m_importName = name;
+    Q_EMIT importChanged();
+}
+
+void DymoImportModel::setImportTemplate(QBLabelTemplate* labelSize)
+{
+    if (m_importTemplate == labelSize)
+        return;
+    m_importTemplate = labelSize;
+    Q_EMIT importChanged();
+}
+
+void DymoImportModel::setImportTemplateSearch(const QString& search)
+{
+    if (m_importTemplateSearch == search)
+        return;
+    m_importTemplateSearch = search;
+    Q_EMIT importChanged();
+}
+
+QList<QBLabelTemplate*> DymoImportModel::filteredImportTemplates() const
+{
+    const QList<QBLabelTemplate*>& all = m_screen.labelTemplates();
+    if (m_importTemplateSearch.isEmpty())
+        return all;
+    const QString search = m_importTemplateSearch.toLower();
+    QList<QBLabelTemplate*> found;
+    for (QBLabelTemplate* labelSize : all) {
+        if (labelSize->name().toLower().contains(search) || labelSize->dimensionLabel().toLower().contains(search))
+            found.append(labelSize);
+    }
+    return found;
+}
+
+std::optional<QString> DymoImportModel::templateWarning() const
+{
+    if (!m_importDetectedModelNumber || !m_importTemplate
+        || m_importTemplate->name().contains(*m_importDetectedModelNumber))
+        return std::nullopt;
+    return tr("Original design was for %1. Elements may need repositioning.").arg(*m_importDetectedModelNumber);
+}
+
+bool DymoImportModel::canImport() const
+{
+    return m_importParseResult && m_importTemplate && !UserInput::isBlank(m_importName);
+}
+
+void DymoImportModel::cancelImport()
+{
+    m_showingImportPreview = false;
+    m_importParseResult.reset();
+    m_importName.clear();
+    m_importTemplate = nullptr;
+    m_importDetectedModelNumber.reset();
+    Q_EMIT importChanged();
+    Q_EMIT previewChanged();
+}
+
+QBLabelDesign* DymoImportModel::confirmImport()
+{
+    if (!canImport())
+        return nullptr;
+    const DymoImportService::ImportedDesign imported = DymoImportService::createDesign(
+        *m_importParseResult, UserInput::trimmed(m_importName), *m_importTemplate, m_screen.context());
+    if (!SaveFeedback::save(m_screen.context(), imported.inserted, {}, m_toasts))
+        return nullptr;
+    cancelImport();
+    m_screen.setShowingDesigner(imported.design);
+    return imported.design;
+}

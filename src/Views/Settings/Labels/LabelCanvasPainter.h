@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Models/LabelElement.h"
+#include "Views/Settings/Labels/LabelCanvasGeometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QUuid>
+
+#include <optional>
+
+class LabelPictureCache;
+class QPaintDevice;
+class QPainter;
+
+// How the designer's canvas draws a label: a white card with every element
+// in list order (later ones over earlier ones), texts with sample values,
+// stand-in patterns for barcodes and QR codes, and the selection in blue.
+namespace LabelCanvasPainter {
+
+// The platform's blue of a selection.
+QColor selectionColor();
+
+// The system font of a text element, its size in points taken as device-
+// independent pixels on `device`.
+QFont textFont(const LabelElement& element, double scale, const QPaintDevice& device);
+
+// Paints the label with its top-left corner at the painter's origin.
+void paint(QPainter& painter, const QList<LabelElement>& elements, const LabelCanvasGeometry::Canvas& canvas,
+           std::optional<QUuid> selected, LabelPictureCache& pictures);
+
+}

@@ -1,0 +1,161 @@
+#include "BackupFixture.h"
+
+#include "Services/Backup/Format/AnyBackupFile.h"
+#include "Services/Backup/Format/BackupError.h"
+#include "Services/Backup/Format/Json/BackupJson.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// The sizes of part a long file's arrays are read in: one element each,
+// a few elements each, all in one.
+constexpr qsizetype kPartSizesToTry[] = {1, 700, qsizetype(1) << 20};
+
+Result<BackupFile> readBackupInParts(const QByteArray& text, qsizetype partBytes)
+{
+    return BackupJson::decode<BackupFile>(QByteArrayView(text), text.capacity() - text.size(), partBytes);
+}
+
+// The same without the reading in order that follows a failure.
+std::optional<BackupFile> readBackupOnlyInParts(const QByteArray& text, qsizetype partBytes)
+{
+    BackupFile file{};
+    BackupFault fault;
+    const bool read = BackupJsonDocument::read(
+        text, text.capacity() - text.size(), fault,
+        [](BackupValueReader& root, void* context) { return readBackupValue(root, *static_cast<BackupFile*>(context)); },
+        &file, partBytes);
+    return read ? std::optional(file) : std::nullopt;
+}
+
+// Where the member `key` of element `element` of the top-level array
+// `member` begins in a file as written.
+qsizetype backupMemberAt(const QByteArray& text, const QByteArray& member, int element, const QByteArray& key)
+{
+    qsizetype at = text.indexOf(QByteArray("\"" + member + "\": ["));
+    for (int skipped = 0; at >= 0 && skipped <= element; ++skipped)
+        at = text.indexOf("\n    {", at + 1);
+    return at < 0 ? at : text.indexOf(QByteArray("\"" + key + "\": "), at);
+}
+
+// The text with the value of that member replaced by `value`.
+QByteArray withBackupMemberValue(QByteArray text, const QByteArray& member, int element, const QByteArray& key,
+                                 const QByteArray& value)
+{
+    const qsizetype at = backupMemberAt(text, member, element, key);
+    EXPECT_GE(at, 0) << member.toStdString() << " " << key.toStdString();
+    const qsizetype valueStart = at + key.size() + 4;
+    qsizetype valueEnd = valueStart;
+    while (text.at(valueEnd) != ',' && text.at(valueEnd) != '\n')
+        ++valueEnd;
+    return text.replace(valueStart, valueEnd - valueStart, value);
+}
+
+std::string backupReadFailure(const Result<BackupFile>& read)
+{
+    if (read.ok())
+        return "(read)";
+    EXPECT_TRUE(BackupError::isInvalidFile(read.error()));
+    return read.error().message.toStdString();
+}
+
+}
+
+TEST(BackupJsonParts, AFileReadInPartsGivesTheFormsReadInOrder)
+{
+    BackupFixture fixture;
+    const BackupFile written = fixture.fullSystemFile();
+    const QByteArray text = BackupJson::encode(written).value();
+    ASSERT_GE(written.inventoryTransactions.size(), 2);
+
+    const Result<BackupFile> inOrder = BackupJson::decode<BackupFile>(text);
+    ASSERT_TRUE(inOrder.ok()) << inOrder.error().message.toStdString();
+    for (const qsizetype partBytes : kPartSizesToTry) {
+        const std::optional<BackupFile> inParts = readBackupOnlyInParts(text, partBytes);
+        ASSERT_TRUE(inParts) << partBytes;
+        EXPECT_TRUE(*inParts == inOrder.value()) << partBytes;
+    }
+
+    // A member named twice is read as in order: the later one holds.
+    QByteArray twice = text;
+    twice.replace(qsizetype(0), 1, "{\n  \"inventoryTransactions\": [],");
+    for (const qsizetype partBytes : kPartSizesToTry) {
+        const Result<BackupFile> inParts = readBackupInParts(twice, partBytes);
+        ASSERT_TRUE(inParts.ok()) << partBytes << ": " << inParts.error().message.toStdString();
+        EXPECT_TRUE(inParts.value() == inOrder.value()) << partBytes;
+    }
+}
+
+TEST(BackupJsonParts, AFaultInAnyPartIsNamedAsReadInOrder)
+{
+    BackupFixture fixture;
+    const QByteArray text = BackupJson::encode(fixture.fullSystemFile()).value();
+
+    struct FaultCase {
+        QByteArray text;
+        std::string expected;
+    };
+    QByteArray nullElement = text;
+    const qsizetype elementStart = nullElement.indexOf("\n    {", nullElement.indexOf("\"inventoryTransactions\": ["));
+    nullElement.replace(elementStart, nullElement.indexOf("\n    }", elementStart) + 6 - elementStart, "\n    null");
+    const FaultCase cases[] = {
+        {withBackupMemberValue(text, "inventoryTransactions", 1, "quantity", "\"many\""),
+         "Invalid backup file: inventoryTransactions[1].quantity: not a number"},
+        {withBackupMemberValue(text, "inventoryItems", 1, "unitCost", "1e999999999999"),
+         "Invalid backup file: inventoryItems[1].unitCost: a number out of range"},
+        {nullElement, "Invalid backup file: inventoryTransactions[0]: null where a value is required"},
+        // A fault in order before the parts' own: the file's first is named.
+        {withBackupMemberValue(withBackupMemberValue(text, "inventoryTransactions", 1, "quantity", "\"many\""),
+                               "customers", 0, "firstName", "7"),
+         "Invalid backup file: customers[0].firstName: not text"},
+        {text + "]", "Invalid backup file: text follows the end of the JSON document"},
+    };
+    for (const FaultCase& fault : cases) {
+        EXPECT_EQ(backupReadFailure(BackupJson::decode<BackupFile>(fault.text)), fault.expected);
+        for (const qsizetype partBytes : kPartSizesToTry)
+            EXPECT_EQ(backupReadFailure(readBackupInParts(fault.text, partBytes)), fault.expected) << partBytes;
+    }
+}
+
+namespace {
+
+// The file read as `File` in parts of one element and in order: the same
+// forms, or the same fault.
+template <BackupForm File>
+void expectBackupReadInPartsAsInOrder(const QByteArray& bytes, const QString& name)
+{
+    const Result<File> inOrder = BackupJson::decode<File>(bytes);
+    const Result<File> inParts = BackupJson::decode<File>(QByteArrayView(bytes), bytes.capacity() - bytes.size(), 1);
+    ASSERT_EQ(inOrder.ok(), inParts.ok()) << name.toStdString();
+    if (inOrder.ok())
+        EXPECT_TRUE(inOrder.value() == inParts.value()) << name.toStdString();
+    else
+        EXPECT_EQ(inOrder.error().message, inParts.error().message) << name.toStdString();
+}
+
+}
+
+TEST(BackupJsonParts, EveryFileOfTheFuzzCorpusReadsInPartsAsInOrder)
+{
+    const QDir corpus(QStringLiteral(QUENBRIDGE_TEST_DATA "/../../fuzz/corpus/Backup"));
+    const QStringList names = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        expectBackupReadInPartsAsInOrder<BackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<InventoryBackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<WorkOrderBackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<CustomerBackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<BOMBackupFile>(bytes, name);
+        expectBackupReadInPartsAsInOrder<ProductionBackupFile>(bytes, name);
+    }
+}

@@ -1,0 +1,207 @@
+#include "BackupFixture.h"
+
+#include "StoreFiles.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Services/Backup/BackupFormFeed.h"
+#include "Services/Backup/BackupWriters.h"
+#include "Services/Backup/Format/AnyBackupFile.h"
+#include "Services/Backup/Format/CategoryDTO.h"
+#include "Services/Backup/Format/Json/BackupJson.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+// A device that takes `room` bytes and refuses the rest, as a full disk does.
+class FillingDevice : public QIODevice {
+public:
+    explicit FillingDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override
+    {
+        if (size > m_room) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        m_room -= size;
+        return size;
+    }
+
+private:
+    qint64 m_room;
+};
+
+// The fixture's file with its stock movements repeated until its text
+// spans several pieces of a stream, or at least `bytes`.
+BackupFile multiPieceBackupFile(BackupFixture& fixture, qsizetype bytes = 3 * BackupJsonWriter::kStreamChunkBytes)
+{
+    BackupFile file = fixture.fullSystemFile();
+    const QList<InventoryTransactionDTO> movements = file.inventoryTransactions;
+    while (file.inventoryTransactions.size() * 600 < bytes)
+        file.inventoryTransactions.append(movements);
+    file.metadata.modelCounts = file.modelCounts();
+    return file;
+}
+
+// The file of `scope` encoded on another thread while the store is read
+// into it, as an export writes it.
+struct FedBackupFile {
+    AnyBackupFile file;
+    Result<void> read;
+    Result<void> written;
+    QByteArray text;
+};
+
+FedBackupFile fedBackupFile(ModelContainer& container, BackupScope scope)
+{
+    FedBackupFile fed{BackupWriters::emptyFile(scope), {}, {}, {}};
+    BackupFormFeed feed;
+    QBuffer streamed;
+    streamed.open(QIODevice::WriteOnly);
+    std::thread encoder([&] { fed.written = AnyBackupFiles::encodeTo(fed.file, streamed, {}, &feed); });
+    fed.read = BackupWriters::fill(fed.file, container, QStringLiteral("1.0"), {}, &feed);
+    encoder.join();
+    fed.text = streamed.data();
+    return fed;
+}
+
+}
+
+TEST(BackupStreaming, AFileWrittenWhileTheStoreIsReadIsTheTextOfTheFinishedFile)
+{
+    // Movements enough that the encoder takes them while they are read and
+    // the text spans several pieces.
+    BackupFixture fixture;
+    QBInventoryItem* item = fixture.context().fetch<QBInventoryItem>().value().first();
+    for (int i = 0; i < 5000; ++i)
+        fixture.context().create<QBInventoryTransaction>(InventoryTransactionType::Purchase, i + 1, Decimal(i), item);
+    ASSERT_TRUE(fixture.context().save());
+
+    for (const BackupScope scope : {BackupScope::FullSystem, BackupScope::Inventory, BackupScope::Production}) {
+        const FedBackupFile fed = fedBackupFile(fixture.store().container(), scope);
+        ASSERT_TRUE(fed.read.ok()) << int(scope);
+        ASSERT_TRUE(fed.written.ok()) << int(scope) << fed.written.error().message.toStdString();
+        if (scope != BackupScope::Production) {
+            EXPECT_GT(fed.text.size(), qsizetype(2 * BackupJsonWriter::kStreamChunkBytes)) << int(scope);
+        }
+        EXPECT_EQ(fed.text, AnyBackupFiles::encode(fed.file).value()) << int(scope);
+    }
+
+    // A reading that fails ends the encoding too, without a file.
+    StoreFiles::runSql(fixture.store().path(), "ALTER TABLE QBInventoryTransaction RENAME TO QBInventoryTransactionGone");
+    const FedBackupFile failed = fedBackupFile(fixture.store().container(), BackupScope::FullSystem);
+    EXPECT_FALSE(failed.read.ok());
+    EXPECT_FALSE(failed.written.ok());
+}
+
+// A reader that outgrows the room it reserved moves its forms; the encoder
+// lets go of them first and goes on from where they are now.
+TEST(BackupStreaming, FormsThatMoveWhileShownAreWrittenFromWhereTheyAreNow)
+{
+    QList<CategoryDTO> categories;
+    BackupFormFeed feed;
+    BackupJsonWriter fed;
+    bool written = false;
+    std::thread encoder([&] { written = writeShownBackupList(fed, feed, categories); });
+    const QDateTime time(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC);
+    int moves = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (categories.size() == categories.capacity()) {
+            feed.beforeMove(&categories);
+            ++moves;
+        }
+        CategoryDTO& category = categories.emplaceBack();
+        category.id = QString::number(i);
+        category.name = BackupFixture::mixedText(i);
+        category.createdAt = category.updatedAt = category.lastModifiedLocally = time;
+        category.syncStatusRaw = QStringLiteral("created");
+        feed.show(&categories, categories.constData(), categories.size());
+    }
+    feed.complete(&categories);
+    encoder.join();
+
+    ASSERT_TRUE(written);
+    EXPECT_GT(moves, 3);
+    BackupJsonWriter whole;
+    ASSERT_TRUE(writeBackupValue(whole, categories));
+    EXPECT_EQ(fed.takeText(), whole.takeText());
+}
+
+TEST(BackupStreaming, AStreamedFileIsTheTextOfTheWholeFileAndCountsEveryRecord)
+{
+    BackupFixture fixture;
+    const AnyBackupFile file = multiPieceBackupFile(fixture);
+    const Result<QByteArray> whole = AnyBackupFiles::encode(file);
+    ASSERT_TRUE(whole.ok());
+
+    QBuffer streamed;
+    streamed.open(QIODevice::WriteOnly);
+    QList<qint64> reports;
+    const Result<void> written = AnyBackupFiles::encodeTo(file, streamed, [&](qint64 records) { reports.append(records); });
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+    EXPECT_EQ(streamed.data(), whole.value());
+
+    qint64 arrays = 0;
+    for (const qint64 count : AnyBackupFiles::modelCounts(file))
+        arrays += count;
+    EXPECT_EQ(AnyBackupFiles::recordCount(file), arrays);
+    ASSERT_GE(reports.size(), 3);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_EQ(reports.last(), arrays);
+}
+
+// A file's disk is told to take the text as it is written, tens of
+// megabytes at a time: the file holds the whole text all the same.
+TEST(BackupStreaming, AFileTakesTheWholeTextWhileItsDiskTakesItInParts)
+{
+    BackupFixture fixture;
+    const AnyBackupFile file = multiPieceBackupFile(fixture, qsizetype(40) << 20);
+    const Result<QByteArray> whole = AnyBackupFiles::encode(file);
+    ASSERT_TRUE(whole.ok());
+
+    const QTemporaryDir folder;
+    QSaveFile saved(folder.filePath(QStringLiteral("streamed.quenbridge")));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    const Result<void> written = AnyBackupFiles::encodeTo(file, saved, {});
+    ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
+    ASSERT_TRUE(saved.commit());
+
+    QFile reread(saved.fileName());
+    ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
+    const QByteArray text = reread.readAll();
+    EXPECT_GT(text.size(), qsizetype(32) << 20);
+    EXPECT_TRUE(text == whole.value());
+}
+
+TEST(BackupStreaming, RecordsOfArraysTheCountsLeaveOutAreCountedToo)
+{
+    ProductionBackupFile production{};
+    production.categories.resize(2);
+    production.productionOrders.emplace(3);
+    EXPECT_EQ(AnyBackupFiles::recordCount(production), 5);
+    production.productionOrders.reset();
+    EXPECT_EQ(AnyBackupFiles::recordCount(production), 2);
+}
+
+TEST(BackupStreaming, ADeviceThatRefusesTextEndsTheWritingWithItsOwnError)
+{
+    BackupFixture fixture;
+    const AnyBackupFile file = multiPieceBackupFile(fixture);
+    for (const qint64 room : {qint64(0), qint64(BackupJsonWriter::kStreamChunkBytes * 2)}) {
+        FillingDevice device(room);
+        const Result<void> written = AnyBackupFiles::encodeTo(file, device, {});
+        ASSERT_FALSE(written.ok()) << room;
+        EXPECT_EQ(written.error().message, QStringLiteral("No space left on device"));
+    }
+}

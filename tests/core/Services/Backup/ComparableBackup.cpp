@@ -1,0 +1,67 @@
+#include "ComparableBackup.h"
+
+#include "Platform/JsonField.h"
+#include "Services/Backup/Format/AnyBackupFile.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+// Picture elements of label designs name their picture by its key in the
+// store that wrote the file: the key becomes the picture's position.
+void nameComparablePictures(BackupFile& file)
+{
+    QHash<QString, QString> pictureKeys;
+    for (qsizetype index = 0; index < file.labelImages.size(); ++index) {
+        LabelImageDTO& image = file.labelImages[index];
+        const QString position = QStringLiteral("labelImages#%1").arg(index);
+        pictureKeys.insert(image.storeIdentifier.value_or(QString()), position);
+        image.storeIdentifier = position;
+    }
+    for (LabelDesignDTO& design : file.labelDesigns) {
+        if (auto renamed = JsonField::replaceTextMembers(design.elementsData, "imageId", pictureKeys))
+            design.elementsData = renamed;
+    }
+}
+
+}
+
+QByteArray comparableBackupText(BackupScope scope, const QByteArray& text)
+{
+    AnyBackupFile file = AnyBackupFiles::decode(scope, text).value();
+    std::visit(
+        [](auto& decoded) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(decoded)>, BackupFile>)
+                nameComparablePictures(decoded);
+            decoded.metadata.backupDate = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        },
+        file);
+    QByteArray comparable = AnyBackupFiles::encode(file).value();
+
+    QHash<QString, QString> positions;
+    const QJsonObject root = QJsonDocument::fromJson(comparable).object();
+    for (auto member = root.begin(); member != root.end(); ++member) {
+        const QJsonArray records = member.value().toArray();
+        for (qsizetype index = 0; index < records.size(); ++index) {
+            const QString id = records.at(index).toObject().value(QStringLiteral("id")).toString();
+            if (!id.isEmpty())
+                positions.insert(id, member.key() + u'#' + QString::number(index));
+        }
+    }
+    static const QRegularExpression backupId(QStringLiteral("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
+    QString normalized = QString::fromUtf8(comparable);
+    QString result;
+    qsizetype last = 0;
+    for (auto match = backupId.globalMatch(normalized); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        result += QStringView(normalized).sliced(last, found.capturedStart() - last);
+        result += positions.value(found.captured(), found.captured());
+        last = found.capturedEnd();
+    }
+    result += QStringView(normalized).sliced(last);
+    return result.toUtf8();
+}

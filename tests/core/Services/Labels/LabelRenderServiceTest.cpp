@@ -1,0 +1,645 @@
+#include "Models/LabelLibraryDesigns.h"
+#include "Models/QBBusinessSettings.h"
+#include "Models/QBCategory.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBLabelDesign.h"
+#include "Models/QBLabelTemplate.h"
+#include "Models/QBSerializedUnit.h"
+#include "Models/TargetSize.h"
+#include "Platform/FixedClock.h"
+#include "Platform/ZintEncoder.h"
+#include "Services/Labels/LabelRenderService.h"
+
+#include "BarcodeReader.h"
+#include "DefaultLocale.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLocale>
+#include <QRegularExpression>
+
+// Reaches the renderer's private generators, which only the page uses.
+struct LabelRenderServiceProbe {
+    static auto code128(const QString& text, double w, double h)
+    {
+        return LabelRenderService::generateCode128Image(text, w, h);
+    }
+    static auto upcA(const QString& text, double w, double h)
+    {
+        return LabelRenderService::generateUPCAImage(text, w, h);
+    }
+    static auto ean13(const QString& text, double w, double h)
+    {
+        return LabelRenderService::generateEAN13Image(text, w, h);
+    }
+    static auto bars(const std::vector<bool>& modules, double w, double h)
+    {
+        return LabelRenderService::renderBarModules(modules, w, h);
+    }
+    static int upcCheck(const QList<int>& digits) { return LabelRenderService::upcCheckDigit(digits); }
+    static int eanCheck(const QList<int>& digits) { return LabelRenderService::ean13CheckDigit(digits); }
+};
+
+namespace {
+
+using Probe = LabelRenderServiceProbe;
+using Fields = LabelRenderService::Fields;
+
+const QDateTime kToday(QDate(2025, 3, 4), QTime(12, 0), Qt::UTC);
+
+QImage image(const std::optional<QByteArray>& png)
+{
+    return png ? QImage::fromData(*png, "PNG") : QImage();
+}
+
+// What a scanner reads from the picture on the label's white margin: the
+// page's 3-point padding at the two pixels a point the pictures are drawn at.
+constexpr int kPageMargin = 6;
+
+QString decoded(const QImage& picture)
+{
+    return BarcodeReader::decoded(picture, kPageMargin);
+}
+
+// The light and dark runs along one row of a picture, left to right.
+struct PixelRun {
+    bool dark;
+    int start;
+    int length;
+};
+
+QList<PixelRun> runsAlongRow(const QImage& picture, int y)
+{
+    QList<PixelRun> runs;
+    for (int x = 0; x < picture.width(); ++x) {
+        const bool dark = qGray(picture.pixel(x, y)) < 128;
+        if (!runs.isEmpty() && runs.last().dark == dark)
+            ++runs.last().length;
+        else
+            runs.append({dark, x, 1});
+    }
+    return runs;
+}
+
+// PNG keeps the bit depth of its pixels in the header, byte 24.
+int pngBitDepth(const QByteArray& png)
+{
+    return png.size() > 24 ? int(uchar(png.at(24))) : 0;
+}
+
+// The modules between the first bar and the last of a UPC-A or EAN-13.
+constexpr int kUpcBarModules = 95;
+
+// The pixels a module of a symbol `modules` wide, measured along row y: the
+// symbol's extent from its first dark pixel to its last is a whole number of
+// pixels a module, every bar and space inside is a whole number of modules,
+// and the light margins on either side (none where the symbol fills the
+// row) differ by a pixel at most. 0 after a failure is reported.
+int symbolModuleWidth(const QImage& picture, int y, int modules)
+{
+    QList<PixelRun> runs = runsAlongRow(picture, y);
+    const int leftMargin = !runs.isEmpty() && !runs.first().dark ? runs.takeFirst().length : 0;
+    const int rightMargin = !runs.isEmpty() && !runs.last().dark ? runs.takeLast().length : 0;
+    if (runs.isEmpty()) {
+        ADD_FAILURE() << "no symbol in row " << y;
+        return 0;
+    }
+    const int extent = picture.width() - leftMargin - rightMargin;
+    if (extent % modules != 0) {
+        ADD_FAILURE() << extent << " px for " << modules << " modules";
+        return 0;
+    }
+    const int moduleWidth = extent / modules;
+    for (const PixelRun& run : runs)
+        EXPECT_EQ(run.length % moduleWidth, 0) << "run at x " << run.start;
+    EXPECT_LE(std::abs(leftMargin - rightMargin), 1);
+    return moduleWidth;
+}
+
+// Inside `symbol` every pixel has the colour of its module's top-left
+// pixel, modules being `moduleWidth` pixels square; outside all is light.
+void expectWholeModuleSquares(const QImage& picture, const QRect& symbol, int moduleWidth)
+{
+    const auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    int stray = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool expected = symbol.contains(x, y)
+                && dark(symbol.left() + (x - symbol.left()) / moduleWidth * moduleWidth,
+                        symbol.top() + (y - symbol.top()) / moduleWidth * moduleWidth);
+            stray += dark(x, y) != expected;
+        }
+    }
+    EXPECT_EQ(stray, 0);
+}
+
+// A value as the page writes it into its text.
+QString escapedForPage(QString value)
+{
+    return value.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"))
+        .replace(u'"', QStringLiteral("&quot;"));
+}
+
+QString documentBody(const QString& html)
+{
+    const qsizetype start = html.indexOf(u"<body>\n") + 7;
+    return html.mid(start, html.lastIndexOf(u"\n</body>") - start);
+}
+
+std::unique_ptr<QBLabelTemplate> labelSize(const char* width, const char* height)
+{
+    return std::make_unique<QBLabelTemplate>(QStringLiteral("Size"), *Decimal::fromString(QString::fromLatin1(width)),
+                                             *Decimal::fromString(QString::fromLatin1(height)), false);
+}
+
+QString renderOne(QBLabelTemplate* size, const QList<LabelElement>& elements, const Fields& fields = {},
+                  const LabelRenderService::Images& images = {})
+{
+    QBLabelDesign design(QStringLiteral("Design"));
+    design.setLabelTemplate(size);
+    design.setElements(elements);
+    return LabelRenderService::renderBatchHTML({{&design, fields}}, images);
+}
+
+// The PNG of the first picture in the page, if any.
+std::optional<QByteArray> pictureIn(const QString& html)
+{
+    static const QRegularExpression data(QStringLiteral("base64,([A-Za-z0-9+/=]+)"));
+    const auto match = data.match(html);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QByteArray::fromBase64(match.captured(1).toLatin1());
+}
+
+// The pixel size a barcode or QR block asked for: its PNG's size.
+QSize requestedSize(const QString& html)
+{
+    return image(pictureIn(html)).size();
+}
+
+} // namespace
+
+TEST(LabelFieldResolution, RecordsGiveTheirTokensInTheLocalesFormats)
+{
+    const DefaultLocale locale(QStringLiteral("en_US"));
+    const FixedClock clock(kToday);
+
+    const Fields alone = LabelRenderService::resolveFields(nullptr, nullptr, nullptr);
+    EXPECT_EQ(alone, (Fields{{QStringLiteral("{{date_today}}"), QStringLiteral("Mar 4, 2025")}}));
+
+    QBInventoryItem item(QStringLiteral("Widget"), QStringLiteral("WID-1"), -3, *Decimal::fromString(u"2.5"),
+                         1250, 0);
+    item.setSalePrice(*Decimal::fromString(u"1234.5"));
+    QBBusinessSettings business;
+    QBSerializedUnit unit(QStringLiteral("SN-0042"), &item);
+    unit.setManufacturedDate(QDateTime(QDate(2024, 12, 31), QTime(12, 0), Qt::UTC));
+    const Fields fields = LabelRenderService::resolveFields(&unit, &item, &business);
+    const Fields expected{
+        {QStringLiteral("{{serial_number}}"), QStringLiteral("SN-0042")},
+        {QStringLiteral("{{mfg_date}}"), QStringLiteral("Dec 31, 2024")},
+        {QStringLiteral("{{product_name}}"), QStringLiteral("Widget")},
+        {QStringLiteral("{{item_name}}"), QStringLiteral("Widget")},
+        {QStringLiteral("{{item_sku}}"), QStringLiteral("WID-1")},
+        {QStringLiteral("{{sale_price}}"), QStringLiteral("$1,234.50")},
+        {QStringLiteral("{{unit_cost}}"), QStringLiteral("$2.50")},
+        {QStringLiteral("{{quantity}}"), QStringLiteral("-3")},
+        {QStringLiteral("{{location}}"), QString()},
+        {QStringLiteral("{{category}}"), QString()},
+        {QStringLiteral("{{barcode}}"), QStringLiteral("WID-1")},
+        {QStringLiteral("{{reorder_point}}"), QStringLiteral("1250")},
+        {QStringLiteral("{{description}}"), QString()},
+        {QStringLiteral("{{business_name}}"), business.businessName()},
+        {QStringLiteral("{{date_today}}"), QStringLiteral("Mar 4, 2025")},
+    };
+    EXPECT_EQ(fields, expected);
+}
+
+TEST(LabelFieldResolution, AbsentAndEmptyValuesAndHandEnteredOnes)
+{
+    const DefaultLocale locale(QStringLiteral("en_US"));
+    QBInventoryItem item(QStringLiteral("Widget"), QStringLiteral("WID-1"), 0, Decimal(), 0, 0);
+    QBCategory category(QStringLiteral("Parts"));
+    item.setCategory(&category);
+    item.setBarcode(QString());
+    item.setLocation(QStringLiteral("Shelf B"));
+    QBSerializedUnit unit(QStringLiteral("SN-1"), &item);
+
+    const Fields fields = LabelRenderService::resolveFields(
+        &unit, &item, nullptr,
+        Fields{{QStringLiteral("{{serial_number}}"), QStringLiteral("HAND-1")},
+               {QStringLiteral("{{wo_title}}"), QStringLiteral("Repair")},
+               {QStringLiteral("serial_number"), QStringLiteral("plain")}});
+    EXPECT_EQ(fields.value(QStringLiteral("{{barcode}}"), QStringLiteral("absent")), QString());
+    EXPECT_EQ(fields.value(QStringLiteral("{{category}}")), QStringLiteral("Parts"));
+    EXPECT_EQ(fields.value(QStringLiteral("{{location}}")), QStringLiteral("Shelf B"));
+    EXPECT_FALSE(fields.contains(QStringLiteral("{{sale_price}}")));
+    EXPECT_FALSE(fields.contains(QStringLiteral("{{mfg_date}}")));
+    EXPECT_FALSE(fields.contains(QStringLiteral("{{revision}}")));
+    EXPECT_FALSE(fields.contains(QStringLiteral("{{business_name}}")));
+    EXPECT_EQ(fields.value(QStringLiteral("{{serial_number}}")), QStringLiteral("HAND-1"));
+    EXPECT_EQ(fields.value(QStringLiteral("{{wo_title}}")), QStringLiteral("Repair"));
+    EXPECT_EQ(fields.value(QStringLiteral("serial_number")), QStringLiteral("plain"));
+}
+
+TEST(LabelBarcodes, CheckDigitsFollowTheModuloTenRule)
+{
+    EXPECT_EQ(Probe::upcCheck({0, 3, 6, 0, 0, 0, 2, 9, 1, 4, 5}), 2);
+    EXPECT_EQ(Probe::eanCheck({4, 0, 0, 6, 3, 8, 1, 3, 3, 3, 9, 3}), 1);
+    EXPECT_EQ(Probe::upcCheck({}), 0);
+    EXPECT_EQ(Probe::eanCheck({}), 0);
+}
+
+TEST(LabelBarcodes, UpcAFromElevenDigitsOrTwelveWithTheRightCheckDigit)
+{
+    const auto upc = Probe::upcA(QStringLiteral("03600029145"), 226, 40);
+    ASSERT_TRUE(upc);
+    ASSERT_EQ(image(upc).size(), QSize(226, 40));
+    // 113 modules of exactly 2 px; the row's nine light modules come first.
+    EXPECT_EQ(symbolModuleWidth(image(upc), 20, kUpcBarModules), 2);
+    EXPECT_EQ(runsAlongRow(image(upc), 20).first().length, 9 * 2);
+
+    EXPECT_EQ(Probe::upcA(QStringLiteral("036000291452"), 226, 40), upc);
+    EXPECT_EQ(Probe::upcA(QStringLiteral("UPC 0-36000-29145-2"), 226, 40), upc);
+    // An entered check digit that is wrong would print bars no scanner accepts.
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("036000291457"), 226, 40));
+    // Arabic-Indic digits count by their values; a numeral worth ten has no bars.
+    EXPECT_EQ(Probe::upcA(QStringLiteral("٠٣٦٠٠٠٢٩١٤٥"), 226, 40), upc);
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("0360002914十"), 226, 40));
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("12345"), 226, 40));
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("1234567890123"), 226, 40));
+
+    // zbar reads a UPC-A as the EAN-13 it is part of.
+    EXPECT_EQ(decoded(image(upc)), QStringLiteral("0036000291452"));
+}
+
+TEST(LabelBarcodes, Ean13ParityFromTheFirstDigit)
+{
+    const QImage ean = image(Probe::ean13(QStringLiteral("400638133393"), 226, 60));
+    ASSERT_FALSE(ean.isNull());
+    EXPECT_EQ(decoded(ean), QStringLiteral("4006381333931"));
+    EXPECT_EQ(Probe::ean13(QStringLiteral("4006381333931"), 226, 60), Probe::ean13(QStringLiteral("400638133393"), 226, 60));
+    EXPECT_FALSE(Probe::ean13(QStringLiteral("4006381333932"), 226, 60));
+    // A first digit of 0 writes every left digit in L code, as UPC-A does.
+    EXPECT_EQ(Probe::ean13(QStringLiteral("0036000291452"), 226, 60), Probe::upcA(QStringLiteral("036000291452"), 226, 60));
+}
+
+TEST(LabelBarcodes, BarRendererDrawsWholePixelModulesCentred)
+{
+    const std::vector<bool> row{false, true, false, true, true, false};
+    EXPECT_FALSE(Probe::bars(row, 0.9, 10));
+    EXPECT_FALSE(Probe::bars(row, 10001, 10));
+    EXPECT_FALSE(Probe::bars(row, std::numeric_limits<double>::quiet_NaN(), 10));
+    EXPECT_EQ(image(Probe::bars(row, 10000.7, 2)).width(), 10000);
+    EXPECT_TRUE(image(Probe::bars({}, 5, 5)).allGray());
+    // Four modules between one light module a side, in 13 px: two pixels
+    // each; the light ends and the pixel left over make the margins.
+    QList<int> widths;
+    for (const PixelRun& run : runsAlongRow(image(Probe::bars(row, 13, 3)), 1))
+        widths.append(run.length);
+    EXPECT_EQ(widths, (QList<int>{2, 2, 2, 4, 3}));
+    // Narrower than two pixels a module is not drawn.
+    EXPECT_FALSE(Probe::bars(row, 7, 3));
+
+    // At 200 px the 95 modules from the first bar to the last get two
+    // pixels each; the ten left over make what there is of a quiet zone.
+    const QImage narrow = image(Probe::upcA(QStringLiteral("03600029145"), 200, 30));
+    EXPECT_EQ(symbolModuleWidth(narrow, 15, kUpcBarModules), 2);
+    EXPECT_EQ(runsAlongRow(narrow, 15).first().length, 5);
+    EXPECT_EQ(symbolModuleWidth(image(Probe::upcA(QStringLiteral("03600029145"), 339, 30)), 15, kUpcBarModules), 3);
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("03600029145"), 189, 30));
+}
+
+TEST(LabelBarcodes, Code128AndQrKeepWholeModulesAndAQuietZone)
+{
+    const int modules = int(ZintEncoder::code128(u"SN-0042", 0)->size());
+    const auto code = Probe::code128(QStringLiteral("SN-0042"), 200, 60);
+    ASSERT_TRUE(code);
+    ASSERT_EQ(image(code).size(), QSize(200, 60));
+    EXPECT_EQ(pngBitDepth(*code), 1);
+    const int moduleWidth = symbolModuleWidth(image(code), 30, modules);
+    EXPECT_EQ(moduleWidth, 200 / (modules + 20));
+    EXPECT_GE(runsAlongRow(image(code), 30).first().length, 10 * moduleWidth);
+    EXPECT_EQ(decoded(image(code)), QStringLiteral("SN-0042"));
+    EXPECT_FALSE(Probe::code128(QStringLiteral("Café"), 200, 60));
+    EXPECT_FALSE(Probe::code128(QStringLiteral("SN"), 20000, 60));
+    // Forty characters are more modules than 200 pixels.
+    EXPECT_FALSE(Probe::code128(QString(40, u'x'), 200, 60));
+    // The work-order tag asks the same encoder for two quiet modules a side.
+    const auto tagModules = ZintEncoder::code128(u"WO-1A2B3C4D", 2);
+    ASSERT_TRUE(tagModules);
+    EXPECT_EQ(std::vector<bool>(tagModules->begin(), tagModules->begin() + 3), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(std::vector<bool>(tagModules->end() - 3, tagModules->end()), (std::vector<bool>{true, false, false}));
+
+    const auto qr = LabelRenderService::generateQRCodeImage(QStringLiteral("SN-0042 Größe"), 120);
+    ASSERT_TRUE(qr);
+    ASSERT_EQ(image(qr).size(), QSize(120, 120));
+    EXPECT_EQ(pngBitDepth(*qr), 1);
+    EXPECT_EQ(decoded(image(qr)), QStringLiteral("SN-0042 Größe"));
+    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QStringLiteral("SN"), 20000));
+    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QStringLiteral("SN"), 0.5));
+    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QString(500, u'q'), 81));
+}
+
+TEST(LabelPages, EmptyBatchAndPageSizesFromTheFirstEntry)
+{
+    const QString empty = LabelRenderService::renderBatchHTML({}, {});
+    EXPECT_EQ(empty,
+              QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<style>\n    @page { size: 144.0pt 72.0pt; margin: 0; }\n"
+                             "    body { margin: 0; padding: 0; font-family: -apple-system, 'Helvetica Neue', "
+                             "sans-serif; }\n</style>\n</head>\n<body>\n\n</body>\n</html>"));
+
+    const auto dualSize = labelSize("1", "0.5");
+    QBLabelDesign unsized(QStringLiteral("No size"));
+    unsized.setIsDualLabel(true);
+    QBLabelDesign dual(QStringLiteral("Dual"));
+    dual.setLabelTemplate(dualSize.get());
+    dual.setIsDualLabel(true);
+    dual.setElements({LabelElement{.type = LabelElementType::Line, .x = 0, .y = 0.5, .width = 1, .height = 0}});
+    const QString html = LabelRenderService::renderBatchHTML({{&unsized, {}}, {&dual, {}}}, {});
+    EXPECT_TRUE(html.contains(u"@page { size: 144.0pt 144.0pt; margin: 0; }"));
+    const QString line = QStringLiteral("<div style=\"position: absolute; left: 0.0pt; top: 18.0pt; width: 72.0pt; "
+                                        "height: 0.0pt; overflow: hidden; border-bottom: 1px solid #000;\"></div>");
+    const QString half =
+        u"<div style=\"width: 72.0pt; height: 36.0pt; position: relative; overflow: hidden;\">" + line + u"</div>";
+    EXPECT_EQ(documentBody(html), u"<div style=\"page-break-before: always; width: 72.0pt; height: 72.0pt; "
+                                  u"position: relative;\">\n    "
+                                      + half + u"\n    " + half + u"\n</div>");
+}
+
+TEST(LabelPages, ElementGeometryTextEscapingAndPlaceholders)
+{
+    const auto size = labelSize("2.125", "1");
+    const LabelElement text{.type = LabelElementType::Text, .x = 0.04, .y = 0.04, .width = 0.55, .height = 0.28,
+                            .content = QStringLiteral("{{item_name}} & {{missing}} 'x'"),
+                            .alignment = QStringLiteral("right"), .rotation = 90};
+    const QString html = renderOne(size.get(), {text, LabelElement{.type = LabelElementType::Rectangle}},
+                                   {{QStringLiteral("{{item_name}}"), QStringLiteral("Widget <B>")}});
+    EXPECT_EQ(documentBody(html),
+              QStringLiteral("<div style=\"page-break-before: always; width: 153.0pt; height: 72.0pt; position: "
+                             "relative; overflow: hidden; padding: 3pt;\">\n    "
+                             "<div style=\"position: absolute; left: 6.12pt; top: 2.88pt; width: 84.15pt; height: "
+                             "20.160000000000004pt; overflow: hidden; font-size: 12.0pt; font-weight: normal; "
+                             "text-align: left; font-family: -apple-system, sans-serif;\">\n    "
+                             "Widget &lt;B&gt; &amp; {{missing}} 'x'\n</div>"
+                             "<div style=\"position: absolute; left: 0.0pt; top: 0.0pt; width: 0.0pt; height: "
+                             "0.0pt; overflow: hidden; border: 1px solid #000;\"></div>\n</div>"));
+
+    const LabelElement bold{.type = LabelElementType::Text, .content = QStringLiteral("a\"b"), .fontSize = 9.5,
+                            .fontWeight = QStringLiteral("bold"), .alignment = QStringLiteral("trailing")};
+    EXPECT_TRUE(renderOne(size.get(), {bold}).contains(
+        u"font-size: 9.5pt; font-weight: bold; text-align: right; font-family: -apple-system, sans-serif;\">\n    "
+        u"a&quot;b\n</div>"));
+}
+
+TEST(LabelPages, SubstitutionTakesTheLongestKeyInOnePass)
+{
+    const auto size = labelSize("2", "1");
+    const LabelElement text{.type = LabelElementType::Text,
+                            .content = QStringLiteral("{{serial_number}}/serial_number/{{a}}")};
+    const Fields fields{{QStringLiteral("serial_number"), QStringLiteral("S")},
+                        {QStringLiteral("{{serial_number}}"), QStringLiteral("{{a}}")},
+                        {QStringLiteral("{{a}}"), QStringLiteral("A")},
+                        {QString(), QStringLiteral("never")}};
+    EXPECT_TRUE(renderOne(size.get(), {text}, fields).contains(u"\n    {{a}}/S/A\n</div>"));
+}
+
+TEST(LabelPages, CodesImagesAndTheirFallbacks)
+{
+    const auto size = labelSize("2", "1");
+    const auto barcode = [](double w, double h, const char* value, std::optional<BarcodeFormat> format = {}) {
+        return LabelElement{.type = LabelElementType::Barcode, .width = w / 144, .height = h / 72,
+                            .content = QString::fromUtf8(value), .barcodeFormat = format};
+    };
+    EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(50, 20, "SN-0042")})), QSize(200, 60));
+    EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(150, 40, "SN-0042")})), QSize(300, 80));
+    EXPECT_TRUE(renderOne(size.get(), {barcode(50, 20, "SN-0042")})
+                    .contains(u"overflow: hidden; text-align: center;\">\n    <img src=\"data:image/png;base64,"));
+
+    EXPECT_TRUE(renderOne(size.get(), {barcode(50, 20, "ABC", BarcodeFormat::UpcA)})
+                    .contains(u"overflow: hidden; text-align: center; font-family: monospace; font-size: "
+                              u"14.0pt;\">\n    ABC\n</div>"));
+    LabelElement large = barcode(50, 20, "Café");
+    large.fontSize = 18;
+    EXPECT_TRUE(renderOne(size.get(), {large}).contains(u"font-size: 18.0pt;\">\n    Café\n</div>"));
+
+    const LabelElement qr{.type = LabelElementType::QrCode, .width = 40.0 / 144, .height = 30.0 / 72,
+                          .content = QStringLiteral("{{s}}")};
+    EXPECT_EQ(requestedSize(renderOne(size.get(), {qr}, {{QStringLiteral("{{s}}"), QStringLiteral("SN-1")}})),
+              QSize(120, 120));
+    EXPECT_TRUE(renderOne(size.get(), {qr}, {{QStringLiteral("{{s}}"), QString()}})
+                    .contains(u"border: 1px solid #ccc;\">\n    QR: \n</div>"));
+
+    const LabelElement picture{.type = LabelElementType::Image, .imageId = QStringLiteral("logo")};
+    const QByteArray bytes("picture bytes");
+    EXPECT_TRUE(renderOne(size.get(), {picture}, {}, {{QStringLiteral("logo"), bytes}})
+                    .contains(u"\">\n    <img src=\"data:image/png;base64," + QString::fromLatin1(bytes.toBase64())
+                              + u"\" style=\"width: 100%; height: 100%; object-fit: contain;\" />\n</div>"));
+    EXPECT_TRUE(renderOne(size.get(), {picture}, {}, {{QStringLiteral("other"), bytes}})
+                    .contains(u"font-size: 8pt;\">\n    [Image]\n</div>"));
+}
+
+// Where barcodes and QR codes sit on the shop's labels: an element's share
+// of a label size kept in inches.
+struct ElementOnLabel {
+    std::string where;
+    Decimal labelWidth;
+    Decimal labelHeight;
+    double width;
+    double height;
+};
+
+ElementOnLabel place(std::string where, const char* labelWidth, const char* labelHeight, double width,
+                     double height)
+{
+    return {std::move(where), *Decimal::fromString(QString::fromLatin1(labelWidth)),
+            *Decimal::fromString(QString::fromLatin1(labelHeight)), width, height};
+}
+
+// One element of the given type, size and value on its label, as the page
+// prints it.
+QString renderedElement(const ElementOnLabel& where, LabelElementType type, const QString& value,
+                        std::optional<BarcodeFormat> format = std::nullopt)
+{
+    QBLabelTemplate size(QStringLiteral("Size"), where.labelWidth, where.labelHeight, false);
+    return renderOne(&size, {LabelElement{.type = type, .width = where.width, .height = where.height,
+                                          .content = value, .barcodeFormat = format}});
+}
+
+// The elements of `type` in the label library's designs of a concept, on
+// each size the concept is laid out for.
+QList<ElementOnLabel> libraryElements(const QString& conceptName, LabelElementType type)
+{
+    QList<ElementOnLabel> found;
+    for (const LabelLibraryDesigns::Concept& design : LabelLibraryDesigns::concepts()) {
+        if (design.name != conceptName)
+            continue;
+        for (const QString& model : design.models) {
+            const TargetSize size = *targetSize(model);
+            const std::optional<QList<LabelElement>> elements = design.layoutFunc(model);
+            for (const LabelElement& element : *elements) {
+                if (element.type == type)
+                    found.append({QString(conceptName + u", " + model).toStdString(), size.widthInches, size.heightInches,
+                                  element.width, element.height});
+            }
+        }
+    }
+    return found;
+}
+
+// The serial numbers of the five production labels, were they printed as
+// barcodes, a full-width barcode on the 4 x 6 in shipping label, and the
+// barcodes of the label library's serial and price tags.
+QList<ElementOnLabel> barcodeElements()
+{
+    QList<ElementOnLabel> places{
+        place("Pedal Sign-Off serial, 30334", "2.25", "1.25", 0.9, 0.25),
+        place("Quality Control serial, 30334", "2.25", "1.25", 0.9, 0.2),
+        place("Box Label serial, 30258", "2.125", "2.125", 0.9, 0.2),
+        place("Box Logo name, 30256", "4", "2.3125", 0.8, 0.25),
+        place("Serial Number (Dual), 30333", "1", "0.5", 0.9, 0.8),
+        place("4x6 Shipping, full width", "6", "4", 0.9, 0.2),
+    };
+    places += libraryElements(QStringLiteral("Serial Tag"), LabelElementType::Barcode);
+    places += libraryElements(QStringLiteral("Price Tag"), LabelElementType::Barcode);
+    return places;
+}
+
+TEST(LabelBarcodesOnLabels, EveryCode128DrawnDecodesAndOneThatCannotFitPrintsItsText)
+{
+    const QStringList values{
+        QStringLiteral("7"),
+        QStringLiteral("A1"),
+        QStringLiteral("sku-42"),
+        QStringLiteral("SN-0042"),
+        QStringLiteral("abc.def/123"),
+        QStringLiteral("WID-PRO-000123"),
+        QStringLiteral("SN-2025-000042-X"),
+        QStringLiteral("BRKT-ALU-30X30-BLK"),
+        QStringLiteral("kit:widget+spare#20"),
+        QStringLiteral("serial_0001-rev.b (lot 7)"),
+        QStringLiteral("A!B\"C#D$E%F&G'H(I)J*K+L,M<N>O/P"),
+        QStringLiteral("SKU-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+    };
+    int drawn = 0;
+    int asText = 0;
+    const QList<ElementOnLabel> places = barcodeElements();
+    ASSERT_EQ(places.size(), 6 + 2 + 5);
+    for (const ElementOnLabel& where : places) {
+        for (const QString& value : values) {
+            SCOPED_TRACE(where.where + ": " + value.toStdString());
+            const QString html = renderedElement(where, LabelElementType::Barcode, value);
+            const int modules = int(ZintEncoder::code128(value, 0)->size());
+            const std::optional<QByteArray> png = pictureIn(html);
+            if (!png) {
+                ++asText;
+                EXPECT_TRUE(html.contains(u"font-family: monospace;")) << html.toStdString();
+                EXPECT_TRUE(html.contains(u"pt;\">\n    " + escapedForPage(value) + u"\n</div>"));
+                continue;
+            }
+            ++drawn;
+            const QImage picture = image(png);
+            EXPECT_TRUE(html.contains(u"object-fit: contain; image-rendering: pixelated;"));
+            EXPECT_EQ(pngBitDepth(*png), 1);
+            const int moduleWidth = symbolModuleWidth(picture, picture.height() / 2, modules);
+            // The widest whole modules that fit, with ten light ones a side where there is room.
+            if (picture.width() >= modules + 20) {
+                EXPECT_GE(runsAlongRow(picture, 0).first().length, 10 * moduleWidth);
+                EXPECT_GT((moduleWidth + 1) * (modules + 20), picture.width());
+            }
+            EXPECT_EQ(decoded(picture), value);
+        }
+    }
+    EXPECT_GT(drawn, 100);
+    EXPECT_GT(asText, 0);
+    // A 14-character serial on a standard production label.
+    EXPECT_TRUE(pictureIn(renderedElement(places.first(), LabelElementType::Barcode, values.at(5))));
+}
+
+TEST(LabelBarcodesOnLabels, EveryQrCodeDrawnDecodesAndOneThatCannotFitPrintsItsText)
+{
+    // From the smallest box a design has, 24 x 27 pt, to a 200 pt square on
+    // a 6 x 4 in label, and the QR codes of the library's price tags.
+    QList<ElementOnLabel> places{place("24 x 27 pt", "6", "4", 24.0 / 432, 27.0 / 288),
+                                 place("40 x 30 pt", "6", "4", 40.0 / 432, 30.0 / 288),
+                                 place("200 pt square", "6", "4", 200.0 / 432, 200.0 / 288)};
+    places += libraryElements(QStringLiteral("Price Tag"), LabelElementType::QrCode);
+    ASSERT_EQ(places.size(), 3 + 2);
+    QString list;
+    for (int unit = 1; list.size() < 500; ++unit)
+        list += QStringLiteral("SN-%1 ").arg(unit, 5, 10, QChar(u'0'));
+    const QStringList values{
+        QStringLiteral("https://example.com/u/SN-0042"),
+        QStringLiteral("https://shop.example/items?id=42&ref=label#top"),
+        QStringLiteral("Größe 42 — 日本語 ✓"),
+        list.left(500),
+    };
+    int drawn = 0;
+    int asText = 0;
+    for (const ElementOnLabel& where : places) {
+        for (const QString& value : values) {
+            SCOPED_TRACE(where.where + ": " + value.left(40).toStdString());
+            const QString html = renderedElement(where, LabelElementType::QrCode, value);
+            const std::optional<QByteArray> png = pictureIn(html);
+            if (!png) {
+                ++asText;
+                EXPECT_TRUE(html.contains(u"border: 1px solid #ccc;\">\n    QR: " + escapedForPage(value) + u"\n</div>"));
+                continue;
+            }
+            ++drawn;
+            const QImage picture = image(png);
+            EXPECT_EQ(pngBitDepth(*png), 1);
+            // The top row of modules runs through two finder patterns, dark at both ends.
+            const int modules = ZintEncoder::qrCode(value.toUtf8())->width;
+            int top = 0;
+            while (top < picture.height() && runsAlongRow(picture, top).size() < 3)
+                ++top;
+            const int moduleWidth = symbolModuleWidth(picture, top, modules);
+            const int left = runsAlongRow(picture, top).first().length;
+            EXPECT_LE(std::abs(left - top), 1);
+            if (moduleWidth > 0)
+                expectWholeModuleSquares(picture, {left, top, modules * moduleWidth, modules * moduleWidth}, moduleWidth);
+            EXPECT_EQ(decoded(picture), value);
+        }
+    }
+    EXPECT_GT(drawn, 10);
+    EXPECT_GT(asText, 0);
+}
+
+TEST(LabelBarcodesOnLabels, UpcAndEanWithRightCheckDigitsDecodeAndAWrongOnePrintsItsDigits)
+{
+    struct Case {
+        const char* value;
+        BarcodeFormat format;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"036000291452", BarcodeFormat::UpcA, "0036000291452"},
+        {"03600029145", BarcodeFormat::UpcA, "0036000291452"},
+        {"4006381333931", BarcodeFormat::Ean13, "4006381333931"},
+        {"400638133393", BarcodeFormat::Ean13, "4006381333931"},
+        {"036000291457", BarcodeFormat::UpcA, nullptr},
+        {"4006381333932", BarcodeFormat::Ean13, nullptr},
+    };
+    for (const ElementOnLabel& where : barcodeElements()) {
+        for (const Case& item : cases) {
+            SCOPED_TRACE(where.where + ": " + item.value);
+            const QString value = QString::fromLatin1(item.value);
+            const QString html = renderedElement(where, LabelElementType::Barcode, value, item.format);
+            const std::optional<QByteArray> png = pictureIn(html);
+            if (!item.read) {
+                EXPECT_FALSE(png);
+                EXPECT_TRUE(html.contains(u"font-family: monospace;"));
+                EXPECT_TRUE(html.contains(u"pt;\">\n    " + value + u"\n</div>"));
+                continue;
+            }
+            ASSERT_TRUE(png);
+            EXPECT_EQ(pngBitDepth(*png), 1);
+            const QImage picture = image(png);
+            EXPECT_GT(symbolModuleWidth(picture, picture.height() / 2, kUpcBarModules), 0);
+            EXPECT_EQ(decoded(picture), QString::fromLatin1(item.read));
+        }
+    }
+}

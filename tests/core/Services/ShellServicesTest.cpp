@@ -1,0 +1,109 @@
+#include "Platform/SingleInstance.h"
+#include "Platform/UserDefaults.h"
+#include "Services/AppLanguage.h"
+#include "Services/Sync/ConnectivityService.h"
+#include "Services/Sync/DeviceIdentifier.h"
+#include "Services/Integrations/IntegrationService.h"
+#include "Platform/UuidText.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+TEST(Connectivity, HooksRunOnceForEachReturnOfTheNetwork)
+{
+    ConnectivityService& service = ConnectivityService::shared();
+    ASSERT_TRUE(service.isConnected());
+    QStringList ran;
+    service.appendReconnectHook([&] { ran.append(QStringLiteral("first")); });
+
+    service.applyPathUpdate(true);
+    EXPECT_TRUE(ran.isEmpty()) << "a usable path at launch runs no hook";
+
+    service.applyPathUpdate(false);
+    EXPECT_FALSE(service.isConnected());
+    service.applyPathUpdate(true);
+    service.applyPathUpdate(true);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("first")});
+
+    service.appendReconnectHook([&] { ran.append(QStringLiteral("second")); });
+    service.applyPathUpdate(false);
+    service.applyPathUpdate(true);
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("first"), QStringLiteral("first"), QStringLiteral("second")}));
+}
+
+TEST(DeviceIdentifierTest, IsMadeOnceAndRemadeWhenRemoved)
+{
+    UserDefaults::store().remove(QStringLiteral("quenbridge.deviceId"));
+    const QString first = DeviceIdentifier::deviceId();
+    EXPECT_TRUE(UuidText::parse(first));
+    EXPECT_EQ(first, first.toUpper());
+    EXPECT_EQ(DeviceIdentifier::deviceId(), first);
+
+    UserDefaults::store().setValue(QStringLiteral("quenbridge.deviceId"), QStringLiteral("not-a-uuid"));
+    EXPECT_EQ(DeviceIdentifier::deviceId(), u"not-a-uuid");
+
+    UserDefaults::store().remove(QStringLiteral("quenbridge.deviceId"));
+    EXPECT_NE(DeviceIdentifier::deviceId(), first);
+}
+
+TEST(AppLanguageTest, ActiveLocaleFollowsKnownLanguagesOnly)
+{
+    EXPECT_EQ(AppLanguages::activeLocale(u"de").name().left(2), u"de");
+    EXPECT_EQ(AppLanguages::activeLocale(u"ja").name().left(2), u"ja");
+    for (const QString& other : {QStringLiteral("system"), QStringLiteral("xx"), QStringLiteral("DE"), QString()})
+        EXPECT_EQ(AppLanguages::activeLocale(other), QLocale::system()) << other.toStdString();
+    UserDefaults::store().remove(AppLanguages::setting().key());
+    EXPECT_EQ(AppLanguages::setting().value(), u"system");
+}
+
+TEST(IntegrationCallback, ASuccessConnectsAndAnyOtherStatusSaysWhyNot)
+{
+    const char* const earlier = "earlier failure";
+    struct Case {
+        const char* url;
+        bool google;
+        bool square;
+        // Null: the message is cleared.
+        const char* error;
+    };
+    const Case cases[] = {
+        {"quenbridge://integration-callback?provider=square&status=success", false, true, nullptr},
+        {"quenbridge://integration-callback?provider=google&status=Success", false, false,
+         "Google connection failed: Success"},
+        {"quenbridge://integration-callback?provider=square&status=error", false, false,
+         "Square connection failed: error"},
+        {"quenbridge://integration-callback?provider=ebay&status=success", false, false, nullptr},
+        {"quenbridge://elsewhere?provider=google&status=success", false, false, earlier},
+        {"quenbridge://integration-callback?provider&status=success", false, false, earlier},
+        {"quenbridge://integration-callback?provider=square", false, false, earlier},
+        {"quenbridge://integration-callback?provider=google&status=success&status=failed", true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        IntegrationService& service = IntegrationService::shared();
+        service.setErrorMessage(QString::fromUtf8(earlier));
+        const bool googleBefore = service.googleConnected();
+        const bool squareBefore = service.squareConnected();
+        service.handleCallback(QUrl(QString::fromUtf8(c.url)));
+        EXPECT_EQ(service.googleConnected(), googleBefore || c.google);
+        EXPECT_EQ(service.squareConnected(), squareBefore || c.square);
+        EXPECT_EQ(service.errorMessage(), c.error ? std::optional(QString::fromUtf8(c.error)) : std::nullopt);
+    }
+}
+
+TEST(SingleInstanceTest, ASecondLaunchHandsItsUrlToTheFirst)
+{
+    const QString name = QStringLiteral("quenbridge-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance primary(name);
+    ASSERT_TRUE(primary.becomePrimaryOrForward({}));
+    QSignalSpy received(&primary, &SingleInstance::urlReceived);
+
+    SingleInstance second(name);
+    const QUrl url(QStringLiteral("quenbridge://integration-callback?provider=google&status=success"));
+    EXPECT_FALSE(second.becomePrimaryOrForward({url}));
+    ASSERT_TRUE(received.wait(2000));
+    EXPECT_EQ(received.at(0).at(0).toUrl(), url);
+}

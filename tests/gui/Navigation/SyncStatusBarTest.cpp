@@ -1,0 +1,368 @@
+#include "GuiTestSupport.h"
+
+#include "App/ContentView.h"
+#include "App/MainWindow.h"
+#include "App/Quenbridge_AppApp.h"
+#include "Platform/FixedClock.h"
+#include "Services/Sync/APISyncService.h"
+#include "Services/Sync/ConnectivityService.h"
+#include "Theme/AppTheme.h"
+#include "Views/Navigation/SidebarView.h"
+#include "Views/Navigation/SyncPill.h"
+#include "Views/Navigation/SyncStatusBar.h"
+#include "Views/Shared/ElidedLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <QCoroTimer>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+using GuiTestSupport::waitUntil;
+
+namespace {
+
+const QDateTime kStatusBarNow(QDate(2025, 6, 5), QTime(15, 41, 0), Qt::UTC);
+const QString kAll = QStringLiteral("all");
+
+SyncResult resultAt(const QString& integration, bool success, const QDateTime& time)
+{
+    return {integration, success, 0, 0, success ? QStringList() : QStringList{QStringLiteral("Boom")}, {}, time};
+}
+
+QByteArray pngBytes()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// What one call to the fake integration service saw while it ran.
+struct SyncVisit {
+    QString provider;
+    std::optional<QString> step;
+    bool pillsEnabled;
+    double progressAfterItem = -1;
+    int barValueAfterItem = -1;
+};
+
+// The bar's sources and actions; every call is recorded and ends a turn later.
+class FakeServices {
+public:
+    QStringList connected;
+    bool online = true;
+    bool cloudEnabled = false;
+    QStringList calls;
+    QList<SyncVisit> visits;
+    QHash<QString, SyncResult> results;
+    // Runs inside a provider sync, after its first turn.
+    std::function<void(SyncVisit&, const IntegrationService::ItemProgress&)> duringSync;
+
+    SyncStatusBarServices services(SyncManager& manager)
+    {
+        SyncStatusBarServices services;
+        services.manager = &manager;
+        services.sources = {[this](QStringView provider) { return connected.contains(provider.toString()); },
+                            [this] { return online; }, [this] { return cloudEnabled; }};
+        services.actions.syncProvider = [this](QString provider, SyncDirection, IntegrationService::ItemProgress report) {
+            return sync(provider, std::move(report));
+        };
+        services.actions.performIntegrationSync = [this](QString provider, SyncDirection direction) {
+            return record(QStringLiteral("run ") + provider + (direction == SyncDirection::Push ? u" push" : u" other"));
+        };
+        services.actions.performCloudSync = [this] { return record(QStringLiteral("cloud")); };
+        services.actions.loadPullPreview = [this](QString provider) {
+            return recordPreview(QStringLiteral("preview ") + provider);
+        };
+        services.actions.loadPullPreviewAll = [this] { return recordPreview(QStringLiteral("preview all")); };
+        return services;
+    }
+
+    SyncStatusBar* bar = nullptr;
+    SyncManager* manager = nullptr;
+
+private:
+    QCoro::Task<SyncResult> sync(QString provider, IntegrationService::ItemProgress report)
+    {
+        calls.append(QStringLiteral("sync ") + provider);
+        SyncVisit visit{provider, manager->currentOperation(), bar->pill(kAll, QStringLiteral("Push All"))->isEnabled()};
+        co_await QCoro::sleepFor(1ms);
+        if (duringSync)
+            duringSync(visit, report);
+        visits.append(visit);
+        co_return results.value(provider, resultAt(provider, true, Clock::now()));
+    }
+
+    QCoro::Task<SyncResult> record(QString call)
+    {
+        co_await QCoro::sleepFor(1ms);
+        calls.append(call);
+        co_return resultAt(call, true, Clock::now());
+    }
+
+    QCoro::Task<> recordPreview(QString call)
+    {
+        co_await QCoro::sleepFor(1ms);
+        calls.append(call);
+    }
+};
+
+class SyncStatusBarTest : public ::testing::Test {
+protected:
+    SyncStatusBarTest()
+        : clock(kStatusBarNow)
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    }
+
+    ~SyncStatusBarTest() override { QLocale::setDefault(previousLocale); }
+
+    SyncStatusBar& makeBar()
+    {
+        bar = std::make_unique<SyncStatusBar>(fake.services(manager));
+        fake.bar = bar.get();
+        fake.manager = &manager;
+        bar->resize(220, bar->sizeHint().height());
+        bar->show();
+        return *bar;
+    }
+
+    QList<QString> visibleProviderRows() const
+    {
+        QList<QString> rows;
+        for (const char* key : {"google", "square", "shopify"}) {
+            if (bar->providerRow(QLatin1String(key))->isVisible())
+                rows.append(QLatin1String(key));
+        }
+        return rows;
+    }
+
+    QLocale previousLocale;
+    FixedClock clock;
+    SyncManager manager;
+    FakeServices fake;
+    std::unique_ptr<SyncStatusBar> bar;
+};
+
+} // namespace
+
+TEST_F(SyncStatusBarTest, TimeLineAndCloudWordFollowTheResultsAndTheNetwork)
+{
+    fake.cloudEnabled = true;
+    SyncStatusBar& view = makeBar();
+    EXPECT_TRUE(view.timeLine()->isVisible());
+    EXPECT_FALSE(view.progressLine()->isVisible());
+    EXPECT_EQ(view.timeLabel()->text(), u"Not synced");
+    EXPECT_EQ(view.cloudLabel()->text(), u"Cloud");
+    EXPECT_EQ(view.cloudDotColor(), AppTheme::textTertiary().resolved(view));
+
+    // A failed attempt counts for the time line.
+    manager.setLastCloudResult(resultAt(QStringLiteral("Cloud"), false, kStatusBarNow.addSecs(-2 * 3600)));
+    EXPECT_EQ(view.timeLabel()->text(), u"2 hours ago");
+    EXPECT_EQ(view.cloudLabel()->text(), u"Error");
+    EXPECT_EQ(view.cloudDotColor(), AppTheme::danger());
+
+    // The latest of every kind, whichever it is.
+    manager.setLastSquareResult(resultAt(QStringLiteral("Square"), true, kStatusBarNow.addDays(-1)));
+    EXPECT_EQ(view.timeLabel()->text(), u"2 hours ago");
+    manager.setLastCloudResult(resultAt(QStringLiteral("Cloud"), true, kStatusBarNow.addDays(-3)));
+    EXPECT_EQ(view.timeLabel()->text(), u"yesterday");
+    EXPECT_EQ(view.cloudLabel()->text(), u"Synced");
+    EXPECT_EQ(view.cloudDotColor(), AppTheme::success());
+
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    view.refresh();
+    EXPECT_EQ(view.timeLabel()->text(), u"gestern");
+
+    fake.online = false;
+    view.refresh();
+    EXPECT_EQ(view.cloudLabel()->text(), u"Offline") << "offline outranks a successful result";
+    EXPECT_EQ(view.cloudDotColor(), AppTheme::danger());
+}
+
+TEST_F(SyncStatusBarTest, FollowsTheConnectivityMonitorWithoutBeingAsked)
+{
+    fake.cloudEnabled = true;
+    SyncStatusBarServices services = fake.services(manager);
+    services.sources.isOnline = SyncStatusSources::live().isOnline;
+    SyncStatusBar view(std::move(services));
+    ConnectivityService& connectivity = ConnectivityService::shared();
+    ASSERT_TRUE(connectivity.isConnected());
+    connectivity.applyPathUpdate(false);
+    EXPECT_EQ(view.cloudLabel()->text(), u"Offline");
+    connectivity.applyPathUpdate(true);
+    EXPECT_EQ(view.cloudLabel()->text(), u"Cloud");
+}
+
+TEST_F(SyncStatusBarTest, CloudSyncWithoutProvidersOffersAllAndCloudRowsOnly)
+{
+    fake.cloudEnabled = true;
+    SyncStatusBar& view = makeBar();
+    EXPECT_TRUE(view.pill(kAll, QStringLiteral("Push All"))->isVisible());
+    EXPECT_TRUE(visibleProviderRows().isEmpty());
+    EXPECT_TRUE(view.cloudRow()->isVisible());
+
+    QSignalSpy syncing(&manager, &SyncManager::isSyncingChanged);
+    QSignalSpy operation(&manager, &SyncManager::currentOperationChanged);
+    QSignalSpy progress(&manager, &SyncManager::syncProgressChanged);
+    QTest::mouseClick(view.pill(kAll, QStringLiteral("Push All")), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_TRUE(fake.calls.isEmpty());
+    EXPECT_TRUE(syncing.isEmpty() && operation.isEmpty() && progress.isEmpty()) << "the manager is not touched";
+
+    QTest::mouseClick(view.pill(kAll, QStringLiteral("Pull All")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !fake.calls.isEmpty(); }));
+    QTest::qWait(20);
+    EXPECT_EQ(fake.calls, QStringList{QStringLiteral("preview all")});
+
+    fake.cloudEnabled = false;
+    fake.connected = {QStringLiteral("square")};
+    view.refresh();
+    EXPECT_EQ(visibleProviderRows(), QList<QString>{QStringLiteral("square")});
+    EXPECT_FALSE(view.cloudRow()->isVisible()) << "the switch is read again at each recompute";
+}
+
+TEST_F(SyncStatusBarTest, PushAllStepsThroughTheConnectedProvidersInOrder)
+{
+    fake.connected = {QStringLiteral("square"), QStringLiteral("google")};
+    fake.results.insert(QStringLiteral("google"), resultAt(QStringLiteral("Google"), false, kStatusBarNow));
+    fake.duringSync = [this](SyncVisit& visit, const IntegrationService::ItemProgress& report) {
+        if (visit.provider != u"square")
+            return;
+        report(QStringLiteral("Walnut shelf bracket"), pngBytes(), 1, 10);
+        visit.progressAfterItem = manager.syncProgress();
+        visit.barValueAfterItem = bar->progressBar()->value();
+    };
+    SyncStatusBar& view = makeBar();
+    EXPECT_EQ(visibleProviderRows(), (QList<QString>{QStringLiteral("google"), QStringLiteral("square")}));
+    QSignalSpy syncing(&manager, &SyncManager::isSyncingChanged);
+
+    QTest::mouseClick(view.pill(kAll, QStringLiteral("Push All")), Qt::LeftButton);
+    EXPECT_TRUE(view.progressLine()->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return !manager.isSyncing(); }));
+
+    EXPECT_EQ(fake.calls, (QStringList{QStringLiteral("sync google"), QStringLiteral("sync square")}));
+    ASSERT_EQ(fake.visits.size(), 2);
+    EXPECT_EQ(fake.visits[0].step, u"Google push...");
+    EXPECT_EQ(fake.visits[1].step, u"Square push...");
+    EXPECT_FALSE(fake.visits[0].pillsEnabled || fake.visits[1].pillsEnabled) << "pills stay off for the whole run";
+    EXPECT_DOUBLE_EQ(fake.visits[1].progressAfterItem, 0.55);
+    EXPECT_EQ(fake.visits[1].barValueAfterItem, 550);
+
+    ASSERT_TRUE(manager.lastGoogleResult());
+    EXPECT_FALSE(manager.lastGoogleResult()->success) << "a failed provider is stored and the next still runs";
+    ASSERT_TRUE(manager.lastSquareResult());
+    EXPECT_TRUE(manager.lastSquareResult()->success);
+    EXPECT_EQ(syncing.count(), 2);
+    EXPECT_EQ(manager.syncProgress(), 1.0);
+    EXPECT_EQ(manager.syncCurrentItemName(), std::nullopt);
+    EXPECT_TRUE(view.pill(kAll, QStringLiteral("Push All"))->isEnabled());
+    EXPECT_TRUE(view.timeLine()->isVisible());
+}
+
+TEST_F(SyncStatusBarTest, PushAllFinishesAfterTheBarIsGone)
+{
+    fake.connected = {QStringLiteral("google")};
+    makeBar();
+    QTest::mouseClick(bar->pill(kAll, QStringLiteral("Push All")), Qt::LeftButton);
+    bar.reset();
+    fake.bar = nullptr;
+    fake.duringSync = {};
+    ASSERT_TRUE(waitUntil([&] { return !manager.isSyncing(); }));
+    EXPECT_TRUE(manager.lastGoogleResult());
+}
+
+TEST_F(SyncStatusBarTest, ProgressLineShowsTheItemAndTheClampedShare)
+{
+    SyncStatusBar& view = makeBar();
+    manager.beginMultiSync(4);
+    EXPECT_TRUE(view.progressLine()->isVisible());
+    EXPECT_FALSE(view.pictureLabel()->isVisible()) << "no item, no picture";
+    EXPECT_FALSE(view.itemNameLabel()->isVisible());
+    EXPECT_EQ(view.stepLabel()->text(), u"Starting sync...");
+
+    manager.updateItemProgress(QStringLiteral("Hinge"), std::nullopt, 1, 2);
+    EXPECT_DOUBLE_EQ(view.model().progress(), -0.125);
+    EXPECT_EQ(view.progressBar()->value(), 0) << "drawn clamped";
+    EXPECT_TRUE(view.pictureLabel()->isVisible()) << "the placeholder symbol";
+    EXPECT_TRUE(view.model().showsPlaceholderPicture());
+
+    manager.updateItemProgress(QStringLiteral("Hinge"), QByteArray("not a picture"), 1, 2);
+    EXPECT_TRUE(view.model().showsPlaceholderPicture());
+    manager.updateItemProgress(QStringLiteral("Hinge"), pngBytes(), 1, 2);
+    EXPECT_TRUE(view.model().itemPicture());
+    EXPECT_FALSE(view.pictureLabel()->pixmap().isNull());
+
+    manager.setSyncProgress(1.7);
+    EXPECT_EQ(view.progressBar()->value(), 1000);
+
+    // A second run comes and goes while the steps go on.
+    SyncHold push = manager.takeHold();
+    push.release();
+    EXPECT_TRUE(view.progressLine()->isVisible());
+    fake.cloudEnabled = true;
+    view.refresh();
+    EXPECT_EQ(view.cloudLabel()->text(), u"Syncing...");
+    EXPECT_EQ(view.cloudDotColor(), AppTheme::accent());
+
+    manager.endSync();
+    EXPECT_FALSE(view.progressLine()->isVisible());
+    EXPECT_EQ(view.cloudLabel()->text(), u"Cloud");
+
+    SyncHold bare = manager.takeHold();
+    manager.setCurrentOperation(std::nullopt);
+    EXPECT_EQ(view.stepLabel()->text(), u"Syncing...");
+    EXPECT_FALSE(view.pictureLabel()->isVisible());
+}
+
+TEST_F(SyncStatusBarTest, ProviderAndCloudPillsCallTheManagerAndRestWhileBusy)
+{
+    fake.connected = {QStringLiteral("shopify")};
+    fake.cloudEnabled = true;
+    SyncStatusBar& view = makeBar();
+    QTest::mouseClick(view.pill(QStringLiteral("shopify"), QStringLiteral("Push")), Qt::LeftButton);
+    QTest::mouseClick(view.pill(QStringLiteral("shopify"), QStringLiteral("Pull")), Qt::LeftButton);
+    QTest::mouseClick(view.pill(QStringLiteral("cloud"), QStringLiteral("Sync")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return fake.calls.size() == 3; }));
+    EXPECT_EQ(fake.calls, (QStringList{QStringLiteral("run shopify push"), QStringLiteral("preview shopify"),
+                                       QStringLiteral("cloud")}));
+
+    SyncHold hold = manager.takeHold();
+    for (const auto& [row, caption] : {std::pair{"all", "Push All"}, {"all", "Pull All"}, {"shopify", "Push"},
+                                       {"shopify", "Pull"}, {"cloud", "Sync"}})
+        EXPECT_FALSE(view.pill(QLatin1String(row), QLatin1String(caption))->isEnabled()) << row << " " << caption;
+    EXPECT_EQ(view.pill(kAll, QStringLiteral("Pull All"))->kind(), SyncPill::Kind::Pull);
+}
+
+TEST(SyncStatusBarApp, RunningApplicationWithCloudSyncShowsTheBar)
+{
+    APISyncService::enabledSetting().setValue(true);
+    QTemporaryDir dir;
+    {
+        Quenbridge_AppApp entry(dir.filePath(QStringLiteral("default.store")));
+        MainWindow* window = entry.openWindow();
+        auto* content = qobject_cast<ContentView*>(window->centralWidget());
+        ASSERT_TRUE(content);
+        window->show();
+        SidebarView* sidebar = content->sidebar();
+        ASSERT_TRUE(sidebar->syncStatusBarPlace()->isVisible());
+        SyncStatusBar* view = sidebar->syncStatusBar();
+        EXPECT_EQ(view->timeLabel()->text(), u"Not synced");
+        EXPECT_TRUE(view->pill(kAll, QStringLiteral("Push All"))->isVisible());
+        EXPECT_TRUE(view->cloudRow()->isVisible());
+        EXPECT_EQ(view->cloudLabel()->text(), u"Cloud");
+    }
+    APISyncService::enabledSetting().remove();
+}
