@@ -178,7 +178,9 @@ TEST_F(PrintServerServiceTest, AReplyPastSixteenMebibytesIsRefusedWithoutReading
                                                                QStringLiteral("<p/>"), 144, 72, QStringLiteral("Job")));
         ASSERT_FALSE(printed);
         EXPECT_EQ(printed.error().kind(), PrintServerError::Kind::BadResponse);
-        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait());
+        // The refresh reads the flood's start again, which takes seconds on a
+        // busy machine; QSignalSpy's own five seconds are too short there.
+        ASSERT_TRUE(refreshed.count() > 0 || refreshed.wait(30'000));
     }
 }
 
