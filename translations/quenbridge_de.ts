@@ -813,6 +813,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnten nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>

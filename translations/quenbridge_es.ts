@@ -813,6 +813,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudieron escribir %1</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>

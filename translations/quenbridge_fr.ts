@@ -813,6 +813,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’ont pas pu être écrits</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>

@@ -813,6 +813,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>non è stato possibile scrivere %1</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>

@@ -813,6 +813,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 を書き込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeFormat</name>
     <message>
         <source>Code 128</source>

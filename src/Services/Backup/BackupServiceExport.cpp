@@ -65,6 +65,10 @@ private:
     qint64 m_lastTotal = -1;
 };
 
+// An export writes its file without a pause of more than seconds; a
+// temporary file left alone this long belongs to none that still runs.
+constexpr qint64 kPartialBackupIdleSeconds = 10 * 60;
+
 Result<void> makeExportSubfolder(const QString& path)
 {
     std::error_code failure;
@@ -127,6 +131,9 @@ QCoro::Task<Result<void>> exportScopeBackup(BackupService& service, const QStrin
         co_return made;
     const QString fileName = BackupScopes::filePrefix(scope) + exportFileStamp() + QStringLiteral(".quenbridge");
     const QString path = QDir(subfolder).filePath(fileName);
+    // Room first: what an export cut short left takes as much as a backup.
+    BackupFolder::removeAbandonedPartialBackups(subfolder, BackupScopes::filePrefix(scope),
+                                                Clock::now().addSecs(-kPartialBackupIdleSeconds));
 
     const auto report = std::make_shared<ExportProgressReport>(std::move(progress));
     // The forms are let go of only once both the reading and the worker are
