@@ -10,6 +10,7 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Services/Backup/BackupService.h"
 #include "Services/Backup/Format/AnyBackupFile.h"
+#include "Services/Backup/Format/BackupError.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
+#include <vector>
 #include <variant>
 
 namespace {
@@ -211,6 +214,36 @@ void BM_BackupRestoreScope(benchmark::State& state, BackupScope scope, const QSt
     measureRestore(state, backups.value(backup), shopPath(), scope);
 }
 
+// A file picked by mistake: two gigabytes of random bytes, refused as no
+// backup file before any of it is copied or read.
+void BM_BackupImportRefusesJunk(benchmark::State& state)
+{
+    constexpr qint64 kJunkBytes = qint64(2) << 30;
+    static const QString junk = [] {
+        const QString path = BenchStores::freshPath() + QStringLiteral(".quenbridge");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        std::mt19937_64 random(1);
+        std::vector<quint64> block(size_t(1) << 17);
+        for (qint64 written = 0; written < kJunkBytes; written += qint64(block.size() * sizeof(quint64))) {
+            std::generate(block.begin(), block.end(), random);
+            const auto bytes = qint64(block.size() * sizeof(quint64));
+            if (file.write(reinterpret_cast<const char*>(block.data()), bytes) != bytes)
+                std::abort();
+        }
+        return path;
+    }();
+    auto container = BenchStores::openStore(BenchStores::freshPath());
+    for (auto _ : state) {
+        const Result<void> imported =
+            QCoro::waitFor(BackupService::shared().importBackup(junk, *container, BackupScope::FullSystem));
+        if (imported || !BackupError::isInvalidFile(imported.error()))
+            std::abort();
+    }
+    state.counters["file_MB"] = double(kJunkBytes) / 1e6;
+}
+
 // The import's reading of a backup file alone: the mapped text turned into
 // its forms, as the worker does before the restore. `free_ms` is how long
 // letting the forms go takes afterwards, outside the measured time.
@@ -274,6 +307,7 @@ BENCHMARK_CAPTURE(BM_BackupRestoreScope, customers, BackupScope::Customers, &Peo
 BENCHMARK_CAPTURE(BM_BackupRestoreScope, production, BackupScope::Production, &PeopleAndProductionShop::path)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK(BM_BackupImportRefusesJunk)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_BackupDecode, fullSystem, BackupScope::FullSystem, &ShopFixture::path)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

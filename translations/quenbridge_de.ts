@@ -598,6 +598,26 @@
         <source>the store could not be read</source>
         <translation>die Daten konnten nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>keine Sicherungsdatei</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>„%1“ (SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
