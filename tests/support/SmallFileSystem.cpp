@@ -13,6 +13,16 @@ SmallFileSystem::SmallFileSystem(qint64 bytes)
                    options.constData()) == 0;
 }
 
+void SmallFileSystem::fill()
+{
+    QFile filler(m_folder.filePath(QStringLiteral("filler")));
+    if (!m_mounted || !filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) > 0) {
+    }
+}
+
 SmallFileSystem::~SmallFileSystem()
 {
     if (m_mounted)

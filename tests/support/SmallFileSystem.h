@@ -15,6 +15,8 @@ public:
 
     bool isMounted() const { return m_mounted; }
     QString path() const { return m_folder.path(); }
+    // Takes every byte left with a file of its own.
+    void fill();
 
 private:
     QTemporaryDir m_folder;

@@ -114,6 +114,11 @@ Result<void> writeExportFile(const AnyBackupFile& file, BackupFormFeed& feed, co
     const Result<void> encoded = AnyBackupFiles::encodeTo(file, saved, std::move(recordsWritten), &feed);
     if (!encoded)
         return exportFileNotWritten(path, encoded.error().message);
+    // A short text waits in the file's buffer until the commit, and Qt 6.4
+    // commits even when writing that buffer out fails: an empty file would
+    // take the backup's name. Written out first, a full disk says so.
+    if (!saved.flush())
+        return exportFileNotWritten(path, saved.errorString());
     if (!saved.commit())
         return exportFileNotWritten(path, saved.errorString());
     return {};

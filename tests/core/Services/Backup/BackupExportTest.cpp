@@ -282,26 +282,40 @@ TEST_F(BackupExportTest, AnExportRemovesWhatExportsCutShortLeftAndNothingElse)
 }
 
 // The toast of a failed backup shows the export's error: on a full disk it
-// names the lack of space, not an unknown error.
+// names the lack of space, and no file takes the backup's name.
 TEST_F(BackupExportTest, AnExportToAFullFileSystemFailsNamingTheLackOfSpace)
 {
-    SmallFileSystem disk(64 * 1024);
-    if (!disk.isMounted())
-        GTEST_SKIP() << "this user may not mount a file system";
     ModelContext& context = m_store.context();
     for (int item = 0; item < 400; ++item)
         context.create<QBInventoryItem>(QStringLiteral("Walnut plank %1").arg(item), QStringLiteral("WAL-%1").arg(item),
                                         item, Decimal(3), 0, 0);
     ASSERT_TRUE(context.save().ok());
+    const struct {
+        const char* text;
+        BackupScope scope;
+        bool diskFull;
+    } cases[] = {
+        {"a text longer than the room left", BackupScope::Inventory, false},
+        {"a text short enough to wait in the file's buffer", BackupScope::Customers, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        SmallFileSystem disk(64 * 1024);
+        if (!disk.isMounted())
+            GTEST_SKIP() << "this user may not mount a file system";
+        const QDir subfolder(QDir(disk.path()).filePath(BackupScopes::subfolder(test.scope)));
+        ASSERT_TRUE(QDir().mkpath(subfolder.path()));
+        if (test.diskFull)
+            disk.fill();
 
-    const Result<void> exported =
-        QCoro::waitFor(service().exportBackup(disk.path(), m_store.container(), BackupScope::Inventory, {}));
+        const Result<void> exported =
+            QCoro::waitFor(service().exportBackup(disk.path(), m_store.container(), test.scope, {}));
 
-    ASSERT_FALSE(exported.ok());
-    EXPECT_TRUE(exported.error().message.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))))
-        << exported.error().message.toStdString();
-    EXPECT_TRUE(QDir(QDir(disk.path()).filePath(BackupScopes::subfolder(BackupScope::Inventory)))
-                    .entryList(QDir::Files | QDir::Hidden)
-                    .isEmpty());
-    EXPECT_FALSE(service().isBackingUp());
+        ASSERT_FALSE(exported.ok());
+        EXPECT_TRUE(exported.error().message.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << exported.error().message.toStdString();
+        EXPECT_TRUE(subfolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(service().isBackingUp());
+        EXPECT_FALSE(service().lastBackupDate(test.scope).has_value());
+    }
 }
