@@ -598,6 +598,26 @@
         <source>the store could not be read</source>
         <translation>die Daten konnten nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>keine Sicherungsdatei</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>„%1“ (SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +830,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>No folder chosen</source>
         <translation>Kein Ordner gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnten nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,26 @@
         <source>the store could not be read</source>
         <translation>no se pudieron leer los datos</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>no es una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>«%1» (SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +830,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>No folder chosen</source>
         <translation>No se ha elegido ninguna carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudieron escribir %1</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,26 @@
         <source>the store could not be read</source>
         <translation>les données n’ont pas pu être lues</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>pas un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>« %1 » (SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +830,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>No folder chosen</source>
         <translation>Aucun dossier choisi</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’ont pas pu être écrits</translation>
     </message>
 </context>
 <context>

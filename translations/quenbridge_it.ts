@@ -598,6 +598,26 @@
         <source>the store could not be read</source>
         <translation>non è stato possibile leggere i dati</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>non è un file di backup</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>«%1» (SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +830,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>No folder chosen</source>
         <translation>Nessuna cartella scelta</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
 </context>
 <context>

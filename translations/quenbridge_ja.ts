@@ -598,6 +598,26 @@
         <source>the store could not be read</source>
         <translation>データを読み込めませんでした</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%2 の %1: %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>バックアップファイルではありません</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>「%1」(SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +830,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>No folder chosen</source>
         <translation>フォルダが選択されていません</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 を書き込めませんでした</translation>
     </message>
 </context>
 <context>
