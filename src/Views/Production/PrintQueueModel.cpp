@@ -194,15 +194,17 @@ QString PrintQueueModel::refusalMessage(const PrintQueueService::ServerJobResult
 {
     const auto address = PrintServerService::parseCanonicalId(result.printer);
     const QString printer = address ? address->second : result.printer;
-    QString message = tr("Could not print on %1: %2").arg(printer, result.failure->description());
+    QString reason = result.failure->description();
     const std::optional<SizeMismatchError>& mismatch = result.failure->mismatch();
-    if (mismatch && mismatch->suggestion) {
-        const SizeMismatchError::SuggestedPrinter& suggestion = *mismatch->suggestion;
-        message += u' '
-            + (suggestion.labelName ? tr("Try %1, which holds %2.").arg(suggestion.name, *suggestion.labelName)
-                                    : tr("Try %1.").arg(suggestion.name));
-    }
-    return message;
+    if (!mismatch || !mismatch->suggestion)
+        return tr("Could not print on %1: %2").arg(printer, reason);
+    // The server's message is its own and may end without a full stop.
+    if (!reason.isEmpty() && !QStringView(u".!?").contains(reason.back()))
+        reason += u'.';
+    const SizeMismatchError::SuggestedPrinter& suggestion = *mismatch->suggestion;
+    return tr("Could not print on %1: %2").arg(printer, reason) + u' '
+        + (suggestion.labelName ? tr("Try %1, which holds %2.").arg(suggestion.name, *suggestion.labelName)
+                                : tr("Try %1.").arg(suggestion.name));
 }
 
 void PrintQueueModel::skip(QBPrintQueueEntry* entry)

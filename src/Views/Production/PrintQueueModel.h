@@ -72,12 +72,10 @@ Q_SIGNALS:
     // Entries went to a print server or came back; the print buttons follow.
     void inFlightChanged();
 
-public:
+private:
     // What a print server's refusal tells the user: the server's own
     // message, and the printer it suggests for a label of another size.
     static QString refusalMessage(const PrintQueueService::ServerJobResult& result);
-
-private:
     void onObjectsChanged(const ChangeSet& changes);
     void onServerJobFinished(const PrintQueueService::ServerJobResult& result);
     void announcePrinting(int labels);

@@ -421,7 +421,7 @@ TEST_F(PrintQueueDispatchTest, TheQueueScreenToastsTheServersAnswerOnceItComes)
     screen.printGroup(u"server:abc:Zebra"_s);
     EXPECT_EQ(toast(), QString()) << "nothing is told before the server answers";
     ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
-    EXPECT_EQ(toast(), u"Could not print on Zebra: Label is 2x1 but printer holds 4x6 Try Brother, which holds 2x1 Address."_s);
+    EXPECT_EQ(toast(), u"Could not print on Zebra: Label is 2x1 but printer holds 4x6. Try Brother, which holds 2x1 Address."_s);
     EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
     EXPECT_EQ(refused->status(), PrintQueueStatus::Pending);
     EXPECT_GE(view.rows().rowOf(refused), 0) << "still listed, and printable again";
