@@ -2194,6 +2194,18 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>The file is larger than 16 MB.</source>
         <translation>Die Datei ist größer als 16 MB.</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>Diese .dymo-Datei verwendet das ältere Format der DYMO Label Software, das nicht importiert werden kann.</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>Die Etikettengröße in der Datei ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>Die Etikettengröße in der Datei (%1 × %2 in) ist nicht verwendbar.</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2204,6 +2216,14 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>Das ursprüngliche Design war für %1. Elemente müssen eventuell neu positioniert werden.</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>Das Design ist im Querformat, die Etikettengröße aber im Hochformat. Elemente müssen eventuell neu positioniert werden.</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>Das Design ist im Hochformat, die Etikettengröße aber im Querformat. Elemente müssen eventuell neu positioniert werden.</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2291,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>%1 embedded</source>
         <translation>%1 eingebettet</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Nicht importiert</translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4080,18 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Cleared printed entries</source>
         <translation>Gedruckte Einträge entfernt</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>Drucken auf %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>Versuchen Sie %1 mit %2.</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>Versuchen Sie %1.</translation>
     </message>
 </context>
 <context>

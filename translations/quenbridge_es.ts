@@ -2194,6 +2194,18 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>The file is larger than 16 MB.</source>
         <translation>El archivo ocupa más de 16 MB.</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>Este archivo .dymo usa el formato antiguo de DYMO Label Software, que no se puede importar.</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>El tamaño de etiqueta del archivo no se puede usar.</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>El tamaño de etiqueta del archivo (%1 × %2 in) no se puede usar.</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2204,6 +2216,14 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>El diseño original era para %1. Puede que haya que recolocar los elementos.</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>El diseño es horizontal, pero el tamaño de etiqueta es vertical. Puede que haya que recolocar los elementos.</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>El diseño es vertical, pero el tamaño de etiqueta es horizontal. Puede que haya que recolocar los elementos.</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2291,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>%1 embedded</source>
         <translation>%1 incrustadas</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>No importado</translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4080,18 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Cleared printed entries</source>
         <translation>Entradas impresas eliminadas</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>No se pudo imprimir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>Pruebe con %1, que tiene %2.</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>Pruebe con %1.</translation>
     </message>
 </context>
 <context>

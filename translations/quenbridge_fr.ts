@@ -2194,6 +2194,18 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>The file is larger than 16 MB.</source>
         <translation>Le fichier dépasse 16 Mo.</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>Ce fichier .dymo utilise l’ancien format de DYMO Label Software, qui ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>La taille d’étiquette du fichier n’est pas utilisable.</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>La taille d’étiquette du fichier (%1 × %2 in) n’est pas utilisable.</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2204,6 +2216,14 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>Le modèle d’origine était prévu pour %1. Les éléments devront peut-être être repositionnés.</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>Le modèle est en paysage mais la taille d’étiquette est en portrait. Les éléments devront peut-être être repositionnés.</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>Le modèle est en portrait mais la taille d’étiquette est en paysage. Les éléments devront peut-être être repositionnés.</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2291,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>%1 embedded</source>
         <translation>%1 intégrées</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importé</translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4080,18 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Cleared printed entries</source>
         <translation>Entrées imprimées effacées</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>Impossible d’imprimer sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>Essayez %1, qui contient %2.</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>Essayez %1.</translation>
     </message>
 </context>
 <context>

@@ -2194,6 +2194,18 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>The file is larger than 16 MB.</source>
         <translation>Il file supera i 16 MB.</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>Questo file .dymo usa il vecchio formato di DYMO Label Software, che non può essere importato.</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>La dimensione dell’etichetta nel file non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>La dimensione dell’etichetta nel file (%1 × %2 in) non è utilizzabile.</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2204,6 +2216,14 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>Il design originale era per %1. Potrebbe essere necessario riposizionare gli elementi.</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>Il design è orizzontale ma la dimensione dell’etichetta è verticale. Potrebbe essere necessario riposizionare gli elementi.</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>Il design è verticale ma la dimensione dell’etichetta è orizzontale. Potrebbe essere necessario riposizionare gli elementi.</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2291,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>%1 embedded</source>
         <translation>%1 incorporate</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importato</translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4080,18 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Cleared printed entries</source>
         <translation>Voci stampate cancellate</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>Impossibile stampare su %1: %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>Prova %1, che contiene %2.</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>Prova %1.</translation>
     </message>
 </context>
 <context>

@@ -2194,6 +2194,18 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>The file is larger than 16 MB.</source>
         <translation>ファイルが 16 MB を超えています。</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>この .dymo ファイルは旧形式の DYMO Label Software で作成されているため、読み込めません。</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>ファイル内のラベルサイズは使用できません。</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>ファイル内のラベルサイズ（%1 × %2 in）は使用できません。</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2204,6 +2216,14 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>元のデザインは %1 用です。要素の位置の調整が必要な場合があります。</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>デザインは横向きですが、ラベルサイズは縦向きです。要素の位置を調整する必要があるかもしれません。</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>デザインは縦向きですが、ラベルサイズは横向きです。要素の位置を調整する必要があるかもしれません。</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2291,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>%1 embedded</source>
         <translation>%1 件埋め込み</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>読み込まれなかったもの</translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4080,18 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Cleared printed entries</source>
         <translation>印刷済みの項目を消去しました</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>%1 で印刷できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>%2 が入っている %1 をお試しください。</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>%1 をお試しください。</translation>
     </message>
 </context>
 <context>
