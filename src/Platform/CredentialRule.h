@@ -6,8 +6,8 @@
 
 class QNetworkRequest;
 
-// Where a request that carries a credential ("Authorization", "apikey" or
-// "X-API-Key") may go: over HTTPS anywhere, or over plain HTTP only to
+// Where a request that carries a credential ("Authorization", "apikey",
+// "X-API-Key" or "X-Shopify-Access-Token") may go: over HTTPS anywhere, or over plain HTTP only to
 // 127.0.0.1, a peer on this machine. Every request that may hold a token or
 // key passes through here before it is sent.
 namespace CredentialRule {
