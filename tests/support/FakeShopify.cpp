@@ -152,10 +152,10 @@ void FakeShopify::refill()
     m_refilledAtMs = now;
 }
 
-Json FakeShopify::costExtension(int requested, std::optional<int> actual) const
+Json FakeShopify::costExtension(int requested, std::optional<int> actual, double available) const
 {
     Json status = Json::object({{"maximumAvailable", m_maximum},
-                                {"currentlyAvailable", m_available},
+                                {"currentlyAvailable", available},
                                 {"restoreRate", m_restoreRate}});
     return Json::object({{"cost", Json::object({{"requestedQueryCost", requested},
                                                 {"actualQueryCost", actual ? Json(*actual) : Json()},
@@ -193,12 +193,8 @@ FakeHttpPeer::Answer FakeShopify::graphQL(const Request& request)
         }
         case Fault::Kind::Throttled: {
             ++m_throttled;
-            const double held = m_available;
-            m_available = fault->available;
-            Json reply = {{"errors", Json::array({FakeGraphQL::error("Throttled", "THROTTLED")})},
-                          {"extensions", costExtension(requested, std::nullopt)}};
-            m_available = held;
-            return jsonAnswer(200, reply);
+            return jsonAnswer(200, {{"errors", Json::array({FakeGraphQL::error("Throttled", "THROTTLED")})},
+                                    {"extensions", costExtension(requested, std::nullopt, fault->available)}});
         }
         default:
             break;
@@ -225,7 +221,7 @@ FakeHttpPeer::Answer FakeShopify::graphQL(const Request& request)
     if (m_available < requested) {
         ++m_throttled;
         return jsonAnswer(200, {{"errors", Json::array({FakeGraphQL::error("Throttled", "THROTTLED")})},
-                                {"extensions", costExtension(requested, std::nullopt)}});
+                                {"extensions", costExtension(requested, std::nullopt, m_available)}});
     }
     m_available -= requested;
 
@@ -246,7 +242,7 @@ FakeHttpPeer::Answer FakeShopify::graphQL(const Request& request)
     Json reply = {{"data", execution.data}};
     if (!execution.errors.empty())
         reply["errors"] = Json(execution.errors);
-    reply["extensions"] = costExtension(requested, actual);
+    reply["extensions"] = costExtension(requested, actual, m_available);
     Answer answer = jsonAnswer(200, reply);
     answer.held = fault && fault->kind == Fault::Kind::AppliedButHeld;
     return answer;

@@ -114,7 +114,8 @@ private:
     Json createProduct(const FakeGraphQL::Field& field);
     Json setQuantities(const FakeGraphQL::Field& field);
     void refill();
-    Json costExtension(int requested, std::optional<int> actual) const;
+    // The reply's "extensions": its cost and the bucket's state.
+    Json costExtension(int requested, std::optional<int> actual, double available) const;
 
     mutable std::recursive_mutex m_state;
     FakeGraphQL::Schema m_schema;
