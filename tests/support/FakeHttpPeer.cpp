@@ -35,6 +35,12 @@ FakeHttpPeer::FakeHttpPeer()
         const Request received{method, path, QString::fromStdString(request.get_header_value("Content-Type")),
                                QByteArray::fromStdString(request.body), query, fields};
         record(received);
+        if (isRevoked(fields)) {
+            response.status = 401;
+            response.set_content(R"({"error":"invalid_token","message":"The access token has been revoked."})",
+                                 "application/json");
+            return;
+        }
         const Answer scripted = answerFor(received);
         if (scripted.held)
             waitForRelease();
@@ -125,6 +131,21 @@ FakeHttpPeer::Answer FakeHttpPeer::answerFor(const Request& request) const
     // Outside the lock: a handler may take its time, and the peer records
     // other requests meanwhile.
     return handler ? handler(request) : Answer{404, {}, {}};
+}
+
+void FakeHttpPeer::revokeBearer(const QByteArray& token)
+{
+    const std::lock_guard lock(m_mutex);
+    m_revokedAuthorizations.append("Bearer " + token);
+}
+
+bool FakeHttpPeer::isRevoked(const Fields& headers) const
+{
+    const std::lock_guard lock(m_mutex);
+    return std::any_of(headers.cbegin(), headers.cend(), [this](const auto& field) {
+        return field.first.compare("Authorization", Qt::CaseInsensitive) == 0
+            && m_revokedAuthorizations.contains(field.second);
+    });
 }
 
 void FakeHttpPeer::waitForRelease()
