@@ -88,7 +88,7 @@ TEST_F(ShopifyCatalogReadTest, TheRestVariantLookUpsKeepLargeIdsExact)
 
     const auto missing = QCoro::waitFor(service->fetchShopifyVariantDetails(shop, token, 78));
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().description(), u"HTTP 404: {\"errors\":\"Not Found\"}"_s);
+    EXPECT_EQ(missing.error().description(), u"HTTP 404: Not Found"_s);
 }
 
 TEST_F(ShopifyCatalogReadTest, LocationsListWithTheirStatus)

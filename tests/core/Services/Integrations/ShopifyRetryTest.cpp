@@ -57,7 +57,7 @@ TEST_F(ShopifyRetryTest, ServerErrorsOfReadsAreRetriedThreeTimesAndTheLastPasses
         store.fail(u"products"_s, {Fault::Kind::ServerError});
     const auto failed = QCoro::waitFor(service->fetchShopifyProducts(shop, token));
     ASSERT_FALSE(failed);
-    EXPECT_EQ(failed.error().description(), u"HTTP 500: {\"errors\":\"Internal Server Error\"}"_s);
+    EXPECT_EQ(failed.error().description(), u"HTTP 500: Internal Server Error"_s);
     EXPECT_EQ(waits, (Waits{1s, 2s, 4s}));
     EXPECT_EQ(operations().size(), 2 + 4);
 }
