@@ -4034,6 +4034,21 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>OAuth-Serverfehler: %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>Fehlende Zugangsdaten: %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>Token-Austausch fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>

@@ -4034,6 +4034,21 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>Error del servidor OAuth: %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>Faltan credenciales: %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>Error en el intercambio de token: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>

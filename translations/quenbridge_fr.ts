@@ -4034,6 +4034,21 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>Erreur du serveur OAuth : %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>Identifiants manquants : %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>Échec de l’échange de jeton : %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>

@@ -4034,6 +4034,21 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>Errore del server OAuth: %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>Credenziali mancanti: %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>Scambio del token non riuscito: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>

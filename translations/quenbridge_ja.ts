@@ -4034,6 +4034,21 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>OAuth サーバーエラー: %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>認証情報がありません: %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>トークンの交換に失敗しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
