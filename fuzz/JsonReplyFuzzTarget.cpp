@@ -1,4 +1,5 @@
 #include "Platform/JsonReply.h"
+#include "Platform/ServiceErrorBody.h"
 #include "Services/Account/AdminUser.h"
 #include "Services/Account/SupabaseAuthWire.h"
 
@@ -53,11 +54,23 @@ void decodeEachWay(const QByteArray& body)
     }
 }
 
+// What a refusal's body says for people: read only from JSON, and never an
+// empty message.
+void readRefusal(const QByteArray& body)
+{
+    const std::optional<ServiceErrorBody> refusal = ServiceErrorBody::read(body);
+    if (refusal && !JsonReply::parse(body))
+        breakJsonReplyRule("a refusal read from a body that is no JSON");
+    if (refusal && refusal->message && refusal->message->trimmed().isEmpty())
+        breakJsonReplyRule("an empty message read from a refusal");
+}
+
 }
 
 // Outside bytes as the body of a 2xx reply of a JSON service: decoded into
 // a record, a list of them or a map, the sign-in session's replies or the
-// team's user list, or refused in the decoder's words.
+// team's user list, or refused in the decoder's words; and as the body of a
+// refusal, whose message is read.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -67,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     decodeEachWay<SupabaseAuthResponse>(body);
     decodeEachWay<RegisterResponse>(body);
     decodeEachWay<QList<AdminUser>>(body);
+    readRefusal(body);
     const Result<FuzzedReply> reply = JsonReply::decode<FuzzedReply>(body, JsonReply::Keys::FromSnakeCase);
     if (reply && reply.value().createdAt && reply.value().createdAt->timeSpec() != Qt::UTC)
         breakJsonReplyRule("a time that is not UTC");

@@ -1797,6 +1797,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>CredentialRule</name>
+    <message>
+        <source>Not sent: %1 is not a secure (https://) address, and the request carries a password, token or key.</source>
+        <translation>Nicht gesendet: %1 ist keine sichere (https://) Adresse, und die Anfrage enthält ein Passwort, einen Token oder einen Schlüssel.</translation>
+    </message>
+</context>
+<context>
     <name>CustomerCSVActions</name>
     <message>
         <source>Importing customers…</source>
@@ -5861,6 +5868,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Start over failed: the keyring did not store a new key.</source>
         <translation>Neubeginn fehlgeschlagen: Der Schlüsselbund hat keinen neuen Schlüssel gespeichert.</translation>
+    </message>
+    <message>
+        <source>The stored sign-in could not be read and was set aside.</source>
+        <translation>Die gespeicherte Anmeldung konnte nicht gelesen werden und wurde beiseitegelegt.</translation>
     </message>
 </context>
 <context>

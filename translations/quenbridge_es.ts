@@ -1797,6 +1797,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>CredentialRule</name>
+    <message>
+        <source>Not sent: %1 is not a secure (https://) address, and the request carries a password, token or key.</source>
+        <translation>No enviado: %1 no es una dirección segura (https://) y la solicitud contiene una contraseña, un token o una clave.</translation>
+    </message>
+</context>
+<context>
     <name>CustomerCSVActions</name>
     <message>
         <source>Importing customers…</source>
@@ -5861,6 +5868,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Start over failed: the keyring did not store a new key.</source>
         <translation>No se pudo empezar de nuevo: el llavero no guardó una clave nueva.</translation>
+    </message>
+    <message>
+        <source>The stored sign-in could not be read and was set aside.</source>
+        <translation>No se pudo leer el inicio de sesión guardado y se ha apartado.</translation>
     </message>
 </context>
 <context>

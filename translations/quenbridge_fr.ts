@@ -1797,6 +1797,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>CredentialRule</name>
+    <message>
+        <source>Not sent: %1 is not a secure (https://) address, and the request carries a password, token or key.</source>
+        <translation>Non envoyé : %1 n’est pas une adresse sécurisée (https://), et la requête contient un mot de passe, un jeton ou une clé.</translation>
+    </message>
+</context>
+<context>
     <name>CustomerCSVActions</name>
     <message>
         <source>Importing customers…</source>
@@ -5861,6 +5868,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Start over failed: the keyring did not store a new key.</source>
         <translation>Échec du nouveau départ : le trousseau n’a pas enregistré de nouvelle clé.</translation>
+    </message>
+    <message>
+        <source>The stored sign-in could not be read and was set aside.</source>
+        <translation>La connexion enregistrée n’a pas pu être lue et a été mise de côté.</translation>
     </message>
 </context>
 <context>

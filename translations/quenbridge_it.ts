@@ -1797,6 +1797,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>CredentialRule</name>
+    <message>
+        <source>Not sent: %1 is not a secure (https://) address, and the request carries a password, token or key.</source>
+        <translation>Non inviato: %1 non è un indirizzo sicuro (https://) e la richiesta contiene una password, un token o una chiave.</translation>
+    </message>
+</context>
+<context>
     <name>CustomerCSVActions</name>
     <message>
         <source>Importing customers…</source>
@@ -5861,6 +5868,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Start over failed: the keyring did not store a new key.</source>
         <translation>Impossibile ricominciare: il portachiavi non ha salvato una nuova chiave.</translation>
+    </message>
+    <message>
+        <source>The stored sign-in could not be read and was set aside.</source>
+        <translation>L’accesso salvato non è stato letto ed è stato messo da parte.</translation>
     </message>
 </context>
 <context>

@@ -1797,6 +1797,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>CredentialRule</name>
+    <message>
+        <source>Not sent: %1 is not a secure (https://) address, and the request carries a password, token or key.</source>
+        <translation>送信されませんでした：%1 は安全な (https://) アドレスではなく、リクエストにはパスワード、トークン、またはキーが含まれています。</translation>
+    </message>
+</context>
+<context>
     <name>CustomerCSVActions</name>
     <message>
         <source>Importing customers…</source>
@@ -5861,6 +5868,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Start over failed: the keyring did not store a new key.</source>
         <translation>やり直せませんでした: キーリングが新しい鍵を保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>The stored sign-in could not be read and was set aside.</source>
+        <translation>保存されたサインイン情報を読み取れなかったため、別に保管しました。</translation>
     </message>
 </context>
 <context>

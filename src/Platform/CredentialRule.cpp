@@ -1,5 +1,6 @@
 #include "Platform/CredentialRule.h"
 
+#include <QCoreApplication>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -35,14 +36,23 @@ std::optional<QString> addressRefusal(const QUrl& url)
 
 }
 
-std::optional<QString> check(QNetworkRequest& request)
+std::optional<QString> check(QNetworkRequest& request, Body body)
 {
-    if (!carriesCredential(request))
+    if (body == Body::Plain && !carriesCredential(request))
         return std::nullopt;
     if (std::optional<QString> refused = addressRefusal(request.url()))
         return refused;
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     return std::nullopt;
+}
+
+QString userMessage(const QNetworkRequest& request)
+{
+    return QCoreApplication::translate("CredentialRule",
+                                       "Not sent: %1 is not a secure (https://) address, and the request carries a "
+                                       "password, token or key.")
+        .arg(request.url().toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                                    | QUrl::RemoveFragment));
 }
 
 }

@@ -3,8 +3,9 @@
 class QUrl;
 
 // Hands a file to the desktop's default application for its type (a printed
-// document to the web browser). Tests install a recording opener with
-// replace() so that nothing opens on the machine running them.
+// document to the web browser), and a "mailto:" URL to the mail program.
+// Tests install a recording opener with replace() so that nothing opens on
+// the machine running them.
 class DocumentOpener {
 public:
     virtual ~DocumentOpener() = default;

@@ -1,7 +1,6 @@
 #include "Services/ErrorReportingService.h"
 
 #include "Platform/Clock.h"
-#include "Platform/CredentialRule.h"
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/NetworkService.h"
 #include "Services/Sync/APISyncService.h"
@@ -9,8 +8,6 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QThread>
 
 #include <nlohmann/json.hpp>
@@ -30,8 +27,8 @@ ErrorReportingService& ErrorReportingService::shared()
     return service;
 }
 
-ErrorReportingService::ErrorReportingService(AccessTokenSource accessToken)
-    : m_accessToken(std::move(accessToken))
+ErrorReportingService::ErrorReportingService(AccessTokenSource accessToken, AuthorizedCall::Renewal renewal)
+    : m_accessToken(std::move(accessToken)), m_renewal(std::move(renewal))
 {
 }
 
@@ -113,31 +110,25 @@ QByteArray ErrorReportingService::reportBody(const QString& message, const QStri
     return QByteArray::fromStdString(report.dump(-1, ' ', false, kReplaceInvalid));
 }
 
-void ErrorReportingService::send(const QByteArray& body)
+QCoro::Task<> ErrorReportingService::send(QByteArray body)
 {
     const std::optional<QString> token = m_accessToken();
     if (!token)
-        return;
+        co_return;
     const std::optional<QUrl> url = NetworkService::requestUrl(APISyncService::serverURL() + u"/api/v1/errors");
     if (!url)
-        return;
-    QNetworkRequest request(*url);
-    request.setTransferTimeout(NetworkService::kTimeoutMs);
-    request.setRawHeader("Content-Type", "application/json");
-    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-    if (CredentialRule::check(request))
-        return;
-    if (!m_network)
-        m_network = std::make_unique<QNetworkAccessManager>();
-    QNetworkReply* reply = m_network->post(request, body);
+        co_return;
+    const std::weak_ptr<int> reporterAlive = m_lifetime;
     ++m_sendsInFlight;
-    // Any answer ends the report, whatever its status; only a transfer that
-    // got none is worth a line.
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+    // The renewal is copied: the reporter may be gone by the time a token is refused.
+    const DirectPostOutcome outcome = co_await AuthorizedCall::postRenewingOnce(
+        *url, *token, std::move(body), NetworkService::kTimeoutMs, m_renewal);
+    // Any answer ends the report, whatever its status, and an address that
+    // may not carry the token drops it; only a transfer that got no answer
+    // is worth a line.
+    if (outcome.transportFailure)
+        qCCritical(lcErrorReporting, "Error report send failed: %s",
+                   qUtf8Printable(outcome.transportFailure->description));
+    if (!reporterAlive.expired())
         --m_sendsInFlight;
-        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
-            && reply->error() != QNetworkReply::NoError)
-            qCCritical(lcErrorReporting, "Error report send failed: %s", qUtf8Printable(reply->errorString()));
-        reply->deleteLater();
-    });
 }

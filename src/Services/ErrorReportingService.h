@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
+#include "Services/Account/AuthorizedCall.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,8 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QNetworkAccessManager;
 
 // Sends unexpected failures to the backend ("/api/v1/errors" under the
 // cloud-sync address) so they can be looked at centrally. A report returns
@@ -35,8 +34,12 @@ public:
     static ErrorReportingService& shared();
 
     // The token is read as it stands, never refreshed: a failing refresh
-    // must not feed reports that refresh again.
-    explicit ErrorReportingService(AccessTokenSource accessToken = sessionAccessToken);
+    // must not feed reports that refresh again. Only a token the backend
+    // refuses (401) is renewed, once, through `renewal`; the refresh then
+    // runs while the session holds no access token, so its own failures
+    // are not sent.
+    explicit ErrorReportingService(AccessTokenSource accessToken = sessionAccessToken,
+                                   AuthorizedCall::Renewal renewal = AuthorizedCall::applicationRenewal());
     virtual ~ErrorReportingService();
     ErrorReportingService(const ErrorReportingService&) = delete;
     ErrorReportingService& operator=(const ErrorReportingService&) = delete;
@@ -57,13 +60,15 @@ private:
     bool admit(const QString& message, const QString& context);
     static QByteArray reportBody(const QString& message, const QString& context, const QString& severity,
                                  const QHash<QString, QString>& metadata);
-    void send(const QByteArray& body);
+    QCoro::Task<> send(QByteArray body);
 
     AccessTokenSource m_accessToken;
+    AuthorizedCall::Renewal m_renewal;
+    // Sends outlive a reporter that goes away; they count only while it lives.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
     // When reports were accepted, oldest first, and when each context and
     // message was last accepted.
     QList<QDateTime> m_recentReports;
     QHash<QString, QDateTime> m_recentErrorKeys;
-    std::unique_ptr<QNetworkAccessManager> m_network;
     int m_sendsInFlight = 0;
 };

@@ -1,5 +1,7 @@
 #include "Services/NetworkError.h"
 
+#include "Platform/ServiceErrorBody.h"
+
 NetworkError NetworkError::httpError(int statusCode, std::optional<QString> body)
 {
     NetworkError error(Kind::HttpError);
@@ -22,11 +24,28 @@ NetworkError NetworkError::rateLimited(std::optional<double> retryAfterSeconds)
     return error;
 }
 
+std::optional<QString> NetworkError::bodyMessage() const
+{
+    if (!m_body)
+        return std::nullopt;
+    if (const std::optional<ServiceErrorBody> json = ServiceErrorBody::read(m_body->toUtf8()))
+        return json->message;
+    return m_body;
+}
+
+std::optional<QString> NetworkError::bodyCode() const
+{
+    if (!m_body)
+        return std::nullopt;
+    const std::optional<ServiceErrorBody> json = ServiceErrorBody::read(m_body->toUtf8());
+    return json ? json->code : std::nullopt;
+}
+
 QString NetworkError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::HttpError:
-        return QStringLiteral("HTTP %1: ").arg(m_statusCode) + m_body.value_or(tr("Unknown error"));
+        return QStringLiteral("HTTP %1: ").arg(m_statusCode) + bodyMessage().value_or(tr("Unknown error"));
     case Kind::DecodingError:
         return tr("Decoding error: %1").arg(m_decoderDescription);
     case Kind::RateLimited:

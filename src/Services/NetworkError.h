@@ -35,6 +35,12 @@ public:
     // HttpError only.
     int statusCode() const { return m_statusCode; }
     const std::optional<QString>& body() const { return m_body; }
+    // HttpError only: what the body says for people. A JSON body gives its
+    // message ("error_description", "msg", "message" …) or none, never its
+    // raw text; any other body is its text as it came (empty included).
+    std::optional<QString> bodyMessage() const;
+    // HttpError only: the code a JSON body names ("error_code", "error").
+    std::optional<QString> bodyCode() const;
     // RateLimited only: the server's "Retry-After", in seconds.
     std::optional<double> retryAfter() const { return m_retryAfter; }
 

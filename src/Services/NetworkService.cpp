@@ -1,6 +1,5 @@
 #include "Services/NetworkService.h"
 
-#include "Platform/CredentialRule.h"
 #include "Services/ErrorReportingService.h"
 
 #include <QCoroSignal>
@@ -69,10 +68,11 @@ NetworkService::~NetworkService()
 QCoro::Task<NetworkResult<RawReply>> NetworkService::rawRequest(QString url, QString method, Fields headers,
                                                                 std::optional<QByteArray> body,
                                                                 std::optional<QString> bearerToken,
-                                                                std::optional<QString> apiKey)
+                                                                std::optional<QString> apiKey,
+                                                                CredentialRule::Body secrecy)
 {
     Outgoing outgoing{std::move(url),         std::move(method), std::move(headers), std::move(body),
-                      std::move(bearerToken), std::move(apiKey), false};
+                      std::move(bearerToken), std::move(apiKey), false,              secrecy};
     co_return co_await exchange(std::move(outgoing), Reporting::Off);
 }
 
@@ -93,9 +93,9 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing,
         request.setRawHeader("X-API-Key", outgoing.apiKey->toUtf8());
     for (const auto& [name, value] : std::as_const(outgoing.headers))
         request.setRawHeader(name.toUtf8(), value.toUtf8());
-    if (const std::optional<QString> refused = CredentialRule::check(request)) {
+    if (const std::optional<QString> refused = CredentialRule::check(request, outgoing.secrecy)) {
         qCWarning(lcNetwork, "Request not sent: %s", qUtf8Printable(*refused));
-        co_return NetworkError::invalidURL();
+        co_return Error{CredentialRule::userMessage(request)};
     }
     // Qt would read or write local files for other schemes; no such
     // answer is an HTTP response.
@@ -113,17 +113,14 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing,
     if (!status.isValid()) {
         if (error == QNetworkReply::NoError)
             co_return NetworkError::invalidResponse();
-        // Nothing else cancels a request than its time-out.
-        if (error == QNetworkReply::OperationCanceledError)
-            co_return TransportError{QNetworkReply::TimeoutError, tr("The request timed out.")};
-        co_return TransportError{error, reply->errorString()};
+        co_return transportFailure(*reply);
     }
     const int statusCode = status.toInt();
     RawReply raw{reply->readAll(), HttpResponse{statusCode, reply->rawHeaderPairs()}};
     if (statusCode >= 200 && statusCode <= 299) {
         // A success whose body broke off is no answer.
         if (error != QNetworkReply::NoError)
-            co_return TransportError{error, reply->errorString()};
+            co_return transportFailure(*reply);
         co_return raw;
     }
     if (statusCode == 429)
@@ -139,6 +136,14 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing,
                           {{QStringLiteral("url"), outgoing.url}, {QStringLiteral("status_code"), QString::number(statusCode)}});
     }
     co_return NetworkError::httpError(statusCode, text);
+}
+
+TransportError NetworkService::transportFailure(const QNetworkReply& reply)
+{
+    // Nothing else cancels our requests than their transfer time-out.
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        return TransportError{QNetworkReply::TimeoutError, tr("The request timed out.")};
+    return TransportError{reply.error(), reply.errorString()};
 }
 
 QByteArray NetworkService::formEncoded(const Fields& fields)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/CredentialRule.h"
 #include "Platform/JsonReply.h"
 #include "Services/NetworkError.h"
 
@@ -61,16 +62,19 @@ public:
     // snake case when `snakeCaseKeys`. A present body, empty or not, goes
     // out as "application/json"; a bearer token as "Authorization"; an API
     // key as "X-API-Key" when there is no bearer token. `headers` come last
-    // and replace any field of the same name.
+    // and replace any field of the same name. A request that carries a
+    // credential, or a `secret` body, goes over HTTPS only (CredentialRule):
+    // otherwise nothing is sent and the failure says why.
     template <typename T>
     QCoro::Task<NetworkResult<T>> request(QString url, QString method, Fields headers = {},
                                           std::optional<QByteArray> body = std::nullopt,
                                           std::optional<QString> bearerToken = std::nullopt,
-                                          std::optional<QString> apiKey = std::nullopt, bool snakeCaseKeys = false)
+                                          std::optional<QString> apiKey = std::nullopt, bool snakeCaseKeys = false,
+                                          CredentialRule::Body secrecy = CredentialRule::Body::Plain)
     {
         // Named first: GCC 12 corrupts the heap with a braced temporary in a co_await's arguments.
         Outgoing outgoing{std::move(url),         std::move(method), std::move(headers), std::move(body),
-                          std::move(bearerToken), std::move(apiKey), false};
+                          std::move(bearerToken), std::move(apiKey), false,              secrecy};
         NetworkResult<RawReply> reply = co_await exchange(std::move(outgoing), Reporting::On);
         co_return decoded<T>(std::move(reply), snakeCaseKeys);
     }
@@ -82,8 +86,8 @@ public:
                                               std::optional<QString> bearerToken = std::nullopt,
                                               std::optional<QString> apiKey = std::nullopt)
     {
-        Outgoing outgoing{std::move(url), std::move(method), {}, formEncoded(formData), std::move(bearerToken),
-                          std::move(apiKey), true};
+        Outgoing outgoing{std::move(url),    std::move(method), {},   formEncoded(formData), std::move(bearerToken),
+                          std::move(apiKey), true,              CredentialRule::Body::Secret};
         NetworkResult<RawReply> reply = co_await exchange(std::move(outgoing), Reporting::On);
         co_return decoded<T>(std::move(reply), true);
     }
@@ -92,7 +96,8 @@ public:
     QCoro::Task<NetworkResult<RawReply>> rawRequest(QString url, QString method, Fields headers = {},
                                                     std::optional<QByteArray> body = std::nullopt,
                                                     std::optional<QString> bearerToken = std::nullopt,
-                                                    std::optional<QString> apiKey = std::nullopt);
+                                                    std::optional<QString> apiKey = std::nullopt,
+                                                    CredentialRule::Body secrecy = CredentialRule::Body::Plain);
 
     // The address a URL text names; none when it yields none (an empty or
     // relative text included). Characters a URL may not hold are encoded.
@@ -104,6 +109,9 @@ public:
     // (sign, fraction and exponent allowed, nothing around it); none for an
     // HTTP date and anything else.
     static std::optional<double> retryAfterSeconds(QByteArrayView header);
+    // Why a finished reply got no HTTP answer, in words a user can read; a
+    // request cancelled by its transfer time-out says so.
+    static TransportError transportFailure(const QNetworkReply& reply);
 
 private:
     struct Outgoing {
@@ -114,6 +122,7 @@ private:
         std::optional<QString> bearerToken;
         std::optional<QString> apiKey;
         bool isForm = false;
+        CredentialRule::Body secrecy = CredentialRule::Body::Plain;
     };
     enum class Reporting { On, Off };
 

@@ -34,6 +34,12 @@ FakeHttpPeer::FakeHttpPeer()
             fields.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
         record({method, path, QString::fromStdString(request.get_header_value("Content-Type")),
                 QByteArray::fromStdString(request.body), query, fields});
+        if (isRevoked(fields)) {
+            response.status = 401;
+            response.set_content(R"({"error":"invalid_token","message":"The access token has been revoked."})",
+                                 "application/json");
+            return;
+        }
         const Answer scripted = answerFor(method, path, query);
         if (scripted.held)
             waitForRelease();
@@ -104,6 +110,21 @@ FakeHttpPeer::Answer FakeHttpPeer::answerFor(const QString& method, const QStrin
     }
     const auto found = m_answers.find({method, path});
     return found == m_answers.end() ? Answer{404, {}, {}} : found->second;
+}
+
+void FakeHttpPeer::revokeBearer(const QByteArray& token)
+{
+    const std::lock_guard lock(m_mutex);
+    m_revokedAuthorizations.append("Bearer " + token);
+}
+
+bool FakeHttpPeer::isRevoked(const Fields& headers) const
+{
+    const std::lock_guard lock(m_mutex);
+    return std::any_of(headers.cbegin(), headers.cend(), [this](const auto& field) {
+        return field.first.compare("Authorization", Qt::CaseInsensitive) == 0
+            && m_revokedAuthorizations.contains(field.second);
+    });
 }
 
 void FakeHttpPeer::waitForRelease()

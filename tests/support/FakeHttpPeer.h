@@ -79,11 +79,15 @@ public:
     int heldCount() const;
     // Lets every held answer go.
     void release();
+    // From now on a request carrying "Bearer <token>" is refused with 401,
+    // whatever its route, as a server refuses a token it has revoked.
+    void revokeBearer(const QByteArray& token);
     // The bytes of streamed bodies written to the network so far.
     qint64 streamedBytesSent() const { return m_streamedBytesSent; }
 
 private:
     Answer answerFor(const QString& method, const QString& path, const QString& query) const;
+    bool isRevoked(const Fields& headers) const;
     void record(Request request);
     void waitForRelease();
     bool streamPiece(qint64 offset, qint64 end, httplib::DataSink& sink);
@@ -98,5 +102,6 @@ private:
     bool m_stopping = false;
     std::map<std::pair<QString, QString>, Answer> m_answers;
     QList<Request> m_requests;
+    QList<QByteArray> m_revokedAuthorizations;
     std::atomic<qint64> m_streamedBytesSent{0};
 };

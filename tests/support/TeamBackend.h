@@ -65,12 +65,16 @@ public:
         return found;
     }
 
-    FakeHttpPeer supabase;
-    SupabaseAuthService session{SupabaseAuthService::Configuration{supabase.baseUrl(), QStringLiteral("anon")}, network,
-                                keychain};
-    AdminService admin{network, session};
+    // The token refreshes the hosted sign-in service was asked for.
+    qsizetype refreshCount() const
+    {
+        qsizetype count = 0;
+        for (const Request& request : supabase.requests())
+            count += request.query == QLatin1String("grant_type=refresh_token") ? 1 : 0;
+        return count;
+    }
 
-private:
+    // The hosted sign-in service's answer to both token requests.
     static QByteArray tokenReply(const char* access, int expiresIn)
     {
         return QStringLiteral(R"({"access_token":"%1","refresh_token":"refresh-%1","expires_in":%2,)"
@@ -79,4 +83,9 @@ private:
             .arg(expiresIn)
             .toUtf8();
     }
+
+    FakeHttpPeer supabase;
+    SupabaseAuthService session{SupabaseAuthService::Configuration{supabase.baseUrl(), QStringLiteral("anon")}, network,
+                                keychain};
+    AdminService admin{network, session};
 };

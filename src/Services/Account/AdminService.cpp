@@ -1,6 +1,7 @@
 #include "Services/Account/AdminService.h"
 
 #include "Platform/UuidText.h"
+#include "Services/Account/AuthorizedCall.h"
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/Account/SupabaseAuthWire.h"
 #include "Services/NetworkService.h"
@@ -45,31 +46,23 @@ QCoro::Task<NetworkResult<QString>> AdminService::authParams()
     // An expired access token is refreshed rather than refused: otherwise
     // the screen would fail once per token lifetime although the session
     // still holds a refresh token.
-    if (!m_session.canProvideToken())
-        co_return NetworkError::unauthorized();
-    co_return co_await m_session.validAccessToken();
+    co_return co_await m_session.bearerToken();
 }
 
 QCoro::Task<NetworkResult<QList<AdminUser>>> AdminService::fetchUsers()
 {
-    NetworkResult<QString> token = co_await authParams();
-    if (!token)
-        co_return token.failure();
-    QString address = usersAddress();
-    co_return co_await m_network.request<QList<AdminUser>>(std::move(address), QStringLiteral("GET"), {},
-                                                           std::nullopt, std::move(token).value(), std::nullopt,
-                                                           true);
+    AuthorizedCall::Send<NetworkResult<QList<AdminUser>>> fetch = [this](QString bearer) {
+        return m_network.request<QList<AdminUser>>(usersAddress(), QStringLiteral("GET"), {}, std::nullopt,
+                                                   std::move(bearer), std::nullopt, true);
+    };
+    co_return co_await AuthorizedCall::send(m_session, authParams(), std::move(fetch));
 }
 
 QCoro::Task<NetworkResult<AdminUser>> AdminService::createUser(QString email, QString displayName, QString role)
 {
-    NetworkResult<QString> token = co_await authParams();
-    if (!token)
-        co_return token.failure();
-    QByteArray body = SupabaseAuthWire::textObject({{"email", email}, {"display_name", displayName}, {"role", role}});
-    QString address = usersAddress();
-    co_return co_await m_network.request<AdminUser>(std::move(address), QStringLiteral("POST"), {}, std::move(body),
-                                                    std::move(token).value(), std::nullopt, true);
+    const QByteArray body =
+        SupabaseAuthWire::textObject({{"email", email}, {"display_name", displayName}, {"role", role}});
+    co_return co_await sendUser(QStringLiteral("POST"), usersAddress(), body);
 }
 
 QCoro::Task<NetworkResult<AdminUser>> AdminService::updateUser(QString id, std::optional<QString> role,
@@ -78,12 +71,14 @@ QCoro::Task<NetworkResult<AdminUser>> AdminService::updateUser(QString id, std::
 {
     if (!UuidText::parse(id))
         co_return NetworkError::invalidResponse();
-    NetworkResult<QString> token = co_await authParams();
-    if (!token)
-        co_return token.failure();
     const UpdateUserPayload payload{std::move(role), isActive, std::move(displayName)};
-    QByteArray body = payload.encoded();
-    QString address = usersAddress() + u'/' + id;
-    co_return co_await m_network.request<AdminUser>(std::move(address), QStringLiteral("PUT"), {}, std::move(body),
-                                                    std::move(token).value(), std::nullopt, true);
+    co_return co_await sendUser(QStringLiteral("PUT"), usersAddress() + u'/' + id, payload.encoded());
+}
+
+QCoro::Task<NetworkResult<AdminUser>> AdminService::sendUser(QString method, QString address, QByteArray body)
+{
+    AuthorizedCall::Send<NetworkResult<AdminUser>> send = [this, method, address, body](QString bearer) {
+        return m_network.request<AdminUser>(address, method, {}, body, std::move(bearer), std::nullopt, true);
+    };
+    co_return co_await AuthorizedCall::send(m_session, authParams(), std::move(send));
 }

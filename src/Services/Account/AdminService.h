@@ -37,7 +37,7 @@ public:
 
     // The bearer token: the session's valid access token, refreshed when it
     // has expired. Unauthorized, sending nothing, without a session that can
-    // give one.
+    // give one. A token the backend refuses is renewed once (AuthorizedCall).
     QCoro::Task<NetworkResult<QString>> authParams();
 
     // In the backend's order.
@@ -53,6 +53,9 @@ public:
 
 private:
     static QString usersAddress();
+    // One user's record, sent with the session's token and answered with the
+    // user as the backend holds it.
+    QCoro::Task<NetworkResult<AdminUser>> sendUser(QString method, QString address, QByteArray body);
 
     NetworkService& m_network;
     SupabaseAuthService& m_session;

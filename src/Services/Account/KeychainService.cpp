@@ -68,6 +68,14 @@ KeychainService::KeychainService(std::unique_ptr<SecretStore> secrets, const QSt
     }
 }
 
+void KeychainService::acknowledgeSetAsideNotice()
+{
+    if (!m_setAsideNotice)
+        return;
+    m_setAsideNotice = false;
+    Q_EMIT setAsideNoticeChanged();
+}
+
 KeychainService::~KeychainService() = default;
 
 void KeychainService::obtainKey()

@@ -58,14 +58,23 @@ public:
     // this run holds. False, with nothing changed, when the keyring refuses.
     bool startOver();
 
+    // A token file did not open under the keyring's key: it is set aside
+    // (its bytes kept beside the next file written) and nobody has been
+    // told yet.
+    bool hasSetAsideNotice() const { return m_setAsideNotice; }
+    // The user has been told: the notice is not given again.
+    void acknowledgeSetAsideNotice();
+
 Q_SIGNALS:
     void persistentChanged(bool persistent);
+    void setAsideNoticeChanged();
 
 private:
     void obtainKey();
     // Stores `candidate` and uses it once stored; `what` names it for the log.
     bool adoptStoredKey(const QByteArray& candidate, const char* what);
     void keepInMemoryOnly(const QString& reason);
+    void noteUnopenedFile(const QString& reason);
     // The stored map, or none when the file is missing, does not open or
     // does not decode; only a file that does not open is logged.
     std::optional<QHash<QString, QString>> loadFile();
@@ -81,4 +90,5 @@ private:
     // A file that did not open under the key waits to be set aside before
     // the first write replaces it.
     bool m_unopenedFileInTheWay = false;
+    bool m_setAsideNotice = false;
 };

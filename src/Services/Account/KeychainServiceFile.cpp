@@ -55,18 +55,26 @@ std::optional<QHash<QString, QString>> KeychainService::loadFile()
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly)) {
-        logTokenFileLoadFailure(file.errorString());
-        m_unopenedFileInTheWay = true;
+        noteUnopenedFile(file.errorString());
         return std::nullopt;
     }
     auto opened = SealedBox::open(file.readAll(), *m_encryptionKey);
     if (!opened) {
-        logTokenFileLoadFailure(opened.error().message);
-        m_unopenedFileInTheWay = true;
+        noteUnopenedFile(opened.error().message);
         return std::nullopt;
     }
     // Sealed under our key, so ours: a map that does not decode is simply replaced.
     return decodeTokenMap(opened.value());
+}
+
+// The stored sign-in is lost to this run: the user learns why they are
+// signed out.
+void KeychainService::noteUnopenedFile(const QString& reason)
+{
+    logTokenFileLoadFailure(reason);
+    m_unopenedFileInTheWay = true;
+    m_setAsideNotice = true;
+    Q_EMIT setAsideNoticeChanged();
 }
 
 void KeychainService::persist()

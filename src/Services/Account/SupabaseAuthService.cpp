@@ -160,6 +160,8 @@ NetworkResult<QString> SupabaseAuthService::refreshOutcome(NetworkResult<Supabas
         if (refreshTokenRefused(reply.failure())) {
             startNewSession();
             clearSession();
+            // The refusal's words are the service's; to the user the session has ended.
+            return NetworkError::unauthorized();
         }
         return reply.failure();
     }
@@ -175,6 +177,30 @@ void SupabaseAuthService::finishRefresh()
     Q_EMIT refreshingChanged(false);
 }
 
+QCoro::Task<NetworkResult<QString>> SupabaseAuthService::bearerToken()
+{
+    if (!canProvideToken())
+        co_return NetworkError::unauthorized();
+    co_return co_await validAccessToken();
+}
+
+QCoro::Task<NetworkResult<QString>> SupabaseAuthService::renewRefusedToken(QString refused)
+{
+    invalidateAccessToken(refused);
+    co_return co_await validAccessToken();
+}
+
+// Only the refused token itself: one that a refresh has replaced meanwhile
+// is kept, so callers refused together renew once.
+void SupabaseAuthService::invalidateAccessToken(const QString& refused)
+{
+    if (m_accessToken != refused)
+        return;
+    qCInfo(lcSupabaseAuth, "The backend refused the access token before its expiry; renewing it");
+    setAccessToken(std::nullopt);
+    m_keychain.remove(AuthKey::SupabaseAccessToken);
+}
+
 QCoro::Task<> SupabaseAuthService::resumeSession()
 {
     if (!canProvideToken())
@@ -188,7 +214,8 @@ QCoro::Task<NetworkResult<SupabaseAuthResponse>> SupabaseAuthService::requestTok
 {
     const NetworkService::Fields headers{{QStringLiteral("apikey"), m_configuration.supabaseAnonKey}};
     co_return co_await m_network.request<SupabaseAuthResponse>(address(path), QStringLiteral("POST"), headers,
-                                                               std::move(body));
+                                                               std::move(body), std::nullopt, std::nullopt, false,
+                                                               CredentialRule::Body::Secret);
 }
 
 QCoro::Task<SupabaseAuthService::Outcome> SupabaseAuthService::signIn(QString email, QString password)
@@ -213,8 +240,8 @@ QCoro::Task<SupabaseAuthService::Outcome> SupabaseAuthService::signUp(QString em
     QByteArray body = SupabaseAuthWire::registerRequest(email, password, displayName);
     const NetworkResult<RegisterResponse> registered =
         co_await m_network.request<RegisterResponse>(APISyncService::serverURL() + u"/api/v1/auth/register",
-                                                     QStringLiteral("POST"), NetworkService::Fields(), std::move(body), std::nullopt,
-                                                     std::nullopt, true);
+                                                     QStringLiteral("POST"), NetworkService::Fields(), std::move(body),
+                                                     std::nullopt, std::nullopt, true, CredentialRule::Body::Secret);
     if (!registered)
         co_return registered.failure();
     co_return co_await signIn(std::move(email), std::move(password));
@@ -243,7 +270,8 @@ QCoro::Task<SupabaseAuthService::Outcome> SupabaseAuthService::resetPassword(QSt
     const NetworkService::Fields headers{{QStringLiteral("apikey"), m_configuration.supabaseAnonKey}};
     QByteArray body = SupabaseAuthWire::textObject({{"email", email}});
     const NetworkResult<RawReply> reply =
-        co_await m_network.rawRequest(address("/auth/v1/recover"), QStringLiteral("POST"), headers, std::move(body));
+        co_await m_network.rawRequest(address("/auth/v1/recover"), QStringLiteral("POST"), headers, std::move(body),
+                                      std::nullopt, std::nullopt, CredentialRule::Body::Secret);
     if (!reply)
         co_return reply.failure();
     co_return Outcome(std::monostate());
@@ -275,8 +303,10 @@ void SupabaseAuthService::storeSession(const SupabaseAuthResponse& reply, const 
 
 void SupabaseAuthService::clearSession()
 {
-    setAccessToken(std::nullopt);
+    // The refresh token goes first: whoever hears that the access token is
+    // gone must not take the session for one that a refresh can renew.
     setRefreshToken(std::nullopt);
+    setAccessToken(std::nullopt);
     setTokenExpiresAt(std::nullopt);
     setUserEmail(std::nullopt);
     for (const AuthKey key : {AuthKey::SupabaseAccessToken, AuthKey::SupabaseRefreshToken,

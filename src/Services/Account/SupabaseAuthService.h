@@ -78,10 +78,19 @@ public:
 
     // The unexpired access token as it is; otherwise a refreshed one. While a
     // refresh runs, later callers share it and get the same token or the same
-    // error. Unauthorized without a refresh token, and for a refresh that a
-    // sign-out or sign-in overtook. A refresh refused with 400 or 401 ends
-    // the session; other failures keep it for the next call.
+    // error. Unauthorized without a refresh token, for a refresh that a
+    // sign-out or sign-in overtook, and for a refresh refused with 400 or
+    // 401, which ends the session; other failures keep it for the next call.
     QCoro::Task<NetworkResult<QString>> validAccessToken();
+    // The token of a backend call: validAccessToken() while the session can
+    // give one; unauthorized, asking nothing, without one.
+    QCoro::Task<NetworkResult<QString>> bearerToken();
+    // The backend refused `refused` (401) although it had not expired here:
+    // it is set aside, unless the session holds another by now, and the one
+    // shared refresh gives the token to try once more. Unauthorized when
+    // there is nothing to renew with, or the refresh is refused (which ends
+    // the session).
+    QCoro::Task<NetworkResult<QString>> renewRefusedToken(QString refused);
     // The launch's token check: refreshes an expired stored session; a
     // failure is only logged.
     QCoro::Task<> resumeSession();
@@ -115,6 +124,7 @@ private:
     NetworkResult<QString> refreshOutcome(NetworkResult<SupabaseAuthResponse> reply, quint64 generation);
     void finishRefresh();
 
+    void invalidateAccessToken(const QString& refused);
     void restoreSession();
     // A missing e-mail in the reply leaves `emailWhenMissing` in its place.
     void storeSession(const SupabaseAuthResponse& reply, const std::optional<QString>& emailWhenMissing);

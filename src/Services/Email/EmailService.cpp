@@ -26,6 +26,8 @@ EmailService::EmailService(Dependencies dependencies)
 {
     if (!m_dependencies.bearer)
         m_dependencies.bearer = [] { return APISyncService::shared().getAuthToken(); };
+    if (!m_dependencies.renewal)
+        m_dependencies.renewal = AuthorizedCall::applicationRenewal();
 }
 
 ErrorReportingService& EmailService::reporter() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Models/EmailContentFormat.h"
+#include "Services/Account/AuthorizedCall.h"
+#include "Services/DirectPost.h"
 #include "Services/Email/EmailSender.h"
 
 #include <QByteArray>
@@ -33,6 +35,8 @@ public:
         ErrorReportingService* reporter = nullptr;
         KeychainService* tokenStore = nullptr;
         EmailDocuments* documents = nullptr;
+        // Renews a token the relay refused (the sign-in session's).
+        AuthorizedCall::Renewal renewal;
     };
 
     // The work-order PDF as it travels: its content Base64-encoded (none
@@ -98,7 +102,8 @@ public:
 
     // The backend's relay ("/api/v1/email/send" under the cloud-sync
     // address). Only the status decides; a failure is logged and reported
-    // unless the reply was not HTTP at all.
+    // unless the reply was not HTTP at all. A bearer the relay refuses with
+    // 401 is renewed once and the message sent once more.
     QCoro::Task<EmailResult> sendViaBackend(QString to, QString subject, QString html,
                                             std::optional<QString> replyTo, Attachment attachment,
                                             std::optional<QString> authBearer);
@@ -123,6 +128,7 @@ private:
     KeychainService& tokenStore() const;
     EmailDocuments& documents() const;
     QCoro::Task<Attachment> prepareAttachment(const QBWorkOrder& workOrder, const QBBusinessSettings* business);
+    QCoro::Task<DirectPostOutcome> postToRelay(QUrl url, QByteArray jsonBody, std::optional<QString> authBearer);
 
     Dependencies m_dependencies;
 };

@@ -77,6 +77,23 @@ bool isRenderedMarkupField(const QString& key)
     return key == mergeKey(EmailMergeField::WoChecklist) || key == mergeKey(EmailMergeField::WoCustomFields);
 }
 
+// The website as written, linked only over http or https: a text without a
+// scheme is taken as https, and any other scheme ("javascript:", "data:")
+// stays plain text, so nothing but a web page opens from a customer's mail.
+QString emailWebsiteHTML(const QString& website)
+{
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
+    const QString shown = website.toHtmlEscaped();
+    const QRegularExpressionMatch named = scheme.match(website);
+    // "shop.example:8080" names a port, not a scheme.
+    const bool hasScheme = named.hasMatch() && !named.captured(1).contains(u'.');
+    const QString lowerScheme = hasScheme ? named.captured(1).toLower() : QString();
+    if (hasScheme && lowerScheme != u"http" && lowerScheme != u"https")
+        return shown;
+    const QString target = hasScheme ? website : QStringLiteral("https://") + website;
+    return u"<a href=\"" + target.toHtmlEscaped() + u"\">" + shown + u"</a>";
+}
+
 QString emailFooterHTML(const QBBusinessSettings* business)
 {
     if (!business)
@@ -88,11 +105,8 @@ QString emailFooterHTML(const QBBusinessSettings* business)
         const QString address = email->toHtmlEscaped();
         parts.append(u"<a href=\"mailto:" + address + u"\">" + address + u"</a>");
     }
-    // The website is the link as written, without an added scheme.
-    if (const auto website = business->website(); hasText(website)) {
-        const QString site = website->toHtmlEscaped();
-        parts.append(u"<a href=\"" + site + u"\">" + site + u"</a>");
-    }
+    if (const QString website = business->website().value_or(QString()).trimmed(); !website.isEmpty())
+        parts.append(emailWebsiteHTML(website));
     return parts.join(u" &bull; ");
 }
 

@@ -123,10 +123,15 @@ QString LoginModel::parseError(const NetworkFailure& failure)
         return tr("Invalid email or password.");
     if (error->kind() != NetworkError::Kind::HttpError)
         return failure.description();
+    // The hosted sign-in refuses a wrong password with 400 and one of these
+    // codes (the second since it named its errors).
+    const std::optional<QString> code = error->bodyCode();
+    if (error->statusCode() == 400 && (code == u"invalid_grant" || code == u"invalid_credentials"))
+        return tr("Invalid email or password.");
     // An empty body says no more than a missing one, and an empty banner
     // would hide that the request failed.
-    if (error->body() && !error->body()->isEmpty())
-        return *error->body();
+    if (const std::optional<QString> message = error->bodyMessage(); message && !message->isEmpty())
+        return *message;
     if (error->statusCode() == 400 || error->statusCode() == 422)
         return tr("Invalid credentials.");
     return tr("Server error (%1).").arg(error->statusCode());

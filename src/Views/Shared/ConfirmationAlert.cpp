@@ -11,8 +11,12 @@ QMessageBox* open(QWidget* parent, const QString& title, const QString& message,
 {
     auto* alert = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::NoButton, parent);
     alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->addButton(QCoreApplication::translate("ConfirmationAlert", "Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel =
+        alert->addButton(QCoreApplication::translate("ConfirmationAlert", "Cancel"), QMessageBox::RejectRole);
     QPushButton* destructive = alert->addButton(destructiveTitle, QMessageBox::DestructiveRole);
+    // Return must never destroy anything: only a click or the button's own
+    // shortcut does.
+    alert->setDefaultButton(cancel);
     QObject::connect(alert, &QMessageBox::finished, alert, [alert, destructive, decided = std::move(decided)] {
         decided(alert->clickedButton() == destructive);
     });

@@ -54,6 +54,11 @@ TokenStoreNotice::TokenStoreNotice(KeychainService& tokenStore, QWidget* parent)
                                   AppTheme::font(AppTheme::TextStyle::Callout), ThemedText::Level::Primary, box);
     m_message->setWordWrap(true);
     column->addWidget(m_message);
+    m_setAside = ThemedLabel::make(tr("The stored sign-in could not be read and was set aside."),
+                                   AppTheme::font(AppTheme::TextStyle::Callout), ThemedText::Level::Primary, box);
+    m_setAside->setObjectName(QStringLiteral("tokenStoreSetAside"));
+    m_setAside->setWordWrap(true);
+    column->addWidget(m_setAside);
     m_startOverNote = ThemedLabel::make(tr("The keyring holds no key for the sign-in and API keys stored earlier. "
                                            "Unlock the keyring and restart Quenbridge, or start over with a new "
                                            "key."),
@@ -67,6 +72,25 @@ TokenStoreNotice::TokenStoreNotice(KeychainService& tokenStore, QWidget* parent)
 
     connect(m_startOver, &QPushButton::clicked, this, &TokenStoreNotice::confirmStartOver);
     connect(&m_tokenStore, &KeychainService::persistentChanged, this, &TokenStoreNotice::refresh);
+    connect(&m_tokenStore, &KeychainService::setAsideNoticeChanged, this, &TokenStoreNotice::refresh);
+    refresh();
+}
+
+void TokenStoreNotice::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_tokenStore.hasSetAsideNotice())
+        return;
+    m_tellsSetAside = true;
+    m_tokenStore.acknowledgeSetAsideNotice();
+}
+
+void TokenStoreNotice::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!m_tellsSetAside)
+        return;
+    m_tellsSetAside = false;
     refresh();
 }
 
@@ -78,9 +102,17 @@ QMessageBox* TokenStoreNotice::confirmation() const
 
 void TokenStoreNotice::refresh()
 {
-    setHidden(m_tokenStore.isPersistent());
+    const bool memoryOnly = !m_tokenStore.isPersistent();
+    const bool setAside = m_tellsSetAside || m_tokenStore.hasSetAsideNotice();
+    m_message->setHidden(!memoryOnly);
+    m_setAside->setHidden(!setAside);
     m_startOverNote->setHidden(!m_tokenStore.canStartOver());
     m_startOver->setHidden(!m_tokenStore.canStartOver());
+    // Shown with its parent: a notice not yet placed would otherwise open
+    // a window of its own.
+    const bool shown = memoryOnly || setAside;
+    if (!shown || parentWidget())
+        setHidden(!shown);
 }
 
 void TokenStoreNotice::confirmStartOver()

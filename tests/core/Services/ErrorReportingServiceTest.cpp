@@ -18,6 +18,14 @@ using TestWaiting::waitUntil;
 
 namespace {
 
+// A renewal that gives `token`, or is refused without one.
+QCoro::Task<NetworkResult<QString>> renewedOrRefused(std::optional<QString> token)
+{
+    if (token)
+        co_return NetworkResult<QString>(*token);
+    co_return NetworkError::unauthorized();
+}
+
 class ErrorReportingServiceTest : public ::testing::Test {
 protected:
     // Every report made so far has had its answer.
@@ -179,4 +187,34 @@ TEST_F(ErrorReportingServiceTest, TheBackendAddressIsTheStoredTextAsItStandsAndN
     APISyncService::serverURLSetting().remove();
     EXPECT_EQ(APISyncService::serverURL(), QStringLiteral(QUENBRIDGE_BACKEND_URL));
     EXPECT_EQ(QCoro::waitFor(APISyncService::shared().getAuthToken()), std::nullopt) << "nobody is signed in";
+}
+
+TEST_F(ErrorReportingServiceTest, ATokenTheBackendRefusesIsRenewedOnceAndTheReportSentAgain)
+{
+    std::optional<QString> renewed = u"renewed-token"_s;
+    QStringList refusedTokens;
+    ErrorReportingService renewing([this] { return token; }, [&](QString refused) {
+        refusedTokens.append(refused);
+        return renewedOrRefused(renewed);
+    });
+    backend.revokeBearer("session-token");
+
+    renewing.report(u"Upload stalled"_s, u"CloudSync.performSync"_s, u"error"_s);
+    ASSERT_TRUE(waitUntil([&] { return renewing.sendsInFlight() == 0; }));
+    EXPECT_EQ(refusedTokens, QStringList{u"session-token"_s});
+    const QList<FakeHttpPeer::Request> sent = backend.requests();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1].headerValues("Authorization"), QList<QByteArray>{"Bearer renewed-token"});
+    EXPECT_EQ(sent[1].body, sent[0].body);
+
+    // Renewed to a token refused as well, or not renewed at all: no third try.
+    backend.revokeBearer("renewed-token");
+    renewing.report(u"Upload stalled again"_s, u"CloudSync.performSync"_s, u"error"_s);
+    ASSERT_TRUE(waitUntil([&] { return renewing.sendsInFlight() == 0; }));
+    EXPECT_EQ(backend.requests().size(), 2 + 2);
+    renewed.reset();
+    renewing.report(u"Upload stalled once more"_s, u"CloudSync.performSync"_s, u"error"_s);
+    ASSERT_TRUE(waitUntil([&] { return renewing.sendsInFlight() == 0; }));
+    EXPECT_EQ(backend.requests().size(), 2 + 2 + 1);
+    EXPECT_TRUE(log.allLines().isEmpty()) << log.allLines().join(u'\n').toStdString();
 }

@@ -230,25 +230,40 @@ TEST_F(NetworkServiceTest, AnAddressThatYieldsNoRequestOrMayNotCarryTheCredentia
         QString url;
         std::optional<QString> bearer;
         NetworkService::Fields headers;
-        NetworkError::Kind kind;
+        CredentialRule::Body secrecy;
+        // None: refused for the credential, in words that name the host.
+        std::optional<NetworkError::Kind> kind;
     };
+    using enum CredentialRule::Body;
     const QList<Case> cases{
-        {"empty", u""_s, std::nullopt, {}, NetworkError::Kind::InvalidURL},
-        {"a path alone", u"/api/v1/errors"_s, u"tok"_s, {}, NetworkError::Kind::InvalidURL},
-        {"plain HTTP elsewhere with a bearer", u"http://example.com/x"_s, u"tok"_s, {}, NetworkError::Kind::InvalidURL},
+        {"empty", u""_s, std::nullopt, {}, Plain, NetworkError::Kind::InvalidURL},
+        {"a path alone", u"/api/v1/errors"_s, u"tok"_s, {}, Plain, NetworkError::Kind::InvalidURL},
+        {"plain HTTP elsewhere with a bearer", u"http://example.com/x"_s, u"tok"_s, {}, Plain, std::nullopt},
         {"plain HTTP elsewhere with an apikey field", u"http://example.com/x"_s, std::nullopt,
-         {{u"apikey"_s, u"anon"_s}}, NetworkError::Kind::InvalidURL},
-        {"another scheme with a bearer", u"ftp://127.0.0.1/x"_s, u"tok"_s, {}, NetworkError::Kind::InvalidURL},
-        {"a scheme that is not HTTP", u"data:,hello"_s, std::nullopt, {}, NetworkError::Kind::InvalidResponse},
+         {{u"apikey"_s, u"anon"_s}}, Plain, std::nullopt},
+        {"plain HTTP elsewhere with a password in the body", u"http://example.com/x"_s, std::nullopt, {}, Secret,
+         std::nullopt},
+        {"plain HTTP to another loopback address", u"http://127.0.0.2:%1/x"_s.arg(peer.port()), std::nullopt, {},
+         Secret, std::nullopt},
+        {"another scheme with a bearer", u"ftp://127.0.0.1/x"_s, u"tok"_s, {}, Plain, std::nullopt},
+        {"a scheme that is not HTTP", u"data:,hello"_s, std::nullopt, {}, Plain, NetworkError::Kind::InvalidResponse},
     };
     for (const Case& c : cases) {
-        const auto reply = QCoro::waitFor(network.request<Map>(c.url, u"GET"_s, c.headers, {}, c.bearer));
+        const auto reply = QCoro::waitFor(
+            network.request<Map>(c.url, u"POST"_s, c.headers, "{}"_ba, c.bearer, std::nullopt, false, c.secrecy));
         ASSERT_FALSE(reply) << c.name;
-        EXPECT_TRUE(reply.failure().is(c.kind)) << c.name << ": " << reply.failure().description().toStdString();
+        const QString description = reply.failure().description();
+        if (c.kind) {
+            EXPECT_TRUE(reply.failure().is(*c.kind)) << c.name << ": " << description.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(description.startsWith(u"Not sent: "_s)) << c.name << ": " << description.toStdString();
+        EXPECT_TRUE(description.contains(QUrl(c.url).host())) << c.name << ": " << description.toStdString();
     }
+    EXPECT_TRUE(peer.requests().isEmpty());
     EXPECT_TRUE(reporter.reports.isEmpty());
     const QStringList lines = log.lines();
-    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines[0], u"Request not sent: plain HTTP to example.com would carry a credential off this machine"_s);
     EXPECT_FALSE(log.allLines().join(u'\n').contains(u"tok"_s));
     EXPECT_FALSE(log.allLines().join(u'\n').contains(u"anon"_s));
@@ -307,7 +322,7 @@ TEST(NetworkServiceReports, AnUnexpectedStatusReachesTheBackendWithoutItsMessage
 
     const auto reply = QCoro::waitFor(network.request<Map>(api.baseUrl() + u"/missing"_s, u"GET"_s));
     ASSERT_FALSE(reply);
-    EXPECT_EQ(reply.failure().description(), uR"(HTTP 404: {"error":"no such user"})"_s);
+    EXPECT_EQ(reply.failure().description(), u"HTTP 404: no such user"_s) << "what the body says, not the body";
     ASSERT_TRUE(waitUntil([&] { return reporter.sendsInFlight() == 0; }));
     const QList<QJsonObject> reports = backend.errorReports();
     ASSERT_EQ(reports.size(), 1);

@@ -48,6 +48,14 @@ protected:
     {
         return !view.errorBanner()->isVisible() && (!view.successBanner() || !view.successBanner()->isVisible());
     }
+    void createAccountAs(LoginView& view, const QString& email, const QString& password)
+    {
+        button(view, "createAccountLink")->click();
+        QTest::keyClicks(field(view, "displayNameField"), u"Ann"_s);
+        QTest::keyClicks(field(view, "emailField"), email);
+        QTest::keyClicks(field(view, "passwordField"), password);
+        button(view, "primaryButton")->click();
+    }
     void signInAs(LoginView& view, const QString& email, const QString& password)
     {
         QTest::keyClicks(field(view, "emailField"), email);
@@ -98,11 +106,7 @@ TEST_F(LoginViewTest, ReturnInAFieldSendsNothing)
 TEST_F(LoginViewTest, CreateAccountCountsThePasswordInCharactersAsTheUserSeesThem)
 {
     auto view = show();
-    button(*view, "createAccountLink")->click();
-    QTest::keyClicks(field(*view, "displayNameField"), u"Ann"_s);
-    QTest::keyClicks(field(*view, "emailField"), u"ann@shop.test"_s);
-    QTest::keyClicks(field(*view, "passwordField"), u"1234567"_s);
-    button(*view, "primaryButton")->click();
+    createAccountAs(*view, u"ann@shop.test"_s, u"1234567"_s);
     EXPECT_EQ(bannerText(view->errorBanner()), u"Password must be at least 8 characters."_s);
     EXPECT_FALSE(view->model().isLoading());
     EXPECT_TRUE(fixture.backend.requests().isEmpty());
@@ -135,6 +139,17 @@ TEST_F(LoginViewTest, AFailedSignInShowsOneReadableLineAndKeepsTheTypedTexts)
     };
     const QList<Case> cases{
         {401, R"({"error":"invalid_grant"})", u"Invalid email or password."_s},
+        // How the hosted sign-in refuses a wrong password, now and before it named its errors.
+        {400, R"({"code":400,"error_code":"invalid_credentials","msg":"Invalid login credentials"})",
+         u"Invalid email or password."_s},
+        {400, R"({"error":"invalid_grant","error_description":"Invalid login credentials"})",
+         u"Invalid email or password."_s},
+        // A JSON body is read for its message, never shown raw.
+        {400, R"({"code":400,"error_code":"email_not_confirmed","msg":"Email not confirmed"})",
+         u"Email not confirmed"_s},
+        {500, R"({"message":"Database unavailable"})", u"Database unavailable"_s},
+        {422, R"({"code":422,"error_code":"validation_failed"})", u"Invalid credentials."_s},
+        {503, R"(["busy"])", u"Server error (503)."_s},
         // Bytes that are no UTF-8 make a failure without a body.
         {400, "\xff\xfe", u"Invalid credentials."_s},
         {422, "\xff\xfe", u"Invalid credentials."_s},
@@ -181,6 +196,24 @@ TEST_F(LoginViewTest, ASignInThatNeverReachesTheServiceSaysWhy)
     signInAs(*unconfigured, u"ann@shop.test"_s, u"password1"_s);
     ASSERT_TRUE(waitUntil([&] { return !unconfigured->model().isLoading(); }));
     EXPECT_EQ(bannerText(unconfigured->errorBanner()), u"Sign-in is not configured in this build."_s);
+}
+
+TEST_F(LoginViewTest, CreatingAnAccountWithAPlainBackendElsewhereSendsNothingAndSaysWhy)
+{
+    // Another loopback address stands for a plain-HTTP backend on another machine.
+    QTcpServer plainBackend;
+    ASSERT_TRUE(plainBackend.listen(QHostAddress(u"127.0.0.2"_s)));
+    const QString address = u"http://127.0.0.2:%1"_s.arg(plainBackend.serverPort());
+    APISyncService::serverURLSetting().setValue(address);
+    auto view = show();
+    createAccountAs(*view, u"ann@shop.test"_s, u"password1"_s);
+    ASSERT_TRUE(waitUntil([&] { return !view->model().isLoading(); }));
+
+    EXPECT_EQ(bannerText(view->errorBanner()),
+              u"Not sent: %1 is not a secure (https://) address, and the request carries a password, token or key."_s
+                  .arg(address));
+    EXPECT_FALSE(plainBackend.waitForNewConnection(100));
+    EXPECT_TRUE(fixture.supabase.requests().isEmpty());
 }
 
 TEST_F(LoginViewTest, WhileARequestRunsTheButtonIsBusyAndItsOutcomeLandsInTheFormThenShown)

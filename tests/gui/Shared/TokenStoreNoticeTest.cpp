@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -83,4 +84,50 @@ TEST_F(TokenStoreNoticeTest, StartingOverAsksFirstAndHidesTheNoticeOnceTheKeyIsS
     EXPECT_EQ(keyring->writes.size(), 1);
     EXPECT_TRUE(store->isPersistent());
     EXPECT_FALSE(notice.isVisible());
+}
+
+TEST_F(TokenStoreNoticeTest, ATokenFileThatCouldNotBeReadIsToldOnceByTheFirstNoticeShown)
+{
+    // The keyring holds a key, but the file was sealed under another.
+    keyring->readStatus = SecretStore::ReadStatus::Found;
+    keyring->secret = QByteArray(32, '\x01');
+    storeAFileUnderAnotherKey();
+    auto store = start();
+    ASSERT_TRUE(store->isPersistent());
+    ASSERT_TRUE(store->hasSetAsideNotice());
+
+    // Two sections, as account and e-mail settings: the one shown tells.
+    // The first is made before it is placed, as a section's column does.
+    QWidget account;
+    QWidget email;
+    auto& told = *new TokenStoreNotice(*store);
+    (new QVBoxLayout(&account))->addWidget(&told);
+    auto& other = *new TokenStoreNotice(*store, &email);
+    account.show();
+    EXPECT_TRUE(told.isVisible());
+    EXPECT_TRUE(told.setAsideMessage()->isVisible());
+    EXPECT_EQ(told.setAsideMessage()->text(), u"The stored sign-in could not be read and was set aside."_s);
+    EXPECT_FALSE(told.message()->isVisible()) << "the tokens are kept on disk";
+    EXPECT_FALSE(store->hasSetAsideNotice());
+
+    email.show();
+    EXPECT_FALSE(other.isVisible()) << "told once";
+    account.hide();
+    account.show();
+    EXPECT_FALSE(told.isVisible()) << "and not again";
+}
+
+TEST_F(TokenStoreNoticeTest, ReturnOnTheStartOverConfirmationCancels)
+{
+    storeAFileUnderAnotherKey();
+    auto store = start();
+    QWidget section;
+    auto& notice = *new TokenStoreNotice(*store, &section);
+    section.show();
+    notice.startOverButton()->click();
+    ASSERT_TRUE(notice.confirmation());
+    QTest::keyClick(notice.confirmation(), Qt::Key_Return);
+    ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return !notice.confirmation(); }));
+    EXPECT_TRUE(keyring->writes.isEmpty());
+    EXPECT_FALSE(store->isPersistent());
 }

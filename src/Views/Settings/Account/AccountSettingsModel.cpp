@@ -48,7 +48,7 @@ AccountSettingsModel::AccountSettingsModel(ModelContext& context, AuthService& a
                                            SupabaseAuthService& session, QObject* parent)
     : QObject(parent), m_context(context), m_authService(authService), m_session(session)
 {
-    connect(&m_authService, &AuthService::isAuthenticatedChanged, this, &AccountSettingsModel::changed);
+    connect(&m_authService, &AuthService::isAuthenticatedChanged, this, &AccountSettingsModel::onAuthenticationChanged);
     connect(&m_session, &SupabaseAuthService::userEmailChanged, this, &AccountSettingsModel::changed);
     connect(&m_context, &ModelContext::objectsDidChange, this, &AccountSettingsModel::onObjectsChanged);
     recount();
@@ -64,11 +64,26 @@ std::optional<QString> AccountSettingsModel::userEmail() const
     return m_session.userEmail();
 }
 
+void AccountSettingsModel::setShown(bool shown)
+{
+    m_shown = shown;
+    if (m_shown)
+        checkStoredSession();
+}
+
+void AccountSettingsModel::onAuthenticationChanged(bool authenticated)
+{
+    // Checked before the change is shown, so that no empty sign-in card
+    // flashes up while a renewal may still succeed.
+    if (!authenticated && m_shown)
+        checkStoredSession();
+    Q_EMIT changed();
+}
+
 void AccountSettingsModel::checkStoredSession()
 {
-    if (m_sessionChecked || isAuthenticated() || !m_session.canProvideToken())
+    if (m_checkingSession || isAuthenticated() || !m_session.canProvideToken())
         return;
-    m_sessionChecked = true;
     m_checkingSession = true;
     Q_EMIT changed();
     AccountSessionCheck::run(this, m_session);

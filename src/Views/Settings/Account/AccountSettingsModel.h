@@ -26,8 +26,12 @@ public:
     bool isCheckingSession() const { return m_checkingSession; }
     std::optional<QString> userEmail() const;
 
-    // A stored session whose access token has lapsed is renewed once,
-    // before the sign-in form is offered; nothing happens otherwise.
+    // While the section is shown, a session whose access token lapses (at
+    // the first showing, at the 60-second margin before its expiry, or when
+    // the backend refused it) is renewed before the sign-in form is offered.
+    void setShown(bool shown);
+    // Renews a session that holds a refresh token but no valid access token;
+    // nothing happens otherwise, nor while a renewal runs.
     void checkStoredSession();
     // No confirmation: the session is forgotten at once.
     void signOut();
@@ -49,6 +53,7 @@ private:
     friend struct AccountSessionCheck;
 
     void recount();
+    void onAuthenticationChanged(bool authenticated);
     void onObjectsChanged(const ChangeSet& changes);
     void finishSessionCheck();
 
@@ -56,7 +61,7 @@ private:
     AuthService& m_authService;
     SupabaseAuthService& m_session;
     bool m_checkingSession = false;
-    bool m_sessionChecked = false;
+    bool m_shown = false;
     int m_itemCount = 0;
     int m_workOrderCount = 0;
     int m_customerCount = 0;

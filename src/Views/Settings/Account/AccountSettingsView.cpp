@@ -155,7 +155,13 @@ QString AccountSettingsView::stripValue(const QString& label) const
 void AccountSettingsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_model.checkStoredSession();
+    m_model.setShown(true);
+}
+
+void AccountSettingsView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_model.setShown(false);
 }
 
 void AccountSettingsView::refresh()

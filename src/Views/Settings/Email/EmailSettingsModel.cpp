@@ -4,6 +4,7 @@
 #include "Models/QBEmailTemplate.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Services/Email/EmailService.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/RecordSnapshot.h"
@@ -60,13 +61,16 @@ QString EmailSettingsModel::outcomeText(TestOutcome outcome)
 }
 
 EmailSettingsModel::EmailSettingsModel(ModelContext& context, KeychainService& tokenStore, ToastManager& toasts,
-                                       QObject* parent)
+                                       SupabaseAuthService& session, QObject* parent)
     : QObject(parent)
     , m_context(context)
     , m_tokenStore(tokenStore)
     , m_toasts(toasts)
+    , m_session(session)
 {
     connect(&m_context, &ModelContext::objectsDidChange, this, &EmailSettingsModel::onObjectsChanged);
+    connect(&m_session, &SupabaseAuthService::authenticationChanged, this, &EmailSettingsModel::changed);
+    connect(&m_session, &SupabaseAuthService::refreshTokenChanged, this, &EmailSettingsModel::changed);
     reload();
 }
 
@@ -188,7 +192,8 @@ EmailContentFormat EmailSettingsModel::contentFormat(EmailFunction function) con
 bool EmailSettingsModel::canChangeDeliveryMethod(EmailFunction function) const
 {
     const QBEmailTemplate* found = templateFor(function);
-    return hasResendConfig() || (found && found->deliveryMethod() == EmailDeliveryMethod::Resend);
+    return hasResendConfig() || m_session.canProvideToken()
+        || (found && found->deliveryMethod() == EmailDeliveryMethod::Resend);
 }
 
 bool EmailSettingsModel::writeTemplate(EmailFunction function, const std::function<void(QBEmailTemplate&)>& change)

@@ -17,6 +17,7 @@ class KeychainService;
 class ModelContext;
 class QBBusinessSettings;
 class QBEmailTemplate;
+class SupabaseAuthService;
 
 // What the e-mail settings screen does, without widgets: the e-mail API key
 // (kept in the token store only), the sender address of the business
@@ -45,8 +46,10 @@ public:
     static QString testSubject();
     static QString testHtml();
 
+    // `session` tells whether someone is signed in, whose messages the
+    // backend's relay sends.
     EmailSettingsModel(ModelContext& context, KeychainService& tokenStore, ToastManager& toasts,
-                       QObject* parent = nullptr);
+                       SupabaseAuthService& session, QObject* parent = nullptr);
 
     // Fills the two fields once per instance: a screen shown again keeps the edits.
     void loadData();
@@ -80,8 +83,10 @@ public:
     bool isEnabled(EmailFunction function) const;
     EmailDeliveryMethod deliveryMethod(EmailFunction function) const;
     EmailContentFormat contentFormat(EmailFunction function) const;
-    // Without key and sender only a template already on the e-mail API may
-    // change its method (back to the mail app).
+    // Signed in, the backend's relay sends for the e-mail API method, so any
+    // template may choose it. Otherwise, without key and sender, only a
+    // template already on the e-mail API may change its method (back to the
+    // mail app).
     bool canChangeDeliveryMethod(EmailFunction function) const;
 
     // Each stores the change at once; a function without a template changes
@@ -105,6 +110,7 @@ private:
     ModelContext& m_context;
     KeychainService& m_tokenStore;
     ToastManager& m_toasts;
+    SupabaseAuthService& m_session;
     QBBusinessSettings* m_business = nullptr;
     QList<QBEmailTemplate*> m_templates;
     QString m_resendApiKey;

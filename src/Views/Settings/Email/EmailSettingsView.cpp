@@ -2,6 +2,7 @@
 
 #include "Models/EmailMergeField.h"
 #include "Services/Account/KeychainService.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/StyleProperty.h"
@@ -55,13 +56,18 @@ KeychainService& EmailSettingsView::defaultTokenStore()
     return KeychainService::shared();
 }
 
+SupabaseAuthService& EmailSettingsView::defaultSession()
+{
+    return SupabaseAuthService::shared();
+}
+
 EmailSettingsView::EmailSettingsView(ModelContext& context, ToastManager& toasts, KeychainService& tokenStore,
-                                     QWidget* parent)
+                                     SupabaseAuthService& session, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
     , m_toasts(toasts)
     , m_tokenStore(tokenStore)
-    , m_model(context, tokenStore, toasts)
+    , m_model(context, tokenStore, toasts, session)
 {
     setObjectName(QStringLiteral("emailSettings"));
     m_pages = new QStackedWidget(this);

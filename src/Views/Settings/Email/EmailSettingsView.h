@@ -14,6 +14,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
+class SupabaseAuthService;
 
 // The e-mail section of the settings: the user's e-mail API key and sender
 // address, a test message, and each e-mail function's switch, delivery
@@ -24,7 +25,8 @@ class EmailSettingsView : public QWidget {
 
 public:
     EmailSettingsView(ModelContext& context, ToastManager& toasts = ToastManager::shared(),
-                      KeychainService& tokenStore = defaultTokenStore(), QWidget* parent = nullptr);
+                      KeychainService& tokenStore = defaultTokenStore(),
+                      SupabaseAuthService& session = defaultSession(), QWidget* parent = nullptr);
 
     EmailSettingsModel& model() { return m_model; }
     const QList<EmailFunctionRow*>& rows() const { return m_rows; }
@@ -38,6 +40,7 @@ protected:
 
 private:
     static KeychainService& defaultTokenStore();
+    static SupabaseAuthService& defaultSession();
 
     QWidget* buildSettingsPage();
     QWidget* buildResendSection();

@@ -1,12 +1,14 @@
 #include "Services/Account/AdminService.h"
 
 #include "TeamBackend.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
+using TestWaiting::waitUntil;
 
 namespace {
 
@@ -95,6 +97,47 @@ TEST(AdminServiceTest, AnExpiredAccessTokenIsRefreshedBeforeTheRequest)
     EXPECT_TRUE(users.value().isEmpty());
     ASSERT_EQ(backend.adminRequests().size(), 1);
     EXPECT_EQ(backend.adminRequests()[0].headerValues("Authorization"), QList<QByteArray>{"Bearer access-2"});
+}
+
+TEST(AdminServiceTest, ATokenTheBackendStopsTakingIsRenewedOnceForAllCallersAndEachCallSentAgain)
+{
+    TeamBackend backend;
+    ASSERT_TRUE(backend.signIn());
+    backend.answer(u"GET"_s, u"/api/v1/admin/users"_s,
+                   {200, "[" + TeamBackend::userJson(kAdminAnnId, u"Ann"_s, u"user"_s) + "]"});
+    ASSERT_TRUE(QCoro::waitFor(backend.admin.fetchUsers()).ok());
+
+    // Still an hour to go here, but the backend has stopped taking it.
+    backend.revokeBearer("access-1");
+    backend.supabase.answer(u"POST"_s, u"/auth/v1/token?grant_type=refresh_token"_s,
+                            {200, TeamBackend::tokenReply("access-2", 3600), {}, 0, false, "application/json", {},
+                             true});
+    std::vector<QCoro::Task<NetworkResult<QList<AdminUser>>>> callers;
+    for (int caller = 0; caller < 3; ++caller)
+        callers.push_back(backend.admin.fetchUsers());
+    ASSERT_TRUE(waitUntil([&] { return backend.supabase.heldCount() == 1; }));
+    backend.supabase.release();
+    for (auto& caller : callers) {
+        const NetworkResult<QList<AdminUser>> users = QCoro::waitFor(std::move(caller));
+        ASSERT_TRUE(users.ok()) << adminFailureText(users.failure()).toStdString();
+        EXPECT_EQ(users.value().size(), 1);
+    }
+    EXPECT_EQ(backend.refreshCount(), 1);
+    const QList<FakeHttpPeer::Request> sent = backend.adminRequests();
+    ASSERT_EQ(sent.size(), 7) << "the first load, three refused and three sent again";
+    for (qsizetype index = 4; index < 7; ++index)
+        EXPECT_EQ(sent[index].headerValues("Authorization"), QList<QByteArray>{"Bearer access-2"});
+
+    // A refresh that is refused too ends the session, in the user's words.
+    backend.revokeBearer("access-2");
+    backend.supabase.answer(u"POST"_s, u"/auth/v1/token?grant_type=refresh_token"_s,
+                            {400, R"({"error":"invalid_grant","error_description":"Invalid Refresh Token: Used"})"});
+    const NetworkResult<AdminUser> refused = QCoro::waitFor(backend.admin.createUser(u"a@x"_s, u"A"_s, u"user"_s));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failure().description(), u"Unauthorized — session expired or credentials invalid"_s);
+    EXPECT_FALSE(backend.session.accessToken());
+    EXPECT_FALSE(backend.session.refreshToken());
+    EXPECT_EQ(backend.adminRequests().size(), 8) << "not sent again without a token";
 }
 
 TEST(AdminServiceTest, AnUpdateSendsOnlyTheMembersGiven)

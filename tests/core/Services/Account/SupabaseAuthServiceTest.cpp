@@ -3,6 +3,7 @@
 #include "Services/Account/KeychainService.h"
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/NetworkService.h"
+#include "Services/Sync/APISyncService.h"
 
 #include "CategoryLog.h"
 #include "DeviceKeychain.h"
@@ -229,6 +230,9 @@ TEST_F(SupabaseAuthServiceTest, AFailedRefreshReachesEveryWaiterAndOnlyARefusalE
         EXPECT_EQ(sent(kRefreshGrant).size(), refreshesBefore + 1);
 
         if (c.endsSession) {
+            EXPECT_TRUE(firstToken.failure().is(NetworkError::Kind::Unauthorized))
+                << "the session has ended; the refusal's body is the service's: "
+                << failureText(firstToken.failure()).toStdString();
             EXPECT_TRUE(nothingStored());
             EXPECT_FALSE(session->accessToken());
             EXPECT_TRUE(QCoro::waitFor(session->validAccessToken()).failure().is(NetworkError::Kind::Unauthorized));
@@ -347,9 +351,66 @@ TEST_F(SupabaseAuthServiceTest, AnUnconfiguredBuildOrAPlainRemoteAddressSendsNot
         }
     }
     auto plain = start(u"http://localhost:%1"_s.arg(supabase.port()));
-    EXPECT_TRUE(QCoro::waitFor(plain->signIn(u"ann@shop.test"_s, kPassword)).failure().is(NetworkError::Kind::InvalidURL));
+    const auto refused = QCoro::waitFor(plain->signIn(u"ann@shop.test"_s, kPassword));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(failureText(refused.failure()),
+              u"Not sent: http://localhost:%1 is not a secure (https://) address, and the request carries a "
+              "password, token or key."_s.arg(supabase.port()));
     EXPECT_TRUE(supabase.requests().isEmpty());
     EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(SupabaseAuthServiceTest, ARegistrationToAPlainBackendElsewhereSendsNothing)
+{
+    // Another loopback address stands for a backend on another machine.
+    QTcpServer plainBackend;
+    ASSERT_TRUE(plainBackend.listen(QHostAddress(u"127.0.0.2"_s)));
+    APISyncService::serverURLSetting().setValue(u"http://127.0.0.2:%1"_s.arg(plainBackend.serverPort()));
+    auto session = start();
+    supabase.answer(u"POST"_s, kPasswordGrant, {200, tokenReply(u"secret-access-1"_s, 3600)});
+
+    const auto registered = QCoro::waitFor(session->signUp(u"ann@shop.test"_s, kPassword, u"Ann"_s));
+
+    ASSERT_FALSE(registered.ok());
+    EXPECT_TRUE(failureText(registered.failure()).startsWith(u"Not sent: http://127.0.0.2:"_s))
+        << failureText(registered.failure()).toStdString();
+    EXPECT_FALSE(plainBackend.waitForNewConnection(200)) << "the password never left";
+    EXPECT_TRUE(supabase.requests().isEmpty()) << "no sign-in follows";
+}
+
+TEST_F(SupabaseAuthServiceTest, ATokenTheBackendRefusesIsRenewedOnceForEveryCallerRefusedWithIt)
+{
+    auto session = start();
+    signedIn(*session, 3600);
+    AuthService auth(*session);
+    QSignalSpy authChanges(&auth, &AuthService::isAuthenticatedChanged);
+    supabase.answer(u"POST"_s, kRefreshGrant,
+                    {200, tokenReply(u"secret-access-2"_s, 3600), {}, 0, false, "application/json", {}, true});
+
+    std::vector<QCoro::Task<NetworkResult<QString>>> renewals;
+    for (int caller = 0; caller < 3; ++caller)
+        renewals.push_back(session->renewRefusedToken(u"secret-access-1"_s));
+    ASSERT_TRUE(waitUntil([&] { return supabase.heldCount() == 1; }));
+    EXPECT_FALSE(session->isAuthenticated()) << "the refused token is set aside at once";
+    EXPECT_EQ(stored(AuthKey::SupabaseAccessToken), std::nullopt);
+    EXPECT_EQ(stored(AuthKey::SupabaseRefreshToken), u"secret-refresh-secret-access-1"_s);
+    supabase.release();
+    for (QCoro::Task<NetworkResult<QString>>& renewal : renewals)
+        EXPECT_EQ(QCoro::waitFor(std::move(renewal)).value(), u"secret-access-2"_s);
+
+    EXPECT_EQ(sent(kRefreshGrant).size(), 1);
+    EXPECT_EQ(stored(AuthKey::SupabaseAccessToken), u"secret-access-2"_s);
+    EXPECT_TRUE(session->isAuthenticated());
+    EXPECT_EQ(authChanges.size(), 2) << "out while renewing, in again";
+    // A refusal that arrives after the renewal keeps the new token.
+    EXPECT_EQ(QCoro::waitFor(session->renewRefusedToken(u"secret-access-1"_s)).value(), u"secret-access-2"_s);
+    EXPECT_EQ(sent(kRefreshGrant).size(), 1);
+
+    supabase.answer(u"POST"_s, kRefreshGrant,
+                    {400, R"({"error":"invalid_grant","error_description":"Invalid Refresh Token"})"});
+    const NetworkResult<QString> ended = QCoro::waitFor(session->renewRefusedToken(u"secret-access-2"_s));
+    EXPECT_TRUE(ended.failure().is(NetworkError::Kind::Unauthorized));
+    EXPECT_TRUE(nothingStored());
 }
 
 TEST_F(SupabaseAuthServiceTest, AStartWithAnExpiredStoredSessionRefreshesOnce)

@@ -3,11 +3,13 @@
 #include "Models/QBEmailTemplate.h"
 #include "Models/QBWorkOrder.h"
 #include "Services/Account/KeychainService.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Services/Email/EmailDocuments.h"
 #include "Services/Email/EmailService.h"
 #include "Services/ErrorReportingService.h"
 
 #include "CategoryLog.h"
+#include "DeviceKeychain.h"
 #include "FakeBackend.h"
 #include "FakeSecretStore.h"
 #include "RecordingOpener.h"
@@ -62,6 +64,13 @@ public:
         return u"<html><body>Report of "_s + workOrder.title() + u"</body></html>"_s;
     }
 };
+
+// The relay's bearer as the application takes it from a sign-in session.
+QCoro::Task<std::optional<QString>> sessionBearer(SupabaseAuthService& session)
+{
+    const NetworkResult<QString> token = co_await session.bearerToken();
+    co_return token ? std::optional<QString>(token.value()) : std::nullopt;
+}
 
 class EmailServiceTest : public ::testing::Test {
 protected:
@@ -132,7 +141,7 @@ protected:
                               ++bearerCalls;
                               co_return signedIn;
                           },
-                          &reporter, &tokens, &documents}};
+                          &reporter, &tokens, &documents, AuthorizedCall::Renewal()}};
     QBBusinessSettings* business = nullptr;
     QBWorkOrder* workOrder = nullptr;
     CategoryLog log{"com.marrowindgear.quenbridge.EmailService"};
@@ -194,13 +203,47 @@ TEST_F(EmailServiceTest, SignedInTheRelaySendsAndTheWorkOrderIsStampedForSync)
     EXPECT_EQ(stored.value().first()->syncStatusRaw(), u"modified"_s);
 }
 
+TEST_F(EmailServiceTest, ATokenTheRelayRefusesIsRenewedAndTheMessageSentOnceMore)
+{
+    DeviceKeychain device;
+    device.keyring->readStatus = SecretStore::ReadStatus::Found;
+    device.keyring->secret = "0123456789abcdef0123456789ABCDEF"_ba;
+    FakeHttpPeer supabase;
+    const auto tokenReply = [](const char* access) {
+        return u"{\"access_token\":\"%1\",\"refresh_token\":\"r-%1\",\"expires_in\":3600}"_s.arg(
+                   QLatin1String(access)).toUtf8();
+    };
+    supabase.answer(u"POST"_s, u"/auth/v1/token?grant_type=password"_s, {200, tokenReply("access-1")});
+    supabase.answer(u"POST"_s, u"/auth/v1/token?grant_type=refresh_token"_s, {200, tokenReply("access-2")});
+    SupabaseAuthService session({supabase.baseUrl(), u"anon"_s}, device.network, device.keychain);
+    ASSERT_TRUE(QCoro::waitFor(session.signIn(u"shop@fret.example"_s, u"password"_s)).ok());
+    EmailService relaying{{[&session] { return sessionBearer(session); }, &reporter, &tokens, &documents,
+                           AuthorizedCall::renewalOf(session)}};
+    emailTemplate(EmailFunction::WorkOrderEmail, u"resend"_s);
+    backend.answer(u"POST"_s, u"/api/v1/email/send"_s, {200, {}});
+    backend.revokeBearer("access-1");
+
+    const EmailResult result =
+        QCoro::waitFor(relaying.sendEmail(EmailFunction::WorkOrderEmail, workOrder, business, store.context()));
+
+    EXPECT_EQ(result.kind, EmailResult::Kind::SentViaBackend);
+    const QList<FakeHttpPeer::Request> relayed = relayRequests();
+    ASSERT_EQ(relayed.size(), 2);
+    EXPECT_EQ(relayed[1].headerValues("Authorization"), QList<QByteArray>{"Bearer access-2"});
+    EXPECT_EQ(relayed[1].body, relayed[0].body);
+    EXPECT_EQ(supabase.requestLines().count(u"POST /auth/v1/token"_s), 2) << "the sign-in and one refresh";
+    EXPECT_TRUE(log.lines().isEmpty()) << "a refusal that a renewal mends is no failure";
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
 TEST_F(EmailServiceTest, AFailingRelayIsReportedThenTheEmailApiAndThenTheMailProgramTakeOver)
 {
     signedIn = u"session-abc"_s;
     tokens.setProviderToken(u"resend"_s, u"apiKey"_s, u"re_secret"_s);
     emailTemplate(EmailFunction::WorkOrderEmail, u"resend"_s, true);
     backend.answer(u"POST"_s, u"/api/v1/email/send"_s, {500, "relay down"});
-    resend.answer(u"POST"_s, u"/emails"_s, {422, R"({"message":"bad"})"});
+    resend.answer(u"POST"_s, u"/emails"_s,
+                  {422, R"({"statusCode":422,"message":"Invalid `from` field.","name":"validation_error"})"});
 
     EXPECT_EQ(send().kind, EmailResult::Kind::SentViaMailto);
 
@@ -374,12 +417,50 @@ TEST_F(EmailServiceTest, TheMailtoUrlEncodesEverythingThatCouldChangeTheMessage)
     EXPECT_EQ(query.queryItemValue(u"body"_s, QUrl::FullyDecoded), u"a&cc=x@y.z"_s);
 }
 
-TEST(EmailHtmlToText, DropsTheStyleSheetAndTagsAndDecodesEntitiesInOrder)
+TEST(EmailHtmlToText, KeepsTheTextAsTheMessageShowedIt)
 {
-    const QString html = u"<html><head><STYLE type=\"text/css\">body { color: red; }</STYLE></head>"
-                         u"<body><p>Line&nbsp;one<br>two<BR>three</p><p>&amp;lt; &bull; &quot;x&quot; &#39;y&#39;</p>"
-                         u"</body></html>"_s;
-    EXPECT_EQ(EmailService::plainTextOfHTML(html), u"Line&nbsp;one\ntwothree< \u2022 \"x\" 'y'"_s);
+    struct Case {
+        const char* name;
+        QString html;
+        QString text;
+    };
+    const QList<Case> cases{
+        {"style sheet and tags dropped, line breaks kept",
+         u"<html><head><STYLE type=\"text/css\">body { color: red; }</STYLE></head>"
+         u"<body><p>Line&nbsp;one<br>two<BR>three</p></body></html>"_s,
+         u"Line&nbsp;one\ntwothree"_s},
+        {"each entity decoded once", u"&amp;lt; &lt;b&gt; &amp;amp; &bull; &quot;x&quot; &#39;y&#39;"_s,
+         u"&lt; <b> &amp; \u2022 \"x\" 'y'"_s},
+        {"one blank line at most, none around",
+         u"\n\n  <div>\n    <h1>Shop</h1>\n</div>\n\n\n\nHello<br><br><br>Bye\n\n"_s,
+         u"Shop\n\nHello\n\nBye"_s},
+        {"a line after each list item and table row",
+         u"<ul style=\"x\"><li style=\"\">\u2610 Strings</li><li>\u2611 Frets<br><em>worn</em></li></ul>"
+         u"<table><tr><td>Model:</td><td>Tele</td></tr><tr><td>Serial:</td> <td>42</td></tr></table>Done"_s,
+         u"\u2610 Strings\n\u2611 Frets\nworn\nModel: Tele\nSerial: 42\nDone"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EmailService::plainTextOfHTML(c.html), c.text) << c.name;
+}
+
+TEST_F(EmailServiceTest, LongNotesReachTheMailProgramShortenedAndNeverTheLog)
+{
+    QString notes;
+    while (notes.size() < 100'000)
+        notes += u"Fret buzz on the 7th \u00e9t\u00e9 & neck relief + nut <slot> "_s;
+    workOrder->setNotes(notes);
+
+    EXPECT_EQ(send().kind, EmailResult::Kind::SentViaMailto);
+
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QByteArray url = opener.opened.first().toEncoded();
+    EXPECT_LT(url.size(), 131'072) << "one argument of a desktop opener";
+    const QString body = openedQuery().queryItemValue(u"body"_s, QUrl::FullyDecoded);
+    EXPECT_TRUE(body.endsWith(u"\n\u2026(shortened)"_s)) << body.right(40).toStdString();
+    EXPECT_TRUE(EmailService::buildWorkOrderBody(*workOrder, business).startsWith(body.chopped(13)))
+        << "the summary as far as it goes";
+    EXPECT_TRUE(workOrder->emailSentAt().has_value());
+    EXPECT_FALSE(log.allLines().join(u'\n').contains(u"Fret buzz"_s));
 }
 
 TEST_F(EmailServiceTest, AMailProgramThatDoesNotOpenIsAFailureWithoutStamp)

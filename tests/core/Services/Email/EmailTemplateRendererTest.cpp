@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 namespace Renderer = EmailTemplateRenderer;
@@ -112,9 +114,9 @@ TEST(EmailTemplateRenderer, HeaderAndFooterFollowTheProfile)
     const Case cases[] = {
         {"no profile", nullptr, u"Tom &amp; Jo", u"\n\n"},
         {"website only, no name", websiteOnly, u"Tom &amp; Jo",
-         u"\n<a href=\"shop.example\">shop.example</a>\n"},
+         u"\n<a href=\"https://shop.example\">shop.example</a>\n"},
         {"empty e-mail left out", named, u"A &amp; B Repairs",
-         u"\n555-0100 &bull; <a href=\"example.com\">example.com</a>\n"},
+         u"\n555-0100 &bull; <a href=\"https://example.com\">example.com</a>\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +127,28 @@ TEST(EmailTemplateRenderer, HeaderAndFooterFollowTheProfile)
         EXPECT_EQ(footer, QStringView(c.footer));
         EXPECT_TRUE(document.contains(u"<div class=\"content\">\na<br>b\n</div>"));
         EXPECT_TRUE(document.endsWith(u"</html>"));
+    }
+}
+
+TEST(EmailTemplateRenderer, AWebsiteIsLinkedOnlyOverHttpOrHttps)
+{
+    TempStore store;
+    auto* profile = store.context().create<QBBusinessSettings>();
+    const std::pair<QString, QString> cases[] = {
+        {u"shop.example"_s, u"<a href=\"https://shop.example\">shop.example</a>"_s},
+        {u" shop.example:8080/a?b=1&c=2 "_s,
+         u"<a href=\"https://shop.example:8080/a?b=1&amp;c=2\">shop.example:8080/a?b=1&amp;c=2</a>"_s},
+        {u"http://shop.example"_s, u"<a href=\"http://shop.example\">http://shop.example</a>"_s},
+        {u"HTTPS://Shop.Example"_s, u"<a href=\"HTTPS://Shop.Example\">HTTPS://Shop.Example</a>"_s},
+        {u"javascript:alert(1)"_s, u"javascript:alert(1)"_s},
+        {u"JavaScript:alert(\"x\")"_s, u"JavaScript:alert(&quot;x&quot;)"_s},
+        {u"data:text/html,<b>hi</b>"_s, u"data:text/html,&lt;b&gt;hi&lt;/b&gt;"_s},
+        {u"java\tscript:alert(1)"_s, u"<a href=\"https://java\tscript:alert(1)\">java\tscript:alert(1)</a>"_s},
+    };
+    for (const auto& [website, footer] : cases) {
+        profile->setWebsite(website);
+        const QString document = Renderer::wrapInHTMLDocument(u"S"_s, u"b"_s, profile);
+        EXPECT_EQ(headerAndFooter(document).second, u'\n' + footer + u'\n') << website.toStdString();
     }
 }
 

@@ -127,6 +127,31 @@ TEST_F(AccountSettingsTest, ALapsedSessionIsRenewedOnceBeforeTheSignInCardIsOffe
     EXPECT_EQ(fixture.supabase.requests().size(), before + 1);
 }
 
+TEST_F(AccountSettingsTest, ASectionLeftOpenRenewsTheSessionWhenItsTokenLapsesOrIsRefused)
+{
+    // The token reaches its 60-second margin a second from now.
+    fixture.storeSession(u"access-1"_s, u"refresh-1"_s, kAccountTestNow.toSecsSinceEpoch() + 61, u"ann@shop.test"_s);
+    const QString refreshPath = u"/auth/v1/token?grant_type=refresh_token"_s;
+    fixture.supabase.answer(u"POST"_s, refreshPath,
+                            {200, SignInFixture::tokenReply(), {}, 0, false, "application/json", {}, true});
+    auto view = show();
+    ASSERT_TRUE(showsCard(*view));
+
+    clock.advance(1'000);
+    ASSERT_TRUE(waitUntil([&] { return fixture.supabase.heldCount() == 1; }, 5'000));
+    EXPECT_FALSE(view->accountCard()->isVisible());
+    EXPECT_FALSE(view->loginView()) << "no empty sign-in card while the renewal may still succeed";
+    fixture.supabase.release();
+    ASSERT_TRUE(waitUntil([&] { return showsCard(*view); }));
+
+    // The backend refuses the renewed token before its expiry: renewed again.
+    fixture.supabase.answer(u"POST"_s, refreshPath, {200, SignInFixture::tokenReply()});
+    EXPECT_TRUE(QCoro::waitFor(fixture.session->renewRefusedToken(u"access-2"_s)).ok());
+    EXPECT_TRUE(showsCard(*view));
+    EXPECT_FALSE(view->loginView());
+    EXPECT_EQ(fixture.supabase.requestLines().count(u"POST /auth/v1/token"_s), 2);
+}
+
 TEST_F(AccountSettingsTest, TheStripCountsLiveRecordsAndFollowsChanges)
 {
     ModelContext& context = store.context();

@@ -188,6 +188,36 @@ TEST_F(AdminSettingsTest, DeactivationAsksFirstAndTheToastFollowsTheReply)
     }
 }
 
+TEST_F(AdminSettingsTest, ReturnOnTheDeactivationAlertCancels)
+{
+    open("[" + TeamBackend::userJson(kTeamAnnId, u"Ann"_s, u"user"_s) + "]");
+    chooseTeamMenuEntry(view->rows()[0], u"Deactivate"_s);
+    QMessageBox* alert = view->deactivateAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->defaultButton()->text(), u"Cancel"_s);
+    QTest::keyClick(alert, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !view->deactivateAlert(); }));
+    EXPECT_FALSE(view->model().userToDeactivate());
+    QTest::qWait(50);
+    EXPECT_TRUE(puts().isEmpty());
+}
+
+TEST_F(AdminSettingsTest, ATokenTheBackendStopsTakingIsRenewedAndTheTeamStillLists)
+{
+    open("[" + TeamBackend::userJson(kTeamAnnId, u"Ann"_s, u"user"_s) + "]");
+    backend.revokeBearer("access-1");
+
+    // The section chosen again: the hub builds the screen anew.
+    view = std::make_unique<AdminSettingsView>(backend.admin, toasts);
+    view->show();
+    ASSERT_TRUE(waitUntil([&] { return !view->model().isLoading() && backend.adminRequests().size() == 3; }));
+    EXPECT_TRUE(view->listPanel()->isVisible());
+    EXPECT_FALSE(view->errorPanel()->isVisible());
+    ASSERT_EQ(view->rows().size(), 1);
+    EXPECT_EQ(backend.refreshCount(), 1);
+    EXPECT_EQ(backend.adminRequests().last().headerValues("Authorization"), QList<QByteArray>{"Bearer access-2"});
+}
+
 TEST_F(AdminSettingsTest, ActivationAsksNothing)
 {
     open("[" + TeamBackend::userJson(kTeamAnnId, u"Ann"_s, u"user"_s, false) + "]");

@@ -1,6 +1,7 @@
 #include "FakeHttpPeer.h"
 #include "FakeSecretStore.h"
 #include "GuiTestSupport.h"
+#include "SignInFixture.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
@@ -35,6 +36,7 @@ protected:
     EmailSettingsTest()
     {
         EmailService::setResendEndpointForTesting(resend.baseUrl() + u"/emails"_s);
+        signIn.start();
     }
     ~EmailSettingsTest() override { EmailService::setResendEndpointForTesting(QString()); }
 
@@ -53,7 +55,7 @@ protected:
     }
     std::unique_ptr<EmailSettingsView> openView()
     {
-        auto view = std::make_unique<EmailSettingsView>(store.context(), toasts, tokens);
+        auto view = std::make_unique<EmailSettingsView>(store.context(), toasts, tokens, *signIn.session);
         view->resize(1000, 900);
         view->show();
         return view;
@@ -80,6 +82,7 @@ protected:
     QTemporaryDir tokenFolder;
     KeychainService tokens{std::make_unique<FakeSecretStore>(std::make_shared<FakeKeyring>()), tokenFolder.path()};
     FakeHttpPeer resend;
+    SignInFixture signIn;
 };
 
 }
@@ -241,6 +244,24 @@ TEST_F(EmailSettingsTest, FunctionControlsWriteAtOnceAndTheMethodNeedsTheApiSett
     EXPECT_EQ(completion->methodPicker()->currentIndex(), 0);
     EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT count(*) FROM QBEmailTemplate"_s, 0),
               QStringList{u"2"_s});
+}
+
+TEST_F(EmailSettingsTest, SignedInAnyTemplateMayChooseTheEmailApiWhoseMessagesTheRelaySends)
+{
+    addProfile();
+    addTemplate(EmailFunction::StatusUpdate);
+    signIn.storeSession(u"access-1"_s, u"refresh-1"_s, QDateTime::currentSecsSinceEpoch() + 3600, u"a@shop.test"_s);
+    signIn.start();
+    auto view = openView();
+    EmailFunctionRow* statusRow = row(*view, EmailFunction::StatusUpdate);
+    ASSERT_TRUE(statusRow->methodPicker()->isEnabled()) << "no key and no sender needed";
+    statusRow->methodPicker()->segment(1)->click();
+    EXPECT_EQ(view->model().templateFor(EmailFunction::StatusUpdate)->deliveryMethodRaw(), u"resend"_s);
+    statusRow->methodPicker()->segment(0)->click();
+
+    signIn.supabase.answer(u"POST"_s, u"/auth/v1/logout"_s, {204, {}});
+    QCoro::waitFor(signIn.session->signOut());
+    EXPECT_FALSE(statusRow->methodPicker()->isEnabled()) << "signed out, the key and sender are needed again";
 }
 
 TEST_F(EmailSettingsTest, EditTemplateShowsTheEditorInPlaceAndGoesBack)
