@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <numbers>
-#include <numbers>
 
 namespace {
 
@@ -113,10 +112,11 @@ void COGSChartCard::showColumnsFrom(int first)
 
     const QColor axisText = AppTheme::textSecondary().current();
     auto* groups = new QBarCategoryAxis;
-    m_labelsFont = groups->labelsFont();
     groups->append(m_labels.mid(first, count));
     groups->setLabelsColor(axisText);
     m_chart->addAxis(groups, Qt::AlignBottom);
+    // The chart's theme gives the axis its font as it is added.
+    m_labelsFont = groups->labelsFont();
     series->attachAxis(groups);
     auto* amounts = new QValueAxis;
     const auto [low, high] = cogsStackedRange(costs, revenues);
@@ -136,8 +136,10 @@ void COGSChartCard::fitLabels()
         return;
     // Before the first layout the plot is about as wide as the view.
     const qreal plot = m_chart->plotArea().width() > 0 ? m_chart->plotArea().width() : qreal(m_view->width());
-    const qreal column = plot / groups->count();
-    // The axis cuts a label whose turned box is wider than its column less
+    // The axis gives a label the room of its plot shared among the columns
+    // and one more at either end, not the column's own width.
+    const qreal column = plot / (groups->count() + 2);
+    // The axis cuts a label whose turned box is wider than that room less
     // the padding on both sides: at 45 degrees that box is (width + height)
     // / sqrt(2) wide, standing upright only the text's height, which a
     // smaller font makes smaller still.
