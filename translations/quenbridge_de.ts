@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>Geben Sie eine Menge über 0 ein.</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -1507,6 +1511,29 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7T</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30T</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90T</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1J</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1543,6 +1570,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Record Transaction</source>
         <translation>Buchung erfassen</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Bericht wird vorbereitet…</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4337,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>the temporary folder cannot be used</source>
         <translation>der temporäre Ordner ist nicht verwendbar</translation>
     </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Der Druck wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterAssignmentModel</name>
@@ -6764,6 +6799,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Progress Tags</source>
         <translation>Fortschritts-Tags</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

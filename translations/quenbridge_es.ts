@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>Introduzca una cantidad mayor que 0.</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -1507,6 +1511,29 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7D</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30D</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90D</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1A</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1543,6 +1570,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Record Transaction</source>
         <translation>Registrar transacción</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Preparando el informe…</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4337,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>the temporary folder cannot be used</source>
         <translation>no se puede usar la carpeta temporal</translation>
     </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Se canceló la impresión.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterAssignmentModel</name>
@@ -6764,6 +6799,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Progress Tags</source>
         <translation>Etiquetas de progreso</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

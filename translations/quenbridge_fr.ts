@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>Saisissez une quantité supérieure à 0.</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -1507,6 +1511,29 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7J</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30J</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90J</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1A</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1543,6 +1570,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Record Transaction</source>
         <translation>Enregistrer une transaction</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Préparation du rapport…</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4337,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>the temporary folder cannot be used</source>
         <translation>le dossier temporaire est inutilisable</translation>
     </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>L’impression a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterAssignmentModel</name>
@@ -6764,6 +6799,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Progress Tags</source>
         <translation>Étiquettes d’avancement</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>Inserisci una quantità maggiore di 0.</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -1507,6 +1511,29 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7G</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30G</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90G</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1A</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1543,6 +1570,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Record Transaction</source>
         <translation>Registra transazione</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Preparazione del report…</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4337,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>the temporary folder cannot be used</source>
         <translation>la cartella temporanea non è utilizzabile</translation>
     </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>La stampa è stata annullata.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterAssignmentModel</name>
@@ -6764,6 +6799,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Progress Tags</source>
         <translation>Tag di avanzamento</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>0より大きい数量を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -1507,6 +1511,29 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7日</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30日</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90日</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1年</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1543,6 +1570,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Record Transaction</source>
         <translation>取引を記録</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>レポートを準備しています…</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4337,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>the temporary folder cannot be used</source>
         <translation>一時フォルダーを使用できません</translation>
     </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>印刷はキャンセルされました。</translation>
+    </message>
 </context>
 <context>
     <name>PrinterAssignmentModel</name>
@@ -6764,6 +6799,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Progress Tags</source>
         <translation>進捗タグ</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>
