@@ -1,6 +1,7 @@
 #include "App/InterfaceSetup.h"
 #include "App/LoggingDefaults.h"
 #include "App/Quenbridge_AppApp.h"
+#include "Platform/HugePageHeap.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/WebEngineSetup.h"
@@ -27,6 +28,7 @@ QList<QUrl> callbackUrls(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    HugePageHeap::startAgainWithHugePagesIfUseful(argv);
     LoggingDefaults::install();
     WebEngineSetup::prepareBeforeApplication();
     QApplication app(argc, argv);
