@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Services/Sync/ChangeMapKey.h"
+#include "Services/Sync/CloudSyncChange.h"
+
+class SyncableModel;
+
+// Turns one record the backend has not confirmed into its change.
+namespace CloudChangeBuilder {
+
+// What every change shares: the record type's wire name, the action of the
+// record's state ("create" also for a state outside the four), a fresh
+// upper-case local id, the server id, the time of the last local change and
+// the version once the server has given one. No data yet.
+CloudSyncChange frame(const QString& entity, const SyncableModel& record);
+
+// The record's full map by its type's table. A link whose record has no
+// server id yet is left out and noted in deferredLinks, as is a label
+// design's element list while one of its pictures has none. In an update of
+// a record the server holds, an optional key with nothing to send goes as
+// "" so that other machines clear it too; a deferred key never does.
+void fillMap(CloudSyncChange& change, const SyncableModel& record, ChangeMap map);
+
+}

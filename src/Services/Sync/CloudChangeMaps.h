@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Services/Sync/ChangeMapKey.h"
+
+// The change maps of the record types that send every field in every
+// change, whatever its action: each key, the field behind it, its text rule
+// and when it is present. Keys of no table never leave the machine (times
+// of creation and update, to-many lists, a progress tag's tagId, the
+// business profile's e-mail API key and currency).
+namespace CloudChangeMaps {
+
+ChangeMap categories();
+ChangeMap subcategories();
+ChangeMap itemTypes();
+ChangeMap progressTags();
+ChangeMap productionFields();
+ChangeMap labelTemplates();
+ChangeMap workOrderTemplates();
+ChangeMap businessSettings();
+ChangeMap boms();
+ChangeMap bomItems();
+ChangeMap labelDesigns();
+ChangeMap labelImages();
+ChangeMap printerAssignments();
+ChangeMap productionOrders();
+ChangeMap productionFieldValues();
+ChangeMap inventoryTransactions();
+ChangeMap productionOrderItems();
+
+}
