@@ -25,17 +25,14 @@ Result<QList<CloudSyncChange>> APISyncService::collectLocalChanges(ModelContext&
     // failed collection leaves no record behind there.
     QHash<QString, SyncableModel*> collected;
     for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
-        // The types that send only what changed are not collected yet: their
-        // records stay unsynced.
-        if (!type.changeMap || !isEntitySyncEnabled(QString(type.wireName)))
+        if (!isEntitySyncEnabled(QString(type.wireName)))
             continue;
         const Result<QList<PersistentModel*>> records = unsyncedRecords(context, type.entity());
         if (!records)
             return records.error();
         for (PersistentModel* found : records.value()) {
             auto* record = static_cast<SyncableModel*>(found);
-            CloudSyncChange change = CloudChangeBuilder::frame(QString(type.wireName), *record);
-            CloudChangeBuilder::fillMap(change, *record, type.changeMap());
+            CloudSyncChange change = CloudChangeBuilder::build(type, *record);
             collected.insert(change.localId, record);
             changes.append(std::move(change));
         }

@@ -28,6 +28,8 @@ struct ChangeMapKey {
     };
     enum class Presence {
         Always,
+        // Always there: "" while the optional field is absent.
+        EmptyWhenAbsent,
         // Left out while the optional field or the link is empty, or while
         // the linked record has no server id.
         WhenSet,

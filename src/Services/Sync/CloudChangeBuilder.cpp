@@ -84,9 +84,8 @@ CloudSyncChange frame(const QString& entity, const SyncableModel& record)
     return change;
 }
 
-void fillMap(CloudSyncChange& change, const SyncableModel& record, ChangeMap map)
+void fillFullMap(CloudSyncChange& change, const SyncableModel& record, ChangeMap map)
 {
-    const bool clearsAbsent = record.syncStatus() == SyncStatus::Modified && record.serverId();
     for (const ChangeMapKey& key : map) {
         WireValue value = wireValue(record, key);
         const QString name(key.key);
@@ -94,9 +93,29 @@ void fillMap(CloudSyncChange& change, const SyncableModel& record, ChangeMap map
             change.deferredLinks.append(name);
         if (value.value)
             change.data.insert(name, std::move(*value.value));
-        else if (!value.deferred && clearsAbsent)
+        else if (key.presence == ChangeMapKey::Presence::EmptyWhenAbsent)
             change.data.insert(name, QString());
     }
+}
+
+void addClears(CloudSyncChange& change, ChangeMap map)
+{
+    for (const ChangeMapKey& key : map) {
+        const QString name(key.key);
+        if (!change.data.contains(name) && !change.deferredLinks.contains(name))
+            change.data.insert(name, QString());
+    }
+}
+
+CloudSyncChange build(const SyncEntities::Entry& type, const SyncableModel& record)
+{
+    CloudSyncChange change = frame(QString(type.wireName), record);
+    if (record.syncStatus() == SyncStatus::Deleted && type.deletion == SyncEntities::Entry::Deletion::EmptyMap)
+        return change;
+    fillFullMap(change, record, type.changeMap());
+    if (record.syncStatus() == SyncStatus::Modified && record.serverId())
+        addClears(change, type.changeMap());
+    return change;
 }
 
 }

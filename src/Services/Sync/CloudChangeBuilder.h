@@ -2,6 +2,7 @@
 
 #include "Services/Sync/ChangeMapKey.h"
 #include "Services/Sync/CloudSyncChange.h"
+#include "Services/Sync/SyncEntities.h"
 
 class SyncableModel;
 
@@ -16,9 +17,17 @@ CloudSyncChange frame(const QString& entity, const SyncableModel& record);
 
 // The record's full map by its type's table. A link whose record has no
 // server id yet is left out and noted in deferredLinks, as is a label
-// design's element list while one of its pictures has none. In an update of
-// a record the server holds, an optional key with nothing to send goes as
-// "" so that other machines clear it too; a deferred key never does.
-void fillMap(CloudSyncChange& change, const SyncableModel& record, ChangeMap map);
+// design's element list while one of its pictures has none.
+void fillFullMap(CloudSyncChange& change, const SyncableModel& record, ChangeMap map);
+
+// For an update of a record the server holds: every key of the table that
+// the map lacks goes as "", so that other machines clear the field too; a
+// deferred key never does, its record only lacks a server id.
+void addClears(CloudSyncChange& change, ChangeMap map);
+
+// The record's change as its type sends it: the frame and the full map
+// (with its clears in an update of a record the server holds), or an empty
+// map for a deletion of a type the server drops by id alone.
+CloudSyncChange build(const SyncEntities::Entry& type, const SyncableModel& record);
 
 }

@@ -3,6 +3,8 @@
 #include "Models/QBBOM.h"
 #include "Models/QBBOMItem.h"
 #include "Models/QBBusinessSettings.h"
+#include "Models/QBCustomer.h"
+#include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
 #include "Models/QBItemType.h"
 #include "Models/QBLabelDesign.h"
@@ -14,7 +16,9 @@
 #include "Models/QBProductionOrder.h"
 #include "Models/QBProductionOrderItem.h"
 #include "Models/QBProgressTag.h"
+#include "Models/QBSerializedUnit.h"
 #include "Models/QBSubcategory.h"
+#include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 #include "Models/TaxonomyFields.h"
 
@@ -23,6 +27,7 @@ namespace {
 using MapRule = ChangeMapKey::Rule;
 constexpr ChangeMapKey::Presence kAlways = ChangeMapKey::Presence::Always;
 constexpr ChangeMapKey::Presence kWhenSet = ChangeMapKey::Presence::WhenSet;
+constexpr ChangeMapKey::Presence kEmptyWhenAbsent = ChangeMapKey::Presence::EmptyWhenAbsent;
 
 constexpr ChangeMapKey mapKey(const char* name, int field, MapRule rule, ChangeMapKey::Presence presence)
 {
@@ -85,6 +90,79 @@ constexpr ChangeMapKey kBusinessSettings[] = {
     mapKey("website", QBBusinessSettings::Website, MapRule::Text, kWhenSet),
     mapKey("sender_email", QBBusinessSettings::SenderEmail, MapRule::Text, kWhenSet),
     mapKey("logo_data", QBBusinessSettings::LogoData, MapRule::Bytes, kWhenSet),
+};
+
+constexpr ChangeMapKey kCustomer[] = {
+    mapKey("first_name", QBCustomer::FirstName, MapRule::Text, kAlways),
+    mapKey("last_name", QBCustomer::LastName, MapRule::Text, kAlways),
+    mapKey("email", QBCustomer::Email, MapRule::Text, kWhenSet),
+    mapKey("phone", QBCustomer::Phone, MapRule::Text, kWhenSet),
+    mapKey("company", QBCustomer::Company, MapRule::Text, kWhenSet),
+    mapKey("address", QBCustomer::Address, MapRule::Text, kWhenSet),
+    mapKey("notes", QBCustomer::Notes, MapRule::Text, kWhenSet),
+};
+
+constexpr ChangeMapKey kInventoryItem[] = {
+    mapKey("name", QBInventoryItem::Name, MapRule::Text, kAlways),
+    mapKey("sku", QBInventoryItem::Sku, MapRule::Text, kAlways),
+    mapKey("quantity", QBInventoryItem::Quantity, MapRule::Integer, kAlways),
+    mapKey("unit_cost", QBInventoryItem::UnitCost, MapRule::Decimal, kAlways),
+    mapKey("reorder_point", QBInventoryItem::ReorderPoint, MapRule::Integer, kAlways),
+    mapKey("reorder_quantity", QBInventoryItem::ReorderQuantity, MapRule::Integer, kAlways),
+    mapKey("unit_of_measure", QBInventoryItem::UnitOfMeasure, MapRule::Text, kAlways),
+    mapKey("units_per_package", QBInventoryItem::UnitsPerPackage, MapRule::Integer, kAlways),
+    mapKey("is_serialized", QBInventoryItem::IsSerialized, MapRule::Flag, kAlways),
+    mapKey("is_wholesale", QBInventoryItem::IsWholesale, MapRule::Flag, kAlways),
+    mapKey("internal_sku", QBInventoryItem::InternalSku, MapRule::Text, kWhenSet),
+    mapKey("item_description", QBInventoryItem::ItemDescription, MapRule::Text, kWhenSet),
+    mapKey("location", QBInventoryItem::Location, MapRule::Text, kWhenSet),
+    mapKey("barcode", QBInventoryItem::Barcode, MapRule::Text, kWhenSet),
+    mapKey("type", QBInventoryItem::Type, MapRule::Text, kWhenSet),
+    mapKey("sale_price", QBInventoryItem::SalePrice, MapRule::Decimal, kEmptyWhenAbsent),
+    mapKey("category_id", QBInventoryItem::Category, MapRule::Link, kWhenSet),
+    mapKey("subcategory_id", QBInventoryItem::Subcategory, MapRule::Link, kWhenSet),
+    mapKey("wholesale_linked_item_id", QBInventoryItem::WholesaleLinkedItem, MapRule::Link, kWhenSet),
+    mapKey("image_data", QBInventoryItem::ImageData, MapRule::Bytes, kWhenSet),
+    mapKey("is_component", QBInventoryItem::IsComponent, MapRule::Flag, kAlways),
+    mapKey("component_data", QBInventoryItem::ComponentData, MapRule::Bytes, kWhenSet),
+    mapKey("last_square_synced_qty", QBInventoryItem::LastSquareSyncedQty, MapRule::Integer, kWhenSet),
+    mapKey("last_shopify_synced_qty", QBInventoryItem::LastShopifySyncedQty, MapRule::Integer, kWhenSet),
+};
+
+constexpr ChangeMapKey kWorkOrder[] = {
+    mapKey("title", QBWorkOrder::Title, MapRule::Text, kAlways),
+    mapKey("status", QBWorkOrder::StatusRaw, MapRule::Text, kAlways),
+    mapKey("quantity", QBWorkOrder::Quantity, MapRule::Integer, kAlways),
+    mapKey("work_order_description", QBWorkOrder::WorkOrderDescription, MapRule::Text, kWhenSet),
+    mapKey("notes", QBWorkOrder::Notes, MapRule::Text, kWhenSet),
+    mapKey("header_text", QBWorkOrder::HeaderText, MapRule::Text, kWhenSet),
+    mapKey("customer_name", QBWorkOrder::CustomerName, MapRule::Text, kWhenSet),
+    mapKey("customer_email", QBWorkOrder::CustomerEmail, MapRule::Text, kWhenSet),
+    mapKey("customer_phone", QBWorkOrder::CustomerPhone, MapRule::Text, kWhenSet),
+    mapKey("customer_company", QBWorkOrder::CustomerCompany, MapRule::Text, kWhenSet),
+    mapKey("customer_address", QBWorkOrder::CustomerAddress, MapRule::Text, kWhenSet),
+    mapKey("due_date", QBWorkOrder::DueDate, MapRule::Date, kWhenSet),
+    mapKey("date_requested", QBWorkOrder::DateRequested, MapRule::Date, kWhenSet),
+    mapKey("email_sent_at", QBWorkOrder::EmailSentAt, MapRule::Date, kWhenSet),
+    mapKey("signature_data", QBWorkOrder::SignatureData, MapRule::Bytes, kWhenSet),
+    mapKey("checklist_status_data", QBWorkOrder::ChecklistStatusData, MapRule::Bytes, kWhenSet),
+    mapKey("custom_field_values_data", QBWorkOrder::CustomFieldValuesData, MapRule::Bytes, kWhenSet),
+    mapKey("tag_ids_data", QBWorkOrder::TagIdsData, MapRule::Bytes, kWhenSet),
+    mapKey("customer_id", QBWorkOrder::Customer, MapRule::Link, kWhenSet),
+    mapKey("template_id", QBWorkOrder::Template, MapRule::Link, kWhenSet),
+};
+
+constexpr ChangeMapKey kSerializedUnit[] = {
+    mapKey("serial_number", QBSerializedUnit::SerialNumber, MapRule::Text, kAlways),
+    mapKey("status_raw", QBSerializedUnit::StatusRaw, MapRule::Text, kAlways),
+    mapKey("notes", QBSerializedUnit::Notes, MapRule::Text, kWhenSet),
+    mapKey("revision", QBSerializedUnit::Revision, MapRule::Text, kWhenSet),
+    mapKey("item_color", QBSerializedUnit::ItemColor, MapRule::Text, kWhenSet),
+    mapKey("manufactured_date", QBSerializedUnit::ManufacturedDate, MapRule::Date, kWhenSet),
+    mapKey("inventory_item_id", QBSerializedUnit::InventoryItem, MapRule::Link, kWhenSet),
+    mapKey("dealer_name", QBSerializedUnit::DealerName, MapRule::Text, kWhenSet),
+    mapKey("customer_name", QBSerializedUnit::CustomerName, MapRule::Text, kWhenSet),
+    mapKey("customer_id", QBSerializedUnit::Customer, MapRule::Link, kWhenSet),
 };
 
 constexpr ChangeMapKey kBOM[] = {
@@ -169,6 +247,10 @@ ChangeMap productionFields() { return kProductionField; }
 ChangeMap labelTemplates() { return kLabelTemplate; }
 ChangeMap workOrderTemplates() { return kWorkOrderTemplate; }
 ChangeMap businessSettings() { return kBusinessSettings; }
+ChangeMap customers() { return kCustomer; }
+ChangeMap inventoryItems() { return kInventoryItem; }
+ChangeMap workOrders() { return kWorkOrder; }
+ChangeMap serializedUnits() { return kSerializedUnit; }
 ChangeMap boms() { return kBOM; }
 ChangeMap bomItems() { return kBOMItem; }
 ChangeMap labelDesigns() { return kLabelDesign; }

@@ -2,9 +2,8 @@
 
 #include "Services/Sync/ChangeMapKey.h"
 
-// The change maps of the record types that send every field in every
-// change, whatever its action: each key, the field behind it, its text rule
-// and when it is present. Keys of no table never leave the machine (times
+// The full change map of each record type: each key, the field behind it,
+// its text rule and when it is present. Keys of no table never leave the machine (times
 // of creation and update, to-many lists, a progress tag's tagId, the
 // business profile's e-mail API key and currency).
 namespace CloudChangeMaps {
@@ -17,6 +16,10 @@ ChangeMap productionFields();
 ChangeMap labelTemplates();
 ChangeMap workOrderTemplates();
 ChangeMap businessSettings();
+ChangeMap customers();
+ChangeMap inventoryItems();
+ChangeMap workOrders();
+ChangeMap serializedUnits();
 ChangeMap boms();
 ChangeMap bomItems();
 ChangeMap labelDesigns();

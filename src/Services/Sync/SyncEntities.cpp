@@ -28,6 +28,7 @@ namespace SyncEntities {
 const std::array<Entry, 21>& ordered()
 {
     using namespace CloudChangeMaps;
+    constexpr Entry::Deletion emptyMap = Entry::Deletion::EmptyMap;
     static const std::array<Entry, 21> entries{{
         {QLatin1StringView("categories"), &QBCategory::entity, &categories},
         {QLatin1StringView("subcategories"), &QBSubcategory::entity, &subcategories},
@@ -37,12 +38,12 @@ const std::array<Entry, 21>& ordered()
         {QLatin1StringView("label_templates"), &QBLabelTemplate::entity, &labelTemplates},
         {QLatin1StringView("work_order_templates"), &QBWorkOrderTemplate::entity, &workOrderTemplates},
         {QLatin1StringView("business_settings"), &QBBusinessSettings::entity, &businessSettings},
-        {QLatin1StringView("customers"), &QBCustomer::entity, nullptr},
-        {QLatin1StringView("inventory_items"), &QBInventoryItem::entity, nullptr},
-        {QLatin1StringView("work_orders"), &QBWorkOrder::entity, nullptr},
+        {QLatin1StringView("customers"), &QBCustomer::entity, &customers},
+        {QLatin1StringView("inventory_items"), &QBInventoryItem::entity, &inventoryItems, emptyMap},
+        {QLatin1StringView("work_orders"), &QBWorkOrder::entity, &workOrders, emptyMap},
         {QLatin1StringView("boms"), &QBBOM::entity, &boms},
         {QLatin1StringView("bom_items"), &QBBOMItem::entity, &bomItems},
-        {QLatin1StringView("serialized_units"), &QBSerializedUnit::entity, nullptr},
+        {QLatin1StringView("serialized_units"), &QBSerializedUnit::entity, &serializedUnits, emptyMap},
         {QLatin1StringView("label_designs"), &QBLabelDesign::entity, &labelDesigns},
         {QLatin1StringView("label_images"), &QBLabelImage::entity, &labelImages},
         {QLatin1StringView("printer_assignments"), &QBPrinterAssignment::entity, &printerAssignments},

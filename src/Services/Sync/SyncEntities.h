@@ -16,9 +16,11 @@ struct Entry {
     // The record type's name on the wire and in its switch ("customers").
     QLatin1StringView wireName;
     const EntityDescriptor& (*entity)();
-    // The full map its changes carry; null for the types whose updates
-    // carry only what changed since the server last held the record.
+    // The full map of its changes.
     ChangeMap (*changeMap)();
+    // What its deletions carry: the full map, or an empty one for the types
+    // the server drops by id alone.
+    enum class Deletion { FullMap, EmptyMap } deletion = Deletion::FullMap;
 };
 
 const std::array<Entry, 21>& ordered();

@@ -6,6 +6,7 @@
 #include "Models/QBBusinessSettings.h"
 #include "Models/QBCategory.h"
 #include "Models/QBComponentField.h"
+#include "Models/QBCustomer.h"
 #include "Models/QBEmailTemplate.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
@@ -19,7 +20,9 @@
 #include "Models/QBProductionOrder.h"
 #include "Models/QBProductionOrderItem.h"
 #include "Models/QBProgressTag.h"
+#include "Models/QBSerializedUnit.h"
 #include "Models/QBSubcategory.h"
+#include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 
 #include "DecimalText.h"
@@ -110,8 +113,12 @@ TEST_F(CloudChangeCollection, EveryUnsyncedRecordGoesInTheFixedOrderOfTypesUnles
     c.create<QBPrinterAssignment>(u"Zebra"_s, nullptr);
     c.create<QBLabelImage>(u"Logo"_s, QByteArray("png"));
     c.create<QBLabelDesign>(u"Shelf"_s);
+    c.create<QBSerializedUnit>(u"SN-1"_s, nullptr);
     c.create<QBBOMItem>(dec("1"));
     auto* bom = c.create<QBBOM>(u"Lamp"_s, 1);
+    c.create<QBWorkOrder>(u"Fix lamp"_s);
+    c.create<QBInventoryItem>(u"Lamp"_s, u"L-1"_s, 0, dec("0"), 0, 0);
+    auto* customer = c.create<QBCustomer>(u"Ada"_s, u"Lovelace"_s);
     c.create<QBBusinessSettings>();
     c.create<QBWorkOrderTemplate>(u"Repair"_s);
     c.create<QBLabelTemplate>(u"Small"_s, dec("1"), dec("1"), false);
@@ -130,8 +137,8 @@ TEST_F(CloudChangeCollection, EveryUnsyncedRecordGoesInTheFixedOrderOfTypesUnles
     EXPECT_EQ(entitiesOf(changes),
               QStringList({u"categories"_s, u"subcategories"_s, u"item_types"_s, u"progress_tags"_s,
                            u"production_fields"_s, u"label_templates"_s, u"work_order_templates"_s,
-                           u"business_settings"_s, u"boms"_s, u"bom_items"_s, u"label_designs"_s,
-                           u"label_images"_s, u"printer_assignments"_s, u"production_orders"_s,
+                           u"business_settings"_s, u"customers"_s, u"inventory_items"_s, u"work_orders"_s,
+                           u"boms"_s, u"bom_items"_s, u"serialized_units"_s, u"label_designs"_s, u"label_images"_s, u"printer_assignments"_s, u"production_orders"_s,
                            u"production_field_values"_s, u"inventory_transactions"_s,
                            u"production_order_items"_s}));
     for (const CloudSyncChange& change : changes) {
@@ -141,13 +148,18 @@ TEST_F(CloudChangeCollection, EveryUnsyncedRecordGoesInTheFixedOrderOfTypesUnles
     }
     EXPECT_EQ(backend.sync.localIdLookup().size(), changes.size());
 
-    ASSERT_TRUE(APISyncService::setEntitySyncEnabled(u"boms"_s, false));
-    const QList<CloudSyncChange> withoutBoms = collect();
-    UserDefaults::store().remove(u"cloudSync.entity.boms.enabled"_s);
-    EXPECT_FALSE(entitiesOf(withoutBoms).contains(u"boms"_s));
-    EXPECT_TRUE(entitiesOf(withoutBoms).contains(u"bom_items"_s));
-    EXPECT_EQ(bom->syncStatusRaw(), u"created"_s);
-    EXPECT_EQ(changesOf(collect(), u"boms"_s).size(), 1) << "sent once switched on again";
+    for (const auto& [entity, record] : {std::pair<QString, SyncableModel*>{u"boms"_s, bom},
+                                         std::pair<QString, SyncableModel*>{u"customers"_s, customer}}) {
+        SCOPED_TRACE(entity.toStdString());
+        const QString key = u"cloudSync.entity."_s + entity + u".enabled"_s;
+        UserDefaults::store().setValue(key, false);
+        const QList<CloudSyncChange> without = collect();
+        UserDefaults::store().remove(key);
+        EXPECT_FALSE(entitiesOf(without).contains(entity));
+        EXPECT_EQ(without.size(), changes.size() - 1);
+        EXPECT_EQ(record->syncStatusRaw(), u"created"_s);
+        EXPECT_EQ(changesOf(collect(), entity).size(), 1) << "sent once switched on again";
+    }
 }
 
 TEST_F(CloudChangeCollection, EachTypeSendsItsKeysInTheirTextForms)
@@ -200,6 +212,84 @@ TEST_F(CloudChangeCollection, EachTypeSendsItsKeysInTheirTextForms)
              business->setLogoData(QByteArray("\x89PNG", 4));
          },
          {{u"business_name"_s, u"Acme"_s}, {u"use_dba"_s, u"false"_s}, {u"logo_data"_s, u"iVBORw=="_s}}},
+        {u"customers"_s,
+         [](ModelContext& c) { c.create<QBCustomer>(u"Ada"_s, u" Lovelace"_s)->setEmail(u""_s); },
+         {{u"first_name"_s, u"Ada"_s}, {u"last_name"_s, u" Lovelace"_s}, {u"email"_s, u""_s}}},
+        {u"inventory_items"_s,
+         [](ModelContext& c) {
+             c.create<QBInventoryItem>(u"Lamp"_s, u"L-1"_s, -7, dec("2.50"), 2, 10)->setSalePrice(dec("12.5"));
+         },
+         {{u"name"_s, u"Lamp"_s},
+          {u"sku"_s, u"L-1"_s},
+          {u"quantity"_s, u"-7"_s},
+          {u"unit_cost"_s, u"2.5"_s},
+          {u"reorder_point"_s, u"2"_s},
+          {u"reorder_quantity"_s, u"10"_s},
+          {u"unit_of_measure"_s, u"ea"_s},
+          {u"units_per_package"_s, u"1"_s},
+          {u"is_serialized"_s, u"false"_s},
+          {u"is_wholesale"_s, u"false"_s},
+          {u"is_component"_s, u"false"_s},
+          {u"sale_price"_s, u"12.5"_s}}},
+        {u"inventory_items"_s,
+         [](ModelContext& c) {
+             auto* item = c.create<QBInventoryItem>(u"Bolt"_s, u""_s, 0, dec("0"), 0, 0);
+             item->setIsComponent(true);
+             item->setComponentData(QByteArray("{}"));
+             item->setImageData(QByteArray());
+             item->setBarcode(u"4006381333931"_s);
+             item->setLastShopifySyncedQty(-1);
+             item->setCategory(syncedAs(c.create<QBCategory>(u"Fasteners"_s), u"C1"_s));
+             item->setSubcategory(c.create<QBSubcategory>(u"Metric"_s, nullptr));
+         },
+         {{u"name"_s, u"Bolt"_s},
+          {u"sku"_s, u""_s},
+          {u"quantity"_s, u"0"_s},
+          {u"unit_cost"_s, u"0"_s},
+          {u"reorder_point"_s, u"0"_s},
+          {u"reorder_quantity"_s, u"0"_s},
+          {u"unit_of_measure"_s, u"ea"_s},
+          {u"units_per_package"_s, u"1"_s},
+          {u"is_serialized"_s, u"false"_s},
+          {u"is_wholesale"_s, u"false"_s},
+          {u"is_component"_s, u"true"_s},
+          {u"sale_price"_s, u""_s},
+          {u"barcode"_s, u"4006381333931"_s},
+          {u"category_id"_s, u"C1"_s},
+          {u"image_data"_s, u""_s},
+          {u"component_data"_s, u"e30="_s},
+          {u"last_shopify_synced_qty"_s, u"-1"_s}}},
+        {u"work_orders"_s,
+         [](ModelContext& c) {
+             auto* job = c.create<QBWorkOrder>(u"Fix lamp"_s);
+             job->setStatusRaw(u"in_progress"_s);
+             job->setQuantity(3);
+             job->setDueDate(kNoonWithFraction);
+             job->setCustomerName(u"Ada"_s);
+             job->setChecklistStatusData(QByteArray("[]"));
+             job->setCustomer(syncedAs(c.create<QBCustomer>(u"Grace"_s, u"Hopper"_s), u"CU1"_s));
+         },
+         {{u"title"_s, u"Fix lamp"_s},
+          {u"status"_s, u"in_progress"_s},
+          {u"quantity"_s, u"3"_s},
+          {u"due_date"_s, u"2025-03-01T12:00:00Z"_s},
+          {u"customer_name"_s, u"Ada"_s},
+          {u"checklist_status_data"_s, u"W10="_s},
+          {u"customer_id"_s, u"CU1"_s}}},
+        {u"serialized_units"_s,
+         [](ModelContext& c) {
+             auto* unit = c.create<QBSerializedUnit>(
+                 u"SN-1"_s, syncedAs(c.create<QBInventoryItem>(u"Lamp"_s, u"L-1"_s, 0, dec("0"), 0, 0), u"IT1"_s));
+             unit->setStatusRaw(u"in_repair"_s);
+             unit->setManufacturedDate(kNoonWithFraction);
+             unit->setCustomerName(u"Ada"_s);
+             unit->setCustomer(c.create<QBCustomer>(u"Grace"_s, u"Hopper"_s));
+         },
+         {{u"serial_number"_s, u"SN-1"_s},
+          {u"status_raw"_s, u"in_repair"_s},
+          {u"manufactured_date"_s, u"2025-03-01T12:00:00Z"_s},
+          {u"inventory_item_id"_s, u"IT1"_s},
+          {u"customer_name"_s, u"Ada"_s}}},
         {u"boms"_s,
          [](ModelContext& c) {
              auto* bom = c.create<QBBOM>(u"Lamp"_s, -1);
@@ -313,6 +403,36 @@ TEST_F(CloudChangeCollection, TheStateGivesTheActionAndTheServerIdAndVersionGoAs
             fullMap.insert(u"item_id"_s, u""_s);
         }
         EXPECT_EQ(wireData(change), fullMap) << "the full map";
+    }
+}
+
+TEST_F(CloudChangeCollection, DeletedItemsWorkOrdersAndUnitsCarryNoMapAndADeletedCustomerItsWholeMap)
+{
+    ModelContext& c = context();
+    const QList<SyncableModel*> deleted{
+        c.create<QBInventoryItem>(u"Lamp"_s, u"L-1"_s, 1, dec("1"), 0, 0),
+        c.create<QBWorkOrder>(u"Fix lamp"_s),
+        c.create<QBSerializedUnit>(u"SN-1"_s, nullptr),
+        c.create<QBCustomer>(u"Ada"_s, u"Lovelace"_s),
+    };
+    for (SyncableModel* record : deleted) {
+        syncedAs(record, u"S-"_s + record->entity().name());
+        record->setSyncSnapshot(u"{}"_s);
+        record->markDeleted();
+    }
+    ASSERT_TRUE(c.save().ok());
+
+    const QList<CloudSyncChange> changes = collect();
+    ASSERT_EQ(changes.size(), 4);
+    for (const CloudSyncChange& change : changes) {
+        SCOPED_TRACE(change.entity.toStdString());
+        EXPECT_EQ(change.action, u"delete"_s);
+        EXPECT_TRUE(change.serverId.has_value());
+        const QMap<QString, QString> expected = change.entity == u"customers"_s
+            ? QMap<QString, QString>{{u"first_name"_s, u"Ada"_s}, {u"last_name"_s, u"Lovelace"_s}}
+            : QMap<QString, QString>{};
+        EXPECT_EQ(wireData(change), expected);
+        EXPECT_TRUE(change.toJson().at("data").is_object()) << "\"data\":{}, never null";
     }
 }
 

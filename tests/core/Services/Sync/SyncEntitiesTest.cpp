@@ -67,8 +67,6 @@ TEST(SyncEntities, EveryChangeMapKeyNamesAFieldOfItsKindOnceAndIsPresentAsTheFie
         const EntityDescriptor& entity = type.entity();
         types.insert(entity.name());
         EXPECT_TRUE(entity.isSyncable()) << entity.name().toStdString();
-        if (!type.changeMap)
-            continue;
         QSet<QString> keys;
         for (const ChangeMapKey& key : type.changeMap()) {
             const QString where = entity.name() + u'.' + QString(key.key);
@@ -76,7 +74,7 @@ TEST(SyncEntities, EveryChangeMapKeyNamesAFieldOfItsKindOnceAndIsPresentAsTheFie
             const FieldDescriptor& field = entity.field(key.field);
             EXPECT_EQ(field.kind, storedKind(key.rule)) << where.toStdString() << " reads " << field.name.toStdString();
             const bool mayBeEmpty = field.optional || field.isLink();
-            EXPECT_EQ(key.presence == ChangeMapKey::Presence::WhenSet, mayBeEmpty) << where.toStdString();
+            EXPECT_EQ(key.presence != ChangeMapKey::Presence::Always, mayBeEmpty) << where.toStdString();
             EXPECT_EQ(QString(key.key).endsWith(u"_id"_s), field.isLink()) << where.toStdString();
             EXPECT_FALSE(keys.contains(QString(key.key))) << where.toStdString();
             keys.insert(QString(key.key));
