@@ -122,6 +122,15 @@ std::optional<QByteArray> JsonField::replaceTextMembers(const std::optional<QByt
 {
     if (renamed.isEmpty())
         return std::nullopt;
+    return replaceTextMembers(bytes, member, [&renamed](const QString& text) -> std::optional<QString> {
+        const auto replacement = renamed.constFind(text);
+        return replacement == renamed.cend() ? std::nullopt : std::optional<QString>(*replacement);
+    });
+}
+
+std::optional<QByteArray> JsonField::replaceTextMembers(const std::optional<QByteArray>& bytes, const char* member,
+                                                        const Rename& rename)
+{
     std::optional<Json> document = decode(bytes);
     if (!document || !document->is_array())
         return std::nullopt;
@@ -133,8 +142,8 @@ std::optional<QByteArray> JsonField::replaceTextMembers(const std::optional<QByt
         if (found == element.end())
             continue;
         const std::optional<QString> text = toText(*found);
-        const auto replacement = text ? renamed.constFind(*text) : renamed.cend();
-        if (replacement == renamed.cend())
+        const std::optional<QString> replacement = text ? rename(*text) : std::nullopt;
+        if (!replacement)
             continue;
         *found = toJson(*replacement);
         changed = true;

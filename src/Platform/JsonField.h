@@ -70,6 +70,10 @@ public:
     // nothing changes or the bytes are no JSON list.
     static std::optional<QByteArray> replaceTextMembers(const std::optional<QByteArray>& bytes, const char* member,
                                                         const QHash<QString, QString>& renamed);
+    // The same with each text asked of `rename`, which keeps it by giving none.
+    using Rename = std::function<std::optional<QString>(const QString&)>;
+    static std::optional<QByteArray> replaceTextMembers(const std::optional<QByteArray>& bytes, const char* member,
+                                                        const Rename& rename);
 
     // Compact JSON text of a document built here; bytes that are no UTF-8
     // become U+FFFD, so writing never fails.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/Result.h"
 #include "Platform/UserDefaults.h"
 #include "Services/NetworkError.h"
 #include "Services/Sync/CloudPullPreview.h"
+#include "Services/Sync/CloudSyncChange.h"
 #include "Services/Sync/SyncConflictDetail.h"
 #include "Services/Sync/SyncLogReportDTO.h"
 #include "Services/Sync/SyncLogResponseDTO.h"
@@ -21,6 +23,7 @@
 
 class ErrorReportingService;
 class KeychainService;
+class ModelContext;
 class NetworkService;
 class SupabaseAuthService;
 class SyncableModel;
@@ -33,7 +36,8 @@ class SyncableModel;
 // (AuthorizedCall). Main thread only: its calls wait without blocking it.
 //
 // Its parts: settings (APISyncServiceSettings.cpp), the sync log
-// (APISyncServiceSyncLog.cpp), the pull preview (APISyncServicePullPreview.cpp).
+// (APISyncServiceSyncLog.cpp), the pull preview (APISyncServicePullPreview.cpp),
+// the collection of local changes (APISyncServiceCollect.cpp).
 class APISyncService : public QObject {
     Q_OBJECT
 
@@ -109,6 +113,16 @@ public:
     // stored watermark. Reads and writes no record and no setting; every
     // failure (unauthorized, sending nothing, without a token) as it came.
     QCoro::Task<NetworkResult<CloudPullPreview>> fetchCloudPullPreview();
+
+    // Every record the backend has not confirmed, one change each, in the
+    // fixed order of the record types (SyncEntities), leaving out the types
+    // switched off (read anew for each type). Each change's record joins
+    // localIdLookup() under its local id. Changes no record and saves
+    // nothing; a failed fetch fails it with the store's error, adding
+    // nothing to the lookup.
+    Result<QList<CloudSyncChange>> collectLocalChanges(ModelContext& context);
+    // The record of each change of the run under way, by its local id.
+    const QHash<QString, SyncableModel*>& localIdLookup() const { return m_localIdLookup; }
 
     // Conflicts held for the user's decision; the sync manager empties them.
     const QList<SyncConflictDetail>& pendingConflicts() const { return m_pendingConflicts; }

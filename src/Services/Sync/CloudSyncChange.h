@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -31,6 +32,9 @@ struct CloudSyncChange {
     // Written in whole seconds, the fraction cut off.
     QDateTime modifiedAt;
     std::optional<qint64> version;
+    // Not sent: the data keys left out because the record they name has no
+    // server id yet, to be sent once it has one.
+    QStringList deferredLinks;
 
     // The change with snake-case keys; absent members left out, never null.
     JsonField::Json toJson() const;

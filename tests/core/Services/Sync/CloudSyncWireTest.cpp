@@ -44,7 +44,8 @@ TEST(CloudSyncWire, ARequestWritesOnlyWhatItHoldsInSnakeCase)
                            u"S-1"_s,
                            {{u"due_date"_s, u"2025-03-02T00:00:00Z"_s}, {u"signature_data"_s, QByteArray("\x00\xff\x10", 3)}},
                            wireUtc(14, 5, 9, 750),
-                           3};
+                           3,
+                           {u"customer_id"_s}};
     CloudSyncRequest chunk{wireUtc(9, 0, 0, 999), {change}, wireDevice(u"bench"_s), u"R-1"_s, true};
     EXPECT_EQ(chunk.encoded(),
               R"({"last_synced_at":"2025-03-01T09:00:00Z","changes":[{"entity":"work_orders","action":"update",)"
@@ -52,7 +53,7 @@ TEST(CloudSyncWire, ARequestWritesOnlyWhatItHoldsInSnakeCase)
               R"("modified_at":"2025-03-01T14:05:09Z","version":3}],"device_info":{"device_id":)"
               R"("6F9619FF-8B86-D011-B42D-00C04FC964FF","device_type":"Linux","device_name":"bench"},)"
               R"("request_id":"R-1","skip_server_changes":true})")
-        << "fractions are cut, data keys stay as they stand, blobs go as Base64";
+        << "fractions are cut, data keys stay as they stand, blobs go as Base64, deferred links stay here";
 }
 
 TEST(CloudSyncWire, ALogReportLeavesItsAbsentMembersOut)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Services/Sync/ChangeMapKey.h"
+
+// The full change map of each record type: each key, the field behind it,
+// its text rule and when it is present. Keys of no table never leave the machine (times
+// of creation and update, to-many lists, a progress tag's tagId, the
+// business profile's e-mail API key and currency).
+namespace CloudChangeMaps {
+
+ChangeMap categories();
+ChangeMap subcategories();
+ChangeMap itemTypes();
+ChangeMap progressTags();
+ChangeMap productionFields();
+ChangeMap labelTemplates();
+ChangeMap workOrderTemplates();
+ChangeMap businessSettings();
+ChangeMap customers();
+ChangeMap inventoryItems();
+ChangeMap workOrders();
+ChangeMap serializedUnits();
+ChangeMap boms();
+ChangeMap bomItems();
+ChangeMap labelDesigns();
+ChangeMap labelImages();
+ChangeMap printerAssignments();
+ChangeMap productionOrders();
+ChangeMap productionFieldValues();
+ChangeMap inventoryTransactions();
+ChangeMap productionOrderItems();
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Services/Sync/ChangeMapKey.h"
+
+#include <QLatin1StringView>
+
+#include <array>
+
+class EntityDescriptor;
+
+// The record types cloud sync carries, in the order both directions walk
+// them: every type after the types its links name.
+namespace SyncEntities {
+
+struct Entry {
+    // The record type's name on the wire and in its switch ("customers").
+    QLatin1StringView wireName;
+    const EntityDescriptor& (*entity)();
+    // The full map of its changes.
+    ChangeMap (*changeMap)();
+    // What its deletions carry: the full map, or an empty one for the types
+    // the server drops by id alone.
+    enum class Deletion { FullMap, EmptyMap } deletion = Deletion::FullMap;
+};
+
+const std::array<Entry, 21>& ordered();
+
+}
