@@ -2,6 +2,9 @@
 #include "Platform/ServiceErrorBody.h"
 #include "Services/Account/AdminUser.h"
 #include "Services/Account/SupabaseAuthWire.h"
+#include "Services/Sync/CloudSyncResponse.h"
+#include "Services/Sync/SyncConflict.h"
+#include "Services/Sync/SyncLogResponseDTO.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -68,8 +71,9 @@ void readRefusal(const QByteArray& body)
 }
 
 // Outside bytes as the body of a 2xx reply of a JSON service: decoded into
-// a record, a list of them or a map, the sign-in session's replies or the
-// team's user list, or refused in the decoder's words; and as the body of a
+// a record, a list of them or a map, the sign-in session's replies, the
+// team's user list, cloud sync's replies and sync log or the conflict log,
+// or refused in the decoder's words; and as the body of a
 // refusal, whose message is read.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -80,9 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     decodeEachWay<SupabaseAuthResponse>(body);
     decodeEachWay<RegisterResponse>(body);
     decodeEachWay<QList<AdminUser>>(body);
+    decodeEachWay<CloudSyncResponse>(body);
+    decodeEachWay<SyncLogResponseDTO>(body);
+    decodeEachWay<QList<SyncConflict>>(body);
     readRefusal(body);
     const Result<FuzzedReply> reply = JsonReply::decode<FuzzedReply>(body, JsonReply::Keys::FromSnakeCase);
     if (reply && reply.value().createdAt && reply.value().createdAt->timeSpec() != Qt::UTC)
         breakJsonReplyRule("a time that is not UTC");
+    const Result<CloudSyncResponse> sync = JsonReply::decode<CloudSyncResponse>(body, JsonReply::Keys::FromSnakeCase);
+    if (sync && !sync.value().serverTime.isValid())
+        breakJsonReplyRule("a sync reply read without its server time");
+    const Result<QList<SyncConflict>> conflicts = JsonReply::decode<QList<SyncConflict>>(body, JsonReply::Keys::AsSent);
+    for (const SyncConflict& conflict : conflicts ? conflicts.value() : QList<SyncConflict>()) {
+        if (!conflict.timestamp.isValid() || !conflict.localModified.isValid() || !conflict.serverModified.isValid())
+            breakJsonReplyRule("a conflict read with a time no date can hold");
+    }
     return 0;
 }

@@ -117,17 +117,34 @@ std::optional<QDateTime> parseIso8601(View text)
     return QDateTime::fromMSecsSinceEpoch(days * kMsecsPerDay + msecsOfDay, Qt::UTC);
 }
 
-} // namespace
+enum class Iso8601Fraction { None, Milliseconds };
 
-QString Iso8601::format(const QDateTime& time)
+// QTime's fields are the time of day's own, so dropping the milliseconds
+// cuts the fraction off; it never rounds up into the next second.
+QString iso8601UtcText(const QDateTime& time, Iso8601Fraction fraction)
 {
     if (!time.isValid())
         return {};
     const QDateTime utc = time.toUTC();
     const QDate date = utc.date();
     const QTime clock = utc.time();
+    if (fraction == Iso8601Fraction::None)
+        return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02dZ", date.year(), date.month(), date.day(),
+                                 clock.hour(), clock.minute(), clock.second());
     return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date.year(), date.month(), date.day(),
                              clock.hour(), clock.minute(), clock.second(), clock.msec());
+}
+
+} // namespace
+
+QString Iso8601::format(const QDateTime& time)
+{
+    return iso8601UtcText(time, Iso8601Fraction::Milliseconds);
+}
+
+QString Iso8601::formatSeconds(const QDateTime& time)
+{
+    return iso8601UtcText(time, Iso8601Fraction::None);
 }
 
 std::optional<QDateTime> Iso8601::parse(QStringView text)

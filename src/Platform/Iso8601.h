@@ -13,6 +13,9 @@ class Iso8601 {
 public:
     // Always UTC with milliseconds; empty for an invalid time.
     static QString format(const QDateTime& time);
+    // Always UTC in whole seconds, the fraction cut off, never rounded up:
+    // "2025-06-05T15:41:00Z". Empty for an invalid time.
+    static QString formatSeconds(const QDateTime& time);
 
     // A full date and time with an explicit zone ("Z", "+hh:mm" or "+hhmm");
     // fraction digits beyond milliseconds are cut off. Returns UTC.

@@ -10,7 +10,7 @@ QStringList JsonField::readStringList(const std::optional<QByteArray>& bytes)
 
 std::optional<QByteArray> JsonField::writeStringList(const QStringList& list)
 {
-    return writeList<QString>(list, toJson);
+    return encode(toJson(list));
 }
 
 QMap<QString, QString> JsonField::readStringMap(const std::optional<QByteArray>& bytes)
@@ -30,15 +30,28 @@ QMap<QString, QString> JsonField::readStringMap(const std::optional<QByteArray>&
 
 std::optional<QByteArray> JsonField::writeStringMap(const QMap<QString, QString>& map)
 {
-    Json document = Json::object();
-    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
-        document[entry.key().toStdString()] = toJson(entry.value());
-    return encode(document);
+    return encode(toJson(map));
 }
 
 JsonField::Json JsonField::toJson(const QString& text)
 {
     return text.toStdString();
+}
+
+JsonField::Json JsonField::toJson(const QMap<QString, QString>& map)
+{
+    Json object = Json::object();
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+        object[entry.key().toStdString()] = toJson(entry.value());
+    return object;
+}
+
+JsonField::Json JsonField::toJson(const QStringList& texts)
+{
+    Json array = Json::array();
+    for (const QString& text : texts)
+        array.push_back(toJson(text));
+    return array;
 }
 
 std::optional<QString> JsonField::toText(const Json& value)
@@ -76,6 +89,11 @@ std::optional<JsonField::Json> JsonField::decode(const std::optional<QByteArray>
     if (document.is_discarded())
         return std::nullopt;
     return document;
+}
+
+QByteArray JsonField::compactText(const Json& document)
+{
+    return QByteArray::fromStdString(document.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 std::optional<QByteArray> JsonField::encode(const Json& document)

@@ -71,8 +71,15 @@ public:
     static std::optional<QByteArray> replaceTextMembers(const std::optional<QByteArray>& bytes, const char* member,
                                                         const QHash<QString, QString>& renamed);
 
+    // Compact JSON text of a document built here; bytes that are no UTF-8
+    // become U+FFFD, so writing never fails.
+    static QByteArray compactText(const Json& document);
+
     // Text in JSON is UTF-8; these keep the conversion in one place.
     static Json toJson(const QString& text);
+    // An object of texts under the keys as they stand; an array of texts.
+    static Json toJson(const QMap<QString, QString>& map);
+    static Json toJson(const QStringList& texts);
     // Empty unless the value is a JSON string.
     static std::optional<QString> toText(const Json& value);
     // A JSON number that is whole and fits 64 bits (2.0 is 2); none for

@@ -192,6 +192,25 @@ QMap<QString, QString> JsonReplyReader::textMap(const char* field)
     return map.value_or(QMap<QString, QString>());
 }
 
+std::optional<QList<QMap<QString, QString>>> JsonReplyReader::optionalTextMaps(const char* field)
+{
+    const Json* value = optional(field, &Json::is_array);
+    if (!value)
+        return std::nullopt;
+    QList<QMap<QString, QString>> maps;
+    for (const Json& element : *value) {
+        QString failedKey;
+        std::optional<QMap<QString, QString>> map = textMapOf(element, failedKey);
+        if (!map) {
+            const QString at = QStringLiteral("%1[%2]").arg(QString::fromLatin1(field)).arg(maps.size());
+            failAt(failedKey.isEmpty() ? at : at + u'.' + failedKey);
+            return std::nullopt;
+        }
+        maps.append(std::move(*map));
+    }
+    return maps;
+}
+
 std::optional<QMap<QString, QString>> JsonReplyReader::textMapOf(const Json& object, QString& failedKey)
 {
     if (!object.is_object())

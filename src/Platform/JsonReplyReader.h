@@ -58,6 +58,9 @@ public:
     // The same for a value on its own; none, naming the key whose value is
     // no text (empty when `object` is no object), when it is none.
     static std::optional<QMap<QString, QString>> textMapOf(const Json& object, QString& failedKey);
+    // An optional list of maps of text to text, keys kept as sent; an
+    // element that is no such map fails the field.
+    std::optional<QList<QMap<QString, QString>>> optionalTextMaps(const char* field);
     // The nested object or array; null when absent (and, if required, failed).
     const Json* object(const char* field, bool required);
     const Json* array(const char* field);

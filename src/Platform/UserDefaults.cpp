@@ -6,3 +6,9 @@ QSettings& UserDefaults::store()
                               QStringLiteral("Quenbridge"));
     return settings;
 }
+
+bool UserDefaults::syncNow()
+{
+    store().sync();
+    return store().status() == QSettings::NoError;
+}

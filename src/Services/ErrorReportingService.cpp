@@ -4,7 +4,7 @@
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/NetworkService.h"
 #include "Services/Sync/APISyncService.h"
-#include "Services/Sync/DeviceIdentifier.h"
+#include "Services/Sync/DeviceInfoDTO.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -89,11 +89,7 @@ QByteArray ErrorReportingService::reportBody(const QString& message, const QStri
 {
     using Json = nlohmann::ordered_json;
     constexpr auto kReplaceInvalid = Json::error_handler_t::replace;
-    Json report = Json::object();
-    report["device_id"] = DeviceIdentifier::deviceId().toStdString();
-    report["device_type"] = DeviceIdentifier::deviceType().toStdString();
-    if (const std::optional<QString> name = DeviceIdentifier::deviceName())
-        report["device_name"] = name->toStdString();
+    Json report = DeviceInfoDTO::current().toJson();
     report["severity"] = severity.toStdString();
     report["context"] = context.toStdString();
     report["message"] = message.toStdString();

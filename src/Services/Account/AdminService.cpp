@@ -1,5 +1,6 @@
 #include "Services/Account/AdminService.h"
 
+#include "Platform/JsonField.h"
 #include "Platform/UuidText.h"
 #include "Services/Account/AuthorizedCall.h"
 #include "Services/Account/SupabaseAuthService.h"
@@ -22,7 +23,7 @@ QByteArray AdminService::UpdateUserPayload::encoded() const
         object["is_active"] = *isActive;
     if (displayName)
         object["display_name"] = displayName->toStdString();
-    return QByteArray::fromStdString(object.dump(-1, ' ', false, JsonReplyReader::Json::error_handler_t::replace));
+    return JsonField::compactText(object);
 }
 
 AdminService& AdminService::shared()

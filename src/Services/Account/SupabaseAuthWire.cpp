@@ -1,5 +1,6 @@
 #include "Services/Account/SupabaseAuthWire.h"
 
+#include "Platform/JsonField.h"
 #include "Platform/UuidText.h"
 
 SupabaseUser SupabaseUser::decode(JsonReplyReader& reader)
@@ -45,7 +46,7 @@ QByteArray textObject(std::initializer_list<std::pair<const char*, QString>> mem
     JsonReplyReader::Json object = JsonReplyReader::Json::object();
     for (const auto& [key, value] : members)
         object[key] = value.toStdString();
-    return QByteArray::fromStdString(object.dump(-1, ' ', false, JsonReplyReader::Json::error_handler_t::replace));
+    return JsonField::compactText(object);
 }
 
 }

@@ -1,44 +1,59 @@
 #include "Services/Sync/APISyncService.h"
 
+#include "Platform/NotificationCenter.h"
+#include "Services/Account/KeychainService.h"
 #include "Services/Account/SupabaseAuthService.h"
+#include "Services/ErrorReportingService.h"
+#include "Services/NetworkService.h"
 
 APISyncService& APISyncService::shared()
 {
-    static APISyncService instance;
+    static APISyncService instance(NetworkService::shared(), SupabaseAuthService::shared(),
+                                   ErrorReportingService::shared(), KeychainService::shared());
     return instance;
 }
 
-bool APISyncService::isEnabled()
+APISyncService::APISyncService(NetworkService& network, SupabaseAuthService& session, ErrorReportingService& reporter,
+                               KeychainService& keychain, QObject* parent)
+    : QObject(parent), m_network(network), m_session(session), m_reporter(reporter), m_keychain(keychain)
 {
-    return enabledSetting().value();
 }
 
-const Setting<bool>& APISyncService::enabledSetting()
+APISyncService::~APISyncService() = default;
+
+const QSet<QString>& APISyncService::blobFields()
 {
-    static const Setting<bool> setting(QStringLiteral("cloudSync.enabled"), false);
-    return setting;
+    static const QSet<QString> fields{
+        QStringLiteral("image_data"),           QStringLiteral("logo_data"),
+        QStringLiteral("signature_data"),       QStringLiteral("elements_data"),
+        QStringLiteral("checklist_items_data"), QStringLiteral("custom_fields_data"),
+        QStringLiteral("default_tag_ids_data"), QStringLiteral("checklist_status_data"),
+        QStringLiteral("custom_field_values_data"), QStringLiteral("tag_ids_data"),
+    };
+    return fields;
 }
 
-QString APISyncService::serverURL()
+void APISyncService::notifySyncConflicts(int count)
 {
-    return serverURLSetting().value();
-}
-
-const Setting<QString>& APISyncService::serverURLSetting()
-{
-    static const Setting<QString> setting(QStringLiteral("cloudSync.serverURL"), QStringLiteral(QUENBRIDGE_BACKEND_URL));
-    return setting;
+    NotificationCenter::shared().post(QLatin1String(kSyncConflictDetected), {{QStringLiteral("count"), count}});
 }
 
 QCoro::Task<std::optional<QString>> APISyncService::getAuthToken()
 {
     // An expired token is refreshed here too: asking only while the token is
     // fresh would end every session after one token lifetime.
-    SupabaseAuthService& session = SupabaseAuthService::shared();
-    if (!session.canProvideToken())
+    if (!m_session.canProvideToken())
         co_return std::nullopt;
-    const NetworkResult<QString> token = co_await session.validAccessToken();
+    const NetworkResult<QString> token = co_await m_session.validAccessToken();
     if (!token)
         co_return std::nullopt;
     co_return token.value();
+}
+
+QCoro::Task<NetworkResult<QString>> APISyncService::bearer()
+{
+    const std::optional<QString> token = co_await getAuthToken();
+    if (!token)
+        co_return NetworkError::unauthorized();
+    co_return *token;
 }

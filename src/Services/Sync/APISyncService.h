@@ -1,13 +1,39 @@
 #pragma once
 
 #include "Platform/UserDefaults.h"
+#include "Services/NetworkError.h"
+#include "Services/Sync/CloudPullPreview.h"
+#include "Services/Sync/SyncConflictDetail.h"
+#include "Services/Sync/SyncLogReportDTO.h"
+#include "Services/Sync/SyncLogResponseDTO.h"
+#include "Services/Sync/SyncTimeFormat.h"
 
 #include <QCoroTask>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSet>
+#include <QString>
 
+#include <chrono>
 #include <optional>
 
-// Cloud sync with the maker's backend.
+class ErrorReportingService;
+class KeychainService;
+class NetworkService;
+class SupabaseAuthService;
+class SyncableModel;
+
+// Cloud sync with the maker's backend: its settings (the backend's address,
+// the watermark of the last completed sync, the switch of each record type),
+// the credentials of every backend call, the backend's sync log and the
+// preview of a pull. Every call to the backend carries the session's bearer
+// token and is sent once more after a refused token is renewed
+// (AuthorizedCall). Main thread only: its calls wait without blocking it.
+//
+// Its parts: settings (APISyncServiceSettings.cpp), the sync log
+// (APISyncServiceSyncLog.cpp), the pull preview (APISyncServicePullPreview.cpp).
 class APISyncService : public QObject {
     Q_OBJECT
 
@@ -15,8 +41,19 @@ public:
     // Posted on NotificationCenter after a sync in which newer server versions
     // replaced local edits; userInfo "count" holds how many (an integer, 1 or more).
     static constexpr const char* kSyncConflictDetected = "syncConflictDetected";
+    static constexpr const char* kSyncPath = "/api/v1/sync";
+    static constexpr const char* kSyncLogPath = "/api/v1/sync/log";
 
+    // The one time form of data maps and field snapshots ("…T14:05:09Z").
+    static constexpr SyncTimeFormat iso8601{};
+
+    // On the shared HTTP client, sign-in session, error reporter and token store.
     static APISyncService& shared();
+
+    // Only sets the fields: reads no setting and touches no record.
+    APISyncService(NetworkService& network, SupabaseAuthService& session, ErrorReportingService& reporter,
+                   KeychainService& keychain, QObject* parent = nullptr);
+    ~APISyncService() override;
 
     // The cloud-sync switch ("cloudSync.enabled", off when absent). Read where
     // needed; nothing announces a change of it.
@@ -30,11 +67,85 @@ public:
     static QString serverURL();
     static const Setting<QString>& serverURLSetting();
 
+    // The server time of the last completed sync ("cloudSync.lastSyncedAt"):
+    // only a stored date counts, so a text there is none. Writing none
+    // removes the key; both write through to disk before they return and
+    // say false when the store could not be written.
+    static std::optional<QDateTime> lastSyncedAt();
+    static bool setLastSyncedAt(const std::optional<QDateTime>& time);
+    static const Setting<QDateTime>& lastSyncedAtSetting();
+
+    // Whether cloud sync carries the record type named `entity` on the wire
+    // ("customers"): on until switched off ("cloudSync.entity.<entity>.enabled").
+    static bool isEntitySyncEnabled(const QString& entity);
+    static bool setEntitySyncEnabled(const QString& entity, bool enabled);
+
+    // "cloudSync.syncInProgress": set while a run is under way, so a run cut
+    // off is noticed at the next start.
+    static const Setting<bool>& syncInProgressSetting();
+
+    // Announces `count` (1 or more) local edits replaced by newer server
+    // versions: kSyncConflictDetected on NotificationCenter.
+    static void notifySyncConflicts(int count);
+
     // The bearer token for backend calls: the signed-in user's access token,
     // refreshed when it has expired, else none. Never a failure: a failed
     // refresh is none too, and each caller decides what none means.
     QCoro::Task<std::optional<QString>> getAuthToken();
 
+    // One page of the backend's sync log, filtered by integration
+    // and device type when given; each value percent-encoded. Unauthorized,
+    // sending nothing, without a token; every failure of the HTTP client as
+    // it came.
+    QCoro::Task<NetworkResult<SyncLogResponseDTO>> fetchSyncLog(int page, int perPage,
+                                                                std::optional<QString> integration = std::nullopt,
+                                                                std::optional<QString> deviceType = std::nullopt);
+    // Adds one entry to the backend's sync log. Never fails and is never
+    // sent twice but after a refused token: without a token nothing is
+    // sent, any answer is taken as it comes, and only a report that could
+    // not be sent is logged.
+    QCoro::Task<> reportSyncLog(SyncLogReportDTO report);
+    // What a pull would bring: a sync request without changes, from the
+    // stored watermark. Reads and writes no record and no setting; every
+    // failure (unauthorized, sending nothing, without a token) as it came.
+    QCoro::Task<NetworkResult<CloudPullPreview>> fetchCloudPullPreview();
+
+    // Conflicts held for the user's decision; the sync manager empties them.
+    const QList<SyncConflictDetail>& pendingConflicts() const { return m_pendingConflicts; }
+    QList<SyncConflictDetail>& pendingConflicts() { return m_pendingConflicts; }
+    // Failed runs in a row; 0 after a completed run.
+    int consecutiveFailures() const { return m_consecutiveFailures; }
+
 private:
-    APISyncService() = default;
+    // Data keys whose values are blobs (Base64 on the wire), which make a
+    // change a blob change.
+    static const QSet<QString>& blobFields();
+    // getAuthToken() as the bearer of a call: unauthorized without one.
+    QCoro::Task<NetworkResult<QString>> bearer();
+    // "page=…&per_page=…[&integration=…][&device_type=…]".
+    static QString syncLogQuery(int page, int perPage, const std::optional<QString>& integration,
+                                const std::optional<QString>& deviceType);
+
+    NetworkService& m_network;
+    SupabaseAuthService& m_session;
+    ErrorReportingService& m_reporter;
+    KeychainService& m_keychain;
+    QList<SyncConflictDetail> m_pendingConflicts;
+    // Server changes held back as conflicts in the batch being applied.
+    int m_conflictsSkipped = 0;
+    int m_consecutiveFailures = 0;
+    // The time budget of one run.
+    std::chrono::seconds m_maxRetryInterval{300};
+    // The state of the run under way, emptied before each collection and
+    // when a run fails: each pushed change's record by its localId, each
+    // record type's records by server id, and the records whose deletion
+    // the server confirmed, removed for good at the run's end.
+    QHash<QString, SyncableModel*> m_localIdLookup;
+    QHash<QString, QHash<QString, SyncableModel*>> m_serverIdCache;
+    QList<SyncableModel*> m_pendingHardDeletes;
+    // Changes per request, without and with a blob field.
+    int m_maxChangesPerRequest = 100;
+    int m_maxBlobChangesPerRequest = 20;
+    // True while the user's conflict resolutions are applied.
+    bool m_isApplyingResolution = false;
 };

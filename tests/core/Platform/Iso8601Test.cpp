@@ -34,6 +34,23 @@ TEST(Iso8601Test, FormatsUtcWithMilliseconds)
         EXPECT_EQ(Iso8601::format(c.time), c.expected) << c.expected.toStdString();
 }
 
+TEST(Iso8601Test, FormatsWholeSecondsByCuttingTheFraction)
+{
+    const struct {
+        QDateTime time;
+        QString expected;
+    } cases[] = {
+        {utc(2025, 3, 1, 14, 5, 9, 750), QStringLiteral("2025-03-01T14:05:09Z")},
+        {utc(2025, 12, 31, 23, 59, 59, 999), QStringLiteral("2025-12-31T23:59:59Z")},
+        {utc(1969, 12, 31, 23, 59, 59, 500), QStringLiteral("1969-12-31T23:59:59Z")},
+        {QDateTime(QDate(2025, 1, 1), QTime(1, 30, 0, 10), Qt::OffsetFromUTC, 2 * 3600),
+         QStringLiteral("2024-12-31T23:30:00Z")},
+        {QDateTime(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Iso8601::formatSeconds(c.time), c.expected) << c.expected.toStdString();
+}
+
 TEST(Iso8601Test, ParsesZonedTimesToUtc)
 {
     const QDateTime expected = utc(2025, 6, 5, 15, 41, 0, 123);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Services/Sync/ConflictResolution.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+// One conflict held for the user's decision: a record changed both here
+// and on the server since it was last synced. Everything but `resolution`
+// is fixed when it is queued.
+struct SyncConflictDetail {
+    // Identifies the conflict in lists.
+    QUuid id;
+    // The record type's name on the wire ("inventory_items").
+    QString entity;
+    QString serverId;
+    QString displayName;
+    // The two sides' fields under the server's keys.
+    QMap<QString, QString> localData;
+    QMap<QString, QString> serverData;
+    QDateTime localModified;
+    QDateTime serverModified;
+    ConflictResolution resolution = ConflictResolution::pending();
+
+    // The keys whose values differ between the sides, a key held by one side
+    // only included, sorted by plain text comparison.
+    QStringList conflictingFields() const;
+};
