@@ -4,10 +4,13 @@
 #include "PeopleAndProductionShop.h"
 #include "ShopFixture.h"
 
+#include "Models/QBInventoryTransaction.h"
+#include "Models/QBPrintQueueEntry.h"
 #include "Platform/MappedFile.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Services/Backup/BackupService.h"
 #include "Services/Backup/Format/AnyBackupFile.h"
+#include "Services/Backup/Format/BackupError.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -21,6 +24,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
+#include <vector>
 #include <variant>
 
 namespace {
@@ -129,8 +134,25 @@ QString writeRestoreBenchBackup(const QString& storePath, BackupScope scope)
     return written;
 }
 
+// The links a restore must keep for records of other scopes: movements
+// booked against a work order, queued labels of a unit.
+std::pair<int, int> linksAcrossScopes(ModelContainer& container)
+{
+    ModelContext& context = container.mainContext();
+    const auto booked = FetchDescriptor<QBInventoryTransaction>::where(
+        {FieldCondition::notEqual(QBInventoryTransaction::WorkOrder, Value())});
+    const auto labelled = FetchDescriptor<QBPrintQueueEntry>::where(
+        {FieldCondition::notEqual(QBPrintQueueEntry::SerializedUnit, Value())});
+    const Result<int> movements = context.fetchCount(booked);
+    const Result<int> labels = context.fetchCount(labelled);
+    if (!movements || !labels)
+        std::abort();
+    return {movements.value(), labels.value()};
+}
+
 // The backup restored over a fresh copy of the store it was made from, each
-// run: the import's whole work, in one transaction.
+// run: the import's whole work, in one transaction. Every link of other
+// scopes' records to the restored ones is there again afterwards.
 void measureRestore(benchmark::State& state, const QString& backup, const QString& storePath, BackupScope scope)
 {
     double peakMB = 0;
@@ -140,6 +162,7 @@ void measureRestore(benchmark::State& state, const QString& backup, const QStrin
         // The last run's forms are let go of on a pooled thread.
         QThreadPool::globalInstance()->waitForDone();
         auto container = BenchStores::openStore(BenchStores::freshCopyOf(storePath));
+        const std::pair<int, int> linksBefore = linksAcrossScopes(*container);
         qint64 lastDone = 0;
         qint64 lastTotal = -1;
         HeapProbe probe;
@@ -151,7 +174,7 @@ void measureRestore(benchmark::State& state, const QString& backup, const QStrin
                                                                     lastTotal = total;
                                                                 }));
         state.PauseTiming();
-        if (!imported || lastDone != lastTotal)
+        if (!imported || lastDone != lastTotal || linksAcrossScopes(*container) != linksBefore)
             std::abort();
         restored = lastTotal;
         peakMB = std::max(peakMB, probe.peakGrowthMB());
@@ -174,17 +197,51 @@ void BM_BackupRestoreFullSystem(benchmark::State& state)
 // the shop with its bills, the inventory file replaces 100,000 items and a
 // million movements and links the bills, their lines and outputs to the new
 // items; the BOM file finds each of its 100,000 items among the stored ones
-// by SKU. Over the shop with work orders and production, the work-order file
-// matches its 500 customers and gives 20,000 movements their work orders
-// back by serverId; the customer file links 20,000 work orders, 6,667 units
-// and 2,000 orders to the restored customers; the production file finds its
-// 100,000 items by SKU and its units' and orders' customers by name.
+// by SKU. Over the shop with work orders and production, the inventory file
+// gives 20,000 of its million movements their work orders back; the
+// work-order file matches its 500 customers and gives 20,000 movements their
+// work orders back, half by serverId, half by store key; the customer file
+// links 20,000 work orders, 6,667 units and 2,000 orders to the restored
+// customers; the production file finds its 100,000 items by SKU and its
+// units' and orders' customers by name, and gives 10,000 queued labels
+// their units back by store key.
 void BM_BackupRestoreScope(benchmark::State& state, BackupScope scope, const QString& (*shopPath)())
 {
-    static QMap<BackupScope, QString> backups;
-    if (!backups.contains(scope))
-        backups.insert(scope, writeRestoreBenchBackup(shopPath(), scope));
-    measureRestore(state, backups.value(scope), shopPath(), scope);
+    static QMap<std::pair<BackupScope, QString>, QString> backups;
+    const std::pair<BackupScope, QString> backup{scope, shopPath()};
+    if (!backups.contains(backup))
+        backups.insert(backup, writeRestoreBenchBackup(shopPath(), scope));
+    measureRestore(state, backups.value(backup), shopPath(), scope);
+}
+
+// A file picked by mistake: two gigabytes of random bytes, refused as no
+// backup file before any of it is copied or read.
+void BM_BackupImportRefusesJunk(benchmark::State& state)
+{
+    constexpr qint64 kJunkBytes = qint64(2) << 30;
+    static const QString junk = [] {
+        const QString path = BenchStores::freshPath() + QStringLiteral(".quenbridge");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        std::mt19937_64 random(1);
+        std::vector<quint64> block(size_t(1) << 17);
+        for (qint64 written = 0; written < kJunkBytes; written += qint64(block.size() * sizeof(quint64))) {
+            std::generate(block.begin(), block.end(), random);
+            const auto bytes = qint64(block.size() * sizeof(quint64));
+            if (file.write(reinterpret_cast<const char*>(block.data()), bytes) != bytes)
+                std::abort();
+        }
+        return path;
+    }();
+    auto container = BenchStores::openStore(BenchStores::freshPath());
+    for (auto _ : state) {
+        const Result<void> imported =
+            QCoro::waitFor(BackupService::shared().importBackup(junk, *container, BackupScope::FullSystem));
+        if (imported || !BackupError::isInvalidFile(imported.error()))
+            std::abort();
+    }
+    state.counters["file_MB"] = double(kJunkBytes) / 1e6;
 }
 
 // The import's reading of a backup file alone: the mapped text turned into
@@ -235,6 +292,9 @@ BENCHMARK(BM_BackupRestoreFullSystem)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK_CAPTURE(BM_BackupRestoreScope, inventory, BackupScope::Inventory, &BillShop::path)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK_CAPTURE(BM_BackupRestoreScope, inventoryWithWorkOrders, BackupScope::Inventory, &PeopleAndProductionShop::path)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK_CAPTURE(BM_BackupRestoreScope, bom, BackupScope::Bom, &BillShop::path)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
@@ -247,6 +307,7 @@ BENCHMARK_CAPTURE(BM_BackupRestoreScope, customers, BackupScope::Customers, &Peo
 BENCHMARK_CAPTURE(BM_BackupRestoreScope, production, BackupScope::Production, &PeopleAndProductionShop::path)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK(BM_BackupImportRefusesJunk)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_BackupDecode, fullSystem, BackupScope::FullSystem, &ShopFixture::path)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

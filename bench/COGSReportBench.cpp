@@ -12,8 +12,17 @@
 #include "Views/COGS/COGSLedgerRows.h"
 #include "Views/COGS/COGSPeriod.h"
 #include "Views/COGS/COGSReportModel.h"
+#include "Views/COGS/COGSReportPrint.h"
 #include "Views/COGS/COGSReportView.h"
 #include "Views/Shared/ToastManager.h"
+
+#include "RecordingOpener.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -117,6 +126,84 @@ void BM_COGSYearFigures(benchmark::State& state)
     state.counters["groups"] = double(groups);
 }
 
+// Every figure by day over "All", then over a period from 1752 to 9999:
+// grouping by day costs what the movements read cost, whatever the period's
+// length.
+void BM_COGSDayFiguresOverLongPeriods(benchmark::State& state)
+{
+    const FixedClock clock(kCOGSBenchNow);
+    auto container = BenchStores::openStore(ShopFixture::path());
+    const COGSPeriod all = COGSPeriod::quick(COGSPeriod::QuickRange::All);
+    const bool widest = state.range(0) == 1;
+    const QDateTime start = widest ? QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC) : all.start;
+    const QDateTime end = widest ? QDateTime(QDate(9999, 12, 31), QTime(23, 59), Qt::UTC) : all.end;
+    state.SetLabel(widest ? "1752-9999" : "All");
+    qsizetype groups = 0;
+    for (auto _ : state) {
+        ModelContext context(*container);
+        const auto figures = COGSFigures::compute(context, start, end, GroupByOption::Day);
+        if (!figures)
+            state.SkipWithError("figures failed");
+        else
+            groups = figures.value().groups.size();
+    }
+    state.counters["groups"] = double(groups);
+}
+
+// "Print" over "All" (a million movements) as the screen runs it: the
+// longest time the main thread went without turning its event loop, and
+// the memory the print took on top of the screen's.
+void BM_COGSPrintAll(benchmark::State& state)
+{
+    const FixedClock clock(kCOGSBenchNow);
+    auto container = BenchStores::openStore(ShopFixture::path());
+    QTemporaryDir folder;
+    RecordingOpener opener;
+    const ScopedPrinting printing(folder.path(), opener);
+    ToastManager toasts;
+    double longestStall = 0;
+    double peak = 0;
+    double pageMB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ModelContext context(*container);
+        COGSReportModel report(context, toasts);
+        report.applyQuickRange(COGSPeriod::QuickRange::All);
+        opener.opened.clear();
+        const HeapProbe probe;
+        state.ResumeTiming();
+
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        double stall = 0;
+        QTimer ticks;
+        ticks.setInterval(1);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            stall = std::max(stall, double(sinceTick.nsecsElapsed()) / 1e6);
+            sinceTick.restart();
+        });
+        ticks.start();
+        QEventLoop loop;
+        sinceTick.restart();
+        COGSReportPrint* job = report.print();
+        QObject::connect(job, &COGSReportPrint::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        stall = std::max(stall, double(sinceTick.nsecsElapsed()) / 1e6);
+
+        state.PauseTiming();
+        longestStall = std::max(longestStall, stall);
+        peak = std::max(peak, probe.peakGrowthMB());
+        if (opener.opened.size() != 1)
+            state.SkipWithError("the report was not handed over");
+        else
+            pageMB = double(QFileInfo(opener.opened.first().toLocalFile()).size()) / (1024.0 * 1024.0);
+        state.ResumeTiming();
+    }
+    state.counters["longest_stall_ms"] = longestStall;
+    state.counters["peak_MB"] = peak;
+    state.counters["page_MB"] = pageMB;
+}
+
 // The area from construction to its first painted frame (its opening
 // month), in a fresh context each time.
 void BM_COGSReportFirstPaint(benchmark::State& state)
@@ -190,3 +277,5 @@ BENCHMARK(BM_StoreCOGSYearRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RawSqliteCOGSYearRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_COGSYearFigures)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_COGSReportFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_COGSDayFiguresOverLongPeriods)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_COGSPrintAll)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -156,11 +156,14 @@ void BM_DashboardFirstPaint(benchmark::State& state)
 }
 
 // Building the search index the way the screen does, a slice per turn of
-// the event loop; the longest slice is what a user could feel.
+// the event loop; the longest slice is what a user could feel. On a busy
+// machine the wall clock adds the waits for a processor; the processor time
+// of the longest slice is the work the index itself does at once.
 void BM_DashboardSearchIndexBuild(benchmark::State& state)
 {
     auto container = BenchStores::openStore(dashboardStorePath());
     double longest = 0;
+    double longestWork = 0;
     qsizetype items = 0;
     for (auto _ : state) {
         ModelContext context(*container);
@@ -169,9 +172,11 @@ void BM_DashboardSearchIndexBuild(benchmark::State& state)
         while (!index.isJoined())
             QCoreApplication::processEvents();
         longest = std::max(longest, index.longestSliceMs());
+        longestWork = std::max(longestWork, index.longestSliceWorkMs());
         items = index.size(DashboardSearchIndex::Kind::Item);
     }
     state.counters["longest_slice_ms"] = longest;
+    state.counters["longest_slice_cpu_ms"] = longestWork;
     state.counters["items"] = double(items);
 }
 

@@ -94,6 +94,49 @@ void BM_DymoParseLargeFile(benchmark::State& state)
     state.counters["peak_MB"] = peak;
 }
 
+// Files of 16 MiB, the most the import reads, made to cost the reader
+// memory: one text of 16 million characters, elements nested as deep as
+// the file allows, and as many tiny objects as fit. Each must stay within
+// a few tens of MB besides the file's own bytes (peak_MB).
+QByteArray dymoHostileFile(int kind)
+{
+    const QByteArray head = "<?xml version=\"1.0\"?><DesktopLabel><DYMOLabel><LabelName>X</LabelName><DYMORect><DYMOPoint>"
+                            "<X>0</X><Y>0</Y></DYMOPoint><Size><Width>2</Width><Height>1</Height></Size></DYMORect>"
+                            "<DynamicLayoutManager><LabelObjects>";
+    const QByteArray tail = "</LabelObjects></DynamicLayoutManager></DYMOLabel></DesktopLabel>";
+    const qsizetype room = DymoImportService::kMaximumFileSize - head.size() - tail.size();
+    switch (kind) {
+    case 0: {
+        const QByteArray open = "<TextObject><FormattedText><LineTextSpan><TextSpan><Text>";
+        const QByteArray close = "</Text></TextSpan></LineTextSpan></FormattedText></TextObject>";
+        return head + open + QByteArray(room - open.size() - close.size(), 'x') + close + tail;
+    }
+    case 1:
+        return head + QByteArray("<N>").repeated(room / 7) + QByteArray("</N>").repeated(room / 7) + tail;
+    default:
+        return head + QByteArray("<TextObject/>").repeated(room / 13) + tail;
+    }
+}
+
+void BM_DymoParseHostileFiles(benchmark::State& state)
+{
+    const QByteArray file = dymoHostileFile(int(state.range(0)));
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const HeapProbe probe;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(DymoImportService::parseData(file));
+        state.PauseTiming();
+        peak = std::max(peak, probe.peakGrowthMB());
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+    state.counters["peak_MB"] = peak;
+}
+
 }
 
 BENCHMARK(BM_DymoParseLargeFile)->Unit(benchmark::kMillisecond);
+// 0: one long text; 1: deep nesting; 2: many tiny objects.
+BENCHMARK(BM_DymoParseHostileFiles)->Unit(benchmark::kMillisecond)->DenseRange(0, 2)->Iterations(1);

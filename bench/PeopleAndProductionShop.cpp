@@ -6,6 +6,7 @@
 #include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
+#include "Models/QBPrintQueueEntry.h"
 #include "Models/QBProductionField.h"
 #include "Models/QBProductionFieldValue.h"
 #include "Models/QBProductionOrder.h"
@@ -24,7 +25,7 @@ const QString& PeopleAndProductionShop::path()
         auto container = BenchStores::openStore(p);
         ModelContext& context = container->mainContext();
         const QList<QBWorkOrder*> workOrders = context.fetch<QBWorkOrder>().value();
-        for (qsizetype i = 0; i < workOrders.size(); ++i)
+        for (qsizetype i = 0; i < workOrders.size(); i += 2)
             workOrders[i]->setServerId(QStringLiteral("wo-%1").arg(i));
         FetchDescriptor<QBInventoryTransaction> someMovements;
         someMovements.limit = kLinkedMovements;
@@ -45,6 +46,8 @@ const QString& PeopleAndProductionShop::path()
                 unit->setCustomer(customer);
                 unit->setCustomerName(customer->fullName());
             }
+            if (i % 2 == 0)
+                context.create<QBPrintQueueEntry>()->setSerializedUnit(unit);
             for (QBProductionField* field : {serial, tested}) {
                 auto* value = context.create<QBProductionFieldValue>(QStringLiteral("rev %1").arg(i % 7));
                 value->setSerializedUnit(unit);

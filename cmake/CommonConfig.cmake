@@ -26,6 +26,21 @@ if(QUENBRIDGE_ASAN)
     target_link_options(quenbridge_options INTERFACE ${quenbridge_sanitizers})
 endif()
 
+# Fuzzing build (scripts/fuzz, with clang): every target of the project is
+# instrumented for libFuzzer's coverage and checked by the address and
+# undefined-behaviour sanitizers, so a fuzz target links the decoders as the
+# core library builds them; the first undefined behaviour stops the run.
+option(QUENBRIDGE_FUZZING "Build the fuzz targets with libFuzzer and sanitizers (clang only)" OFF)
+if(QUENBRIDGE_FUZZING)
+    # Clang 14 cannot check the types of indirect calls in coroutines (the
+    # QCoro tasks of the services): "Cannot represent a difference across
+    # sections". That one check is left out.
+    set(quenbridge_fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined)
+    target_compile_options(quenbridge_options INTERFACE -fsanitize=fuzzer-no-link ${quenbridge_fuzz_sanitizers}
+        -fno-omit-frame-pointer)
+    target_link_options(quenbridge_options INTERFACE ${quenbridge_fuzz_sanitizers})
+endif()
+
 # Precompiled headers: the outside headers most units include, compiled once
 # per target (cmake/pch/). ccache can only reuse units built on them when it
 # may ignore the header's build time and predefined macros.
@@ -47,6 +62,8 @@ function(quenbridge_unity_build target)
             UNITY_BUILD_BATCH_SIZE ${QUENBRIDGE_UNITY_BATCH_SIZE})
         # A batch includes its sources as if they were headers, so GCC takes a
         # test fixture in an anonymous namespace for one shared between units.
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
     endif()
 endfunction()

@@ -23,9 +23,8 @@ bool within(double value, double low, double high)
 // an image element.
 void checkDymoResult(const DymoParseResult& result)
 {
-    if (!(std::isfinite(result.printableWidth) && result.printableWidth > 0)
-        || !(std::isfinite(result.printableHeight) && result.printableHeight > 0))
-        breakDymoRule("a result without a printable area");
+    if (!within(result.printableWidth, 0.1, 100) || !within(result.printableHeight, 0.1, 100))
+        breakDymoRule("a result whose label size is not usable");
     for (const LabelElement& element : result.elements) {
         if (!within(element.x, 0, 1) || !within(element.y, 0, 1) || !within(element.width, 0.02, 1)
             || !within(element.height, 0.02, 1))
@@ -42,7 +41,12 @@ void checkDymoResult(const DymoParseResult& result)
         if (model->size() < 4 || model->size() > 7)
             breakDymoRule("a model number of the wrong length");
     }
+    for (const auto& [kind, count] : result.skippedObjects) {
+        if (kind.isEmpty() || count < 1)
+            breakDymoRule("a skipped object without kind or count");
+    }
     (void)result.elementSummary();
+    (void)result.skippedSummary();
 }
 
 }
@@ -58,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const int code = result.error().code;
-    if (code != int(DymoImportError::InvalidXML) && code != int(DymoImportError::NoPrintableArea))
+    if (code != int(DymoImportError::InvalidXML) && code != int(DymoImportError::NoPrintableArea)
+        && code != int(DymoImportError::OlderFormat) && code != int(DymoImportError::UnusableSize))
         breakDymoRule("a failure that is not the reader's");
     return 0;
 }

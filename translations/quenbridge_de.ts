@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>Geben Sie eine Menge über 0 ein.</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -598,6 +602,26 @@
         <source>the store could not be read</source>
         <translation>die Daten konnten nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>keine Sicherungsdatei</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>„%1“ (SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +834,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>No folder chosen</source>
         <translation>Kein Ordner gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnten nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1511,29 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7T</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30T</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90T</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1J</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1516,6 +1570,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Record Transaction</source>
         <translation>Buchung erfassen</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Bericht wird vorbereitet…</translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2225,18 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>The file is larger than 16 MB.</source>
         <translation>Die Datei ist größer als 16 MB.</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>Diese .dymo-Datei verwendet das ältere Format der DYMO Label Software, das nicht importiert werden kann.</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>Die Etikettengröße in der Datei ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>Die Etikettengröße in der Datei (%1 × %2 in) ist nicht verwendbar.</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2177,6 +2247,14 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>Das ursprüngliche Design war für %1. Elemente müssen eventuell neu positioniert werden.</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>Das Design ist im Querformat, die Etikettengröße aber im Hochformat. Elemente müssen eventuell neu positioniert werden.</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>Das Design ist im Hochformat, die Etikettengröße aber im Querformat. Elemente müssen eventuell neu positioniert werden.</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2322,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>%1 embedded</source>
         <translation>%1 eingebettet</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Nicht importiert</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4065,21 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>OAuth-Serverfehler: %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>Fehlende Zugangsdaten: %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>Token-Austausch fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -4029,6 +4126,18 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Cleared printed entries</source>
         <translation>Gedruckte Einträge entfernt</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>Drucken auf %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>Versuchen Sie %1 mit %2.</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>Versuchen Sie %1.</translation>
     </message>
 </context>
 <context>
@@ -4227,6 +4336,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>der temporäre Ordner ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Der Druck wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -6686,6 +6799,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Progress Tags</source>
         <translation>Fortschritts-Tags</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>Introduzca una cantidad mayor que 0.</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -598,6 +602,26 @@
         <source>the store could not be read</source>
         <translation>no se pudieron leer los datos</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>no es una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>«%1» (SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +834,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>No folder chosen</source>
         <translation>No se ha elegido ninguna carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudieron escribir %1</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1511,29 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7D</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30D</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90D</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1A</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1516,6 +1570,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Record Transaction</source>
         <translation>Registrar transacción</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Preparando el informe…</translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2225,18 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>The file is larger than 16 MB.</source>
         <translation>El archivo ocupa más de 16 MB.</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>Este archivo .dymo usa el formato antiguo de DYMO Label Software, que no se puede importar.</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>El tamaño de etiqueta del archivo no se puede usar.</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>El tamaño de etiqueta del archivo (%1 × %2 in) no se puede usar.</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2177,6 +2247,14 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>El diseño original era para %1. Puede que haya que recolocar los elementos.</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>El diseño es horizontal, pero el tamaño de etiqueta es vertical. Puede que haya que recolocar los elementos.</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>El diseño es vertical, pero el tamaño de etiqueta es horizontal. Puede que haya que recolocar los elementos.</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2322,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>%1 embedded</source>
         <translation>%1 incrustadas</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>No importado</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4065,21 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>Error del servidor OAuth: %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>Faltan credenciales: %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>Error en el intercambio de token: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -4029,6 +4126,18 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Cleared printed entries</source>
         <translation>Entradas impresas eliminadas</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>No se pudo imprimir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>Pruebe con %1, que tiene %2.</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>Pruebe con %1.</translation>
     </message>
 </context>
 <context>
@@ -4227,6 +4336,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>no se puede usar la carpeta temporal</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Se canceló la impresión.</translation>
     </message>
 </context>
 <context>
@@ -6686,6 +6799,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Progress Tags</source>
         <translation>Etiquetas de progreso</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>Saisissez une quantité supérieure à 0.</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -598,6 +602,26 @@
         <source>the store could not be read</source>
         <translation>les données n’ont pas pu être lues</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>pas un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>« %1 » (SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +834,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>No folder chosen</source>
         <translation>Aucun dossier choisi</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’ont pas pu être écrits</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1511,29 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7J</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30J</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90J</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1A</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1516,6 +1570,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Record Transaction</source>
         <translation>Enregistrer une transaction</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Préparation du rapport…</translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2225,18 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>The file is larger than 16 MB.</source>
         <translation>Le fichier dépasse 16 Mo.</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>Ce fichier .dymo utilise l’ancien format de DYMO Label Software, qui ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>La taille d’étiquette du fichier n’est pas utilisable.</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>La taille d’étiquette du fichier (%1 × %2 in) n’est pas utilisable.</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2177,6 +2247,14 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>Le modèle d’origine était prévu pour %1. Les éléments devront peut-être être repositionnés.</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>Le modèle est en paysage mais la taille d’étiquette est en portrait. Les éléments devront peut-être être repositionnés.</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>Le modèle est en portrait mais la taille d’étiquette est en paysage. Les éléments devront peut-être être repositionnés.</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2322,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>%1 embedded</source>
         <translation>%1 intégrées</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importé</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4065,21 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>Erreur du serveur OAuth : %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>Identifiants manquants : %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>Échec de l’échange de jeton : %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -4029,6 +4126,18 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Cleared printed entries</source>
         <translation>Entrées imprimées effacées</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>Impossible d’imprimer sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>Essayez %1, qui contient %2.</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>Essayez %1.</translation>
     </message>
 </context>
 <context>
@@ -4227,6 +4336,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>le dossier temporaire est inutilisable</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>L’impression a été annulée.</translation>
     </message>
 </context>
 <context>
@@ -6686,6 +6799,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Progress Tags</source>
         <translation>Étiquettes d’avancement</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

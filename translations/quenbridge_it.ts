@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>Inserisci una quantità maggiore di 0.</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -598,6 +602,26 @@
         <source>the store could not be read</source>
         <translation>non è stato possibile leggere i dati</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>non è un file di backup</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>«%1» (SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +834,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>No folder chosen</source>
         <translation>Nessuna cartella scelta</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1511,29 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7G</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30G</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90G</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1A</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1516,6 +1570,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Record Transaction</source>
         <translation>Registra transazione</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Preparazione del report…</translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2225,18 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>The file is larger than 16 MB.</source>
         <translation>Il file supera i 16 MB.</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>Questo file .dymo usa il vecchio formato di DYMO Label Software, che non può essere importato.</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>La dimensione dell’etichetta nel file non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>La dimensione dell’etichetta nel file (%1 × %2 in) non è utilizzabile.</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2177,6 +2247,14 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>Il design originale era per %1. Potrebbe essere necessario riposizionare gli elementi.</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>Il design è orizzontale ma la dimensione dell’etichetta è verticale. Potrebbe essere necessario riposizionare gli elementi.</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>Il design è verticale ma la dimensione dell’etichetta è orizzontale. Potrebbe essere necessario riposizionare gli elementi.</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2322,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>%1 embedded</source>
         <translation>%1 incorporate</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importato</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4065,21 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>Errore del server OAuth: %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>Credenziali mancanti: %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>Scambio del token non riuscito: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -4029,6 +4126,18 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Cleared printed entries</source>
         <translation>Voci stampate cancellate</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>Impossibile stampare su %1: %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>Prova %1, che contiene %2.</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>Prova %1.</translation>
     </message>
 </context>
 <context>
@@ -4227,6 +4336,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>la cartella temporanea non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>La stampa è stata annullata.</translation>
     </message>
 </context>
 <context>
@@ -6686,6 +6799,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Progress Tags</source>
         <translation>Tag di avanzamento</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

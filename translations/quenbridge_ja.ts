@@ -319,6 +319,10 @@
         <source>Remove</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Enter a quantity above 0.</source>
+        <translation>0より大きい数量を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>BOMFormModel</name>
@@ -598,6 +602,26 @@
         <source>the store could not be read</source>
         <translation>データを読み込めませんでした</translation>
     </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%2 の %1: %3</translation>
+    </message>
+    <message>
+        <source>not a backup file</source>
+        <translation>バックアップファイルではありません</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>SKU %1</source>
+        <translation>SKU %1</translation>
+    </message>
+    <message>
+        <source>“%1” (SKU %2)</source>
+        <translation>「%1」(SKU %2)</translation>
+    </message>
 </context>
 <context>
     <name>BackupRestoreActions</name>
@@ -810,6 +834,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>No folder chosen</source>
         <translation>フォルダが選択されていません</translation>
+    </message>
+</context>
+<context>
+    <name>BackupTextPipe</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 を書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1511,29 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>COGSPeriod</name>
+    <message>
+        <source>7D</source>
+        <translation>7日</translation>
+    </message>
+    <message>
+        <source>30D</source>
+        <translation>30日</translation>
+    </message>
+    <message>
+        <source>90D</source>
+        <translation>90日</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1年</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+</context>
+<context>
     <name>COGSReportView</name>
     <message>
         <source>Revenue</source>
@@ -1516,6 +1570,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Record Transaction</source>
         <translation>取引を記録</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>レポートを準備しています…</translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2225,18 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>The file is larger than 16 MB.</source>
         <translation>ファイルが 16 MB を超えています。</translation>
     </message>
+    <message>
+        <source>This .dymo file uses the older DYMO Label Software format, which cannot be imported.</source>
+        <translation>この .dymo ファイルは旧形式の DYMO Label Software で作成されているため、読み込めません。</translation>
+    </message>
+    <message>
+        <source>The label size in the file is not usable.</source>
+        <translation>ファイル内のラベルサイズは使用できません。</translation>
+    </message>
+    <message>
+        <source>The label size in the file (%1 × %2 in) is not usable.</source>
+        <translation>ファイル内のラベルサイズ（%1 × %2 in）は使用できません。</translation>
+    </message>
 </context>
 <context>
     <name>DymoImportModel</name>
@@ -2177,6 +2247,14 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Original design was for %1. Elements may need repositioning.</source>
         <translation>元のデザインは %1 用です。要素の位置の調整が必要な場合があります。</translation>
+    </message>
+    <message>
+        <source>The design is landscape but the label size is portrait. Elements may need repositioning.</source>
+        <translation>デザインは横向きですが、ラベルサイズは縦向きです。要素の位置を調整する必要があるかもしれません。</translation>
+    </message>
+    <message>
+        <source>The design is portrait but the label size is landscape. Elements may need repositioning.</source>
+        <translation>デザインは縦向きですが、ラベルサイズは横向きです。要素の位置を調整する必要があるかもしれません。</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2322,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>%1 embedded</source>
         <translation>%1 件埋め込み</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>読み込まれなかったもの</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4065,21 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>OAuthError</name>
+    <message>
+        <source>OAuth server error: %1</source>
+        <translation>OAuth サーバーエラー: %1</translation>
+    </message>
+    <message>
+        <source>Missing credentials: %1</source>
+        <translation>認証情報がありません: %1</translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation>トークンの交換に失敗しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfSavePanel</name>
     <message>
         <source>Save PDF</source>
@@ -4029,6 +4126,18 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Cleared printed entries</source>
         <translation>印刷済みの項目を消去しました</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: %2</source>
+        <translation>%1 で印刷できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Try %1, which holds %2.</source>
+        <translation>%2 が入っている %1 をお試しください。</translation>
+    </message>
+    <message>
+        <source>Try %1.</source>
+        <translation>%1 をお試しください。</translation>
     </message>
 </context>
 <context>
@@ -4227,6 +4336,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>the temporary folder cannot be used</source>
         <translation>一時フォルダーを使用できません</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>印刷はキャンセルされました。</translation>
     </message>
 </context>
 <context>
@@ -6686,6 +6799,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Progress Tags</source>
         <translation>進捗タグ</translation>
+    </message>
+</context>
+<context>
+    <name>WorkProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

@@ -87,8 +87,12 @@ void QBInventoryTransaction::setItem(QBInventoryItem* item)
 
 qint64 QBInventoryTransaction::signedQuantity() const
 {
-    const qint64 stored = quantity();
-    switch (transactionType()) {
+    return signedQuantity(transactionType(), quantity());
+}
+
+qint64 QBInventoryTransaction::signedQuantity(InventoryTransactionType type, qint64 stored)
+{
+    switch (type) {
     case InventoryTransactionType::Purchase:
         return magnitude(stored);
     case InventoryTransactionType::Sale:

@@ -57,4 +57,6 @@ public:
     // an adjustment keeps its own sign. Saturates instead of overflowing for
     // a stored lowest 64-bit quantity.
     qint64 signedQuantity() const;
+    // The same for a movement read as plain values.
+    static qint64 signedQuantity(InventoryTransactionType type, qint64 storedQuantity);
 };

@@ -4,9 +4,6 @@
 #include "Platform/Store/EntityBuilder.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Platform/UuidText.h"
-
-#include <algorithm>
 
 const EntityDescriptor& QBLabelImage::entity()
 {
@@ -32,36 +29,15 @@ QBLabelImage::QBLabelImage(const QString& name, const QByteArray& imageData)
     setUpdatedAt(Clock::now());
 }
 
-namespace {
-
-QString idPrefix(const ModelContext& context)
-{
-    return UuidText::format(context.container().storeIdentifier()) + u'/' + QBLabelImage::entity().name()
-        + u'/';
-}
-
-}
-
 QString QBLabelImage::idText() const
 {
-    if (!modelContext() || !persistentModelID().isValid())
+    if (!modelContext())
         return {};
-    return idPrefix(*modelContext()) + QString::number(persistentModelID().id);
+    return modelContext()->container().recordKey(persistentModelID());
 }
 
 QBLabelImage* QBLabelImage::fromIdText(ModelContext& context, QStringView idText)
 {
-    const QString prefix = idPrefix(context);
-    if (!idText.startsWith(prefix))
-        return nullptr;
-    const QStringView number = idText.sliced(prefix.size());
-    // ASCII digits only: toLongLong alone would let signs and spaces through.
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    if (number.isEmpty() || !std::all_of(number.begin(), number.end(), isDigit))
-        return nullptr;
-    bool ok = false;
-    const qint64 id = number.toLongLong(&ok);
-    if (!ok || id <= 0)
-        return nullptr;
-    return context.object<QBLabelImage>(id);
+    const std::optional<qint64> id = context.container().recordIdOfKey(entity(), idText);
+    return id ? context.object<QBLabelImage>(*id) : nullptr;
 }

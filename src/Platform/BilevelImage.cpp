@@ -33,17 +33,6 @@ void copyLine(QImage& image, int from, int to)
 
 }
 
-std::optional<int> moduleWidth(int pixels, int modules, int quietModules, int fewest)
-{
-    if (pixels <= 0 || modules <= 0 || quietModules < 0 || fewest < 1)
-        return std::nullopt;
-    if (const int withQuietZone = pixels / (modules + 2 * quietModules); withQuietZone >= fewest)
-        return withQuietZone;
-    if (qint64(modules) * fewest <= pixels)
-        return fewest;
-    return std::nullopt;
-}
-
 QImage centredRow(const std::vector<bool>& modules, int moduleWidth, int width, int height)
 {
     const qint64 symbolWidth = qint64(modules.size()) * moduleWidth;
@@ -60,30 +49,6 @@ QImage centredRow(const std::vector<bool>& modules, int moduleWidth, int width, 
     }
     for (int y = 1; y < height; ++y)
         copyLine(image, 0, y);
-    return image;
-}
-
-QImage centredMatrix(const ZintEncoder::ModuleMatrix& modules, int moduleWidth, int width, int height)
-{
-    const qint64 symbolWidth = qint64(modules.width) * moduleWidth;
-    const qint64 symbolHeight = qint64(modules.height) * moduleWidth;
-    if (moduleWidth < 1 || symbolWidth > width || symbolHeight > height)
-        return {};
-    QImage image = blank(width, height);
-    if (image.isNull())
-        return image;
-    const int left = int((width - symbolWidth) / 2);
-    const int top = int((height - symbolHeight) / 2);
-    for (int row = 0; row < modules.height; ++row) {
-        const int y = top + row * moduleWidth;
-        uchar* line = image.scanLine(y);
-        for (int column = 0; column < modules.width; ++column) {
-            if (modules.isDark(column, row))
-                darkenSpan(line, left + column * moduleWidth, moduleWidth);
-        }
-        for (int repeat = 1; repeat < moduleWidth; ++repeat)
-            copyLine(image, y, y + repeat);
-    }
     return image;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Platform/ZintEncoder.h"
-
 #include <QByteArray>
 #include <QImage>
 
@@ -15,18 +13,10 @@
 // resampling turns equal modules into one and two pixels at random.
 namespace BilevelImage {
 
-// The pixels per module for a symbol `modules` wide in `pixels`: as many as
-// fit with `quietModules` light modules on each side, or `fewest` without
-// that full margin when only the symbol itself fits; none when it does not
-// fit at `fewest` pixels a module.
-std::optional<int> moduleWidth(int pixels, int modules, int quietModules, int fewest);
-
 // The module row drawn `moduleWidth` pixels a module, centred in width ×
 // height; the bars run the full height and the margin left over is light.
 // Null when the row does not fit.
 QImage centredRow(const std::vector<bool>& modules, int moduleWidth, int width, int height);
-// The matrix drawn `moduleWidth` × `moduleWidth` pixels a module, centred.
-QImage centredMatrix(const ZintEncoder::ModuleMatrix& modules, int moduleWidth, int width, int height);
 
 // PNG file data; nothing when the image is null or cannot be encoded.
 std::optional<QByteArray> png(const QImage& image);

@@ -10,7 +10,8 @@ namespace CredentialRule {
 
 namespace {
 
-constexpr std::array<const char*, 3> kCredentialHeaders{"Authorization", "apikey", "X-API-Key"};
+constexpr std::array<const char*, 4> kCredentialHeaders{"Authorization", "apikey", "X-API-Key",
+                                                       "X-Shopify-Access-Token"};
 
 // Raw header names compare without regard to case.
 bool carriesCredential(const QNetworkRequest& request)

@@ -6,11 +6,11 @@
 
 class QNetworkRequest;
 
-// Where a request that carries a credential ("Authorization", "apikey" or
-// "X-API-Key", or a password or token in its body) may go: over HTTPS
-// anywhere, or over plain HTTP only to 127.0.0.1, a peer on this machine.
-// Every request that may hold a token, key or password passes through here
-// before it is sent.
+// Where a request that carries a credential ("Authorization", "apikey",
+// "X-API-Key" or "X-Shopify-Access-Token", or a password or token in its
+// body) may go: over HTTPS anywhere, or over plain HTTP only to 127.0.0.1, a
+// peer on this machine. Every request that may hold a token, key or
+// password passes through here before it is sent.
 namespace CredentialRule {
 
 // What a request's body holds: a secret (a password, a refresh token) makes

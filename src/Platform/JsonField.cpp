@@ -61,6 +61,18 @@ std::optional<QString> JsonField::toText(const Json& value)
     return QString::fromStdString(value.get_ref<const Json::string_t&>());
 }
 
+void JsonField::putPresent(Json& object, const char* key, const std::optional<QString>& text)
+{
+    if (text)
+        object[key] = toJson(*text);
+}
+
+void JsonField::putPresent(Json& object, const char* key, const std::optional<qint64>& number)
+{
+    if (number)
+        object[key] = *number;
+}
+
 std::optional<qint64> JsonField::toWholeNumber(const Json& value)
 {
     if (value.is_number_unsigned()) {

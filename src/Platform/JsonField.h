@@ -82,6 +82,10 @@ public:
     static Json toJson(const QStringList& texts);
     // Empty unless the value is a JSON string.
     static std::optional<QString> toText(const Json& value);
+    // Sets the object's member `key` to the value when there is one; an
+    // absent value leaves the member out (no null).
+    static void putPresent(Json& object, const char* key, const std::optional<QString>& text);
+    static void putPresent(Json& object, const char* key, const std::optional<qint64>& number);
     // A JSON number that is whole and fits 64 bits (2.0 is 2); none for
     // 2.5, for anything out of range and for any other JSON type.
     static std::optional<qint64> toWholeNumber(const Json& value);

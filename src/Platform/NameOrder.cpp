@@ -87,18 +87,20 @@ QCollatorSortKey sortKey(const QString& name)
 
 std::vector<QCollatorSortKey> sortKeys(const QList<QString>& names)
 {
+    if (names.size() >= 2 * kNamesPerThread)
+        return sortKeys(names, QLocale());
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(names.size()));
+    for (const QString& name : names)
+        keys.push_back(sortKey(name));
+    return keys;
+}
+
+std::vector<QCollatorSortKey> sortKeys(const QList<QString>& names, const QLocale& locale)
+{
     const qsizetype threads = std::clamp<qsizetype>(names.size() / kNamesPerThread, 1,
                                                     std::max(1U, std::thread::hardware_concurrency()));
-    if (threads == 1) {
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(size_t(names.size()));
-        for (const QString& name : names)
-            keys.push_back(sortKey(name));
-        return keys;
-    }
-    // A collator is not shared between threads: each slice gets its own,
-    // made for the language the caller's thread sees.
-    const QLocale locale;
+    // A collator is not shared between threads: each slice gets its own.
     std::vector<std::vector<QCollatorSortKey>> slices;
     slices.resize(size_t(threads));
     {

@@ -2,6 +2,7 @@
 
 #include <QCollatorSortKey>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -23,6 +24,8 @@ QCollatorSortKey sortKey(const QString& name);
 // The keys of many names at once, in their order; a long list is shared out
 // among the machine's cores.
 std::vector<QCollatorSortKey> sortKeys(const QList<QString>& names);
+// The same in the order of `locale`, on any thread: no collator is shared.
+std::vector<QCollatorSortKey> sortKeys(const QList<QString>& names, const QLocale& locale);
 
 // The strict order of label records: after canonical composition (NFC) the
 // names compare as sequences of Unicode code points, case-sensitive ("Zeta"

@@ -29,7 +29,7 @@ std::optional<QString> firstText(const Json& object, std::initializer_list<const
 // `nestedLevels`: how many "error" objects within objects are looked into.
 ServiceErrorBody readObject(const Json& object, int nestedLevels = 1)
 {
-    ServiceErrorBody read{firstText(object, {"error_description", "msg", "message", "detail", "error"}),
+    ServiceErrorBody read{firstText(object, {"error_description", "msg", "message", "detail", "error", "errors"}),
                           firstText(object, {"error_code", "error", "code"})};
     // Google and others nest the whole refusal under "error".
     const auto nested = object.find("error");

@@ -9,7 +9,8 @@
 // and a code for programs. Services word them apart: OAuth and earlier
 // Supabase Auth {"error": code, "error_description": text}, Supabase Auth
 // {"error_code", "msg"}, Resend {"name", "message"}, many backends
-// {"message"} or {"detail"}, Google {"error": {"code", "message"}}.
+// {"message"} or {"detail"}, Google {"error": {"code", "message"}}, Shopify's
+// REST Admin API {"errors": text}.
 struct ServiceErrorBody {
     // Never empty when present.
     std::optional<QString> message;

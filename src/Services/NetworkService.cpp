@@ -55,8 +55,8 @@ NetworkService& NetworkService::shared()
     return service;
 }
 
-NetworkService::NetworkService(ErrorReportingService& reporter)
-    : m_reporter(reporter), m_network(new QNetworkAccessManager)
+NetworkService::NetworkService(ErrorReportingService& reporter, std::chrono::milliseconds timeout)
+    : m_reporter(reporter), m_timeout(timeout), m_network(new QNetworkAccessManager)
 {
 }
 
@@ -82,7 +82,7 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing,
     if (!url)
         co_return NetworkError::invalidURL();
     QNetworkRequest request(*url);
-    request.setTransferTimeout(kTimeoutMs);
+    request.setTransferTimeout(int(m_timeout.count()));
     if (outgoing.isForm)
         request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
     else if (outgoing.body)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -52,8 +53,10 @@ public:
     static NetworkService& shared();
 
     // The application has one, shared(); tests make their own with a reporter
-    // they watch.
-    explicit NetworkService(ErrorReportingService& reporter);
+    // they watch. A request that goes `timeout` without a byte either way
+    // fails as timed out.
+    explicit NetworkService(ErrorReportingService& reporter,
+                            std::chrono::milliseconds timeout = std::chrono::milliseconds(kTimeoutMs));
     ~NetworkService();
     NetworkService(const NetworkService&) = delete;
     NetworkService& operator=(const NetworkService&) = delete;
@@ -141,5 +144,6 @@ private:
     }
 
     ErrorReportingService& m_reporter;
+    std::chrono::milliseconds m_timeout;
     QNetworkAccessManager* m_network;
 };

@@ -56,12 +56,25 @@ inline QByteArray labelWithRect(const QString& objects, const QString& labelName
         .toUtf8();
 }
 
+// A label whose printable rectangle starts at the paper's corner unless
+// `x` and `y` move it, as DYMO Connect does by the printer's margins.
 inline QByteArray label(const QString& objects, const QString& labelName = u"Address30252"_s,
-                        const QString& width = u"3.5"_s, const QString& height = u"1.125"_s)
+                        const QString& width = u"3.5"_s, const QString& height = u"1.125"_s,
+                        const QString& x = u"0"_s, const QString& y = u"0"_s)
 {
     return labelWithRect(objects, labelName,
-                         u"<DYMOPoint><X>0.23</X><Y>0.06</Y></DYMOPoint><Size><Width>"_s + width
+                         u"<DYMOPoint><X>"_s + x + u"</X><Y>"_s + y + u"</Y></DYMOPoint><Size><Width>"_s + width
                              + u"</Width><Height>"_s + height + u"</Height></Size>"_s);
+}
+
+// A QR code object of DYMO Connect: its kind of data, the data string and
+// the text holder's value.
+inline QString qrCode(const QString& kind, const QString& data, const QString& holderValue = {})
+{
+    return u"<BarcodeFormat>QRCode</BarcodeFormat><Data><DataString>"_s + data
+        + u"</DataString></Data><HorizontalAlignment>Center</HorizontalAlignment><Size>AutoFit</Size>"
+          "<EQRCodeType>"_s
+        + kind + u"</EQRCodeType><TextDataHolder><Value>"_s + holderValue + u"</Value></TextDataHolder>"_s;
 }
 
 }

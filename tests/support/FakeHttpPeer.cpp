@@ -32,15 +32,16 @@ FakeHttpPeer::FakeHttpPeer()
         Fields fields;
         for (const auto& [name, value] : request.headers)
             fields.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
-        record({method, path, QString::fromStdString(request.get_header_value("Content-Type")),
-                QByteArray::fromStdString(request.body), query, fields});
+        const Request received{method, path, QString::fromStdString(request.get_header_value("Content-Type")),
+                               QByteArray::fromStdString(request.body), query, fields};
+        record(received);
         if (isRevoked(fields)) {
             response.status = 401;
             response.set_content(R"({"error":"invalid_token","message":"The access token has been revoked."})",
                                  "application/json");
             return;
         }
-        const Answer scripted = answerFor(method, path, query);
+        const Answer scripted = answerFor(received);
         if (scripted.held)
             waitForRelease();
         if (scripted.delay.count() > 0)
@@ -100,16 +101,36 @@ void FakeHttpPeer::answer(const QString& method, const QString& path, Answer ans
     m_answers[{method, path}] = std::move(answer);
 }
 
-FakeHttpPeer::Answer FakeHttpPeer::answerFor(const QString& method, const QString& path, const QString& query) const
+void FakeHttpPeer::route(const QString& method, const QString& pathPrefix, Handler handler)
 {
     const std::lock_guard lock(m_mutex);
-    if (!query.isEmpty()) {
-        const auto withQuery = m_answers.find({method, path + u'?' + query});
-        if (withQuery != m_answers.end())
-            return withQuery->second;
+    m_routes[{method, pathPrefix}] = std::move(handler);
+}
+
+FakeHttpPeer::Answer FakeHttpPeer::answerFor(const Request& request) const
+{
+    Handler handler;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!request.query.isEmpty()) {
+            const auto withQuery = m_answers.find({request.method, request.path + u'?' + request.query});
+            if (withQuery != m_answers.end())
+                return withQuery->second;
+        }
+        const auto found = m_answers.find({request.method, request.path});
+        if (found != m_answers.end())
+            return found->second;
+        qsizetype longest = -1;
+        for (const auto& [key, candidate] : m_routes) {
+            if (key.first == request.method && request.path.startsWith(key.second) && key.second.size() > longest) {
+                longest = key.second.size();
+                handler = candidate;
+            }
+        }
     }
-    const auto found = m_answers.find({method, path});
-    return found == m_answers.end() ? Answer{404, {}, {}} : found->second;
+    // Outside the lock: a handler may take its time, and the peer records
+    // other requests meanwhile.
+    return handler ? handler(request) : Answer{404, {}, {}};
 }
 
 void FakeHttpPeer::revokeBearer(const QByteArray& token)

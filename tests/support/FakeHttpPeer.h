@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,9 +21,9 @@ class DataSink;
 }
 
 // A peer for tests: HTTP on 127.0.0.1 at a port of the system's choosing,
-// on its own threads. Every route answers as scripted (404 with no body
-// otherwise) and every request is recorded with all its header fields and
-// its query. The backend, the hosted sign-in, the e-mail API and the print
+// on its own threads. Every route answers as scripted, or as a handler
+// computes from the request (404 with no body otherwise), and every request
+// is recorded with all its header fields and its query. The backend, the hosted sign-in, the e-mail API and the print
 // servers of the tests are instances of it.
 class FakeHttpPeer {
 public:
@@ -77,6 +78,10 @@ public:
         bool held = false;
     };
 
+    // Computes the answer to a request from it and the fake's own state; runs
+    // on the peer's threads, several at once.
+    using Handler = std::function<Answer(const Request&)>;
+
     FakeHttpPeer();
     virtual ~FakeHttpPeer();
     FakeHttpPeer(const FakeHttpPeer&) = delete;
@@ -89,6 +94,10 @@ public:
     // or with a query ("/auth/v1/token?grant_type=password") for an answer
     // to that query alone, which comes before the path's own.
     void answer(const QString& method, const QString& path, Answer answer);
+    // Every `method` request whose path starts with `pathPrefix` ("/admin/")
+    // goes to `handler`, the longest prefix first; an answer scripted for
+    // the exact path comes before any handler.
+    void route(const QString& method, const QString& pathPrefix, Handler handler);
     RequestLog requests() const;
     // "GET /api/v1/health" for each request so far.
     QStringList requestLines() const;
@@ -103,7 +112,7 @@ public:
     qint64 streamedBytesSent() const { return m_streamedBytesSent; }
 
 private:
-    Answer answerFor(const QString& method, const QString& path, const QString& query) const;
+    Answer answerFor(const Request& request) const;
     bool isRevoked(const Fields& headers) const;
     void record(Request request);
     void waitForRelease();
@@ -118,6 +127,7 @@ private:
     int m_held = 0;
     bool m_stopping = false;
     std::map<std::pair<QString, QString>, Answer> m_answers;
+    std::map<std::pair<QString, QString>, Handler> m_routes;
     QList<Request> m_requests;
     QList<QByteArray> m_revokedAuthorizations;
     std::atomic<qint64> m_streamedBytesSent{0};

@@ -1,5 +1,6 @@
 #include "Platform/Store/ModelContainer.h"
 
+#include "Platform/UuidText.h"
 #include "Platform/Store/IntegrityCheck.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/RowCodec.h"
@@ -231,6 +232,35 @@ QString ModelContainer::defaultStorePath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("default.store"));
+}
+
+QString ModelContainer::recordKey(const PersistentIdentifier& identifier) const
+{
+    if (!identifier.isValid())
+        return {};
+    return recordKeyPrefix(*identifier.entity) + QString::number(identifier.id);
+}
+
+std::optional<qint64> ModelContainer::recordIdOfKey(const EntityDescriptor& entity, QStringView key) const
+{
+    const QString prefix = recordKeyPrefix(entity);
+    if (!key.startsWith(prefix))
+        return std::nullopt;
+    const QStringView number = key.sliced(prefix.size());
+    // ASCII digits only: toLongLong alone would let signs and spaces through.
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (number.isEmpty() || !std::all_of(number.begin(), number.end(), isDigit))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = number.toLongLong(&ok);
+    if (!ok || id <= 0)
+        return std::nullopt;
+    return id;
+}
+
+QString ModelContainer::recordKeyPrefix(const EntityDescriptor& entity) const
+{
+    return UuidText::format(m_storeIdentifier) + u'/' + entity.name() + u'/';
 }
 
 void ModelContainer::setDamageHandler(std::function<void(const QString&)> handler)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Result.h"
+#include "Platform/Store/PersistentIdentifier.h"
 #include "Platform/Store/Schema.h"
 #include "Platform/Store/SqliteConnection.h"
 
@@ -64,6 +65,13 @@ public:
     ModelContext& mainContext() { return *m_mainContext; }
     // Made with the store; text naming one of its records carries it.
     QUuid storeIdentifier() const { return m_storeIdentifier; }
+    // A record's name across files and stores, "<store UUID>/QBLabelImage/42":
+    // store ids are never reused, so the text names one record of this
+    // store for good and no record of another. Empty for an invalid one.
+    QString recordKey(const PersistentIdentifier& identifier) const;
+    // The store id that recordKey() gave a record of `entity` as `key`, or
+    // nothing when the text names no record of that type in this store.
+    std::optional<qint64> recordIdOfKey(const EntityDescriptor& entity, QStringView key) const;
     // Opened read-only: saves fail, nothing is written.
     bool isReadOnly() const { return m_readOnly; }
 
@@ -92,6 +100,7 @@ public:
     void setLockWaitLimit(std::chrono::milliseconds limit) { m_lockWaitLimit = limit; }
 
 private:
+    QString recordKeyPrefix(const EntityDescriptor& entity) const;
     friend class ModelContext;
 
     ModelContainer(const Schema& schema, const StoreConfiguration& configuration,

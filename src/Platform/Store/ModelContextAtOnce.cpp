@@ -66,7 +66,9 @@ Result<bool> ModelContext::putRowLinks(PersistentModel& row, RowLinks& links, Ro
     bool linksCheckedHere = true;
     for (const auto& [field, target] : links.m_targets) {
         // A link set here replaces one set through the record's own setter.
-        std::erase_if(row.m_pendingLinks, [field](const auto& pending) { return pending.first == field; });
+        // (Captured by a name of its own: clang 14 cannot capture a binding.)
+        std::erase_if(row.m_pendingLinks,
+                      [linkField = field](const auto& pending) { return pending.first == linkField; });
         if (!target) {
             row.m_values.putAbsent(field);
             continue;

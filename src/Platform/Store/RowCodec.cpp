@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 
 Q_LOGGING_CATEGORY(lcRowCodec, "com.marrowindgear.quenbridge.RowCodec")
 
@@ -326,6 +325,29 @@ void readInto(sqlite3_stmt* statement, int column, const FieldDescriptor& field,
     rows.appendValue(target, read(statement, column, field));
 }
 
+namespace {
+
+// Every field index of a row, 0 to count - 1, without a list of them. Not
+// std::views::iota: clang 14, which builds the fuzz targets, cannot
+// instantiate it over this standard library.
+struct EveryFieldIndex {
+    struct Iterator {
+        int at;
+        int operator*() const { return at; }
+        Iterator& operator++()
+        {
+            ++at;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return at != other.at; }
+    };
+    int count;
+    Iterator begin() const { return {0}; }
+    Iterator end() const { return {count}; }
+};
+
+}
+
 char* FieldBinder::room(size_t bytes)
 {
     // The buffer only grows: after the first records it has room for the next.
@@ -424,11 +446,11 @@ int FieldBinder::bindRows(sqlite3_stmt* statement, int first, int stride, std::s
     m_used = 0;
     m_texts.clear();
     for (const FieldStorage* values : rows)
-        encodeTexts(*values, std::views::iota(0, values->fieldCount()));
+        encodeTexts(*values, EveryFieldIndex{values->fieldCount()});
     auto nextText = m_texts.cbegin();
     int index = first;
     for (const FieldStorage* values : rows) {
-        if (const int rc = bindEncoded(statement, index, *values, std::views::iota(0, values->fieldCount()), nextText);
+        if (const int rc = bindEncoded(statement, index, *values, EveryFieldIndex{values->fieldCount()}, nextText);
             rc != SQLITE_OK)
             return rc;
         index += stride;
@@ -443,7 +465,7 @@ int FieldBinder::bind(sqlite3_stmt* statement, int first, const FieldStorage& va
 
 int FieldBinder::bind(sqlite3_stmt* statement, int first, const FieldStorage& values)
 {
-    return bindFields(statement, first, values, std::views::iota(0, values.fieldCount()));
+    return bindFields(statement, first, values, EveryFieldIndex{values.fieldCount()});
 }
 
 }

@@ -1,6 +1,8 @@
 #include "Services/Backup/BackupFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <filesystem>
@@ -82,6 +84,23 @@ Result<void> pruneBackups(const QString& folder, const QString& prefix, int limi
         QFile::remove(backup.filePath());
     }
     return {};
+}
+
+void removeAbandonedPartialBackups(const QString& folder, const QString& prefix, const QDateTime& idleSince)
+{
+    // The name QSaveFile gives its temporary file: the backup's own name (the
+    // prefix and the time of the export), a dot and six letters or digits.
+    static const QRegularExpression partialName(
+        QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{6}\\.quenbridge\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix) || !partialName.match(QStringView(name).sliced(prefix.size())).hasMatch())
+            continue;
+        const QFileInfo partial(dir.filePath(name));
+        if (partial.lastModified() < idleSince)
+            QFile::remove(partial.filePath());
+    }
 }
 
 QDateTime fileTime(const QFileInfo& file)

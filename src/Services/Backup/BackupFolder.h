@@ -26,6 +26,14 @@ Result<QList<QFileInfo>> backupsIn(const QString& folder, const QString& prefix)
 // deleted is skipped. Fails only when the folder cannot be read.
 Result<void> pruneBackups(const QString& folder, const QString& prefix, int limit, const QString& keptFile);
 
+// Removes what exports cut short left in the folder: the temporary file a
+// backup of the prefix is written into before it takes its name
+// ("<name>.quenbridge.AbC123", on file systems that cannot make it without
+// a name), once nothing has written to it since `idleSince`. An export
+// writing into the folder meanwhile, from another machine too, keeps
+// writing its own. A file that cannot be removed is skipped.
+void removeAbandonedPartialBackups(const QString& folder, const QString& prefix, const QDateTime& idleSince);
+
 // The time a backup file sorts by: its birth time where the file system
 // keeps one, else the time it was last written, which a finished backup
 // keeps; invalid, the most distant past, when neither can be read.

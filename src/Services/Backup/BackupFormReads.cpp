@@ -29,6 +29,7 @@
 #include "Models/QBSyncConfig.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
+#include "Platform/Store/ModelContainer.h"
 
 #include <numeric>
 
@@ -283,18 +284,18 @@ Result<void> productionFieldValues(BackupRecordReader& reader, QList<ProductionF
 // without a record each into forms made in place, every field as
 // InventoryTransactionDTO::from copies it. Columns follow the record's
 // fields, so a field's index is its column. The forms are made on another
-// thread after this returns: the fill keeps nothing of it by reference.
+// thread after this returns: the fill keeps nothing of it by reference but
+// the container, which outlives every writer.
 Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTransactionDTO>& forms,
                                    WorkOrderLink workOrderLink)
 {
     using Field = QBInventoryTransaction::Field;
-    const int columns = workOrderLink == WorkOrderLink::Carried ? Field::WorkOrder + 1 : Field::WorkOrder;
-    QList<int> fields(columns);
+    QList<int> fields(Field::WorkOrder + 1);
     std::iota(fields.begin(), fields.end(), 0);
     return reader.readStoredValues<QBInventoryTransaction>(
         forms, fields,
-        [workOrderLink](InventoryTransactionDTO& form, ValueRows& rows, qsizetype row, QString id,
-                        const BackupLinks& links) {
+        [workOrderLink, container = &reader.container()](InventoryTransactionDTO& form, ValueRows& rows,
+                                                          qsizetype row, QString id, const BackupLinks& links) {
             form.id = std::move(id);
             takeStoredSyncFields<QBInventoryTransaction>(form, rows, row);
             form.transactionTypeRaw = rows.take<QString>(row, Field::TransactionTypeRaw);
@@ -306,8 +307,11 @@ Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTr
             form.transactionDate = rows.take<QDateTime>(row, Field::TransactionDate);
             form.createdAt = rows.take<QDateTime>(row, Field::CreatedAt);
             form.itemId = links.to(QBInventoryItem::entity(), takeStoredValue<qint64>(rows, row, Field::Item));
+            const std::optional<qint64> workOrder = takeStoredValue<qint64>(rows, row, Field::WorkOrder);
             if (workOrderLink == WorkOrderLink::Carried)
-                form.workOrderId = links.to(QBWorkOrder::entity(), takeStoredValue<qint64>(rows, row, Field::WorkOrder));
+                form.workOrderId = links.to(QBWorkOrder::entity(), workOrder);
+            if (workOrder)
+                form.storeIdentifier = container->recordKey({&QBInventoryTransaction::entity(), rows.id(row)});
         });
 }
 

@@ -36,8 +36,9 @@ Result<void> labelImages(BackupRecordReader& reader, QList<LabelImageDTO>& forms
 Result<void> printerAssignments(BackupRecordReader& reader, QList<PrinterAssignmentDTO>& forms);
 Result<void> productionFieldValues(BackupRecordReader& reader, QList<ProductionFieldValueDTO>& forms);
 // Whether a movement names its work order: the full-system file carries the
-// link, the inventory file, which holds no work orders, never reads it.
-enum class WorkOrderLink { Carried, NotRead };
+// link, the inventory file, which holds no work orders, leaves it out. In
+// both, a movement with a work order carries its own store key.
+enum class WorkOrderLink { Carried, LeftOut };
 Result<void> inventoryTransactions(BackupRecordReader& reader, QList<InventoryTransactionDTO>& forms,
                                    WorkOrderLink workOrderLink);
 Result<void> printQueueEntries(BackupRecordReader& reader, QList<PrintQueueEntryDTO>& forms);

@@ -151,6 +151,9 @@ public:
     // is empty or its target has no entry in its type's map.
     std::optional<QString> linkOf(const PersistentModel& record, int linkField) const;
 
+    // The store read; safe to ask for record keys on any thread.
+    const ModelContainer& container() const { return m_container; }
+
     // Waits until every form is made: the lists are whole, or, after a
     // failed read, no longer touched.
     void waitForForms();

@@ -65,6 +65,10 @@ private:
     qint64 m_lastTotal = -1;
 };
 
+// An export writes its file without a pause of more than seconds; a
+// temporary file left alone this long belongs to none that still runs.
+constexpr qint64 kPartialBackupIdleSeconds = 10 * 60;
+
 Result<void> makeExportSubfolder(const QString& path)
 {
     std::error_code failure;
@@ -110,6 +114,11 @@ Result<void> writeExportFile(const AnyBackupFile& file, BackupFormFeed& feed, co
     const Result<void> encoded = AnyBackupFiles::encodeTo(file, saved, std::move(recordsWritten), &feed);
     if (!encoded)
         return exportFileNotWritten(path, encoded.error().message);
+    // A short text waits in the file's buffer until the commit, and Qt 6.4
+    // commits even when writing that buffer out fails: an empty file would
+    // take the backup's name. Written out first, a full disk says so.
+    if (!saved.flush())
+        return exportFileNotWritten(path, saved.errorString());
     if (!saved.commit())
         return exportFileNotWritten(path, saved.errorString());
     return {};
@@ -127,6 +136,9 @@ QCoro::Task<Result<void>> exportScopeBackup(BackupService& service, const QStrin
         co_return made;
     const QString fileName = BackupScopes::filePrefix(scope) + exportFileStamp() + QStringLiteral(".quenbridge");
     const QString path = QDir(subfolder).filePath(fileName);
+    // Room first: what an export cut short left takes as much as a backup.
+    BackupFolder::removeAbandonedPartialBackups(subfolder, BackupScopes::filePrefix(scope),
+                                                Clock::now().addSecs(-kPartialBackupIdleSeconds));
 
     const auto report = std::make_shared<ExportProgressReport>(std::move(progress));
     // The forms are let go of only once both the reading and the worker are

@@ -171,7 +171,7 @@ Result<void> inventory(ModelContainer& container, const QString& appVersion, con
         [&] { return BackupFormReads::inventoryItems(reader, file.inventoryItems); },
         [&] {
             return BackupFormReads::inventoryTransactions(reader, file.inventoryTransactions,
-                                                          BackupFormReads::WorkOrderLink::NotRead);
+                                                          BackupFormReads::WorkOrderLink::LeftOut);
         },
     });
     return completeBackupFile(reader, read, file, appVersion, feed);

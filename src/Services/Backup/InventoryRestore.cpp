@@ -11,6 +11,7 @@
 #include "Services/Backup/CatalogRestore.h"
 #include "Services/Backup/Format/Json/BackupJsonReader.h"
 #include "Services/Backup/ItemLinkNotes.h"
+#include "Services/Backup/MovementWorkOrderNotes.h"
 #include "Services/Backup/StoredRecordIndex.h"
 
 #include <QSet>
@@ -43,6 +44,9 @@ Result<void> InventoryRestore::run(const InventoryBackupFile& file, BackupPartsI
     Result<ItemLinkNotes> notes = ItemLinkNotes::read(m_context);
     if (!notes)
         return notes.error();
+    const Result<MovementWorkOrderNotes> workOrders = MovementWorkOrderNotes::read(m_context);
+    if (!workOrders)
+        return workOrders.error();
     if (!m_context.isSavingInParts()) {
         if (auto begun = m_context.beginSaveInParts(); !begun)
             return begun;
@@ -62,7 +66,7 @@ Result<void> InventoryRestore::run(const InventoryBackupFile& file, BackupPartsI
     const QList<QBInventoryItem*> restoredItems = catalog.restoreItems(file.inventoryItems);
     if (auto arrived = BackupPartsInFlight::arrival(inFlight, file.inventoryTransactions.constData()); !arrived)
         return arrived;
-    if (auto moved = restoreMovements(file, catalog.items(), progress); !moved)
+    if (auto moved = restoreMovements(file, catalog.items(), workOrders.value(), progress); !moved)
         return moved;
     notes.value().relink(m_context, restoredItems);
     if (auto named = giveOutputItemsByName(catalog.items()); !named)
@@ -80,16 +84,18 @@ Result<void> InventoryRestore::removeCatalog()
     return {};
 }
 
-// The file holds no work orders: a movement comes back without one,
-// whatever its form names.
+// The file holds no work orders: whatever its form names, a movement comes
+// back with the work order its old self had, if any.
 Result<void> InventoryRestore::restoreMovements(const InventoryBackupFile& file,
-                                                const RestoreMap<QBInventoryItem>& items, RestoreProgress& progress)
+                                                const RestoreMap<QBInventoryItem>& items,
+                                                const MovementWorkOrderNotes& workOrders, RestoreProgress& progress)
 {
     const std::vector<QBInventoryItem*> itemOf = items.valuesOf(file.inventoryTransactions, &InventoryTransactionDTO::itemId);
+    const std::vector<QBWorkOrder*> workOrderOf = workOrders.workOrdersOf(m_context, file.inventoryTransactions);
     return InventoryTransactionDTO::restoreAll(
         m_context, file.inventoryTransactions,
-        [&itemOf](const InventoryTransactionDTO&, qsizetype index) -> InventoryTransactionDTO::Links {
-            return {itemOf[size_t(index)], nullptr};
+        [&itemOf, &workOrderOf](const InventoryTransactionDTO&, qsizetype index) -> InventoryTransactionDTO::Links {
+            return {itemOf[size_t(index)], workOrderOf[size_t(index)]};
         },
         progress);
 }

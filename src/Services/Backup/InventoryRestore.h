@@ -6,6 +6,7 @@
 #include "Services/Backup/RestoreProgress.h"
 
 class BackupPartsInFlight;
+class MovementWorkOrderNotes;
 class ModelContext;
 class QBInventoryItem;
 
@@ -16,8 +17,10 @@ class QBInventoryItem;
 // BOM lines, production order lines, print-queue entries and bills of
 // materials that named an item name the restored item with the same
 // serverId, internal SKU or SKU, and a bill of materials left without an
-// output item takes the restored item of its own name. Works in the context
-// given, inside its write transaction; the caller saves once or rolls back.
+// output item takes the restored item of its own name. A restored stock
+// movement keeps the work order of the movement it was written from. Works
+// in the context given, inside its write transaction; the caller saves once
+// or rolls back.
 class InventoryRestore {
 public:
     InventoryRestore(ModelContext& context, RestoreProgress::Report progress);
@@ -29,7 +32,7 @@ public:
 private:
     Result<void> removeCatalog();
     Result<void> restoreMovements(const InventoryBackupFile& file, const RestoreMap<QBInventoryItem>& items,
-                                  RestoreProgress& progress);
+                                  const MovementWorkOrderNotes& workOrders, RestoreProgress& progress);
     Result<void> giveOutputItemsByName(const RestoreMap<QBInventoryItem>& items);
 
     ModelContext& m_context;

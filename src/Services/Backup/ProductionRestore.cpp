@@ -2,12 +2,14 @@
 
 #include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
+#include "Models/QBPrintQueueEntry.h"
 #include "Models/QBProductionField.h"
 #include "Models/QBProductionFieldValue.h"
 #include "Models/QBProductionOrder.h"
 #include "Models/QBProductionOrderItem.h"
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Backup/RemovedRecordKey.h"
 #include "Services/Backup/StoredRecordIndex.h"
 #include "Services/Backup/StoredItemSkuIndex.h"
 
@@ -44,6 +46,10 @@ ProductionRestore::ProductionRestore(ModelContext& context, RestoreProgress::Rep
 
 Result<void> ProductionRestore::run(const ProductionBackupFile& file)
 {
+    const Result<LinksAcrossRestore<RemovedRecordKey>> queuedLabels =
+        RemovedRecordKey::noteLinks<QBSerializedUnit, QBPrintQueueEntry>(m_context, QBPrintQueueEntry::SerializedUnit);
+    if (!queuedLabels)
+        return queuedLabels.error();
     if (auto removed = removeStoredProduction(file); !removed)
         return removed;
     const Result<RestoreMap<QBInventoryItem>> items = matchStoredItems(file);
@@ -62,12 +68,16 @@ Result<void> ProductionRestore::run(const ProductionBackupFile& file)
         progress.advance();
     }
     RestoreMap<QBSerializedUnit> units;
+    RestoredByRemovedKey<QBSerializedUnit> restoredUnits;
     for (const SerializedUnitDTO& form : file.serializedUnits) {
         QBCustomer* customer = productionCustomerNamed(customersByName, form.customerName);
-        units.insert(form.id,
-                     m_context.insert(form.toModel(restoreMapLookUp(items.value(), form.inventoryItemId), customer)));
+        QBSerializedUnit* unit =
+            m_context.insert(form.toModel(restoreMapLookUp(items.value(), form.inventoryItemId), customer));
+        units.insert(form.id, unit);
+        restoredUnits.add(unit, form.storeIdentifier);
         progress.advance();
     }
+    queuedLabels.value().relink(m_context, [&](const RemovedRecordKey& removed) { return restoredUnits.find(removed); });
     for (const ProductionFieldValueDTO& form : file.productionFieldValues) {
         m_context.insert(
             form.toModel(restoreMapLookUp(units, form.serializedUnitId), restoreMapLookUp(fields, form.fieldId)));

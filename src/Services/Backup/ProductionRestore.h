@@ -15,7 +15,9 @@ class StoredRecordIndex;
 // serialized units with their field values, and production orders with
 // their lines. The file's items are not restored: each stands for the stored
 // item with its SKU exactly. A unit's or an order's customer is the stored
-// one whose full name is its customerName exactly. A file without
+// one whose full name is its customerName exactly. A print-queue entry of a
+// removed unit is given the restored unit with its old one's serverId, else
+// the one the file wrote from that same unit of this store. A file without
 // production orders leaves the stored orders and their lines as they are.
 // Works in the caller's context, which saves once or rolls back.
 class ProductionRestore {

@@ -15,6 +15,8 @@
 template <typename T>
 class StoredRecordIndex {
 public:
+    StoredRecordIndex() = default;
+
     template <typename KeyOf>
     StoredRecordIndex(const QList<T*>& records, KeyOf keyOf)
     {
@@ -39,13 +41,14 @@ public:
     // Null when no record has exactly this text.
     T* find(const QString& key) const { return m_records.value(key, nullptr); }
 
-private:
     void add(const QString& key, T* record)
     {
         T*& slot = m_records[key];
         if (!slot || (isMarkedDeleted(*slot) && !isMarkedDeleted(*record)))
             slot = record;
     }
+
+private:
     static bool isMarkedDeleted(const T& record) { return record.syncStatus() == SyncStatus::Deleted; }
 
     QHash<QString, T*> m_records;

@@ -7,29 +7,8 @@
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Backup/CustomerIdentityKey.h"
-#include "Services/Backup/LinksAcrossRestore.h"
-#include "Services/Backup/StoredRecordIndex.h"
+#include "Services/Backup/RemovedRecordKey.h"
 #include "Services/Backup/StoredRecordMatches.h"
-
-namespace {
-
-// A movement remembers its work order by serverId, the one key a work order
-// keeps from one backup to the next; one without stays unlinked.
-using WorkOrderServerIdLinks = LinksAcrossRestore<std::optional<QString>>;
-
-Result<WorkOrderServerIdLinks> noteMovementsOfWorkOrders(ModelContext& context)
-{
-    const auto serverIds = WorkOrderServerIdLinks::keysOf<QBWorkOrder>(
-        context, {QBWorkOrder::ServerId}, [](const ValueRows& rows, qsizetype row) {
-            return rows.isAbsent(row, 0) ? std::nullopt : std::optional<QString>(rows.get<QString>(row, 0));
-        });
-    if (!serverIds)
-        return serverIds.error();
-    return WorkOrderServerIdLinks::note<QBInventoryTransaction>(context, QBInventoryTransaction::WorkOrder,
-                                                                serverIds.value());
-}
-
-}
 
 WorkOrderRestore::WorkOrderRestore(ModelContext& context, RestoreProgress::Report progress)
     : m_context(context)
@@ -39,7 +18,8 @@ WorkOrderRestore::WorkOrderRestore(ModelContext& context, RestoreProgress::Repor
 
 Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
 {
-    const Result<WorkOrderServerIdLinks> movements = noteMovementsOfWorkOrders(m_context);
+    const Result<LinksAcrossRestore<RemovedRecordKey>> movements =
+        RemovedRecordKey::noteLinks<QBWorkOrder, QBInventoryTransaction>(m_context, QBInventoryTransaction::WorkOrder);
     if (!movements)
         return movements.error();
     if (auto removed = m_context.removeAll<QBWorkOrder>(); !removed)
@@ -70,20 +50,15 @@ Result<void> WorkOrderRestore::run(const WorkOrderBackupFile& file)
         m_context.insert(form.toModel());
         progress.advance();
     }
-    QList<QBWorkOrder*> restoredWithServerId;
+    RestoredByRemovedKey<QBWorkOrder> restored;
     for (const WorkOrderDTO& form : file.workOrders) {
         QBWorkOrder* workOrder = m_context.insert(form.toModel(restoreMapLookUp(customers.value(), form.customerId),
                                                                restoreMapLookUp(templates, form.templateId)));
-        if (workOrder->serverId())
-            restoredWithServerId.append(workOrder);
+        restored.add(workOrder, form.storeIdentifier);
         progress.advance();
     }
 
-    const StoredRecordIndex<QBWorkOrder> byServerId(restoredWithServerId,
-                                                    [](const QBWorkOrder& workOrder) { return *workOrder.serverId(); });
-    movements.value().relink(m_context, [&](const std::optional<QString>& serverId) -> PersistentModel* {
-        return serverId ? byServerId.find(*serverId) : nullptr;
-    });
+    movements.value().relink(m_context, [&](const RemovedRecordKey& removed) { return restored.find(removed); });
     progress.finish();
     return {};
 }

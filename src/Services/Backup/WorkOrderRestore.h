@@ -11,7 +11,8 @@ class ModelContext;
 // the stored customer with its first name, last name and e-mail, if any,
 // and its work orders link to that one. Stock movements lose their work
 // order when the old ones go; each is linked again to the restored work
-// order with its old one's serverId. Works in the caller's context, which
+// order with its old one's serverId, else to the one the file wrote from
+// that same work order of this store. Works in the caller's context, which
 // saves once or rolls back.
 class WorkOrderRestore {
 public:

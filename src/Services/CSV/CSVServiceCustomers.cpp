@@ -13,7 +13,8 @@ struct PersonName {
 
 // The first and last name of a row. A full name under "name" is split at
 // its first plain space, and only when the first-name cell gave nothing;
-// the split replaces the row's last name too.
+// the split replaces the row's last name too. Both parts are trimmed, so
+// "Ann  Lee" gives "Ann" and "Lee".
 PersonName nameOf(const CSVRowMap& row)
 {
     PersonName name{UserInput::trimmed(row.text(QStringLiteral("first name"))),
@@ -25,7 +26,7 @@ PersonName nameOf(const CSVRowMap& row)
         return name;
     const qsizetype space = full.indexOf(u' ');
     name.first = space < 0 ? full : full.left(space);
-    name.last = space < 0 ? QString() : full.mid(space + 1);
+    name.last = space < 0 ? QString() : UserInput::trimmed(QStringView(full).mid(space + 1));
     return name;
 }
 

@@ -3,7 +3,11 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSerializedUnit.h"
 #include "Platform/Clock.h"
+#include "Services/Account/KeychainService.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/ShopifyAdminAPI.h"
+#include "Services/NetworkService.h"
 
 #include <QTimer>
 #include <QUrlQuery>
@@ -14,6 +18,42 @@ IntegrationService& IntegrationService::shared()
 {
     static IntegrationService instance;
     return instance;
+}
+
+IntegrationService::IntegrationService()
+    : m_endpoints(IntegrationEndpoints::standard()), m_sleeper(ProviderRequestPolicy::realSleeper())
+{
+}
+
+IntegrationService::IntegrationService(NetworkService& network, KeychainService& keychain, SupabaseAuthService& auth,
+                                       IntegrationEndpoints endpoints, ProviderRequestPolicy::Sleeper sleeper)
+    : m_network(&network), m_keychain(&keychain), m_auth(&auth), m_endpoints(std::move(endpoints)),
+      m_sleeper(std::move(sleeper))
+{
+}
+
+IntegrationService::~IntegrationService() = default;
+
+NetworkService& IntegrationService::network() const
+{
+    return m_network ? *m_network : NetworkService::shared();
+}
+
+KeychainService& IntegrationService::keychain() const
+{
+    return m_keychain ? *m_keychain : KeychainService::shared();
+}
+
+SupabaseAuthService& IntegrationService::auth() const
+{
+    return m_auth ? *m_auth : SupabaseAuthService::shared();
+}
+
+ShopifyAdminAPI& IntegrationService::shopifyAPI()
+{
+    if (!m_shopifyAPI)
+        m_shopifyAPI = std::make_unique<ShopifyAdminAPI>(network(), m_endpoints.shopifyOrigin, m_sleeper);
+    return *m_shopifyAPI;
 }
 
 void IntegrationService::setErrorMessage(const std::optional<QString>& message)

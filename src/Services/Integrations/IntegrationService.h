@@ -1,9 +1,15 @@
 #pragma once
 
 #include "Platform/Store/PersistentIdentifier.h"
+#include "Services/Integrations/ExclusionDTO.h"
 #include "Services/Integrations/ImportPreviewItem.h"
+#include "Services/Integrations/IntegrationEndpoints.h"
 #include "Services/Integrations/LocationDTO.h"
 #include "Services/Integrations/ProviderConfigDTO.h"
+#include "Services/Integrations/ProviderFailure.h"
+#include "Services/Integrations/ProviderRequestPolicy.h"
+#include "Services/Integrations/ShopifyProduct.h"
+#include "Services/Integrations/SyncFieldPrefs.h"
 #include "Services/Sync/SyncDirection.h"
 #include "Services/Sync/SyncResult.h"
 
@@ -21,8 +27,12 @@
 #include <memory>
 #include <optional>
 
+class KeychainService;
 class ModelContainer;
 class ModelContext;
+class NetworkService;
+class ShopifyAdminAPI;
+class SupabaseAuthService;
 class QBCustomer;
 class QBInventoryItem;
 class QBProductionField;
@@ -80,7 +90,28 @@ public:
         std::shared_ptr<ModelContext> itemsContext;
     };
 
+    // A product the store created for an item, with its one variant (0
+    // when the store's reply named none).
+    struct CreatedShopifyProduct {
+        qint64 productId = 0;
+        qint64 variantId = 0;
+        std::optional<qint64> inventoryItemId;
+    };
+    // A variant's product and inventory item as the REST variant resource gives them.
+    struct ShopifyVariantDetails {
+        qint64 productId = 0;
+        std::optional<qint64> inventoryItemId;
+    };
+
     static IntegrationService& shared();
+
+    // The HTTP client, the token store and the sign-in session it works
+    // with, where the providers are, and what waits between retries
+    // (ProviderRequestPolicy::realSleeper() in the application; tests
+    // record the waits instead).
+    IntegrationService(NetworkService& network, KeychainService& keychain, SupabaseAuthService& auth,
+                       IntegrationEndpoints endpoints, ProviderRequestPolicy::Sleeper sleeper);
+    ~IntegrationService() override;
 
     // The serial numbers of the item's live units, exact text: what the
     // preview marks as an update and the import updates in place. A
@@ -162,6 +193,52 @@ public:
     static void updateCustomFields(QBSerializedUnit& unit, const QMap<QString, QString>& customFields,
                                    const QList<QBProductionField*>& productionFields, ModelContext& context);
 
+    // Which item fields take part in a sync of "shopify", "square" or
+    // "google" (the "google_sheets" settings row), read from the
+    // provider's QBSyncConfig row in `context`; all four on for any other
+    // provider, without a row, or when the row cannot be read.
+    static SyncFieldPrefs syncFieldPrefs(const QString& provider, ModelContext& context);
+    // The remote items imports of the provider leave unticked, in the
+    // order saved; empty when none were saved or the stored list does not
+    // read.
+    QList<ExclusionDTO> getExclusions(const QString& provider) const;
+    // Replaces the provider's list.
+    void updateExclusions(const QString& provider, const QList<ExclusionDTO>& exclusions);
+
+    // The Shopify Admin API. `shop` is the store's host name: one that is
+    // not "<name>.myshopify.com" fails with "Invalid shop hostname: …"
+    // before anything is sent. Each call goes through the provider request
+    // policy; the HTTP client's failures pass through as they came. An
+    // `item` is read while the call runs, so it outlives the call.
+    //
+    // Every product with all its variants, in the store's order; nothing
+    // when any page fails.
+    QCoro::Task<ProviderResult<QList<ShopifyProduct>>> fetchShopifyProducts(QString shop, QString token);
+    // Sets the variant's SKU and, when prices take part, its price; then,
+    // when quantities take part and a location is given, the on-hand count
+    // there to the item's quantity. Returns the variant's inventory item id
+    // (`inventoryItemId` when given), none when the reply names none.
+    QCoro::Task<ProviderResult<std::optional<qint64>>>
+    updateShopifyVariant(QString shop, QString token, qint64 variantId, const QBInventoryItem& item,
+                         SyncFieldPrefs prefs, std::optional<qint64> inventoryItemId,
+                         std::optional<qint64> locationId);
+    // Creates a product with one variant for the item; never sent twice
+    // unless the store refused it unapplied.
+    QCoro::Task<ProviderResult<CreatedShopifyProduct>> createShopifyProduct(QString shop, QString token,
+                                                                           const QBInventoryItem& item,
+                                                                           SyncFieldPrefs prefs);
+    // The on-hand count at the location becomes `quantity`.
+    QCoro::Task<ProviderResult<std::monostate>> setShopifyInventoryGraphQL(QString shop, QString token,
+                                                                           qint64 inventoryItemId, qint64 locationId,
+                                                                           qint64 quantity);
+    // None when the store's reply does not name the variant's product.
+    QCoro::Task<ProviderResult<std::optional<ShopifyVariantDetails>>>
+    fetchShopifyVariantDetails(QString shop, QString token, qint64 variantId);
+    QCoro::Task<ProviderResult<std::optional<qint64>>> fetchShopifyInventoryItemId(QString shop, QString token,
+                                                                                  qint64 variantId);
+    // The first 50 locations, in the store's order.
+    QCoro::Task<ProviderResult<QList<LocationDTO>>> fetchShopifyLocations(QString shop, QString token);
+
 Q_SIGNALS:
     void connectionsChanged();
     void errorMessageChanged();
@@ -169,10 +246,24 @@ Q_SIGNALS:
     void providerSettingsChanged();
 
 protected:
-    // One instance per process; tests make stand-ins.
-    IntegrationService() = default;
+    // The process's instance and the screens' tests' stand-ins: they work
+    // with the shared HTTP client, token store and sign-in session, and
+    // the real providers.
+    IntegrationService();
 
 private:
+    NetworkService& network() const;
+    KeychainService& keychain() const;
+    SupabaseAuthService& auth() const;
+    ShopifyAdminAPI& shopifyAPI();
+
+    // Null in the shared instance until first use, which takes the shared ones.
+    NetworkService* m_network = nullptr;
+    KeychainService* m_keychain = nullptr;
+    SupabaseAuthService* m_auth = nullptr;
+    IntegrationEndpoints m_endpoints;
+    ProviderRequestPolicy::Sleeper m_sleeper;
+    std::unique_ptr<ShopifyAdminAPI> m_shopifyAPI;
 
     ModelContainer* m_container = nullptr;
     bool m_googleConnected = false;

@@ -10,6 +10,11 @@
 
 namespace {
 
+// Labels nest a dozen elements deep; a file nesting thousands would hold
+// each open element's name while it is read.
+constexpr int kDeepestNesting = 256;
+constexpr qsizetype kReadPiece = 1024 * 1024;
+
 Error dymoImportError(DymoImportError error)
 {
     return Error{DymoImportErrors::description(error), int(error)};
@@ -50,16 +55,37 @@ Result<DymoParseResult> parseFile(const QString& path)
 
 Result<DymoParseResult> parseData(const QByteArray& data)
 {
-    QXmlStreamReader reader(data);
+    // Handed over in pieces, the reader keeps a piece in its own form
+    // (two bytes a character) rather than the whole file.
+    QXmlStreamReader reader;
     reader.setNamespaceProcessing(false);
+    qsizetype fed = 0;
+    const auto feed = [&] {
+        const qsizetype piece = std::min(kReadPiece, data.size() - fed);
+        reader.addData(data.sliced(fed, piece));
+        fed += piece;
+    };
+    feed();
     DymoXMLDelegate delegate;
-    while (!reader.atEnd()) {
+    int depth = 0;
+    for (;;) {
+        if (reader.atEnd()) {
+            if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || fed == data.size())
+                break;
+            feed();
+        }
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
             if (declaresInternalEntities(reader))
                 return dymoImportError(DymoImportError::InvalidXML);
             break;
         case QXmlStreamReader::StartElement:
+            // DYMO Label Software wrote its labels as "DieCutLabel", with
+            // lengths in twips and objects placed by their bounds.
+            if (depth == 0 && reader.qualifiedName() == u"DieCutLabel")
+                return dymoImportError(DymoImportError::OlderFormat);
+            if (++depth > kDeepestNesting)
+                return dymoImportError(DymoImportError::InvalidXML);
             delegate.startElement(reader.qualifiedName());
             break;
         case QXmlStreamReader::Characters:
@@ -67,7 +93,10 @@ Result<DymoParseResult> parseData(const QByteArray& data)
                 delegate.characters(reader.text());
             break;
         case QXmlStreamReader::EndElement:
+            --depth;
             delegate.endElement(reader.qualifiedName());
+            if (delegate.isOverfull())
+                return dymoImportError(DymoImportError::InvalidXML);
             break;
         default:
             break;

@@ -34,6 +34,8 @@ Result<DymoParseResult> parseFile(const QString& path);
 // The bytes of a file as one XML document. Error codes are DymoImportError's.
 // External entities are never fetched, and a document that declares entities
 // of its own is refused: a few bytes of them can stand for gigabytes of text.
+// So is one nesting elements more than 256 deep, and a label of the older
+// DYMO Label Software.
 Result<DymoParseResult> parseData(const QByteArray& data);
 
 // The Dymo model number a label name stands for: "Storage" and "Disk" are

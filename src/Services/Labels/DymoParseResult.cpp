@@ -48,6 +48,14 @@ QString DymoParseResult::elementSummary() const
         .arg(parts.join(QStringLiteral(", ")));
 }
 
+QString DymoParseResult::skippedSummary() const
+{
+    QStringList parts;
+    for (const auto& [kind, count] : skippedObjects)
+        parts.append(QCoreApplication::translate("DymoParseResult", "%1 %2").arg(count).arg(kind));
+    return parts.join(QStringLiteral(", "));
+}
+
 namespace DymoImportErrors {
 
 QString description(DymoImportError error)
@@ -57,10 +65,24 @@ QString description(DymoImportError error)
         return QCoreApplication::translate("DymoImportError", "Could not parse .dymo file");
     case DymoImportError::NoPrintableArea:
         return QCoreApplication::translate("DymoImportError", "No printable area found in .dymo file");
+    case DymoImportError::OlderFormat:
+        return QCoreApplication::translate(
+            "DymoImportError",
+            "This .dymo file uses the older DYMO Label Software format, which cannot be imported.");
+    case DymoImportError::UnusableSize:
+        return QCoreApplication::translate("DymoImportError", "The label size in the file is not usable.");
     case DymoImportError::FileTooLarge:
         break;
     }
     return QCoreApplication::translate("DymoImportError", "The file is larger than 16 MB.");
+}
+
+QString unusableSize(double width, double height)
+{
+    // Six significant digits: 1e+308 stays short, 2.25 stays 2.25.
+    const auto inches = [](double value) { return QString::number(value, 'g', 6); };
+    return QCoreApplication::translate("DymoImportError", "The label size in the file (%1 × %2 in) is not usable.")
+        .arg(inches(width), inches(height));
 }
 
 }

@@ -13,10 +13,21 @@ constexpr double kDymoDefaultFontSize = 12;
 constexpr DymoFrame kDymoFrameWhenAbsent{0, 0, 0.5, 0.2};
 constexpr double kDymoSmallestSize = 0.02;
 
+constexpr double kDymoSmallestLabel = 0.1;
+constexpr double kDymoLargestLabel = 100;
+
 bool isDymoObjectName(QStringView name)
 {
     return name == u"TextObject" || name == u"ImageObject" || name == u"CounterObject"
-        || name == u"DateTimeObject" || name == u"ShapeObject" || name == u"BarcodeObject";
+        || name == u"DateTimeObject" || name == u"ShapeObject" || name == u"BarcodeObject"
+        || name == u"QRCodeObject";
+}
+
+// DYMO Connect's QR codes of plain text; the others (a web address, an
+// e-mail, a contact) are built from fields this system does not keep.
+bool isPlainTextQrCode(const QString& type)
+{
+    return type.isEmpty() || type == u"QRCodeText";
 }
 
 // A number as the file writes it, whatever the user's language. "nan",
@@ -49,20 +60,26 @@ void applyDymoFrameValue(std::optional<DymoFrame>& frame, QStringView name, QStr
     (*frame).*field = dymoNumber(text).value_or(0);
 }
 
-// Base64 broken over lines as files carry it: every white space goes, then
-// the rest must decode exactly, padding included.
-std::optional<QByteArray> decodeDymoPicture(QStringView base64)
+// Base64 broken over lines as files carry it: every white space goes as
+// the characters arrive, and what is left must be ASCII.
+void appendDymoPictureText(std::optional<QByteArray>& ascii, QStringView text)
 {
-    QByteArray ascii(base64.size(), Qt::Uninitialized);
-    char* end = ascii.data();
-    for (const QChar c : base64) {
+    if (!ascii)
+        return;
+    for (const QChar c : text) {
         if (c.isSpace())
             continue;
-        if (c.unicode() > 0x7f)
-            return std::nullopt;
-        *end++ = char(c.unicode());
+        if (c.unicode() > 0x7f) {
+            ascii.reset();
+            return;
+        }
+        ascii->append(char(c.unicode()));
     }
-    ascii.truncate(end - ascii.constData());
+}
+
+// The rest must decode exactly, padding included.
+std::optional<QByteArray> decodeDymoPicture(QByteArray ascii)
+{
     if (ascii.size() % 4 != 0)
         return std::nullopt;
     QByteArray::FromBase64Result decoded =
@@ -126,6 +143,10 @@ LabelElement dymoElement(const ParsedDymoObject& object)
                                                    : object.barcodeText);
     } else if (object.type == u"ImageObject") {
         element.type = LabelElementType::Image;
+    } else if (object.type == u"QRCodeObject") {
+        element.type = LabelElementType::QrCode;
+        element.content = object.qrText.isEmpty() ? kLabelPlaceholders.raw(LabelPlaceholder::BarcodeValue)
+                                                  : object.qrText;
     } else {
         element.type = LabelElementType::Rectangle;
     }
@@ -139,6 +160,11 @@ void DymoXMLDelegate::startElement(QStringView name)
     m_elementStack.append(name.toString());
     // Keeps its buffer: a label has hundreds of thousands of elements.
     m_currentContent.resize(0);
+    m_collectingPicture = name == u"Data" && m_currentObjectType == u"ImageObject";
+    if (m_collectingPicture)
+        m_pictureText = QByteArray();
+    if (m_insideLabelObjects && parentName() == u"LabelObjects" && !isDymoObjectName(name))
+        skip(name);
     if (name == u"LabelObjects")
         m_insideLabelObjects = true;
     if (name == u"DYMORect" && !m_insideLabelObjects)
@@ -155,7 +181,13 @@ void DymoXMLDelegate::startElement(QStringView name)
 
 void DymoXMLDelegate::characters(QStringView text)
 {
-    m_currentContent.append(text);
+    if (m_collectingPicture) {
+        appendDymoPictureText(m_pictureText, text);
+        return;
+    }
+    const qsizetype room = kMostElementText - m_currentContent.size();
+    if (room > 0)
+        m_currentContent.append(text.left(room));
 }
 
 void DymoXMLDelegate::endElement(QStringView name)
@@ -185,6 +217,24 @@ void DymoXMLDelegate::endElement(QStringView name)
     if (!m_elementStack.isEmpty())
         m_elementStack.removeLast();
     m_currentContent.resize(0);
+    // Text after a child's end is its parent's again, as for any element.
+    m_collectingPicture = !m_elementStack.isEmpty() && m_elementStack.last() == u"Data"
+        && m_currentObjectType == u"ImageObject";
+    if (m_collectingPicture)
+        m_pictureText = QByteArray();
+}
+
+void DymoXMLDelegate::skip(QStringView kind)
+{
+    ++m_objectCount;
+    const QString name = kind.toString();
+    const auto counted = m_skippedKindIndex.constFind(name);
+    if (counted != m_skippedKindIndex.cend()) {
+        ++m_skippedObjects[*counted].second;
+        return;
+    }
+    m_skippedKindIndex.insert(name, m_skippedObjects.size());
+    m_skippedObjects.append({name, 1});
 }
 
 QStringView DymoXMLDelegate::parentName() const
@@ -196,6 +246,7 @@ QStringView DymoXMLDelegate::parentName() const
 
 void DymoXMLDelegate::beginObject(QStringView name)
 {
+    ++m_objectCount;
     m_currentObjectType = name.toString();
     m_currentObjectLayout.reset();
     m_currentRotation = QStringLiteral("Rotation0");
@@ -203,9 +254,12 @@ void DymoXMLDelegate::beginObject(QStringView name)
     m_currentIsBold = false;
     m_currentAlignment = QStringLiteral("Left");
     m_currentText.clear();
-    m_currentImageBase64.clear();
+    m_currentImageBase64 = QByteArray();
     m_currentCounterPrefix.clear();
     m_currentBarcodeText.clear();
+    m_currentQrType.clear();
+    m_currentQrData.clear();
+    m_currentQrHolderValue.clear();
     m_collectedTextSpans.clear();
 }
 
@@ -223,7 +277,16 @@ void DymoXMLDelegate::takeObjectProperty(QStringView name, const QString& text)
         m_currentAlignment = text;
     } else if (name == u"Data") {
         if (type == u"ImageObject")
-            m_currentImageBase64 = text;
+            m_currentImageBase64 = std::move(m_pictureText);
+    } else if (name == u"EQRCodeType") {
+        if (type == u"QRCodeObject")
+            m_currentQrType = text;
+    } else if (name == u"DataString") {
+        if (type == u"QRCodeObject")
+            m_currentQrData = text;
+    } else if (name == u"Value") {
+        if (type == u"QRCodeObject" && parentName() == u"TextDataHolder")
+            m_currentQrHolderValue = text;
     } else if (name == u"Text") {
         if (m_insideFormattedText)
             m_collectedTextSpans.append(text);
@@ -237,8 +300,15 @@ void DymoXMLDelegate::takeObjectProperty(QStringView name, const QString& text)
 
 void DymoXMLDelegate::finishObject(QStringView name)
 {
+    if (name == u"QRCodeObject" && !isPlainTextQrCode(m_currentQrType)) {
+        // Counted once, when it began.
+        --m_objectCount;
+        skip(name);
+        m_currentObjectType.reset();
+        return;
+    }
     ParsedDymoObject object{
-        .type = name.toString(),
+        .type = *m_currentObjectType,
         .layout = m_currentObjectLayout.value_or(kDymoFrameWhenAbsent),
         .rotation = m_currentRotation,
         .text = m_currentText,
@@ -248,9 +318,11 @@ void DymoXMLDelegate::finishObject(QStringView name)
         .imageData = std::nullopt,
         .counterPrefix = m_currentCounterPrefix,
         .barcodeText = m_currentBarcodeText,
+        .qrText = m_currentQrData.isEmpty() ? m_currentQrHolderValue : m_currentQrData,
     };
-    if (name == u"ImageObject" && !m_currentImageBase64.isEmpty())
-        object.imageData = decodeDymoPicture(m_currentImageBase64);
+    // Data that cannot be Base64 leaves the image element without a picture.
+    if (name == u"ImageObject" && m_currentImageBase64 && !m_currentImageBase64->isEmpty())
+        object.imageData = decodeDymoPicture(std::move(*m_currentImageBase64));
     m_parsedObjects.append(std::move(object));
     m_currentObjectType.reset();
 }
@@ -261,9 +333,12 @@ Result<DymoParseResult> DymoXMLDelegate::buildResult() const
         return Error{DymoImportErrors::description(DymoImportError::NoPrintableArea),
                      int(DymoImportError::NoPrintableArea)};
     }
-    // The rectangle's own x and y play no part: positions count from the label's corner.
     const double labelWidth = m_printableRect->width;
     const double labelHeight = m_printableRect->height;
+    const auto usable = [](double inches) { return inches >= kDymoSmallestLabel && inches <= kDymoLargestLabel; };
+    if (!usable(labelWidth) || !usable(labelHeight)) {
+        return Error{DymoImportErrors::unusableSize(labelWidth, labelHeight), int(DymoImportError::UnusableSize)};
+    }
     DymoParseResult result{
         .labelName = m_labelName,
         .modelNumber = DymoImportService::modelNumber(m_labelName),
@@ -271,10 +346,14 @@ Result<DymoParseResult> DymoXMLDelegate::buildResult() const
         .printableHeight = labelHeight,
         .elements = {},
         .imageDataEntries = {},
+        .skippedObjects = m_skippedObjects,
     };
     result.elements.reserve(m_parsedObjects.size());
     for (const ParsedDymoObject& object : m_parsedObjects) {
-        const DymoFrame frame = rotatedDymoFrame(object.layout, object.rotation, labelWidth, labelHeight);
+        // DYMO Connect places objects on the whole paper; the label is its printable rectangle.
+        const DymoFrame onLabel{object.layout.x - m_printableRect->x, object.layout.y - m_printableRect->y,
+                                object.layout.width, object.layout.height};
+        const DymoFrame frame = rotatedDymoFrame(onLabel, object.rotation, labelWidth, labelHeight);
         LabelElement element = dymoElement(object);
         element.x = dymoFraction(frame.x / labelWidth, 0, 1);
         element.y = dymoFraction(frame.y / labelHeight, 0, 1);

@@ -53,14 +53,33 @@ QString base64(const QByteArray& data)
     return QString::fromLatin1(data.toBase64());
 }
 
-QString pngImage(const QByteArray& png, QStringView imageStyle)
+QString embeddedImage(QStringView type, const QByteArray& data, QStringView imageStyle)
 {
-    return u"\">\n    <img src=\"data:image/png;base64," + base64(png) + u"\" style=\"" + imageStyle
+    return u"\">\n    <img src=\"data:" + type + u";base64," + base64(data) + u"\" style=\"" + imageStyle
         + u"\" />\n</div>";
 }
 
-constexpr QStringView kCodeImageStyle =
-    u"width: 100%; height: 100%; object-fit: contain; image-rendering: pixelated;";
+QString codeImage(const QByteArray& svg)
+{
+    return embeddedImage(u"image/svg+xml", svg,
+                         u"display: block; width: 100%; height: 100%; object-fit: scale-down; image-rendering: pixelated;");
+}
+
+// A value still holding a token its fields did not fill ("{{barcode}}"):
+// "{{" with "}}" somewhere after it.
+bool holdsUnresolvedToken(const QString& value)
+{
+    const qsizetype open = value.indexOf(u"{{");
+    return open >= 0 && value.indexOf(u"}}", open + 2) >= 0;
+}
+
+// What a barcode or QR element may draw as a symbol; none prints as text.
+std::optional<QString> symbolValue(const QString& value)
+{
+    if (value.isEmpty() || holdsUnresolvedToken(value))
+        return std::nullopt;
+    return value;
+}
 
 }
 
@@ -200,24 +219,22 @@ QString LabelRenderService::renderElements(const QList<LabelElement>& elements, 
         }
         case LabelElementType::Barcode: {
             const QString text = value();
-            std::optional<QByteArray> png;
-            if (!text.isEmpty()) {
-                const double pixelWidth = std::max(2 * boxWidth, 200.0);
-                const double pixelHeight = std::max(2 * boxHeight, 60.0);
+            std::optional<QByteArray> svg;
+            if (const std::optional<QString> drawn = symbolValue(text)) {
                 switch (element.barcodeFormat.value_or(BarcodeFormat::Code128)) {
                 case BarcodeFormat::Code128:
-                    png = generateCode128Image(text, pixelWidth, pixelHeight);
+                    svg = generateCode128Image(*drawn, boxWidth, boxHeight);
                     break;
                 case BarcodeFormat::UpcA:
-                    png = generateUPCAImage(text, pixelWidth, pixelHeight);
+                    svg = generateUPCAImage(*drawn, boxWidth, boxHeight);
                     break;
                 case BarcodeFormat::Ean13:
-                    png = generateEAN13Image(text, pixelWidth, pixelHeight);
+                    svg = generateEAN13Image(*drawn, boxWidth, boxHeight);
                     break;
                 }
             }
-            if (png) {
-                html += u" text-align: center;" + pngImage(*png, kCodeImageStyle);
+            if (svg) {
+                html += u" text-align: center;" + codeImage(*svg);
             } else {
                 html += u" text-align: center; font-family: monospace; font-size: "
                     + number(std::max(fontSize, kBarcodeFallbackFontSize)) + u"pt;\">\n    " + escape(text)
@@ -227,10 +244,10 @@ QString LabelRenderService::renderElements(const QList<LabelElement>& elements, 
         }
         case LabelElementType::QrCode: {
             const QString text = value();
-            const auto png = text.isEmpty() ? std::nullopt
-                                            : generateQRCodeImage(text, 3 * std::max(boxWidth, boxHeight));
-            if (png) {
-                html += pngImage(*png, kCodeImageStyle);
+            const std::optional<QString> drawn = symbolValue(text);
+            const auto svg = drawn ? generateQRCodeImage(*drawn, boxWidth, boxHeight) : std::nullopt;
+            if (svg) {
+                html += codeImage(*svg);
             } else {
                 html += u" display: flex; align-items: center; justify-content: center; font-size: 8pt; "
                         u"color: #999; border: 1px solid #ccc;\">\n    QR: "
@@ -241,7 +258,8 @@ QString LabelRenderService::renderElements(const QList<LabelElement>& elements, 
         case LabelElementType::Image: {
             const auto found = element.imageId ? images.constFind(*element.imageId) : images.cend();
             if (found != images.cend()) {
-                html += pngImage(*found, u"width: 100%; height: 100%; object-fit: contain;");
+                html += embeddedImage(u"image/png", *found,
+                                      u"display: block; width: 100%; height: 100%; object-fit: contain;");
             } else {
                 html += u" display: flex; align-items: center; justify-content: center; background: #f0f0f0; "
                         u"color: #999; font-size: 8pt;\">\n    [Image]\n</div>";
@@ -285,14 +303,20 @@ QString LabelRenderService::renderBatchHTML(const QList<BatchEntry>& entries, co
         if (!firstPage)
             html += u'\n';
         firstPage = false;
+        // Each page block is exactly its label's size ("border-box" takes
+        // the padding inside) and one piece ("contain: size"), so nothing of
+        // a label spills onto the next page: a line of text or a picture
+        // reaching the bottom edge is clipped there, not moved on.
         if (entry.design->isDualLabel()) {
             const QString half = u"<div style=\"width: " + w + u"pt; height: " + h
                 + u"pt; position: relative; overflow: hidden;\">" + label + u"</div>";
             html += u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + w
-                + u"pt; position: relative;\">\n    " + half + u"\n    " + half + u"\n</div>";
+                + u"pt; position: relative; contain: size;\">\n    " + half + u"\n    " + half + u"\n</div>";
         } else {
             html += u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + h
-                + u"pt; position: relative; overflow: hidden; padding: 3pt;\">\n    " + label + u"\n</div>";
+                + u"pt; position: relative; overflow: hidden; padding: 3pt; box-sizing: border-box; "
+                  u"contain: size;\">\n    "
+                + label + u"\n</div>";
         }
     }
     html += u"\n</body>\n</html>";

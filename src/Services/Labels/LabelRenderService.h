@@ -16,8 +16,9 @@ class QBLabelDesign;
 class QBSerializedUnit;
 
 // Turns label designs into printable HTML: placeholder values worked out
-// from the records, barcodes and QR codes drawn as PNG pictures, and a batch
-// of labels laid out one page per label at the label's size in points. The
+// from the records, barcodes and QR codes drawn as SVG pictures whose
+// modules are whole printer dots (SymbolSvg), and a batch of labels laid out
+// one page per label, each page exactly the label's size in points. The
 // page is text for a print server or a browser; this application never lays
 // it out itself. No instances and no state; record access, and so every
 // call but the picture generators, belongs on the main thread.
@@ -48,13 +49,15 @@ public:
     // written. What a printed label and its on-screen preview both show.
     static QString substitute(const QString& content, const Fields& fields);
 
-    // A square QR code of the text's UTF-8 bytes, `size` pixels wide, as PNG;
-    // nothing when it cannot be drawn at that size.
-    static std::optional<QByteArray> generateQRCodeImage(const QString& text, double size);
+    // A QR code of the text's UTF-8 bytes as SVG for a box of width ×
+    // height points, the square symbol centred in it; nothing when it does
+    // not fit at the narrowest module.
+    static std::optional<QByteArray> generateQRCodeImage(const QString& text, double width, double height);
 
     // One HTML document with a page per entry that has a label size, pages
     // sized by the first entry. Never fails: what cannot be drawn prints as
-    // text or a placeholder box.
+    // text or a placeholder box, and so does a barcode or QR value that still
+    // holds a "{{…}}" token, which must not leave the shop as a symbol.
     static QString renderBatchHTML(const QList<BatchEntry>& entries, const Images& images);
 
     // Text made safe inside an element or a double-quoted attribute of a
@@ -69,6 +72,8 @@ private:
     static QString renderElements(const QList<LabelElement>& elements, double width, double height,
                                   const Fields& resolvedFields, const Images& images);
 
+    // The symbols below, like the QR code, are SVG for a box of width ×
+    // height points.
     static std::optional<QByteArray> generateCode128Image(const QString& text, double width, double height);
     static std::optional<QByteArray> generateUPCAImage(const QString& text, double width, double height);
     static std::optional<QByteArray> generateEAN13Image(const QString& text, double width, double height);

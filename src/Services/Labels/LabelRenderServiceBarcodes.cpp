@@ -1,15 +1,14 @@
 // The picture half of LabelRenderService: QR codes and Code 128 from zint,
 // UPC-A and EAN-13 encoded here into bar modules and painted by the bar
 // renderer. zint would print digits under the bars; a label wants bars only.
-// Every picture keeps the pixel size asked for and draws its modules a whole
-// number of pixels wide, centred, the margin left over serving as quiet
-// zone. A symbol too narrow to read is not drawn, and the page prints its
-// value as text instead: Code 128 reads at one pixel a module, but UPC,
-// EAN and QR codes need two (zbar reads no UPC or EAN at one, and a QR code
-// only when it happens to start on an even pixel).
+// Every picture is an SVG as large as its element's box, its modules whole
+// units of the printer-dot grid (SymbolSvg), as many units a module as fit
+// the box's width, the margin left over serving as quiet zone. A symbol
+// that does not fit at one unit a module is not drawn, and the page prints
+// its value as text instead.
 #include "Services/Labels/LabelRenderService.h"
 
-#include "Platform/BilevelImage.h"
+#include "Platform/SymbolSvg.h"
 #include "Platform/ZintEncoder.h"
 
 #include <unicode/uchar.h>
@@ -19,21 +18,6 @@
 #include <cmath>
 
 namespace {
-
-// Pixel counts come from a design's fractions and the label's inches, both
-// of which arrive from outside: anything not finite or outside 1 to 10000
-// pixels after truncation is refused rather than allocated.
-constexpr double kMaxPixels = 10000;
-
-std::optional<int> pixelCount(double size)
-{
-    if (!std::isfinite(size))
-        return std::nullopt;
-    const double whole = std::trunc(size);
-    if (whole < 1 || whole > kMaxPixels)
-        return std::nullopt;
-    return int(whole);
-}
 
 // Number set A of the EAN/UPC symbology: seven modules per digit, dark first bit high.
 constexpr std::array<const char*, 10> kLCodes{
@@ -49,14 +33,24 @@ constexpr std::array<const char*, 10> kEan13ParityPatterns{
 
 // The light modules a UPC-A or EAN-13 row carries on each side.
 constexpr int kQuietModules = 9;
-// The quiet zones kept around a Code 128 and a QR symbol where the picture
-// is wide enough; the page around the element adds its own light margin.
+// The quiet zones kept around a Code 128 and a QR symbol where the box is
+// wide enough; the page around the element adds its own light margin.
 constexpr int kCode128QuietModules = 10;
 constexpr int kQrQuietModules = 4;
-// The narrowest module each kind is drawn with, in pixels.
-constexpr int kCode128FewestPixels = 1;
-constexpr int kQrFewestPixels = 2;
-constexpr int kBarRowFewestPixels = 2;
+
+// The units a module of a symbol `modules` wide in `units`: as many as fit
+// with `quietModules` light modules on each side, or one without that full
+// margin when only the symbol itself fits; none when it does not fit at one.
+std::optional<int> moduleUnits(int units, int modules, int quietModules)
+{
+    if (units <= 0 || modules <= 0)
+        return std::nullopt;
+    if (const int withQuietZone = units / (modules + 2 * quietModules); withQuietZone >= 1)
+        return withQuietZone;
+    if (modules <= units)
+        return 1;
+    return std::nullopt;
+}
 
 void append(std::vector<bool>& row, const char* pattern)
 {
@@ -76,6 +70,13 @@ std::vector<bool> inverted(std::vector<bool> modules)
     return modules;
 }
 
+std::optional<QByteArray> svgOrNothing(QByteArray svg)
+{
+    if (svg.isNull())
+        return std::nullopt;
+    return svg;
+}
+
 // Weights of odd positions (1st, 3rd, ...) and even ones, over the first `count` values.
 int moduloTenCheck(const QList<int>& digits, qsizetype count, int oddWeight, int evenWeight)
 {
@@ -87,36 +88,36 @@ int moduloTenCheck(const QList<int>& digits, qsizetype count, int oddWeight, int
 
 }
 
-std::optional<QByteArray> LabelRenderService::generateQRCodeImage(const QString& text, double size)
+std::optional<QByteArray> LabelRenderService::generateQRCodeImage(const QString& text, double width,
+                                                                  double height)
 {
-    const std::optional<int> pixels = pixelCount(size);
-    if (!pixels)
+    const std::optional<SymbolSvg::Canvas> canvas = SymbolSvg::canvasFor({width, height});
+    if (!canvas)
         return std::nullopt;
     const auto modules = ZintEncoder::qrCode(text.toUtf8());
     if (!modules)
         return std::nullopt;
-    const std::optional<int> moduleWidth =
-        BilevelImage::moduleWidth(*pixels, modules->width, kQrQuietModules, kQrFewestPixels);
-    if (!moduleWidth)
+    const std::optional<int> unitsPerModule =
+        moduleUnits(std::min(canvas->widthUnits, canvas->heightUnits), modules->width, kQrQuietModules);
+    if (!unitsPerModule)
         return std::nullopt;
-    return BilevelImage::png(BilevelImage::centredMatrix(*modules, *moduleWidth, *pixels, *pixels));
+    return svgOrNothing(SymbolSvg::matrix(*modules, *unitsPerModule, *canvas));
 }
 
 std::optional<QByteArray> LabelRenderService::generateCode128Image(const QString& text, double width,
                                                                    double height)
 {
-    const std::optional<int> w = pixelCount(width);
-    const std::optional<int> h = pixelCount(height);
-    if (!w || !h)
+    const std::optional<SymbolSvg::Canvas> canvas = SymbolSvg::canvasFor({width, height});
+    if (!canvas)
         return std::nullopt;
     const auto modules = ZintEncoder::code128(text, 0);
     if (!modules)
         return std::nullopt;
-    const std::optional<int> moduleWidth =
-        BilevelImage::moduleWidth(*w, int(modules->size()), kCode128QuietModules, kCode128FewestPixels);
-    if (!moduleWidth)
+    const std::optional<int> unitsPerModule =
+        moduleUnits(canvas->widthUnits, int(modules->size()), kCode128QuietModules);
+    if (!unitsPerModule)
         return std::nullopt;
-    return BilevelImage::png(BilevelImage::centredRow(*modules, *moduleWidth, *w, *h));
+    return svgOrNothing(SymbolSvg::row(*modules, *unitsPerModule, *canvas));
 }
 
 std::optional<QList<int>> LabelRenderService::digitValues(const QString& text, int fewest, int most)
@@ -219,23 +220,21 @@ LabelRenderService::ModuleRow LabelRenderService::symbolRow(const std::vector<Mo
 }
 
 // The row's light modules at either end are its quiet zone: kept whole
-// where the picture is wide enough, otherwise as much of it as is left over.
+// where the box is wide enough, otherwise as much of it as is left over.
 std::optional<QByteArray> LabelRenderService::renderBarModules(const ModuleRow& modules, double width,
                                                                double height)
 {
-    const std::optional<int> w = pixelCount(width);
-    const std::optional<int> h = pixelCount(height);
-    if (!w || !h)
+    const std::optional<SymbolSvg::Canvas> canvas = SymbolSvg::canvasFor({width, height});
+    if (!canvas)
         return std::nullopt;
     const auto firstBar = std::find(modules.cbegin(), modules.cend(), true);
     if (firstBar == modules.cend())
-        return BilevelImage::png(BilevelImage::centredRow({}, 1, *w, *h));
+        return svgOrNothing(SymbolSvg::row({}, 1, *canvas));
     const auto afterLastBar = std::find(modules.crbegin(), modules.crend(), true).base();
     const ModuleRow bars(firstBar, afterLastBar);
     const int quietModules = int(std::min(firstBar - modules.cbegin(), modules.cend() - afterLastBar));
-    const std::optional<int> moduleWidth =
-        BilevelImage::moduleWidth(*w, int(bars.size()), quietModules, kBarRowFewestPixels);
-    if (!moduleWidth)
+    const std::optional<int> unitsPerModule = moduleUnits(canvas->widthUnits, int(bars.size()), quietModules);
+    if (!unitsPerModule)
         return std::nullopt;
-    return BilevelImage::png(BilevelImage::centredRow(bars, *moduleWidth, *w, *h));
+    return svgOrNothing(SymbolSvg::row(bars, *unitsPerModule, *canvas));
 }

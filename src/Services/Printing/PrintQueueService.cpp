@@ -181,6 +181,7 @@ PrintQueueService::Handover PrintQueueService::printEntries(const QList<QBPrintQ
     }
     if (!server.isEmpty()) {
         handover.count += int(server.size());
+        handover.sentToServers = int(server.size());
         printToServer(server, images);
     }
     return handover;

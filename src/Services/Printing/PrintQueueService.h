@@ -3,6 +3,7 @@
 #include "Platform/Result.h"
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Services/Labels/LabelRenderService.h"
+#include "Services/Printing/PrintServerError.h"
 #include "Services/Printing/PrintService.h"
 
 #include <QCoroTask>
@@ -45,6 +46,9 @@ public:
         // Entries that went out: local ones in a document an application
         // took, and print-server ones now in flight.
         int count = 0;
+        // Of those, the print-server ones: their outcome comes later, as a
+        // serverJobFinished() per printer.
+        int sentToServers = 0;
         // Where the document of the local entries went; none when no local
         // entry had a design.
         std::optional<PrintService::PrintOutcome> document;
@@ -83,9 +87,23 @@ public:
 
     bool isInFlight(const QBPrintQueueEntry* entry) const;
 
+    // How one printer's job on a print server ended.
+    struct ServerJobResult {
+        // The entries' printer: "server:" + server id + ":" + printer name.
+        QString printer;
+        // The labels of the job.
+        int labels = 0;
+        // Why the server did not take the job; none when it did and the
+        // entries turned printed. After a failure they stay pending.
+        std::optional<PrintServerError> failure;
+    };
+
 Q_SIGNALS:
     // Entries went into flight or came back from it.
     void inFlightChanged();
+    // A print server took a job or refused it (a time-out included). A
+    // printer with nothing to send ends without one.
+    void serverJobFinished(const PrintQueueService::ServerJobResult& result);
 
 protected:
     // Absent: the process's own print-server client and error reporter.

@@ -122,13 +122,15 @@ QCoro::Task<> PrintQueueService::sendToPrinter(const PrinterGroup& group, const 
             failure = sent.error();
     }
 
+    const ServerJobResult result{group.key, int(present.size()), failure};
     if (failure) {
         reporter().report(failure->description(), QStringLiteral("PrintQueue.serverPrint"), QStringLiteral("error"),
                           reportMetadata(group.key, *failure));
-        co_return;
+    } else {
+        for (const HeldEntry& held : group.entries) {
+            if (QBPrintQueueEntry* entry = held.current())
+                entry->markPrinted();
+        }
     }
-    for (const HeldEntry& held : group.entries) {
-        if (QBPrintQueueEntry* entry = held.current())
-            entry->markPrinted();
-    }
+    Q_EMIT serverJobFinished(result);
 }

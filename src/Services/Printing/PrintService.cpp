@@ -100,11 +100,21 @@ QString PrintService::generationTime()
 
 QString PrintService::htmlDocument(const QString& title, const QString& content)
 {
+    return htmlDocumentHead(title) + content + htmlDocumentFoot();
+}
+
+QString PrintService::htmlDocumentHead(const QString& title)
+{
     const QString escapedTitle = esc(title);
     return QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>") + escapedTitle
         + QStringLiteral("</title>\n<style>") + stylesheet() + QStringLiteral("</style>\n</head>\n<body>\n<h1>")
         + escapedTitle + QStringLiteral("</h1>\n<div class=\"subtitle\">Generated ") + generationTime()
-        + QStringLiteral("</div>\n") + content + QStringLiteral("\n</body>\n</html>");
+        + QStringLiteral("</div>\n");
+}
+
+QString PrintService::htmlDocumentFoot()
+{
+    return QStringLiteral("\n</body>\n</html>");
 }
 
 QString PrintService::brandedHTMLDocument(const QString& title, const QString& content,
@@ -159,21 +169,34 @@ PrintService::PrintOutcome PrintService::printHTML(const QString& html, const QS
 
 PrintService::PrintOutcome PrintService::printHTMLLocally(const QString& html, const QString& title)
 {
-    PrintOutcome outcome;
+    const Result<QString> path = documentPath(title);
+    if (!path)
+        return copyInstead(html, path.error().message);
+    const Result<void> written = writeDocument(path.value(), html);
+    return written ? openWritten(path.value()) : copyInstead(html, written.error().message);
+}
+
+Result<QString> PrintService::documentPath(const QString& title)
+{
     const std::optional<QString> folder = PrivateTempFolder::path();
-    if (folder) {
-        const QString path = *folder + u'/' + documentFileName(title, QStringLiteral(".html"));
-        const Result<void> written = writeDocument(path, html);
-        if (written) {
-            outcome.path = path;
-            outcome.kind = DocumentOpener::shared().open(QUrl::fromLocalFile(path)) ? PrintOutcome::Kind::Opened
-                                                                                   : PrintOutcome::Kind::SavedNotOpened;
-            return outcome;
-        }
-        outcome.reason = written.error().message;
-    } else {
-        outcome.reason = QCoreApplication::translate("PrintService", "the temporary folder cannot be used");
-    }
+    if (!folder)
+        return Error{QCoreApplication::translate("PrintService", "the temporary folder cannot be used")};
+    return QString(*folder + u'/' + documentFileName(title, QStringLiteral(".html")));
+}
+
+PrintService::PrintOutcome PrintService::openWritten(const QString& path)
+{
+    PrintOutcome outcome;
+    outcome.path = path;
+    outcome.kind = DocumentOpener::shared().open(QUrl::fromLocalFile(path)) ? PrintOutcome::Kind::Opened
+                                                                           : PrintOutcome::Kind::SavedNotOpened;
+    return outcome;
+}
+
+PrintService::PrintOutcome PrintService::copyInstead(const QString& html, const QString& reason)
+{
+    PrintOutcome outcome;
+    outcome.reason = reason;
     outcome.kind = putOnClipboard(html) ? PrintOutcome::Kind::CopiedToClipboard : PrintOutcome::Kind::Lost;
     return outcome;
 }

@@ -7,10 +7,14 @@
 #include <QSizeF>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class Decimal;
+class QIODevice;
+struct COGSReportDocument;
 class QBBusinessSettings;
 class QBCustomer;
 class QBInventoryItem;
@@ -19,6 +23,14 @@ class QBLabelTemplate;
 class QBSerializedUnit;
 class QBWorkOrder;
 struct PdfPaper;
+
+// How a document written a piece at a time tells its progress and hears
+// that it should stop: `rowsWritten` hears how many table rows are out;
+// once `cancelled` is set, writing stops with an error.
+struct PrintWriteControl {
+    std::function<void(qint64 rows)> rowsWritten;
+    const std::atomic<bool>* cancelled = nullptr;
+};
 
 // Every printable document of the shop: the work-order sheet and tag, the
 // reports, and the pages the print queue prints locally. Documents are HTML
@@ -59,6 +71,12 @@ public:
     // When it cannot be written, the document goes to the clipboard as HTML
     // instead.
     static PrintOutcome printHTML(const QString& html, const QString& title);
+    // printHTML in its steps, for a document written a part at a time: the
+    // file it would write (or why there is none), the desktop asked to open
+    // a document written there, and the clipboard when writing failed.
+    static Result<QString> documentPath(const QString& title);
+    static PrintOutcome openWritten(const QString& path);
+    static PrintOutcome copyInstead(const QString& html, const QString& reason);
 
     // The work order on a branded letter page, titled with its title.
     static QString brandedWorkOrderReportHTML(const QBWorkOrder& workOrder, const QBBusinessSettings* business);
@@ -81,10 +99,19 @@ public:
     // The four reports, each a whole page with its title and the time it was made.
     static QString inventoryReportHTML(const QList<QBInventoryItem*>& items);
     static QString productionReportHTML(const QList<QBSerializedUnit*>& units, const QString& itemName);
-    // Money in `currencyCode`, the report's currency.
+    // Money in `currencyCode`, the report's currency; every transaction
+    // given, newest first.
     static QString cogsReportHTML(const Decimal& revenue, const Decimal& cogs, const Decimal& profit, double margin,
                                   const QList<QBInventoryTransaction*>& transactions,
                                   const QString& currencyCode = QStringLiteral("USD"));
+    // The same report made from plain values, for one too large to make as
+    // one text on the main thread: the page's head first (main thread only:
+    // it names the time it was made), then the page written to `out` on any
+    // thread, a piece at a time.
+    using WriteControl = PrintWriteControl;
+    static QString cogsReportHead();
+    static Result<void> writeCOGSReport(QIODevice& out, const QString& head, const COGSReportDocument& document,
+                                        const WriteControl& control = {});
     static QString customerListHTML(const QList<QBCustomer*>& customers);
 
 private:
@@ -94,6 +121,9 @@ private:
     static QString esc(const std::optional<QString>& value);
     static QString stylesheet();
     static QString htmlDocument(const QString& title, const QString& content);
+    // htmlDocument() without its content and closing tags, and those tags.
+    static QString htmlDocumentHead(const QString& title);
+    static QString htmlDocumentFoot();
     static QString brandedHTMLDocument(const QString& title, const QString& content,
                                        const QBBusinessSettings* business);
     static QString brandingBlock(const QBBusinessSettings& business);

@@ -1,23 +1,19 @@
-// The reports of the inventory, production, cost-of-goods and customer screens.
+// The reports of the inventory, production and customer screens.
 #include "Services/Printing/PrintService.h"
 
-#include "Models/InventoryTransactionType.h"
 #include "Models/QBCategory.h"
 #include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
-#include "Models/QBInventoryTransaction.h"
 #include "Models/QBSerializedUnit.h"
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Decimal.h"
 #include "Platform/LocaleFormatter.h"
 
-#include <algorithm>
-
 namespace {
 
-QString money(const Decimal& amount, const QString& currencyCode = QStringLiteral("USD"))
+QString money(const Decimal& amount)
 {
-    return LocaleFormatter::shared().currencyOrGeneric(amount, currencyCode);
+    return LocaleFormatter::shared().currencyOrGeneric(amount, u"USD");
 }
 
 QString cell(const QString& openingTag, const QString& content)
@@ -67,46 +63,6 @@ QString PrintService::productionReportHTML(const QList<QBSerializedUnit*>& units
     }
     body += QStringLiteral("</tbody></table>");
     return htmlDocument(QStringLiteral("Production Report - ") + itemName, body);
-}
-
-QString PrintService::cogsReportHTML(const Decimal& revenue, const Decimal& cogs, const Decimal& profit, double margin,
-                                     const QList<QBInventoryTransaction*>& transactions, const QString& currencyCode)
-{
-    const QString summaryEnd = QStringLiteral("</div></div>");
-    QString body = QStringLiteral("<div class='grid'>")
-        + QStringLiteral("<div class='grid-item'><div class='field-label'>Revenue</div>"
-                         "<div class='field-value' style='color:green'>")
-        + money(revenue, currencyCode) + summaryEnd
-        + QStringLiteral("<div class='grid-item'><div class='field-label'>COGS</div>"
-                         "<div class='field-value' style='color:red'>")
-        + money(cogs, currencyCode) + summaryEnd
-        + QStringLiteral("<div class='grid-item'><div class='field-label'>Gross Profit</div><div class='field-value'>")
-        + money(profit, currencyCode) + summaryEnd
-        + QStringLiteral("<div class='grid-item'><div class='field-label'>Gross Margin</div><div class='field-value'>")
-        + QString::asprintf("%.1f%%", margin) + summaryEnd + QStringLiteral("</div>")
-        + QStringLiteral("<h2>Transactions</h2><table><thead><tr><th>Date</th><th>Type</th><th>Item</th>"
-                         "<th class='text-right'>Qty</th><th class='text-right'>Unit Cost</th>"
-                         "<th class='text-right'>Total</th></tr></thead><tbody>");
-
-    QList<QBInventoryTransaction*> newestFirst = transactions;
-    std::stable_sort(newestFirst.begin(), newestFirst.end(), [](const auto* left, const auto* right) {
-        return left->transactionDate() > right->transactionDate();
-    });
-    const QString plain = QStringLiteral("<td>");
-    const QString numeric = QStringLiteral("<td class='text-right mono'>");
-    for (const QBInventoryTransaction* transaction : newestFirst) {
-        const QBInventoryItem* item = transaction->item();
-        body += QStringLiteral("<tr>")
-            + cell(plain, LocaleFormatter::shared().abbreviatedDate(transaction->transactionDate()))
-            + cell(plain, esc(InventoryTransactionTypes::displayName(transaction->transactionType())))
-            + cell(plain, esc(item ? std::optional<QString>(item->name()) : std::nullopt))
-            + cell(numeric, QString::number(transaction->signedQuantity()))
-            + cell(numeric, money(transaction->unitCost(), currencyCode))
-            + cell(numeric, money(transaction->totalCost(), currencyCode))
-            + QStringLiteral("</tr>");
-    }
-    body += QStringLiteral("</tbody></table>");
-    return htmlDocument(QStringLiteral("COGS Report"), body);
 }
 
 QString PrintService::customerListHTML(const QList<QBCustomer*>& customers)

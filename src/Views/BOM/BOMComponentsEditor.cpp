@@ -3,6 +3,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/LocaleFormatter.h"
 #include "Theme/AppTheme.h"
+#include "Theme/StyleProperty.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
 #include "Views/BOM/BOMFormModel.h"
@@ -107,9 +108,24 @@ BOMComponentsEditor::Row BOMComponentsEditor::buildRow(const QUuid& id)
 void BOMComponentsEditor::refreshCosts()
 {
     for (const BOMFormModel::ComponentEntry& entry : m_model.components()) {
-        if (const auto row = m_rows.constFind(entry.id); row != m_rows.cend())
+        if (const auto row = m_rows.constFind(entry.id); row != m_rows.cend()) {
             row->cost->setText(LocaleFormatter::shared().currency(BOMFormModel::lineCost(entry), u"USD"));
+            markRefused(row->quantity, BOMFormModel::isRefused(entry));
+        }
     }
+}
+
+void BOMComponentsEditor::markRefused(DecimalField* quantity, bool refused)
+{
+    if (quantity->property(kRefusedProperty).toBool() == refused)
+        return;
+    quantity->setProperty(kRefusedProperty, refused);
+    quantity->setStyleSheet(refused ? QStringLiteral("QLineEdit { color: %1; border: 1px solid %1; border-radius: 3px; }")
+                                          .arg(StyleProperty::colorText(AppTheme::danger()))
+                                    : QString());
+    const QString why = refused ? tr("Enter a quantity above 0.") : QString();
+    quantity->setToolTip(why);
+    quantity->setAccessibleDescription(why);
 }
 
 QList<BOMComponentsEditor::Row> BOMComponentsEditor::rows() const

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -50,7 +51,7 @@ void BOMFormModel::loadExistingData()
     m_components.clear();
     // A line an earlier save removed is gone for the user, though sync has not taken it yet.
     for (const QBBOMItem* line : bom->liveItems())
-        m_components.append({QUuid::createUuid(), line->item(), line->quantity()});
+        m_components.append({QUuid::createUuid(), line->item(), line->quantity(), line});
     Q_EMIT componentsChanged();
     Q_EMIT changed();
 }
@@ -89,7 +90,7 @@ void BOMFormModel::setOutputQuantity(qint64 quantity)
 
 void BOMFormModel::addComponent()
 {
-    m_components.append({QUuid::createUuid(), nullptr, Decimal(1)});
+    m_components.append({QUuid::createUuid(), nullptr, Decimal(1), nullptr});
     Q_EMIT componentsChanged();
     Q_EMIT changed();
 }
@@ -131,7 +132,12 @@ void BOMFormModel::setComponentQuantity(const QUuid& id, const Decimal& quantity
 
 bool BOMFormModel::isValid() const
 {
-    return !UserInput::isBlank(m_name);
+    return !UserInput::isBlank(m_name) && std::none_of(m_components.cbegin(), m_components.cend(), isRefused);
+}
+
+bool BOMFormModel::isRefused(const ComponentEntry& entry)
+{
+    return entry.quantity <= Decimal();
 }
 
 Decimal BOMFormModel::lineCost(const ComponentEntry& entry)
@@ -149,11 +155,6 @@ Decimal BOMFormModel::estimatedCost() const
             total += row.quantity * costs.costPerPiece(*row.item);
     }
     return total;
-}
-
-Decimal BOMFormModel::storedQuantity(const Decimal& quantity)
-{
-    return quantity >= Decimal(1) ? quantity : Decimal(1);
 }
 
 void BOMFormModel::writeFields(QBBOM& bom) const
@@ -194,7 +195,7 @@ bool BOMFormModel::saveNew()
     QList<PersistentModel*> inserted{bom};
     // Two rows of one item make two lines, each with its own quantity.
     for (const ComponentEntry* row : rowsWithItem()) {
-        auto* line = m_context.create<QBBOMItem>(storedQuantity(row->quantity));
+        auto* line = m_context.create<QBBOMItem>(row->quantity);
         line->setBom(bom);
         line->setItem(row->item);
         inserted.append(line);
@@ -210,36 +211,49 @@ bool BOMFormModel::saveEdited(QBBOM& bom)
     const RecordSnapshot before(touched);
 
     writeFields(bom);
-    // Matched by the item's identity, the last line of an item winning, so a
-    // line keeps its record and sync identity while some row names its item.
-    QHash<PersistentIdentifier, QBBOMItem*> lineOfItem;
-    for (QBBOMItem* line : lines) {
-        if (const QBInventoryItem* item = line->item())
-            lineOfItem.insert(item->persistentModelID(), line);
+    // One to one: a row keeps the line it was filled from while it names
+    // that line's item; every other row takes the next line of its item that
+    // no row has taken, in line order, or makes a line of its own. A line
+    // keeps its record and sync identity while a row of its item is left
+    // for it, and two lines of one item stay two lines as the rows show them.
+    const QList<const ComponentEntry*> rows = rowsWithItem();
+    QHash<const ComponentEntry*, QBBOMItem*> lineOfRow;
+    QSet<const QBBOMItem*> taken;
+    for (const ComponentEntry* row : rows) {
+        const auto own = std::find(lines.cbegin(), lines.cend(), row->line);
+        if (own != lines.cend() && (*own)->item() == row->item) {
+            lineOfRow.insert(row, *own);
+            taken.insert(*own);
+        }
     }
-    QSet<PersistentIdentifier> matched;
+    QHash<PersistentIdentifier, QList<QBBOMItem*>> unusedOfItem;
+    for (QBBOMItem* line : lines) {
+        if (const QBInventoryItem* item = line->item(); item && !taken.contains(line))
+            unusedOfItem[item->persistentModelID()].append(line);
+    }
     QList<PersistentModel*> inserted;
-    for (const ComponentEntry* row : rowsWithItem()) {
-        const Decimal quantity = storedQuantity(row->quantity);
-        const PersistentIdentifier itemId = row->item->persistentModelID();
-        if (QBBOMItem* kept = lineOfItem.value(itemId)) {
+    for (const ComponentEntry* row : rows) {
+        QBBOMItem* kept = lineOfRow.value(row);
+        QList<QBBOMItem*>& unused = unusedOfItem[row->item->persistentModelID()];
+        if (!kept && !unused.isEmpty()) {
+            kept = unused.takeFirst();
+            taken.insert(kept);
+        }
+        if (kept) {
             // An unchanged quantity leaves the line unstamped, so sync has nothing to send.
-            if (kept->quantity() != quantity) {
-                kept->setQuantity(quantity);
+            if (kept->quantity() != row->quantity) {
+                kept->setQuantity(row->quantity);
                 kept->markModified();
             }
-            matched.insert(itemId);
         } else {
-            // The map is not extended: a second row of a new item adds a second line.
-            auto* added = m_context.create<QBBOMItem>(quantity);
+            auto* added = m_context.create<QBBOMItem>(row->quantity);
             added->setBom(&bom);
             added->setItem(row->item);
             inserted.append(added);
         }
     }
     for (QBBOMItem* line : lines) {
-        const QBInventoryItem* item = line->item();
-        if (!item || !matched.contains(item->persistentModelID()))
+        if (!taken.contains(line))
             line->markDeleted();
     }
     bom.markModified();

@@ -11,23 +11,27 @@
 
 class ModelContext;
 class QBBOM;
+class QBBOMItem;
 class QBInventoryItem;
 
 // The state and rules of the bill-of-materials form: name, description,
 // output item and quantity, and the component rows, each an item and an
-// exact decimal quantity. Nothing reaches the store before save(). Editing
-// keeps each stored line whose item a row still names, so the line keeps
-// its sync identity; lines marked deleted are left out throughout. A failed
-// save says so, keeps every row and leaves the stored bill as it was.
+// exact decimal quantity above 0, stored as typed. Nothing reaches the store
+// before save(). Editing matches rows to stored lines one to one, so a line
+// keeps its sync identity while a row of its item is left for it, the row
+// filled from it first; lines marked deleted are left out throughout. A failed save says so, keeps
+// every row and leaves the stored bill as it was.
 class BOMFormModel : public QObject {
     Q_OBJECT
 
 public:
-    // One row of the component editor; `id` tells rows apart on screen and is never stored.
+    // One row of the component editor; `id` tells rows apart on screen and is
+    // never stored. `line` is the stored line the row was filled from, if any.
     struct ComponentEntry {
         QUuid id;
         QBInventoryItem* item = nullptr;
         Decimal quantity{1};
+        const QBBOMItem* line = nullptr;
     };
 
     BOMFormModel(ModelContext& context, BOMFormMode mode, ToastManager& toasts = ToastManager::shared(),
@@ -59,15 +63,14 @@ public:
     void setComponentItem(const QUuid& id, QBInventoryItem* item);
     void setComponentQuantity(const QUuid& id, const Decimal& quantity);
 
-    // A name with more than blanks and tabs; nothing else counts.
+    // A name with more than blanks and tabs, and no row refused.
     bool isValid() const;
+    // A quantity of 0 or less: the row is marked and the form cannot be saved.
+    static bool isRefused(const ComponentEntry& entry);
     // The row's quantity as typed times its item's cost per piece; 0 without an item.
     static Decimal lineCost(const ComponentEntry& entry);
     // The sum of the rows' line costs, exact and unrounded.
     Decimal estimatedCost() const;
-    // What a row's line stores: quantities below 1 become 1.
-    static Decimal storedQuantity(const Decimal& quantity);
-
     // Writes and saves, then says "BOM saved". False when the form is not
     // valid or the save failed (the failure is shown and the rows stay).
     bool save();

@@ -34,7 +34,8 @@ std::vector<qsizetype> breakdownOrderByDecimal(const QList<BreakdownEntry>& entr
 
 }
 
-void sortBreakdownEntries(QList<BreakdownEntry>& entries, BreakdownSortColumn column, bool ascending)
+void sortBreakdownEntries(QList<BreakdownEntry>& entries, BreakdownSortColumn column, bool ascending,
+                          const std::optional<QLocale>& locale)
 {
     std::vector<qsizetype> order;
     switch (column) {
@@ -43,7 +44,8 @@ void sortBreakdownEntries(QList<BreakdownEntry>& entries, BreakdownSortColumn co
         labels.reserve(entries.size());
         for (const BreakdownEntry& entry : entries)
             labels.append(entry.label);
-        const std::vector<QCollatorSortKey> keys = NameOrder::sortKeys(labels);
+        const std::vector<QCollatorSortKey> keys =
+            locale ? NameOrder::sortKeys(labels, *locale) : NameOrder::sortKeys(labels);
         order = breakdownOrder(entries.size(), ascending,
                                [&](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
         break;

@@ -1,6 +1,7 @@
 #include "Views/COGS/COGSBreakdownCard.h"
 
 #include "Theme/AppTheme.h"
+#include "Theme/StyleProperty.h"
 #include "Theme/SymbolImage.h"
 #include "Views/COGS/COGSBreakdownRows.h"
 #include "Views/COGS/COGSCardTable.h"
@@ -180,9 +181,10 @@ void COGSBreakdownCard::showHeaders()
         const HeaderLook look =
             headerLook(kBreakdownHeaders[i].column, m_report.breakdownSortColumn(), m_report.breakdownSortAscending());
         QToolButton* button = m_sortButtons[i];
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, look.color);
-        button->setPalette(palette);
+        // A style sheet, not the palette: the application's style sheet
+        // polishes the button when it is first shown and would reset a
+        // palette set before, so the first paint lost the accent colour.
+        button->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(StyleProperty::colorText(look.color)));
         button->setIcon(look.symbol.isEmpty() ? QIcon() : SymbolImage::icon(look.symbol, look.color));
     }
 }

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -60,6 +61,29 @@ void COGSCardTable::alignHeader(QLayout* header)
     };
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, align);
     align();
+}
+
+bool COGSCardTable::takesWheel(bool upwards) const
+{
+    const QAbstractScrollArea* page = nullptr;
+    for (QWidget* above = parentWidget(); above && !page; above = above->parentWidget())
+        page = qobject_cast<const QAbstractScrollArea*>(above);
+    if (!page)
+        return true;
+    const QScrollBar* pageBar = page->verticalScrollBar();
+    const bool pageMoves = upwards ? pageBar->value() > pageBar->minimum() : pageBar->value() < pageBar->maximum();
+    const QRect inPage(mapTo(page->viewport(), QPoint(0, 0)), size());
+    return !pageMoves || page->viewport()->rect().contains(inPage);
+}
+
+void COGSCardTable::wheelEvent(QWheelEvent* event)
+{
+    if (!takesWheel(event->angleDelta().y() > 0)) {
+        // Ignored, the event travels on to the page around the card.
+        event->ignore();
+        return;
+    }
+    QTableView::wheelEvent(event);
 }
 
 void COGSCardTable::fitHeight()

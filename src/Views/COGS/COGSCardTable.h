@@ -8,7 +8,9 @@ class QLayout;
 // A table inside one of the report's cards: no header, grid or frame of its
 // own, every row the same height, as high as its rows up to a cap (the
 // page's visible height) and scrolling inside beyond it, so that a period
-// of a million movements never makes the page itself that long.
+// of a million movements never makes the page itself that long. The wheel
+// scrolls the page until the page has brought the whole table into view
+// (or can go no further that way); only then does it scroll the rows.
 class COGSCardTable : public QTableView {
     Q_OBJECT
 
@@ -21,6 +23,11 @@ public:
     // shows: the header gives up the bar's width on its right.
     void alignHeader(QLayout* header);
     int heightCap() const { return m_cap; }
+    // Whether a turn of the wheel (`upwards` or down) scrolls these rows rather than the page.
+    bool takesWheel(bool upwards) const;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void fitHeight();

@@ -14,10 +14,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numbers>
 
 namespace {
 
 constexpr qreal kChartCardRadius = 8;
+// The room a category's label leaves around it before the axis cuts it
+// short: the axis's padding on both sides and a pixel of rounding.
+constexpr int kChartLabelPadding = 10;
 
 QBarSet* cogsBarSet(const QString& name, const QColor& color, const QList<double>& values)
 {
@@ -69,6 +73,8 @@ COGSChartCard::COGSChartCard(QWidget* parent)
     m_scrollBar->setVisible(false);
     column->addWidget(m_scrollBar);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &COGSChartCard::showColumnsFrom);
+    // The plot's width decides whether the labels fit side by side.
+    connect(m_chart, &QChart::plotAreaChanged, this, &COGSChartCard::fitLabels);
 }
 
 void COGSChartCard::setEntries(const QList<COGSChartEntry>& entries)
@@ -109,6 +115,8 @@ void COGSChartCard::showColumnsFrom(int first)
     groups->append(m_labels.mid(first, count));
     groups->setLabelsColor(axisText);
     m_chart->addAxis(groups, Qt::AlignBottom);
+    // The chart's theme gives the axis its font as it is added.
+    m_labelsFont = groups->labelsFont();
     series->attachAxis(groups);
     auto* amounts = new QValueAxis;
     const auto [low, high] = cogsStackedRange(costs, revenues);
@@ -117,6 +125,50 @@ void COGSChartCard::showColumnsFrom(int first)
     amounts->setLabelsColor(axisText);
     m_chart->addAxis(amounts, Qt::AlignLeft);
     series->attachAxis(amounts);
+    fitLabels();
+}
+
+void COGSChartCard::fitLabels()
+{
+    const QList<QAbstractAxis*> axes = m_chart->axes(Qt::Horizontal);
+    auto* groups = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first());
+    if (!groups || groups->count() == 0)
+        return;
+    // Before the first layout the plot is about as wide as the view.
+    const qreal plot = m_chart->plotArea().width() > 0 ? m_chart->plotArea().width() : qreal(m_view->width());
+    // The axis gives a label the room of its plot shared among the columns
+    // and one more at either end, not the column's own width.
+    const qreal column = plot / (groups->count() + 2);
+    // The axis cuts a label whose turned box is wider than that room less
+    // the padding on both sides: at 45 degrees that box is (width + height)
+    // / sqrt(2) wide, standing upright only the text's height, which a
+    // smaller font makes smaller still.
+    const auto widestOf = [&](const QFontMetrics& metrics) {
+        int widest = 0;
+        for (const QString& label : groups->categories())
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        return widest;
+    };
+    const QFontMetrics metrics(m_labelsFont);
+    const int widest = widestOf(metrics);
+    int angle = kUprightLabelsAngle;
+    QFont font = m_labelsFont;
+    if (widest + kChartLabelPadding <= column)
+        angle = 0;
+    else if ((widest + metrics.height()) / std::numbers::sqrt2 + kChartLabelPadding <= column)
+        angle = kTiltedLabelsAngle;
+    else if (metrics.height() + kChartLabelPadding > column)
+        font = AppTheme::font(AppTheme::TextStyle::Caption2);
+    if (groups->labelsFont() != font)
+        groups->setLabelsFont(font);
+    if (groups->labelsAngle() != angle)
+        groups->setLabelsAngle(angle);
+}
+
+int COGSChartCard::labelsAngle() const
+{
+    const QList<QAbstractAxis*> axes = m_chart->axes(Qt::Horizontal);
+    return axes.isEmpty() ? 0 : axes.first()->labelsAngle();
 }
 
 QStringList COGSChartCard::shownLabels() const

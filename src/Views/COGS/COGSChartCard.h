@@ -3,6 +3,7 @@
 #include "Views/COGS/COGSChartEntry.h"
 #include "Views/Shared/RoundedBox.h"
 
+#include <QFont>
 #include <QStringList>
 
 class QScrollBar;
@@ -14,7 +15,10 @@ class QChartView;
 // in one column, groups in the order of the entries. Qt Charts lays out a
 // thousand columns in well under a tenth of a second but twenty thousand in
 // seconds, so beyond kMaxColumns a scroll bar under the chart moves a window
-// of that many columns along the groups.
+// of that many columns along the groups. Labels that would not fit under
+// their columns side by side ("1Y" by month) are tilted, and stood upright,
+// in a smaller font if need be, when even that is too wide ("All" by
+// month), so they are read whole instead of cut short.
 class COGSChartCard : public RoundedBox {
     Q_OBJECT
 
@@ -32,9 +36,15 @@ public:
     QList<double> shownCosts() const { return shownValues(0); }
     QList<double> shownRevenues() const { return shownValues(1); }
     QScrollBar* scrollBar() const { return m_scrollBar; }
+    // The angle of the labels under the columns: 0, or tilted, or upright
+    // when they do not fit.
+    int labelsAngle() const;
+    static constexpr int kTiltedLabelsAngle = -45;
+    static constexpr int kUprightLabelsAngle = -90;
 
 private:
     void showColumnsFrom(int first);
+    void fitLabels();
     QList<double> shownValues(int set) const;
 
     QStringList m_labels;
@@ -43,4 +53,6 @@ private:
     QChart* m_chart;
     QChartView* m_view;
     QScrollBar* m_scrollBar;
+    // The axis's own font for its labels, before a smaller one is chosen.
+    QFont m_labelsFont;
 };

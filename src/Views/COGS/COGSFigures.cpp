@@ -7,6 +7,7 @@
 
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -75,30 +76,50 @@ private:
     std::unordered_map<qint64, COGSSums> m_sparse;
 };
 
-// The local midnights of every day from the period's first to its last, so
-// a movement finds its day by its instant alone.
-class COGSLocalDays {
+// The local days the period's movements fall on, each found once from the
+// first movement on it and then by its span of instants: the cost follows
+// the movements read, never the length of the period (a period from 1752 to
+// 9999 holds no more days than its movements name). A day's span runs from
+// its local start to the next day's, so days shortened or lengthened by a
+// change of offset keep every instant they hold.
+class COGSDayBuckets {
 public:
-    COGSLocalDays() = default;
-    COGSLocalDays(const QDateTime& start, const QDateTime& end)
-        : m_first(start.toLocalTime().date())
+    COGSSums& at(qint64 msecs)
     {
-        const QDate last = end.toLocalTime().date();
-        for (QDate day = m_first; day.isValid() && day <= last; day = day.addDays(1))
-            m_midnights.push_back(day.startOfDay().toMSecsSinceEpoch());
+        if (m_last && msecs >= m_last->start && msecs < m_last->end)
+            return m_last->sums;
+        auto after = m_days.upper_bound(msecs);
+        if (after != m_days.begin()) {
+            Day& day = std::prev(after)->second;
+            if (msecs < day.end) {
+                m_last = &day;
+                return day.sums;
+            }
+        }
+        const QDate date = QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime).date();
+        const qint64 start = date.startOfDay().toMSecsSinceEpoch();
+        Day& day = m_days[start];
+        day = {start, date.addDays(1).startOfDay().toMSecsSinceEpoch(), date, {}};
+        m_last = &day;
+        return day.sums;
     }
-
-    qsizetype size() const { return qsizetype(m_midnights.size()); }
-    qsizetype dayOf(qint64 msecs) const
+    template <typename Visit>
+    void forEach(Visit visit) const
     {
-        const auto after = std::upper_bound(m_midnights.cbegin(), m_midnights.cend(), msecs);
-        return std::max<qsizetype>(0, (after - m_midnights.cbegin()) - 1);
+        for (const auto& [start, day] : m_days)
+            visit(day.date, day.sums);
     }
-    QDate date(qsizetype day) const { return m_first.addDays(day); }
 
 private:
-    QDate m_first;
-    std::vector<qint64> m_midnights;
+    struct Day {
+        qint64 start = 0;
+        qint64 end = 0;
+        QDate date;
+        COGSSums sums;
+    };
+    // By the day's first instant; map nodes stay put, so m_last stays valid.
+    std::map<qint64, Day> m_days;
+    Day* m_last = nullptr;
 };
 
 // One group per item that has movements in the period, named by reading
@@ -146,7 +167,9 @@ QString cogsComposed(const QString& key)
     return plain ? key : key.normalized(QString::NormalizationForm_C);
 }
 
-// By composed key in code-point order, equal keys merged into one group.
+// By composed key in code-point order, canonically equal keys ("Öl" typed
+// composed or decomposed) merged into one group, named by the first of them
+// in code-point order as it was typed.
 QList<COGSFigures::Group> cogsSortedGroups(std::vector<COGSKeyedSums> groups)
 {
     struct Composed {
@@ -163,14 +186,16 @@ QList<COGSFigures::Group> cogsSortedGroups(std::vector<COGSKeyedSums> groups)
     });
     QList<COGSFigures::Group> sorted;
     sorted.reserve(qsizetype(order.size()));
+    const QString* lastComposed = nullptr;
     for (const Composed& entry : order) {
         const COGSKeyedSums& group = *entry.group;
-        if (!sorted.isEmpty() && sorted.constLast().key == group.key) {
+        if (lastComposed && *lastComposed == entry.composed) {
             sorted.last().cost += group.sums.cost;
             sorted.last().revenue += group.sums.revenue;
         } else {
             sorted.append({group.key, group.sums.cost, group.sums.revenue});
         }
+        lastComposed = &entry.composed;
     }
     return sorted;
 }
@@ -202,8 +227,7 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
         fields.append(Field::TransactionDate);
 
     const bool byDate = groupBy == GroupByOption::Day || groupBy == GroupByOption::Month;
-    const COGSLocalDays days = byDate ? COGSLocalDays(start, end) : COGSLocalDays();
-    std::vector<COGSSums> byDay(size_t(days.size()));
+    COGSDayBuckets byDay;
     COGSItemSums byItem;
     COGSSums withoutItem;
 
@@ -221,8 +245,8 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
 
         if (groupBy == GroupByOption::Item) {
             addToSums(rows.isAbsent(row, 2) ? withoutItem : byItem.at(rows.get<qint64>(row, 2)), type, total);
-        } else if (byDate && !byDay.empty()) {
-            addToSums(byDay[size_t(days.dayOf(rows.get<QDateTime>(row, 2).toMSecsSinceEpoch()))], type, total);
+        } else if (byDate) {
+            addToSums(byDay.at(rows.get<QDateTime>(row, 2).toMSecsSinceEpoch()), type, total);
         }
     });
     if (!read)
@@ -251,10 +275,7 @@ Result<COGSFigures> COGSFigures::compute(ModelContext& context, const QDateTime&
     case GroupByOption::Day:
     case GroupByOption::Month: {
         const QString pattern = groupBy == GroupByOption::Day ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM");
-        for (qsizetype day = 0; day < days.size(); ++day) {
-            if (byDay[size_t(day)].seen)
-                groups.push_back({days.date(day).toString(pattern), byDay[size_t(day)]});
-        }
+        byDay.forEach([&](QDate date, const COGSSums& sums) { groups.push_back({date.toString(pattern), sums}); });
         break;
     }
     }

@@ -37,7 +37,8 @@ struct COGSFigures {
     Decimal revenue;
     Decimal cogs;
     // Groups of the grouping asked for, by key in code-point order of their
-    // composed form, so days and months run oldest first.
+    // composed form, so days and months run oldest first; names equal but
+    // for their composition form one group, under the first of them.
     QList<Group> groups;
     // By InventoryTransactionType.
     std::array<TypeTotal, 4> types{};

@@ -1,6 +1,9 @@
 #include "Views/COGS/COGSPeriod.h"
 
 #include "Platform/Clock.h"
+#include "Platform/LocalTime.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -12,17 +15,18 @@ struct COGSQuickRangeSpan {
 
 // By QuickRange, in its order.
 constexpr COGSQuickRangeSpan kCOGSQuickRangeSpans[] = {
-    {"7D", 7, 0}, {"30D", 30, 0}, {"90D", 90, 0}, {"1Y", 0, 1}, {"All", 0, 10},
+    {QT_TRANSLATE_NOOP("COGSPeriod", "7D"), 7, 0},  {QT_TRANSLATE_NOOP("COGSPeriod", "30D"), 30, 0},
+    {QT_TRANSLATE_NOOP("COGSPeriod", "90D"), 90, 0}, {QT_TRANSLATE_NOOP("COGSPeriod", "1Y"), 0, 1},
+    {QT_TRANSLATE_NOOP("COGSPeriod", "All"), 0, 10},
 };
 
 // `now` in local time moved back by whole days, months or years, at the same
-// local time of day; `now` itself when the result is not a valid instant.
+// local time of day (past the gap when a change to summer time skips it);
+// `now` itself when the calendar cannot form the date.
 QDateTime cogsMovedBack(const QDateTime& now, int days, int months, int years)
 {
-    const QDateTime local = now.toLocalTime();
-    const QDate date = local.date().addDays(-days).addMonths(-months).addYears(-years);
-    const QDateTime moved(date, local.time());
-    return moved.isValid() ? moved.toUTC() : now;
+    const QDate date = now.toLocalTime().date().addDays(-days).addMonths(-months).addYears(-years);
+    return LocalTime::onDay(now, date);
 }
 
 }
@@ -42,11 +46,10 @@ COGSPeriod COGSPeriod::quick(QuickRange range)
 
 QString COGSPeriod::quickRangeTitle(QuickRange range)
 {
-    return QString::fromLatin1(kCOGSQuickRangeSpans[int(range)].title);
+    return QCoreApplication::translate("COGSPeriod", kCOGSQuickRangeSpans[int(range)].title);
 }
 
 QDateTime COGSPeriod::onDate(const QDateTime& bound, QDate date)
 {
-    const QDateTime moved(date, bound.toLocalTime().time());
-    return moved.isValid() ? moved.toUTC() : bound;
+    return LocalTime::onDay(bound, date);
 }

@@ -6,7 +6,9 @@
 // The period of the cost-of-goods report: two instants, both inclusive.
 // Moving back is calendar arithmetic in local time that keeps the time of
 // day, so "7D" across a change to summer time still starts at the same
-// hour; a date the calendar cannot form leaves the instant as it is.
+// hour; a time of day the change skips on the day reached moves forward by
+// the gap (LocalTime), and a date the calendar cannot form leaves the
+// instant as it is.
 struct COGSPeriod {
     enum class QuickRange { Week, Month, Quarter, Year, All };
 
@@ -17,9 +19,10 @@ struct COGSPeriod {
     static COGSPeriod initial();
     // The quick range up to now.
     static COGSPeriod quick(QuickRange range);
-    // The button's text: "7D", "30D", "90D", "1Y", "All".
+    // The button's text in the interface language: "7D", "30D", "90D", "1Y", "All".
     static QString quickRangeTitle(QuickRange range);
 
-    // `bound` moved to `date`, keeping its local time of day.
+    // `bound` moved to `date`, keeping its local time of day (past the gap
+    // when the day skips it).
     static QDateTime onDate(const QDateTime& bound, QDate date);
 };

@@ -6,9 +6,8 @@
 #include "Platform/LocaleFormatter.h"
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Printing/PrintService.h"
+#include "Views/COGS/COGSReportPrint.h"
 #include "Views/Shared/LiveQuery.h"
-#include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QLoggingCategory>
@@ -159,12 +158,12 @@ QString COGSReportModel::money(const Decimal& amount) const
     return LocaleFormatter::shared().currencyOrGeneric(amount, m_currencyCode);
 }
 
-bool COGSReportModel::print()
+COGSReportPrint* COGSReportModel::print()
 {
-    // The figures as they stand at the click, beside the records read now.
-    recompute();
-    const QString html =
-        PrintService::cogsReportHTML(totalRevenue(), totalCOGS(), grossProfit(), grossMargin(),
-                                     filteredTransactions(), m_currencyCode);
-    return PrintFeedback::print(html, QStringLiteral("COGS Report"), m_toasts);
+    if (m_printing)
+        return m_printing;
+    m_printing = new COGSReportPrint(m_context, *this, m_toasts, this);
+    connect(m_printing, &COGSReportPrint::finished, m_printing, &QObject::deleteLater);
+    m_printing->start();
+    return m_printing;
 }

@@ -3,8 +3,10 @@
 #include "Views/COGS/BreakdownEntry.h"
 #include "Views/COGS/COGSFigures.h"
 #include "Views/COGS/COGSPeriod.h"
+#include "Views/COGS/COGSReportPrint.h"
 
 #include <QObject>
+#include <QPointer>
 
 class ModelContext;
 class QBInventoryTransaction;
@@ -14,7 +16,7 @@ struct ChangeSet;
 // The state of the cost-of-goods report and its figures. The figures are
 // worked out once per change of period, grouping or movements (saved
 // anywhere, or pending in this context) and read as often as the screen
-// likes; the movements themselves are loaded as records only to print them.
+// likes; neither the screen nor its print loads the movements as records.
 class COGSReportModel : public QObject {
     Q_OBJECT
 
@@ -55,14 +57,17 @@ public:
     double grossMargin() const { return m_figures.grossMargin(); }
     QList<COGSChartEntry> chartData() const { return m_figures.chartData(); }
     // The period's live movements as records, oldest first: a read of the
-    // store at each call.
+    // store at each call, which loads every one of them (for small periods).
     QList<QBInventoryTransaction*> filteredTransactions() const;
 
     // An amount in the report's currency.
     QString money(const Decimal& amount) const;
 
-    // Hands the report of the period, as it stands now, to the desktop.
-    bool print();
+    // Starts handing the report of the period, as it stands now, to the
+    // desktop (COGSReportPrint); while one is under way, that one. The job
+    // is dropped once it has finished.
+    COGSReportPrint* print();
+    COGSReportPrint* printing() const { return m_printing; }
 
 Q_SIGNALS:
     void periodChanged();
@@ -85,4 +90,5 @@ private:
     bool m_sortAscending = true;
     QString m_currencyCode;
     COGSFigures m_figures;
+    QPointer<COGSReportPrint> m_printing;
 };

@@ -8,6 +8,7 @@
 #include "Views/COGS/COGSChartCard.h"
 #include "Views/COGS/COGSLedgerCard.h"
 #include "Views/COGS/COGSReportModel.h"
+#include "Views/COGS/COGSReportPrint.h"
 #include "Views/COGS/COGSSummaryCard.h"
 #include "Views/COGS/RecordTransactionView.h"
 #include "Views/Dashboard/StatGridLayout.h"
@@ -16,6 +17,7 @@
 #include "Views/Shared/ScrollingPage.h"
 #include "Views/Shared/ThemedLabel.h"
 #include "Views/Shared/ToastManager.h"
+#include "Views/Shared/WorkProgressDialog.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -105,7 +107,7 @@ QWidget* COGSReportView::buildTopRow(ModelContext& context, QWidget* parent)
                               tr("Print"), row);
     m_print->setObjectName(QStringLiteral("cogsPrint"));
     layout->addWidget(m_print, 0, Qt::AlignVCenter);
-    connect(m_print, &QPushButton::clicked, m_model, &COGSReportModel::print);
+    connect(m_print, &QPushButton::clicked, this, &COGSReportView::printReport);
     m_recordTransaction = new QPushButton(
         SymbolImage::icon(QStringLiteral("plus"), AppTheme::textSecondary().current()), tr("Record Transaction"), row);
     m_recordTransaction->setObjectName(QStringLiteral("cogsRecordTransaction"));
@@ -193,6 +195,19 @@ void COGSReportView::showFigures()
     m_chart->setVisible(!entries.isEmpty());
     if (!entries.isEmpty())
         m_chart->setEntries(entries);
+}
+
+void COGSReportView::printReport()
+{
+    if (m_model->printing())
+        return;
+    COGSReportPrint* job = m_model->print();
+    auto* progress = new WorkProgressDialog(tr("Preparing the report…"), COGSReportPrint::kProgressSteps, window(),
+                                            WorkProgressDialog::Cancel::Yes);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(job, &COGSReportPrint::progressed, progress, &QProgressDialog::setValue);
+    connect(progress, &QProgressDialog::canceled, job, &COGSReportPrint::cancel);
+    connect(job, &COGSReportPrint::finished, progress, &QWidget::close);
 }
 
 void COGSReportView::showRecordTransaction()

@@ -45,6 +45,9 @@ public:
     // The open "Record Transaction" sheet, if any.
     QDialog* recordTransactionSheet() const { return m_sheet; }
     void showRecordTransaction();
+    // Prints the period's report, with a progress dialog that can cancel it
+    // once it lasts half a second.
+    void printReport();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

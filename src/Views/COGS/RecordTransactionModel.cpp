@@ -3,13 +3,12 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
 #include "Platform/Clock.h"
+#include "Platform/LocalTime.h"
 #include "Platform/Store/ModelContext.h"
 #include "Views/COGS/COGSReportModel.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
 #include "Views/Shared/ToastManager.h"
-
-#include <QTimeZone>
 
 #include <memory>
 
@@ -57,9 +56,8 @@ void RecordTransactionModel::setNotes(const QString& notes)
 
 void RecordTransactionModel::setTransactionDay(QDate day)
 {
-    const QDateTime local = m_date.toLocalTime();
-    const QDateTime moved(day, local.time(), local.timeZone());
-    if (!moved.isValid() || moved == m_date)
+    const QDateTime moved = LocalTime::onDay(m_date, day);
+    if (moved == m_date)
         return;
     m_date = moved;
     Q_EMIT changed();

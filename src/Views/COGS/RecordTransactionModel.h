@@ -32,7 +32,8 @@ public:
     QString notes() const { return m_notes; }
     void setNotes(const QString& notes);
     QDateTime transactionDate() const { return m_date; }
-    // The date picker: the day changes, the time of day stays.
+    // The date picker: the day changes, the time of day stays (past the gap
+    // when a change to summer time skips it on that day).
     void setTransactionDay(QDate day);
 
     // The first live business profile's code as stored, "USD" without one.

@@ -13,6 +13,7 @@
 #include "Views/Shared/CSVColumnMappingView.h"
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/PageHeader.h"
+#include "Views/Shared/SelectionBarPlace.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -142,6 +143,9 @@ QWidget* CustomerListView::buildBulkBar()
     layout->addWidget(m_bulkDelete);
     layout->addStretch(1);
     layout->addWidget(m_clearSelection);
+    // It comes with the first selected row, which a press on a row's button
+    // makes: the table must not move under that press.
+    SelectionBarPlace::keep(m_bulkBar);
     return m_bulkBar;
 }
 

@@ -210,17 +210,30 @@ bool CustomerTableView::isOnName(const QPoint& point) const
     return text.contains(point);
 }
 
+QString CustomerTableView::actionUnder(const QPoint& point) const
+{
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid() || index.column() != CustomerTableModel::Actions)
+        return {};
+    return actionAt(point.x() - visualRect(index).left());
+}
+
+void CustomerTableView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    m_actionPress.press(*this, point, event->button() == Qt::LeftButton ? actionUnder(point) : QString());
+    QTableView::mousePressEvent(event);
+}
+
 void CustomerTableView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid() || index.column() != CustomerTableModel::Actions)
-        return;
-    QBCustomer* customer = customerOf(index);
-    const QString icon = actionAt(int(event->position().x()) - visualRect(index).left());
-    if (customer && !icon.isEmpty())
+    const QPoint point = event->position().toPoint();
+    const QString icon = actionUnder(point);
+    const QModelIndex index = m_actionPress.release(*this, point, icon);
+    if (QBCustomer* customer = index.isValid() ? customerOf(index) : nullptr)
         runAction(*customer, icon);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/Shared/RowActionPress.h"
+
 #include <QTableView>
 
 class CustomerListModel;
@@ -31,6 +33,7 @@ public:
     bool isOnName(const QPoint& point) const;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -41,9 +44,12 @@ private:
     void takeSelectionFromTable();
     void fitColumns();
     void keepMinimumWidth(int column, int newSize);
+    // The action button under `point`, if any.
+    QString actionUnder(const QPoint& point) const;
 
     CustomerListModel& m_model;
     CustomerTableModel* m_table;
+    RowActionPress m_actionPress;
     bool m_applyingSelection = false;
     bool m_fitting = false;
     bool m_userSized = false;

@@ -6,6 +6,7 @@
 #include "Models/QBProductionOrder.h"
 #include "Models/QBWorkOrder.h"
 #include "Platform/Store/ModelContext.h"
+#include "Platform/ThreadCpuTimer.h"
 #include "Views/Dashboard/DashboardFigures.h"
 
 #include <QElapsedTimer>
@@ -21,7 +22,7 @@ constexpr std::array<SearchKind, DashboardSearchIndex::kKindCount> kSearchBuildO
     SearchKind::Customer, SearchKind::Item, SearchKind::WorkOrder, SearchKind::BOM, SearchKind::ProductionOrder};
 constexpr int kSearchSmallestPage = 64;
 constexpr int kJoinDelayMs = 200;
-constexpr size_t kSearchJoinCheckEvery = 256;
+constexpr size_t kSearchJoinCheckEvery = 64;
 constexpr QChar kSearchSeparator(u'\0');
 constexpr int kSearchLargestPage = 16384;
 
@@ -119,27 +120,44 @@ void DashboardSearchIndex::buildSlice()
         return;
     QElapsedTimer clock;
     clock.start();
+    const ThreadCpuTimer work;
     const Kind kind = kSearchBuildOrder[size_t(m_step)];
+    KindIndex& index = m_kinds[size_t(kind)];
     const qsizetype before = size(kind);
-    if (!readPage(kind)) {
-        m_kinds[size_t(kind)].done = true;
-        putInListOrder(m_kinds[size_t(kind)].entries);
-        markChanged(kind);
-        ++m_step;
+    // A kind listed latest first is put in that order in a slice of its own,
+    // once all of it is read; the others are in the store's order already.
+    if (index.readAll) {
+        putInListOrder(index.entries);
+        finishKind(kind);
+    } else if (!readPage(kind)) {
+        if (isKeyed(kind))
+            index.readAll = true;
+        else
+            finishKind(kind);
     }
     // The next page is as long as the rows of this one say fits in half
     // the budget, growing at most twofold: a short list read quickly says
     // little about the next, longer one.
     const double elapsed = double(clock.nsecsElapsed()) / 1e6;
     m_longestSliceMs = std::max(m_longestSliceMs, elapsed);
-    const qsizetype rows = std::max<qsizetype>(size(kind) - before, 1);
-    const double fitting = kSliceBudgetMs / 2.0 / std::max(elapsed / double(rows), 1e-4);
-    const int longest = std::min(m_pageSize * 2, kSearchLargestPage);
-    m_pageSize = int(std::clamp(fitting, double(kSearchSmallestPage), double(longest)));
+    m_longestSliceWorkMs = std::max(m_longestSliceWorkMs, work.elapsedMs());
+    const qsizetype rows = size(kind) - before;
+    if (rows > 0) {
+        const double fitting = kSliceBudgetMs / 2.0 / std::max(elapsed / double(rows), 1e-4);
+        const int longest = std::min(m_pageSize * 2, kSearchLargestPage);
+        m_pageSize = int(std::clamp(fitting, double(kSearchSmallestPage), double(longest)));
+    }
     if (isBuilt()) {
         m_slices.stop();
         Q_EMIT built();
     }
+}
+
+void DashboardSearchIndex::finishKind(Kind kind)
+{
+    m_kinds[size_t(kind)].done = true;
+    markChanged(kind);
+    ++m_step;
 }
 
 bool DashboardSearchIndex::readPage(Kind kind)
@@ -165,7 +183,6 @@ bool DashboardSearchIndex::readPage(Kind kind)
 void DashboardSearchIndex::addPage(Kind kind, const ValueRows& rows)
 {
     KindIndex& index = m_kinds[size_t(kind)];
-    index.entries.reserve(index.entries.size() + size_t(rows.size()));
     for (qsizetype row = 0; row < rows.size(); ++row) {
         Entry entry;
         entry.id = rows.id(row);
@@ -199,19 +216,16 @@ void DashboardSearchIndex::addPage(Kind kind, const ValueRows& rows)
             entry.customer = rows.get<qint64>(row, 4);
             break;
         }
-        m_keys[size_t(kind)].insert(entry.id, entry.key);
+        if (isKeyed(kind))
+            m_keys[size_t(kind)].insert(entry.id, entry.key);
         index.entries.push_back(std::move(entry));
     }
 }
 
-void DashboardSearchIndex::putInListOrder(std::vector<Entry>& entries)
+void DashboardSearchIndex::putInListOrder(std::deque<Entry>& entries)
 {
-    // Pages come in the store's order, which is already the list's for
-    // items, customers and bills of materials. The others are ordered
-    // through small keys, and each entry then moves once.
-    const auto before = [](const Entry& a, const Entry& b) { return std::pair(a.key, a.id) < std::pair(b.key, b.id); };
-    if (std::is_sorted(entries.cbegin(), entries.cend(), before))
-        return;
+    // Ordered through small keys, then each entry moved once, in place:
+    // moving them into new memory cost its page faults within the slice.
     struct Place {
         qint64 key;
         qint64 id;
@@ -223,11 +237,24 @@ void DashboardSearchIndex::putInListOrder(std::vector<Entry>& entries)
         order.push_back({entries[i].key, entries[i].id, i});
     std::sort(order.begin(), order.end(),
               [](const Place& a, const Place& b) { return std::pair(a.key, a.id) < std::pair(b.key, b.id); });
-    std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
-    for (const Place& place : order)
-        sorted.push_back(std::move(entries[place.at]));
-    entries = std::move(sorted);
+    // Position i takes the entry that was at order[i].at: each cycle of
+    // that permutation is followed once.
+    std::vector<bool> placed(entries.size());
+    for (size_t start = 0; start < entries.size(); ++start) {
+        if (placed[start])
+            continue;
+        Entry held = std::move(entries[start]);
+        for (size_t to = start;;) {
+            placed[to] = true;
+            const size_t from = order[to].at;
+            if (from == start) {
+                entries[to] = std::move(held);
+                break;
+            }
+            entries[to] = std::move(entries[from]);
+            to = from;
+        }
+    }
 }
 
 std::optional<DashboardSearchIndex::Kind> DashboardSearchIndex::kindOf(const PersistentIdentifier& id)
@@ -289,8 +316,11 @@ void DashboardSearchIndex::refresh(Kind kind, const PersistentIdentifier& id)
 
 void DashboardSearchIndex::markChanged(Kind kind)
 {
-    m_kinds[size_t(kind)].joinedCurrent = false;
-    m_kinds[size_t(kind)].joinedUpTo = 0;
+    KindIndex& index = m_kinds[size_t(kind)];
+    index.joinedCurrent = false;
+    index.joinedUpTo = 0;
+    index.countedUpTo = 0;
+    index.joinedLength = 0;
     m_joining.start(kJoinDelayMs);
 }
 
@@ -305,21 +335,40 @@ void DashboardSearchIndex::joinStaleKinds()
 {
     QElapsedTimer clock;
     clock.start();
+    const ThreadCpuTimer work;
     const auto finish = [&] {
         m_longestSliceMs = std::max(m_longestSliceMs, double(clock.nsecsElapsed()) / 1e6);
+        m_longestSliceWorkMs = std::max(m_longestSliceWorkMs, work.elapsedMs());
+    };
+    // Half the budget, as a page of the build aims at.
+    const auto outOfTime = [&](size_t at) {
+        return at % kSearchJoinCheckEvery == 0 && clock.nsecsElapsed() >= kSliceBudgetMs * 500'000;
     };
     for (const Kind kind : kSearchBuildOrder) {
         KindIndex& index = m_kinds[size_t(kind)];
         // A production order's customer text is looked up as it is matched.
         if (!index.done || index.joinedCurrent || kind == Kind::ProductionOrder)
             continue;
+        // The text's whole length first, so it is taken once: growing it
+        // would copy it into fresh memory again and again, each copy (and
+        // its page faults) within one slice.
+        for (size_t& at = index.countedUpTo; at < index.entries.size(); ++at) {
+            if (outOfTime(at)) {
+                finish();
+                m_joining.start(0);
+                return;
+            }
+            for (const std::optional<QString>& text : index.entries[at].texts)
+                index.joinedLength += text ? text->size() + 1 : 0;
+        }
         if (index.joinedUpTo == 0) {
             index.joined.clear();
+            index.joined.reserve(index.joinedLength);
             index.starts.clear();
             index.starts.reserve(index.entries.size() + 1);
         }
         for (size_t& at = index.joinedUpTo; at < index.entries.size(); ++at) {
-            if (at % kSearchJoinCheckEvery == 0 && clock.elapsed() >= kSliceBudgetMs) {
+            if (outOfTime(at)) {
                 finish();
                 m_joining.start(0);
                 return;
@@ -383,12 +432,15 @@ std::optional<DashboardSearchIndex::Entry> DashboardSearchIndex::entryOf(Kind ki
 
 void DashboardSearchIndex::erase(Kind kind, qint64 id)
 {
-    auto found = m_keys[size_t(kind)].find(id);
-    if (found == m_keys[size_t(kind)].end())
-        return;
-    std::vector<Entry>& entries = m_kinds[size_t(kind)].entries;
-    const qint64 key = found.value();
-    m_keys[size_t(kind)].erase(found);
+    qint64 key = 0;
+    if (isKeyed(kind)) {
+        auto found = m_keys[size_t(kind)].find(id);
+        if (found == m_keys[size_t(kind)].end())
+            return;
+        key = found.value();
+        m_keys[size_t(kind)].erase(found);
+    }
+    std::deque<Entry>& entries = m_kinds[size_t(kind)].entries;
     // While a kind is read its entries are in the store's order, put in
     // the list's once complete.
     if (!m_kinds[size_t(kind)].done) {
@@ -408,9 +460,10 @@ void DashboardSearchIndex::erase(Kind kind, qint64 id)
 
 void DashboardSearchIndex::place(Kind kind, Entry entry)
 {
-    std::vector<Entry>& entries = m_kinds[size_t(kind)].entries;
-    if (!m_kinds[size_t(kind)].done) {
+    std::deque<Entry>& entries = m_kinds[size_t(kind)].entries;
+    if (isKeyed(kind))
         m_keys[size_t(kind)].insert(entry.id, entry.key);
+    if (!m_kinds[size_t(kind)].done) {
         entries.push_back(std::move(entry));
         return;
     }
@@ -418,8 +471,12 @@ void DashboardSearchIndex::place(Kind kind, Entry entry)
                                      [](const Entry& held, const std::pair<qint64, qint64>& wanted) {
                                          return std::pair(held.key, held.id) < wanted;
                                      });
-    m_keys[size_t(kind)].insert(entry.id, entry.key);
     entries.insert(at, std::move(entry));
+}
+
+bool DashboardSearchIndex::isKeyed(Kind kind)
+{
+    return kind == Kind::WorkOrder || kind == Kind::ProductionOrder;
 }
 
 bool DashboardSearchIndex::entryMatches(Kind kind, const Entry& entry, const QString& lowered) const

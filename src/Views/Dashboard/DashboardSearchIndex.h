@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -45,8 +46,11 @@ public:
     void finishBuilding();
     // Built, and every kind's texts joined for the one-pass match.
     bool isJoined() const;
-    // The longest slice so far, reading or joining, in milliseconds.
+    // The longest slice so far, reading or joining, in milliseconds: as the
+    // clock on the wall saw it, and in this thread's processor time alone
+    // (without the waits of a busy machine).
     double longestSliceMs() const { return m_longestSliceMs; }
+    double longestSliceWorkMs() const { return m_longestSliceWorkMs; }
     qsizetype size(Kind kind) const { return qsizetype(m_kinds[size_t(kind)].entries.size()); }
 
     // The records whose searched texts contain `lowered`, kinds in order and
@@ -66,9 +70,14 @@ private:
         qint64 customer = 0;
     };
     struct KindIndex {
-        std::vector<Entry> entries;
+        // In blocks that never move: a hundred thousand entries in one
+        // array moved whole into fresh memory as it grew, which took tens of
+        // milliseconds of page faults within one slice.
+        std::deque<Entry> entries;
         // How far the store has been read; changes above it are read there.
         qint64 readUpTo = 0;
+        // Read to the end, not yet in the list's order.
+        bool readAll = false;
         bool done = false;
         // The texts of every entry in one run, each field closed by a
         // separator no typed text holds, and where each entry starts: one
@@ -77,11 +86,15 @@ private:
         QString joined;
         std::vector<qsizetype> starts;
         bool joinedCurrent = false;
-        // Entries joined so far while joining runs in slices.
+        // Entries counted and joined so far while joining runs in slices,
+        // and the length of their texts counted.
+        size_t countedUpTo = 0;
+        qsizetype joinedLength = 0;
         size_t joinedUpTo = 0;
     };
 
     void buildSlice();
+    void finishKind(Kind kind);
     void joinStaleKinds();
     void markChanged(Kind kind);
     void matchEntries(Kind kind, const QString& lowered, int limit, QList<PersistentIdentifier>& found) const;
@@ -89,13 +102,16 @@ private:
     // Reads one page of the kind being built; false once it is complete.
     bool readPage(Kind kind);
     void addPage(Kind kind, const ValueRows& rows);
-    static void putInListOrder(std::vector<Entry>& entries);
+    static void putInListOrder(std::deque<Entry>& entries);
     void onObjectsChanged(const ChangeSet& changes);
     void refresh(Kind kind, const PersistentIdentifier& id);
     void erase(Kind kind, qint64 id);
     void place(Kind kind, Entry entry);
     bool entryMatches(Kind kind, const Entry& entry, const QString& lowered) const;
     static std::optional<Kind> kindOf(const PersistentIdentifier& id);
+    // Listed latest first, so found through their keys; the others are in
+    // store order, their key 0.
+    static bool isKeyed(Kind kind);
     static std::optional<Entry> entryOf(Kind kind, const PersistentModel& record, QString* customerLabel);
 
     ModelContext& m_context;
@@ -103,10 +119,12 @@ private:
     // Every customer's label, lower-cased, soft-deleted ones too: a
     // production order shows the label of the customer it links to.
     QHash<qint64, QString> m_customerLabels;
+    // The keys of the keyed kinds' entries, by store id.
     QHash<qint64, qint64> m_keys[kKindCount];
     int m_step = -1;
     int m_pageSize = 256;
     double m_longestSliceMs = 0;
+    double m_longestSliceWorkMs = 0;
     QTimer m_slices;
     QTimer m_joining;
 };

@@ -7,6 +7,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Printing/PrintServerService.h"
 #include "Views/Shared/PrintFeedback.h"
 #include "Views/Shared/RecordSnapshot.h"
 #include "Views/Shared/SaveFeedback.h"
@@ -51,6 +52,7 @@ PrintQueueModel::PrintQueueModel(ModelContext& context, PrintQueueService& print
 {
     connect(&m_context, &ModelContext::objectsDidChange, this, &PrintQueueModel::onObjectsChanged);
     connect(&m_printQueue, &PrintQueueService::inFlightChanged, this, &PrintQueueModel::inFlightChanged);
+    connect(&m_printQueue, &PrintQueueService::serverJobFinished, this, &PrintQueueModel::onServerJobFinished);
     reload();
 }
 
@@ -161,9 +163,48 @@ void PrintQueueModel::print(const QList<QBPrintQueueEntry*>& entries, bool annou
         PrintFeedback::report(*handover.document, m_toasts, PrintFeedback::Document::Labels);
         return;
     }
-    if (announce && handover.count > 0)
-        m_toasts.show(tr("Printing %1 labels").arg(handover.count), QStringLiteral("checkmark.circle.fill"),
-                      ToastStyle::Success);
+    if (!announce)
+        return;
+    // A group is one printer: on this machine it is printing now, on a
+    // print server only once the server has taken the job.
+    if (handover.sentToServers > 0)
+        ++m_awaitedAnnouncements[entries.first()->printerName().value_or(QString())];
+    else if (handover.count > 0)
+        announcePrinting(handover.count);
+}
+
+void PrintQueueModel::announcePrinting(int labels)
+{
+    m_toasts.show(tr("Printing %1 labels").arg(labels), QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
+}
+
+void PrintQueueModel::onServerJobFinished(const PrintQueueService::ServerJobResult& result)
+{
+    const auto awaited = m_awaitedAnnouncements.find(result.printer);
+    const bool announced = awaited != m_awaitedAnnouncements.end();
+    if (announced && --*awaited == 0)
+        m_awaitedAnnouncements.erase(awaited);
+    if (result.failure)
+        m_toasts.show(refusalMessage(result), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+    else if (announced)
+        announcePrinting(result.labels);
+}
+
+QString PrintQueueModel::refusalMessage(const PrintQueueService::ServerJobResult& result)
+{
+    const auto address = PrintServerService::parseCanonicalId(result.printer);
+    const QString printer = address ? address->second : result.printer;
+    QString reason = result.failure->description();
+    const std::optional<SizeMismatchError>& mismatch = result.failure->mismatch();
+    if (!mismatch || !mismatch->suggestion)
+        return tr("Could not print on %1: %2").arg(printer, reason);
+    // The server's message is its own and may end without a full stop.
+    if (!reason.isEmpty() && !QStringView(u".!?").contains(reason.back()))
+        reason += u'.';
+    const SizeMismatchError::SuggestedPrinter& suggestion = *mismatch->suggestion;
+    return tr("Could not print on %1: %2").arg(printer, reason) + u' '
+        + (suggestion.labelName ? tr("Try %1, which holds %2.").arg(suggestion.name, *suggestion.labelName)
+                                : tr("Try %1.").arg(suggestion.name));
 }
 
 void PrintQueueModel::skip(QBPrintQueueEntry* entry)

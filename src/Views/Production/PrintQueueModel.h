@@ -4,6 +4,7 @@
 #include "Services/Printing/PrintQueueService.h"
 #include "Views/Shared/ToastManager.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -54,7 +55,9 @@ public:
     // Some entry of the group is not already on its way to a print server.
     bool canPrintGroup(const Group& group) const;
 
-    // Prints the group and tells how many labels went out.
+    // Prints the group and tells how many labels went out: at once for a
+    // printer on this machine, once the server took the job for a printer
+    // on a print server.
     void printGroup(const QString& printer);
     void printEntry(QBPrintQueueEntry* entry);
     // Stores the entry as skipped; a failed save says so and leaves it pending.
@@ -70,7 +73,12 @@ Q_SIGNALS:
     void inFlightChanged();
 
 private:
+    // What a print server's refusal tells the user: the server's own
+    // message, and the printer it suggests for a label of another size.
+    static QString refusalMessage(const PrintQueueService::ServerJobResult& result);
     void onObjectsChanged(const ChangeSet& changes);
+    void onServerJobFinished(const PrintQueueService::ServerJobResult& result);
+    void announcePrinting(int labels);
     void reload();
     void print(const QList<QBPrintQueueEntry*>& entries, bool announce);
 
@@ -81,4 +89,7 @@ private:
     int m_printedCount = 0;
     QList<Group> m_groups;
     PersistentIdentifier m_selected;
+    // Print-server printers whose Print All waits for the server's answer,
+    // with how many such answers are awaited.
+    QHash<QString, int> m_awaitedAnnouncements;
 };

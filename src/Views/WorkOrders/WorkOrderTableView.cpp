@@ -195,27 +195,46 @@ void WorkOrderTableView::fillStatusMenu(QMenu& menu, QBWorkOrder& workOrder)
     }
 }
 
+QString WorkOrderTableView::targetUnder(const QPoint& point) const
+{
+    const QModelIndex index = indexAt(point);
+    const QBWorkOrder* workOrder = index.isValid() ? workOrderOf(index) : nullptr;
+    if (!workOrder)
+        return {};
+    const int x = point.x() - visualRect(index).left();
+    if (index.column() == WorkOrderTableModel::Status)
+        return x <= kCellInset + StatusBadge::badgeSize(workOrder->status()).width() ? kStatusBadge.toString()
+                                                                                     : QString();
+    if (index.column() == WorkOrderTableModel::Actions)
+        return actionAt(*workOrder, x);
+    return {};
+}
+
+void WorkOrderTableView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    m_press.press(*this, point, event->button() == Qt::LeftButton ? targetUnder(point) : QString());
+    QTableView::mousePressEvent(event);
+}
+
 void WorkOrderTableView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
-    const QModelIndex index = indexAt(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    const QString target = targetUnder(point);
+    const QModelIndex index = m_press.release(*this, point, target);
     QBWorkOrder* workOrder = index.isValid() ? workOrderOf(index) : nullptr;
     if (!workOrder)
         return;
-    const QRect cell = visualRect(index);
-    if (index.column() == WorkOrderTableModel::Status) {
-        const QSize badge = StatusBadge::badgeSize(workOrder->status());
-        if (event->position().x() - cell.left() > kCellInset + badge.width())
-            return;
+    if (target == kStatusBadge) {
+        const QRect cell = visualRect(index);
         QMenu menu(this);
         fillStatusMenu(menu, *workOrder);
         menu.exec(viewport()->mapToGlobal(QPoint(cell.left() + kCellInset, cell.bottom())));
-    } else if (index.column() == WorkOrderTableModel::Actions) {
-        const QString icon = actionAt(*workOrder, int(event->position().x()) - cell.left());
-        if (!icon.isEmpty())
-            runAction(*workOrder, icon);
+    } else {
+        runAction(*workOrder, target);
     }
 }
 

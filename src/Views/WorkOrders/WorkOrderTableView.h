@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/Shared/RowActionPress.h"
+
 #include <QTableView>
 
 class QBWorkOrder;
@@ -9,7 +11,8 @@ class WorkOrderTableModel;
 // The work orders as a table: the status badge menu, title (double click
 // edits), customer, due date (red when overdue), quantity, checklist and
 // the row's action buttons. Its selection is the screen model's set of
-// identities: rows hidden by a filter stay selected.
+// identities: rows hidden by a filter stay selected. The badge and the
+// buttons act when pressed and released on that same row and spot.
 class WorkOrderTableView : public QTableView {
     Q_OBJECT
 
@@ -28,6 +31,7 @@ public:
     void fillStatusMenu(QMenu& menu, QBWorkOrder& workOrder);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -35,8 +39,12 @@ protected:
 private:
     void applySelectionFromModel();
     void takeSelectionFromTable();
+    // What a click at `point` would reach: kStatusBadge, an action icon, or nothing.
+    QString targetUnder(const QPoint& point) const;
+    static constexpr QStringView kStatusBadge = u"status";
 
     WorkOrderListModel& m_model;
     WorkOrderTableModel* m_table;
+    RowActionPress m_press;
     bool m_applyingSelection = false;
 };

@@ -241,6 +241,8 @@ TEST_F(NetworkServiceTest, AnAddressThatYieldsNoRequestOrMayNotCarryTheCredentia
         {"plain HTTP elsewhere with a bearer", u"http://example.com/x"_s, u"tok"_s, {}, Plain, std::nullopt},
         {"plain HTTP elsewhere with an apikey field", u"http://example.com/x"_s, std::nullopt,
          {{u"apikey"_s, u"anon"_s}}, Plain, std::nullopt},
+        {"plain HTTP elsewhere with a store's access token", u"http://example.com/x"_s, std::nullopt,
+         {{u"X-Shopify-Access-Token"_s, u"shpat"_s}}, Plain, std::nullopt},
         {"plain HTTP elsewhere with a password in the body", u"http://example.com/x"_s, std::nullopt, {}, Secret,
          std::nullopt},
         {"plain HTTP to another loopback address", u"http://127.0.0.2:%1/x"_s.arg(peer.port()), std::nullopt, {},
@@ -263,10 +265,11 @@ TEST_F(NetworkServiceTest, AnAddressThatYieldsNoRequestOrMayNotCarryTheCredentia
     EXPECT_TRUE(peer.requests().isEmpty());
     EXPECT_TRUE(reporter.reports.isEmpty());
     const QStringList lines = log.lines();
-    ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
+    ASSERT_EQ(lines.size(), 6) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines[0], u"Request not sent: plain HTTP to example.com would carry a credential off this machine"_s);
     EXPECT_FALSE(log.allLines().join(u'\n').contains(u"tok"_s));
     EXPECT_FALSE(log.allLines().join(u'\n').contains(u"anon"_s));
+    EXPECT_FALSE(log.allLines().join(u'\n').contains(u"shpat"_s));
 }
 
 TEST_F(NetworkServiceTest, ACredentialNeverFollowsARedirectToAnotherOrigin)
@@ -284,12 +287,26 @@ TEST_F(NetworkServiceTest, ACredentialNeverFollowsARedirectToAnotherOrigin)
     ASSERT_EQ(elsewhere.requests().size(), 1);
 
     for (const auto& [bearer, headers] : {std::pair{std::optional<QString>(u"tok"_s), NetworkService::Fields{}},
-                                          std::pair{std::optional<QString>(), NetworkService::Fields{{u"Authorization"_s, u"Basic x"_s}}}}) {
+                                          std::pair{std::optional<QString>(), NetworkService::Fields{{u"Authorization"_s, u"Basic x"_s}}},
+                                          std::pair{std::optional<QString>(),
+                                                    NetworkService::Fields{{u"X-Shopify-Access-Token"_s, u"shpat"_s}}}}) {
         const auto stopped = QCoro::waitFor(client.request<Map>(at(u"/moved"_s), u"GET"_s, headers, {}, bearer));
         ASSERT_FALSE(stopped);
         EXPECT_TRUE(stopped.failure().description().startsWith(u"HTTP 302: "_s)) << stopped.failure().description().toStdString();
     }
     EXPECT_EQ(elsewhere.requests().size(), 1) << "the other origin saw no credential";
+}
+
+TEST_F(NetworkServiceTest, AnAnswerSilentPastTheClientsTimeOutFailsAsTimedOut)
+{
+    NetworkService impatient{reporter, std::chrono::milliseconds(300)};
+    answer(u"POST"_s, u"/slow"_s, {200, "{}", {}, 0, false, "application/json", {}, true});
+    const auto reply = QCoro::waitFor(impatient.rawRequest(at(u"/slow"_s), u"POST"_s, {}, "{}"_ba));
+    ASSERT_FALSE(reply);
+    ASSERT_NE(reply.failure().transportError(), nullptr);
+    EXPECT_EQ(reply.failure().transportError()->code, QNetworkReply::TimeoutError);
+    EXPECT_EQ(reply.failure().description(), u"The request timed out."_s);
+    EXPECT_EQ(peer.heldCount(), 1) << "the server had the request";
 }
 
 TEST_F(NetworkServiceTest, AFailedConnectionIsTheTransportsOwnFailure)

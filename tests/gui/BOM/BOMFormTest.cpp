@@ -2,6 +2,9 @@
 
 #include "Views/BOM/BOMComponentsEditor.h"
 #include "Views/BOM/BOMFormView.h"
+#include "Views/BOM/BOMListView.h"
+#include "Views/BOM/BOMTableModel.h"
+#include "Views/BOM/BOMTableView.h"
 #include "Views/Shared/DecimalField.h"
 #include "Views/Shared/GrowingTextEdit.h"
 #include "Views/Shared/IconActionButton.h"
@@ -68,7 +71,7 @@ protected:
 
 }
 
-TEST_F(BOMFormTest, CreatingStoresTheTrimmedNameTheDescriptionAsTypedAndQuantitiesOfAtLeastOne)
+TEST_F(BOMFormTest, CreatingStoresTheTrimmedNameTheDescriptionAsTypedAndQuantitiesAboveZeroAsTyped)
 {
     QBInventoryItem* bolt = item(u"Bolt"_s, u"B-1"_s);
     QBInventoryItem* nut = item(u"Nut"_s, u"N-1"_s);
@@ -89,6 +92,21 @@ TEST_F(BOMFormTest, CreatingStoresTheTrimmedNameTheDescriptionAsTypedAndQuantiti
     addRow(nut, u"-2");
     addRow(washer, u"0.5");
     addRow(spring, u"1.5");
+    const auto refused = [&] {
+        QList<bool> marks;
+        for (const BOMComponentsEditor::Row& row : rows())
+            marks.append(row.quantity->property(BOMComponentsEditor::kRefusedProperty).toBool());
+        return marks;
+    };
+    EXPECT_FALSE(sheet.confirmButton()->isEnabled()) << "quantities of 0 and below are refused";
+    EXPECT_EQ(refused(), (QList<bool>{true, true, false, false}));
+    EXPECT_FALSE(rows().at(0).quantity->toolTip().isEmpty());
+    type(rows().at(0).quantity, u"2"_s);
+    EXPECT_FALSE(sheet.confirmButton()->isEnabled());
+    rows().at(1).remove->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refused(), (QList<bool>{false, false, false}));
+    EXPECT_TRUE(sheet.confirmButton()->isEnabled());
     view->components()->addButton()->click();
     EXPECT_EQ(rows().constLast().picker->currentText(), u"Select..."_s);
     sheet.confirmButton()->click();
@@ -98,9 +116,9 @@ TEST_F(BOMFormTest, CreatingStoresTheTrimmedNameTheDescriptionAsTypedAndQuantiti
     EXPECT_EQ(storedBills("name"), QStringList{u"Main Assy"_s});
     EXPECT_EQ(storedBills("bomDescription"), QStringList{u"<absent>"_s});
     EXPECT_EQ(storedBills("outputQuantity"), QStringList{u"1"_s});
-    EXPECT_EQ(storedLines("quantity"), (QStringList{u"1"_s, u"1"_s, u"1"_s, u"1.5"_s}))
+    EXPECT_EQ(storedLines("quantity"), (QStringList{u"2"_s, u"0.5"_s, u"1.5"_s}))
         << "the row without an item makes no line";
-    EXPECT_EQ(storedLines("syncStatusRaw"), QStringList(4, u"created"_s));
+    EXPECT_EQ(storedLines("syncStatusRaw"), QStringList(3, u"created"_s));
 
     // A description of one blank is kept; two rows of one item make two lines.
     form(BOMFormMode::add());
@@ -112,10 +130,10 @@ TEST_F(BOMFormTest, CreatingStoresTheTrimmedNameTheDescriptionAsTypedAndQuantiti
     view->confirmButton()->click();
     EXPECT_EQ(storedBills("bomDescription"), (QStringList{u"<absent>"_s, u" "_s}));
     EXPECT_EQ(storedBills("outputQuantity"), (QStringList{u"1"_s, u"5"_s}));
-    EXPECT_EQ(storedLines("quantity").mid(4), (QStringList{u"2"_s, u"3"_s}));
+    EXPECT_EQ(storedLines("quantity").mid(3), (QStringList{u"2"_s, u"3"_s}));
 }
 
-TEST_F(BOMFormTest, EditingKeepsTheLineOfAnItemAndStampsOnlyWhatChanged)
+TEST_F(BOMFormTest, EditingKeepsEachRowsLineAndStampsOnlyWhatChanged)
 {
     QBInventoryItem* bolt = item(u"Bolt"_s, u"B-1"_s);
     QBInventoryItem* nut = item(u"Nut"_s, u"N-1"_s);
@@ -139,8 +157,9 @@ TEST_F(BOMFormTest, EditingKeepsTheLineOfAnItemAndStampsOnlyWhatChanged)
     sheet.confirmButton()->click();
 
     EXPECT_EQ(toast(), u"BOM saved"_s);
-    EXPECT_EQ(storedLines("quantity"), (QStringList{u"3"_s, u"2"_s})) << "the last row of an item wins; no new line";
-    EXPECT_EQ(storedLines("syncStatusRaw"), (QStringList{u"modified"_s, u"synced"_s}));
+    EXPECT_EQ(storedLines("quantity"), (QStringList{u"2"_s, u"2"_s, u"3"_s}))
+        << "the row of the bolt line keeps it; a second bolt row adds its own line";
+    EXPECT_EQ(storedLines("syncStatusRaw"), (QStringList{u"modified"_s, u"synced"_s, u"created"_s}));
     EXPECT_EQ(nutLine->lastModifiedLocally(), before) << "an unchanged row leaves its line alone";
     EXPECT_EQ(storedBills("syncStatusRaw"), QStringList{u"modified"_s});
     EXPECT_EQ(bill->updatedAt(), Clock::now()) << "the bill is always stamped";
@@ -148,11 +167,60 @@ TEST_F(BOMFormTest, EditingKeepsTheLineOfAnItemAndStampsOnlyWhatChanged)
     // Saved again unchanged: the lines stay as they are, the bill is stamped anew.
     clock.advance(60000);
     form(BOMFormMode::edit(*bill));
-    ASSERT_EQ(rows().size(), 2);
+    ASSERT_EQ(rows().size(), 3);
     view->confirmButton()->click();
-    EXPECT_EQ(storedLines("quantity"), (QStringList{u"3"_s, u"2"_s}));
+    EXPECT_EQ(storedLines("quantity"), (QStringList{u"2"_s, u"2"_s, u"3"_s}));
     EXPECT_EQ(boltLine->updatedAt(), Clock::now().addMSecs(-60000));
     EXPECT_EQ(bill->updatedAt(), Clock::now());
+}
+
+TEST_F(BOMFormTest, TwoLinesOfOneItemMatchTheirRowsOneToOne)
+{
+    QBInventoryItem* bolt = item(u"Bolt"_s, u"B-1"_s, u"1");
+    QBBOM* bill = bom(u"Frame"_s);
+    QBBOMItem* first = line(bill, bolt, u"2");
+    QBBOMItem* second = line(bill, bolt, u"3");
+    saveAll();
+
+    form(BOMFormMode::edit(*bill));
+    ASSERT_EQ(rows().size(), 2);
+    type(rows().at(0).quantity, u"4"_s);
+    view->confirmButton()->click();
+    EXPECT_EQ(storedLines("quantity"), (QStringList{u"4"_s, u"3"_s}));
+    EXPECT_EQ(storedLines("syncStatusRaw"), (QStringList{u"created"_s, u"created"_s}));
+    EXPECT_EQ(first->quantity(), dec(u"4"));
+    EXPECT_EQ(second->quantity(), dec(u"3"));
+
+    // The first row removed: one line of 3 is left, the other marked deleted.
+    form(BOMFormMode::edit(*bill));
+    ASSERT_EQ(rows().size(), 2);
+    rows().at(0).remove->click();
+    QCoreApplication::processEvents();
+    view->confirmButton()->click();
+    EXPECT_EQ(storedLines("syncStatusRaw"), (QStringList{u"deleted"_s, u"created"_s}));
+    EXPECT_EQ(bill->liveItems(), QList<QBBOMItem*>{second});
+    EXPECT_EQ(second->quantity(), dec(u"3"));
+}
+
+TEST_F(BOMFormTest, AHalfOfAnItemCostsHalfInTheFormTheSavedBillAndTheList)
+{
+    QBInventoryItem* widget = item(u"Widget"_s, u"W-1"_s, u"2.50");
+    saveAll();
+    form(BOMFormMode::add());
+    model().setName(u"Half"_s);
+    addRow(widget, u"0.5");
+    EXPECT_EQ(costTexts(), QStringList{u"$1.25"_s});
+    EXPECT_EQ(model().estimatedCost(), dec(u"1.25"));
+    view->confirmButton()->click();
+    EXPECT_EQ(storedLines("quantity"), QStringList{u"0.5"_s});
+    const QList<QBBOM*> bills = context().fetchLive<QBBOM>().value();
+    ASSERT_EQ(bills.size(), 1);
+    EXPECT_EQ(bills.first()->estimatedCost(), dec(u"1.25"));
+
+    BOMListView list(context(), toasts);
+    const QAbstractItemModel* table = list.table()->model();
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->index(0, BOMTableModel::EstimatedCost).data().toString(), u"$1.25"_s);
 }
 
 TEST_F(BOMFormTest, RemovedRowsAndLinesWithoutItemAreMarkedDeletedAndStayHidden)

@@ -3,6 +3,7 @@
 #include "Platform/Decimal.h"
 #include "Platform/FixedClock.h"
 #include "Theme/AppTheme.h"
+#include "Theme/ApplicationTheme.h"
 #include "Views/COGS/COGSBreakdownCard.h"
 #include "Views/COGS/COGSBreakdownRows.h"
 #include "Views/COGS/COGSCardTable.h"
@@ -15,12 +16,14 @@
 #include "DefaultLocale.h"
 #include "TempStore.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,70 @@ TEST_F(COGSBreakdownLedgerTest, ARowShowsItsMovementAsStored)
     EXPECT_EQ(row.unitCostText(), u"$3.00"_s);
     EXPECT_EQ(row.totalCostText(), u"$6.00"_s);
     EXPECT_EQ(row.dateText(), u"Mar 5, 2025"_s);
+}
+
+// Pixels of `picture` within a small distance of `color`.
+int breakdownInkOf(const QImage& picture, const QColor& color)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green())
+                    + std::abs(pixel.blue() - color.blue())
+                < 90)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+TEST_F(COGSBreakdownLedgerTest, TheSortedColumnsTitleIsInTheAccentColourFromTheFirstPaint)
+{
+    ApplicationTheme::apply(ColorScheme::Light);
+    movement(InventoryTransactionType::Sale, 1, 1, breakdownNoon(3, 30), item(u"Bolt"_s));
+    save();
+    COGSReportView view(store.context(), toasts);
+    view.resize(1200, 800);
+    view.show();
+    // The titles alone, left of where the chevron follows the sorted one.
+    const auto titleInk = [](QToolButton* header) {
+        const QImage drawn = header->grab().toImage();
+        return breakdownInkOf(drawn.copy(0, 0, drawn.width() - header->iconSize().width() - 4, drawn.height()),
+                              AppTheme::accent());
+    };
+    const QList<QToolButton*>& headers = view.breakdownCard()->sortHeaders();
+    EXPECT_GT(titleInk(headers.at(0)), 0) << "\"Name\" is the sorted column";
+    EXPECT_EQ(titleInk(headers.at(1)), 0);
+}
+
+TEST_F(COGSBreakdownLedgerTest, TheWheelScrollsThePageUntilTheLedgerIsInView)
+{
+    for (int i = 0; i < 200; ++i)
+        movement(InventoryTransactionType::Sale, 1, 1, breakdownNoon(3, 10).addSecs(i), item(u"Part %1"_s.arg(i)));
+    save();
+    COGSReportView view(store.context(), toasts);
+    view.resize(1200, 800);
+    view.show();
+    QScrollBar* page = view.findChild<QScrollArea*>()->verticalScrollBar();
+    COGSCardTable* ledger = view.ledgerCard()->table();
+    // Whether the ledger took the turn; one it leaves travels on to the page
+    // when the desktop delivers it.
+    const auto turnWheelDown = [&] {
+        const QPoint at = ledger->viewport()->rect().center();
+        QWheelEvent wheel(at, ledger->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ledger->viewport(), &wheel);
+        return wheel.isAccepted();
+    };
+    ASSERT_EQ(page->value(), 0);
+    ASSERT_GT(page->maximum(), 0);
+    EXPECT_FALSE(turnWheelDown()) << "the page scrolls while the ledger is partly out of view";
+    EXPECT_EQ(ledger->verticalScrollBar()->value(), 0);
+
+    page->setValue(page->maximum());
+    EXPECT_TRUE(turnWheelDown());
+    EXPECT_GT(ledger->verticalScrollBar()->value(), 0) << "in view, the ledger's rows scroll";
 }
 
 TEST_F(COGSBreakdownLedgerTest, LongTablesScrollInsideTheirCards)

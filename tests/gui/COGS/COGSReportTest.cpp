@@ -3,54 +3,32 @@
 #include "Models/QBInventoryTransaction.h"
 #include "Platform/Decimal.h"
 #include "Platform/FixedClock.h"
+#include "Platform/LocalTime.h"
+#include "Services/TranslationManager.h"
 #include "Theme/AppTheme.h"
 #include "Views/COGS/COGSChartCard.h"
 #include "Views/COGS/COGSReportModel.h"
 #include "Views/COGS/COGSReportView.h"
 #include "Views/COGS/COGSSummaryCard.h"
+#include "Views/COGS/RecordTransactionModel.h"
 #include "Views/Shared/ToastManager.h"
 
 #include "DefaultLocale.h"
-#include "RecordingOpener.h"
+#include "ScopedTimeZone.h"
 #include "TempStore.h"
 
 #include <QDateEdit>
-#include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <ctime>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Local time in one zone for as long as it lives.
-class COGSTestZone {
-public:
-    explicit COGSTestZone(const char* zone) : m_previous(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~COGSTestZone()
-    {
-        if (m_previous.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_previous);
-        tzset();
-    }
-
-private:
-    QByteArray m_previous;
-};
 
 Decimal cogsAmount(const char* text)
 {
@@ -64,7 +42,7 @@ QDateTime berlin(int year, int month, int day, int hour, int minute = 0)
 
 class COGSReportTest : public ::testing::Test {
 protected:
-    COGSTestZone zone{"Europe/Berlin"};
+    ScopedTimeZone zone{"Europe/Berlin"};
     DefaultLocale locale{u"en_US"_s};
     FixedClock clock{berlin(2025, 3, 31, 12)};
     TempStore store;
@@ -179,6 +157,56 @@ TEST_F(COGSReportTest, QuickRangesMoveBackOnTheLocalCalendar)
     EXPECT_EQ(model.totalRevenue(), Decimal(2)) << "ten years back, not eleven";
 }
 
+TEST_F(COGSReportTest, ATimeOfDayTheChangeToSummerTimeSkipsMovesPastTheGap)
+{
+    // 03:30 summer time, the instant after the skipped 02:30.
+    const QDateTime afterGap(QDate(2025, 3, 30), QTime(1, 30), Qt::UTC);
+    ASSERT_EQ(LocalTime::instant(QDate(2025, 3, 30), QTime(2, 30)), afterGap);
+    COGSReportModel model(store.context(), toasts);
+
+    // Seven days before 02:30 on 6 April is the skipped 02:30 of 30 March.
+    clock.advance(berlin(2025, 4, 6, 2, 30).toMSecsSinceEpoch() - Clock::now().toMSecsSinceEpoch());
+    model.applyQuickRange(COGSPeriod::QuickRange::Week);
+    EXPECT_EQ(model.startDate(), afterGap);
+    EXPECT_EQ(model.endDate(), Clock::now());
+
+    // The clock set to 02:30 on the day itself: "7D" ends just after the
+    // gap and starts seven calendar days before, at the same time of day.
+    clock.advance(afterGap.toMSecsSinceEpoch() - Clock::now().toMSecsSinceEpoch());
+    model.applyQuickRange(COGSPeriod::QuickRange::Week);
+    EXPECT_EQ(model.endDate(), afterGap);
+    EXPECT_EQ(model.startDate(), berlin(2025, 3, 23, 3, 30));
+
+    // A day picked in "From", or for a recorded movement, is never ignored.
+    model.setStartDate(berlin(2025, 3, 20, 2, 30));
+    model.setStartDay(QDate(2025, 3, 30));
+    EXPECT_EQ(model.startDate(), afterGap);
+    clock.advance(berlin(2025, 3, 20, 2, 30).toMSecsSinceEpoch() - Clock::now().toMSecsSinceEpoch());
+    RecordTransactionModel sheet(store.context(), toasts);
+    sheet.setTransactionDay(QDate(2025, 3, 30));
+    EXPECT_EQ(sheet.transactionDate(), afterGap);
+}
+
+TEST_F(COGSReportTest, DayGroupsCostWhatTheirMovementsCostWhateverThePeriodsLength)
+{
+    COGSReportModel model(store.context(), toasts);
+    movement(InventoryTransactionType::Sale, "1", berlin(1760, 5, 1, 9));
+    movement(InventoryTransactionType::Sale, "2", berlin(2025, 3, 30, 0, 30));
+    movement(InventoryTransactionType::Purchase, "4", berlin(2025, 3, 30, 23, 30));
+    movement(InventoryTransactionType::Sale, "8", berlin(9999, 12, 31, 23, 0));
+    save();
+    model.setGroupBy(GroupByOption::Day);
+    model.setStartDate(QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC));
+    model.setEndDate(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
+    QStringList keys;
+    for (const COGSFigures::Group& group : model.figures().groups)
+        keys.append(group.key);
+    EXPECT_EQ(keys, (QStringList{u"1760-05-01"_s, u"2025-03-30"_s, u"9999-12-31"_s}))
+        << "a day of 23 hours holds both its movements";
+    EXPECT_EQ(model.figures().groups[1].cost, Decimal(4));
+    EXPECT_EQ(model.figures().groups[1].revenue, Decimal(2));
+}
+
 TEST_F(COGSReportTest, DaysAndMonthsAreLocalCalendarKeys)
 {
     COGSReportModel model(store.context(), toasts);
@@ -244,6 +272,21 @@ TEST_F(COGSReportTest, ItemsOfOneNameShareAGroupAndDecomposedNamesSortComposed)
     EXPECT_EQ(model.figures().groups[0].revenue, Decimal(3));
 }
 
+TEST_F(COGSReportTest, NamesEqualButForTheirCompositionFormOneGroup)
+{
+    COGSReportModel model(store.context(), toasts);
+    movement(InventoryTransactionType::Sale, "1", model.endDate(), item(u"\u00D6l-Filter"_s));
+    movement(InventoryTransactionType::Sale, "2", model.endDate(), item(u"O\u0308l-Filter"_s));
+    movement(InventoryTransactionType::Purchase, "4", model.endDate(), item(u"Ol-Filter"_s));
+    save();
+    QTRY_COMPARE(model.figures().groups.size(), 2);
+    EXPECT_EQ(model.figures().groups[0].key, u"Ol-Filter"_s);
+    const COGSFigures::Group& oil = model.figures().groups[1];
+    EXPECT_EQ(oil.key.normalized(QString::NormalizationForm_C), u"\u00D6l-Filter"_s);
+    EXPECT_EQ(oil.revenue, Decimal(3));
+    EXPECT_EQ(model.chartData().size(), 4);
+}
+
 QString cardValue(const COGSReportView& view, int card)
 {
     return view.summaryCards().at(card)->value();
@@ -287,6 +330,45 @@ TEST_F(COGSReportTest, PickingADayKeepsTheBoundsTimeOfDay)
     EXPECT_EQ(view.fromPicker()->date(), QDate(2025, 3, 24));
 }
 
+TEST_F(COGSReportTest, MonthLabelsThatDoNotFitSideBySideAreTiltedOrStoodUpright)
+{
+    for (int month = 0; month < 36; ++month)
+        movement(InventoryTransactionType::Sale, "1", berlin(2022, 4, 15, 12).addMonths(month));
+    save();
+    COGSReportView view(store.context(), toasts);
+    view.resize(700, 800);
+    view.show();
+    view.model().applyQuickRange(COGSPeriod::QuickRange::Year);
+    view.model().setGroupBy(GroupByOption::Month);
+    ASSERT_EQ(view.chartCard()->shownLabels().size(), 12);
+    QTRY_VERIFY(view.chartCard()->labelsAngle() != 0);
+
+    view.model().applyQuickRange(COGSPeriod::QuickRange::All);
+    ASSERT_EQ(view.chartCard()->shownLabels().size(), 36);
+    QTRY_COMPARE(view.chartCard()->labelsAngle(), COGSChartCard::kUprightLabelsAngle);
+
+    view.model().setGroupBy(GroupByOption::Type);
+    ASSERT_EQ(view.chartCard()->shownLabels(), QStringList{u"Sale"_s});
+    QTRY_COMPARE(view.chartCard()->labelsAngle(), 0);
+}
+
+TEST_F(COGSReportTest, QuickRangesSpeakTheInterfaceLanguage)
+{
+    TranslationManager translations;
+    AppLanguages::setting().setValue(u"de"_s);
+    translations.install();
+    {
+        COGSReportView view(store.context(), toasts);
+        QStringList titles;
+        for (const QPushButton* button : view.quickRangeButtons())
+            titles.append(button->text());
+        EXPECT_EQ(titles.constLast(), u"Alle"_s);
+        EXPECT_EQ(titles.size(), 5);
+    }
+    AppLanguages::setting().remove();
+    translations.install();
+}
+
 TEST_F(COGSReportTest, MoreKeysThanColumnsScrollAWindowOfThem)
 {
     const int keys = COGSChartCard::kMaxColumns + 1;
@@ -301,25 +383,6 @@ TEST_F(COGSReportTest, MoreKeysThanColumnsScrollAWindowOfThem)
     chart->scrollBar()->setValue(chart->scrollBar()->maximum());
     EXPECT_EQ(chart->shownLabels().size(), COGSChartCard::kMaxColumns);
     EXPECT_EQ(chart->shownLabels().last(), u"Item 1000"_s);
-}
-
-TEST_F(COGSReportTest, PrintingAnEmptyPeriodHandsOverZeroFiguresInTheReportsCurrency)
-{
-    QTemporaryDir dir;
-    RecordingOpener opener;
-    const ScopedPrinting printing(dir.path(), opener);
-    store.context().create<QBBusinessSettings>()->setCurrencyCode(u"EUR"_s);
-    save();
-    COGSReportView view(store.context(), toasts);
-    view.printButton()->click();
-    const QString path = dir.path() + u"/quenbridge-"_s + QString::number(geteuid()) + u"/COGS_Report.html"_s;
-    ASSERT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(file.readAll());
-    EXPECT_EQ(page.count(u"€0.00"_s), 3);
-    EXPECT_TRUE(page.contains(u"0.0%"_s));
-    EXPECT_FALSE(page.contains(u"<tr><td>"_s)) << "no transaction rows";
 }
 
 }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -202,6 +203,47 @@ TEST_F(CustomerListTest, SingleDeletionAsksWithTheNameAndAFailedSaveTakesTheMark
     answer(view->openAlert(), QMessageBox::DestructiveRole);
     EXPECT_EQ(storedColumn("syncStatusRaw"), QStringList{u"deleted"_s});
     ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return listedNames().isEmpty(); }));
+}
+
+TEST_F(CustomerListTest, ARowsButtonActsOnlyOnTheRowItWasPressedAndReleasedOn)
+{
+    addCustomer(u"Ann"_s, u"Lee"_s);
+    QBCustomer* bob = addCustomer(u"Bob"_s, u"Marsh"_s);
+    for (int i = 0; i < 30; ++i)
+        addCustomer(u"Cy %1"_s.arg(i, 2, 10, QChar(u'0')), u"Ng"_s);
+    open();
+    ASSERT_TRUE(model().tableSelection().isEmpty());
+    const auto trashOf = [&](int row) {
+        const QRect actions = cellRect(row, CustomerTableModel::Actions);
+        return QPoint(actions.left() + 8 + 40 + 8, actions.center().y());
+    };
+
+    // The press selects the row and brings the selection bar before the
+    // release; the pointer stays where it is on the screen.
+    const QPoint pointer = table()->viewport()->mapToGlobal(trashOf(1));
+    QTest::mousePress(table()->viewport(), Qt::LeftButton, {}, trashOf(1));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(view->bulkBar()->isHidden());
+    QTest::mouseRelease(table()->viewport(), Qt::LeftButton, {}, table()->viewport()->mapFromGlobal(pointer));
+    EXPECT_EQ(model().customerToDelete(), bob);
+    ASSERT_TRUE(view->openAlert());
+    EXPECT_EQ(view->openAlert()->text(),
+              u"Are you sure you want to delete \"Bob Marsh\"? This action cannot be undone."_s);
+    EXPECT_EQ(view->openAlert()->defaultButton()->text(), u"Cancel"_s) << "Return never deletes";
+    answer(view->openAlert(), QMessageBox::RejectRole);
+    ASSERT_EQ(model().customerToDelete(), nullptr);
+
+    // Released on another row's button, or after the rows moved under the
+    // pointer, the press runs nothing.
+    QTest::mousePress(table()->viewport(), Qt::LeftButton, {}, trashOf(0));
+    QTest::mouseRelease(table()->viewport(), Qt::LeftButton, {}, trashOf(2));
+    EXPECT_EQ(model().customerToDelete(), nullptr);
+    QTest::mousePress(table()->viewport(), Qt::LeftButton, {}, trashOf(3));
+    table()->verticalScrollBar()->setValue(table()->verticalScrollBar()->value() + cellRect(3, 0).height());
+    QTest::mouseRelease(table()->viewport(), Qt::LeftButton, {}, trashOf(3));
+    EXPECT_EQ(model().customerToDelete(), nullptr);
+    EXPECT_EQ(model().editingCustomer(), nullptr);
+    EXPECT_EQ(model().selectedCustomer(), nullptr);
 }
 
 TEST_F(CustomerListTest, BulkDeletionCountsAndDeletesOnlyTheSelectedRowsListed)

@@ -400,3 +400,62 @@ TEST_F(PrintQueueDispatchTest, AnEntryOnItsWayToAServerIsNotSentAgainUntilItsJob
     clickPrint();
     EXPECT_TRUE(waitUntil([&] { return jobs().size() == 3; }));
 }
+
+TEST_F(PrintQueueDispatchTest, TheQueueScreenToastsTheServersAnswerOnceItComes)
+{
+    // A toast lasts long enough to be read after the answer has come.
+    ToastManager toasts(std::chrono::minutes(1));
+    QBPrintQueueEntry* refused = entry(u"server:abc:Zebra"_s, size(u"2x1"_s, 2, 1));
+    ASSERT_TRUE(store.context().save());
+    PrintQueueView view(store.context(), queue, toasts);
+    PrintQueueModel& screen = view.model();
+    const auto toast = [&] { return toasts.currentToast() ? toasts.currentToast()->message : QString(); };
+
+    fake.answer(u"POST"_s, u"/api/v1/print/label"_s,
+                {409,
+                 R"({"error":"size_mismatch","message":"Label is 2x1 but printer holds 4x6",
+                     "job_size":{"width_points":144,"height_points":72},
+                     "printer_size":{"width_points":288,"height_points":432,"label_name":"4x6 Shipping"},
+                     "suggestion":{"name":"Brother","label_name":"2x1 Address","label_width":144,"label_height":72}})",
+                 200ms});
+    screen.printGroup(u"server:abc:Zebra"_s);
+    EXPECT_EQ(toast(), QString()) << "nothing is told before the server answers";
+    ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
+    EXPECT_EQ(toast(), u"Could not print on Zebra: Label is 2x1 but printer holds 4x6. Try Brother, which holds 2x1 Address."_s);
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
+    EXPECT_EQ(refused->status(), PrintQueueStatus::Pending);
+    EXPECT_GE(view.rows().rowOf(refused), 0) << "still listed, and printable again";
+    EXPECT_TRUE(screen.canPrintGroup(screen.groups().first()));
+
+    // A server error carries no message of the server's own.
+    fake.answer(u"POST"_s, u"/api/v1/print/label"_s, {500, R"({"error":"jammed"})"});
+    screen.printEntry(refused);
+    ASSERT_TRUE(waitUntil([&] { return jobs().size() == 2 && !screen.isInFlight(refused); }));
+    EXPECT_EQ(toast(), u"Could not print on Zebra: Invalid response from print server"_s);
+
+    // Accepted: the success toast follows the answer, not the button.
+    fake.answer(u"POST"_s, u"/api/v1/print/label"_s, {200, R"({"job_id":"J1","status":"queued"})", 300ms});
+    screen.printGroup(u"server:abc:Zebra"_s);
+    EXPECT_NE(toast(), u"Printing 1 labels"_s);
+    ASSERT_TRUE(waitUntil([&] { return refused->status() == PrintQueueStatus::Printed; }));
+    EXPECT_EQ(toast(), u"Printing 1 labels"_s);
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Success);
+}
+
+TEST_F(PrintQueueDispatchTest, AServerThatDoesNotAnswerInTimeIsToldAsATimeOut)
+{
+    ToastManager toasts(std::chrono::minutes(1));
+    PrintServerService impatient{std::make_unique<NoDiscovery>(), 50ms, 400ms};
+    impatient.addServer({u"slow"_s, u"Slow"_s, u"127.0.0.1"_s, fake.port(), false});
+    ASSERT_TRUE(waitUntil([&] { return impatient.printersByServer().contains(u"slow"_s); }));
+    TestQueue slowQueue(impatient, reporter);
+    QBPrintQueueEntry* waiting = entry(u"server:slow:Zebra"_s, size(u"2x1"_s, 2, 1));
+    ASSERT_TRUE(store.context().save());
+    PrintQueueModel screen(store.context(), slowQueue, toasts);
+    fake.answer(u"POST"_s, u"/api/v1/print/label"_s, {200, R"({"job_id":"J1","status":"queued"})", 3000ms});
+
+    screen.printGroup(u"server:slow:Zebra"_s);
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
+    EXPECT_EQ(toasts.currentToast()->message, u"Could not print on Zebra: The request timed out."_s);
+    EXPECT_EQ(waiting->status(), PrintQueueStatus::Pending);
+}

@@ -99,6 +99,40 @@ TEST_F(WorkOrderListViewTest, TheTableShowsPlaceholdersProgressAndNoEnvelopeWith
     EXPECT_EQ(WorkOrderTableView::actionIcons(*workOrder).at(2), u"envelope"_s);
 }
 
+TEST_F(WorkOrderListViewTest, ARowsButtonActsOnlyOnTheRowItWasPressedAndReleasedOn)
+{
+    for (const QString& title : {u"Amp"_s, u"Bass"_s, u"Cab"_s})
+        store.context().create<QBWorkOrder>(title);
+    ASSERT_TRUE(store.context().save());
+    WorkOrderListView& screen = open();
+    screen.model().setViewMode(WorkOrderViewMode::List);
+    QCoreApplication::processEvents();
+    WorkOrderTableView* table = screen.table();
+    const auto trashOf = [&](int row) {
+        const QModelIndex index = table->tableModel()->index(row, WorkOrderTableModel::Actions);
+        const QRect cell = table->visualRect(index);
+        QBWorkOrder* workOrder = screen.model().filteredWorkOrders().at(row);
+        int x = 0;
+        while (x < cell.width() && WorkOrderTableView::actionAt(*workOrder, x) != u"trash"_s)
+            ++x;
+        return QPoint(cell.left() + x + 2, cell.center().y());
+    };
+
+    // The press selects the row and brings the bulk bar before the release.
+    QBWorkOrder* second = screen.model().filteredWorkOrders().at(1);
+    const QPoint pointer = table->viewport()->mapToGlobal(trashOf(1));
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, trashOf(1));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(screen.bulkBar()->isHidden());
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, table->viewport()->mapFromGlobal(pointer));
+    EXPECT_EQ(screen.model().workOrderToDelete(), second);
+    screen.model().setWorkOrderToDelete(nullptr);
+
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, trashOf(0));
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, trashOf(2));
+    EXPECT_EQ(screen.model().workOrderToDelete(), nullptr) << "released on another row";
+}
+
 // The pixels of a picture that differ from its background.
 int inkOf(const QImage& picture, const QColor& background)
 {
@@ -195,6 +229,8 @@ TEST_F(WorkOrderListViewTest, EveryEmailActionShowsTheServicesResultInOneToast)
         {"table",
          [&] {
              screen.model().setViewMode(WorkOrderViewMode::List);
+             // The table takes its place under the bulk bar's before a click can reach it.
+             QCoreApplication::processEvents();
              const QRect cell = table->visualRect(table->model()->index(0, WorkOrderTableModel::Actions));
              int x = 0;
              while (x < cell.width() && WorkOrderTableView::actionAt(*workOrder, x) != u"envelope"_s)

@@ -5,6 +5,7 @@
 #include "Models/QBWorkOrder.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Backup/Format/BackupStoreKey.h"
 #include "Services/Backup/Format/BackupSyncFields.h"
 #include "Services/Backup/RestoreProgress.h"
 
@@ -25,6 +26,8 @@ InventoryTransactionDTO InventoryTransactionDTO::from(const QBInventoryTransacti
     BackupSyncFields::copy(form, transaction);
     form.itemId = itemId;
     form.workOrderId = workOrderId;
+    if (transaction.workOrder())
+        form.storeIdentifier = backupStoreKey(transaction);
     return form;
 }
 

@@ -38,6 +38,10 @@ struct InventoryTransactionDTO {
     qint64 syncVersion = 0;
     std::optional<QString> itemId;
     std::optional<QString> workOrderId;
+    // For a movement booked against a work order, its key in the store that
+    // wrote the file: an inventory file carries no work orders, and a restore
+    // into that store gives the movement its work order again by it.
+    std::optional<QString> storeIdentifier;
 
     static InventoryTransactionDTO from(const QBInventoryTransaction& transaction, const QString& id,
                                         const std::optional<QString>& itemId,
@@ -82,6 +86,7 @@ struct InventoryTransactionDTO {
             backupMember<&InventoryTransactionDTO::syncVersion>("syncVersion"),
             backupMember<&InventoryTransactionDTO::itemId>("itemId"),
             backupMember<&InventoryTransactionDTO::workOrderId>("workOrderId"),
+            backupMember<&InventoryTransactionDTO::storeIdentifier>("storeIdentifier"),
         };
         return members;
     }

@@ -1,6 +1,7 @@
 #include "Services/Backup/Format/LabelImageDTO.h"
 
 #include "Models/QBLabelImage.h"
+#include "Services/Backup/Format/BackupStoreKey.h"
 #include "Services/Backup/Format/BackupSyncFields.h"
 
 LabelImageDTO LabelImageDTO::from(const QBLabelImage& image, const QString& id)
@@ -12,9 +13,7 @@ LabelImageDTO LabelImageDTO::from(const QBLabelImage& image, const QString& id)
     form.createdAt = image.createdAt();
     form.updatedAt = image.updatedAt();
     BackupSyncFields::copy(form, image);
-    const QString storeIdentifier = image.idText();
-    if (!storeIdentifier.isEmpty())
-        form.storeIdentifier = storeIdentifier;
+    form.storeIdentifier = backupStoreKey(image);
     return form;
 }
 

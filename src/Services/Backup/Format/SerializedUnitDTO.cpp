@@ -1,6 +1,7 @@
 #include "Services/Backup/Format/SerializedUnitDTO.h"
 
 #include "Models/QBSerializedUnit.h"
+#include "Services/Backup/Format/BackupStoreKey.h"
 #include "Services/Backup/Format/BackupSyncFields.h"
 
 SerializedUnitDTO SerializedUnitDTO::from(const QBSerializedUnit& unit, const QString& id,
@@ -23,6 +24,7 @@ SerializedUnitDTO SerializedUnitDTO::from(const QBSerializedUnit& unit, const QS
     form.syncSnapshot = unit.syncSnapshot();
     form.inventoryItemId = inventoryItemId;
     form.customerId = customerId;
+    form.storeIdentifier = backupStoreKey(unit);
     return form;
 }
 

@@ -35,6 +35,9 @@ struct SerializedUnitDTO {
     std::optional<QString> syncSnapshot;
     std::optional<QString> inventoryItemId;
     std::optional<QString> customerId;
+    // The unit's key in the store that wrote the file, by which a restore
+    // into that store gives print-queue entries their unit again.
+    std::optional<QString> storeIdentifier;
 
     static SerializedUnitDTO from(const QBSerializedUnit& unit, const QString& id,
                                   const std::optional<QString>& inventoryItemId, const std::optional<QString>& customerId);
@@ -66,6 +69,7 @@ struct SerializedUnitDTO {
             backupMember<&SerializedUnitDTO::syncSnapshot>("syncSnapshot"),
             backupMember<&SerializedUnitDTO::inventoryItemId>("inventoryItemId"),
             backupMember<&SerializedUnitDTO::customerId>("customerId"),
+            backupMember<&SerializedUnitDTO::storeIdentifier>("storeIdentifier"),
         };
         return members;
     }

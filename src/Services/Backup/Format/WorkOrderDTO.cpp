@@ -1,6 +1,7 @@
 #include "Services/Backup/Format/WorkOrderDTO.h"
 
 #include "Models/QBWorkOrder.h"
+#include "Services/Backup/Format/BackupStoreKey.h"
 #include "Services/Backup/Format/BackupSyncFields.h"
 
 WorkOrderDTO WorkOrderDTO::from(const QBWorkOrder& workOrder, const QString& id, const std::optional<QString>& customerId,
@@ -32,6 +33,7 @@ WorkOrderDTO WorkOrderDTO::from(const QBWorkOrder& workOrder, const QString& id,
     form.syncSnapshot = workOrder.syncSnapshot();
     form.customerId = customerId;
     form.templateId = templateId;
+    form.storeIdentifier = backupStoreKey(workOrder);
     return form;
 }
 

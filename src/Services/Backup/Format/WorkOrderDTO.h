@@ -47,6 +47,9 @@ struct WorkOrderDTO {
     std::optional<QString> syncSnapshot;
     std::optional<QString> customerId;
     std::optional<QString> templateId;
+    // The work order's key in the store that wrote the file, by which a
+    // restore into that store links stock movements to it again.
+    std::optional<QString> storeIdentifier;
 
     static WorkOrderDTO from(const QBWorkOrder& workOrder, const QString& id, const std::optional<QString>& customerId,
                              const std::optional<QString>& templateId);
@@ -88,6 +91,7 @@ struct WorkOrderDTO {
             backupMember<&WorkOrderDTO::syncSnapshot>("syncSnapshot"),
             backupMember<&WorkOrderDTO::customerId>("customerId"),
             backupMember<&WorkOrderDTO::templateId>("templateId"),
+            backupMember<&WorkOrderDTO::storeIdentifier>("storeIdentifier"),
         };
         return members;
     }

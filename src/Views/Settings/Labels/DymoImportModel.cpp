@@ -114,10 +114,24 @@ QList<QBLabelTemplate*> DymoImportModel::filteredImportTemplates() const
 
 std::optional<QString> DymoImportModel::templateWarning() const
 {
-    if (!m_importDetectedModelNumber || !m_importTemplate
-        || m_importTemplate->name().contains(*m_importDetectedModelNumber))
+    if (!m_importTemplate || !m_importParseResult)
         return std::nullopt;
-    return tr("Original design was for %1. Elements may need repositioning.").arg(*m_importDetectedModelNumber);
+    QStringList notes;
+    if (m_importDetectedModelNumber && !m_importTemplate->name().contains(*m_importDetectedModelNumber))
+        notes.append(tr("Original design was for %1. Elements may need repositioning.").arg(*m_importDetectedModelNumber));
+    // Square labels suit either way round.
+    const auto orientation = [](double width, double height) { return width > height ? 1 : width < height ? -1 : 0; };
+    const int sizeShape = orientation(m_importTemplate->widthPoints(), m_importTemplate->heightPoints());
+    const int fileShape = orientation(m_importParseResult->printableWidth, m_importParseResult->printableHeight);
+    if (sizeShape != 0 && fileShape != 0 && sizeShape != fileShape) {
+        notes.append(fileShape > 0 ? tr("The design is landscape but the label size is portrait. Elements may need "
+                                        "repositioning.")
+                                   : tr("The design is portrait but the label size is landscape. Elements may need "
+                                        "repositioning."));
+    }
+    if (notes.isEmpty())
+        return std::nullopt;
+    return notes.join(u' ');
 }
 
 bool DymoImportModel::canImport() const

@@ -40,7 +40,9 @@ public:
 
     // The screen's label sizes whose name or size text holds the search, ignoring case.
     QList<QBLabelTemplate*> filteredImportTemplates() const;
-    // The note that the chosen size was not made for the file's model number; none when it was.
+    // The note that the chosen size was not made for the file's model
+    // number, or lies the other way round (portrait for a landscape design,
+    // or the reverse); none when neither holds.
     std::optional<QString> templateWarning() const;
     // A name that is not blank and a label size.
     bool canImport() const;

@@ -159,4 +159,6 @@ void DymoImportSheet::refreshSummary()
     addRow(tr("Elements"), result->elementSummary());
     if (!result->imageDataEntries.isEmpty())
         addRow(tr("Images"), tr("%1 embedded").arg(result->imageDataEntries.size()));
+    if (!result->skippedObjects.isEmpty())
+        addRow(tr("Not imported"), result->skippedSummary());
 }

@@ -5,8 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// Whole points, cut toward zero, or six digits with an exponent.
+QString wholePoints(double points)
+{
+    constexpr double kLargestWhole = 1e15;
+    if (std::isfinite(points) && std::abs(points) < kLargestWhole)
+        return QString::number(qint64(std::trunc(points)));
+    const double shown = std::isfinite(points) ? points : std::copysign(std::numeric_limits<double>::max(), points);
+    return QString::number(shown, 'g', 6);
+}
 
 double canvasMovedAlong(double start, double translation, double canvasLength, double extent)
 {
@@ -39,8 +50,7 @@ Canvas canvasForLabel(double widthPoints, double heightPoints)
 
 QString sizeText(const Canvas& canvas)
 {
-    const auto whole = [](double points) { return QString::number(qint64(std::trunc(points))); };
-    return whole(canvas.labelWidth) + u"pt x " + whole(canvas.labelHeight) + u"pt";
+    return wholePoints(canvas.labelWidth) + u"pt x " + wholePoints(canvas.labelHeight) + u"pt";
 }
 
 QRectF elementFrame(const LabelElement& element, const Canvas& canvas)

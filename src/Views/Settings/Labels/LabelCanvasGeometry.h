@@ -41,7 +41,9 @@ struct Canvas {
 
 Canvas canvasFor(const QBLabelTemplate* labelSize);
 Canvas canvasForLabel(double widthPoints, double heightPoints);
-// "252pt x 81pt": the whole points of the label, cut toward zero.
+// "252pt x 81pt": the whole points of the label, cut toward zero. A side
+// too long for whole digits reads in exponent form ("7.2e+20pt"), and one
+// past every double as the largest double: always a finite number.
 QString sizeText(const Canvas& canvas);
 
 // The element's own box on the canvas.

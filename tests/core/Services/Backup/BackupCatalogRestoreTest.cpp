@@ -23,18 +23,6 @@ protected:
     }
 };
 
-// A full-system file of the store without the work orders of its stock
-// movements: what an inventory restore cannot bring back.
-QByteArray withoutMovementWorkOrders(const QByteArray& text, int* carried)
-{
-    BackupFile file = std::get<BackupFile>(AnyBackupFiles::decode(BackupScope::FullSystem, text).value());
-    for (InventoryTransactionDTO& movement : file.inventoryTransactions) {
-        *carried += movement.workOrderId ? 1 : 0;
-        movement.workOrderId.reset();
-    }
-    return AnyBackupFiles::encode(AnyBackupFile(file)).value();
-}
-
 // The form an inventory backup gives the store's first item.
 InventoryItemDTO storedItemForm(TempStore& store)
 {
@@ -109,9 +97,8 @@ TEST_F(CatalogRestore, AnInventoryFileRestoredIntoItsStoreWritesItAgainAndEveryt
 {
     TempStore& store = fixture.store();
     const QByteArray inventory = backupText(BackupScope::Inventory, store);
-    int movementsWithWorkOrder = 0;
-    const QByteArray everythingBefore = withoutMovementWorkOrders(backupText(BackupScope::FullSystem, store), &movementsWithWorkOrder);
-    ASSERT_GT(movementsWithWorkOrder, 0);
+    const QByteArray everythingBefore = backupText(BackupScope::FullSystem, store);
+    ASSERT_TRUE(everythingBefore.contains("\"workOrderId\""));
     const qsizetype unitsBefore = allOf<QBSerializedUnit>(store).size();
 
     QList<std::pair<qint64, qint64>> reported;
@@ -127,10 +114,8 @@ TEST_F(CatalogRestore, AnInventoryFileRestoredIntoItsStoreWritesItAgainAndEveryt
               QString::fromUtf8(comparableBackupText(BackupScope::Inventory, inventory)));
     // Units, their field values, BOM lines, order lines, queue entries and
     // outputs name the restored items as they named the old ones; movements
-    // come back without their work orders.
-    int movementsWithWorkOrderAfter = 0;
-    const QByteArray everythingAfter = withoutMovementWorkOrders(backupText(BackupScope::FullSystem, store), &movementsWithWorkOrderAfter);
-    EXPECT_EQ(movementsWithWorkOrderAfter, 0);
+    // come back with the work orders they had.
+    const QByteArray everythingAfter = backupText(BackupScope::FullSystem, store);
     EXPECT_EQ(QString::fromUtf8(comparableBackupText(BackupScope::FullSystem, everythingAfter)),
               QString::fromUtf8(comparableBackupText(BackupScope::FullSystem, everythingBefore)));
     EXPECT_EQ(allOf<QBSerializedUnit>(store).size(), unitsBefore);

@@ -1,6 +1,7 @@
 #include "BackupServiceTestAccess.h"
 #include "BackupSettingsKeys.h"
 #include "CategoryLog.h"
+#include "SmallFileSystem.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -241,4 +244,78 @@ TEST_F(BackupExportTest, NothingIsExportedWhileAStoreIsBeingRestored)
     EXPECT_FALSE(QDir(subfolder(BackupScope::FullSystem)).exists());
     EXPECT_EQ(flag.count(), 0);
     EXPECT_FALSE(service().lastBackupDate(BackupScope::FullSystem).has_value());
+}
+
+// On file systems that cannot make a file without a name, an export cut
+// short leaves its temporary file behind, as large as a backup: the next
+// export of the scope removes those nobody has written to for a while.
+TEST_F(BackupExportTest, AnExportRemovesWhatExportsCutShortLeftAndNothingElse)
+{
+    const QDir inventory(subfolder(BackupScope::Inventory));
+    ASSERT_TRUE(QDir().mkpath(inventory.path()));
+    const struct {
+        QString name;
+        int minutesAgo;
+        bool removed;
+    } files[] = {
+        {QStringLiteral("Quenbridge_Inventory_2025-02-03_080000.quenbridge.Ab3xYz"), 60, true},
+        {QStringLiteral("Quenbridge_Inventory_2025-01-01_000000.quenbridge.000000"), 50'000, true},
+        // Another machine's export into the same folder, still writing.
+        {QStringLiteral("Quenbridge_Inventory_2025-02-03_090400.quenbridge.Qr7sTu"), 1, false},
+        {QStringLiteral("Quenbridge_Customers_2025-02-03_080000.quenbridge.Ab3xYz"), 60, false},
+        {QStringLiteral("Quenbridge_Inventory_2025-02-03_080000.quenbridge.bak"), 60, false},
+        {QStringLiteral("Quenbridge_Inventory_copy.quenbridge.Ab3xYz"), 60, false},
+        {QStringLiteral("Quenbridge_Inventory_2025-02-03_080000.quenbridge.Ab3xY"), 60, false},
+        {QStringLiteral("notes.quenbridge.Ab3xYz"), 60, false},
+    };
+    for (const auto& file : files) {
+        QFile partial(inventory.filePath(file.name));
+        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(
+            partial.setFileTime(kExportTestNow.addSecs(-60 * file.minutesAgo), QFileDevice::FileModificationTime));
+    }
+
+    ASSERT_TRUE(exportNow(BackupScope::Inventory).ok());
+
+    for (const auto& file : files)
+        EXPECT_EQ(inventory.exists(file.name), !file.removed) << file.name.toStdString();
+}
+
+// The toast of a failed backup shows the export's error: on a full disk it
+// names the lack of space, and no file takes the backup's name.
+TEST_F(BackupExportTest, AnExportToAFullFileSystemFailsNamingTheLackOfSpace)
+{
+    ModelContext& context = m_store.context();
+    for (int item = 0; item < 400; ++item)
+        context.create<QBInventoryItem>(QStringLiteral("Walnut plank %1").arg(item), QStringLiteral("WAL-%1").arg(item),
+                                        item, Decimal(3), 0, 0);
+    ASSERT_TRUE(context.save().ok());
+    const struct {
+        const char* text;
+        BackupScope scope;
+        bool diskFull;
+    } cases[] = {
+        {"a text longer than the room left", BackupScope::Inventory, false},
+        {"a text short enough to wait in the file's buffer", BackupScope::Customers, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        SmallFileSystem disk(64 * 1024);
+        if (!disk.isMounted())
+            GTEST_SKIP() << "this user may not mount a file system";
+        const QDir subfolder(QDir(disk.path()).filePath(BackupScopes::subfolder(test.scope)));
+        ASSERT_TRUE(QDir().mkpath(subfolder.path()));
+        if (test.diskFull)
+            disk.fill();
+
+        const Result<void> exported =
+            QCoro::waitFor(service().exportBackup(disk.path(), m_store.container(), test.scope, {}));
+
+        ASSERT_FALSE(exported.ok());
+        EXPECT_TRUE(exported.error().message.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << exported.error().message.toStdString();
+        EXPECT_TRUE(subfolder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(service().isBackingUp());
+        EXPECT_FALSE(service().lastBackupDate(test.scope).has_value());
+    }
 }

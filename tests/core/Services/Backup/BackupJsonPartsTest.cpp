@@ -98,9 +98,11 @@ TEST(BackupJsonParts, AFaultInAnyPartIsNamedAsReadInOrder)
     BackupFixture fixture;
     const QByteArray text = BackupJson::encode(fixture.fullSystemFile()).value();
 
+    // How the fault's message ends: a record with a name or SKU is named
+    // by them before.
     struct FaultCase {
         QByteArray text;
-        std::string expected;
+        std::string endsWith;
     };
     QByteArray nullElement = text;
     const qsizetype elementStart = nullElement.indexOf("\n    {", nullElement.indexOf("\"inventoryTransactions\": ["));
@@ -109,18 +111,19 @@ TEST(BackupJsonParts, AFaultInAnyPartIsNamedAsReadInOrder)
         {withBackupMemberValue(text, "inventoryTransactions", 1, "quantity", "\"many\""),
          "Invalid backup file: inventoryTransactions[1].quantity: not a number"},
         {withBackupMemberValue(text, "inventoryItems", 1, "unitCost", "1e999999999999"),
-         "Invalid backup file: inventoryItems[1].unitCost: a number out of range"},
+         " at inventoryItems[1].unitCost: a number out of range"},
         {nullElement, "Invalid backup file: inventoryTransactions[0]: null where a value is required"},
         // A fault in order before the parts' own: the file's first is named.
         {withBackupMemberValue(withBackupMemberValue(text, "inventoryTransactions", 1, "quantity", "\"many\""),
                                "customers", 0, "firstName", "7"),
-         "Invalid backup file: customers[0].firstName: not text"},
+         " at customers[0].firstName: not text"},
         {text + "]", "Invalid backup file: text follows the end of the JSON document"},
     };
     for (const FaultCase& fault : cases) {
-        EXPECT_EQ(backupReadFailure(BackupJson::decode<BackupFile>(fault.text)), fault.expected);
+        const std::string inOrder = backupReadFailure(BackupJson::decode<BackupFile>(fault.text));
+        EXPECT_TRUE(inOrder.starts_with("Invalid backup file: ") && inOrder.ends_with(fault.endsWith)) << inOrder;
         for (const qsizetype partBytes : kPartSizesToTry)
-            EXPECT_EQ(backupReadFailure(readBackupInParts(fault.text, partBytes)), fault.expected) << partBytes;
+            EXPECT_EQ(backupReadFailure(readBackupInParts(fault.text, partBytes)), inOrder) << partBytes;
     }
 }
 

@@ -118,6 +118,14 @@ std::string decodeFailure(const QByteArray& text)
     return form.error().message.toStdString();
 }
 
+// How a fault inside the third item of itemListWith() begins: the item
+// named as the user knows it, each text kept apart from the message's
+// own direction.
+QString walnutPlank(const QString& pathAndFault)
+{
+    return u"“\u2068Walnut plank\u2069” (SKU \u2068WAL-1\u2069) at "_qs + pathAndFault;
+}
+
 std::string invalidFile(const QString& message)
 {
     return QString(u"Invalid backup file: "_qs + message).toStdString();
@@ -219,23 +227,25 @@ TEST(BackupJson, ReadsEachValueFormExactly)
 TEST(BackupJson, EveryFaultNamesItsPath)
 {
     const std::pair<QByteArray, QString> items[] = {
-        {itemListWith("quantity", "2.5"), u"inventoryItems[2].quantity: not a whole number"_qs},
-        {itemListWith("quantity", R"("12")"), u"inventoryItems[2].quantity: not a number"_qs},
-        {itemListWith("quantity", "9223372036854775808"), u"inventoryItems[2].quantity: a whole number out of range"_qs},
-        {itemListWith("unitOfMeasure", ""), u"inventoryItems[2].unitOfMeasure: missing"_qs},
-        {itemListWith("sku", "null"), u"inventoryItems[2].sku: null where a value is required"_qs},
-        {itemListWith("isWholesale", "1"), u"inventoryItems[2].isWholesale: not true or false"_qs},
+        {itemListWith("quantity", "2.5"), walnutPlank(u"inventoryItems[2].quantity: not a whole number"_qs)},
+        {itemListWith("quantity", R"("12")"), walnutPlank(u"inventoryItems[2].quantity: not a number"_qs)},
+        {itemListWith("quantity", "9223372036854775808"),
+         walnutPlank(u"inventoryItems[2].quantity: a whole number out of range"_qs)},
+        {itemListWith("unitOfMeasure", ""), walnutPlank(u"inventoryItems[2].unitOfMeasure: missing"_qs)},
+        {itemListWith("sku", "null"),
+         u"“\u2068Walnut plank\u2069” at inventoryItems[2].sku: null where a value is required"_qs},
+        {itemListWith("isWholesale", "1"), walnutPlank(u"inventoryItems[2].isWholesale: not true or false"_qs)},
         {itemListWith("unitCost", "1.00000000000000000000000000000000000001"),
-         u"inventoryItems[2].unitCost: a number of more than 38 digits"_qs},
-        {itemListWith("unitCost", "1e999999999"), u"inventoryItems[2].unitCost: a number out of range"_qs},
+         walnutPlank(u"inventoryItems[2].unitCost: a number of more than 38 digits"_qs)},
+        {itemListWith("unitCost", "1e999999999"), walnutPlank(u"inventoryItems[2].unitCost: a number out of range"_qs)},
         {itemListWith("createdAt", R"("2025-03-01 09:30:00")"),
-         u"inventoryItems[2].createdAt: not a time like 2025-03-01T09:30:00Z"_qs},
+         walnutPlank(u"inventoryItems[2].createdAt: not a time like 2025-03-01T09:30:00Z"_qs)},
         {itemListWith("createdAt", R"("2025-03-01T09:30:00")"),
-         u"inventoryItems[2].createdAt: not a time like 2025-03-01T09:30:00Z"_qs},
-        {itemListWith("imageData", R"("abc")"), u"inventoryItems[2].imageData: not Base64"_qs},
-        {itemListWith("imageData", R"("ab=c")"), u"inventoryItems[2].imageData: not Base64"_qs},
-        {itemListWith("imageData", R"("ab c")"), u"inventoryItems[2].imageData: not Base64"_qs},
-        {itemListWith("name", "[]"), u"inventoryItems[2].name: not text"_qs},
+         walnutPlank(u"inventoryItems[2].createdAt: not a time like 2025-03-01T09:30:00Z"_qs)},
+        {itemListWith("imageData", R"("abc")"), walnutPlank(u"inventoryItems[2].imageData: not Base64"_qs)},
+        {itemListWith("imageData", R"("ab=c")"), walnutPlank(u"inventoryItems[2].imageData: not Base64"_qs)},
+        {itemListWith("imageData", R"("ab c")"), walnutPlank(u"inventoryItems[2].imageData: not Base64"_qs)},
+        {itemListWith("name", "[]"), u"SKU \u2068WAL-1\u2069 at inventoryItems[2].name: not text"_qs},
         {R"({"inventoryItems":{}})", u"inventoryItems: not an array"_qs},
         {R"({"inventoryItems":[1]})", u"inventoryItems[0]: not an object"_qs},
         {R"({"inventoryItems":[]} x)", u"text follows the end of the JSON document"_qs},
@@ -243,14 +253,31 @@ TEST(BackupJson, EveryFaultNamesItsPath)
         {R"({"inventoryItems":[)", u"the file ends early"_qs},
         {R"({"inventoryItems":[{"name":"Walnut pl)", u"the file ends early"_qs},
         {"", u"the file ends early"_qs},
-        {"\xff\xfe", u"the file is not UTF-8 text"_qs},
+        {" \r\n\t", u"the file ends early"_qs},
+        // Anything but a JSON object is refused at its first byte.
+        {"\xff\xfe{", u"not a backup file"_qs},
+        {" \n[]", u"not a backup file"_qs},
+        {"PK\x03\x04", u"not a backup file"_qs},
+        {"{\xff}", u"the file is not UTF-8 text"_qs},
     };
     for (const auto& [text, expected] : items)
         EXPECT_EQ(decodeFailure<ItemListForm>(text), invalidFile(expected)) << text.toStdString();
 
+    // A name that would break the line or turn the message around is shown
+    // on one line, in its own direction, cut to a readable length.
+    QByteArray oddName = itemListWith("quantity", "2.5");
+    oddName.replace(oddName.lastIndexOf("\"Walnut plank\""), qsizetype(sizeof("\"Walnut plank\"") - 1),
+                    R"("Line\nbreak\u202Eturned\u0007 and a name far too long to show in a message whole")");
+    EXPECT_EQ(decodeFailure<ItemListForm>(oddName),
+              invalidFile(u"“\u2068Line breakturned and a name far too long…\u2069” (SKU \u2068WAL-1\u2069) at "
+                          "inventoryItems[2].quantity: not a whole number"_qs));
+
     // Undeclared members are skipped level by level; a file cannot nest them without end.
     const QByteArray deep = "{\"inventoryItems\":[],\"x\":" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + '}';
-    EXPECT_TRUE(QString::fromStdString(decodeFailure<ItemListForm>(deep)).endsWith(u"]: values nested too deeply"));
+    const QString tooDeep = QString::fromStdString(decodeFailure<ItemListForm>(deep));
+    EXPECT_TRUE(tooDeep.startsWith(u"Invalid backup file: x[0][0]")) << tooDeep.toStdString();
+    EXPECT_TRUE(tooDeep.endsWith(u"[0]: values nested too deeply")) << tooDeep.toStdString();
+    EXPECT_LE(tooDeep.size(), 200) << "the path is cut to a readable length";
 
     EXPECT_EQ(decodeFailure<ShopifyExclusionDTO>(R"({"shopifyProductId":9007199254740993,"excludedAt":"2025-03-01T09:30:00Z"})"),
               invalidFile(u"shopifyProductId: not text"_qs));
@@ -279,7 +306,7 @@ TEST(BackupJson, RefusesToWriteATimeItCouldNotReadBack)
     list.inventoryItems[1].updatedAt = utcTime(9, 30, 0);
     EXPECT_EQ(decodedOrFail<ItemListForm>(encodedOrFail(list)), list);
     EXPECT_EQ(decodeFailure<ItemListForm>(itemListWith("createdAt", R"("9999-12-31T23:30:00-01:00")")),
-              invalidFile(u"inventoryItems[2].createdAt: a time outside the years 0001 to 9999"_qs));
+              invalidFile(walnutPlank(u"inventoryItems[2].createdAt: a time outside the years 0001 to 9999"_qs)));
 }
 
 TEST(BackupScope, NamesFoldersAndFilesOfEachScope)

@@ -92,6 +92,17 @@ public:
         return record ? std::optional<QString>(idOf(*record)) : std::nullopt;
     }
 
+    // A restored record has a store key of its own; its form keeps the one
+    // the record had where the file was written.
+    template <typename Form>
+    Form withWrittenStoreKey(Form form)
+    {
+        if (!m_storeKeys.contains(form.id))
+            m_storeKeys.insert(form.id, form.storeIdentifier);
+        form.storeIdentifier = m_storeKeys.value(form.id);
+        return form;
+    }
+
     // `from` takes the record and the backup id to give it; `toModel` the
     // form read back and the original record, whose links it passes on.
     template <BackupForm Form, typename Record, typename From, typename ToModel>
@@ -131,6 +142,7 @@ public:
 private:
     ModelContext& m_context;
     QHash<const PersistentModel*, QString> m_ids;
+    QHash<QString, std::optional<QString>> m_storeKeys;
 };
 
 }
@@ -187,7 +199,8 @@ TEST(BackupRecordForms, EveryRecordComesBackThroughItsText)
         });
     const QList<QBInventoryTransaction*> transactions = trip.check<InventoryTransactionDTO, QBInventoryTransaction>(
         [&](const QBInventoryTransaction& record, const QString& id) {
-            return InventoryTransactionDTO::from(record, id, trip.linkId(record.item()), trip.linkId(record.workOrder()));
+            return trip.withWrittenStoreKey(
+                InventoryTransactionDTO::from(record, id, trip.linkId(record.item()), trip.linkId(record.workOrder())));
         },
         [](const InventoryTransactionDTO& form, const QBInventoryTransaction& original) {
             return form.toModel(original.item(), original.workOrder());
@@ -229,7 +242,8 @@ TEST(BackupRecordForms, EveryServiceProductionAndLabelRecordComesBackThroughItsT
         [](const WorkOrderTemplateDTO& form, const QBWorkOrderTemplate&) { return form.toModel(); });
     const QList<QBWorkOrder*> workOrders = trip.check<WorkOrderDTO, QBWorkOrder>(
         [&](const QBWorkOrder& record, const QString& id) {
-            return WorkOrderDTO::from(record, id, trip.linkId(record.customer()), trip.linkId(record.workOrderTemplate()));
+            return trip.withWrittenStoreKey(
+                WorkOrderDTO::from(record, id, trip.linkId(record.customer()), trip.linkId(record.workOrderTemplate())));
         },
         [](const WorkOrderDTO& form, const QBWorkOrder& original) {
             return form.toModel(original.customer(), original.workOrderTemplate());
@@ -252,7 +266,8 @@ TEST(BackupRecordForms, EveryServiceProductionAndLabelRecordComesBackThroughItsT
         });
     trip.check<SerializedUnitDTO, QBSerializedUnit>(
         [&](const QBSerializedUnit& record, const QString& id) {
-            return SerializedUnitDTO::from(record, id, trip.linkId(record.inventoryItem()), trip.linkId(record.customer()));
+            return trip.withWrittenStoreKey(
+                SerializedUnitDTO::from(record, id, trip.linkId(record.inventoryItem()), trip.linkId(record.customer())));
         },
         [](const SerializedUnitDTO& form, const QBSerializedUnit& original) {
             return form.toModel(original.inventoryItem(), original.customer());
@@ -285,15 +300,11 @@ TEST(BackupRecordForms, EveryServiceProductionAndLabelRecordComesBackThroughItsT
     trip.check<LabelTemplateDTO, QBLabelTemplate>(
         [](const QBLabelTemplate& record, const QString& id) { return LabelTemplateDTO::from(record, id); },
         [](const LabelTemplateDTO& form, const QBLabelTemplate&) { return form.toModel(); });
-    // A restored picture has an identifier of its own; the form keeps the one
-    // it had where the file was written.
-    QHash<QString, QString> writtenIdentifiers;
+    QSet<QString> writtenIdentifiers;
     trip.check<LabelImageDTO, QBLabelImage>(
         [&](const QBLabelImage& record, const QString& id) {
-            LabelImageDTO form = LabelImageDTO::from(record, id);
-            if (!writtenIdentifiers.contains(id))
-                writtenIdentifiers.insert(id, form.storeIdentifier.value_or(QString()));
-            form.storeIdentifier = writtenIdentifiers.value(id);
+            LabelImageDTO form = trip.withWrittenStoreKey(LabelImageDTO::from(record, id));
+            writtenIdentifiers.insert(form.storeIdentifier.value_or(QString()));
             return form;
         },
         [](const LabelImageDTO& form, const QBLabelImage&) { return form.toModel(); });
@@ -307,8 +318,7 @@ TEST(BackupRecordForms, EveryServiceProductionAndLabelRecordComesBackThroughItsT
         for (const LabelElement& element : design->elements())
             if (element.imageId)
                 namedPictures.insert(*element.imageId);
-    const QList<QString> identifiers = writtenIdentifiers.values();
-    EXPECT_EQ(namedPictures, QSet<QString>(identifiers.begin(), identifiers.end()));
+    EXPECT_EQ(namedPictures, writtenIdentifiers);
     trip.check<PrinterAssignmentDTO, QBPrinterAssignment>(
         [&](const QBPrinterAssignment& record, const QString& id) {
             return PrinterAssignmentDTO::from(record, id, trip.linkId(record.labelTemplate()));

@@ -17,9 +17,39 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace {
+
+// Files of this process may grow to `bytes` and no further while this
+// lives: a write past the limit takes what fits and the next one fails with
+// the system's reason, as on a disk that fills up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limited{bytes, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
 
 // A device that takes `room` bytes and refuses the rest, as a full disk does.
 class FillingDevice : public QIODevice {
@@ -204,4 +234,22 @@ TEST(BackupStreaming, ADeviceThatRefusesTextEndsTheWritingWithItsOwnError)
         ASSERT_FALSE(written.ok()) << room;
         EXPECT_EQ(written.error().message, QStringLiteral("No space left on device"));
     }
+}
+
+// A file takes part of a piece and then nothing: the writing ends with what
+// the system says, never with an unknown error.
+TEST(BackupStreaming, AFileThatTakesPartOfAPieceEndsTheWritingWithTheSystemsReason)
+{
+    BackupFixture fixture;
+    const AnyBackupFile file = multiPieceBackupFile(fixture);
+    const QTemporaryDir folder;
+    QSaveFile saved(folder.filePath(QStringLiteral("limited.quenbridge")));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    Result<void> written;
+    {
+        const FileSizeLimit limit(rlim_t(BackupJsonWriter::kStreamChunkBytes + 1000));
+        written = AnyBackupFiles::encodeTo(file, saved, {});
+    }
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().message, QString::fromLocal8Bit(std::strerror(EFBIG)));
 }

@@ -4,6 +4,7 @@
 
 #include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
 #include "Models/QBProgressTag.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
@@ -295,21 +296,37 @@ TEST_F(BackupWritersTest, TwoRunsDifferInIdsLinksAndDateOnly)
               second[QStringLiteral("progressTags")][0][QStringLiteral("tagId")]);
 }
 
+// Both files give a movement booked against a work order its key in the
+// store, by which a restore into that store finds its work order again.
 TEST_F(BackupWritersTest, OnlyTheFullSystemFileNamesATransactionsWorkOrder)
 {
     BackupFixture fixture;
-    const auto workOrderLinks = [&](BackupScope scope) {
-        qsizetype named = 0;
-        const QJsonObject file = writtenBackup(fixture.store().container(), scope);
-        for (const QJsonValue transaction : file[QStringLiteral("inventoryTransactions")].toArray())
-            named += transaction.toObject().contains(QStringLiteral("workOrderId"));
-        return std::pair(named, file[QStringLiteral("inventoryTransactions")].toArray().size());
+    fixture.context().create<QBInventoryTransaction>(InventoryTransactionType::Adjustment, 1, Decimal(1), nullptr);
+    ASSERT_TRUE(fixture.context().save());
+    struct Movements {
+        qsizetype namingWorkOrder = 0;
+        qsizetype keyed = 0;
+        qsizetype all = 0;
     };
-    const auto [inFullSystem, fullSystemTransactions] = workOrderLinks(BackupScope::FullSystem);
-    const auto [inInventory, inventoryTransactions] = workOrderLinks(BackupScope::Inventory);
-    EXPECT_GT(inFullSystem, 0);
-    EXPECT_EQ(inInventory, 0);
-    EXPECT_EQ(inventoryTransactions, fullSystemTransactions);
+    const auto movementsOf = [&](BackupScope scope) {
+        Movements movements;
+        const QJsonObject file = writtenBackup(fixture.store().container(), scope);
+        for (const QJsonValue transaction : file[QStringLiteral("inventoryTransactions")].toArray()) {
+            movements.namingWorkOrder += transaction.toObject().contains(QStringLiteral("workOrderId"));
+            const QString key = transaction[QStringLiteral("storeIdentifier")].toString();
+            movements.keyed += key.contains(u"/QBInventoryTransaction/");
+            ++movements.all;
+        }
+        return movements;
+    };
+    const Movements fullSystem = movementsOf(BackupScope::FullSystem);
+    const Movements inventory = movementsOf(BackupScope::Inventory);
+    EXPECT_GT(fullSystem.namingWorkOrder, 0);
+    EXPECT_LT(fullSystem.namingWorkOrder, fullSystem.all);
+    EXPECT_EQ(inventory.namingWorkOrder, 0);
+    EXPECT_EQ(fullSystem.keyed, fullSystem.namingWorkOrder);
+    EXPECT_EQ(inventory.keyed, fullSystem.namingWorkOrder);
+    EXPECT_EQ(inventory.all, fullSystem.all);
 }
 
 TEST_F(BackupWritersTest, WorkOrderFileCountsEachTypeOfTheStore)

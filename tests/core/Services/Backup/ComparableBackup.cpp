@@ -42,18 +42,27 @@ QByteArray comparableBackupText(BackupScope scope, const QByteArray& text)
         file);
     QByteArray comparable = AnyBackupFiles::encode(file).value();
 
+    // Backup ids and store keys both become the position of their record.
     QHash<QString, QString> positions;
+    QHash<QString, QString> storeKeys;
     const QJsonObject root = QJsonDocument::fromJson(comparable).object();
     for (auto member = root.begin(); member != root.end(); ++member) {
         const QJsonArray records = member.value().toArray();
         for (qsizetype index = 0; index < records.size(); ++index) {
-            const QString id = records.at(index).toObject().value(QStringLiteral("id")).toString();
+            const QJsonObject record = records.at(index).toObject();
+            const QString position = member.key() + u'#' + QString::number(index);
+            const QString id = record.value(QStringLiteral("id")).toString();
             if (!id.isEmpty())
-                positions.insert(id, member.key() + u'#' + QString::number(index));
+                positions.insert(id, position);
+            const QString storeKey = record.value(QStringLiteral("storeIdentifier")).toString();
+            if (!storeKey.isEmpty())
+                storeKeys.insert(storeKey, position);
         }
     }
     static const QRegularExpression backupId(QStringLiteral("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
     QString normalized = QString::fromUtf8(comparable);
+    for (auto key = storeKeys.cbegin(); key != storeKeys.cend(); ++key)
+        normalized.replace(u'"' + key.key() + u'"', u'"' + key.value() + u'"');
     QString result;
     qsizetype last = 0;
     for (auto match = backupId.globalMatch(normalized); match.hasNext();) {

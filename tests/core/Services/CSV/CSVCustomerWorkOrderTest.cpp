@@ -55,7 +55,8 @@ TEST_F(CSVCustomers, NamesSplitOnlyWhenTheFirstNameIsEmpty)
         {u",Smith,Cher"_s, u"Cher"_s, QString()},
         {u"Ann,Smith,Mary Ann Lee"_s, u"Ann"_s, u"Smith"_s},
         {u",, Jo\u00A0Ray "_s, u"Jo\u00A0Ray"_s, QString()},
-        {u",,Al  Bo"_s, u"Al"_s, u" Bo"_s},
+        {u",,Ann  Lee"_s, u"Ann"_s, u"Lee"_s},
+        {u",,Al \tBo"_s, u"Al"_s, u"Bo"_s},
     };
     for (const Case& c : cases) {
         TempStore fresh;

@@ -6,10 +6,13 @@
 #include "Models/QBLabelImage.h"
 #include "Models/QBLabelTemplate.h"
 #include "Services/Labels/DymoImportService.h"
+#include "Services/Labels/DymoXMLDelegate.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,29 @@ TEST(DymoImport, FramesBecomeFractionsOfThePrintableSizeAfterRotation)
     EXPECT_EQ(odd.height, 0.02);
 }
 
+TEST(DymoImport, ObjectsArePlacedFromThePrintableRectanglesCorner)
+{
+    // DYMO Connect puts an address label's printable rectangle 0.23 and 0.06
+    // inches in from the paper's corner, and its objects on the paper.
+    const auto onPaper = [](const QString& objects) {
+        return DymoLabelFiles::label(objects, u"Address30252"_s, u"3.21"_s, u"0.9966666"_s, u"0.23"_s, u"0.06"_s);
+    };
+    const DymoParseResult result = parsed(onPaper(
+        object(u"ImageObject"_s, u"<Data>bm90IGEgcGljdHVyZQ==</Data>"_s,
+               Frame{u"0.23"_s, u"0.06"_s, u"3.21"_s, u"0.9966666"_s})
+        + textWith({}, Frame{u"1.835"_s, u"0.31"_s, u"0.5"_s, u"0.25"_s})
+        + textWith(u"<Rotation>Rotation180</Rotation>"_s, Frame{u"0.33"_s, u"0.16"_s, u"1"_s, u"0.5"_s})));
+    ASSERT_EQ(result.elements.size(), 3);
+    const LabelElement& picture = result.elements[0];
+    EXPECT_EQ(picture.type, LabelElementType::Image);
+    EXPECT_EQ(std::tuple(picture.x, picture.y, picture.width, picture.height), std::tuple(0.0, 0.0, 1.0, 1.0));
+    EXPECT_NEAR(result.elements[1].x, 0.5, 1e-12);
+    EXPECT_NEAR(result.elements[1].y, 0.25 / 0.9966666, 1e-12);
+    // Turned half round within the rectangle: 0.1 in from its corner ends 0.1 in from the opposite one.
+    EXPECT_NEAR(result.elements[2].x, (3.21 - 0.1 - 1) / 3.21, 1e-12);
+    EXPECT_NEAR(result.elements[2].y, (0.9966666 - 0.1 - 0.5) / 0.9966666, 1e-12);
+}
+
 TEST(DymoImport, EachObjectKindBecomesItsElement)
 {
     using DymoLabelFiles::formattedText;
@@ -129,6 +155,12 @@ TEST(DymoImport, EachObjectKindBecomesItsElement)
          std::nullopt},
         {"image", object(u"ImageObject"_s, u"<Data>bm90IGEgcGljdHVyZQ==</Data>"_s), LabelElementType::Image,
          std::nullopt},
+        {"QR code of text", object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeText"_s, u"SN-42 Größe\n"_s)),
+         LabelElementType::QrCode, u"SN-42 Größe"_s},
+        {"QR code from its text holder", object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeText"_s, {}, u"SN-7"_s)),
+         LabelElementType::QrCode, u"SN-7"_s},
+        {"QR code without data", object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeText"_s, {})),
+         LabelElementType::QrCode, u"{{barcode}}"_s},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -174,6 +206,34 @@ TEST(DymoImport, EachObjectKindBecomesItsElement)
     EXPECT_EQ(mixed.elements[0].content, u"Kept"_s);
     EXPECT_EQ(mixed.elements[0].fontSize, 12);
     EXPECT_DOUBLE_EQ(mixed.elements[0].x, 0.1);
+    EXPECT_EQ(mixed.skippedObjects, (QList<std::pair<QString, int>>{{u"AddressObject"_s, 1}}));
+}
+
+TEST(DymoImport, ObjectsLeftOutAreCountedByKind)
+{
+    const DymoParseResult result = parsed(DymoLabelFiles::label(
+        object(u"AddressObject"_s, DymoLabelFiles::formattedText({u"Street"_s})) + textWith({})
+        + object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeWebPage"_s, u"https://shop.example"_s))
+        + object(u"AddressObject"_s, {}) + object(u"LineObject"_s, u"<LineType>Vertical</LineType>"_s)
+        + object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeText"_s, u"kept"_s))));
+    ASSERT_EQ(result.elements.size(), 2);
+    EXPECT_EQ(result.elements[1].type, LabelElementType::QrCode);
+    EXPECT_EQ(result.skippedObjects, (QList<std::pair<QString, int>>{
+                                         {u"AddressObject"_s, 2}, {u"QRCodeObject"_s, 1}, {u"LineObject"_s, 1}}));
+    EXPECT_EQ(result.skippedSummary(), u"2 AddressObject, 1 QRCodeObject, 1 LineObject"_s);
+    EXPECT_EQ(parsed(DymoLabelFiles::label(textWith({}))).skippedSummary(), QString());
+}
+
+TEST(DymoImport, TextIsCutAtAFewThousandCharactersButPicturesAreKeptWhole)
+{
+    const QString longText(100'000, u'x');
+    EXPECT_EQ(only(textWith(DymoLabelFiles::formattedText({longText}))).content->size(),
+              DymoXMLDelegate::kMostElementText);
+    const QByteArray picture = QByteArray(60'000, 'p').toBase64();
+    const DymoParseResult result =
+        parsed(DymoLabelFiles::label(object(u"ImageObject"_s, u"<Data>"_s + QString::fromLatin1(picture) + u"</Data>"_s)));
+    ASSERT_EQ(result.imageDataEntries.size(), 1);
+    EXPECT_EQ(result.imageDataEntries[0].data, QByteArray(60'000, 'p'));
 }
 
 TEST(DymoImport, PicturesAreDecodedStrictlyAndKeepTheirElementPosition)
@@ -261,9 +321,28 @@ TEST(DymoImport, BrokenAndHostileFilesFailWithAReason)
         {"width nan", DymoLabelFiles::label({}, u"X"_s, u"nan"_s), noArea},
         {"height zero", DymoLabelFiles::label({}, u"X"_s, u"2"_s, u"0"_s), noArea},
         {"width negative", DymoLabelFiles::label({}, u"X"_s, u"-2"_s), noArea},
+        {"1e308 inches wide", DymoLabelFiles::label({}, u"X"_s, u"1e308"_s),
+         u"The label size in the file (1e+308 × 1.125 in) is not usable."_s},
+        {"narrower than a tenth of an inch", DymoLabelFiles::label({}, u"X"_s, u"0.05"_s, u"1"_s),
+         u"The label size in the file (0.05 × 1 in) is not usable."_s},
+        {"taller than 100 inches", DymoLabelFiles::label({}, u"X"_s, u"2"_s, u"100.5"_s),
+         u"The label size in the file (2 × 100.5 in) is not usable."_s},
+        {"older format",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DieCutLabel Version=\"8.0\" Units=\"twips\">"
+         "<PaperOrientation>Landscape</PaperOrientation><Id>Address</Id><PaperName>30252 Address</PaperName>"
+         "</DieCutLabel>",
+         u"This .dymo file uses the older DYMO Label Software format, which cannot be imported."_s},
+        // The label's own four levels around the objects, and 253 more.
+        {"nested 257 deep", DymoLabelFiles::label(u"<N>"_s.repeated(253) + u"</N>"_s.repeated(253)), invalid},
+        {"more objects than a label holds",
+         DymoLabelFiles::label(u"<TextObject/>"_s.repeated(DymoXMLDelegate::kMostObjects / 2)
+                               + u"<LineObject/>"_s.repeated(DymoXMLDelegate::kMostObjects / 2 + 1)),
+         invalid},
     };
     for (const auto& file : files)
         EXPECT_EQ(failure(file.file), file.reason) << file.name;
+    EXPECT_TRUE(DymoImportService::parseData(DymoLabelFiles::label(u"<N>"_s.repeated(252) + u"</N>"_s.repeated(252))));
+    EXPECT_EQ(failure(DymoLabelFiles::label({}, u"X"_s, u"0.1"_s, u"100"_s)), QString()) << "the limits themselves serve";
 }
 
 TEST(DymoImport, FilesAreReadWholeUpToTheLimitAndNeverFetchOtherFiles)

@@ -7,17 +7,20 @@
 #include "Models/QBSerializedUnit.h"
 #include "Models/TargetSize.h"
 #include "Platform/FixedClock.h"
+#include "Platform/SymbolSvg.h"
 #include "Platform/ZintEncoder.h"
 #include "Services/Labels/LabelRenderService.h"
 
 #include "BarcodeReader.h"
 #include "DefaultLocale.h"
+#include "PrintedSymbol.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 
 // Reaches the renderer's private generators, which only the page uses.
 struct LabelRenderServiceProbe {
@@ -48,57 +51,51 @@ using Fields = LabelRenderService::Fields;
 
 const QDateTime kToday(QDate(2025, 3, 4), QTime(12, 0), Qt::UTC);
 
-QImage image(const std::optional<QByteArray>& png)
+using PrintedSymbol::DotRun;
+using PrintedSymbol::runsAlongRow;
+
+// Printers of 203 and 300 dpi; an offset puts a picture off the printer's grid.
+constexpr double kThermalDpi = 203;
+constexpr double kFineDpi = 300;
+const QPointF kOffGrid(0.3, 0.7);
+
+QImage printed(const std::optional<QByteArray>& svg, double dpi = kThermalDpi, QPointF offset = kOffGrid)
 {
-    return png ? QImage::fromData(*png, "PNG") : QImage();
+    return svg ? PrintedSymbol::printed(*svg, dpi, offset) : QImage();
 }
 
-// What a scanner reads from the picture on the label's white margin: the
-// page's 3-point padding at the two pixels a point the pictures are drawn at.
-constexpr int kPageMargin = 6;
+// The CSS pixels a picture is drawn at.
+QSize ownSize(const std::optional<QByteArray>& svg)
+{
+    return svg ? QSvgRenderer(*svg).defaultSize() : QSize();
+}
+
+// What a scanner reads from the printed picture on a white label margin.
+constexpr int kPageMargin = 12;
 
 QString decoded(const QImage& picture)
 {
     return BarcodeReader::decoded(picture, kPageMargin);
 }
 
-// The light and dark runs along one row of a picture, left to right.
-struct PixelRun {
-    bool dark;
-    int start;
-    int length;
-};
-
-QList<PixelRun> runsAlongRow(const QImage& picture, int y)
+// A box of `units` whole grid units (2/203 inch) across, in points: the
+// whole CSS pixels that hold them.
+double unitsWide(int units)
 {
-    QList<PixelRun> runs;
-    for (int x = 0; x < picture.width(); ++x) {
-        const bool dark = qGray(picture.pixel(x, y)) < 128;
-        if (!runs.isEmpty() && runs.last().dark == dark)
-            ++runs.last().length;
-        else
-            runs.append({dark, x, 1});
-    }
-    return runs;
-}
-
-// PNG keeps the bit depth of its pixels in the header, byte 24.
-int pngBitDepth(const QByteArray& png)
-{
-    return png.size() > 24 ? int(uchar(png.at(24))) : 0;
+    return std::ceil(units / (0.75 * 101.5 / 72)) * 0.75;
 }
 
 // The modules between the first bar and the last of a UPC-A or EAN-13.
 constexpr int kUpcBarModules = 95;
 
-// The pixels a module of a symbol `modules` wide, measured along row y: the
-// symbol's extent from its first dark pixel to its last is a whole number of
-// pixels a module, every bar and space inside is a whole number of modules,
+// The dots a module of a symbol `modules` wide, measured along row y: the
+// symbol's extent from its first dark dot to its last is a whole number of
+// dots a module, every bar and space inside is a whole number of modules,
 // and the light margins on either side (none where the symbol fills the
-// row) differ by a pixel at most. 0 after a failure is reported.
+// row) differ by a few dots at most. 0 after a failure is reported.
 int symbolModuleWidth(const QImage& picture, int y, int modules)
 {
-    QList<PixelRun> runs = runsAlongRow(picture, y);
+    QList<DotRun> runs = runsAlongRow(picture, y);
     const int leftMargin = !runs.isEmpty() && !runs.first().dark ? runs.takeFirst().length : 0;
     const int rightMargin = !runs.isEmpty() && !runs.last().dark ? runs.takeLast().length : 0;
     if (runs.isEmpty()) {
@@ -107,18 +104,31 @@ int symbolModuleWidth(const QImage& picture, int y, int modules)
     }
     const int extent = picture.width() - leftMargin - rightMargin;
     if (extent % modules != 0) {
-        ADD_FAILURE() << extent << " px for " << modules << " modules";
+        ADD_FAILURE() << extent << " dots for " << modules << " modules";
         return 0;
     }
     const int moduleWidth = extent / modules;
-    for (const PixelRun& run : runs)
+    for (const DotRun& run : runs)
         EXPECT_EQ(run.length % moduleWidth, 0) << "run at x " << run.start;
-    EXPECT_LE(std::abs(leftMargin - rightMargin), 1);
+    EXPECT_LE(std::abs(leftMargin - rightMargin), 8);
     return moduleWidth;
 }
 
-// Inside `symbol` every pixel has the colour of its module's top-left
-// pixel, modules being `moduleWidth` pixels square; outside all is light.
+// The smallest rectangle holding every dark dot.
+QRect darkBounds(const QImage& picture)
+{
+    QRect bounds;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// Inside `symbol` every dot has the colour of its module's top-left dot,
+// modules being `moduleWidth` dots square; outside all is light.
 void expectWholeModuleSquares(const QImage& picture, const QRect& symbol, int moduleWidth)
 {
     const auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
@@ -164,20 +174,20 @@ QString renderOne(QBLabelTemplate* size, const QList<LabelElement>& elements, co
     return LabelRenderService::renderBatchHTML({{&design, fields}}, images);
 }
 
-// The PNG of the first picture in the page, if any.
+// The SVG of the first picture in the page, if any.
 std::optional<QByteArray> pictureIn(const QString& html)
 {
-    static const QRegularExpression data(QStringLiteral("base64,([A-Za-z0-9+/=]+)"));
+    static const QRegularExpression data(QStringLiteral("data:image/svg\\+xml;base64,([A-Za-z0-9+/=]+)"));
     const auto match = data.match(html);
     if (!match.hasMatch())
         return std::nullopt;
     return QByteArray::fromBase64(match.captured(1).toLatin1());
 }
 
-// The pixel size a barcode or QR block asked for: its PNG's size.
+// The CSS pixels a barcode or QR block's picture takes.
 QSize requestedSize(const QString& html)
 {
-    return image(pictureIn(html)).size();
+    return ownSize(pictureIn(html));
 }
 
 } // namespace
@@ -254,93 +264,108 @@ TEST(LabelBarcodes, CheckDigitsFollowTheModuloTenRule)
 
 TEST(LabelBarcodes, UpcAFromElevenDigitsOrTwelveWithTheRightCheckDigit)
 {
-    const auto upc = Probe::upcA(QStringLiteral("03600029145"), 226, 40);
+    // 113 units: the 95 modules from the first bar to the last and nine light ones a side.
+    const double width = unitsWide(113);
+    const auto upc = Probe::upcA(QStringLiteral("03600029145"), width, 30);
     ASSERT_TRUE(upc);
-    ASSERT_EQ(image(upc).size(), QSize(226, 40));
-    // 113 modules of exactly 2 px; the row's nine light modules come first.
-    EXPECT_EQ(symbolModuleWidth(image(upc), 20, kUpcBarModules), 2);
-    EXPECT_EQ(runsAlongRow(image(upc), 20).first().length, 9 * 2);
+    EXPECT_EQ(ownSize(upc), QSize(int(width / 0.75), 40));
+    // At 203 dpi every module is exactly two dots, wherever the page puts the picture.
+    for (const QPointF offset : {QPointF(0.3, 0.3), QPointF(0.5, 0.5), QPointF(0.9, 0.9)}) {
+        const QImage thermal = printed(upc, kThermalDpi, offset);
+        EXPECT_EQ(symbolModuleWidth(thermal, 20, kUpcBarModules), 2);
+        EXPECT_NEAR(runsAlongRow(thermal, 20).first().length, 9 * 2, 1);
+    }
 
-    EXPECT_EQ(Probe::upcA(QStringLiteral("036000291452"), 226, 40), upc);
-    EXPECT_EQ(Probe::upcA(QStringLiteral("UPC 0-36000-29145-2"), 226, 40), upc);
+    EXPECT_EQ(Probe::upcA(QStringLiteral("036000291452"), width, 30), upc);
+    EXPECT_EQ(Probe::upcA(QStringLiteral("UPC 0-36000-29145-2"), width, 30), upc);
     // An entered check digit that is wrong would print bars no scanner accepts.
-    EXPECT_FALSE(Probe::upcA(QStringLiteral("036000291457"), 226, 40));
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("036000291457"), width, 30));
     // Arabic-Indic digits count by their values; a numeral worth ten has no bars.
-    EXPECT_EQ(Probe::upcA(QStringLiteral("٠٣٦٠٠٠٢٩١٤٥"), 226, 40), upc);
-    EXPECT_FALSE(Probe::upcA(QStringLiteral("0360002914十"), 226, 40));
-    EXPECT_FALSE(Probe::upcA(QStringLiteral("12345"), 226, 40));
-    EXPECT_FALSE(Probe::upcA(QStringLiteral("1234567890123"), 226, 40));
+    EXPECT_EQ(Probe::upcA(QStringLiteral("٠٣٦٠٠٠٢٩١٤٥"), width, 30), upc);
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("0360002914十"), width, 30));
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("12345"), width, 30));
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("1234567890123"), width, 30));
 
     // zbar reads a UPC-A as the EAN-13 it is part of.
-    EXPECT_EQ(decoded(image(upc)), QStringLiteral("0036000291452"));
+    EXPECT_EQ(decoded(printed(upc)), QStringLiteral("0036000291452"));
+    EXPECT_EQ(decoded(printed(upc, kFineDpi)), QStringLiteral("0036000291452"));
 }
 
 TEST(LabelBarcodes, Ean13ParityFromTheFirstDigit)
 {
-    const QImage ean = image(Probe::ean13(QStringLiteral("400638133393"), 226, 60));
-    ASSERT_FALSE(ean.isNull());
-    EXPECT_EQ(decoded(ean), QStringLiteral("4006381333931"));
-    EXPECT_EQ(Probe::ean13(QStringLiteral("4006381333931"), 226, 60), Probe::ean13(QStringLiteral("400638133393"), 226, 60));
-    EXPECT_FALSE(Probe::ean13(QStringLiteral("4006381333932"), 226, 60));
+    const double width = unitsWide(113);
+    const auto ean = Probe::ean13(QStringLiteral("400638133393"), width, 45);
+    ASSERT_TRUE(ean);
+    EXPECT_EQ(decoded(printed(ean)), QStringLiteral("4006381333931"));
+    EXPECT_EQ(decoded(printed(ean, kFineDpi)), QStringLiteral("4006381333931"));
+    EXPECT_EQ(Probe::ean13(QStringLiteral("4006381333931"), width, 45), ean);
+    EXPECT_FALSE(Probe::ean13(QStringLiteral("4006381333932"), width, 45));
     // A first digit of 0 writes every left digit in L code, as UPC-A does.
-    EXPECT_EQ(Probe::ean13(QStringLiteral("0036000291452"), 226, 60), Probe::upcA(QStringLiteral("036000291452"), 226, 60));
+    EXPECT_EQ(Probe::ean13(QStringLiteral("0036000291452"), width, 45), Probe::upcA(QStringLiteral("036000291452"), width, 45));
 }
 
-TEST(LabelBarcodes, BarRendererDrawsWholePixelModulesCentred)
+TEST(LabelBarcodes, BarRendererDrawsWholeUnitModulesCentred)
 {
     const std::vector<bool> row{false, true, false, true, true, false};
-    EXPECT_FALSE(Probe::bars(row, 0.9, 10));
-    EXPECT_FALSE(Probe::bars(row, 10001, 10));
+    EXPECT_FALSE(Probe::bars(row, 0.5, 10));
     EXPECT_FALSE(Probe::bars(row, std::numeric_limits<double>::quiet_NaN(), 10));
-    EXPECT_EQ(image(Probe::bars(row, 10000.7, 2)).width(), 10000);
-    EXPECT_TRUE(image(Probe::bars({}, 5, 5)).allGray());
-    // Four modules between one light module a side, in 13 px: two pixels
-    // each; the light ends and the pixel left over make the margins.
+    EXPECT_FALSE(Probe::bars(row, 10, std::numeric_limits<double>::infinity()));
+    // At most 10,000 units (some 98 inches) across.
+    EXPECT_TRUE(Probe::bars(row, unitsWide(9999), 2));
+    EXPECT_FALSE(Probe::bars(row, unitsWide(10001), 2));
+    EXPECT_TRUE(printed(Probe::bars({}, 5, 5)).allGray());
+    // Four modules between one light module a side, in 13 units: two units
+    // (four 203-dpi dots) each; the light ends and the unit left over make the margins.
     QList<int> widths;
-    for (const PixelRun& run : runsAlongRow(image(Probe::bars(row, 13, 3)), 1))
+    for (const DotRun& run : runsAlongRow(printed(Probe::bars(row, unitsWide(13), 3)), 2))
         widths.append(run.length);
-    EXPECT_EQ(widths, (QList<int>{2, 2, 2, 4, 3}));
-    // Narrower than two pixels a module is not drawn.
-    EXPECT_FALSE(Probe::bars(row, 7, 3));
+    ASSERT_EQ(widths.size(), 5);
+    EXPECT_EQ(widths.mid(1, 3), (QList<int>{4, 4, 8}));
+    // Narrower than a unit a module is not drawn.
+    EXPECT_FALSE(Probe::bars(row, unitsWide(3), 3));
 
-    // At 200 px the 95 modules from the first bar to the last get two
-    // pixels each; the ten left over make what there is of a quiet zone.
-    const QImage narrow = image(Probe::upcA(QStringLiteral("03600029145"), 200, 30));
+    // In 100 units the 95 modules from the first bar to the last get a unit
+    // each; what is left over makes what there is of a quiet zone.
+    const QImage narrow = printed(Probe::upcA(QStringLiteral("03600029145"), unitsWide(100), 30));
     EXPECT_EQ(symbolModuleWidth(narrow, 15, kUpcBarModules), 2);
-    EXPECT_EQ(runsAlongRow(narrow, 15).first().length, 5);
-    EXPECT_EQ(symbolModuleWidth(image(Probe::upcA(QStringLiteral("03600029145"), 339, 30)), 15, kUpcBarModules), 3);
-    EXPECT_FALSE(Probe::upcA(QStringLiteral("03600029145"), 189, 30));
+    EXPECT_EQ(symbolModuleWidth(printed(Probe::upcA(QStringLiteral("03600029145"), unitsWide(340), 30)), 15,
+                                kUpcBarModules),
+              6);
+    EXPECT_FALSE(Probe::upcA(QStringLiteral("03600029145"), unitsWide(94), 30));
 }
 
 TEST(LabelBarcodes, Code128AndQrKeepWholeModulesAndAQuietZone)
 {
     const int modules = int(ZintEncoder::code128(u"SN-0042", 0)->size());
-    const auto code = Probe::code128(QStringLiteral("SN-0042"), 200, 60);
+    const auto code = Probe::code128(QStringLiteral("SN-0042"), 150, 45);
     ASSERT_TRUE(code);
-    ASSERT_EQ(image(code).size(), QSize(200, 60));
-    EXPECT_EQ(pngBitDepth(*code), 1);
-    const int moduleWidth = symbolModuleWidth(image(code), 30, modules);
-    EXPECT_EQ(moduleWidth, 200 / (modules + 20));
-    EXPECT_GE(runsAlongRow(image(code), 30).first().length, 10 * moduleWidth);
-    EXPECT_EQ(decoded(image(code)), QStringLiteral("SN-0042"));
-    EXPECT_FALSE(Probe::code128(QStringLiteral("Café"), 200, 60));
-    EXPECT_FALSE(Probe::code128(QStringLiteral("SN"), 20000, 60));
-    // Forty characters are more modules than 200 pixels.
-    EXPECT_FALSE(Probe::code128(QString(40, u'x'), 200, 60));
+    EXPECT_EQ(ownSize(code), QSize(200, 60));
+    // 200 pixels hold 211 units.
+    const int moduleWidth = symbolModuleWidth(printed(code), 30, modules);
+    EXPECT_EQ(moduleWidth, 2 * (211 / (modules + 20)));
+    EXPECT_GE(runsAlongRow(printed(code), 30).first().length, 10 * moduleWidth);
+    EXPECT_EQ(decoded(printed(code)), QStringLiteral("SN-0042"));
+    EXPECT_EQ(decoded(printed(code, kFineDpi)), QStringLiteral("SN-0042"));
+    EXPECT_FALSE(Probe::code128(QStringLiteral("Café"), 150, 45));
+    EXPECT_FALSE(Probe::code128(QStringLiteral("SN"), 7200, 45));
+    // Forty characters are more modules than 211 units.
+    EXPECT_FALSE(Probe::code128(QString(40, u'x'), 150, 45));
     // The work-order tag asks the same encoder for two quiet modules a side.
     const auto tagModules = ZintEncoder::code128(u"WO-1A2B3C4D", 2);
     ASSERT_TRUE(tagModules);
     EXPECT_EQ(std::vector<bool>(tagModules->begin(), tagModules->begin() + 3), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(std::vector<bool>(tagModules->end() - 3, tagModules->end()), (std::vector<bool>{true, false, false}));
 
-    const auto qr = LabelRenderService::generateQRCodeImage(QStringLiteral("SN-0042 Größe"), 120);
+    // A box wider than high holds the square symbol at its height, centred.
+    const auto qr = LabelRenderService::generateQRCodeImage(QStringLiteral("SN-0042 Größe"), 120, 90);
     ASSERT_TRUE(qr);
-    ASSERT_EQ(image(qr).size(), QSize(120, 120));
-    EXPECT_EQ(pngBitDepth(*qr), 1);
-    EXPECT_EQ(decoded(image(qr)), QStringLiteral("SN-0042 Größe"));
-    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QStringLiteral("SN"), 20000));
-    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QStringLiteral("SN"), 0.5));
-    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QString(500, u'q'), 81));
+    EXPECT_EQ(ownSize(qr), QSize(160, 120));
+    EXPECT_EQ(decoded(printed(qr)), QStringLiteral("SN-0042 Größe"));
+    EXPECT_EQ(decoded(printed(qr, kFineDpi)), QStringLiteral("SN-0042 Größe"));
+    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QStringLiteral("SN"), 7200, 7200));
+    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QStringLiteral("SN"), 90, 0.5));
+    // 500 bytes take 69 modules a side, more than the 63 units of 45 points.
+    EXPECT_FALSE(LabelRenderService::generateQRCodeImage(QString(500, u'q'), 45, 45));
 }
 
 TEST(LabelPages, EmptyBatchAndPageSizesFromTheFirstEntry)
@@ -365,7 +390,7 @@ TEST(LabelPages, EmptyBatchAndPageSizesFromTheFirstEntry)
     const QString half =
         u"<div style=\"width: 72.0pt; height: 36.0pt; position: relative; overflow: hidden;\">" + line + u"</div>";
     EXPECT_EQ(documentBody(html), u"<div style=\"page-break-before: always; width: 72.0pt; height: 72.0pt; "
-                                  u"position: relative;\">\n    "
+                                  u"position: relative; contain: size;\">\n    "
                                       + half + u"\n    " + half + u"\n</div>");
 }
 
@@ -379,7 +404,7 @@ TEST(LabelPages, ElementGeometryTextEscapingAndPlaceholders)
                                    {{QStringLiteral("{{item_name}}"), QStringLiteral("Widget <B>")}});
     EXPECT_EQ(documentBody(html),
               QStringLiteral("<div style=\"page-break-before: always; width: 153.0pt; height: 72.0pt; position: "
-                             "relative; overflow: hidden; padding: 3pt;\">\n    "
+                             "relative; overflow: hidden; padding: 3pt; box-sizing: border-box; contain: size;\">\n    "
                              "<div style=\"position: absolute; left: 6.12pt; top: 2.88pt; width: 84.15pt; height: "
                              "20.160000000000004pt; overflow: hidden; font-size: 12.0pt; font-weight: normal; "
                              "text-align: left; font-family: -apple-system, sans-serif;\">\n    "
@@ -413,10 +438,14 @@ TEST(LabelPages, CodesImagesAndTheirFallbacks)
         return LabelElement{.type = LabelElementType::Barcode, .width = w / 144, .height = h / 72,
                             .content = QString::fromUtf8(value), .barcodeFormat = format};
     };
-    EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(50, 20, "SN-0042")})), QSize(200, 60));
-    EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(150, 40, "SN-0042")})), QSize(300, 80));
-    EXPECT_TRUE(renderOne(size.get(), {barcode(50, 20, "SN-0042")})
-                    .contains(u"overflow: hidden; text-align: center;\">\n    <img src=\"data:image/png;base64,"));
+    // Pictures take their box's whole CSS pixels and are never scaled up to it.
+    EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(120, 30, "SN-0042")})), QSize(160, 40));
+    EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(140, 40, "SN-0042")})), QSize(186, 53));
+    EXPECT_TRUE(renderOne(size.get(), {barcode(120, 30, "SN-0042")})
+                    .contains(u"overflow: hidden; text-align: center;\">\n    <img src=\"data:image/svg+xml;base64,"));
+    EXPECT_TRUE(renderOne(size.get(), {barcode(120, 30, "SN-0042")})
+                    .contains(u"\" style=\"display: block; width: 100%; height: 100%; object-fit: scale-down; "
+                              u"image-rendering: pixelated;\" />\n</div>"));
 
     EXPECT_TRUE(renderOne(size.get(), {barcode(50, 20, "ABC", BarcodeFormat::UpcA)})
                     .contains(u"overflow: hidden; text-align: center; font-family: monospace; font-size: "
@@ -428,15 +457,23 @@ TEST(LabelPages, CodesImagesAndTheirFallbacks)
     const LabelElement qr{.type = LabelElementType::QrCode, .width = 40.0 / 144, .height = 30.0 / 72,
                           .content = QStringLiteral("{{s}}")};
     EXPECT_EQ(requestedSize(renderOne(size.get(), {qr}, {{QStringLiteral("{{s}}"), QStringLiteral("SN-1")}})),
-              QSize(120, 120));
+              QSize(53, 40));
     EXPECT_TRUE(renderOne(size.get(), {qr}, {{QStringLiteral("{{s}}"), QString()}})
                     .contains(u"border: 1px solid #ccc;\">\n    QR: \n</div>"));
+
+    // A token no field filled never leaves the shop as a symbol.
+    const LabelElement unresolvedBarcode = barcode(120, 40, "SN-{{serial_number}}");
+    const QString asText = renderOne(size.get(), {unresolvedBarcode, qr});
+    EXPECT_FALSE(pictureIn(asText));
+    EXPECT_TRUE(asText.contains(u"font-family: monospace; font-size: 14.0pt;\">\n    SN-{{serial_number}}\n</div>"));
+    EXPECT_TRUE(asText.contains(u"border: 1px solid #ccc;\">\n    QR: {{s}}\n</div>"));
+    EXPECT_TRUE(pictureIn(renderOne(size.get(), {barcode(120, 40, "{{ok")})));
 
     const LabelElement picture{.type = LabelElementType::Image, .imageId = QStringLiteral("logo")};
     const QByteArray bytes("picture bytes");
     EXPECT_TRUE(renderOne(size.get(), {picture}, {}, {{QStringLiteral("logo"), bytes}})
                     .contains(u"\">\n    <img src=\"data:image/png;base64," + QString::fromLatin1(bytes.toBase64())
-                              + u"\" style=\"width: 100%; height: 100%; object-fit: contain;\" />\n</div>"));
+                              + u"\" style=\"display: block; width: 100%; height: 100%; object-fit: contain;\" />\n</div>"));
     EXPECT_TRUE(renderOne(size.get(), {picture}, {}, {{QStringLiteral("other"), bytes}})
                     .contains(u"font-size: 8pt;\">\n    [Image]\n</div>"));
 }
@@ -466,6 +503,13 @@ QString renderedElement(const ElementOnLabel& where, LabelElementType type, cons
     QBLabelTemplate size(QStringLiteral("Size"), where.labelWidth, where.labelHeight, false);
     return renderOne(&size, {LabelElement{.type = type, .width = where.width, .height = where.height,
                                           .content = value, .barcodeFormat = format}});
+}
+
+// The element's box in points.
+QSizeF boxOf(const ElementOnLabel& where)
+{
+    return {where.width * (where.labelWidth * Decimal(72)).toDouble(),
+            where.height * (where.labelHeight * Decimal(72)).toDouble()};
 }
 
 // The elements of `type` in the label library's designs of a concept, on
@@ -532,27 +576,27 @@ TEST(LabelBarcodesOnLabels, EveryCode128DrawnDecodesAndOneThatCannotFitPrintsIts
             SCOPED_TRACE(where.where + ": " + value.toStdString());
             const QString html = renderedElement(where, LabelElementType::Barcode, value);
             const int modules = int(ZintEncoder::code128(value, 0)->size());
-            const std::optional<QByteArray> png = pictureIn(html);
-            if (!png) {
+            const std::optional<QByteArray> svg = pictureIn(html);
+            if (!svg) {
                 ++asText;
                 EXPECT_TRUE(html.contains(u"font-family: monospace;")) << html.toStdString();
                 EXPECT_TRUE(html.contains(u"pt;\">\n    " + escapedForPage(value) + u"\n</div>"));
                 continue;
             }
             ++drawn;
-            const QImage picture = image(png);
-            EXPECT_TRUE(html.contains(u"object-fit: contain; image-rendering: pixelated;"));
-            EXPECT_EQ(pngBitDepth(*png), 1);
+            const QImage picture = printed(svg);
+            const int units = SymbolSvg::canvasFor(boxOf(where))->widthUnits;
             const int moduleWidth = symbolModuleWidth(picture, picture.height() / 2, modules);
             // The widest whole modules that fit, with ten light ones a side where there is room.
-            if (picture.width() >= modules + 20) {
+            if (units >= modules + 20) {
                 EXPECT_GE(runsAlongRow(picture, 0).first().length, 10 * moduleWidth);
-                EXPECT_GT((moduleWidth + 1) * (modules + 20), picture.width());
+                EXPECT_GT((moduleWidth / 2 + 1) * (modules + 20), units);
             }
             EXPECT_EQ(decoded(picture), value);
+            EXPECT_EQ(decoded(printed(svg, kFineDpi)), value);
         }
     }
-    EXPECT_GT(drawn, 100);
+    EXPECT_GT(drawn, 70);
     EXPECT_GT(asText, 0);
     // A 14-character serial on a standard production label.
     EXPECT_TRUE(pictureIn(renderedElement(places.first(), LabelElementType::Barcode, values.at(5))));
@@ -582,26 +626,25 @@ TEST(LabelBarcodesOnLabels, EveryQrCodeDrawnDecodesAndOneThatCannotFitPrintsItsT
         for (const QString& value : values) {
             SCOPED_TRACE(where.where + ": " + value.left(40).toStdString());
             const QString html = renderedElement(where, LabelElementType::QrCode, value);
-            const std::optional<QByteArray> png = pictureIn(html);
-            if (!png) {
+            const std::optional<QByteArray> svg = pictureIn(html);
+            if (!svg) {
                 ++asText;
                 EXPECT_TRUE(html.contains(u"border: 1px solid #ccc;\">\n    QR: " + escapedForPage(value) + u"\n</div>"));
                 continue;
             }
             ++drawn;
-            const QImage picture = image(png);
-            EXPECT_EQ(pngBitDepth(*png), 1);
-            // The top row of modules runs through two finder patterns, dark at both ends.
+            const QImage picture = printed(svg);
+            // A square of whole modules, each an even number of dots, centred in the box.
             const int modules = ZintEncoder::qrCode(value.toUtf8())->width;
-            int top = 0;
-            while (top < picture.height() && runsAlongRow(picture, top).size() < 3)
-                ++top;
-            const int moduleWidth = symbolModuleWidth(picture, top, modules);
-            const int left = runsAlongRow(picture, top).first().length;
-            EXPECT_LE(std::abs(left - top), 1);
-            if (moduleWidth > 0)
-                expectWholeModuleSquares(picture, {left, top, modules * moduleWidth, modules * moduleWidth}, moduleWidth);
+            const QRect symbol = darkBounds(picture);
+            EXPECT_EQ(symbol.width(), symbol.height());
+            EXPECT_EQ(symbol.width() % (2 * modules), 0) << symbol.width() << " dots for " << modules << " modules";
+            EXPECT_LE(std::abs(symbol.left() - (picture.width() - 1 - symbol.right())), 8);
+            EXPECT_LE(std::abs(symbol.top() - (picture.height() - 1 - symbol.bottom())), 8);
+            if (symbol.width() % modules == 0)
+                expectWholeModuleSquares(picture, symbol, symbol.width() / modules);
             EXPECT_EQ(decoded(picture), value);
+            EXPECT_EQ(decoded(printed(svg, kFineDpi)), value);
         }
     }
     EXPECT_GT(drawn, 10);
@@ -628,18 +671,22 @@ TEST(LabelBarcodesOnLabels, UpcAndEanWithRightCheckDigitsDecodeAndAWrongOnePrint
             SCOPED_TRACE(where.where + ": " + item.value);
             const QString value = QString::fromLatin1(item.value);
             const QString html = renderedElement(where, LabelElementType::Barcode, value, item.format);
-            const std::optional<QByteArray> png = pictureIn(html);
+            const std::optional<QByteArray> svg = pictureIn(html);
             if (!item.read) {
-                EXPECT_FALSE(png);
+                EXPECT_FALSE(svg);
                 EXPECT_TRUE(html.contains(u"font-family: monospace;"));
                 EXPECT_TRUE(html.contains(u"pt;\">\n    " + value + u"\n</div>"));
                 continue;
             }
-            ASSERT_TRUE(png);
-            EXPECT_EQ(pngBitDepth(*png), 1);
-            const QImage picture = image(png);
+            if (!svg) {
+                // Only a box narrower than the 95 modules at a unit each prints the digits.
+                EXPECT_LT(SymbolSvg::canvasFor(boxOf(where))->widthUnits, kUpcBarModules);
+                continue;
+            }
+            const QImage picture = printed(svg);
             EXPECT_GT(symbolModuleWidth(picture, picture.height() / 2, kUpcBarModules), 0);
             EXPECT_EQ(decoded(picture), QString::fromLatin1(item.read));
+            EXPECT_EQ(decoded(printed(svg, kFineDpi)), QString::fromLatin1(item.read));
         }
     }
 }

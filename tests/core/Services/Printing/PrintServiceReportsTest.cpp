@@ -7,12 +7,18 @@
 #include "Platform/Decimal.h"
 #include "Platform/FixedClock.h"
 #include "Platform/LocaleFormatter.h"
+#include "Services/Printing/COGSReportDocument.h"
 #include "Services/Printing/PrintService.h"
 
 #include "DefaultLocale.h"
 #include "TempStore.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -135,6 +141,40 @@ TEST_F(PrintServiceReports, TheCogsReportShowsMarginsAsGivenAndTransactionsNewes
     EXPECT_TRUE(body(PrintService::cogsReportHTML(money("5"), money("0"), money("5"), 100, {}, QString()))
                     .contains(QString::fromUtf8("¤5.00")))
         << "no currency to write: the generic sign";
+}
+
+TEST_F(PrintServiceReports, AWrittenReportTellsHowFarItGotAndStopsWhenCancelled)
+{
+    COGSReportDocument document;
+    document.transactionCount = 1000;
+    for (int i = 0; i < 1000; ++i)
+        document.ledger.push_back({kReportsNow.toMSecsSinceEpoch(), InventoryTransactionType::Sale,
+                                   QStringLiteral("Pads"), -1, money("1"), money("1")});
+    std::atomic<bool> cancelled{false};
+    QList<qint64> reports;
+    PrintService::WriteControl control;
+    control.rowsWritten = [&](qint64 rows) { reports.append(rows); };
+    control.cancelled = &cancelled;
+
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(PrintService::writeCOGSReport(whole, PrintService::cogsReportHead(), document, control));
+    EXPECT_EQ(reports.constLast(), 1000);
+    EXPECT_TRUE(std::is_sorted(reports.cbegin(), reports.cend()));
+    EXPECT_TRUE(whole.data().endsWith("</tbody></table>\n</body>\n</html>"));
+
+    reports.clear();
+    control.rowsWritten = [&](qint64 rows) {
+        reports.append(rows);
+        cancelled = true;
+    };
+    QBuffer stopped;
+    stopped.open(QIODevice::WriteOnly);
+    const Result<void> written = PrintService::writeCOGSReport(stopped, PrintService::cogsReportHead(), document, control);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().message, QStringLiteral("Printing was cancelled."));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_LT(stopped.data().count("<tr>"), 1000);
 }
 
 TEST_F(PrintServiceReports, TheCustomerListCountsCustomersAndTheirWorkOrders)

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -154,6 +156,39 @@ TEST_F(DymoImportSheetTest, AFileForKnownStockImportsWithItsPicturesIntoTheDesig
     EXPECT_LT(picture.green(), 60);
 }
 
+TEST_F(DymoImportSheetTest, TheSummaryTellsWhatWasLeftOutAndTheWarningASizeTurnedTheOtherWay)
+{
+    // A 4 x 6 inch shipping label laid out landscape in DYMO Connect, its
+    // picture filling the printable rectangle.
+    size(u"Dymo 1744907 4XL"_s, u"4", u"6");
+    const QString picture =
+        u"<Data>"_s + QString::fromLatin1(TestPictures::encoded(60, 40, "png", Qt::red).toBase64()) + u"</Data>"_s;
+    const QByteArray file = DymoLabelFiles::label(
+        DymoLabelFiles::object(u"ImageObject"_s, picture, Frame{u"0.2"_s, u"0.1"_s, u"5.8"_s, u"3.8"_s})
+            + DymoLabelFiles::object(u"QRCodeObject"_s, DymoLabelFiles::qrCode(u"QRCodeText"_s, u"SN-42"_s))
+            + DymoLabelFiles::object(u"AddressObject"_s, {}) + DymoLabelFiles::object(u"LineObject"_s, {})
+            + DymoLabelFiles::object(u"AddressObject"_s, {}),
+        u"XL1744907"_s, u"5.8"_s, u"3.8"_s, u"0.2"_s, u"0.1"_s);
+    LabelDesignsSettingsView screen(store.context(), toasts, dialogs);
+    screen.show();
+    DymoImportSheet* sheet = choose(screen, write(u"Ship.dymo"_s, file));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->summaryValue(u"Elements"_s)->text(), u"2 elements: 1 image, 1 qr code"_s);
+    EXPECT_EQ(sheet->summaryValue(u"Not imported"_s)->text(), u"2 AddressObject, 1 LineObject"_s);
+    ASSERT_TRUE(sheet->warning());
+    EXPECT_EQ(sheet->warning()->text(),
+              u"The design is landscape but the label size is portrait. Elements may need repositioning."_s);
+
+    sheet->importButton()->click();
+    ASSERT_TRUE(screen.designerSheet());
+    const QList<LabelElement> elements =
+        screen.designerSheet()->findChild<LabelDesignerView*>()->model().design().elements();
+    ASSERT_EQ(elements.size(), 2);
+    EXPECT_EQ(std::tuple(elements[0].x, elements[0].y, elements[0].width, elements[0].height),
+              std::tuple(0.0, 0.0, 1.0, 1.0));
+    EXPECT_EQ(elements[1].content, u"SN-42"_s);
+}
+
 TEST_F(DymoImportSheetTest, FilesOfOtherStockGetASizeMadeAndKeptOnCancel)
 {
     LabelDesignsSettingsView screen(store.context(), toasts, dialogs);
@@ -206,6 +241,13 @@ TEST_F(DymoImportSheetTest, FailuresAreToastsAndLeaveNothingBehind)
     } broken[] = {
         {"not a label at all", u"Dymo import failed: Could not parse .dymo file"_s},
         {DymoLabelFiles::labelWithRect({}, u"Address30252"_s, {}), u"Dymo import failed: No printable area found in .dymo file"_s},
+        {"<?xml version=\"1.0\"?><DieCutLabel Version=\"8.0\" Units=\"twips\"><PaperName>30252 Address</PaperName>"
+         "</DieCutLabel>",
+         u"Dymo import failed: This .dymo file uses the older DYMO Label Software format, which cannot be imported."_s},
+        {DymoLabelFiles::label({}, u"Address30252"_s, u"1e308"_s, u"1e308"_s),
+         u"Dymo import failed: The label size in the file (1e+308 × 1e+308 in) is not usable."_s},
+        {DymoLabelFiles::label(u"<N>"_s.repeated(256) + u"</N>"_s.repeated(256)),
+         u"Dymo import failed: Could not parse .dymo file"_s},
     };
     for (const auto& file : broken) {
         EXPECT_FALSE(choose(screen, write(u"Broken.dymo"_s, file.file)));
@@ -213,6 +255,8 @@ TEST_F(DymoImportSheetTest, FailuresAreToastsAndLeaveNothingBehind)
         EXPECT_EQ(toasts.currentToast()->icon, u"xmark.circle.fill"_s);
         EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
     }
+    EXPECT_TRUE(storedSizes().isEmpty()) << "no label size is stored for a file that cannot be read";
+    EXPECT_TRUE(store.context().fetch<QBLabelDesign>().value().isEmpty());
     EXPECT_FALSE(choose(screen, folder.filePath(u"gone.dymo"_s)));
     EXPECT_EQ(toast(), u"Dymo import failed: No such file or directory"_s);
 

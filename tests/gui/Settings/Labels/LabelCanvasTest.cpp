@@ -50,6 +50,12 @@ TEST(LabelCanvasGeometry, TheCanvasFitsTheLabelAtMostTwiceItsSize)
     EXPECT_NEAR(none.size().width(), 500, 1e-9);
     EXPECT_NEAR(none.size().height(), 160.714, 0.001);
     EXPECT_EQ(Geometry::sizeText(none), u"252pt x 81pt"_s);
+
+    // Sizes stored elsewhere (a restore, a sync) read as finite numbers however large.
+    const QBLabelTemplate long_ = labelStock(u"1e20", u"1");
+    EXPECT_EQ(Geometry::sizeText(Geometry::canvasFor(&long_)), u"7.2e+21pt x 72pt"_s);
+    const QBLabelTemplate beyond = labelStock(u"1e308", u"1e308");
+    EXPECT_EQ(Geometry::sizeText(Geometry::canvasFor(&beyond)), u"1.79769e+308pt x 1.79769e+308pt"_s);
 }
 
 TEST(LabelCanvasGeometry, ADragKeepsTheElementOnTheLabel)

@@ -7,6 +7,7 @@
 #include "Services/Backup/Format/Json/BackupBase64.h"
 #include "Services/Backup/Format/Json/BackupJsonText.h"
 #include "Services/Backup/Format/Json/BackupPartQueue.h"
+#include "Services/Backup/Format/Json/BackupRecordLabel.h"
 #include "Services/Backup/Format/Json/BackupShortTexts.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,9 @@ struct BackupValueReader::Cursor {
     BackupShortTexts* shortTexts = nullptr;
     // Set when the document's long arrays are read in parts.
     BackupPartReading* parts = nullptr;
+    // Where the text being read ends, so a faulty record can be named from
+    // its own text.
+    const char* textEnd = nullptr;
 };
 
 namespace {
@@ -136,6 +140,10 @@ constexpr int kMaxBackupNesting = 256;
 const char* const kNumberOutOfRange = QT_TRANSLATE_NOOP("BackupJson", "a number out of range");
 const char* const kEndsEarly = QT_TRANSLATE_NOOP("BackupJson", "the file ends early");
 const char* const kTrailingText = QT_TRANSLATE_NOOP("BackupJson", "text follows the end of the JSON document");
+const char* const kNotBackupFile = QT_TRANSLATE_NOOP("BackupJson", "not a backup file");
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Enough to tell text from other bytes; little enough to take no time.
+constexpr size_t kCheckedStartBytes = size_t(64) << 10;
 
 // What a parser error says when no form of ours is to blame.
 const char* parserFault(simdjson::error_code error)
@@ -332,7 +340,7 @@ bool BackupValueReader::readObject(MemberVisitor visit, void* context)
             key = *inPlace;
         else if (const simdjson::error_code error = field.unescaped_key().get(key))
             return failWithParserError(error);
-        Cursor cursor{field.value(), false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts};
+        Cursor cursor{field.value(), false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts, m_cursor.textEnd};
         BackupValueReader memberReader(cursor, m_fault);
         if (!visit(memberReader, key, context)) {
             m_fault.enterMember(key);
@@ -349,14 +357,21 @@ bool BackupValueReader::readArray(ElementVisitor visit, void* context)
     ondemand::array array;
     if (const simdjson::error_code error = m_cursor.value.get_array().get(array))
         return error == simdjson::INCORRECT_TYPE ? fail(kNotArray) : failWithParserError(error);
+    // The elements of a file's top-level arrays are its records.
+    const bool holdsRecords = m_cursor.depth == 1 && m_cursor.textEnd;
     qsizetype index = 0;
     for (auto element : array) {
-        Cursor cursor{{}, false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts};
+        Cursor cursor{{}, false, m_cursor.depth + 1, m_cursor.shortTexts, m_cursor.parts, m_cursor.textEnd};
         if (const simdjson::error_code error = std::move(element).get(cursor.value))
             return failWithParserError(error);
+        const char* const recordStart = holdsRecords ? cursor.value.raw_json_token().data() : nullptr;
         BackupValueReader elementReader(cursor, m_fault);
         if (!visit(elementReader, context)) {
             m_fault.enterElement(index);
+            if (recordStart && recordStart < m_cursor.textEnd) {
+                const std::string_view recordText(recordStart, size_t(m_cursor.textEnd - recordStart));
+                m_fault.nameRecord(BackupRecordLabel::of(recordText));
+            }
             return false;
         }
         ++index;
@@ -387,6 +402,7 @@ qsizetype readBackupPart(BackupPartWorkspace& workspace, std::string_view elemen
     root.isRoot = true;
     root.depth = depth;
     root.shortTexts = &workspace.shortTexts;
+    root.textEnd = text.data() + length;
     BackupFault fault;
     BackupValueReader reader(root, fault);
     struct Reading {
@@ -546,14 +562,15 @@ namespace BackupJsonDocument {
 
 namespace {
 
-bool readParsedDocument(ondemand::document& document, BackupFault& fault, RootVisitor visit, void* context,
-                        BackupPartReading* parts, bool handsPartsOver)
+bool readParsedDocument(ondemand::document& document, const char* textEnd, BackupFault& fault, RootVisitor visit,
+                        void* context, BackupPartReading* parts, bool handsPartsOver)
 {
     BackupShortTexts shortTexts;
     BackupValueReader::Cursor root;
     root.isRoot = true;
     root.shortTexts = &shortTexts;
     root.parts = parts;
+    root.textEnd = textEnd;
     if (const simdjson::error_code error = document.get_value().get(root.value)) {
         fault.set(backupReadFault(error == simdjson::SCALAR_DOCUMENT_AS_VALUE ? kNotObject : parserFault(error)));
         return false;
@@ -585,7 +602,25 @@ bool readPadded(simdjson::padded_string_view text, BackupFault& fault, RootVisit
         fault.setWholeFile(backupReadFault(parserFault(error)));
         return false;
     }
-    return readParsedDocument(document, fault, visit, context, parts, handsPartsOver);
+    return readParsedDocument(document, text.data() + text.length(), fault, visit, context, parts, handsPartsOver);
+}
+
+// Why a text is no backup file at all, seen from its start alone, or null.
+// A backup file is one JSON object in UTF-8: anything else is refused
+// before the text is copied or indexed, which for gigabytes of something
+// else took seconds and as much memory again.
+const char* refusalOfStart(std::string_view text)
+{
+    const auto first = std::find_if_not(text.begin(), text.end(), BackupJsonText::isWhitespace);
+    if (first == text.end())
+        return kEndsEarly;
+    if (*first != '{')
+        return kNotBackupFile;
+    // The start is checked whole characters at a time.
+    size_t checked = std::min(text.size(), kCheckedStartBytes);
+    while (checked < text.size() && checked > 0 && (static_cast<unsigned char>(text[checked]) & 0xC0) == 0x80)
+        --checked;
+    return simdjson::validate_utf8(text.data(), checked) ? nullptr : kNotUtf8;
 }
 
 }
@@ -598,7 +633,14 @@ int setMostPartHelpers(int helpers)
 bool read(QByteArrayView text, qsizetype readableAfterText, BackupFault& fault, RootVisitor visit, void* context,
           qsizetype partBytes, std::unique_ptr<BackupPartsInFlight>* inFlight)
 {
-    const std::string_view bytes(text.data(), size_t(text.size()));
+    std::string_view bytes(text.data(), size_t(text.size()));
+    // RFC 8259 lets a reader skip a byte order mark at the start.
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    if (const char* refusal = refusalOfStart(bytes)) {
+        fault.setWholeFile(backupReadFault(refusal));
+        return false;
+    }
     std::unique_ptr<BackupPartReading> parts;
     if (partBytes > 0)
         parts = std::make_unique<BackupPartReading>(partBytes);

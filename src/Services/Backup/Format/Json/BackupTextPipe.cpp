@@ -1,7 +1,9 @@
 #include "Services/Backup/Format/Json/BackupTextPipe.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QIODevice>
+#include <QLocale>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -14,6 +16,34 @@ int backupPipeFileHandle(QIODevice& device)
 {
     auto* file = qobject_cast<QFileDevice*>(&device);
     return file ? file->handle() : -1;
+}
+
+// Why the device took no more of a piece: its own reason, or, where it
+// gave none, how much of the piece it left.
+QString backupPipeRefusal(QIODevice& device, qint64 bytesLeft)
+{
+    const auto* file = qobject_cast<QFileDevice*>(&device);
+    if (!file || file->error() != QFileDevice::NoError)
+        return device.errorString();
+    const QString size = QLocale().formattedDataSize(bytesLeft);
+    return QCoreApplication::translate("BackupTextPipe", "%1 could not be written").arg(size);
+}
+
+// A file at a full disk takes what still fits and says nothing: it is
+// given the rest again, which it then refuses with the system's reason
+// ("No space left on device"). True once the whole piece is taken.
+bool writeBackupPiece(QIODevice& device, const char* data, qint64 size, QString& refused)
+{
+    qint64 taken = 0;
+    while (taken < size) {
+        const qint64 written = device.write(data + taken, size - taken);
+        if (written <= 0) {
+            refused = backupPipeRefusal(device, size - taken);
+            return false;
+        }
+        taken += written;
+    }
+    return true;
 }
 
 }
@@ -68,10 +98,10 @@ void BackupTextPipe::writePieces()
             return;
         lock.unlock();
         const qint64 size = qint64(m_piece.size());
-        const bool written = m_device.write(m_piece.data(), size) == size;
+        QString refused;
+        const bool written = writeBackupPiece(m_device, m_piece.data(), size, refused);
         if (written)
             startWriteOut(size);
-        const QString refused = written ? QString() : m_device.errorString();
         // clear() keeps the buffer's room for the piece after next.
         m_piece.clear();
         lock.lock();

@@ -1,0 +1,89 @@
+#include "Platform/JsonReply.h"
+#include "Services/Integrations/ExclusionDTO.h"
+#include "Services/Integrations/IntegrationStatusDTO.h"
+#include "Services/Integrations/ProviderTokenDTO.h"
+#include "Services/Integrations/ShopifyReplies.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void breakShopifyReplyRule(const char* rule)
+{
+    std::fprintf(stderr, "%s\n", rule);
+    std::abort();
+}
+
+template <typename T>
+void requireWordsOnFailure(const ShopifyReplies::Read<T>& read)
+{
+    if (!read && providerReplyErrorDescription(read.error()).isEmpty())
+        breakShopifyReplyRule("a failure without words");
+}
+
+void readAsGraphQL(const std::optional<ShopifyReplies::Json>& reply)
+{
+    const auto page = ShopifyReplies::productsPage(reply);
+    requireWordsOnFailure(page);
+    if (page) {
+        for (const auto& [index, cursor] : page.value().unfinished) {
+            if (index < 0 || index >= page.value().products.size())
+                breakShopifyReplyRule("an unfinished product outside the page");
+        }
+    }
+    requireWordsOnFailure(ShopifyReplies::productVariantsPage(reply));
+    const auto updated = ShopifyReplies::variantUpdate(reply, qint64(42));
+    requireWordsOnFailure(updated);
+    if (updated && updated.value() != 42)
+        breakShopifyReplyRule("a variant update that lost the given inventory item");
+    requireWordsOnFailure(ShopifyReplies::variantUpdate(reply, std::nullopt));
+    requireWordsOnFailure(ShopifyReplies::productCreation(reply));
+    requireWordsOnFailure(ShopifyReplies::quantitySet(reply));
+    const auto locations = ShopifyReplies::locations(reply);
+    requireWordsOnFailure(locations);
+    if (locations) {
+        for (const LocationDTO& location : locations.value()) {
+            if (location.status != u"active" && location.status != u"inactive")
+                breakShopifyReplyRule("a location status of its own");
+        }
+    }
+    if (reply) {
+        (void)ShopifyReplies::cost(*reply);
+        (void)ShopifyReplies::isThrottled(*reply);
+    }
+    (void)ShopifyReplies::variantDetails(reply);
+    (void)ShopifyReplies::variantInventoryItemId(reply);
+}
+
+// A stored exclusion list that reads writes back to the same list.
+void readAsExclusions(const QByteArray& body)
+{
+    const Result<QList<ExclusionDTO>> read = JsonReply::decode<QList<ExclusionDTO>>(body, JsonReply::Keys::AsSent);
+    if (!read)
+        return;
+    JsonReplyReader::Json list = JsonReplyReader::Json::array();
+    for (const ExclusionDTO& exclusion : read.value())
+        list.push_back(exclusion.toJson());
+    const QByteArray written = QByteArray::fromStdString(list.dump(-1, ' ', false, JsonReplyReader::Json::error_handler_t::replace));
+    const Result<QList<ExclusionDTO>> again = JsonReply::decode<QList<ExclusionDTO>>(written, JsonReply::Keys::AsSent);
+    if (!again || again.value() != read.value())
+        breakShopifyReplyRule("an exclusion list that does not read back");
+}
+
+}
+
+// Outside bytes as a Shopify store's answer to each request of the client,
+// as the integration relay's status or token reply, as a REST product, and
+// as a stored exclusion list.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    readAsGraphQL(JsonReply::parse(body));
+    (void)JsonReply::decode<IntegrationStatusDTO>(body, JsonReply::Keys::FromSnakeCase);
+    (void)JsonReply::decode<ProviderTokenDTO>(body, JsonReply::Keys::FromSnakeCase);
+    (void)JsonReply::decode<QList<ShopifyProduct>>(body, JsonReply::Keys::AsSent);
+    readAsExclusions(body);
+    return 0;
+}

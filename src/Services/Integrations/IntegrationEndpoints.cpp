@@ -1,0 +1,15 @@
+#include "Services/Integrations/IntegrationEndpoints.h"
+
+IntegrationEndpoints IntegrationEndpoints::standard()
+{
+    IntegrationEndpoints endpoints;
+    endpoints.shopifyOrigin = [](const QString& shop) -> QString { return QStringLiteral("https://") + shop; };
+    endpoints.googleTokenURL = QStringLiteral("https://oauth2.googleapis.com/token");
+    endpoints.squareProductionURL = QStringLiteral("https://connect.squareup.com");
+    endpoints.squareSandboxURL = QStringLiteral("https://connect.squareupsandbox.com");
+    endpoints.googleCallbackPort = 19875;
+    endpoints.squareCallbackPort = 19876;
+    endpoints.shopifyCallbackPort = 19877;
+    endpoints.callbackWait = std::chrono::seconds(120);
+    return endpoints;
+}

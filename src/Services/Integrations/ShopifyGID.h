@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Shopify's Admin API names each object by a global id,
+// "gid://shopify/<type>/<number>"; the system keeps only the number.
+enum class ShopifyObject { Product, ProductVariant, InventoryItem, Location };
+
+// The prefix of the type followed by the number in decimal.
+QString shopifyGID(ShopifyObject type, qint64 number);
+
+// The signed 64-bit number after the last "/" (an optional "+" or "-", then
+// ASCII digits and nothing else); none when there is no "/", nothing after
+// it, or anything else. The type before it is not looked at.
+std::optional<qint64> parseShopifyGID(QStringView gid);

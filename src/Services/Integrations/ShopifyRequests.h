@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Services/Integrations/SyncFieldPrefs.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QBInventoryItem;
+
+// The bodies the Shopify client sends to a store's GraphQL Admin API
+// (version 2025-10): {"query": the document, "variables": {...}}, compact,
+// inputs in the schema's own shapes. Each query stays under the API's
+// limit of 1,000 cost points a query.
+namespace ShopifyRequests {
+
+// Products, 40 a page with their first 10 variants (922 points); the page
+// after `cursor`, or the first.
+QByteArray productsPage(const std::optional<QString>& cursor);
+// One product's variants after `cursor`, 100 a page (203 points).
+QByteArray productVariantsPage(qint64 productId, const QString& cursor);
+// The variant's SKU (on its inventory item) and, when prices take part,
+// its price, on the item's product.
+QByteArray variantUpdate(qint64 productId, qint64 variantId, const QBInventoryItem& item, const SyncFieldPrefs& prefs);
+// A product with one default variant carrying the item's SKU and, when
+// prices take part, its price.
+QByteArray productCreation(const QBInventoryItem& item, const SyncFieldPrefs& prefs);
+// The on-hand count at the location becomes `quantity`, whatever it was.
+QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantity);
+// The first 50 locations; no variables.
+QByteArray locations();
+
+// The item's sale price as plain decimal text, "0" without one.
+QString priceText(const QBInventoryItem& item);
+
+}

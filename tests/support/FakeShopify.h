@@ -1,0 +1,138 @@
+#pragma once
+
+#include "FakeGraphQL.h"
+#include "FakeHttpPeer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <mutex>
+#include <optional>
+
+// A Shopify store for tests, answering as the Admin API 2025-10 documents:
+// GraphQL (products, product, locations, productVariantsBulkUpdate,
+// productSet, inventorySetQuantities) checked against the schema's own
+// types and priced into a query-cost bucket that refills at its restore
+// rate and throttles what it cannot cover; the REST variant resource; the
+// OAuth token endpoint. Requests without its access token get 401. Faults
+// are scripted per operation, each taking the next request of it.
+class FakeShopify : public FakeHttpPeer {
+public:
+    using Json = FakeGraphQL::Json;
+
+    struct Variant {
+        qint64 id = 0;
+        QString sku;
+        // As the store writes money: "12.50".
+        QString price = QStringLiteral("0.00");
+        std::optional<QString> barcode;
+        qint64 inventoryItemId = 0;
+    };
+    struct Product {
+        qint64 id = 0;
+        QString title;
+        QString descriptionHtml;
+        QList<Variant> variants;
+    };
+    struct Location {
+        qint64 id = 0;
+        QString name;
+        bool isActive = true;
+    };
+
+    struct Fault {
+        enum class Kind {
+            // 429, with "Retry-After" when `retryAfter` is not empty.
+            RateLimited,
+            ServerError,
+            // A throttled reply reporting `available` points in the bucket.
+            Throttled,
+            // A 200 reply of top-level "errors" with these messages.
+            GraphQLErrors,
+            // The mutation refused with these user errors, nothing changed.
+            UserErrors,
+            // A 200 reply that is no JSON (a proxy's page).
+            NotJson,
+            // The request is carried out; its reply waits until release().
+            AppliedButHeld,
+        };
+        Kind kind;
+        QByteArray retryAfter{};
+        QStringList messages{};
+        double available = 0;
+    };
+
+    static constexpr const char* kShop = "quenbridge-test.myshopify.com";
+    static constexpr const char* kToken = "shpat_test_token";
+
+    FakeShopify();
+
+    // The store's contents. Ids are given when not 0, otherwise the next free.
+    qint64 addProduct(Product product);
+    qint64 addLocation(Location location);
+    QList<Product> products() const;
+    std::optional<qint64> onHand(qint64 inventoryItemId, qint64 locationId) const;
+    void setOnHand(qint64 inventoryItemId, qint64 locationId, qint64 quantity);
+
+    // The bucket starts full. Defaults: the Standard plan's 2,000 points,
+    // refilled at 100 a second; 10 points a mutation.
+    void setBucket(double maximum, double restoreRate, std::optional<double> available = std::nullopt);
+    void setMutationCost(int points);
+    // Points the bucket has given for queries and mutations run, after refunds.
+    double pointsSpent() const;
+    int throttledCount() const;
+
+    // The next `operation` request (a root field, "productSet", or
+    // "variants" for the REST resource) meets `fault`.
+    void fail(const QString& operation, Fault fault);
+
+    // The OAuth app whose authorization code the token endpoint exchanges.
+    void setOAuthApp(const QString& clientId, const QString& clientSecret, const QString& code);
+
+    // Each GraphQL request's root field and its variables (none when the
+    // body had no "variables").
+    struct GraphQLRequest {
+        QString operation;
+        std::optional<Json> variables;
+    };
+    QList<GraphQLRequest> graphQLRequests() const;
+
+private:
+    static FakeGraphQL::Schema adminSchema();
+    Answer graphQL(const Request& request);
+    Answer variantResource(const Request& request);
+    Answer tokenExchange(const Request& request);
+    std::optional<Fault> takeFault(const QString& operation);
+    Json resolve(const FakeGraphQL::Field& field);
+    Json productSource(const Product& product) const;
+    Json variantSource(const Variant& variant) const;
+    Json updateVariants(const FakeGraphQL::Field& field);
+    Json createProduct(const FakeGraphQL::Field& field);
+    Json setQuantities(const FakeGraphQL::Field& field);
+    void refill();
+    // The reply's "extensions": its cost and the bucket's state.
+    Json costExtension(int requested, std::optional<int> actual, double available) const;
+
+    mutable std::recursive_mutex m_state;
+    FakeGraphQL::Schema m_schema;
+    FakeGraphQL::Cursors m_cursors;
+    QList<Product> m_products;
+    QList<Location> m_locations;
+    QMap<std::pair<qint64, qint64>, qint64> m_onHand;
+    qint64 m_nextId = 1001;
+    QMap<QString, std::deque<Fault>> m_faults;
+    QMap<QString, std::pair<QString, size_t>> m_cursorPositions;
+    double m_maximum = 2000;
+    double m_restoreRate = 100;
+    double m_available = 2000;
+    qint64 m_refilledAtMs = 0;
+    double m_spent = 0;
+    int m_throttled = 0;
+    QString m_clientId;
+    QString m_clientSecret;
+    QString m_code;
+};

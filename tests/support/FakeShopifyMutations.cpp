@@ -1,0 +1,142 @@
+#include "FakeShopify.h"
+#include "FakeShopifyWire.h"
+
+#include "Platform/Clock.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace FakeShopifyWire;
+using Field = FakeGraphQL::Field;
+
+Json FakeShopify::updateVariants(const Field& field)
+{
+    const auto argument = [&field](const char* name) { return field.arguments.count(name) ? field.arguments.at(name) : Json(); };
+    const std::optional<qint64> productId = idOf(argument("productId"));
+    const auto product = std::find_if(m_products.begin(), m_products.end(),
+                                      [&](const Product& candidate) { return productId == candidate.id; });
+    if (product == m_products.end())
+        return {{"product", Json()},
+                {"productVariants", Json()},
+                {"userErrors", Json::array({userError({"productId"}, "Product does not exist", "PRODUCT_DOES_NOT_EXIST")})}};
+    const Json inputs = argument("variants");
+    Json refused = Json::array();
+    QList<std::pair<qsizetype, Json>> changes;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const Json& input = inputs[i];
+        const std::optional<qint64> variantId = idOf(input.contains("id") ? input["id"] : Json());
+        const auto at = std::find_if(product->variants.cbegin(), product->variants.cend(),
+                                     [&](const Variant& variant) { return variantId == variant.id; });
+        if (at == product->variants.cend()) {
+            refused.push_back(userError({"variants", std::to_string(i), "id"}, "Product variant does not exist",
+                                        "PRODUCT_VARIANT_DOES_NOT_EXIST"));
+            continue;
+        }
+        if (input.contains("price") && !moneyText(input["price"])) {
+            refused.push_back(userError({"variants", std::to_string(i), "price"},
+                                        "Price must be greater than or equal to 0", "GREATER_THAN_OR_EQUAL_TO"));
+            continue;
+        }
+        changes.append(std::pair<qsizetype, Json>(at - product->variants.cbegin(), input));
+    }
+    if (!refused.empty())
+        return {{"product", Json()}, {"productVariants", Json()}, {"userErrors", std::move(refused)}};
+    Json updated = Json::array();
+    for (const auto& [index, input] : std::as_const(changes)) {
+        Variant& variant = product->variants[index];
+        if (input.contains("price"))
+            variant.price = *moneyText(input["price"]);
+        if (input.contains("inventoryItem") && input["inventoryItem"].contains("sku"))
+            variant.sku = QString::fromStdString(textOr(input["inventoryItem"], "sku"));
+        if (input.contains("barcode"))
+            variant.barcode = QString::fromStdString(textOr(input, "barcode"));
+        updated.push_back(variantSource(variant));
+    }
+    return {{"product", productSource(*product)}, {"productVariants", std::move(updated)}, {"userErrors", Json::array()}};
+}
+
+Json FakeShopify::createProduct(const Field& field)
+{
+    const Json input = field.arguments.count("input") ? field.arguments.at("input") : Json::object();
+    const auto refusal = [](const Json& path, const std::string& message, const std::string& code) {
+        return Json{{"product", Json()}, {"userErrors", Json::array({userError(path, message, code)})}};
+    };
+    const QString title = QString::fromStdString(textOr(input, "title"));
+    if (title.trimmed().isEmpty())
+        return refusal({"input", "title"}, "Title can't be blank", "BLANK");
+    std::set<std::string> options;
+    const Json none = Json::array();
+    for (const Json& option : input.contains("productOptions") ? input["productOptions"] : none)
+        options.insert(textOr(option, "name"));
+    Product product{m_nextId++, title, QString::fromStdString(textOr(input, "descriptionHtml")), {}};
+    const Json variants = input.contains("variants") && input["variants"].is_array() ? input["variants"] : none;
+    for (size_t i = 0; i < variants.size(); ++i) {
+        const Json& entry = variants[i];
+        for (const Json& value : entry.contains("optionValues") ? entry["optionValues"] : none) {
+            if (!options.contains(textOr(value, "optionName")))
+                return refusal({"input", "variants", std::to_string(i), "optionValues"}, "Option does not exist",
+                               "OPTION_DOES_NOT_EXIST");
+        }
+        Variant variant;
+        variant.id = m_nextId++;
+        variant.inventoryItemId = m_nextId++;
+        variant.sku = QString::fromStdString(textOr(entry, "sku"));
+        if (entry.contains("price")) {
+            const std::optional<QString> price = moneyText(entry["price"]);
+            if (!price)
+                return refusal({"input", "variants", std::to_string(i), "price"},
+                               "Price must be greater than or equal to 0", "INVALID_VARIANT");
+            variant.price = *price;
+        }
+        product.variants.append(variant);
+    }
+    m_products.append(product);
+    return {{"product", productSource(product)}, {"userErrors", Json::array()}};
+}
+
+Json FakeShopify::setQuantities(const Field& field)
+{
+    const Json input = field.arguments.count("input") ? field.arguments.at("input") : Json::object();
+    const auto refusal = [](const Json& path, const std::string& message, const std::string& code) {
+        return Json{{"inventoryAdjustmentGroup", Json()}, {"userErrors", Json::array({userError(path, message, code)})}};
+    };
+    const std::string name = textOr(input, "name");
+    if (name != "available" && name != "on_hand")
+        return refusal({"input", "name"}, "The quantity name must be either 'available' or 'on_hand'.", "INVALID_NAME");
+    if (!kQuantityReasons.contains(QString::fromStdString(textOr(input, "reason"))))
+        return refusal({"input", "reason"}, "The specified reason is invalid.", "INVALID_REASON");
+    const bool ignoreCompare = input.contains("ignoreCompareQuantity") && input["ignoreCompareQuantity"] == true;
+    QList<std::tuple<qint64, qint64, qint64>> levels;
+    const Json quantities = input.contains("quantities") && input["quantities"].is_array() ? input["quantities"]
+                                                                                          : Json::array();
+    for (size_t i = 0; i < quantities.size(); ++i) {
+        const Json& entry = quantities[i];
+        const std::string at = std::to_string(i);
+        if (!ignoreCompare && !entry.contains("compareQuantity"))
+            return refusal({"input", "quantities", at, "compareQuantity"},
+                           "The compareQuantity argument must be given to each quantity or ignored using "
+                           "ignoreCompareQuantity.",
+                           "COMPARE_QUANTITY_REQUIRED");
+        const std::optional<qint64> item = idOf(entry["inventoryItemId"]);
+        const bool itemKnown = std::any_of(m_products.cbegin(), m_products.cend(), [&](const Product& product) {
+            return std::any_of(product.variants.cbegin(), product.variants.cend(),
+                               [&](const Variant& variant) { return item == variant.inventoryItemId; });
+        });
+        if (!itemKnown)
+            return refusal({"input", "quantities", at, "inventoryItemId"},
+                           "The specified inventory item could not be found.", "INVALID_INVENTORY_ITEM");
+        const std::optional<qint64> location = idOf(entry["locationId"]);
+        if (std::none_of(m_locations.cbegin(), m_locations.cend(),
+                         [&](const Location& known) { return location == known.id; }))
+            return refusal({"input", "quantities", at, "locationId"}, "The specified location could not be found.",
+                           "INVALID_LOCATION");
+        levels.append({*item, *location, entry["quantity"].get<qint64>()});
+    }
+    for (const auto& [item, location, quantity] : std::as_const(levels))
+        m_onHand.insert({item, location}, quantity);
+    return {{"inventoryAdjustmentGroup",
+             {{"id", "gid://shopify/InventoryAdjustmentGroup/" + std::to_string(m_nextId++)},
+              {"reason", textOr(input, "reason")},
+              {"createdAt", Clock::now().toString(Qt::ISODate).toStdString()}}},
+            {"userErrors", Json::array()}};
+}

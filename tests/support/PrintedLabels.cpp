@@ -1,0 +1,90 @@
+#include "PrintedLabels.h"
+
+#include "Platform/HtmlPdfRenderer.h"
+#include "Services/Printing/PdfConversion.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QXmlStreamReader>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(600'000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// zbarimg's XML names each picture and the values read in it.
+QList<QStringList> symbolsBySource(const QString& xml, const QStringList& pictures)
+{
+    QList<QStringList> found(pictures.size());
+    QXmlStreamReader reader(xml);
+    qsizetype page = -1;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"source")
+            page = pictures.indexOf(reader.attributes().value(QStringLiteral("href")).toString());
+        else if (reader.name() == u"data" && page >= 0)
+            found[page].append(reader.readElementText());
+    }
+    for (QStringList& values : found)
+        values.sort();
+    return found;
+}
+
+}
+
+namespace PrintedLabels {
+
+std::optional<QString> pdf(const QString& html, const QSizeF& paper, const QString& folder)
+{
+    auto source = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/labels-XXXXXX.html"));
+    if (!source->open() || source->write(html.toUtf8()) < 0 || !source->flush())
+        return std::nullopt;
+    source->close();
+    std::optional<QString> made;
+    QEventLoop loop;
+    auto* conversion = new PdfConversion(HtmlPdfRenderer::make(), std::move(source), folder + QStringLiteral("/labels.pdf"),
+                                         PdfPaper{paper, {}, true}, 300ms, 300s);
+    QObject::connect(conversion, &PdfConversion::delivered, &loop, [&](std::optional<QString> path) {
+        made = std::move(path);
+        loop.quit();
+    });
+    conversion->start();
+    loop.exec();
+    return made;
+}
+
+int pageCount(const QString& pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(runTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+QList<QStringList> symbolsPerPage(const QString& pdf, int dpi, const QString& folder)
+{
+    const QString prefix = folder + QStringLiteral("/page-%1").arg(dpi);
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
+                                         QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                                         QStringLiteral("-gray"), pdf, prefix});
+    QStringList pictures;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("page-%1-*.pgm").arg(dpi)}, QDir::Files, QDir::Name))
+        pictures.append(dir.filePath(name));
+    const QString xml =
+        runTool(QStringLiteral("zbarimg"), QStringList{QStringLiteral("--xml"), QStringLiteral("-q")} + pictures);
+    return symbolsBySource(xml, pictures);
+}
+
+}
