@@ -10,15 +10,20 @@ target_compile_definitions(quenbridge_options INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_NO_KEYWORDS)
 
-# AddressSanitizer build (scripts/test-asan): every target of the project,
-# tests included, checks its memory use as it runs.
-option(QUENBRIDGE_ASAN "Build with AddressSanitizer" OFF)
+# Sanitizer build (scripts/test-asan): every target of the project, tests
+# included, checks its memory use and its arithmetic, casts and loads as it
+# runs; undefined behaviour stops the process, so it fails its test.
+option(QUENBRIDGE_ASAN "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(QUENBRIDGE_ASAN)
-    # GCC's flow analysis under the sanitizer reports variants and optionals
-    # as maybe uninitialized where the plain build sees they are not.
-    target_compile_options(quenbridge_options INTERFACE -fsanitize=address -fno-omit-frame-pointer
+    set(quenbridge_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    # -O1 and line tables alone, as the sanitizers advise: reports keep
+    # their frames and file lines, and the instrumented tree builds far
+    # faster than with -O2 and full debug information. GCC's flow analysis
+    # under the sanitizer reports variants and optionals as maybe
+    # uninitialized where the plain build sees they are not.
+    target_compile_options(quenbridge_options INTERFACE ${quenbridge_sanitizers} -fno-omit-frame-pointer -O1 -g1
         -Wno-maybe-uninitialized)
-    target_link_options(quenbridge_options INTERFACE -fsanitize=address)
+    target_link_options(quenbridge_options INTERFACE ${quenbridge_sanitizers})
 endif()
 
 # Fuzzing build (scripts/fuzz, with clang): every target of the project is

@@ -191,7 +191,7 @@ void FakeHttpPeer::record(Request request)
     m_requests.append(std::move(request));
 }
 
-QList<FakeHttpPeer::Request> FakeHttpPeer::requests() const
+FakeHttpPeer::RequestLog FakeHttpPeer::requests() const
 {
     const std::lock_guard lock(m_mutex);
     return m_requests;

@@ -42,6 +42,23 @@ public:
         // Every value of the field (names compare without regard to case).
         QList<QByteArray> headerValues(QByteArrayView name) const;
     };
+    // The requests so far, copied out under the peer's lock. Taken from the
+    // copy requests() returns, one request comes by value, so a reference
+    // bound to `peer.requests().first()` holds its own copy rather than a
+    // part of a list gone at the end of the statement.
+    class RequestLog : public QList<Request> {
+    public:
+        RequestLog(QList<Request> requests) : QList<Request>(std::move(requests)) {}
+
+        const Request& first() const& { return QList<Request>::first(); }
+        Request first() const&& { return QList<Request>::first(); }
+        const Request& last() const& { return QList<Request>::last(); }
+        Request last() const&& { return QList<Request>::last(); }
+        const Request& at(qsizetype i) const& { return QList<Request>::at(i); }
+        Request at(qsizetype i) const&& { return QList<Request>::at(i); }
+        const Request& operator[](qsizetype i) const& { return QList<Request>::at(i); }
+        Request operator[](qsizetype i) const&& { return QList<Request>::at(i); }
+    };
     struct Answer {
         int status = 200;
         // Any bytes, UTF-8 or not.
@@ -81,7 +98,7 @@ public:
     // goes to `handler`, the longest prefix first; an answer scripted for
     // the exact path comes before any handler.
     void route(const QString& method, const QString& pathPrefix, Handler handler);
-    QList<Request> requests() const;
+    RequestLog requests() const;
     // "GET /api/v1/health" for each request so far.
     QStringList requestLines() const;
     // Requests waiting in a held answer.

@@ -256,7 +256,7 @@ TEST_F(EmailServiceTest, AFailingRelayIsReportedThenTheEmailApiAndThenTheMailPro
     EXPECT_EQ(log.lines(), QStringList{u"Backend error 500: relay down"_s}) << "the e-mail API's refusal is not logged";
 
     ASSERT_EQ(resend.requests().size(), 1);
-    const FakeHttpPeer::Request& api = resend.requests().first();
+    const FakeHttpPeer::Request api = resend.requests().first();
     EXPECT_EQ(api.path, u"/emails"_s);
     EXPECT_EQ(api.headerValues("Authorization"), QList<QByteArray>{"Bearer re_secret"});
     const QJsonObject message = bodyOf(api);
