@@ -311,6 +311,36 @@ PersistentModel* ModelContext::object(const EntityDescriptor& entity, qint64 id)
     return loaded;
 }
 
+void ModelContext::prefetch(const EntityDescriptor& entity, std::span<const qint64> ids)
+{
+    const IdentityMap& map = identities(entity);
+    std::vector<qint64> missing;
+    for (const qint64 id : ids) {
+        if (id > 0 && !map.contains(id))
+            missing.push_back(id);
+    }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    RowCodec::TextReuse reuse;
+    auto read = m_container.rows().selectByIds(entity, missing, [&](sqlite3_stmt* row) {
+        load(entity, sqlite3_column_int64(row, 0), row, &reuse);
+    });
+    if (!read)
+        qCWarning(lcStore) << "Could not read" << entity.name() << "records at once:" << read.error().message;
+}
+
+void ModelContext::prefetchLinkTargets(const EntityDescriptor& entity, std::span<const PersistentModel* const> records,
+                                       int field)
+{
+    std::vector<qint64> ids;
+    ids.reserve(records.size());
+    for (const PersistentModel* record : records) {
+        if (const auto id = optionalFrom<qint64>(record->value(field)))
+            ids.push_back(*id);
+    }
+    prefetch(entity.field(field).linkTarget(), ids);
+}
+
 PersistentModel* ModelContext::load(const EntityDescriptor& entity, qint64 id, sqlite3_stmt* row,
                                    RowCodec::TextReuse* reuse)
 {

@@ -186,6 +186,24 @@ public:
         return static_cast<T*>(object(T::entity(), id));
     }
 
+    // Loads the stored records of `ids` that this context does not hold
+    // yet, a few hundred to a statement, where object() would read them one
+    // by one as each is asked for: for a screen about to show many. Ids of
+    // records held, removed here or not stored are passed over. A read that
+    // fails is logged, as object() logs it; the records are then read one by
+    // one when asked for, as before.
+    void prefetch(const EntityDescriptor& entity, std::span<const qint64> ids);
+    // The records that `field`, a link, names in each of `records`, loaded
+    // as prefetch() loads them, so that following the link finds them held.
+    template <typename T>
+    void prefetchLinks(const QList<T*>& records, int field)
+    {
+        const std::vector<const PersistentModel*> erased(records.cbegin(), records.cend());
+        prefetchLinkTargets(T::entity(), erased, field);
+    }
+    void prefetchLinkTargets(const EntityDescriptor& entity, std::span<const PersistentModel* const> records,
+                                     int field);
+
     template <typename T>
     Result<QList<T*>> fetch(const FetchDescriptor<T>& descriptor = {})
     {
