@@ -100,6 +100,30 @@ TEST_F(PendingWork, LimitedSortedFetchIsTheHeadOfTheFullOne)
         << "-4 (changed here) before 2";
 }
 
+// A key asked once per record orders as a comparator of the same key does,
+// through fetch and fetchValues alike, before a limit is applied.
+TEST_F(PendingWork, AKeyedSortOrdersAsTheComparatorOfItsKey)
+{
+    FetchDescriptor<TestRecord> byComparator;
+    byComparator.sortBy = [](const TestRecord& a, const TestRecord& b) {
+        return a.text(TestRecord::Title) < b.text(TestRecord::Title);
+    };
+    FetchDescriptor<TestRecord> byKey;
+    byKey.sortByKey([](const TestRecord& record) { return record.text(TestRecord::Title); });
+    const QList<TestRecord*> expected = store.context().fetch(byComparator).value();
+    ASSERT_EQ(expected.size(), 5);
+    EXPECT_EQ(expected.first()->text(TestRecord::Title), QStringLiteral("a changed title"));
+    EXPECT_EQ(store.context().fetch(byKey).value(), expected);
+
+    const ValueRows values = store.context().fetchValues(byKey, {TestRecord::Count}).value();
+    ASSERT_EQ(values.size(), expected.size());
+    for (qsizetype row = 0; row < values.size(); ++row)
+        EXPECT_EQ(values.id(row), expected[row]->persistentModelID().id) << row;
+
+    byKey.limit = 2;
+    EXPECT_EQ(store.context().fetch(byKey).value(), expected.mid(0, 2));
+}
+
 TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
 {
     stored[1]->setValue(TestRecord::Amount, *Decimal::fromString(u"2.50"));
