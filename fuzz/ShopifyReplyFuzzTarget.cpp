@@ -1,8 +1,10 @@
 #include "Platform/JsonReply.h"
 #include "Services/Integrations/ExclusionDTO.h"
+#include "Services/Integrations/GoogleTokenResponse.h"
 #include "Services/Integrations/IntegrationStatusDTO.h"
 #include "Services/Integrations/ProviderTokenDTO.h"
 #include "Services/Integrations/ShopifyReplies.h"
+#include "Services/Integrations/SquareTokenResponse.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -75,14 +77,18 @@ void readAsExclusions(const QByteArray& body)
 }
 
 // Outside bytes as a Shopify store's answer to each request of the client,
-// as the integration relay's status or token reply, as a REST product, and
-// as a stored exclusion list.
+// as the integration relay's status, token or settings reply, as Google's
+// or Square's token reply, as a REST product, and as a stored exclusion
+// list.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     readAsGraphQL(JsonReply::parse(body));
     (void)JsonReply::decode<IntegrationStatusDTO>(body, JsonReply::Keys::FromSnakeCase);
     (void)JsonReply::decode<ProviderTokenDTO>(body, JsonReply::Keys::FromSnakeCase);
+    (void)JsonReply::decode<ProviderConfigDTO>(body, JsonReply::Keys::FromSnakeCase);
+    (void)JsonReply::decode<GoogleTokenResponse>(body, JsonReply::Keys::FromSnakeCase);
+    (void)JsonReply::decode<SquareTokenResponse>(body, JsonReply::Keys::FromSnakeCase);
     (void)JsonReply::decode<QList<ShopifyProduct>>(body, JsonReply::Keys::AsSent);
     readAsExclusions(body);
     return 0;

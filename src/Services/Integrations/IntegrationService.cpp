@@ -5,11 +5,11 @@
 #include "Platform/Clock.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Account/SupabaseAuthService.h"
+#include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/ProviderDisplayName.h"
 #include "Services/Integrations/ShopifyAdminAPI.h"
 #include "Services/NetworkService.h"
 
-#include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -23,6 +23,7 @@ IntegrationService& IntegrationService::shared()
 IntegrationService::IntegrationService()
     : m_endpoints(IntegrationEndpoints::standard()), m_sleeper(ProviderRequestPolicy::realSleeper())
 {
+    migrateTokensIfNeeded();
 }
 
 IntegrationService::IntegrationService(NetworkService& network, KeychainService& keychain, SupabaseAuthService& auth,
@@ -30,6 +31,7 @@ IntegrationService::IntegrationService(NetworkService& network, KeychainService&
     : m_network(&network), m_keychain(&keychain), m_auth(&auth), m_endpoints(std::move(endpoints)),
       m_sleeper(std::move(sleeper))
 {
+    migrateTokensIfNeeded();
 }
 
 IntegrationService::~IntegrationService() = default;
@@ -47,6 +49,11 @@ KeychainService& IntegrationService::keychain() const
 SupabaseAuthService& IntegrationService::auth() const
 {
     return m_auth ? *m_auth : SupabaseAuthService::shared();
+}
+
+DevCredentials IntegrationService::devCredentials() const
+{
+    return DevCredentials(keychain());
 }
 
 ShopifyAdminAPI& IntegrationService::shopifyAPI()
@@ -75,6 +82,30 @@ bool replace(T& held, const T& value)
     return true;
 }
 
+}
+
+void IntegrationService::setGoogleConnected(bool connected)
+{
+    if (replace(m_googleConnected, connected))
+        Q_EMIT connectionsChanged();
+}
+
+void IntegrationService::setSquareConnected(bool connected)
+{
+    if (replace(m_squareConnected, connected))
+        Q_EMIT connectionsChanged();
+}
+
+void IntegrationService::setShopifyConnected(bool connected)
+{
+    if (replace(m_shopifyConnected, connected))
+        Q_EMIT connectionsChanged();
+}
+
+void IntegrationService::setGoogleConfig(const std::optional<ProviderConfigDTO>& config)
+{
+    if (replace(m_googleConfig, config))
+        Q_EMIT providerSettingsChanged();
 }
 
 void IntegrationService::setShopifyConfig(const std::optional<ProviderConfigDTO>& config)
@@ -117,29 +148,10 @@ void IntegrationService::handleCallback(const QUrl& url)
         else if (name == u"status" && status.isEmpty())
             status = value;
     }
-    if (provider.isEmpty() || status.isEmpty())
+    if (provider.isEmpty() || status != u"success")
         return;
-    // The browser flow failed or was refused: the settings screens show why.
-    if (status != u"success") {
-        setErrorMessage(providerDisplayName(provider) + QStringLiteral(" connection failed: ") + status);
-        return;
-    }
-
-    setErrorMessage(std::nullopt);
-    if (provider == u"google")
-        m_googleConnected = true;
-    else if (provider == u"square")
-        m_squareConnected = true;
-    else if (provider == u"shopify")
-        m_shopifyConnected = true;
-    Q_EMIT connectionsChanged();
-    QTimer::singleShot(0, this, &IntegrationService::refreshStatus);
-}
-
-void IntegrationService::refreshStatus()
-{
-    // The provider configurations that confirm these flags come with the
-    // integration connections; until then the flags stand as set.
+    // Runs on its own; the backend's answer sets the flags when it comes.
+    refreshStatusConfirming(provider);
 }
 
 QCoro::Task<SyncResult> IntegrationService::sync(QString provider, SyncDirection, ItemProgress)

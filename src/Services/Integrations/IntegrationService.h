@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Store/PersistentIdentifier.h"
+#include "Platform/UserDefaults.h"
 #include "Services/Integrations/ExclusionDTO.h"
 #include "Services/Integrations/ImportPreviewItem.h"
 #include "Services/Integrations/IntegrationEndpoints.h"
@@ -8,6 +9,9 @@
 #include "Services/Integrations/ProviderConfigDTO.h"
 #include "Services/Integrations/ProviderFailure.h"
 #include "Services/Integrations/ProviderRequestPolicy.h"
+#include "Services/Integrations/ProviderToken.h"
+#include "Services/Integrations/ProviderTokenDTO.h"
+#include "Services/Integrations/ProviderTokenRefresh.h"
 #include "Services/Integrations/ShopifyProduct.h"
 #include "Services/Integrations/SyncFieldPrefs.h"
 #include "Services/Sync/SyncDirection.h"
@@ -27,6 +31,7 @@
 #include <memory>
 #include <optional>
 
+class DevCredentials;
 class KeychainService;
 class ModelContainer;
 class ModelContext;
@@ -39,6 +44,19 @@ class QBProductionField;
 class QBSerializedUnit;
 
 // Connections to Shopify, Square and Google Sheets and the syncs over them.
+//
+// Two modes, chosen by "dev.useDirectOAuth" afresh at the start of every
+// operation: through the maker's backend (the default), which keeps the
+// provider tokens and settings and hands out a token when one is needed;
+// or direct, with the tokens in the token store and the settings in
+// "direct." user defaults. Either way the providers' APIs are called from
+// here. Main thread only.
+//
+// Its parts: modes and tokens (IntegrationServiceModes.cpp), the
+// connection status (IntegrationServiceStatus.cpp), settings and locations
+// (IntegrationServiceConfig.cpp), direct token renewal
+// (IntegrationServiceTokenRefresh.cpp), the provider clients
+// (IntegrationServiceShopify.cpp, IntegrationServiceSquare.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
 
@@ -108,10 +126,28 @@ public:
     // The HTTP client, the token store and the sign-in session it works
     // with, where the providers are, and what waits between retries
     // (ProviderRequestPolicy::realSleeper() in the application; tests
-    // record the waits instead).
+    // record the waits instead). Creating one moves the tokens older
+    // versions kept in the user defaults into the token store, once per
+    // user-defaults store.
     IntegrationService(NetworkService& network, KeychainService& keychain, SupabaseAuthService& auth,
                        IntegrationEndpoints endpoints, ProviderRequestPolicy::Sleeper sleeper);
     ~IntegrationService() override;
+
+    // "dev.useDirectOAuth": direct mode; off when absent. No screen writes it.
+    static const Setting<bool>& directOAuthSetting();
+    static bool usesDirectOAuth();
+    // "com.quenbridge.tokenMigrationComplete": the legacy tokens have moved.
+    static const Setting<bool>& tokenMigrationSetting();
+    // "dev.backend.url": where the relay calls go instead, when not empty.
+    static const Setting<QString>& backendURLSetting();
+    // The base address of the backend's integration relay: "dev.backend.url"
+    // when not empty, else the cloud-sync address, unless that names this
+    // machine (localhost, 127.0.0.1, ::1), which becomes the built-in one.
+    static QString serverURL();
+    // The Square API's base address ("https://…", no trailing "/"): the
+    // sandbox in direct mode while the developer environment is "sandbox",
+    // production otherwise.
+    QString squareBaseURL() const;
 
     // The serial numbers of the item's live units, exact text: what the
     // preview marks as an update and the import updates in place. A
@@ -128,30 +164,66 @@ public:
     ModelContainer* modelContainer() const { return m_container; }
     void setModelContainer(ModelContainer* container) { m_container = container; }
 
+    // False until the first refreshStatus(). A write of the value held
+    // announces nothing.
     bool googleConnected() const { return m_googleConnected; }
     bool squareConnected() const { return m_squareConnected; }
     bool shopifyConnected() const { return m_shopifyConnected; }
+    void setGoogleConnected(bool connected);
+    void setSquareConnected(bool connected);
+    void setShopifyConnected(bool connected);
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     void setErrorMessage(const std::optional<QString>& message);
 
     // The providers' settings and store locations, as the connection screens
     // load them; absent and empty until then.
+    std::optional<ProviderConfigDTO> googleConfig() const { return m_googleConfig; }
     std::optional<ProviderConfigDTO> shopifyConfig() const { return m_shopifyConfig; }
     std::optional<ProviderConfigDTO> squareConfig() const { return m_squareConfig; }
     QList<LocationDTO> shopifyLocations() const { return m_shopifyLocations; }
     QList<LocationDTO> squareLocations() const { return m_squareLocations; }
+    void setGoogleConfig(const std::optional<ProviderConfigDTO>& config);
     void setShopifyConfig(const std::optional<ProviderConfigDTO>& config);
     void setSquareConfig(const std::optional<ProviderConfigDTO>& config);
     void setShopifyLocations(const QList<LocationDTO>& locations);
     void setSquareLocations(const QList<LocationDTO>& locations);
 
+    // A direct-mode token renewal of the provider is under way.
+    bool isRefreshingGoogle() const { return m_googleRefresh.isRunning(); }
+    bool isRefreshingSquare() const { return m_squareRefresh.isRunning(); }
+
     // The application URL that ends a backend OAuth flow
-    // ("…://integration-callback?provider=square&status=success"): success
-    // marks the provider connected, any other status sets the error message.
-    // Other URLs, and callbacks without a provider or status, are dropped.
+    // ("…://integration-callback?provider=square&status=success"). Any web
+    // page can open such an address, so it proves nothing: success only
+    // starts refreshStatus(), and the backend's answer decides the flags;
+    // when it confirms that provider the error message is cleared. Other
+    // statuses, other URLs and callbacks without a provider or status
+    // change nothing.
     void handleCallback(const QUrl& url);
-    // Reloads the connection flags from their source.
-    void refreshStatus();
+    // Brings the three connection flags and settings up to date: in direct
+    // mode from the token store and "direct." settings; in backend mode from
+    // the relay's status, asking nothing without a sign-in. A failed status
+    // sets the error message ("Failed to load integration status: …") and
+    // changes no flag. Never fails.
+    QCoro::Task<> refreshStatus();
+    // The provider's token from the relay; none, with the error message set,
+    // without a sign-in ("<Provider> requires authentication — please sign
+    // in first", asking nothing) or when the relay gives none ("<Provider>
+    // token unavailable — try disconnecting and reconnecting").
+    QCoro::Task<std::optional<ProviderTokenDTO>> fetchProviderToken(QString provider);
+
+    // Stores the present fields of `config` as the provider's settings: in
+    // direct mode in "direct.<provider>.<field>" user defaults (the merchant
+    // in the token store; a shop domain is not kept), shown after the next
+    // refreshStatus(); in backend mode on the relay, merged into the
+    // settings shown once it accepts them. Without a sign-in nothing is
+    // stored. A failure sets "Config update failed: …".
+    QCoro::Task<> updateConfig(QString provider, ProviderConfigDTO config);
+    // The store locations of "square" or "shopify", kept as the provider's
+    // list; empty for another provider and on failure ("Failed to load
+    // locations: …"). When there is exactly one and no location is set, it
+    // becomes the provider's location.
+    QCoro::Task<QList<LocationDTO>> getLocations(QString provider);
 
     // One sync of "google", "square" or "shopify" in `direction`, reporting
     // each item to `onItemProgress` when given. Never throws: failures come
@@ -239,6 +311,11 @@ public:
     // The first 50 locations, in the store's order.
     QCoro::Task<ProviderResult<QList<LocationDTO>>> fetchShopifyLocations(QString shop, QString token);
 
+    // The Square API. `baseURL` is squareBaseURL() or the production host.
+    //
+    // The merchant's locations.
+    QCoro::Task<ProviderResult<QList<LocationDTO>>> fetchSquareLocations(QString baseURL, QString token);
+
 Q_SIGNALS:
     void connectionsChanged();
     void errorMessageChanged();
@@ -252,10 +329,50 @@ protected:
     IntegrationService();
 
 private:
+    friend class IntegrationServiceTestAccess;
+
     NetworkService& network() const;
     KeychainService& keychain() const;
     SupabaseAuthService& auth() const;
     ShopifyAdminAPI& shopifyAPI();
+    DevCredentials devCredentials() const;
+
+    void migrateTokensIfNeeded();
+    // serverURL() and the relay's path ("status", "square/token").
+    static QString relayAddress(const QString& path);
+    // The bearer token of relay calls: the session's, renewed when it has
+    // expired; none without a sign-in or when the renewal fails.
+    QCoro::Task<std::optional<QString>> authParams();
+    // refreshStatus(), clearing the error message when the status shows
+    // `confirming` connected.
+    QCoro::Task<> refreshStatusConfirming(std::optional<QString> confirming);
+    // Whether the relay's status arrived and was applied.
+    QCoro::Task<bool> refreshBackendStatus();
+    void applyDirectStatus();
+    bool isConnected(const QString& provider) const;
+    // The provider's access token for a call of its API, with the Shopify
+    // shop when known.
+    QCoro::Task<ProviderToken> resolveProviderToken(QString provider);
+    // The shop the relay's token names ("shop_domain"), else the Shopify
+    // settings' shop.
+    std::optional<QString> shopDomainOf(const ProviderTokenDTO& token) const;
+    // Direct mode's settings of "google", "square" or "shopify", fields
+    // absent where nothing is stored; none for another provider.
+    std::optional<ProviderConfigDTO> getDirectConfig(const QString& provider) const;
+    void saveDirectConfig(const QString& provider, const ProviderConfigDTO& config);
+    void mergeConfig(const QString& provider, const ProviderConfigDTO& config);
+    QCoro::Task<QList<LocationDTO>> getLocationsDirect(QString provider);
+    // Keeps a successful load and applies the single-location rule; a
+    // failure sets the error message. Direct mode clears it on success.
+    QCoro::Task<QList<LocationDTO>> keepLocations(QString provider, ProviderResult<QList<LocationDTO>> loaded,
+                                                  bool clearsError);
+    // The stored access token, renewed first when it is near its expiry;
+    // none outside direct mode or without a stored token. A failed renewal
+    // gives the stored token: the caller's own request then says why.
+    QCoro::Task<std::optional<QString>> refreshGoogleTokenIfNeeded();
+    QCoro::Task<std::optional<QString>> refreshSquareTokenIfNeeded();
+    QCoro::Task<QString> renewGoogleToken(QString stored, QString refreshToken);
+    QCoro::Task<QString> renewSquareToken(QString stored, QString refreshToken);
 
     // Null in the shared instance until first use, which takes the shared ones.
     NetworkService* m_network = nullptr;
@@ -270,8 +387,11 @@ private:
     bool m_squareConnected = false;
     bool m_shopifyConnected = false;
     std::optional<QString> m_errorMessage;
+    std::optional<ProviderConfigDTO> m_googleConfig;
     std::optional<ProviderConfigDTO> m_shopifyConfig;
     std::optional<ProviderConfigDTO> m_squareConfig;
     QList<LocationDTO> m_shopifyLocations;
     QList<LocationDTO> m_squareLocations;
+    ProviderTokenRefresh m_googleRefresh;
+    ProviderTokenRefresh m_squareRefresh;
 };

@@ -40,14 +40,11 @@ void APISyncService::notifySyncConflicts(int count)
 
 QCoro::Task<std::optional<QString>> APISyncService::getAuthToken()
 {
-    // An expired token is refreshed here too: asking only while the token is
-    // fresh would end every session after one token lifetime.
-    if (!m_session.canProvideToken())
-        co_return std::nullopt;
-    const NetworkResult<QString> token = co_await m_session.validAccessToken();
+    // The session's one rule: an expired token is refreshed, not refused.
+    NetworkResult<QString> token = co_await m_session.bearerToken();
     if (!token)
         co_return std::nullopt;
-    co_return token.value();
+    co_return std::move(token).value();
 }
 
 QCoro::Task<NetworkResult<QString>> APISyncService::bearer()

@@ -3,7 +3,6 @@
 #include "Services/AppLanguage.h"
 #include "Services/Sync/ConnectivityService.h"
 #include "Services/Sync/DeviceIdentifier.h"
-#include "Services/Integrations/IntegrationService.h"
 #include "Platform/UuidText.h"
 
 #include <QCoreApplication>
@@ -57,41 +56,6 @@ TEST(AppLanguageTest, ActiveLocaleFollowsKnownLanguagesOnly)
         EXPECT_EQ(AppLanguages::activeLocale(other), QLocale::system()) << other.toStdString();
     UserDefaults::store().remove(AppLanguages::setting().key());
     EXPECT_EQ(AppLanguages::setting().value(), u"system");
-}
-
-TEST(IntegrationCallback, ASuccessConnectsAndAnyOtherStatusSaysWhyNot)
-{
-    const char* const earlier = "earlier failure";
-    struct Case {
-        const char* url;
-        bool google;
-        bool square;
-        // Null: the message is cleared.
-        const char* error;
-    };
-    const Case cases[] = {
-        {"quenbridge://integration-callback?provider=square&status=success", false, true, nullptr},
-        {"quenbridge://integration-callback?provider=google&status=Success", false, false,
-         "Google connection failed: Success"},
-        {"quenbridge://integration-callback?provider=square&status=error", false, false,
-         "Square connection failed: error"},
-        {"quenbridge://integration-callback?provider=ebay&status=success", false, false, nullptr},
-        {"quenbridge://elsewhere?provider=google&status=success", false, false, earlier},
-        {"quenbridge://integration-callback?provider&status=success", false, false, earlier},
-        {"quenbridge://integration-callback?provider=square", false, false, earlier},
-        {"quenbridge://integration-callback?provider=google&status=success&status=failed", true, false, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
-        IntegrationService& service = IntegrationService::shared();
-        service.setErrorMessage(QString::fromUtf8(earlier));
-        const bool googleBefore = service.googleConnected();
-        const bool squareBefore = service.squareConnected();
-        service.handleCallback(QUrl(QString::fromUtf8(c.url)));
-        EXPECT_EQ(service.googleConnected(), googleBefore || c.google);
-        EXPECT_EQ(service.squareConnected(), squareBefore || c.square);
-        EXPECT_EQ(service.errorMessage(), c.error ? std::optional(QString::fromUtf8(c.error)) : std::nullopt);
-    }
 }
 
 TEST(SingleInstanceTest, ASecondLaunchHandsItsUrlToTheFirst)

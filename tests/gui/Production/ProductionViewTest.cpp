@@ -278,12 +278,12 @@ TEST_F(ProductionViewTest, ImportFromSheetsFollowsTheGoogleConnection)
     EXPECT_FALSE(import->isEnabled());
     EXPECT_EQ(import->toolTip(), u"Connect Google Sheets first"_s);
 
-    IntegrationService::shared().handleCallback(QUrl(u"quenbridge://integration-callback?provider=google&status=success"_s));
+    IntegrationService::shared().setGoogleConnected(true);
     EXPECT_TRUE(import->isEnabled());
     EXPECT_EQ(import->toolTip(), u"Import serialized units from Google Sheets"_s);
     import->click();
-    ASSERT_TRUE(toasts.currentToast().has_value());
-    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
+    EXPECT_TRUE(toasts.currentToast().has_value() && toasts.currentToast()->style == ToastStyle::Error);
+    IntegrationService::shared().setGoogleConnected(false);
 }
 
 TEST_F(ProductionViewTest, PrintQueueAndFieldsOpenAsSheetsThatDoneCloses)
