@@ -208,11 +208,11 @@ TEST_F(WorkOrderListModelTest, AnAutomaticEmailWithoutAMailProgramIsToldOnceAndQ
     ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return toasts.currentToast().has_value(); }));
     EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Info);
     EXPECT_TRUE(toasts.currentToast()->message.contains(u"no mail program"_s));
-    toasts.dismiss();
+    toasts.show(u"-"_s, QString(), ToastStyle::Info);
 
     model.changeStatus(*first, WorkOrderStatus::Pending);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(toasts.currentToast().has_value()) << "once a run";
+    EXPECT_EQ(toasts.currentToast()->message, u"-"_s) << "once a run";
     WorkOrderEmailTasks::forgetToldMailProgram();
 }
 

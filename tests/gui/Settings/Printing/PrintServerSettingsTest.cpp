@@ -385,8 +385,9 @@ TEST_F(PrintServerSettingsTest, ATestPageGoesToTheSelectedServerAndItsOutcomeSho
     EXPECT_EQ(screen.printerRows().first()->resultBadge()->text(), u"Test sent!"_s);
     const QLabel* badge = screen.printerRows().first()->resultBadge();
     for (const QLabel* other : screen.printerRows().first()->findChildren<QLabel*>()) {
-        if (other != badge && other->isVisible())
+        if (other != badge && other->isVisible()) {
             EXPECT_FALSE(other->geometry().intersects(badge->geometry())) << "covers " << other->text().toStdString();
+        }
     }
     EXPECT_TRUE(screen.printerRows().first()->testButton()->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return !screen.printerRows().first()->resultBadge(); }, 3000))
