@@ -7,6 +7,7 @@
 #include "Views/COGS/COGSLedgerRows.h"
 #include "Views/COGS/COGSReportModel.h"
 #include "Views/COGS/COGSReportView.h"
+#include "Views/COGS/COGSSummaryCard.h"
 #include "Views/COGS/RecordTransactionModel.h"
 #include "Views/COGS/RecordTransactionView.h"
 #include "Views/Shared/DecimalField.h"
