@@ -232,9 +232,10 @@ TEST_F(RecordTransactionTest, APurchaseRecordedLaterTodayCountsAtOnceWithoutTouc
     EXPECT_EQ(report.model().startDate(), start);
     EXPECT_EQ(report.model().endDate(), end);
     EXPECT_EQ(report.toPicker()->date(), kRecordTransactionNow.toLocalTime().date());
-    EXPECT_EQ(report.model().totalCOGS(), *Decimal::fromString(u"2.50"_s));
+    // The store announces changes once the event loop turns.
+    QTRY_COMPARE(report.model().totalCOGS(), *Decimal::fromString(u"2.50"_s));
     EXPECT_EQ(report.summaryCards().at(1)->value(), u"$2.50"_s);
-    EXPECT_EQ(report.ledgerCard()->rows().rowCount(), 1);
+    QTRY_COMPARE(report.ledgerCard()->rows().rowCount(), 1);
     EXPECT_FALSE(report.ledgerCard()->emptyLine()->isVisible());
 }
 
