@@ -186,6 +186,10 @@
         <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
         <translation>„%1“ deaktivieren? Die Person kann sich dann nicht mehr anmelden.</translation>
     </message>
+    <message>
+        <source>Sign in under Account to manage your team.</source>
+        <translation>Melden Sie sich unter Konto an, um Ihr Team zu verwalten.</translation>
+    </message>
 </context>
 <context>
     <name>AdminSettingsView</name>
@@ -1034,8 +1038,8 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <translation>%1 Artikel, %2 Einheiten insgesamt</translation>
     </message>
     <message>
-        <source>Total: $%1</source>
-        <translation>Gesamt: $%1</translation>
+        <source>Total: %1</source>
+        <translation>Gesamt: %1</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1471,36 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Total</source>
         <translation>Summe</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
 </context>
 <context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>DIAGRAMM</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1691,33 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>%1 items to import.</source>
+        <translation>%1 Artikel zu importieren.</translation>
+    </message>
+    <message>
+        <source>SKU %1 already belongs to an item</source>
+        <translation>SKU %1 gehört bereits zu einem Artikel</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs that already belong to items</source>
+        <translation>… und %1 weitere SKUs, die bereits zu Artikeln gehören</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportNotes</name>
+    <message>
+        <source>%1 values could not be read and were set to 0 or off (rows %2).</source>
+        <translation>%1 Werte konnten nicht gelesen werden und wurden auf 0 oder aus gesetzt (Zeilen %2).</translation>
+    </message>
+    <message>
+        <source>%1 values could not be read and were left at their defaults (rows %2).</source>
+        <translation>%1 Werte konnten nicht gelesen werden und behielten ihre Standardwerte (Zeilen %2).</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that already belonged to an item.</source>
+        <translation>%1 davon haben eine SKU erhalten, die bereits zu einem Artikel gehörte.</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2187,37 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>No results for &quot;%1&quot;</source>
         <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Active Production Orders</source>
+        <translation>Aktive Fertigungsaufträge</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>Artikel gesamt</translation>
+    </message>
+    <message>
+        <source>Inventory Value</source>
+        <translation>Lagerwert</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Niedriger Bestand</translation>
+    </message>
+    <message>
+        <source>Active Orders</source>
+        <translation>Aktive Aufträge</translation>
+    </message>
+    <message>
+        <source>Recent Work Orders</source>
+        <translation>Letzte Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>Reorder Alerts</source>
+        <translation>Nachbestellhinweise</translation>
     </message>
 </context>
 <context>
@@ -2784,6 +2870,25 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>GroupByOption</name>
+    <message>
+        <source>By Item</source>
+        <translation>Nach Artikel</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>Nach Typ</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>Nach Tag</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>Nach Monat</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -3102,6 +3207,26 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Imported %1 items.</source>
         <translation>%1 Artikel importiert.</translation>
     </message>
+    <message>
+        <source>Delete 1 item?</source>
+        <translation>1 Artikel löschen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 items?</source>
+        <translation>%1 Artikel löschen?</translation>
+    </message>
+    <message>
+        <source>The items leave the inventory and every list. This action cannot be undone.</source>
+        <translation>Die Artikel verschwinden aus dem Inventar und aus jeder Liste. Diese Aktion kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot;</source>
+        <translation>„%1“ gelöscht</translation>
+    </message>
+    <message>
+        <source>Deleted %1 items: %2</source>
+        <translation>%1 Artikel gelöscht: %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -3241,6 +3366,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -5301,6 +5430,14 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Total Cost</source>
         <translation>Gesamtkosten</translation>
     </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Stückpreis</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
 </context>
 <context>
     <name>RenameLabelTemplateSheet</name>
@@ -5915,6 +6052,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Template reset to default</source>
         <translation>Vorlage auf Standard zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
+        <translation>Automatische Auftrags-E-Mails konnten nicht gesendet werden: Kein E-Mail-Programm ließ sich öffnen. Richten Sie den Versand unter Einstellungen → E-Mail ein.</translation>
     </message>
 </context>
 <context>

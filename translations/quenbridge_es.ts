@@ -186,6 +186,10 @@
         <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
         <translation>¿Desactivar a &quot;%1&quot;? No podrá iniciar sesión.</translation>
     </message>
+    <message>
+        <source>Sign in under Account to manage your team.</source>
+        <translation>Inicie sesión en Cuenta para gestionar su equipo.</translation>
+    </message>
 </context>
 <context>
     <name>AdminSettingsView</name>
@@ -1034,8 +1038,8 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <translation>%1 artículos, %2 unidades en total</translation>
     </message>
     <message>
-        <source>Total: $%1</source>
-        <translation>Total: $%1</translation>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1471,36 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Beneficio</translation>
+    </message>
 </context>
 <context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>GRÁFICO</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1691,33 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>%1 items to import.</source>
+        <translation>%1 artículos para importar.</translation>
+    </message>
+    <message>
+        <source>SKU %1 already belongs to an item</source>
+        <translation>El SKU %1 ya pertenece a un artículo</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs that already belong to items</source>
+        <translation>… y %1 SKU más que ya pertenecen a artículos</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportNotes</name>
+    <message>
+        <source>%1 values could not be read and were set to 0 or off (rows %2).</source>
+        <translation>%1 valores no se pudieron leer y se pusieron a 0 o desactivados (filas %2).</translation>
+    </message>
+    <message>
+        <source>%1 values could not be read and were left at their defaults (rows %2).</source>
+        <translation>%1 valores no se pudieron leer y conservaron sus valores predeterminados (filas %2).</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that already belonged to an item.</source>
+        <translation>%1 de ellos recibieron un SKU que ya pertenecía a un artículo.</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2187,37 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>No results for &quot;%1&quot;</source>
         <translation>No hay resultados para «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Active Production Orders</source>
+        <translation>Órdenes de producción activas</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>Artículos totales</translation>
+    </message>
+    <message>
+        <source>Inventory Value</source>
+        <translation>Valor del inventario</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Existencias bajas</translation>
+    </message>
+    <message>
+        <source>Active Orders</source>
+        <translation>Órdenes activas</translation>
+    </message>
+    <message>
+        <source>Recent Work Orders</source>
+        <translation>Órdenes de trabajo recientes</translation>
+    </message>
+    <message>
+        <source>Reorder Alerts</source>
+        <translation>Alertas de reabastecimiento</translation>
     </message>
 </context>
 <context>
@@ -2784,6 +2870,25 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>GroupByOption</name>
+    <message>
+        <source>By Item</source>
+        <translation>Por artículo</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>Por tipo</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>Por día</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>Por mes</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -3102,6 +3207,26 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Imported %1 items.</source>
         <translation>Se importaron %1 artículos.</translation>
     </message>
+    <message>
+        <source>Delete 1 item?</source>
+        <translation>¿Eliminar 1 artículo?</translation>
+    </message>
+    <message>
+        <source>Delete %1 items?</source>
+        <translation>¿Eliminar %1 artículos?</translation>
+    </message>
+    <message>
+        <source>The items leave the inventory and every list. This action cannot be undone.</source>
+        <translation>Los artículos desaparecen del inventario y de todas las listas. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot;</source>
+        <translation>Se eliminó «%1»</translation>
+    </message>
+    <message>
+        <source>Deleted %1 items: %2</source>
+        <translation>Se eliminaron %1 artículos: %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -3241,6 +3366,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Clear</source>
         <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -5301,6 +5430,14 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Total Cost</source>
         <translation>Costo total</translation>
     </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Precio unitario</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>RenameLabelTemplateSheet</name>
@@ -5915,6 +6052,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Template reset to default</source>
         <translation>Plantilla restablecida a los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
+        <translation>No se pudieron enviar los correos automáticos de las órdenes de trabajo: no se abrió ningún programa de correo. Configure el envío en Ajustes → Correo.</translation>
     </message>
 </context>
 <context>

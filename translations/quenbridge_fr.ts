@@ -186,6 +186,10 @@
         <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
         <translation>Désactiver « %1 » ? Cette personne ne pourra plus se connecter.</translation>
     </message>
+    <message>
+        <source>Sign in under Account to manage your team.</source>
+        <translation>Connectez-vous dans Compte pour gérer votre équipe.</translation>
+    </message>
 </context>
 <context>
     <name>AdminSettingsView</name>
@@ -1034,8 +1038,8 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <translation>%1 articles, %2 unités au total</translation>
     </message>
     <message>
-        <source>Total: $%1</source>
-        <translation>Total : $%1</translation>
+        <source>Total: %1</source>
+        <translation>Total : %1</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1471,36 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Chiffre d’affaires</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Bénéfice</translation>
+    </message>
 </context>
 <context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>GRAPHIQUE</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Chiffre d’affaires</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1691,33 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>%1 items to import.</source>
+        <translation>%1 articles à importer.</translation>
+    </message>
+    <message>
+        <source>SKU %1 already belongs to an item</source>
+        <translation>Le SKU %1 appartient déjà à un article</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs that already belong to items</source>
+        <translation>… et %1 autres SKU qui appartiennent déjà à des articles</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportNotes</name>
+    <message>
+        <source>%1 values could not be read and were set to 0 or off (rows %2).</source>
+        <translation>%1 valeurs n’ont pas pu être lues et ont été mises à 0 ou désactivées (lignes %2).</translation>
+    </message>
+    <message>
+        <source>%1 values could not be read and were left at their defaults (rows %2).</source>
+        <translation>%1 valeurs n’ont pas pu être lues et ont gardé leurs valeurs par défaut (lignes %2).</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that already belonged to an item.</source>
+        <translation>%1 d’entre eux ont reçu un SKU qui appartenait déjà à un article.</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2187,37 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>No results for &quot;%1&quot;</source>
         <translation>Aucun résultat pour « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Active Production Orders</source>
+        <translation>Ordres de fabrication actifs</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>Articles au total</translation>
+    </message>
+    <message>
+        <source>Inventory Value</source>
+        <translation>Valeur du stock</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Stock bas</translation>
+    </message>
+    <message>
+        <source>Active Orders</source>
+        <translation>Commandes actives</translation>
+    </message>
+    <message>
+        <source>Recent Work Orders</source>
+        <translation>Bons de travail récents</translation>
+    </message>
+    <message>
+        <source>Reorder Alerts</source>
+        <translation>Alertes de réapprovisionnement</translation>
     </message>
 </context>
 <context>
@@ -2784,6 +2870,25 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>GroupByOption</name>
+    <message>
+        <source>By Item</source>
+        <translation>Par article</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>Par type</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>Par mois</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -3102,6 +3207,26 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Imported %1 items.</source>
         <translation>%1 articles importés.</translation>
     </message>
+    <message>
+        <source>Delete 1 item?</source>
+        <translation>Supprimer 1 article ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 items?</source>
+        <translation>Supprimer %1 articles ?</translation>
+    </message>
+    <message>
+        <source>The items leave the inventory and every list. This action cannot be undone.</source>
+        <translation>Les articles quittent l’inventaire et toutes les listes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot;</source>
+        <translation>« %1 » supprimé</translation>
+    </message>
+    <message>
+        <source>Deleted %1 items: %2</source>
+        <translation>%1 articles supprimés : %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -3241,6 +3366,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -5301,6 +5430,14 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Total Cost</source>
         <translation>Coût total</translation>
     </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Prix unitaire</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>RenameLabelTemplateSheet</name>
@@ -5915,6 +6052,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Template reset to default</source>
         <translation>Modèle rétabli par défaut</translation>
+    </message>
+    <message>
+        <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
+        <translation>Les e-mails automatiques des bons de travail n’ont pas pu être envoyés : aucun programme de messagerie ne s’est ouvert. Configurez l’envoi dans Réglages → E-mail.</translation>
     </message>
 </context>
 <context>

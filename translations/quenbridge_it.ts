@@ -186,6 +186,10 @@
         <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
         <translation>Disattivare &quot;%1&quot;? Non potrà più accedere.</translation>
     </message>
+    <message>
+        <source>Sign in under Account to manage your team.</source>
+        <translation>Accedi in Account per gestire il tuo team.</translation>
+    </message>
 </context>
 <context>
     <name>AdminSettingsView</name>
@@ -1034,8 +1038,8 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <translation>%1 articoli, %2 unità totali</translation>
     </message>
     <message>
-        <source>Total: $%1</source>
-        <translation>Totale: $%1</translation>
+        <source>Total: %1</source>
+        <translation>Totale: %1</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1471,36 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Total</source>
         <translation>Totale</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Ricavi</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Profitto</translation>
+    </message>
 </context>
 <context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>GRAFICO</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Ricavi</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1691,33 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>%1 items to import.</source>
+        <translation>%1 articoli da importare.</translation>
+    </message>
+    <message>
+        <source>SKU %1 already belongs to an item</source>
+        <translation>Lo SKU %1 appartiene già a un articolo</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs that already belong to items</source>
+        <translation>… e altri %1 SKU che appartengono già ad articoli</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportNotes</name>
+    <message>
+        <source>%1 values could not be read and were set to 0 or off (rows %2).</source>
+        <translation>%1 valori non sono stati letti e sono stati impostati a 0 o disattivati (righe %2).</translation>
+    </message>
+    <message>
+        <source>%1 values could not be read and were left at their defaults (rows %2).</source>
+        <translation>%1 valori non sono stati letti e hanno mantenuto i valori predefiniti (righe %2).</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that already belonged to an item.</source>
+        <translation>%1 di essi hanno ricevuto uno SKU che apparteneva già a un articolo.</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2187,37 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>No results for &quot;%1&quot;</source>
         <translation>Nessun risultato per &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Active Production Orders</source>
+        <translation>Ordini di produzione attivi</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>Articoli totali</translation>
+    </message>
+    <message>
+        <source>Inventory Value</source>
+        <translation>Valore dell’inventario</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>Scorte basse</translation>
+    </message>
+    <message>
+        <source>Active Orders</source>
+        <translation>Ordini attivi</translation>
+    </message>
+    <message>
+        <source>Recent Work Orders</source>
+        <translation>Ordini di lavoro recenti</translation>
+    </message>
+    <message>
+        <source>Reorder Alerts</source>
+        <translation>Avvisi di riordino</translation>
     </message>
 </context>
 <context>
@@ -2784,6 +2870,25 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>GroupByOption</name>
+    <message>
+        <source>By Item</source>
+        <translation>Per articolo</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>Per tipo</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>Per giorno</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>Per mese</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -3102,6 +3207,26 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Imported %1 items.</source>
         <translation>Importati %1 articoli.</translation>
     </message>
+    <message>
+        <source>Delete 1 item?</source>
+        <translation>Eliminare 1 articolo?</translation>
+    </message>
+    <message>
+        <source>Delete %1 items?</source>
+        <translation>Eliminare %1 articoli?</translation>
+    </message>
+    <message>
+        <source>The items leave the inventory and every list. This action cannot be undone.</source>
+        <translation>Gli articoli escono dall’inventario e da ogni elenco. Questa azione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot;</source>
+        <translation>«%1» eliminato</translation>
+    </message>
+    <message>
+        <source>Deleted %1 items: %2</source>
+        <translation>%1 articoli eliminati: %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -3241,6 +3366,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Clear</source>
         <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -5301,6 +5430,14 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Total Cost</source>
         <translation>Costo totale</translation>
     </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Prezzo unitario</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
 </context>
 <context>
     <name>RenameLabelTemplateSheet</name>
@@ -5915,6 +6052,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Template reset to default</source>
         <translation>Modello ripristinato al predefinito</translation>
+    </message>
+    <message>
+        <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
+        <translation>Non è stato possibile inviare le e-mail automatiche degli ordini di lavoro: nessun programma di posta si è aperto. Configura l’invio in Impostazioni → E-mail.</translation>
     </message>
 </context>
 <context>

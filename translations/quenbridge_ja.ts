@@ -186,6 +186,10 @@
         <source>Deactivate &quot;%1&quot;? They will be unable to log in.</source>
         <translation>「%1」を無効化しますか？ログインできなくなります。</translation>
     </message>
+    <message>
+        <source>Sign in under Account to manage your team.</source>
+        <translation>チームを管理するには、「アカウント」でサインインしてください。</translation>
+    </message>
 </context>
 <context>
     <name>AdminSettingsView</name>
@@ -1034,8 +1038,8 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <translation>%1 品目、合計 %2 単位</translation>
     </message>
     <message>
-        <source>Total: $%1</source>
-        <translation>合計: $%1</translation>
+        <source>Total: %1</source>
+        <translation>合計: %1</translation>
     </message>
 </context>
 <context>
@@ -1467,12 +1471,36 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Total</source>
         <translation>合計</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>利益</translation>
+    </message>
 </context>
 <context>
     <name>COGSChartCard</name>
     <message>
         <source>CHART</source>
         <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>原価</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>売上</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1691,33 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Select All</source>
         <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>%1 items to import.</source>
+        <translation>インポートする品目: %1 件。</translation>
+    </message>
+    <message>
+        <source>SKU %1 already belongs to an item</source>
+        <translation>SKU %1 はすでに品目に使われています</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs that already belong to items</source>
+        <translation>… ほか %1 件の SKU がすでに品目に使われています</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportNotes</name>
+    <message>
+        <source>%1 values could not be read and were set to 0 or off (rows %2).</source>
+        <translation>%1 個の値を読み取れず、0 またはオフにしました（行 %2）。</translation>
+    </message>
+    <message>
+        <source>%1 values could not be read and were left at their defaults (rows %2).</source>
+        <translation>%1 個の値を読み取れず、既定値のままにしました（行 %2）。</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that already belonged to an item.</source>
+        <translation>そのうち %1 件は、既存の品目と同じ SKU です。</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2187,37 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>No results for &quot;%1&quot;</source>
         <translation>「%1」に一致する結果はありません</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Active Production Orders</source>
+        <translation>進行中の製造指示</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>品目数</translation>
+    </message>
+    <message>
+        <source>Inventory Value</source>
+        <translation>在庫評価額</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>在庫僅少</translation>
+    </message>
+    <message>
+        <source>Active Orders</source>
+        <translation>進行中の注文</translation>
+    </message>
+    <message>
+        <source>Recent Work Orders</source>
+        <translation>最近の作業指示</translation>
+    </message>
+    <message>
+        <source>Reorder Alerts</source>
+        <translation>再発注アラート</translation>
     </message>
 </context>
 <context>
@@ -2784,6 +2870,25 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>GroupByOption</name>
+    <message>
+        <source>By Item</source>
+        <translation>品目別</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>種類別</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>日別</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>月別</translation>
+    </message>
+</context>
+<context>
     <name>IconActionButton</name>
     <message>
         <source>View</source>
@@ -3102,6 +3207,26 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Imported %1 items.</source>
         <translation>%1 件の品目をインポートしました。</translation>
     </message>
+    <message>
+        <source>Delete 1 item?</source>
+        <translation>1 件の品目を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete %1 items?</source>
+        <translation>%1 件の品目を削除しますか？</translation>
+    </message>
+    <message>
+        <source>The items leave the inventory and every list. This action cannot be undone.</source>
+        <translation>品目は在庫とすべての一覧から消えます。この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot;</source>
+        <translation>「%1」を削除しました</translation>
+    </message>
+    <message>
+        <source>Deleted %1 items: %2</source>
+        <translation>%1 件の品目を削除しました: %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryListView</name>
@@ -3241,6 +3366,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Clear</source>
         <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -5301,6 +5430,14 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Total Cost</source>
         <translation>合計コスト</translation>
     </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
 </context>
 <context>
     <name>RenameLabelTemplateSheet</name>
@@ -5915,6 +6052,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Template reset to default</source>
         <translation>テンプレートをデフォルトに戻しました</translation>
+    </message>
+    <message>
+        <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
+        <translation>作業指示の自動メールを送信できませんでした。メールプログラムが開きません。「設定」→「メール」で送信方法を設定してください。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "Models/QBLabelTemplate.h"
 #include "Models/QBProgressTag.h"
 #include "Models/StandardProductionLabel.h"
+#include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QLoggingCategory>
@@ -37,8 +38,12 @@ void insertAll(ModelContext& context, std::vector<std::unique_ptr<T>> records)
 void save(ModelContext& context)
 {
     // Seeding runs as the window appears and must not hold it back: a save
-    // that would wait (for the store's check, for another program's write
-    // lock) or fails keeps the inserts pending; the next save writes them.
+    // that would wait (for another program's write lock) or fails keeps the
+    // inserts pending; the next save writes them. While the store's check
+    // runs there is nothing to try: the autosave that follows its verdict
+    // writes them.
+    if (!context.container().integrityChecked())
+        return;
     if (auto saved = context.saveWithoutWaiting(); !saved)
         qCWarning(lcSeeding) << "Saving the default data failed:" << saved.error().message;
 }

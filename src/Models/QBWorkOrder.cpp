@@ -188,7 +188,9 @@ bool QBWorkOrder::isOverdue() const
     const WorkOrderStatus current = status();
     if (current != WorkOrderStatus::Pending && current != WorkOrderStatus::InProgress)
         return false;
-    return *due < Clock::now();
+    // Due on a day, not at an instant: a work order due today is on time
+    // until the day is over.
+    return due->toLocalTime().date() < Clock::now().toLocalTime().date();
 }
 
 QString QBWorkOrder::displayId() const

@@ -143,7 +143,7 @@ public:
 
     // "done/total", such as "2/5"; none while the checklist is empty.
     std::optional<QString> checklistProgress() const;
-    // Due before now while pending or in progress.
+    // Due on a local day before today while pending or in progress.
     bool isOverdue() const;
     // "WO-NEW" until the backend gives an id, then "WO-" and its first eight
     // characters in upper case.

@@ -8,6 +8,7 @@
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
@@ -275,6 +276,11 @@ QString LocaleFormatter::abbreviatedDateShortTime(const QDateTime& time) const
     return formatDateTime(time, icu::DateFormat::kMedium, icu::DateFormat::kShort);
 }
 
+QString LocaleFormatter::abbreviatedDateTimeWithSeconds(const QDateTime& time) const
+{
+    return formatDateTime(time, icu::DateFormat::kMedium, icu::DateFormat::kMedium);
+}
+
 const icu::number::LocalizedNumberFormatter* LocaleFormatter::currencyFormatter(QStringView currencyCode) const
 {
     const QString key = QLocale().name() + u'/' + currencyCode;
@@ -326,6 +332,20 @@ QString LocaleFormatter::integer(qint64 value) const
                                         .toString(status);
     if (U_FAILURE(status))
         return QString::number(value);
+    return toQString(text);
+}
+
+QString LocaleFormatter::percent(double value) const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    // The percent unit only adds the sign: the value is not scaled by 100.
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(defaultIcuLocale())
+                                        .unit(icu::MeasureUnit::getPercent())
+                                        .precision(icu::number::Precision::fixedFraction(1))
+                                        .formatDouble(value, status)
+                                        .toString(status);
+    if (U_FAILURE(status))
+        return QString::asprintf("%.1f%%", value);
     return toQString(text);
 }
 

@@ -61,6 +61,9 @@ public:
     // The abbreviated date with the short time, joined as the language joins
     // its long date and time: "Mar 4, 2025 at 3:41 PM".
     QString abbreviatedDateShortTime(const QDateTime& time) const;
+    // The same with the seconds, for times a minute does not tell apart:
+    // "Mar 4, 2025, 3:41:07 PM".
+    QString abbreviatedDateTimeWithSeconds(const QDateTime& time) const;
 
     // An amount in `currencyCode` as the language writes money: "$1,234.50"
     // in US English, "1 234,50 $US" in French. The amount is taken digit for
@@ -79,6 +82,10 @@ public:
     // taken digit for digit, and LocaleDecimalReader reads the text back as
     // the same value.
     QString decimal(const Decimal& value) const;
+
+    // A value already in percent with one decimal place, as the language
+    // writes percentages: "33.3%" in US English, "33,3 %" in German.
+    QString percent(double value) const;
 
 private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;

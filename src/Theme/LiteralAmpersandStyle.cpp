@@ -3,6 +3,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMnemonicFlags = Qt::TextShowMnemonic | Qt::TextHideMnemonic;
@@ -89,7 +91,38 @@ void LiteralAmpersandStyle::drawControl(ControlElement element, const QStyleOpti
             return;
         }
     }
+    // A column title wider than its column ends in "…": drawn centred and
+    // clipped, it would lose both its ends.
+    if (element == CE_HeaderLabel) {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (header && !header->text.isEmpty()) {
+            const int iconRoom = header->icon.isNull()
+                ? 0
+                : proxy()->pixelMetric(PM_SmallIconSize, option, widget) + proxy()->pixelMetric(PM_HeaderMargin, option, widget);
+            const int room = header->rect.width() - iconRoom;
+            if (header->fontMetrics.horizontalAdvance(header->text) > room) {
+                QStyleOptionHeader fitted(*header);
+                fitted.text = header->fontMetrics.elidedText(header->text, Qt::ElideRight, std::max(room, 0));
+                QProxyStyle::drawControl(element, &fitted, painter, widget);
+                return;
+            }
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void LiteralAmpersandStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                          const QWidget* widget) const
+{
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element == PE_IndicatorHeaderArrow && header && header->sortIndicator != QStyleOptionHeader::None) {
+        QStyleOptionHeader turned(*header);
+        turned.sortIndicator = header->sortIndicator == QStyleOptionHeader::SortUp ? QStyleOptionHeader::SortDown
+                                                                                    : QStyleOptionHeader::SortUp;
+        QProxyStyle::drawPrimitive(element, &turned, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 QSize LiteralAmpersandStyle::sizeFromContents(ContentsType type, const QStyleOption* option,

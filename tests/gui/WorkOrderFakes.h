@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/QBWorkOrder.h"
+#include "Services/CSV/CSVImportNotes.h"
 #include "Services/Email/EmailSender.h"
 #include "Views/WorkOrders/SignatureCaptureOpener.h"
 #include "Views/WorkOrders/WorkOrderCsv.h"
@@ -59,10 +60,12 @@ public:
         savedText = text;
         savedName = suggestedName;
     }
-    Result<int> importWorkOrders(const CSVTable& table, ModelContext&, QBWorkOrderTemplate* source) override
+    Result<int> importWorkOrders(const CSVTable& table, ModelContext&, QBWorkOrderTemplate* source,
+                                 CSVImportNotes& notes) override
     {
         ++importCalls;
         importedWith = source;
+        notes = givenNotes;
         return int(table.size()) - 1;
     }
 
@@ -70,6 +73,7 @@ public:
     QString savedName;
     int importCalls = 0;
     QBWorkOrderTemplate* importedWith = nullptr;
+    CSVImportNotes givenNotes;
 };
 
 // A print sheet that is only a dialog; tests press its "Skip" by calling `dismiss`.

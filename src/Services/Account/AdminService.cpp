@@ -37,6 +37,11 @@ AdminService::AdminService(NetworkService& network, SupabaseAuthService& session
 {
 }
 
+bool AdminService::canAuthorize() const
+{
+    return m_session.canProvideToken();
+}
+
 QString AdminService::usersAddress()
 {
     return APISyncService::serverURL() + kAdminUsersPath;

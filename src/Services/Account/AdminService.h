@@ -34,6 +34,9 @@ public:
     AdminService(NetworkService& network, SupabaseAuthService& session);
 
     NetworkService& network() const { return m_network; }
+    SupabaseAuthService& session() const { return m_session; }
+    // Someone is signed in, so the team can be asked for.
+    bool canAuthorize() const;
 
     // The bearer token: the session's valid access token, refreshed when it
     // has expired. Unauthorized, sending nothing, without a session that can

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -47,11 +48,16 @@ struct CSVHierarchyAnalysis {
     QSet<QString> newCategories;
     QSet<NewSubcategory> newSubcategories;
     QSet<NewType> newTypes;
+    // The rows' SKUs that a live item already has, each once, in file order:
+    // the import makes further items with them, so the approval warns first.
+    QStringList existingSkus;
 
     bool hasNewClassifications() const
     {
         return !newCategories.isEmpty() || !newSubcategories.isEmpty() || !newTypes.isEmpty();
     }
+    // Anything the user should see before the import runs.
+    bool needsApproval() const { return hasNewClassifications() || !existingSkus.isEmpty(); }
     int newClassificationCount() const
     {
         return int(newCategories.size() + newSubcategories.size() + newTypes.size());

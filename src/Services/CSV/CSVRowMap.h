@@ -53,6 +53,8 @@ public:
     QStringList keys() const;
 
     const Layout* layout() const { return m_layout.get(); }
+    // The row's place in its file, the header being row 1; 0 for a row of its own.
+    qsizetype fileRow() const { return m_table.isEmpty() ? 0 : m_index + 1; }
     // The row's fields, found once, for readers that look their keys up
     // once per file; valid while this row map lives.
     CSVTable::Row fields() const { return m_table.isEmpty() ? CSVTable::Row() : m_table.row(m_index); }

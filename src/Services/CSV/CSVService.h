@@ -15,6 +15,7 @@
 #include <optional>
 
 class EntityDescriptor;
+struct CSVImportNotes;
 class ModelContext;
 class QBCustomer;
 class QBInventoryItem;
@@ -61,12 +62,17 @@ public:
     // runner gives it a working context of its own), and no item pointer
     // is kept: the parts let go of them. A stored record
     // is matched even when deleted, but a live one wins over a deleted one
-    // with the same name. Returns the number of items created.
+    // with the same name. Numbers and flags are read after trimming blanks;
+    // what still does not read takes its fallback and, given `notes`, is
+    // noted by row there, as are the new items whose SKU a live item
+    // already has. Returns the number of items created.
     static Result<int> importInventoryFromParsedRows(const QList<CSVRowMap>& rows, ModelContext& context,
                                                      const QSet<QString>& approvedCategories,
                                                      const QSet<QString>& approvedSubcategories,
                                                      const QSet<QString>& approvedTypes,
-                                                     const Progress& progress = {});
+                                                     const Progress& progress = {}, CSVImportNotes* notes = nullptr);
+    // The SKUs of the items that are not deleted, as stored.
+    static Result<QSet<QString>> liveItemSkus(ModelContext& context);
 
     // The customer file: first and last name, e-mail, phone, company,
     // address and notes, one line per customer in the order given.
@@ -91,9 +97,11 @@ public:
     // One new work order per row with a title, filled from the template
     // first and the row after; saved in parts inside one transaction, all
     // or nothing. A table whose quote never closed is refused.
+    // A status, quantity or due date that does not read keeps its default
+    // (pending, 1, none) and, given `notes`, is noted there by row.
     static Result<int> importWorkOrders(const Table& table, ModelContext& context, QBWorkOrderTemplate* source,
                                         const std::optional<ColumnMapping>& mapping = {},
-                                        const Progress& progress = {});
+                                        const Progress& progress = {}, CSVImportNotes* notes = nullptr);
 
     // The serialized units of the items (soft-deleted units left out), one
     // line each, serial numbers in code-point order, with a column per

@@ -124,6 +124,10 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
     if (!stored)
         return stored.error();
     const StoredNames& names = stored.value();
+    const auto storedSkus = liveItemSkus(context);
+    if (!storedSkus)
+        return storedSkus.error();
+    QSet<QString> skusWarned;
     const CSVRowMap::Positions& nameAt = layout->positionsOf(QStringLiteral("name"));
     const CSVRowMap::Positions& skuAt = layout->positionsOf(QStringLiteral("sku"));
     const CSVRowMap::Positions& categoryAt = layout->positionsOf(QStringLiteral("category"));
@@ -153,6 +157,11 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
                 typeSpellings.insert(spelling);
                 analysis.newTypes.insert({type->canonical, canonicalOf(category), canonicalOf(subcategory)});
             }
+        }
+        const QString sku = nilIfEmpty(CSVRowMap::fieldText(fields, CSVRowMap::lastPresent(skuAt, fields))).value_or(QString());
+        if (storedSkus.value().contains(sku) && !skusWarned.contains(sku)) {
+            skusWarned.insert(sku);
+            analysis.existingSkus.append(sku);
         }
         analysis.parsedRows.append(CSVRowMap(layout, table, r));
     }

@@ -6,6 +6,7 @@
 #include "Models/QBSubcategory.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
+#include "Services/CSV/CSVImportNotes.h"
 
 #include <algorithm>
 
@@ -91,9 +92,15 @@ struct Columns {
     }
 };
 
+// A row's values as the import reads them: numbers and flags after
+// trimming blanks; text that still does not read as its kind takes the
+// column's fallback and is noted with the row.
 class RowReader {
 public:
-    explicit RowReader(const CSVRowMap& row) : m_fields(row.fields()) {}
+    RowReader(const CSVRowMap& row, CSVImportNotes* notes)
+        : m_fields(row.fields()), m_row(row.fileRow()), m_notes(notes)
+    {
+    }
 
     // The text a key reads: of its positions, the last the row has.
     QString raw(const Columns::At& at) const
@@ -102,21 +109,52 @@ public:
     }
     QString trimmed(const Columns::At& at) const { return optional(at).value_or(QString()); }
     std::optional<QString> optional(const Columns::At& at) const { return CSVService::nilIfEmpty(raw(at)); }
-    qint64 whole(const Columns::At& at) const { return UserInput::wholeNumber(raw(at)).value_or(0); }
-    // "." is the only separator; anything after the number ("9.99 USD") makes it no number.
+    // A whole number; none for an empty field, and none noted for any other
+    // text that is not one ("12.5", "lots").
+    std::optional<qint64> whole(const Columns::At& at) const
+    {
+        const QString text = trimmed(at);
+        if (text.isEmpty())
+            return std::nullopt;
+        const auto value = UserInput::wholeNumber(text);
+        if (!value)
+            unread();
+        return value;
+    }
+    // "." is the only separator; anything after the number ("9.99 USD", "$3.50", "3,50") makes it no number.
     std::optional<Decimal> decimal(const Columns::At& at) const
     {
-        const QString text = raw(at);
+        const QString text = trimmed(at);
         if (text.isEmpty())
             return std::nullopt;
         auto value = Decimal::fromString(text);
-        return value && value->fitsArithmetic() ? value : std::nullopt;
+        if (value && value->fitsArithmetic())
+            return value;
+        unread();
+        return std::nullopt;
     }
-    // "true" in any case, as lower-casing the field reads it.
-    bool flag(const Columns::At& at) const { return raw(at).compare(kTrue, Qt::CaseInsensitive) == 0; }
+    // "true" in any case is on; "false" and an empty field are off, and so
+    // is any other word ("yes"), noted.
+    bool flag(const Columns::At& at) const
+    {
+        const QString text = trimmed(at);
+        if (text.compare(kTrue, Qt::CaseInsensitive) == 0)
+            return true;
+        if (!text.isEmpty() && text.compare(kFalse, Qt::CaseInsensitive) != 0)
+            unread();
+        return false;
+    }
 
 private:
+    void unread() const
+    {
+        if (m_notes)
+            m_notes->noteUnread(m_row);
+    }
+
     const CSVTable::Row m_fields;
+    const qsizetype m_row;
+    CSVImportNotes* m_notes;
 };
 
 struct Classifications {
@@ -199,16 +237,17 @@ Result<void> createClassifications(ModelContext& context, Classifications& index
 
 // Step 4 for one row: the new item, or null when the row lacks a name or a SKU.
 QBInventoryItem* createItem(ModelContext& context, Classifications& index, const Columns& columns,
-                            const CSVRowMap& row)
+                            const CSVRowMap& row, CSVImportNotes* notes)
 {
-    const RowReader read(row);
+    const RowReader read(row, notes);
     QString name = read.trimmed(columns.name);
     QString sku = read.trimmed(columns.sku);
     if (name.isEmpty() || sku.isEmpty())
         return nullptr;
-    auto item = std::make_unique<QBInventoryItem>(name, sku, read.whole(columns.quantity),
+    auto item = std::make_unique<QBInventoryItem>(name, sku, read.whole(columns.quantity).value_or(0),
                                                   read.decimal(columns.unitCost).value_or(Decimal()),
-                                                  read.whole(columns.reorderPoint), read.whole(columns.reorderQuantity));
+                                                  read.whole(columns.reorderPoint).value_or(0),
+                                                  read.whole(columns.reorderQuantity).value_or(0));
     item->setInternalSku(read.optional(columns.internalSku));
     item->setBarcode(read.optional(columns.barcode));
     item->setLocation(read.optional(columns.location));
@@ -219,7 +258,7 @@ QBInventoryItem* createItem(ModelContext& context, Classifications& index, const
     item->setType(read.optional(columns.type));
     if (const auto unit = read.optional(columns.unitOfMeasure))
         item->setUnitOfMeasure(*unit);
-    if (const auto units = UserInput::wholeNumber(read.raw(columns.unitsPerPackage)); units && *units >= 1)
+    if (const auto units = read.whole(columns.unitsPerPackage); units && *units >= 1)
         item->setUnitsPerPackage(*units);
     if (const auto price = read.decimal(columns.salePrice); price && *price > Decimal())
         item->setSalePrice(price);
@@ -265,8 +304,16 @@ QString CSVService::exportInventory(const QList<QBInventoryItem*>& items)
 Result<int> CSVService::importInventoryFromParsedRows(const QList<CSVRowMap>& rows, ModelContext& context,
                                                       const QSet<QString>& approvedCategories,
                                                       const QSet<QString>& approvedSubcategories,
-                                                      const QSet<QString>& approvedTypes, const Progress& progress)
+                                                      const QSet<QString>& approvedTypes, const Progress& progress,
+                                                      CSVImportNotes* notes)
 {
+    QSet<QString> storedSkus;
+    if (notes) {
+        auto skus = liveItemSkus(context);
+        if (!skus)
+            return skus.error();
+        storedSkus = std::move(skus).value();
+    }
     if (auto begun = beginImport(context); !begun)
         return begun.error();
     Classifications index;
@@ -283,7 +330,9 @@ Result<int> CSVService::importInventoryFromParsedRows(const QList<CSVRowMap>& ro
         const CSVRowMap& row = rows.at(r);
         if (row.layout() != columns.layout)
             columns.resolve(row.layout());
-        if (createItem(context, index, columns, row)) {
+        if (const QBInventoryItem* item = createItem(context, index, columns, row, notes)) {
+            if (notes && storedSkus.contains(item->sku()))
+                ++notes->existingSkus;
             ++count;
             if (auto part = saveImportPart(context, count, QBInventoryItem::entity()); !part)
                 return part.error();
@@ -291,4 +340,17 @@ Result<int> CSVService::importInventoryFromParsedRows(const QList<CSVRowMap>& ro
         reportProgress(progress, r + 1, total);
     }
     return saveImport(context, count);
+}
+
+Result<QSet<QString>> CSVService::liveItemSkus(ModelContext& context)
+{
+    FetchDescriptor<QBInventoryItem> live;
+    live.liveOnly = true;
+    QSet<QString> skus;
+    const auto read = context.streamValues(live, {QBInventoryItem::Sku}, [&](const ValueRows& rows, qsizetype row) {
+        skus.insert(rows.get<QString>(row, 0));
+    });
+    if (!read)
+        return read.error();
+    return skus;
 }

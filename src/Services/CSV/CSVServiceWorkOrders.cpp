@@ -6,6 +6,7 @@
 #include "Platform/DayText.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
+#include "Services/CSV/CSVImportNotes.h"
 
 #include <algorithm>
 
@@ -37,11 +38,6 @@ QString joined(const QStringList& cells)
 }
 
 // A raw value or a display name, in any case; anything else is pending.
-WorkOrderStatus readStatus(const QString& text)
-{
-    return WorkOrderStatuses::fromText(text).value_or(WorkOrderStatus::Pending);
-}
-
 std::optional<QDateTime> readDueDate(const QString& text)
 {
     std::optional<QDate> day = DayText::parse(text);
@@ -155,7 +151,8 @@ QString CSVService::workOrderTemplateFileName(const QString& templateName)
 }
 
 Result<int> CSVService::importWorkOrders(const Table& table, ModelContext& context, QBWorkOrderTemplate* source,
-                                         const std::optional<ColumnMapping>& mapping, const Progress& progress)
+                                         const std::optional<ColumnMapping>& mapping, const Progress& progress,
+                                         CSVImportNotes* notes)
 {
     if (auto closed = checkQuotesClosed(table); !closed)
         return closed.error();
@@ -180,16 +177,32 @@ Result<int> CSVService::importWorkOrders(const Table& table, ModelContext& conte
                 // The file's title column is required, so the row's title stands.
                 order->setTitle(title);
             }
-            if (const auto status = nilIfEmpty(row.value(QStringLiteral("status"))))
-                order->setStatus(readStatus(*status));
-            order->setQuantity(UserInput::wholeNumber(row.text(QStringLiteral("quantity"))).value_or(1));
+            const auto unread = [&] {
+                if (notes)
+                    notes->noteUnread(row.fileRow());
+            };
+            if (const auto status = nilIfEmpty(row.value(QStringLiteral("status")))) {
+                const std::optional<WorkOrderStatus> known = WorkOrderStatuses::fromText(*status);
+                if (!known)
+                    unread();
+                order->setStatus(known.value_or(WorkOrderStatus::Pending));
+            }
+            const QString quantityText = UserInput::trimmed(row.text(QStringLiteral("quantity")));
+            const std::optional<qint64> quantity = UserInput::wholeNumber(quantityText);
+            if (!quantity && !quantityText.isEmpty())
+                unread();
+            order->setQuantity(quantity.value_or(1));
             order->setWorkOrderDescription(nilIfEmpty(row.value(QStringLiteral("description"))));
             order->setNotes(nilIfEmpty(row.value(QStringLiteral("notes"))));
             order->setCustomerName(nilIfEmpty(row.value(QStringLiteral("customer name"))));
             order->setCustomerEmail(nilIfEmpty(row.value(QStringLiteral("customer email"))));
             order->setCustomerPhone(nilIfEmpty(row.value(QStringLiteral("customer phone"))));
-            if (const auto due = nilIfEmpty(row.value(QStringLiteral("due date"))))
-                order->setDueDate(readDueDate(*due));
+            if (const auto due = nilIfEmpty(row.value(QStringLiteral("due date")))) {
+                const std::optional<QDateTime> day = readDueDate(*due);
+                if (!day)
+                    unread();
+                order->setDueDate(day);
+            }
             if (!extra.checklist.isEmpty())
                 applyChecklist(*order, extra.checklist, cells);
             if (!extra.fields.isEmpty())

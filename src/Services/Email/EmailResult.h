@@ -13,11 +13,17 @@ struct EmailResult {
     Kind kind = Kind::Failed;
     std::optional<int> emailsRemaining;
     QString message;
+    // The mail program could not be started: nothing else will tell the user.
+    bool noMailProgram = false;
 
     static EmailResult sentViaBackend(std::optional<int> emailsRemaining = std::nullopt)
     {
-        return {Kind::SentViaBackend, emailsRemaining, {}};
+        return {Kind::SentViaBackend, emailsRemaining, {}, false};
     }
-    static EmailResult sentViaMailto() { return {Kind::SentViaMailto, std::nullopt, {}}; }
+    static EmailResult sentViaMailto() { return {Kind::SentViaMailto, std::nullopt, {}, false}; }
     static EmailResult failed(const QString& message) { return {Kind::Failed, std::nullopt, message}; }
+    static EmailResult mailProgramUnreachable(const QString& message)
+    {
+        return {Kind::Failed, std::nullopt, message, true};
+    }
 };

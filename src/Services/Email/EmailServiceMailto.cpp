@@ -132,9 +132,9 @@ EmailResult EmailService::sendViaMailtoRoute(QBWorkOrder* workOrder, const QStri
     const QString text = format == EmailContentFormat::Html ? plainTextOfHTML(body) : body;
     const std::optional<QUrl> url = mailtoURL(to, subject, text);
     if (!url)
-        return EmailResult::failed(QStringLiteral("Could not build mailto URL"));
+        return EmailResult::mailProgramUnreachable(QStringLiteral("Could not build mailto URL"));
     if (!DocumentOpener::shared().open(*url))
-        return EmailResult::failed(QStringLiteral("Could not open mail program"));
+        return EmailResult::mailProgramUnreachable(QStringLiteral("Could not open mail program"));
     markEmailSent(*workOrder, context);
     return EmailResult::sentViaMailto();
 }

@@ -3,6 +3,7 @@
 #include "Models/InventoryTransactionType.h"
 #include "Platform/Decimal.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -44,6 +45,9 @@ struct COGSReportDocument {
     // In percent.
     double margin = 0;
     QString currencyCode = QStringLiteral("USD");
+    // The period shown on the screen; a page without them states none.
+    QDateTime periodStart;
+    QDateTime periodEnd;
     // Newest first, at most kLedgerLimit rows.
     std::vector<LedgerRow> ledger;
     // Every movement of the period, those of the ledger included.

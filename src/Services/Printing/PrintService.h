@@ -3,6 +3,7 @@
 #include "Platform/Result.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <QSizeF>
 #include <QString>
@@ -99,10 +100,11 @@ public:
     static QString inventoryReportHTML(const QList<QBInventoryItem*>& items);
     static QString productionReportHTML(const QList<QBSerializedUnit*>& units, const QString& itemName);
     // Money in `currencyCode`, the report's currency; every transaction
-    // given, newest first.
+    // given, newest first; the period "From … to …" when both bounds are given.
     static QString cogsReportHTML(const Decimal& revenue, const Decimal& cogs, const Decimal& profit, double margin,
                                   const QList<QBInventoryTransaction*>& transactions,
-                                  const QString& currencyCode = QStringLiteral("USD"));
+                                  const QString& currencyCode = QStringLiteral("USD"), const QDateTime& from = {},
+                                  const QDateTime& to = {});
     // The same report made from plain values, for one too large to make as
     // one text on the main thread: the page's head first (main thread only:
     // it names the time it was made), then the page written to `out` on any

@@ -114,7 +114,11 @@ Result<void> PrintService::writeCOGSReport(QIODevice& out, const QString& head, 
     const QString rowEnd = QStringLiteral("</tr>");
 
     COGSPageWriter page(out, control);
-    page << head << u"<div class='grid'>"
+    page << head;
+    if (document.periodStart.isValid() && document.periodEnd.isValid())
+        page << u"<div class='subtitle'>From " << format.abbreviatedDate(document.periodStart) << u" to "
+             << format.abbreviatedDate(document.periodEnd) << u"</div>";
+    page << u"<div class='grid'>"
          << u"<div class='grid-item'><div class='field-label'>Revenue</div><div class='field-value' style='color:green'>"
          << money(document.revenue) << summaryEnd
          << u"<div class='grid-item'><div class='field-label'>COGS</div><div class='field-value' style='color:red'>"
@@ -170,7 +174,8 @@ Result<void> PrintService::writeCOGSReport(QIODevice& out, const QString& head, 
 }
 
 QString PrintService::cogsReportHTML(const Decimal& revenue, const Decimal& cogs, const Decimal& profit, double margin,
-                                     const QList<QBInventoryTransaction*>& transactions, const QString& currencyCode)
+                                     const QList<QBInventoryTransaction*>& transactions, const QString& currencyCode,
+                                     const QDateTime& from, const QDateTime& to)
 {
     COGSReportDocument document;
     document.revenue = revenue;
@@ -178,6 +183,8 @@ QString PrintService::cogsReportHTML(const Decimal& revenue, const Decimal& cogs
     document.profit = profit;
     document.margin = margin;
     document.currencyCode = currencyCode;
+    document.periodStart = from;
+    document.periodEnd = to;
     document.transactionCount = transactions.size();
     QList<QBInventoryTransaction*> newestFirst = transactions;
     std::stable_sort(newestFirst.begin(), newestFirst.end(), [](const auto* left, const auto* right) {

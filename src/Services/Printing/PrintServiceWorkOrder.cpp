@@ -62,8 +62,12 @@ QString PrintService::workOrderReportContent(const QBWorkOrder& workOrder)
             html += gridItem(QStringLiteral("Phone"), esc(phone));
         if (const auto company = workOrder.contactCompany())
             html += gridItem(QStringLiteral("Company"), esc(company));
-        if (const auto address = workOrder.contactAddress(); hasText(address))
-            html += gridItem(QStringLiteral("Address"), esc(address));
+        if (const auto address = workOrder.contactAddress(); hasText(address)) {
+            // The address keeps the lines it was typed in.
+            QString lines = esc(address);
+            lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            html += gridItem(QStringLiteral("Address"), lines.replace(u'\n', QStringLiteral("<br>")));
+        }
         html += QStringLiteral("</div>");
     }
 

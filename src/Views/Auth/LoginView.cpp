@@ -87,10 +87,10 @@ LoginView::LoginView(bool embedded, SupabaseAuthService& auth, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kLoginFormSpacing);
-    // The title names the card in every mode.
-    auto* title = ThemedLabel::make(tr("Sign In"), AppTheme::subheading(), ThemedText::Level::Primary, this);
-    title->setObjectName(QStringLiteral("loginTitle"));
-    column->addWidget(title);
+    // The title names what the card does now: signing in, or registering.
+    m_title = ThemedLabel::make(tr("Sign In"), AppTheme::subheading(), ThemedText::Level::Primary, this);
+    m_title->setObjectName(QStringLiteral("loginTitle"));
+    column->addWidget(m_title);
     column->addWidget(card);
 
     connect(&m_model, &LoginModel::changed, this, &LoginView::refresh);
@@ -282,6 +282,7 @@ void LoginView::addBackLink(QBoxLayout* form)
 void LoginView::refresh()
 {
     m_forms->setCurrentIndex(int(m_model.mode()));
+    m_title->setText(m_model.mode() == AuthMode::Register ? tr("Create Account") : tr("Sign In"));
     for (QLineEdit* field : std::as_const(m_emailFields))
         showLoginText(field, m_model.email());
     for (QLineEdit* field : std::as_const(m_passwordFields))

@@ -28,6 +28,7 @@ public:
     LoginModel& model() { return m_model; }
     bool isEmbedded() const { return m_embedded; }
     QStackedWidget* forms() const { return m_forms; }
+    QLabel* title() const { return m_title; }
     // The shown form's error and success banners.
     QWidget* errorBanner() const;
     QWidget* successBanner() const;
@@ -67,6 +68,7 @@ private:
     bool m_embedded;
     LoginModel m_model;
     QStackedWidget* m_forms = nullptr;
+    QLabel* m_title = nullptr;
     QList<QLineEdit*> m_emailFields;
     QList<QLineEdit*> m_passwordFields;
     QLineEdit* m_displayName = nullptr;

@@ -26,12 +26,12 @@ struct BreakdownHeaderTitle {
     BreakdownSortColumn column;
 };
 
-// Shown as they stand, like the group keys under them.
+// In the interface language, like every title a user reads.
 constexpr BreakdownHeaderTitle kBreakdownHeaders[] = {
-    {"Name", BreakdownSortColumn::Name},
-    {"Cost", BreakdownSortColumn::Cost},
-    {"Revenue", BreakdownSortColumn::Revenue},
-    {"Profit", BreakdownSortColumn::Profit},
+    {QT_TRANSLATE_NOOP("COGSBreakdownCard", "Name"), BreakdownSortColumn::Name},
+    {QT_TRANSLATE_NOOP("COGSBreakdownCard", "Cost"), BreakdownSortColumn::Cost},
+    {QT_TRANSLATE_NOOP("COGSBreakdownCard", "Revenue"), BreakdownSortColumn::Revenue},
+    {QT_TRANSLATE_NOOP("COGSBreakdownCard", "Profit"), BreakdownSortColumn::Profit},
 };
 
 int breakdownRowHeight()
@@ -62,7 +62,7 @@ COGSBreakdownCard::COGSBreakdownCard(COGSReportModel& report, QWidget* parent)
     m_groupBy->setAccessibleName(pickerTitle);
     m_groupBy->setMaximumWidth(kPickerMaxWidth);
     for (GroupByOption option : kGroupByOptions.allCases())
-        m_groupBy->addItem(kGroupByOptions.raw(option), int(option));
+        m_groupBy->addItem(groupByTitle(option), int(option));
     connect(m_groupBy, &QComboBox::currentIndexChanged, this,
             [this] { m_report.setGroupBy(GroupByOption(m_groupBy->currentData().toInt())); });
     top->addWidget(m_groupBy);
@@ -109,7 +109,7 @@ QWidget* COGSBreakdownCard::buildSortHeader()
     cells->setSpacing(0);
     for (const BreakdownHeaderTitle& header : kBreakdownHeaders) {
         auto* button = new QToolButton(row);
-        button->setText(QString::fromLatin1(header.title));
+        button->setText(tr(header.title));
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         // The chevron follows the title.

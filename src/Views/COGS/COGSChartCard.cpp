@@ -106,8 +106,8 @@ void COGSChartCard::showColumnsFrom(int first)
     for (QAbstractAxis* axis : m_chart->axes())
         m_chart->removeAxis(axis);
     auto* series = new QStackedBarSeries;
-    series->append(cogsBarSet(QStringLiteral("Cost"), AppTheme::danger(), costs));
-    series->append(cogsBarSet(QStringLiteral("Revenue"), AppTheme::success(), revenues));
+    series->append(cogsBarSet(tr("Cost"), AppTheme::danger(), costs));
+    series->append(cogsBarSet(tr("Revenue"), AppTheme::success(), revenues));
     m_chart->addSeries(series);
 
     const QColor axisText = AppTheme::textSecondary().current();

@@ -2,6 +2,7 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
+#include "Platform/LocaleFormatter.h"
 #include "Platform/Store/FieldCondition.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -298,7 +299,7 @@ double COGSFigures::grossMargin(const Decimal& revenue, const Decimal& cogs)
 
 QString COGSFigures::marginText(double margin)
 {
-    return QString::asprintf("%.1f%%", margin);
+    return LocaleFormatter::shared().percent(margin);
 }
 
 QList<COGSChartEntry> COGSFigures::chartData() const

@@ -55,7 +55,7 @@ struct COGSFigures {
     // (revenue − COGS) ÷ revenue × 100 worked out in decimals; 0 without revenue.
     double grossMargin() const;
     static double grossMargin(const Decimal& revenue, const Decimal& cogs);
-    // "%.1f%%" without the locale: "33.3%", "-50.0%".
+    // One decimal place as the language writes percentages: "33.3%", "-50,0 %" in German.
     static QString marginText(double margin);
     // Two entries per group, "Cost" then "Revenue", each with a new id.
     QList<COGSChartEntry> chartData() const;

@@ -33,15 +33,15 @@ QDateTime cogsMovedBack(const QDateTime& now, int days, int months, int years)
 
 COGSPeriod COGSPeriod::initial()
 {
-    const QDateTime start = cogsMovedBack(Clock::now(), 0, 1, 0);
-    return {start, Clock::now()};
+    const QDateTime now = Clock::now();
+    return {cogsMovedBack(now, 0, 1, 0), endOfDay(now.toLocalTime().date())};
 }
 
 COGSPeriod COGSPeriod::quick(QuickRange range)
 {
     const COGSQuickRangeSpan& span = kCOGSQuickRangeSpans[int(range)];
-    const QDateTime start = cogsMovedBack(Clock::now(), span.days, 0, span.years);
-    return {start, Clock::now()};
+    const QDateTime now = Clock::now();
+    return {cogsMovedBack(now, span.days, 0, span.years), endOfDay(now.toLocalTime().date())};
 }
 
 QString COGSPeriod::quickRangeTitle(QuickRange range)
@@ -52,4 +52,9 @@ QString COGSPeriod::quickRangeTitle(QuickRange range)
 QDateTime COGSPeriod::onDate(const QDateTime& bound, QDate date)
 {
     return LocalTime::onDay(bound, date);
+}
+
+QDateTime COGSPeriod::endOfDay(QDate date)
+{
+    return LocalTime::instant(date, QTime(23, 59, 59, 999));
 }

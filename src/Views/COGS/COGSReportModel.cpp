@@ -46,7 +46,7 @@ void COGSReportModel::setStartDay(QDate day)
 
 void COGSReportModel::setEndDay(QDate day)
 {
-    setEndDate(COGSPeriod::onDate(m_period.end, day));
+    setEndDate(COGSPeriod::endOfDay(day));
 }
 
 void COGSReportModel::applyQuickRange(COGSPeriod::QuickRange range)

@@ -29,8 +29,9 @@ public:
     // Nothing keeps the start before the end: a reversed period is empty.
     void setStartDate(const QDateTime& start);
     void setEndDate(const QDateTime& end);
-    // The date pickers: the bound moves to that day at its own time of day.
+    // The "From" picker: the start moves to that day at its own time of day.
     void setStartDay(QDate day);
+    // The "To" picker: the end becomes the last instant of that day.
     void setEndDay(QDate day);
     void applyQuickRange(COGSPeriod::QuickRange range);
 

@@ -47,6 +47,8 @@ COGSReportPrint::COGSReportPrint(ModelContext& context, const COGSReportModel& r
     m_sortAscending = report.breakdownSortAscending();
     m_start = report.startDate();
     m_end = report.endDate();
+    m_document.periodStart = m_start;
+    m_document.periodEnd = m_end;
     m_cursor = m_end;
 
     m_steps.setInterval(0);

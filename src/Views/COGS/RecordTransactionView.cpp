@@ -83,10 +83,12 @@ QWidget* RecordTransactionView::buildDetails(QWidget* parent)
         field->setAlignment(Qt::AlignRight);
         field->setFixedWidth(width);
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(title, details));
+        auto* label = new QLabel(title, details);
+        row->addWidget(label);
         row->addStretch(1);
         row->addWidget(field);
         lines->addRow(row);
+        return label;
     };
     m_quantity = new WholeNumberField(details);
     numberRow(tr("Quantity"), m_quantity, kQuantityWidth, QStringLiteral("1"));
@@ -94,7 +96,7 @@ QWidget* RecordTransactionView::buildDetails(QWidget* parent)
 
     m_unitCost = new DecimalField(details);
     m_unitCost->acceptCurrencySymbol(m_model->currencyCode());
-    numberRow(tr("Unit Cost"), m_unitCost, kUnitCostWidth,
+    m_unitCostTitle = numberRow(tr("Unit Cost"), m_unitCost, kUnitCostWidth,
               LocaleFormatter::shared().currencyOrGeneric(Decimal(), m_model->currencyCode()));
     connect(m_unitCost, &DecimalField::valueEdited, m_model, &RecordTransactionModel::setUnitCost);
 
@@ -129,9 +131,9 @@ QWidget* RecordTransactionView::buildSummary(QWidget* parent)
 {
     auto* summary = new QGroupBox(tr("Summary"), parent);
     auto* row = new QHBoxLayout(summary);
-    auto* label = new QLabel(tr("Total Cost"), summary);
-    label->setFont(AppTheme::label());
-    row->addWidget(label);
+    m_totalTitle = new QLabel(tr("Total Cost"), summary);
+    m_totalTitle->setFont(AppTheme::label());
+    row->addWidget(m_totalTitle);
     row->addStretch(1);
     m_total = new QLabel(summary);
     m_total->setObjectName(QStringLiteral("recordTransactionTotal"));
@@ -157,6 +159,11 @@ void RecordTransactionView::refresh()
         m_reference->setText(m_model->reference());
     m_notes->setTextKeepingCursor(m_model->notes());
     m_total->setText(LocaleFormatter::shared().currencyOrGeneric(m_model->totalCost(), m_model->currencyCode()));
+    // A sale is priced, not costed: its amounts are named as the buyer pays them.
+    const bool sale = m_model->transactionType() == InventoryTransactionType::Sale;
+    m_unitCostTitle->setText(sale ? tr("Unit Price") : tr("Unit Cost"));
+    m_unitCost->setAccessibleName(m_unitCostTitle->text());
+    m_totalTitle->setText(sale ? tr("Total") : tr("Total Cost"));
     m_record->setEnabled(m_model->isValid());
 }
 

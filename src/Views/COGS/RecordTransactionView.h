@@ -46,6 +46,8 @@ public:
     QLineEdit* referenceField() const { return m_reference; }
     GrowingTextEdit* notesField() const { return m_notes; }
     QLabel* totalCost() const { return m_total; }
+    QLabel* unitCostTitle() const { return m_unitCostTitle; }
+    QLabel* totalTitle() const { return m_totalTitle; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* recordButton() const { return m_record; }
 
@@ -66,6 +68,8 @@ private:
     QDateEdit* m_date = nullptr;
     QLineEdit* m_reference = nullptr;
     GrowingTextEdit* m_notes = nullptr;
+    QLabel* m_unitCostTitle = nullptr;
+    QLabel* m_totalTitle = nullptr;
     QLabel* m_total = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_record = nullptr;

@@ -5,6 +5,7 @@
 #include "Views/Dashboard/DashboardModel.h"
 #include "Views/Dashboard/ProductionOrderRowList.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,7 +20,8 @@ const QColor& productionCardBlue()
 
 ActiveProductionOrdersCard::ActiveProductionOrdersCard(DashboardModel& model, QWidget* parent)
     : DashboardCard(QStringLiteral("hammer.fill"), DynamicColor(productionCardBlue(), productionCardBlue()),
-                    QStringLiteral("Active Production Orders"), model.productionExpanded(), parent)
+                    QCoreApplication::translate("DashboardView", "Active Production Orders"),
+                    model.productionExpanded(), parent)
     , m_model(model)
     , m_rows(new ProductionOrderRowList(model, body()))
 {

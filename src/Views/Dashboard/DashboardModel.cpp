@@ -18,6 +18,7 @@
 #include "Views/Shared/ToastManager.h"
 #include "Views/WorkOrders/WorkOrderEmailTasks.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -148,15 +149,16 @@ QList<DashboardModel::StatCard> DashboardModel::statCards() const
     const QString value = LocaleFormatter::shared().currency(m_figures.inventoryValue, u"USD");
     const bool low = m_figures.lowStockCount >= 1;
     const bool active = m_figures.activeOrderCount >= 1;
+    const auto title = [](const char* text) { return QCoreApplication::translate("DashboardView", text); };
     return {
-        {QStringLiteral("Total Items"), QString::number(totalItems()), QStringLiteral("shippingbox.fill"), primary,
-         accent},
-        {QStringLiteral("Inventory Value"), value.isEmpty() ? QStringLiteral("$0.00") : value,
+        {title(QT_TRANSLATE_NOOP("DashboardView", "Total Items")), QString::number(totalItems()),
+         QStringLiteral("shippingbox.fill"), primary, accent},
+        {title(QT_TRANSLATE_NOOP("DashboardView", "Inventory Value")), value.isEmpty() ? QStringLiteral("$0.00") : value,
          QStringLiteral("dollarsign.circle.fill"), primary, accent},
-        {QStringLiteral("Low Stock"), QString::number(m_figures.lowStockCount),
+        {title(QT_TRANSLATE_NOOP("DashboardView", "Low Stock")), QString::number(m_figures.lowStockCount),
          QStringLiteral("exclamationmark.triangle.fill"), low ? dashboardFixedColor(AppTheme::danger()) : primary,
          low ? dashboardFixedColor(AppTheme::danger()) : accent},
-        {QStringLiteral("Active Orders"), QString::number(m_figures.activeOrderCount),
+        {title(QT_TRANSLATE_NOOP("DashboardView", "Active Orders")), QString::number(m_figures.activeOrderCount),
          QStringLiteral("wrench.and.screwdriver.fill"), active ? dashboardFixedColor(AppTheme::info()) : primary,
          active ? dashboardFixedColor(AppTheme::info()) : accent},
     };

@@ -32,7 +32,7 @@ DashboardView::DashboardView(ModelContext& context, DestinationSelection& select
     m_scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
 
-    m_header = new PageHeader(SidebarDestinations::rawValue(SidebarDestination::Dashboard), context, content);
+    m_header = new PageHeader(SidebarDestinations::title(SidebarDestination::Dashboard), context, content);
     m_densitySwitch = new DensitySwitch(content);
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(m_header);

@@ -7,6 +7,7 @@
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/ThemedLabel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,7 +20,8 @@ constexpr int kEmptyMessagePadding = 24;
 
 RecentWorkOrdersCard::RecentWorkOrdersCard(DashboardModel& model, QWidget* parent)
     : DashboardCard(QStringLiteral("wrench.and.screwdriver.fill"), DynamicColor(AppTheme::info(), AppTheme::info()),
-                    QStringLiteral("Recent Work Orders"), model.workOrdersExpanded(), parent)
+                    QCoreApplication::translate("DashboardView", "Recent Work Orders"), model.workOrdersExpanded(),
+                    parent)
     , m_model(model)
 {
     setObjectName(QStringLiteral("recentWorkOrdersCard"));

@@ -6,11 +6,13 @@
 #include "Views/Dashboard/DashboardRows.h"
 #include "Views/Dashboard/ReorderAlertList.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 ReorderAlertsCard::ReorderAlertsCard(DashboardModel& model, QWidget* parent)
     : DashboardCard(QStringLiteral("exclamationmark.triangle.fill"),
-                    DynamicColor(AppTheme::accent(), AppTheme::accent()), QStringLiteral("Reorder Alerts"),
+                    DynamicColor(AppTheme::accent(), AppTheme::accent()),
+                    QCoreApplication::translate("DashboardView", "Reorder Alerts"),
                     model.reorderExpanded(), parent)
     , m_model(model)
     , m_rows(new ReorderAlertList(model, body()))

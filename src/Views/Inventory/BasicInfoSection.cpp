@@ -107,6 +107,11 @@ BasicInfoSection::BasicInfoSection(InventoryFormModel& model, QWidget* parent)
     QPalette accent = m_skuHint->palette();
     accent.setColor(QPalette::WindowText, AppTheme::accent());
     m_skuHint->setPalette(accent);
+    // The hint comes and goes as the SKU is typed: its line stays, so the
+    // fields under it do not jump.
+    QSizePolicy keepsItsLine = m_skuHint->sizePolicy();
+    keepsItsLine.setRetainSizeWhenHidden(true);
+    m_skuHint->setSizePolicy(keepsItsLine);
     m_internalSkuText->setObjectName(QStringLiteral("internalSkuText"));
     m_internalSkuText->setFont(AppTheme::monoBody());
     m_internalSkuText->setContentsMargins(0, 4, 0, 4);

@@ -6,6 +6,7 @@
 #include "Models/QBItemType.h"
 #include "Models/QBSubcategory.h"
 #include "Platform/DayText.h"
+#include "Platform/LocaleFormatter.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 #include "Services/SKUGenerator.h"
@@ -340,7 +341,7 @@ QString BulkAddItemsModel::summaryText() const
 
 QString BulkAddItemsModel::totalText() const
 {
-    return tr("Total: $%1").arg(totalCost().toString());
+    return tr("Total: %1").arg(LocaleFormatter::shared().currency(totalCost()));
 }
 
 void BulkAddItemsModel::setPendingName(InlineRecord record, const QString& name)

@@ -101,7 +101,7 @@ public:
     Decimal totalCost() const;
     // "2 items, 3 total units".
     QString summaryText() const;
-    // "Total: $3".
+    // "Total: $3.00", in US dollars as the language writes money.
     QString totalText() const;
 
     // The text typed in the prompt of a record to create on the spot.

@@ -389,10 +389,37 @@ void InventoryListModel::bulkDelete()
             marked.append(item);
     }
     const RecordSnapshot before(marked);
-    for (PersistentModel* item : std::as_const(marked))
-        static_cast<QBInventoryItem*>(item)->markDeleted();
-    SaveFeedback::save(m_context, {}, before.restorer(), *m_services.toasts);
+    QStringList names;
+    for (PersistentModel* record : std::as_const(marked)) {
+        auto* item = static_cast<QBInventoryItem*>(record);
+        names.append(item->name());
+        item->markDeleted();
+    }
+    if (SaveFeedback::save(m_context, {}, before.restorer(), *m_services.toasts) && !marked.isEmpty())
+        m_services.toasts->show(deletedItemsText(names), QStringLiteral("trash"), ToastStyle::Success);
     clearBulkSelection();
+}
+
+QString InventoryListModel::bulkDeleteTitle() const
+{
+    return m_checkedItemIDs.size() == 1 ? tr("Delete 1 item?") : tr("Delete %1 items?").arg(m_checkedItemIDs.size());
+}
+
+QString InventoryListModel::bulkDeleteMessage() const
+{
+    return tr("The items leave the inventory and every list. This action cannot be undone.");
+}
+
+QString InventoryListModel::deletedItemsText(const QStringList& names)
+{
+    // A toast holds one line: the first few names say enough.
+    constexpr qsizetype kNamesShown = 3;
+    if (names.size() == 1)
+        return tr("Deleted \"%1\"").arg(names.first());
+    QString shown = QStringList(names.mid(0, kNamesShown)).join(QStringLiteral(", "));
+    if (names.size() > kNamesShown)
+        shown += QStringLiteral(", …");
+    return tr("Deleted %1 items: %2").arg(names.size()).arg(shown);
 }
 
 void InventoryListModel::setShowingNewComponentField(bool showing)

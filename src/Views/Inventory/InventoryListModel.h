@@ -103,8 +103,12 @@ public:
     void toggleSelectAll();
     // One marked item on the page opens its edit form; anything else the bulk edit.
     void editSelection();
+    // The confirmation "Delete Selected" asks first: "Delete 2 items?".
+    QString bulkDeleteTitle() const;
+    QString bulkDeleteMessage() const;
     // Marks every marked item deleted (status and local change time only),
     // saves once and unmarks everything, also after a failed save (told).
+    // A save that holds tells what went: "Deleted 2 items: Bolt, Nut".
     void bulkDelete();
 
     // The "New Component Field" alert of the Columns menu.
@@ -157,6 +161,8 @@ public:
     static bool softDelete(ModelContext& context, QBInventoryItem& item, ToastManager& toasts);
     // "Are you sure you want to delete "<name>"? This action cannot be undone."
     static QString deleteItemMessage(const QString& name);
+    // The toast after a bulk deletion.
+    static QString deletedItemsText(const QStringList& names);
     // Pushes the item to "google", "shopify" or "square" in a task of its own
     // that keeps only the item's identity and name; returns at once.
     QCoro::Task<> pushItem(QBInventoryItem* item, QString provider);

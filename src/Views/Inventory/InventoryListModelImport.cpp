@@ -1,6 +1,7 @@
 #include "Views/Inventory/InventoryListModel.h"
 
 #include "Platform/Store/ModelContext.h"
+#include "Services/CSV/CSVImportNotes.h"
 #include "Views/Shared/CSVImportCheck.h"
 
 void InventoryListModel::attemptInventoryImport(CSVService::Table table)
@@ -38,7 +39,7 @@ void InventoryListModel::runHierarchyAnalysis(const CSVService::Table& table,
         reportImport(tr("Import failed: %1").arg(analysis.error().message));
         return;
     }
-    if (!analysis.value().hasNewClassifications()) {
+    if (!analysis.value().needsApproval()) {
         runImport(analysis.value().parsedRows, {}, {}, {});
         return;
     }
@@ -65,15 +66,18 @@ void InventoryListModel::cancelImportApproval()
 void InventoryListModel::runImport(const QList<CSVRowMap>& rows, const QSet<QString>& categories,
                                    const QSet<QString>& subcategories, const QSet<QString>& types)
 {
+    CSVImportNotes notes;
     const ImportWork work = [&](ModelContext& context, const CSVService::Progress& progress) {
-        return CSVService::importInventoryFromParsedRows(rows, context, categories, subcategories, types, progress);
+        notes = {};
+        return CSVService::importInventoryFromParsedRows(rows, context, categories, subcategories, types, progress,
+                                                         &notes);
     };
     // Never in the main context: a failed import must leave nothing there for the autosave.
     const Result<int> imported = m_importRunner ? m_importRunner(work) : [&] {
         ModelContext context(m_context.container());
         return work(context, {});
     }();
-    reportImport(imported ? tr("Imported %1 items.").arg(imported.value())
+    reportImport(imported ? notes.summary(tr("Imported %1 items.").arg(imported.value()))
                           : tr("Import failed: %1").arg(imported.error().message));
 }
 

@@ -3,11 +3,13 @@
 #include "Theme/AppTheme.h"
 #include "Theme/ProminentButtonStyle.h"
 #include "Views/Inventory/InventoryListModel.h"
+#include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -36,9 +38,21 @@ InventorySelectionBar::InventorySelectionBar(InventoryListModel& model, QWidget*
     }
     connect(m_selectAll, &QPushButton::clicked, &m_model, &InventoryListModel::toggleSelectAll);
     connect(m_edit, &QPushButton::clicked, &m_model, &InventoryListModel::editSelection);
-    connect(m_delete, &QPushButton::clicked, &m_model, &InventoryListModel::bulkDelete);
+    connect(m_delete, &QPushButton::clicked, this, &InventorySelectionBar::askBulkDelete);
     connect(m_clear, &QPushButton::clicked, &m_model, &InventoryListModel::clearBulkSelection);
     retranslate();
+}
+
+void InventorySelectionBar::askBulkDelete()
+{
+    if (m_alert)
+        m_alert->close();
+    m_alert = ConfirmationAlert::open(this, m_model.bulkDeleteTitle(), m_model.bulkDeleteMessage(), tr("Delete"),
+                                      [model = &m_model](bool confirmed) {
+                                          if (confirmed)
+                                              model->bulkDelete();
+                                      });
+    m_alert->setObjectName(QStringLiteral("inventoryBulkDeleteAlert"));
 }
 
 void InventorySelectionBar::refresh()

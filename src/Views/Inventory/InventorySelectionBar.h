@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class InventoryListModel;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 
 // The bar under the table while items are marked: how many, the hint on
 // marking rows, and Select All / Deselect All, "Edit Selected", "Delete
-// Selected" (at once, without asking) and "Clear". It shows itself while
-// the model has marks.
+// Selected" (after a confirmation whose default is Cancel) and "Clear". It
+// shows itself while the model has marks.
 class InventorySelectionBar : public QWidget {
     Q_OBJECT
 
@@ -21,6 +23,8 @@ public:
     QPushButton* editButton() const { return m_edit; }
     QPushButton* deleteButton() const { return m_delete; }
     QPushButton* clearButton() const { return m_clear; }
+    // The confirmation of "Delete Selected" while it is open.
+    QMessageBox* bulkDeleteAlert() const { return m_alert; }
 
     void refresh();
 
@@ -30,6 +34,7 @@ protected:
 
 private:
     void retranslate();
+    void askBulkDelete();
 
     InventoryListModel& m_model;
     QLabel* m_count;
@@ -38,4 +43,5 @@ private:
     QPushButton* m_edit;
     QPushButton* m_delete;
     QPushButton* m_clear;
+    QPointer<QMessageBox> m_alert;
 };

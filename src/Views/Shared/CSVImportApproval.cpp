@@ -22,6 +22,8 @@ CSVImportApproval::CSVImportApproval(CSVHierarchyAnalysis analysis) : m_analysis
 
 QString CSVImportApproval::summary() const
 {
+    if (!m_analysis.hasNewClassifications())
+        return QCoreApplication::translate("CSVImportApprovalView", "%1 items to import.").arg(m_analysis.parsedRows.size());
     return QCoreApplication::translate("CSVImportApprovalView", "%1 items to import. Found %2 new classification entries that need to be created.")
         .arg(m_analysis.parsedRows.size())
         .arg(m_analysis.newClassificationCount());
@@ -111,4 +113,17 @@ QSet<QString> CSVImportApproval::allKeys(Section section) const
     for (const Entry& entry : entries(section))
         keys.insert(entry.key);
     return keys;
+}
+
+QStringList CSVImportApproval::skuWarnings() const
+{
+    const QStringList& skus = m_analysis.existingSkus;
+    QStringList lines;
+    for (qsizetype i = 0; i < skus.size() && i < kSkuWarningsListed; ++i)
+        lines.append(QCoreApplication::translate("CSVImportApprovalView", "SKU %1 already belongs to an item").arg(skus.at(i)));
+    if (skus.size() > kSkuWarningsListed) {
+        lines.append(QCoreApplication::translate("CSVImportApprovalView", "… and %1 more SKUs that already belong to items")
+                         .arg(skus.size() - kSkuWarningsListed));
+    }
+    return lines;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // The approval sheet without its widgets: which new classifications the
 // user lets the import create. Everything starts approved. Keys are what the
@@ -28,6 +29,11 @@ public:
     const CSVHierarchyAnalysis& analysis() const { return m_analysis; }
     // "5 items to import. Found 3 new classification entries that need to be created."
     QString summary() const;
+    // One line a SKU that the file shares with a live item ("SKU IPH-248231
+    // already belongs to an item"), the first kSkuWarningsListed of them and
+    // then how many more; the import still makes those items.
+    static constexpr qsizetype kSkuWarningsListed = 20;
+    QStringList skuWarnings() const;
     // "Import 5 Items": every parsed row, whatever is approved.
     QString importTitle() const;
 

@@ -4,6 +4,7 @@
 #include "Theme/ProminentButtonStyle.h"
 #include "Theme/ThemedText.h"
 #include "Views/Shared/ColumnScrollArea.h"
+#include "Views/Shared/ThemedLabel.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -35,6 +36,19 @@ CSVImportApprovalView::CSVImportApprovalView(CSVHierarchyAnalysis analysis, QWid
     summary->setFont(AppTheme::font(AppTheme::TextStyle::Callout));
     ThemedText::apply(summary, ThemedText::Level::Secondary);
     list->addWidget(summary);
+    for (const QString& warning : m_approval.skuWarnings()) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        row->addWidget(ThemedLabel::symbol(QStringLiteral("exclamationmark.triangle.fill"), AppTheme::warning(), 14,
+                                           content),
+                       0, Qt::AlignTop);
+        QLabel* line = ThemedLabel::make(warning, AppTheme::font(AppTheme::TextStyle::Callout),
+                                         ThemedText::Level::Primary, content);
+        line->setObjectName(QStringLiteral("approvalSkuWarning"));
+        line->setWordWrap(true);
+        row->addWidget(line, 1);
+        list->addLayout(row);
+    }
     addSection(list, Section::Categories, tr("New Categories"));
     addSection(list, Section::Subcategories, tr("New Subcategories"));
     addSection(list, Section::Types, tr("New Types"));

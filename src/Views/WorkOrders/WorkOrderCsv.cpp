@@ -2,6 +2,7 @@
 
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/CSV/CSVImportNotes.h"
 #include "Services/CSV/CSVService.h"
 #include "Views/Shared/CSVFileExchange.h"
 #include "Views/Shared/CSVImportRunner.h"
@@ -24,7 +25,8 @@ public:
     {
         CSVFileExchange(QApplication::activeWindow()).saveCSV(text, suggestedName);
     }
-    Result<int> importWorkOrders(const CSVTable& table, ModelContext& context, QBWorkOrderTemplate* source) override
+    Result<int> importWorkOrders(const CSVTable& table, ModelContext& context, QBWorkOrderTemplate* source,
+                                 CSVImportNotes& notes) override
     {
         const std::optional<PersistentIdentifier> sourceId =
             source ? std::optional(source->persistentModelID()) : std::nullopt;
@@ -39,7 +41,8 @@ public:
                     if (!workingSource)
                         return Error{QCoreApplication::translate("WorkOrderCsv", "The template no longer exists.")};
                 }
-                return CSVService::importWorkOrders(table, working, workingSource, std::nullopt, progress);
+                notes = {};
+                return CSVService::importWorkOrders(table, working, workingSource, std::nullopt, progress, &notes);
             });
     }
 };

@@ -6,6 +6,7 @@
 #include <QString>
 
 class ModelContext;
+struct CSVImportNotes;
 class QBWorkOrderTemplate;
 
 // The CSV service as the work-order screen uses it: a template's sample
@@ -20,8 +21,9 @@ public:
     virtual QString workOrderTemplate(const QBWorkOrderTemplate& source) = 0;
     virtual void saveCSV(const QString& text, const QString& suggestedName) = 0;
     // The number of work orders created; an error when the save failed.
-    virtual Result<int> importWorkOrders(const CSVTable& table, ModelContext& context,
-                                         QBWorkOrderTemplate* source) = 0;
+    // Values that did not read are noted in `notes`.
+    virtual Result<int> importWorkOrders(const CSVTable& table, ModelContext& context, QBWorkOrderTemplate* source,
+                                         CSVImportNotes& notes) = 0;
 
     // The CSV service with its panels and import runner.
     static WorkOrderCsv& shared();

@@ -6,9 +6,18 @@
 
 namespace {
 
-QCoro::Task<> discardEmailResult(QCoro::Task<EmailResult> sending)
+// Said once a run: every later automatic e-mail meets the same missing program.
+bool noMailProgramTold = false;
+
+QCoro::Task<> noteUnreachedMailProgram(QCoro::Task<EmailResult> sending, ToastManager& toasts)
 {
-    co_await sending;
+    const EmailResult result = co_await sending;
+    if (!result.noMailProgram || noMailProgramTold)
+        co_return;
+    noMailProgramTold = true;
+    toasts.show(QStringLiteral(QT_TRANSLATE_NOOP("Toast", "Automatic work-order e-mails could not be sent: no mail "
+                                                          "program opened. Set up sending under Settings → Email.")),
+                QStringLiteral("envelope"), ToastStyle::Info);
 }
 
 // The texts are copied: the task outlives its caller.
@@ -39,9 +48,15 @@ QBBusinessSettings* business(ModelContext& context)
     return found && !found.value().isEmpty() ? found.value().first() : nullptr;
 }
 
-void sendAndForget(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context)
+void sendAndForget(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context,
+                   ToastManager& toasts)
 {
-    discardEmailResult(sender.sendEmail(function, workOrder, business(context), context));
+    noteUnreachedMailProgram(sender.sendEmail(function, workOrder, business(context), context), toasts);
+}
+
+void forgetToldMailProgram()
+{
+    noMailProgramTold = false;
 }
 
 void sendAndReport(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context,

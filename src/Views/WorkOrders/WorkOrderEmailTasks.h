@@ -28,10 +28,14 @@ extern const SuccessTexts kFailureOnlyTexts;
 // The first live business profile of the context, or null.
 QBBusinessSettings* business(ModelContext& context);
 
-// Sends in the background and ignores the result: the e-mails that follow
-// a creation or a status change on their own.
-void sendAndForget(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder,
-                   ModelContext& context);
+// Sends in the background the e-mails that follow a creation or a status
+// change on their own: a success shows nothing, and neither does a failure,
+// except that a mail program that cannot be started is told once a run, in
+// a quiet notice.
+void sendAndForget(EmailSender& sender, EmailFunction function, QBWorkOrder* workOrder, ModelContext& context,
+                   ToastManager& toasts);
+// For tests: the next unreached mail program is told again.
+void forgetToldMailProgram();
 
 // Sends in the background and shows the result in one toast; `finished`,
 // when given, runs after it.

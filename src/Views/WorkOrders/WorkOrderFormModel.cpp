@@ -329,7 +329,7 @@ bool WorkOrderFormModel::save()
                                   : QStringLiteral(QT_TRANSLATE_NOOP("Toast", "Work order created")),
                   QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
     if (!m_mode.isEdit() && EmailService::canEmail(*workOrder))
-        WorkOrderEmailTasks::sendAndForget(m_email, EmailFunction::WorkOrderCreated, workOrder, m_context);
+        WorkOrderEmailTasks::sendAndForget(m_email, EmailFunction::WorkOrderCreated, workOrder, m_context, m_toasts);
     m_savedWorkOrder = workOrder;
     Q_EMIT changed();
     Q_EMIT saved(workOrder);

@@ -4,6 +4,7 @@
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/CSV/CSVImportNotes.h"
 #include "Services/CSV/CSVService.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/ChangedValue.h"
@@ -356,9 +357,11 @@ void WorkOrderListModel::handleCSVImport(const QString& filePath)
         Q_EMIT importResultChanged();
         return;
     }
-    auto imported = m_csv.importWorkOrders(table.value(), m_context, m_importTemplate);
-    m_importResultMessage = imported ? importedMessage(imported.value())
-                                     : tr("Import failed: %1").arg(imported.error().message);
+    CSVImportNotes notes;
+    auto imported = m_csv.importWorkOrders(table.value(), m_context, m_importTemplate, notes);
+    m_importResultMessage = imported
+        ? notes.summary(importedMessage(imported.value()), CSVImportNotes::Fallback::Defaults)
+        : tr("Import failed: %1").arg(imported.error().message);
     m_importTemplate = nullptr;
     Q_EMIT importResultChanged();
 }

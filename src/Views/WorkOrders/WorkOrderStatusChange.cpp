@@ -30,7 +30,7 @@ WorkOrderStatusChange::Outcome WorkOrderStatusChange::choose(QBWorkOrder& workOr
     if (status == WorkOrderStatus::Completed)
         return Outcome::Completed;
     if (EmailService::canEmail(workOrder))
-        WorkOrderEmailTasks::sendAndForget(m_email, EmailFunction::StatusUpdate, &workOrder, m_context);
+        WorkOrderEmailTasks::sendAndForget(m_email, EmailFunction::StatusUpdate, &workOrder, m_context, m_toasts);
     return Outcome::Changed;
 }
 

@@ -213,7 +213,13 @@ QString WorkOrderTableView::targetUnder(const QPoint& point) const
 void WorkOrderTableView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    m_press.press(*this, point, event->button() == Qt::LeftButton ? targetUnder(point) : QString());
+    const QString target = event->button() == Qt::LeftButton ? targetUnder(point) : QString();
+    m_press.press(*this, point, target);
+    // The badge opens the status menu; it leaves the selection as it is.
+    if (target == kStatusBadge) {
+        event->accept();
+        return;
+    }
     QTableView::mousePressEvent(event);
 }
 

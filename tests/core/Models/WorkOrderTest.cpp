@@ -73,7 +73,7 @@ TEST(WorkOrder, StatusReadsUnknownTextAsPendingAndWritesTheRawValue)
     EXPECT_EQ(order.updatedAt(), kTestStart) << "writing the status does not stamp";
 }
 
-TEST(WorkOrder, OverdueOnlyWhileOpenAndDueBeforeNow)
+TEST(WorkOrder, OverdueOnlyWhileOpenAndDueOnADayBeforeToday)
 {
     FixedClock clock(kTestStart);
     struct Case {
@@ -81,12 +81,14 @@ TEST(WorkOrder, OverdueOnlyWhileOpenAndDueBeforeNow)
         qint64 dueOffsetMs;
         bool overdue;
     };
+    constexpr qint64 day = 86'400'000;
     const Case cases[] = {
-        {u"pending", -1, true},
-        {u"in_progress", -86'400'000, true},
-        {u"completed", -1, false},
-        {u"cancelled", -1, false},
-        {u"In_Progress", -1, true},
+        {u"pending", -day, true},
+        {u"in_progress", -2 * day, true},
+        {u"completed", -day, false},
+        {u"cancelled", -day, false},
+        {u"In_Progress", -day, true},
+        {u"pending", -1, false},
         {u"pending", 0, false},
         {u"pending", 1, false},
     };

@@ -111,6 +111,7 @@ TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
 {
     const LocaleFormatter formatter([] { return kNow; });
     const QDateTime afternoon(QDate(2025, 3, 4), QTime(15, 41), Qt::LocalTime);
+    const QDateTime withSeconds(QDate(2025, 3, 4), QTime(15, 41, 7), Qt::LocalTime);
     {
         const DefaultLocale locale(QStringLiteral("en_US"));
         // ICU 72 puts a narrow no-break space before AM/PM.
@@ -121,6 +122,9 @@ TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
         EXPECT_EQ(formatter.currency(*Decimal::fromString(u"12345678901234567.89"), u"USD"),
                   u"$12,345,678,901,234,567.89");
         EXPECT_EQ(formatter.currency(Decimal(-3), u"USD"), u"-$3.00");
+        EXPECT_EQ(formatter.abbreviatedDateTimeWithSeconds(withSeconds),
+                  QString::fromUtf8("Mar 4, 2025, 3:41:07\u202fPM"));
+        EXPECT_EQ(formatter.percent(-56.26), u"-56.3%");
         EXPECT_EQ(formatter.integer(1250), u"1250");
         EXPECT_EQ(formatter.integer(-3), u"-3");
         EXPECT_EQ(formatter.longDateShortTime(QDateTime()), QString());
@@ -129,6 +133,8 @@ TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
         const DefaultLocale locale(QStringLiteral("de_DE"));
         EXPECT_EQ(formatter.currency(*Decimal::fromString(u"1234.5"), u"USD"), QString::fromUtf8("1.234,50\u00a0$"));
         EXPECT_EQ(formatter.abbreviatedDateShortTime(afternoon), u"04.03.2025 um 15:41");
+        EXPECT_EQ(formatter.abbreviatedDateTimeWithSeconds(withSeconds), u"04.03.2025, 15:41:07");
+        EXPECT_EQ(formatter.percent(-56.26), QString::fromUtf8("-56,3\u00a0%"));
         EXPECT_EQ(formatter.integer(1250), u"1250");
     }
 }

@@ -77,6 +77,7 @@ TEST_F(LoginViewTest, ANewCardIsEmptyAndCarriesTheTypedAddressIntoCreateAccount)
     EXPECT_EQ(field(*view, "passwordField")->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(noBanner(*view));
     EXPECT_EQ(button(*view, "primaryButton")->text(), u"Sign In"_s);
+    EXPECT_EQ(view->title()->text(), u"Sign In"_s);
     EXPECT_FALSE(button(*view, "primaryButton")->isEnabled());
     EXPECT_FALSE(button(*view, "primaryButton")->isDefault() || button(*view, "primaryButton")->autoDefault());
     EXPECT_LE(view->findChild<QWidget*>(u"loginCard"_s)->width(), LoginView::kCardMaximumWidth);
@@ -87,6 +88,7 @@ TEST_F(LoginViewTest, ANewCardIsEmptyAndCarriesTheTypedAddressIntoCreateAccount)
     EXPECT_EQ(field(*view, "emailField")->text(), u"ann@shop.test"_s);
     EXPECT_TRUE(noBanner(*view));
     EXPECT_EQ(button(*view, "primaryButton")->text(), u"Create Account"_s);
+    EXPECT_EQ(view->title()->text(), u"Create Account"_s) << "the card is titled for registration";
     EXPECT_FALSE(button(*view, "primaryButton")->isEnabled()) << "no name, no password yet";
 }
 

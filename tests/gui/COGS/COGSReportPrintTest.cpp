@@ -3,6 +3,7 @@
 #include "Models/QBInventoryTransaction.h"
 #include "Platform/Decimal.h"
 #include "Platform/FixedClock.h"
+#include "Platform/LocaleFormatter.h"
 #include "Services/Printing/PrintService.h"
 #include "Views/COGS/COGSLedgerRows.h"
 #include "Views/COGS/COGSReportModel.h"
@@ -101,7 +102,9 @@ TEST_F(COGSReportPrintTest, AShortLedgerPrintsTheSamePageAsTheRecordsWould)
     ASSERT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(pagePath())});
     EXPECT_EQ(page(), PrintService::cogsReportHTML(report.totalRevenue(), report.totalCOGS(), report.grossProfit(),
                                                    report.grossMargin(), report.filteredTransactions(),
-                                                   report.currencyCode()));
+                                                   report.currencyCode(), report.startDate(), report.endDate()));
+    EXPECT_TRUE(page().contains(u"<div class='subtitle'>From "_s + LocaleFormatter::shared().abbreviatedDate(report.startDate())
+                                + u" to "_s + LocaleFormatter::shared().abbreviatedDate(report.endDate())));
     EXPECT_EQ(ledgerTotals(page()).size(), 12);
     EXPECT_FALSE(page().contains(u"Ledger: the first"_s));
     EXPECT_TRUE(job.ledger().empty()) << "the rows go once the page is handed over";

@@ -24,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 
 using namespace Qt::StringLiterals;
 
@@ -62,23 +61,26 @@ protected:
     void save() { ASSERT_TRUE(store.context().save().ok()); }
 };
 
-TEST(COGSFiguresTest, MarginIsWorkedOutInDecimalsAndWrittenWithoutTheLocale)
+TEST(COGSFiguresTest, MarginIsWorkedOutInDecimalsAndWrittenAsTheLanguageWritesPercentages)
 {
-    const DefaultLocale german(u"de_DE"_s);
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string restore = previous ? previous : "C";
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     const struct {
         const char* revenue;
         const char* cogs;
-        const char* shown;
-    } cases[] = {{"200", "50", "75.0%"}, {"100", "150", "-50.0%"}, {"0", "80", "0.0%"}, {"3", "2", "33.3%"}};
+        const char* english;
+        const char* german;
+    } cases[] = {{"200", "50", "75.0%", "75,0\u00A0%"},
+                 {"100", "150", "-50.0%", "-50,0\u00A0%"},
+                 {"0", "80", "0.0%", "0,0\u00A0%"},
+                 {"3", "2", "33.3%", "33,3\u00A0%"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(COGSFigures::marginText(COGSFigures::grossMargin(cogsAmount(c.revenue), cogsAmount(c.cogs))),
-                  QString::fromLatin1(c.shown))
-            << c.revenue << "/" << c.cogs;
+        const double margin = COGSFigures::grossMargin(cogsAmount(c.revenue), cogsAmount(c.cogs));
+        {
+            const DefaultLocale english(u"en_US"_s);
+            EXPECT_EQ(COGSFigures::marginText(margin), QString::fromUtf8(c.english)) << c.revenue << "/" << c.cogs;
+        }
+        const DefaultLocale german(u"de_DE"_s);
+        EXPECT_EQ(COGSFigures::marginText(margin), QString::fromUtf8(c.german)) << c.revenue << "/" << c.cogs;
     }
-    std::setlocale(LC_NUMERIC, restore.c_str());
 }
 
 TEST_F(COGSReportTest, OnlyLiveSalesAndCostsOfThePeriodCount)
@@ -143,7 +145,13 @@ TEST_F(COGSReportTest, QuickRangesMoveBackOnTheLocalCalendar)
     COGSReportModel model(store.context(), toasts);
     model.applyQuickRange(COGSPeriod::QuickRange::Week);
     EXPECT_EQ(model.startDate(), berlin(2025, 3, 24, 12)) << "across the change to summer time";
-    EXPECT_EQ(model.endDate(), berlin(2025, 3, 31, 12));
+    EXPECT_EQ(model.endDate(), berlin(2025, 3, 31, 23, 59).addMSecs(59'999)) << "the end of today";
+
+    // "To" is the whole day the picker shows.
+    movement(InventoryTransactionType::Sale, "3", berlin(2025, 3, 27, 23, 30));
+    save();
+    model.setEndDay(QDate(2025, 3, 27));
+    EXPECT_EQ(model.totalRevenue(), Decimal(3));
 
     clock.advance(berlin(2024, 2, 29, 12).toMSecsSinceEpoch() - Clock::now().toMSecsSinceEpoch());
     model.applyQuickRange(COGSPeriod::QuickRange::Year);
@@ -168,13 +176,13 @@ TEST_F(COGSReportTest, ATimeOfDayTheChangeToSummerTimeSkipsMovesPastTheGap)
     clock.advance(berlin(2025, 4, 6, 2, 30).toMSecsSinceEpoch() - Clock::now().toMSecsSinceEpoch());
     model.applyQuickRange(COGSPeriod::QuickRange::Week);
     EXPECT_EQ(model.startDate(), afterGap);
-    EXPECT_EQ(model.endDate(), Clock::now());
+    EXPECT_EQ(model.endDate(), COGSPeriod::endOfDay(QDate(2025, 4, 6)));
 
-    // The clock set to 02:30 on the day itself: "7D" ends just after the
-    // gap and starts seven calendar days before, at the same time of day.
+    // The clock set to 02:30 on the day itself: "7D" ends with that day and
+    // starts seven calendar days before, at the time of day after the gap.
     clock.advance(afterGap.toMSecsSinceEpoch() - Clock::now().toMSecsSinceEpoch());
     model.applyQuickRange(COGSPeriod::QuickRange::Week);
-    EXPECT_EQ(model.endDate(), afterGap);
+    EXPECT_EQ(model.endDate(), COGSPeriod::endOfDay(QDate(2025, 3, 30)));
     EXPECT_EQ(model.startDate(), berlin(2025, 3, 23, 3, 30));
 
     // A day picked in "From", or for a recorded movement, is never ignored.
@@ -318,11 +326,11 @@ TEST_F(COGSReportTest, TheScreenShowsZeroFiguresAndNoChartForAnEmptyPeriod)
     EXPECT_EQ(view.chartCard()->shownLabels(), (QStringList{u"Purchase"_s, u"Sale"_s}));
 }
 
-TEST_F(COGSReportTest, PickingADayKeepsTheBoundsTimeOfDay)
+TEST_F(COGSReportTest, PickingADayEndsThePeriodWithThatDayAndKeepsTheStartsTimeOfDay)
 {
     COGSReportView view(store.context(), toasts);
     view.toPicker()->setDate(QDate(2025, 4, 2));
-    EXPECT_EQ(view.model().endDate(), berlin(2025, 4, 2, 12));
+    EXPECT_EQ(view.model().endDate(), COGSPeriod::endOfDay(QDate(2025, 4, 2)));
     view.fromPicker()->setDate(QDate(2025, 1, 15));
     EXPECT_EQ(view.model().startDate(), berlin(2025, 1, 15, 12));
     view.quickRangeButtons().at(0)->click();

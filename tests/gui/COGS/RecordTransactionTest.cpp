@@ -7,6 +7,7 @@
 #include "Views/COGS/COGSLedgerRows.h"
 #include "Views/COGS/COGSReportModel.h"
 #include "Views/COGS/COGSReportView.h"
+#include "Views/COGS/COGSSummaryCard.h"
 #include "Views/COGS/RecordTransactionModel.h"
 #include "Views/COGS/RecordTransactionView.h"
 #include "Views/Shared/DecimalField.h"
@@ -15,6 +16,7 @@
 #include "Views/Shared/WholeNumberField.h"
 
 #include "DefaultLocale.h"
+#include "ScopedTimeZone.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 
@@ -76,6 +78,12 @@ TEST_F(RecordTransactionTest, RecordNeedsAnItemAndAQuantityOtherThanZero)
     EXPECT_EQ(view.unitCostField()->value(), Decimal());
     EXPECT_EQ(view.model().transactionDate(), kRecordTransactionNow);
     EXPECT_FALSE(view.recordButton()->isEnabled());
+    EXPECT_EQ(view.unitCostTitle()->text(), u"Unit Cost"_s);
+    EXPECT_EQ(view.totalTitle()->text(), u"Total Cost"_s);
+    view.model().setTransactionType(InventoryTransactionType::Sale);
+    EXPECT_EQ(view.unitCostTitle()->text(), u"Unit Price"_s) << "a sale is priced";
+    EXPECT_EQ(view.totalTitle()->text(), u"Total"_s);
+    view.model().setTransactionType(InventoryTransactionType::Purchase);
 
     view.model().setSelectedItem(bolt);
     EXPECT_TRUE(view.recordButton()->isEnabled());
@@ -197,26 +205,38 @@ TEST_F(RecordTransactionTest, AFailedSaveKeepsTheSheetAndPutsTheStockBack)
     QTRY_VERIFY(!open);
 }
 
-TEST_F(RecordTransactionTest, AMovementAtTheSheetsDefaultDateWaitsForTheNextQuickRange)
+TEST_F(RecordTransactionTest, APurchaseRecordedLaterTodayCountsAtOnceWithoutTouchingThePeriod)
 {
+    const ScopedTimeZone zone("Europe/Berlin");
     QBInventoryItem* bolt = item(u"Bolt"_s, 10);
     save();
     COGSReportView report(context(), toasts);
     report.resize(1200, 800);
     report.show();
-    clock.advance(1000);
+    const QDateTime start = report.model().startDate();
+    const QDateTime end = report.model().endDate();
+    EXPECT_EQ(report.ledgerCard()->emptyLine()->text(), u"No transactions in this date range."_s);
+
+    // Hours after the screen opened, still the day the "To" picker shows.
+    clock.advance(3 * 3600 * 1000);
     report.recordTransactionButton()->click();
     QDialog* sheet = report.recordTransactionSheet();
     ASSERT_TRUE(sheet);
     auto* view = sheet->findChild<RecordTransactionView*>();
+    ASSERT_TRUE(view);
     view->model().setSelectedItem(bolt);
+    view->model().setUnitCost(*Decimal::fromString(u"2.50"_s));
     view->recordButton()->click();
     EXPECT_EQ(bolt->quantity(), 11);
-    EXPECT_EQ(report.ledgerCard()->rows().rowCount(), 0) << "recorded after the report's end";
 
-    report.quickRangeButtons().at(0)->click();
-    EXPECT_EQ(report.ledgerCard()->rows().rowCount(), 1);
-    EXPECT_EQ(report.model().totalCOGS(), Decimal());
+    EXPECT_EQ(report.model().startDate(), start);
+    EXPECT_EQ(report.model().endDate(), end);
+    EXPECT_EQ(report.toPicker()->date(), kRecordTransactionNow.toLocalTime().date());
+    // The store announces changes once the event loop turns.
+    QTRY_COMPARE(report.model().totalCOGS(), *Decimal::fromString(u"2.50"_s));
+    EXPECT_EQ(report.summaryCards().at(1)->value(), u"$2.50"_s);
+    QTRY_COMPARE(report.ledgerCard()->rows().rowCount(), 1);
+    EXPECT_FALSE(report.ledgerCard()->emptyLine()->isVisible());
 }
 
 }

@@ -1,3 +1,4 @@
+#include "DefaultLocale.h"
 #include "GuiTestSupport.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
@@ -134,12 +135,13 @@ TEST_F(BulkAddItemsTest, ReadsQuantitiesStrictlyAndCostsWhateverTheLocale)
 
 TEST_F(BulkAddItemsTest, SummarisesTheNamedRows)
 {
+    const DefaultLocale english(u"en_US"_s);
     setRows({{u"Bolt"_s, u"2"_s, u"1.5"_s}, {u"Nut"_s, u"abc"_s, u""_s}, {u""_s, u"40"_s, u"9"_s}});
     EXPECT_EQ(model.summaryText(), u"2 items, 3 total units"_s);
-    EXPECT_EQ(model.totalText(), u"Total: $3"_s);
+    EXPECT_EQ(model.totalText(), u"Total: $3.00"_s);
     setRows({{u"Bolt"_s, u"3"_s, u"0.1"_s}, {u""_s, u""_s, u""_s}});
     EXPECT_EQ(model.summaryText(), u"1 item, 3 total units"_s);
-    EXPECT_EQ(model.totalText(), u"Total: $0.3"_s) << "exact decimals, no rounding to cents";
+    EXPECT_EQ(model.totalText(), u"Total: $0.30"_s) << "money as the language writes it";
 }
 
 TEST_F(BulkAddItemsTest, RemovingTheOnlyRowLeavesAFreshOne)

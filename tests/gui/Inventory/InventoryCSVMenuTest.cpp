@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -237,6 +238,45 @@ TEST_F(InventoryCSVMenuTest, ApprovalSheetCancelCreatesNoClassificationAndConfir
     expectIdle();
     EXPECT_EQ(itemCount(), 2);
     EXPECT_EQ(categoryCount(), 1);
+}
+
+TEST_F(InventoryCSVMenuTest, UnreadValuesAreToldByRowAndAnExistingSkuIsWarnedOfAndCounted)
+{
+    store.context().create<QBInventoryItem>(u"Phone"_s, u"IPH-248231"_s, 1, Decimal(1), 0, 0);
+    open();
+    // The header is row 1.
+    importText(u"Name,SKU,Quantity,Unit Cost,Reorder Point,Is Serialized\n"
+               u"Saw,S1, 6 , 2.50 ,,\n"
+               u"File,F1,12.5,,,\n"
+               u"Rasp,R1,lots,$3.50,,\n"
+               u"Awl,A1,1,\"3,50\",,yes\n"
+               u"Vise,V1,2,1,4,TRUE\n"
+               u"Phone case,IPH-248231,1,1,,\n"_s);
+    EXPECT_EQ(model().activeSheet(), SheetKind::ImportApproval) << "an existing SKU is shown before anything is made";
+    auto* approval = qobject_cast<CSVImportApprovalView*>(sheet());
+    ASSERT_TRUE(approval);
+    QStringList warnings;
+    for (const QLabel* line : approval->findChildren<QLabel*>(u"approvalSkuWarning"_s))
+        warnings.append(line->text());
+    EXPECT_EQ(warnings, QStringList{u"SKU IPH-248231 already belongs to an item"_s});
+    approval->findChild<QPushButton*>(u"approvalImport"_s)->click();
+
+    EXPECT_EQ(model().importResultMessage(),
+              u"Imported 6 items. 5 values could not be read and were set to 0 or off (rows 3, 4, 5). "
+              u"1 of them got a SKU that already belonged to an item."_s);
+    QHash<QString, const QBInventoryItem*> bySku;
+    for (const QBInventoryItem* item : store.context().fetch<QBInventoryItem>().value())
+        bySku.insert(item->name(), item);
+    EXPECT_EQ(bySku.value(u"Saw"_s)->quantity(), 6) << "blanks around a number are no reason to drop it";
+    EXPECT_EQ(bySku.value(u"Saw"_s)->unitCost(), *Decimal::fromString(u"2.50"_s));
+    EXPECT_EQ(bySku.value(u"File"_s)->quantity(), 0);
+    EXPECT_EQ(bySku.value(u"Rasp"_s)->quantity(), 0);
+    EXPECT_EQ(bySku.value(u"Rasp"_s)->unitCost(), Decimal());
+    EXPECT_EQ(bySku.value(u"Awl"_s)->unitCost(), Decimal());
+    EXPECT_FALSE(bySku.value(u"Awl"_s)->isSerialized());
+    EXPECT_TRUE(bySku.value(u"Vise"_s)->isSerialized());
+    EXPECT_EQ(bySku.value(u"Vise"_s)->reorderPoint(), 4);
+    EXPECT_EQ(itemCount(), 7) << "the Part's rule holds: the import only adds";
 }
 
 TEST_F(InventoryCSVMenuTest, FailedImportReportsAndLeavesNothingForTheNextSave)

@@ -87,8 +87,12 @@ TEST_F(InventoryFormViewTest, AsASheetTheTitleIsTheWindowsAndTheButtonsSitInTheT
     EXPECT_FALSE(child<QLabel>(form, "internalSkuCaution")->isVisible());
 
     QTest::keyClicks(child<QLineEdit>(form, "itemName"), u"Bolt"_s);
+    auto* barcode = child<QLineEdit>(form, "barcode");
+    const QPoint barcodeBefore = barcode->mapTo(form, QPoint());
     QTest::keyClicks(child<QLineEdit>(form, "sku"), u"   "_s);
     EXPECT_TRUE(child<QLabel>(form, "skuHint")->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barcode->mapTo(form, QPoint()), barcodeBefore) << "the hint moves nothing";
     EXPECT_EQ(child<QLabel>(form, "skuHint")->text(), u"SKU is required. Enter one manually or click Generate."_s);
     EXPECT_FALSE(form->confirmButton()->isEnabled());
     QTest::keyClicks(child<QLineEdit>(form, "sku"), u"B1"_s);

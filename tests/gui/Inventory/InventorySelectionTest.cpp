@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -104,6 +105,7 @@ TEST_F(InventorySelectionTest, ClearLeavesNoRowSelectedSoTheNextClickMarksOnlyIt
     ctrlClick(2);
     EXPECT_EQ(bar->countLabel()->text(), u"1 selected"_s);
     bar->deleteButton()->click();
+    GuiTestSupport::answer(bar->bulkDeleteAlert(), QMessageBox::DestructiveRole);
     EXPECT_EQ(c->syncStatusRaw(), rawValue(SyncStatus::Deleted));
     EXPECT_NE(a->syncStatusRaw(), rawValue(SyncStatus::Deleted));
     EXPECT_NE(b->syncStatusRaw(), rawValue(SyncStatus::Deleted));
@@ -218,23 +220,37 @@ TEST_F(InventorySelectionTest, EditSelectedOpensTheFormForOneOnThePageElseTheBul
     EXPECT_EQ(model.activeSheet(), SheetKind::BulkEdit) << "two marks";
 }
 
-TEST_F(InventorySelectionTest, DeleteSelectedMarksDeletedAtOnceAndQuietly)
+TEST_F(InventorySelectionTest, DeleteSelectedAsksFirstAndTellsWhatWent)
 {
     QBInventoryItem* first = add(u"A"_s);
     QBInventoryItem* second = add(u"B"_s);
     add(u"C"_s);
     InventoryListView& screen = open();
+    InventorySelectionBar* bar = screen.selectionBar();
     const QDateTime updated = first->updatedAt();
-    toasts.show(u"-"_s, QString(), ToastStyle::Info);
     screen.model().toggleChecked(first->persistentModelID());
     screen.model().toggleChecked(second->persistentModelID());
-    screen.selectionBar()->deleteButton()->click();
+
+    bar->deleteButton()->click();
+    QMessageBox* alert = bar->bulkDeleteAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->windowTitle(), u"Delete 2 items?"_s);
+    ASSERT_EQ(alert->buttons().size(), 2);
+    EXPECT_EQ(alert->defaultButton()->text(), u"Cancel"_s) << "Return keeps the items";
+    QTest::keyClick(alert, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !bar->bulkDeleteAlert(); }));
+    EXPECT_NE(first->syncStatusRaw(), rawValue(SyncStatus::Deleted));
+    EXPECT_NE(second->syncStatusRaw(), rawValue(SyncStatus::Deleted));
+    EXPECT_TRUE(bar->isVisible()) << "both still marked";
+
+    bar->deleteButton()->click();
+    GuiTestSupport::answer(bar->bulkDeleteAlert(), QMessageBox::DestructiveRole);
     EXPECT_EQ(first->syncStatusRaw(), rawValue(SyncStatus::Deleted));
     EXPECT_EQ(second->syncStatusRaw(), rawValue(SyncStatus::Deleted));
     EXPECT_EQ(first->updatedAt(), updated);
     EXPECT_FALSE(first->hasChanges()) << "saved";
-    EXPECT_EQ(toast(), u"-"_s);
-    EXPECT_FALSE(screen.selectionBar()->isVisible());
+    EXPECT_TRUE(toast() == u"Deleted 2 items: A, B"_s || toast() == u"Deleted 2 items: B, A"_s) << toast().toStdString();
+    EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(waitUntil([&] { return screen.model().cachedFilteredItems().size() == 1; }));
 }
 

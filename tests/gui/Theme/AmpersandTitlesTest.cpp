@@ -1,20 +1,12 @@
 #include "GuiTestSupport.h"
 #include "PaintedText.h"
+#include "ScreenWalk.h"
 #include "TempStore.h"
 
 #include "Services/TranslationManager.h"
 #include "Theme/ApplicationTheme.h"
 #include "Theme/LiteralAmpersandStyle.h"
-#include "Views/BOM/BOMFormView.h"
-#include "Views/Inventory/BulkAddItemsView.h"
-#include "Views/Inventory/BulkEditInventoryView.h"
-#include "Views/Inventory/InventoryFormView.h"
-#include "Views/Inventory/QuickInventoryAddView.h"
-#include "Views/Navigation/AreaScreens.h"
 #include "Views/Navigation/DestinationSelection.h"
-#include "Views/Production/ProductionOrderFormView.h"
-#include "Views/Settings/SettingsSections.h"
-#include "Views/WorkOrders/WorkOrderFormView.h"
 
 #include <gtest/gtest.h>
 
@@ -32,45 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using ScreenBuilder = std::function<QWidget*(ModelContext&)>;
-
-// Every screen of the areas, every settings section, and the forms and sheets
-// that hold sections of their own.
-QList<std::pair<QString, ScreenBuilder>> screensToWalk(DestinationSelection& selection)
-{
-    QList<std::pair<QString, ScreenBuilder>> screens{
-        {u"Dashboard"_s, [&selection](ModelContext& context) { return AreaScreens::dashboard(context, selection); }},
-        {u"Inventory"_s, &AreaScreens::inventory},
-        {u"Work Orders"_s, &AreaScreens::workOrders},
-        {u"Customers"_s, &AreaScreens::customers},
-        {u"Bill of Materials"_s, &AreaScreens::billOfMaterials},
-        {u"Production"_s, &AreaScreens::production},
-        {u"COGS Report"_s, &AreaScreens::cogsReport},
-        {u"Sync Log"_s, &AreaScreens::syncLog},
-        {u"Settings"_s, &AreaScreens::settings},
-        {u"Item form"_s,
-         [](ModelContext& context) {
-             InventoryFormArguments arguments;
-             arguments.isComponent = true;
-             return new InventoryFormView(context, std::move(arguments));
-         }},
-        {u"Bulk edit"_s, [](ModelContext& context) { return new BulkEditInventoryView(context, {}, [] {}); }},
-        {u"Bulk add"_s, [](ModelContext& context) { return new BulkAddItemsView(context); }},
-        {u"Quick add"_s, [](ModelContext& context) { return new QuickInventoryAddView(context); }},
-        {u"Production order form"_s,
-         [](ModelContext& context) { return new ProductionOrderFormView(context, ProductionOrderFormMode::add()); }},
-        {u"Work order form"_s,
-         [](ModelContext& context) { return new WorkOrderFormView(context, WorkOrderFormMode::add()); }},
-        {u"BOM form"_s, [](ModelContext& context) { return new BOMFormView(context, BOMFormMode::add()); }},
-    };
-    for (const SettingsSection& section : SettingsSections::all()) {
-        screens.append({u"Settings: "_s + section.id, [build = section.build](ModelContext& context) {
-                            return build(SettingsEnvironment{context, [] {}});
-                        }});
-    }
-    return screens;
-}
 
 // The titles a widget writes through the style, where Qt would read "&" as
 // a mnemonic mark: buttons, group boxes, tabs, labels with a buddy, menu entries.
@@ -130,6 +83,11 @@ protected:
             const QString painted = PaintedText::of(widget).join(QString());
             if (painted.count(u'&') < wanted)
                 eaten.append(u"%1: \"%2\" painted as \"%3\""_s.arg(name, titles.join(u" | "_s), painted.left(160)));
+            // Measured as drawn: the whole text fits the label.
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (label && !label->wordWrap()
+                && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width() + 1)
+                eaten.append(u"%1: \"%2\" is cut to %3 px"_s.arg(name, label->text()).arg(label->contentsRect().width()));
         }
     }
 
@@ -154,7 +112,7 @@ TEST_F(AmpersandTitlesTest, EveryScreenShowsTheAmpersandsOfItsTitlesInEveryLangu
         const QString code = AppLanguages::raw(language.language);
         QStringList seen;
         QStringList eaten;
-        for (const auto& [name, build] : screensToWalk(selection)) {
+        for (const auto& [name, build] : ScreenWalk::screens(selection)) {
             std::unique_ptr<QWidget> screen(build(store.context()));
             screen->resize(1200, 800);
             screen->show();

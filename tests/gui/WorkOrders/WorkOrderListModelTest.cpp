@@ -1,3 +1,4 @@
+#include "GuiTestSupport.h"
 #include "StoreFiles.h"
 #include "TempStore.h"
 #include "WorkOrderFakes.h"
@@ -6,6 +7,7 @@
 #include "Models/QBProgressTag.h"
 #include "Models/QBWorkOrderTemplate.h"
 #include "Views/Navigation/DashboardNavigation.h"
+#include "Views/WorkOrders/WorkOrderEmailTasks.h"
 #include "Views/WorkOrders/WorkOrderListModel.h"
 
 #include <QCoreApplication>
@@ -187,6 +189,33 @@ TEST_F(WorkOrderListModelTest, SingleDeletionAsksByTitleAndSoftDeletes)
     EXPECT_TRUE(model.allWorkOrders().isEmpty());
 }
 
+TEST_F(WorkOrderListModelTest, AnAutomaticEmailWithoutAMailProgramIsToldOnceAndQuietly)
+{
+    WorkOrderEmailTasks::forgetToldMailProgram();
+    auto* first = add(u"First"_s);
+    first->setCustomerEmail(u"a@b.co"_s);
+    auto* second = add(u"Second"_s);
+    second->setCustomerEmail(u"c@d.co"_s);
+    saveAndSettle();
+    WorkOrderListModel model(store.context(), email, csv, toasts);
+    email.answer = EmailResult::failed(u"Backend error: 500"_s);
+    model.changeStatus(*first, WorkOrderStatus::InProgress);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(toasts.currentToast().has_value()) << "other failures stay as quiet as before";
+
+    email.answer = EmailResult::mailProgramUnreachable(u"Could not open mail program"_s);
+    model.changeStatus(*second, WorkOrderStatus::InProgress);
+    ASSERT_TRUE(GuiTestSupport::waitUntil([&] { return toasts.currentToast().has_value(); }));
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Info);
+    EXPECT_TRUE(toasts.currentToast()->message.contains(u"no mail program"_s));
+    toasts.show(u"-"_s, QString(), ToastStyle::Info);
+
+    model.changeStatus(*first, WorkOrderStatus::Pending);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toasts.currentToast()->message, u"-"_s) << "once a run";
+    WorkOrderEmailTasks::forgetToldMailProgram();
+}
+
 TEST_F(WorkOrderListModelTest, ContextMenuStatusChangeSendsUpdatesWithoutToast)
 {
     auto* withAddress = add(u"Addressed"_s);
@@ -261,6 +290,13 @@ TEST_F(WorkOrderListModelTest, CsvStepsNameTheSampleReadStrictUtf8AndWordTheResu
     EXPECT_EQ(model.importTemplate(), nullptr);
     model.handleCSVImport(write(u"none.csv"_s, "Title\n"));
     EXPECT_EQ(model.importResultMessage(), u"Successfully imported 0 work orders."_s);
+    csv.givenNotes.noteUnread(3);
+    csv.givenNotes.noteUnread(3);
+    csv.givenNotes.noteUnread(7);
+    model.handleCSVImport(write(u"unread.csv"_s, "Title\nA\nB\n"));
+    EXPECT_EQ(model.importResultMessage(),
+              u"Successfully imported 2 work orders. 3 values could not be read and were left at their defaults "
+              u"(rows 3, 7)."_s);
     model.clearImportResult();
     EXPECT_FALSE(model.importResultMessage().has_value());
 }

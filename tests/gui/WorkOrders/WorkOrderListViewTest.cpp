@@ -131,6 +131,15 @@ TEST_F(WorkOrderListViewTest, ARowsButtonActsOnlyOnTheRowItWasPressedAndReleased
     QTest::mousePress(table->viewport(), Qt::LeftButton, {}, trashOf(0));
     QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, trashOf(2));
     EXPECT_EQ(screen.model().workOrderToDelete(), nullptr) << "released on another row";
+
+    // A press on a status badge opens its menu on release; it selects nothing.
+    table->clearSelection();
+    const QRect status = table->visualRect(table->tableModel()->index(2, WorkOrderTableModel::Status));
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, QPoint(status.left() + 14, status.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
+    const QRect title = table->visualRect(table->tableModel()->index(2, WorkOrderTableModel::Title));
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, title.center());
 }
 
 // The pixels of a picture that differ from its background.

@@ -1,6 +1,7 @@
 #include "Views/Settings/Account/AdminSettingsModel.h"
 
 #include "Services/Account/AdminService.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QCoroTask>
@@ -90,10 +91,28 @@ QString AdminSettingsModel::deactivateMessage(const QString& displayName)
 AdminSettingsModel::AdminSettingsModel(AdminService& service, ToastManager& toasts, QObject* parent)
     : QObject(parent), m_service(service), m_toasts(toasts), m_newRole(kDefaultNewRole)
 {
+    // Signing in or out elsewhere turns the screen over; a renewed token does not.
+    connect(&m_service.session(), &SupabaseAuthService::authenticationChanged, this, [this] {
+        if (m_signedOut == m_service.canAuthorize())
+            loadUsers();
+    });
+}
+
+QString AdminSettingsModel::signedOutMessage()
+{
+    return tr("Sign in under Account to manage your team.");
 }
 
 void AdminSettingsModel::loadUsers()
 {
+    m_signedOut = !m_service.canAuthorize();
+    if (m_signedOut) {
+        m_isLoading = false;
+        m_errorMessage.reset();
+        m_users.clear();
+        Q_EMIT usersChanged();
+        return;
+    }
     m_isLoading = true;
     m_errorMessage.reset();
     Q_EMIT usersChanged();
@@ -160,7 +179,7 @@ void AdminSettingsModel::answerDeactivation(bool confirmed)
 
 void AdminSettingsModel::openAddUser()
 {
-    if (m_showAddUser)
+    if (m_showAddUser || m_signedOut)
         return;
     m_showAddUser = true;
     Q_EMIT sheetChanged();

@@ -35,11 +35,18 @@ public:
 
     AdminSettingsModel(AdminService& service, ToastManager& toasts, QObject* parent = nullptr);
 
+    // Nobody is signed in: the screen asks for a sign-in instead of the
+    // team, offers neither Retry nor Add User, and sends nothing.
+    bool isSignedOut() const { return m_signedOut; }
+    // "Sign in under Account to manage your team."
+    static QString signedOutMessage();
+
     const QList<AdminUser>& users() const { return m_users; }
     bool isLoading() const { return m_isLoading; }
     // While present it stands in for the list.
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
 
+    // Without a session only notes that nobody is signed in.
     void loadUsers();
     // Without confirmation.
     void updateRole(const QString& userId, const QString& role);
@@ -85,6 +92,7 @@ private:
     ToastManager& m_toasts;
     QList<AdminUser> m_users;
     bool m_isLoading = false;
+    bool m_signedOut = false;
     std::optional<QString> m_errorMessage;
     std::optional<AdminUser> m_userToDeactivate;
     bool m_showAddUser = false;

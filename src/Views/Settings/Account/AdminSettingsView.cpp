@@ -155,12 +155,17 @@ void AdminSettingsView::showEvent(QShowEvent* event)
 
 void AdminSettingsView::refresh()
 {
+    const bool signedOut = m_model->isSignedOut();
     const bool loading = m_model->isLoading();
     const bool failed = !loading && m_model->errorMessage().has_value();
     m_loading->setVisible(loading);
-    m_errorPanel->setVisible(failed);
-    m_errorText->setText(m_model->errorMessage().value_or(QString()));
-    m_listPanel->setVisible(!loading && !failed);
+    // Signed out, the panel asks for a sign-in: nothing here can help, so no Retry.
+    m_errorPanel->setVisible(failed || signedOut);
+    m_errorText->setText(signedOut ? AdminSettingsModel::signedOutMessage()
+                                   : m_model->errorMessage().value_or(QString()));
+    m_retry->setVisible(!signedOut);
+    m_addUser->setVisible(!signedOut);
+    m_listPanel->setVisible(!loading && !failed && !signedOut);
     rebuildRows();
 }
 

@@ -102,7 +102,8 @@ void BackupSettingsModel::refresh()
 
 BackupSettingsModel::FileRow BackupSettingsModel::fileRow(const BackupFileEntry& entry) const
 {
-    const QString date = LocaleFormatter::shared().abbreviatedDateShortTime(entry.date);
+    // Backups of one minute (a manual one beside a scheduled one) differ in their seconds.
+    const QString date = LocaleFormatter::shared().abbreviatedDateTimeWithSeconds(entry.date);
     return {entry.path, QFileInfo(entry.path).fileName(), date.isEmpty() ? tr("Unknown date") : date,
             QLocale().formattedDataSize(entry.size)};
 }

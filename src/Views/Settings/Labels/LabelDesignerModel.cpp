@@ -91,9 +91,33 @@ void LabelDesignerModel::addElement(LabelElementType type)
         element.width = 0.8;
         element.height = 0.02;
     }
+    if (!m_elements.isEmpty())
+        placeBeside(element, m_elements.last());
     m_elements.append(element);
     Q_EMIT elementsChanged();
     select(element.id);
+}
+
+void LabelDesignerModel::placeBeside(LabelElement& element, const LabelElement& last)
+{
+    // Under the last element, else to its right, else a step down and right
+    // of it: never exactly over it, and inside the label where it fits.
+    constexpr double gap = 0.02;
+    const auto fits = [&](double x, double y) { return x + element.width <= 1 && y + element.height <= 1; };
+    if (fits(last.x, last.y + last.height + gap)) {
+        element.x = last.x;
+        element.y = last.y + last.height + gap;
+    } else if (fits(last.x + last.width + gap, last.y)) {
+        element.x = last.x + last.width + gap;
+        element.y = last.y;
+    } else {
+        element.x = std::clamp(last.x + 0.05, 0.0, std::max(0.0, 1 - element.width));
+        element.y = std::clamp(last.y + 0.05, 0.0, std::max(0.0, 1 - element.height));
+        if (element.x == last.x && element.y == last.y) {
+            element.x = 0;
+            element.y = 0;
+        }
+    }
 }
 
 void LabelDesignerModel::dragElement(const QUuid& id, QPointF translation)

@@ -100,6 +100,8 @@ Q_SIGNALS:
     void imagesChanged();
 
 private:
+    // Puts a new element where it does not cover `last`.
+    static void placeBeside(LabelElement& element, const LabelElement& last);
     void onObjectsChanged(const ChangeSet& changes);
     void reloadTemplates();
     void reloadImages();

@@ -18,7 +18,6 @@ constexpr int kPrinterSymbolSize = 16;
 constexpr int kRulerSize = 10;
 constexpr int kTestSymbolSize = 12;
 constexpr int kTestButtonWidth = 40;
-constexpr int kResultInset = 8;
 constexpr qreal kBrandTintOpacity = 0.2;
 constexpr qreal kRoleTintOpacity = 0.15;
 constexpr qreal kResultBackgroundOpacity = 0.95;
@@ -147,8 +146,9 @@ PrintServerPrinterRow::PrintServerPrinterRow(const PrintServerPrinter& printer, 
         m_test->setIconSize(QSize(kTestSymbolSize, kTestSymbolSize));
     }
     connect(m_test, &QPushButton::clicked, this, &PrintServerPrinterRow::testRequested);
-    row->addWidget(m_test);
 
+    // The outcome takes a place of its own in the row, beside the button
+    // that asked for it, so it never covers the label size.
     if (outcome) {
         m_result = new QLabel(*outcome ? tr("Test sent!") : tr("Test failed"), this);
         m_result->setObjectName(QStringLiteral("testPrintResult"));
@@ -158,23 +158,7 @@ PrintServerPrinterRow::PrintServerPrinterRow(const PrintServerPrinter& printer, 
                 .arg(StyleProperty::colorText(*outcome ? AppTheme::success() : AppTheme::danger()),
                      StyleProperty::colorText(
                          withAlpha(AppTheme::surface().resolved(*this), kResultBackgroundOpacity))));
-        m_result->raise();
-        placeResultBadge();
+        row->addWidget(m_result);
     }
-}
-
-void PrintServerPrinterRow::resizeEvent(QResizeEvent* event)
-{
-    QFrame::resizeEvent(event);
-    placeResultBadge();
-}
-
-// The outcome covers the right end of the row, centred on it.
-void PrintServerPrinterRow::placeResultBadge()
-{
-    if (!m_result)
-        return;
-    const QSize size = m_result->sizeHint();
-    m_result->setGeometry(width() - kResultInset - size.width(), (height() - size.height()) / 2, size.width(),
-                          size.height());
+    row->addWidget(m_test);
 }

@@ -35,12 +35,7 @@ public:
 Q_SIGNALS:
     void testRequested();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void placeResultBadge();
-
     PrintServerPrinter m_printer;
     QLabel* m_status;
     QPushButton* m_test;

@@ -4,6 +4,7 @@
 #include "Models/QBCustomer.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
+#include "Services/CSV/CSVImportNotes.h"
 #include "Services/CSV/CSVService.h"
 
 #include <gtest/gtest.h>
@@ -190,20 +191,26 @@ TEST_F(CSVWorkOrders, RowsReadStatusQuantityAndDueDate)
         WorkOrderStatus expectedStatus;
         qint64 expectedQuantity;
         std::optional<QDate> expectedDue;
+        // Values that did not read and kept their defaults.
+        int unread;
     };
     const QList<Case> cases{
-        {u"In Progress"_s, u"3"_s, u"2025-03-07"_s, WorkOrderStatus::InProgress, 3, QDate(2025, 3, 7)},
-        {u" in progress "_s, u" 3"_s, u"03/07/2025"_s, WorkOrderStatus::InProgress, 1, QDate(2025, 3, 7)},
-        {u"in_progress"_s, u"+3"_s, u"2025/03/07"_s, WorkOrderStatus::InProgress, 3, std::nullopt},
-        {u"IN_PROGRESS"_s, u"-2"_s, u""_s, WorkOrderStatus::InProgress, -2, std::nullopt},
-        {u"In-Progress"_s, u"4"_s, u""_s, WorkOrderStatus::Pending, 4, std::nullopt},
-        {u"Done"_s, u"2.5"_s, u""_s, WorkOrderStatus::Pending, 1, std::nullopt},
-        {u"cancelled"_s, u""_s, u""_s, WorkOrderStatus::Cancelled, 1, std::nullopt},
+        {u"In Progress"_s, u"3"_s, u"2025-03-07"_s, WorkOrderStatus::InProgress, 3, QDate(2025, 3, 7), 0},
+        {u" in progress "_s, u" 3"_s, u"03/07/2025"_s, WorkOrderStatus::InProgress, 3, QDate(2025, 3, 7), 0},
+        {u"in_progress"_s, u"+3"_s, u"2025/03/07"_s, WorkOrderStatus::InProgress, 3, std::nullopt, 1},
+        {u"IN_PROGRESS"_s, u"-2"_s, u""_s, WorkOrderStatus::InProgress, -2, std::nullopt, 0},
+        {u"In-Progress"_s, u"4"_s, u""_s, WorkOrderStatus::Pending, 4, std::nullopt, 1},
+        {u"Done"_s, u"2.5"_s, u""_s, WorkOrderStatus::Pending, 1, std::nullopt, 2},
+        {u"cancelled"_s, u""_s, u""_s, WorkOrderStatus::Cancelled, 1, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         TempStore fresh;
         const QString text = u"Title,Status,Quantity,Due Date\nJob,\"%1\",\"%2\",%3\n"_s.arg(c.status, c.quantity, c.due);
-        ASSERT_TRUE(CSVService::importWorkOrders(CSVService::parseCSV(text), fresh.context(), nullptr));
+        CSVImportNotes notes;
+        ASSERT_TRUE(CSVService::importWorkOrders(CSVService::parseCSV(text), fresh.context(), nullptr, std::nullopt, {},
+                                                 &notes));
+        EXPECT_EQ(notes.unreadValues, c.unread) << c.status.toStdString() << " " << c.quantity.toStdString();
+        EXPECT_EQ(notes.unreadRows, c.unread ? QList<qsizetype>{2} : QList<qsizetype>{});
         const auto orders = stored<QBWorkOrder>(fresh);
         ASSERT_EQ(orders.size(), 1);
         EXPECT_EQ(orders.first()->status(), c.expectedStatus) << c.status.toStdString();

@@ -93,11 +93,11 @@ TEST_F(CSVInventory, ExportWritesTheNineteenColumnsWithoutLocale)
     EXPECT_EQ(again->quantity(), 1000);
 }
 
-TEST_F(CSVInventory, ImportReadsNumbersFlagsAndPricesStrictly)
+TEST_F(CSVInventory, ImportReadsTrimmedNumbersFlagsAndPricesStrictly)
 {
     const std::pair<const char*, qint64> quantities[] = {{"12", 12}, {"+12", 12}, {"-3", -3}, {"12.0", 0},
-                                                         {"1,000", 0}, {" 12", 0},  {"twelve", 0}, {"", 0}};
-    const std::pair<const char*, bool> flags[] = {{"TRUE", true}, {"True", true}, {" true", false},
+                                                         {"1,000", 0}, {" 12", 12}, {"twelve", 0}, {"", 0}};
+    const std::pair<const char*, bool> flags[] = {{"TRUE", true}, {"True", true}, {" true", true},
                                                   {"yes", false}, {"1", false}};
     const std::pair<const char*, std::optional<const char*>> prices[] = {
         {"0", std::nullopt}, {"-1", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},

@@ -183,6 +183,15 @@ TEST_F(PrintServiceDocuments, TheCustomerSectionPrefersTheWorkOrdersOwnFieldsEve
         "<div class=\"field-label\">Email</div><div class=\"field-value\">—</div></div></div><h2>Dates</h2>")));
 }
 
+TEST_F(PrintServiceDocuments, TheAddressKeepsItsLines)
+{
+    QBWorkOrder* order = workOrder();
+    order->setCustomerName(QStringLiteral("Ann"));
+    order->setCustomerAddress(QStringLiteral("1 Main St\r\nSpringfield <IL>\n62701"));
+    EXPECT_TRUE(DocumentsProbe::workOrderBody(*order).contains(QStringLiteral(
+        "<div class=\"field-label\">Address</div><div class=\"field-value\">1 Main St<br>Springfield &lt;IL&gt;<br>62701</div>")));
+}
+
 TEST_F(PrintServiceDocuments, ChecklistCustomFieldsNotesAndTermsAreEscapedAndOrdered)
 {
     QBWorkOrder* order = workOrder();

@@ -307,13 +307,25 @@ TEST_F(AdminSettingsTest, AFailedAddKeepsTheSheetAndCancelClearsOnlyTheError)
     EXPECT_FALSE(sheet->errorText()->isVisible());
 }
 
-TEST_F(AdminSettingsTest, WithoutASessionTheLoadFailsUnauthorizedAndSendsNothing)
+TEST_F(AdminSettingsTest, SignedOutTheScreenAsksForASignInOffersNothingAndSendsNothing)
 {
     open("[]", false);
 
+    EXPECT_TRUE(view->model().isSignedOut());
     EXPECT_TRUE(view->errorPanel()->isVisible());
-    EXPECT_EQ(view->errorText()->text(), u"Unauthorized — session expired or credentials invalid"_s);
+    EXPECT_EQ(view->errorText()->text(), u"Sign in under Account to manage your team."_s);
+    EXPECT_FALSE(view->findChild<QPushButton*>(u"retryUsers"_s)->isVisible());
+    EXPECT_FALSE(view->findChild<QPushButton*>(u"addUser"_s)->isVisible());
+    view->model().openAddUser();
+    EXPECT_FALSE(view->model().showAddUser());
     EXPECT_TRUE(backend.adminRequests().isEmpty());
+
+    // Signing in elsewhere brings the team.
+    ASSERT_TRUE(backend.signIn());
+    ASSERT_TRUE(waitUntil([&] { return !view->model().isSignedOut() && !view->model().isLoading(); }));
+    EXPECT_TRUE(view->findChild<QPushButton*>(u"addUser"_s)->isVisible());
+    EXPECT_FALSE(view->errorPanel()->isVisible());
+    EXPECT_EQ(backend.adminRequests().size(), 1);
 }
 
 TEST_F(AdminSettingsTest, AReplyForAScreenThatIsGoneChangesNothing)

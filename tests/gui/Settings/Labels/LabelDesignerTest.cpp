@@ -131,6 +131,28 @@ TEST_F(LabelDesignerTest, SaveStampsTheDesignAndCloseDropsUnsavedMoves)
     EXPECT_EQ(reloaded.first()->elements().size(), 2);
 }
 
+TEST_F(LabelDesignerTest, ANewElementLandsWhereItCoversNoneBeforeIt)
+{
+    QBLabelDesign& design = syncedDesign({});
+    LabelDesignerView& designer = open(design);
+    for (int i = 0; i < 4; ++i)
+        designer.paletteTile(LabelElementType::Text)->click();
+    const QList<LabelElement> placed = designer.model().elements();
+    ASSERT_EQ(placed.size(), 4);
+    for (qsizetype i = 1; i < placed.size(); ++i) {
+        const LabelElement& before = placed.at(i - 1);
+        const LabelElement& added = placed.at(i);
+        const QRectF previous(before.x, before.y, before.width, before.height);
+        const QRectF next(added.x, added.y, added.width, added.height);
+        EXPECT_FALSE(previous.intersects(next) && next.topLeft() == previous.topLeft()) << i;
+        EXPECT_LE(added.x + added.width, 1.0 + 1e-9) << i;
+        EXPECT_LE(added.y + added.height, 1.0 + 1e-9) << i;
+    }
+    EXPECT_FALSE(QRectF(placed[0].x, placed[0].y, placed[0].width, placed[0].height)
+                     .intersects(QRectF(placed[1].x, placed[1].y, placed[1].width, placed[1].height)))
+        << "the second lands beside the first";
+}
+
 TEST_F(LabelDesignerTest, AFailedSaveSaysSoAndKeepsTheEdits)
 {
     QBLabelDesign& design = syncedDesign({text});

@@ -383,6 +383,12 @@ TEST_F(PrintServerSettingsTest, ATestPageGoesToTheSelectedServerAndItsOutcomeSho
         return !screen.printerRows().isEmpty() && screen.printerRows().first()->resultBadge();
     }, 5000));
     EXPECT_EQ(screen.printerRows().first()->resultBadge()->text(), u"Test sent!"_s);
+    const QLabel* badge = screen.printerRows().first()->resultBadge();
+    for (const QLabel* other : screen.printerRows().first()->findChildren<QLabel*>()) {
+        if (other != badge && other->isVisible()) {
+            EXPECT_FALSE(other->geometry().intersects(badge->geometry())) << "covers " << other->text().toStdString();
+        }
+    }
     EXPECT_TRUE(screen.printerRows().first()->testButton()->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return !screen.printerRows().first()->resultBadge(); }, 3000))
         << "the outcome clears after its time";

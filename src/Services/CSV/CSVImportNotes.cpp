@@ -1,0 +1,39 @@
+#include "Services/CSV/CSVImportNotes.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+void CSVImportNotes::noteUnread(qsizetype fileRow)
+{
+    ++unreadValues;
+    // Rows come in file order, so a repeat can only be the last one.
+    if (unreadRows.isEmpty() || unreadRows.last() != fileRow)
+        unreadRows.append(fileRow);
+}
+
+QString CSVImportNotes::summary(const QString& importedText, Fallback fallback) const
+{
+    const QLocale locale;
+    QString text = importedText;
+    if (unreadValues > 0) {
+        QStringList rows;
+        for (qsizetype i = 0; i < unreadRows.size() && i < kRowsListed; ++i)
+            rows.append(locale.toString(unreadRows.at(i)));
+        QString listed = rows.join(QStringLiteral(", "));
+        if (unreadRows.size() > kRowsListed)
+            listed += QStringLiteral(" …");
+        const char* sentence = fallback == Fallback::ZeroOrOff
+            ? QT_TRANSLATE_NOOP("CSVImportNotes", "%1 values could not be read and were set to 0 or off (rows %2).")
+            : QT_TRANSLATE_NOOP("CSVImportNotes",
+                                "%1 values could not be read and were left at their defaults (rows %2).");
+        text += u' '
+            + QCoreApplication::translate("CSVImportNotes", sentence).arg(locale.toString(unreadValues), listed);
+    }
+    if (existingSkus > 0) {
+        text += u' '
+            + QCoreApplication::translate("CSVImportNotes", "%1 of them got a SKU that already belonged to an item.")
+                  .arg(locale.toString(existingSkus));
+    }
+    return text;
+}

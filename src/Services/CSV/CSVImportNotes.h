@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What an import took otherwise than the file wrote it, for the result the
+// user reads: values that could not be read and took their fallback (0,
+// off, none), by the file row they were on (the header is row 1), and new
+// items whose SKU a stored item already holds.
+struct CSVImportNotes {
+    // What an unread value became: the inventory's numbers and flags take 0
+    // or off, other imports their fields' defaults.
+    enum class Fallback { ZeroOrOff, Defaults };
+
+    // The result lists this many rows, then "…".
+    static constexpr qsizetype kRowsListed = 8;
+
+    int unreadValues = 0;
+    // Ascending, each row once.
+    QList<qsizetype> unreadRows;
+    int existingSkus = 0;
+
+    // A field that held text which did not read as its kind.
+    void noteUnread(qsizetype fileRow);
+
+    // The import's own result ("Imported 12 items.") followed by what it
+    // took otherwise: "6 values could not be read and were set to 0 or off
+    // (rows 3, 5, 9 …)." and "1 of them got a SKU that already belonged to
+    // an item."
+    QString summary(const QString& importedText, Fallback fallback = Fallback::ZeroOrOff) const;
+};
