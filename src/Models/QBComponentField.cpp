@@ -62,7 +62,9 @@ std::unique_ptr<QBComponentField> QBComponentField::userField(const QString& typ
 Result<QList<QBComponentField*>> QBComponentField::liveFieldsAddingDefaults(ModelContext& context)
 {
     FetchDescriptor<QBComponentField> bySortOrder;
-    bySortOrder.sortFields = {SortField::ascendingBy(QBComponentField::SortOrder)};
+    bySortOrder.sortBy = [](const QBComponentField& a, const QBComponentField& b) {
+        return a.sortOrder() < b.sortOrder();
+    };
     auto live = context.fetchLive(bySortOrder);
     if (!live || !live.value().isEmpty())
         return live;

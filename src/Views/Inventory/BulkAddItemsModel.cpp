@@ -67,7 +67,9 @@ void BulkAddItemsModel::resetSharedFieldInputs()
 void BulkAddItemsModel::reloadComponentFields()
 {
     FetchDescriptor<QBComponentField> bySortOrder;
-    bySortOrder.sortFields = {SortField::ascendingBy(QBComponentField::SortOrder)};
+    bySortOrder.sortBy = [](const QBComponentField& a, const QBComponentField& b) {
+        return a.sortOrder() < b.sortOrder();
+    };
     auto fields = m_context.fetchLive(bySortOrder);
     m_componentFields = fields ? fields.value() : QList<QBComponentField*>();
 }
