@@ -23,7 +23,6 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFormLayout>
-#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -191,10 +190,6 @@ QWidget* WorkOrderFormView::buildNotesSection()
     m_headerText->setAccessibleName(tr("Header / Terms & Conditions"));
     form->addRow(tr("Notes"), m_notes);
     form->addRow(tr("Header / Terms & Conditions"), m_headerText);
-    // A label with a buddy is measured with its "&" read as a key mark, while
-    // the style draws it: without the buddy it is as wide as it is drawn.
-    if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_headerText)))
-        label->setBuddy(nullptr);
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { m_model->setNotes(m_notes->toPlainText()); });
     connect(m_headerText, &QPlainTextEdit::textChanged, this,
             [this] { m_model->setHeaderText(m_headerText->toPlainText()); });

@@ -166,7 +166,10 @@ TEST(AppEntry, ASecondLaunchBringsTheWindowForwardAndExitsWithOrWithoutAUrl)
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 2000));
         EXPECT_EQ(openWindows(), QList<MainWindow*>{window});
     }
-    EXPECT_TRUE(QTest::qWaitFor([] { return IntegrationService::shared().shopifyConnected(); }, 2000));
+    // The address alone connects nothing: only the backend's own status may,
+    // and nobody is signed in to ask it.
+    QTest::qWait(200);
+    EXPECT_FALSE(IntegrationService::shared().shopifyConnected());
 }
 
 TEST(AppEntry, NewWindowOpensAnotherViewOfTheSameStore)

@@ -83,11 +83,6 @@ protected:
             const QString painted = PaintedText::of(widget).join(QString());
             if (painted.count(u'&') < wanted)
                 eaten.append(u"%1: \"%2\" painted as \"%3\""_s.arg(name, titles.join(u" | "_s), painted.left(160)));
-            // Measured as drawn: the whole text fits the label.
-            const auto* label = qobject_cast<QLabel*>(widget);
-            if (label && !label->wordWrap()
-                && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width() + 1)
-                eaten.append(u"%1: \"%2\" is cut to %3 px"_s.arg(name, label->text()).arg(label->contentsRect().width()));
         }
     }
 

@@ -201,7 +201,7 @@ TEST_F(BackupSettingsViewTest, BackUpNowListsTheNewFileAndItsDate)
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(rows.first()->toolTip(), listed.first().path);
     EXPECT_EQ(rows.first()->findChild<QLabel*>(u"backupFileDate"_s)->text(),
-              LocaleFormatter::shared().abbreviatedDateShortTime(listed.first().date));
+              LocaleFormatter::shared().abbreviatedDateTimeWithSeconds(listed.first().date));
     EXPECT_FALSE(rows.first()->findChild<QLabel*>(u"backupFileSize"_s)->text().isEmpty());
     for (BackupScopeCard* other : view->cards()) {
         if (other != inventory) {
