@@ -3,7 +3,9 @@
 #include "ScreenWalk.h"
 #include "TempStore.h"
 
+#include "Models/QBComponentField.h"
 #include "Services/TranslationManager.h"
+#include "Views/Settings/Labels/LabelPreviewThumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +23,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Names and codes that read the same in every language.
+// Names, codes and example addresses that read the same in every language.
 const QSet<QString> kSameInEveryLanguage{
     u"Quenbridge"_s, u"SKU"_s, u"CSV"_s, u"BOM"_s, u"COGS"_s, u"PDF"_s, u"USD"_s, u"Shopify"_s, u"Square"_s,
     u"Google Sheets"_s, u"Resend"_s, u"Dymo"_s, u"Supabase"_s, u"Code 128"_s, u"UPC-A"_s, u"EAN-13"_s, u"QR"_s,
+    u"you@example.com"_s,
 };
 
+// What a fresh store holds and the screens show as the user's own data, in
+// the words it was stored with: the component fields every shop starts with
+// and the business name a profile has until the user names it.
+QSet<QString> storedData()
+{
+    QSet<QString> data{u"My Business"_s};
+    for (const auto& field : QBComponentField::defaultFields())
+        data.insert(field->name());
+    return data;
+}
+
 // The catalogue's sources whose translation into the language is the source
-// itself ("Status" in German): those may show as they are.
+// itself ("Status" in German): those may show as they are, in capitals too
+// ("VERSION"), so they are kept case-folded.
 QSet<QString> keptAsTheyAre(const QString& code)
 {
     QFile file(QStringLiteral(QUENBRIDGE_SOURCE_DIR "/../translations/quenbridge_%1.ts").arg(code));
@@ -42,7 +57,7 @@ QSet<QString> keptAsTheyAre(const QString& code)
         if (xml.name() == u"source")
             source = xml.readElementText();
         else if (xml.name() == u"translation" && xml.readElementText() == source)
-            kept.insert(source);
+            kept.insert(source.toCaseFolded());
     }
     return kept;
 }
@@ -93,7 +108,9 @@ protected:
         translations.install();
     }
 
-    // Every text each screen paints at 1200 × 800, by screen.
+    // Every text each screen paints at 1200 × 800, by screen, but for the
+    // contents of label designs: a design's preview shows the texts the label
+    // prints, as the design stores them, whatever the interface language.
     QHash<QString, QSet<QString>> paintedTexts(AppLanguage language, QStringList* cut = nullptr)
     {
         translations.setLanguage(language);
@@ -104,7 +121,12 @@ protected:
             screen->show();
             QTest::qWait(1);
             const QStringList painted = PaintedText::of(screen.get());
-            texts.insert(name, QSet<QString>(painted.cbegin(), painted.cend()));
+            QSet<QString> shown(painted.cbegin(), painted.cend());
+            for (QWidget* preview : screen->findChildren<LabelPreviewThumbnail*>()) {
+                for (const QString& printed : PaintedText::of(preview))
+                    shown.remove(printed);
+            }
+            texts.insert(name, shown);
             if (cut) {
                 for (const QString& text : cutAtBothEnds(screen.get()))
                     cut->append(name + u": "_s + text);
@@ -123,6 +145,7 @@ protected:
 TEST_F(LanguageWalkTest, GermanAndJapaneseScreensShowNoEnglishAndCutNoTextAtBothEnds)
 {
     const QHash<QString, QSet<QString>> english = paintedTexts(AppLanguage::English);
+    const QSet<QString> data = storedData();
     for (const AppLanguage language : {AppLanguage::German, AppLanguage::Japanese}) {
         const QString code = AppLanguages::raw(language);
         const QSet<QString> kept = keptAsTheyAre(code);
@@ -132,8 +155,8 @@ TEST_F(LanguageWalkTest, GermanAndJapaneseScreensShowNoEnglishAndCutNoTextAtBoth
         for (auto screen = shown.cbegin(); screen != shown.cend(); ++screen) {
             for (const QString& text : screen.value()) {
                 const QString bare = text.trimmed();
-                if (english.value(screen.key()).contains(text) && readsAsEnglish(bare) && !kept.contains(bare)
-                    && !kSameInEveryLanguage.contains(bare))
+                if (english.value(screen.key()).contains(text) && readsAsEnglish(bare) && !kept.contains(bare.toCaseFolded())
+                    && !kSameInEveryLanguage.contains(bare) && !data.contains(bare))
                     leaked.append(screen.key() + u": "_s + text);
             }
         }
