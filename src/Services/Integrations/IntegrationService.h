@@ -82,6 +82,9 @@ public:
         std::optional<QString> revision;
         // Production field name to its value text.
         QMap<QString, QString> customFields;
+        // The row of the file it was read from, the header being row 1; 0
+        // when its source has no rows to name.
+        qsizetype sourceRow = 0;
         // No live unit of the matched item has this serial number.
         bool isNew = true;
         bool selected = true;
@@ -255,6 +258,12 @@ public:
     QCoro::Task<SyncResult> importProductionUnits(QList<WorksheetImportGroup> groups);
     // "Import failed: ", the lead of the import's errors.
     static const QString& importFailedLead();
+    // The source rows of the values importProductionUnits() will not be able
+    // to read (a status no status has, a date in none of parseDate()'s
+    // forms), one entry a value, in the order of the groups: those values
+    // keep the unit's default or clear its date, and the user is to be told.
+    // Only the units the import takes are looked at.
+    static QList<qsizetype> unreadProductionValues(const QList<WorksheetImportGroup>& groups);
 
     // A worksheet or CSV date: "yyyy-MM-dd", "MM/dd/yyyy" or "M/d/yyyy", read
     // as local midnight of that day; none for anything else.
