@@ -9,9 +9,9 @@
 
 namespace {
 
-// The branded work-order sheet (one Letter page) to a PDF through the web engine,
-// the page's 0.3 s settling wait included; the target is under a second
-// once the engine is warm (the first conversion starts Chromium).
+// The branded work-order sheet (one Letter page) to a PDF through the web
+// engine, printed as soon as its fonts and pictures are in; the target is
+// under 150 ms once the engine is warm (the first conversion starts Chromium).
 void BM_WorkOrderPdf(benchmark::State& state)
 {
     QBBusinessSettings business;

@@ -11,13 +11,11 @@ constexpr int kLateCaptureFactor = 10;
 }
 
 PdfConversion::PdfConversion(std::unique_ptr<HtmlPdfRenderer> renderer, std::unique_ptr<QTemporaryFile> source,
-                             QString pdfPath, PdfPaper paper, std::chrono::milliseconds settle,
-                             std::chrono::milliseconds timeout)
+                             QString pdfPath, PdfPaper paper, std::chrono::milliseconds timeout)
     : m_renderer(std::move(renderer))
     , m_source(std::move(source))
     , m_pdfPath(std::move(pdfPath))
     , m_paper(paper)
-    , m_settle(settle)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(timeout);
@@ -47,7 +45,7 @@ void PdfConversion::loadFinished(bool ok)
         finish();
         return;
     }
-    QTimer::singleShot(m_settle, this, [this] { m_renderer->capture(); });
+    m_renderer->capture();
 }
 
 void PdfConversion::captured(const QByteArray& pdf)
