@@ -18,19 +18,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Answers whether the document's fonts are loaded and its pictures decoded.
-// The first call starts waiting for both; a later one answers true once
-// they are. A picture that fails to decode does not hold the page up: it
-// prints as the browser shows it. Globals of our script's world last as
-// long as the document, so a new load starts afresh.
+// Answers whether the document's fonts are loaded and its pictures are in,
+// asked afresh each time. Laying the page out first starts the loads of the
+// fonts it uses. A picture counts once it is loaded or broken (a broken one
+// prints as the browser shows it); printing decodes it. The promises of
+// decode() cannot stand in: in a page that is never shown they never settle
+// for a raster picture, whose decoding waits for a frame that is not drawn.
 constexpr auto kSettledScript = uR"js((() => {
-    if (!window.quenbridgeSettling) {
-        window.quenbridgeSettled = false;
-        const pictures = Array.from(document.images, (picture) => picture.decode().catch(() => null));
-        window.quenbridgeSettling = Promise.all([document.fonts.ready, ...pictures])
-            .then(() => { window.quenbridgeSettled = true; });
-    }
-    return window.quenbridgeSettled;
+    void document.documentElement.offsetHeight;
+    return document.fonts.status === 'loaded'
+        && Array.from(document.images).every((picture) => picture.complete);
 })())js";
 
 // A page usually settles within a few milliseconds of its load; one still

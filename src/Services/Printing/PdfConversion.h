@@ -36,6 +36,8 @@ Q_SIGNALS:
 private:
     void loadFinished(bool ok);
     void captured(const QByteArray& pdf);
+    // Logs why no PDF is made, then delivers none.
+    void fail(const QString& reason);
     void resumeOnce(const std::optional<QString>& result);
     void finish();
 
@@ -45,5 +47,7 @@ private:
     PdfPaper m_paper;
     QTimer m_timeout;
     bool m_hasResumed = false;
+    // Whether the page became ready to print; a time-out says which step it cut.
+    bool m_loaded = false;
     bool m_rendererDone = false;
 };

@@ -329,6 +329,28 @@ TEST_F(PrintingTest, AWebFontIsInThePdfOnceTheWebEnginePrintsIt)
     EXPECT_TRUE(run(u"pdftotext"_s, {*pdf, u"-"_s}).contains(u"Printed in its own face"_s));
 }
 
+// Raster and vector pictures as the documents embed them (logos, signatures,
+// barcodes): each is drawn in full, not left out or waited on for ever.
+TEST_F(PrintingTest, PicturesAreDrawnInThePdfOnceTheWebEnginePrintsIt)
+{
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>"
+                           "<rect width='200' height='100' fill='black'/></svg>";
+    for (const auto& [type, picture] : {std::pair{u"image/png"_s, TestPictures::encoded(200, 100, "png", Qt::black)},
+                                        std::pair{u"image/jpeg"_s, TestPictures::encoded(200, 100, "jpg", Qt::black)},
+                                        std::pair{u"image/svg+xml"_s, svg}}) {
+        SCOPED_TRACE(type.toStdString());
+        const QString html = u"<body style='margin:0'><img style='width:200px;height:100px' src='data:"_s + type
+            + u";base64,"_s + QString::fromLatin1(picture.toBase64()) + u"'></body>"_s;
+        const std::optional<QString> pdf =
+            QCoro::waitFor(PrintService::generatePDF(html, u"Picture"_s, QSizeF(612, 792)));
+        ASSERT_TRUE(pdf);
+        const QString prefix = temp.filePath(u"picture"_s);
+        run(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-gray"_s, u"-singlefile"_s, u"-png"_s, *pdf, prefix});
+        // 200 by 100 CSS pixels are 150 by 75 points, a pixel each at 72 dpi.
+        EXPECT_GE(inkOutside(QImage(prefix + u".png"_s), QRect()), 150 * 75 * 95 / 100);
+    }
+}
+
 TEST_F(PrintingTest, ALoadFailureThenTheTimeOutDeliverNoPdfOnce)
 {
     auto renderer = std::make_unique<FakeRenderer>();
