@@ -43,6 +43,7 @@ class ModelContext;
 class NetworkService;
 class ShopifyAdminAPI;
 class SupabaseAuthService;
+struct SquareTokenResponse;
 class QBCustomer;
 class QBInventoryItem;
 class QBProductionField;
@@ -407,6 +408,9 @@ private:
     QCoro::Task<std::optional<NetworkFailure>> exchangeGoogleCode(QString code, QString redirectURI);
     QCoro::Task<std::optional<NetworkFailure>> exchangeSquareCode(QString code, QString redirectURI);
     void resetLocalState(const QString& provider);
+    // The access token and each present field of the reply, as received;
+    // the merchant only when `withMerchant`.
+    void storeSquareTokens(const SquareTokenResponse& tokens, bool withMerchant);
 
     void migrateTokensIfNeeded();
     // serverURL() and the relay's path ("status", "square/token").

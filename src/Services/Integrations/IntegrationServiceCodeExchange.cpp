@@ -70,18 +70,6 @@ QCoro::Task<std::optional<NetworkFailure>> IntegrationService::exchangeSquareCod
         std::nullopt, true, CredentialRule::Body::Secret);
     if (!reply)
         co_return reply.failure();
-    const SquareTokenResponse& tokens = reply.value();
-    const QString provider = QStringLiteral("square");
-    keychain().setProviderToken(provider, QStringLiteral("accessToken"), tokens.accessToken);
-    const std::pair<const char*, const std::optional<QString>*> kept[] = {
-        {"refreshToken", &tokens.refreshToken},
-        {"merchantId", &tokens.merchantId},
-        {"expiresAt", &tokens.expiresAt},
-        {"refreshTokenExpiresAt", &tokens.refreshTokenExpiresAt},
-    };
-    for (const auto& [key, value] : kept) {
-        if (*value)
-            keychain().setProviderToken(provider, QLatin1String(key), **value);
-    }
+    storeSquareTokens(reply.value(), true);
     co_return std::nullopt;
 }

@@ -70,6 +70,8 @@ public:
     void stop();
 
 Q_SIGNALS:
+    // The outcome is there; sent from the event loop, never inside a call
+    // of this listener.
     void finished();
 
 private:

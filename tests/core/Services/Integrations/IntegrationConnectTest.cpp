@@ -1,5 +1,6 @@
 #include "Services/Integrations/IntegrationService.h"
 
+#include "CategoryLog.h"
 #include "IntegrationBackendFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class IntegrationConnectTest : public ::testing::Test, protected IntegrationBackendFixture {};
+class IntegrationConnectTest : public ::testing::Test, protected IntegrationBackendFixture {
+protected:
+    // The session's and the providers' tokens reach no log line.
+    void TearDown() override
+    {
+        for (const QString& line : log.allLines()) {
+            for (const char* secret : {"access-1", "refresh-access", "EAAA-kept", "ya29.kept"})
+                EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
+        }
+    }
+
+    CategoryLog log{"com.marrowindgear.quenbridge.IntegrationService"};
+};
 
 TEST_F(IntegrationConnectTest, SignedOutConnectSaysToSignInAndDisconnectDoesNothing)
 {
