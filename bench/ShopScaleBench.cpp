@@ -55,9 +55,13 @@ sqlite3* openShopRaw()
     return BenchStores::openRaw(ShopFixture::path());
 }
 
+// Both sides count once before the timed part: the first count after
+// opening reads the table's pages into the connection's cache, which
+// either side then has, so the ratio compares counting alone.
 void BM_StoreTransactionCount(benchmark::State& state)
 {
     auto container = BenchStores::openStore(ShopFixture::path());
+    benchmark::DoNotOptimize(container->mainContext().fetchCount<QBInventoryTransaction>().value());
     MemoryCounters memory(state);
     for (auto _ : state) {
         memory.begin();
@@ -67,16 +71,22 @@ void BM_StoreTransactionCount(benchmark::State& state)
     }
 }
 
+qint64 rawTransactionCount(sqlite3* db)
+{
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM QBInventoryTransaction", -1, &count, nullptr);
+    sqlite3_step(count);
+    const qint64 counted = sqlite3_column_int64(count, 0);
+    sqlite3_finalize(count);
+    return counted;
+}
+
 void BM_RawSqliteTransactionCount(benchmark::State& state)
 {
     sqlite3* db = openShopRaw();
-    for (auto _ : state) {
-        sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM QBInventoryTransaction", -1, &count, nullptr);
-        sqlite3_step(count);
-        benchmark::DoNotOptimize(sqlite3_column_int64(count, 0));
-        sqlite3_finalize(count);
-    }
+    benchmark::DoNotOptimize(rawTransactionCount(db));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawTransactionCount(db));
     sqlite3_close(db);
 }
 

@@ -34,6 +34,22 @@
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Aufträge</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
 </context>
 <context>
     <name>AddLabelTemplateSheet</name>
@@ -1718,6 +1734,11 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>%1 of them got a SKU that already belonged to an item.</source>
         <translation>%1 davon haben eine SKU erhalten, die bereits zu einem Artikel gehörte.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>closes a sentence</comment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -3693,6 +3714,109 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Load Design</source>
         <translation>Design laden</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryTexts</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Warehouse</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparatur</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Versand</translation>
+    </message>
+    <message>
+        <source>Specialty</source>
+        <translation>Spezial</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Preisschild</translation>
+    </message>
+    <message>
+        <source>Inventory Tag</source>
+        <translation>Inventaretikett</translation>
+    </message>
+    <message>
+        <source>Shelf Label</source>
+        <translation>Regaletikett</translation>
+    </message>
+    <message>
+        <source>Small Price Sticker</source>
+        <translation>Kleiner Preisaufkleber</translation>
+    </message>
+    <message>
+        <source>QR Asset Tag</source>
+        <translation>QR-Inventarschild</translation>
+    </message>
+    <message>
+        <source>Bin Tag</source>
+        <translation>Behälteretikett</translation>
+    </message>
+    <message>
+        <source>Shelf Edge Price</source>
+        <translation>Regalkantenpreis</translation>
+    </message>
+    <message>
+        <source>Large Bin Label</source>
+        <translation>Großes Behälteretikett</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <source>Repair Tag</source>
+        <translation>Reparaturanhänger</translation>
+    </message>
+    <message>
+        <source>Repair Intake</source>
+        <translation>Reparaturannahme</translation>
+    </message>
+    <message>
+        <source>Customer Pickup</source>
+        <translation>Kundenabholung</translation>
+    </message>
+    <message>
+        <source>Shipping Label</source>
+        <translation>Versandetikett</translation>
+    </message>
+    <message>
+        <source>Packing Slip</source>
+        <translation>Lieferschein</translation>
+    </message>
+    <message>
+        <source>Box Label</source>
+        <translation>Kartonetikett</translation>
+    </message>
+    <message>
+        <source>Return Label</source>
+        <translation>Rücksendeetikett</translation>
+    </message>
+    <message>
+        <source>Cable Tag</source>
+        <translation>Kabelanhänger</translation>
+    </message>
+    <message>
+        <source>Component Label</source>
+        <translation>Bauteiletikett</translation>
+    </message>
+    <message>
+        <source>Date Sticker</source>
+        <translation>Datumsaufkleber</translation>
+    </message>
+    <message>
+        <source>Serial Tag</source>
+        <translation>Seriennummernschild</translation>
     </message>
 </context>
 <context>

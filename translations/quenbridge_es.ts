@@ -34,6 +34,22 @@
         <source>Connected</source>
         <translation>Conectado</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
 </context>
 <context>
     <name>AddLabelTemplateSheet</name>
@@ -1718,6 +1734,11 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>%1 of them got a SKU that already belonged to an item.</source>
         <translation>%1 de ellos recibieron un SKU que ya pertenecía a un artículo.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>closes a sentence</comment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -3693,6 +3714,109 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Load Design</source>
         <translation>Cargar diseño</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryTexts</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Warehouse</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparación</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Envío</translation>
+    </message>
+    <message>
+        <source>Specialty</source>
+        <translation>Especiales</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Etiqueta de precio</translation>
+    </message>
+    <message>
+        <source>Inventory Tag</source>
+        <translation>Etiqueta de inventario</translation>
+    </message>
+    <message>
+        <source>Shelf Label</source>
+        <translation>Etiqueta de estante</translation>
+    </message>
+    <message>
+        <source>Small Price Sticker</source>
+        <translation>Pegatina de precio pequeña</translation>
+    </message>
+    <message>
+        <source>QR Asset Tag</source>
+        <translation>Etiqueta de activo QR</translation>
+    </message>
+    <message>
+        <source>Bin Tag</source>
+        <translation>Etiqueta de contenedor</translation>
+    </message>
+    <message>
+        <source>Shelf Edge Price</source>
+        <translation>Precio de borde de estante</translation>
+    </message>
+    <message>
+        <source>Large Bin Label</source>
+        <translation>Etiqueta de contenedor grande</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>Ubicación de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Repair Tag</source>
+        <translation>Etiqueta de reparación</translation>
+    </message>
+    <message>
+        <source>Repair Intake</source>
+        <translation>Recepción de reparación</translation>
+    </message>
+    <message>
+        <source>Customer Pickup</source>
+        <translation>Recogida del cliente</translation>
+    </message>
+    <message>
+        <source>Shipping Label</source>
+        <translation>Etiqueta de envío</translation>
+    </message>
+    <message>
+        <source>Packing Slip</source>
+        <translation>Albarán</translation>
+    </message>
+    <message>
+        <source>Box Label</source>
+        <translation>Etiqueta de caja</translation>
+    </message>
+    <message>
+        <source>Return Label</source>
+        <translation>Etiqueta de devolución</translation>
+    </message>
+    <message>
+        <source>Cable Tag</source>
+        <translation>Etiqueta de cable</translation>
+    </message>
+    <message>
+        <source>Component Label</source>
+        <translation>Etiqueta de componente</translation>
+    </message>
+    <message>
+        <source>Date Sticker</source>
+        <translation>Pegatina de fecha</translation>
+    </message>
+    <message>
+        <source>Serial Tag</source>
+        <translation>Etiqueta de serie</translation>
     </message>
 </context>
 <context>

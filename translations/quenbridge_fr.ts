@@ -34,6 +34,22 @@
         <source>Connected</source>
         <translation>Connecté</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
 </context>
 <context>
     <name>AddLabelTemplateSheet</name>
@@ -1718,6 +1734,11 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>%1 of them got a SKU that already belonged to an item.</source>
         <translation>%1 d’entre eux ont reçu un SKU qui appartenait déjà à un article.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>closes a sentence</comment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -3693,6 +3714,109 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Load Design</source>
         <translation>Charger le modèle</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryTexts</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Warehouse</source>
+        <translation>Entrepôt</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparation</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Expédition</translation>
+    </message>
+    <message>
+        <source>Specialty</source>
+        <translation>Spécial</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Étiquette de prix</translation>
+    </message>
+    <message>
+        <source>Inventory Tag</source>
+        <translation>Étiquette d&apos;inventaire</translation>
+    </message>
+    <message>
+        <source>Shelf Label</source>
+        <translation>Étiquette d&apos;étagère</translation>
+    </message>
+    <message>
+        <source>Small Price Sticker</source>
+        <translation>Petit autocollant de prix</translation>
+    </message>
+    <message>
+        <source>QR Asset Tag</source>
+        <translation>Étiquette d&apos;actif QR</translation>
+    </message>
+    <message>
+        <source>Bin Tag</source>
+        <translation>Étiquette de bac</translation>
+    </message>
+    <message>
+        <source>Shelf Edge Price</source>
+        <translation>Prix de bord d&apos;étagère</translation>
+    </message>
+    <message>
+        <source>Large Bin Label</source>
+        <translation>Grande étiquette de bac</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>Emplacement de stockage</translation>
+    </message>
+    <message>
+        <source>Repair Tag</source>
+        <translation>Étiquette de réparation</translation>
+    </message>
+    <message>
+        <source>Repair Intake</source>
+        <translation>Réception de réparation</translation>
+    </message>
+    <message>
+        <source>Customer Pickup</source>
+        <translation>Retrait client</translation>
+    </message>
+    <message>
+        <source>Shipping Label</source>
+        <translation>Étiquette d&apos;expédition</translation>
+    </message>
+    <message>
+        <source>Packing Slip</source>
+        <translation>Bordereau d&apos;expédition</translation>
+    </message>
+    <message>
+        <source>Box Label</source>
+        <translation>Étiquette de carton</translation>
+    </message>
+    <message>
+        <source>Return Label</source>
+        <translation>Étiquette de retour</translation>
+    </message>
+    <message>
+        <source>Cable Tag</source>
+        <translation>Étiquette de câble</translation>
+    </message>
+    <message>
+        <source>Component Label</source>
+        <translation>Étiquette de composant</translation>
+    </message>
+    <message>
+        <source>Date Sticker</source>
+        <translation>Autocollant de date</translation>
+    </message>
+    <message>
+        <source>Serial Tag</source>
+        <translation>Étiquette de série</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,22 @@
         <source>Connected</source>
         <translation>Connesso</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Articoli</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Ordini</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
 </context>
 <context>
     <name>AddLabelTemplateSheet</name>
@@ -1718,6 +1734,11 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>%1 of them got a SKU that already belonged to an item.</source>
         <translation>%1 di essi hanno ricevuto uno SKU che apparteneva già a un articolo.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>closes a sentence</comment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -3693,6 +3714,109 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Load Design</source>
         <translation>Carica design</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryTexts</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Warehouse</source>
+        <translation>Magazzino</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Riparazione</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Spedizione</translation>
+    </message>
+    <message>
+        <source>Specialty</source>
+        <translation>Speciali</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Etichetta prezzo</translation>
+    </message>
+    <message>
+        <source>Inventory Tag</source>
+        <translation>Etichetta inventario</translation>
+    </message>
+    <message>
+        <source>Shelf Label</source>
+        <translation>Etichetta scaffale</translation>
+    </message>
+    <message>
+        <source>Small Price Sticker</source>
+        <translation>Adesivo prezzo piccolo</translation>
+    </message>
+    <message>
+        <source>QR Asset Tag</source>
+        <translation>Etichetta cespite QR</translation>
+    </message>
+    <message>
+        <source>Bin Tag</source>
+        <translation>Etichetta contenitore</translation>
+    </message>
+    <message>
+        <source>Shelf Edge Price</source>
+        <translation>Prezzo bordo scaffale</translation>
+    </message>
+    <message>
+        <source>Large Bin Label</source>
+        <translation>Etichetta contenitore grande</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>Ubicazione di stoccaggio</translation>
+    </message>
+    <message>
+        <source>Repair Tag</source>
+        <translation>Etichetta riparazione</translation>
+    </message>
+    <message>
+        <source>Repair Intake</source>
+        <translation>Accettazione riparazione</translation>
+    </message>
+    <message>
+        <source>Customer Pickup</source>
+        <translation>Ritiro cliente</translation>
+    </message>
+    <message>
+        <source>Shipping Label</source>
+        <translation>Etichetta di spedizione</translation>
+    </message>
+    <message>
+        <source>Packing Slip</source>
+        <translation>Distinta di imballaggio</translation>
+    </message>
+    <message>
+        <source>Box Label</source>
+        <translation>Etichetta scatola</translation>
+    </message>
+    <message>
+        <source>Return Label</source>
+        <translation>Etichetta di reso</translation>
+    </message>
+    <message>
+        <source>Cable Tag</source>
+        <translation>Etichetta cavo</translation>
+    </message>
+    <message>
+        <source>Component Label</source>
+        <translation>Etichetta componente</translation>
+    </message>
+    <message>
+        <source>Date Sticker</source>
+        <translation>Adesivo data</translation>
+    </message>
+    <message>
+        <source>Serial Tag</source>
+        <translation>Etichetta seriale</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,22 @@
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>品目</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>注文</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
 </context>
 <context>
     <name>AddLabelTemplateSheet</name>
@@ -1718,6 +1734,11 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>%1 of them got a SKU that already belonged to an item.</source>
         <translation>そのうち %1 件は、既存の品目と同じ SKU です。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>closes a sentence</comment>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
@@ -3693,6 +3714,109 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Load Design</source>
         <translation>デザインを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLibraryTexts</name>
+    <message>
+        <source>Inventory</source>
+        <translation>在庫</translation>
+    </message>
+    <message>
+        <source>Warehouse</source>
+        <translation>倉庫</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修理</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>配送</translation>
+    </message>
+    <message>
+        <source>Specialty</source>
+        <translation>特殊</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>値札</translation>
+    </message>
+    <message>
+        <source>Inventory Tag</source>
+        <translation>在庫タグ</translation>
+    </message>
+    <message>
+        <source>Shelf Label</source>
+        <translation>棚ラベル</translation>
+    </message>
+    <message>
+        <source>Small Price Sticker</source>
+        <translation>小型価格シール</translation>
+    </message>
+    <message>
+        <source>QR Asset Tag</source>
+        <translation>QR資産タグ</translation>
+    </message>
+    <message>
+        <source>Bin Tag</source>
+        <translation>ビンタグ</translation>
+    </message>
+    <message>
+        <source>Shelf Edge Price</source>
+        <translation>棚札価格</translation>
+    </message>
+    <message>
+        <source>Large Bin Label</source>
+        <translation>大型ビンラベル</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <source>Repair Tag</source>
+        <translation>修理タグ</translation>
+    </message>
+    <message>
+        <source>Repair Intake</source>
+        <translation>修理受付</translation>
+    </message>
+    <message>
+        <source>Customer Pickup</source>
+        <translation>顧客受け取り</translation>
+    </message>
+    <message>
+        <source>Shipping Label</source>
+        <translation>配送ラベル</translation>
+    </message>
+    <message>
+        <source>Packing Slip</source>
+        <translation>納品書</translation>
+    </message>
+    <message>
+        <source>Box Label</source>
+        <translation>箱ラベル</translation>
+    </message>
+    <message>
+        <source>Return Label</source>
+        <translation>返品ラベル</translation>
+    </message>
+    <message>
+        <source>Cable Tag</source>
+        <translation>ケーブルタグ</translation>
+    </message>
+    <message>
+        <source>Component Label</source>
+        <translation>部品ラベル</translation>
+    </message>
+    <message>
+        <source>Date Sticker</source>
+        <translation>日付シール</translation>
+    </message>
+    <message>
+        <source>Serial Tag</source>
+        <translation>シリアルタグ</translation>
     </message>
 </context>
 <context>

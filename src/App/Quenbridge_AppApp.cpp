@@ -19,6 +19,7 @@
 #include "Services/Sync/SyncQueue.h"
 #include "Views/Shared/DatabaseErrorView.h"
 #include "Views/Shared/SaveFeedback.h"
+#include "Views/Shared/ToastManager.h"
 
 #include <QLoggingCategory>
 #include <QMenuBar>
@@ -57,6 +58,10 @@ Quenbridge_AppApp::Quenbridge_AppApp(const QString& storePath)
     // stored tokens are loaded before any screen or service needs them.
     KeychainService::shared().warmCache();
     ConnectivityService::shared().start();
+    connect(&IntegrationService::shared(), &IntegrationService::successToast, this,
+            [](const QString& message, const QString& icon) {
+                ToastManager::shared().show(message, icon, ToastStyle::Success);
+            });
 }
 
 Quenbridge_AppApp::~Quenbridge_AppApp()

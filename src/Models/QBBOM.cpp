@@ -88,6 +88,10 @@ Result<QBBOM::LinesByBill> QBBOM::liveLinesByBill(ModelContext& context)
     if (!read)
         return read.error();
     QList<QBBOMItem*> lines = std::move(read).value();
+    // Each line's bill and component, read in a few statements rather than
+    // one per line as the rows ask for them.
+    for (const int link : {QBBOMItem::Bom, QBBOMItem::Item})
+        context.prefetchLinks(lines, link);
     // items() lists a bill's lines by store id.
     std::sort(lines.begin(), lines.end(), [](const QBBOMItem* a, const QBBOMItem* b) {
         return a->persistentModelID().id < b->persistentModelID().id;

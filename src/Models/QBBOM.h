@@ -61,7 +61,8 @@ public:
 
     // The live lines of every bill at once, each bill's in the order of
     // items(): one read of all lines where a list of many bills would
-    // otherwise read once per bill. Bills without live lines are absent.
+    // otherwise read once per bill, their bills and components loaded with
+    // them. Bills without live lines are absent.
     using LinesByBill = QHash<const QBBOM*, QList<QBBOMItem*>>;
     static Result<LinesByBill> liveLinesByBill(ModelContext& context);
 };

@@ -62,9 +62,7 @@ std::unique_ptr<QBComponentField> QBComponentField::userField(const QString& typ
 Result<QList<QBComponentField*>> QBComponentField::liveFieldsAddingDefaults(ModelContext& context)
 {
     FetchDescriptor<QBComponentField> bySortOrder;
-    bySortOrder.sortBy = [](const QBComponentField& a, const QBComponentField& b) {
-        return a.sortOrder() < b.sortOrder();
-    };
+    bySortOrder.sortFields = {SortField::ascendingBy(QBComponentField::SortOrder)};
     auto live = context.fetchLive(bySortOrder);
     if (!live || !live.value().isEmpty())
         return live;

@@ -23,7 +23,9 @@ struct PdfPaper {
 
 // Lays an HTML file out off screen and captures it as PDF on the given
 // paper. One renderer serves one conversion: load(), wait for loadFinished,
-// capture(), wait for captured. Both answers arrive on the main thread,
+// capture(), wait for captured. A load has finished once the document is
+// ready to print, its fonts and pictures in, so a capture may follow at
+// once. Both answers arrive on the main thread,
 // later than the call that asked for them. A renderer that loses its page
 // (at quit) fails at once: loadFinished(false) while loading, an empty
 // capture after the load. The waiting and time-outs are the caller's.
@@ -44,6 +46,7 @@ public:
     virtual void capture() = 0;
 
 Q_SIGNALS:
+    // Ready to print, or the load failed.
     void loadFinished(bool ok);
     // The PDF's bytes; empty when the capture failed.
     void captured(const QByteArray& pdf);

@@ -7,9 +7,35 @@
 #include <QPageSize>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Answers whether the document's fonts are loaded and its pictures are in,
+// asked afresh each time. Laying the page out first starts the loads of the
+// fonts it uses. A picture counts once it is loaded or broken (a broken one
+// prints as the browser shows it); printing decodes it. The promises of
+// decode() cannot stand in: in a page that is never shown they never settle
+// for a raster picture, whose decoding waits for a frame that is not drawn.
+constexpr auto kSettledScript = uR"js((() => {
+    void document.documentElement.offsetHeight;
+    return document.fonts.status === 'loaded'
+        && Array.from(document.images).every((picture) => picture.complete);
+})())js";
+
+// A page usually settles within a few milliseconds of its load; one still
+// fetching a font is asked less and less often, not in a busy loop.
+constexpr std::chrono::milliseconds kFirstAskAgain = 1ms;
+constexpr std::chrono::milliseconds kLongestAskAgain = 50ms;
+
+}
 
 WebEnginePdfRenderer::WebEnginePdfRenderer()
     : m_page(WebEnginePages::take([this] { pageLost(); }))
@@ -17,8 +43,14 @@ WebEnginePdfRenderer::WebEnginePdfRenderer()
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         if (m_stage != Stage::Loading)
             return;
-        m_stage = ok ? Stage::Loaded : Stage::Idle;
-        Q_EMIT loadFinished(ok);
+        if (!ok) {
+            m_stage = Stage::Idle;
+            Q_EMIT loadFinished(false);
+            return;
+        }
+        m_stage = Stage::Settling;
+        m_nextAsk = kFirstAskAgain;
+        askWhetherSettled();
     });
 }
 
@@ -65,6 +97,25 @@ void WebEnginePdfRenderer::capture()
         layout, pages);
 }
 
+void WebEnginePdfRenderer::askWhetherSettled()
+{
+    m_page->runJavaScript(QString::fromUtf16(kSettledScript), QWebEngineScript::ApplicationWorld,
+                          [self = QPointer(this)](const QVariant& settled) {
+                              if (!self || !self->m_page || self->m_stage != Stage::Settling)
+                                  return;
+                              if (settled.toBool()) {
+                                  self->m_stage = Stage::Loaded;
+                                  Q_EMIT self->loadFinished(true);
+                                  return;
+                              }
+                              QTimer::singleShot(self->m_nextAsk, self, [self] {
+                                  if (self->m_page && self->m_stage == Stage::Settling)
+                                      self->askWhetherSettled();
+                              });
+                              self->m_nextAsk = std::min(self->m_nextAsk * 2, kLongestAskAgain);
+                          });
+}
+
 void WebEnginePdfRenderer::pageLost()
 {
     if (m_page)
@@ -73,7 +124,7 @@ void WebEnginePdfRenderer::pageLost()
     // The failure is told at once, not at a later turn of the event loop,
     // which at quit does not come.
     const Stage stage = std::exchange(m_stage, Stage::Idle);
-    if (stage == Stage::Loading)
+    if (stage == Stage::Loading || stage == Stage::Settling)
         Q_EMIT loadFinished(false);
     else if (stage != Stage::Idle)
         Q_EMIT captured({});

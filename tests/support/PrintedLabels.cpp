@@ -56,7 +56,7 @@ std::optional<QString> pdf(const QString& html, const QSizeF& paper, const QStri
     std::optional<QString> made;
     QEventLoop loop;
     auto* conversion = new PdfConversion(HtmlPdfRenderer::make(), std::move(source), folder + QStringLiteral("/labels.pdf"),
-                                         PdfPaper{paper, {}, true}, 300ms, 300s);
+                                         PdfPaper{paper, {}, true}, 300s);
     QObject::connect(conversion, &PdfConversion::delivered, &loop, [&](std::optional<QString> path) {
         made = std::move(path);
         loop.quit();

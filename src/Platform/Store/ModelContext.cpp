@@ -282,7 +282,10 @@ QList<PersistentModel*> ModelContext::related(const PersistentModel& owner, int 
     ObjectFetch fetch;
     fetch.conditions = {
         FieldCondition::equal(m_container.schema().inverseField(owner.entity(), listIndex), owner.m_id)};
-    fetch.sortBy = [](const PersistentModel& a, const PersistentModel& b) { return a.m_id < b.m_id; };
+    fetch.sortRecords = [](std::span<PersistentModel*> records) {
+        std::sort(records.begin(), records.end(),
+                  [](const PersistentModel* a, const PersistentModel* b) { return a->m_id < b->m_id; });
+    };
     auto found = fetchObjects(list.target(), fetch);
     if (!found) {
         qCWarning(lcStore) << "Could not read" << owner.entity().name() << "." << list.name << ":"
@@ -309,6 +312,36 @@ PersistentModel* ModelContext::object(const EntityDescriptor& entity, qint64 id)
     if (!read)
         qCWarning(lcStore) << "Could not read" << entity.name() << id << ":" << read.error().message;
     return loaded;
+}
+
+void ModelContext::prefetch(const EntityDescriptor& entity, std::span<const qint64> ids)
+{
+    const IdentityMap& map = identities(entity);
+    std::vector<qint64> missing;
+    for (const qint64 id : ids) {
+        if (id > 0 && !map.contains(id))
+            missing.push_back(id);
+    }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    RowCodec::TextReuse reuse;
+    auto read = m_container.rows().selectByIds(entity, missing, [&](sqlite3_stmt* row) {
+        load(entity, sqlite3_column_int64(row, 0), row, &reuse);
+    });
+    if (!read)
+        qCWarning(lcStore) << "Could not read" << entity.name() << "records at once:" << read.error().message;
+}
+
+void ModelContext::prefetchLinkTargets(const EntityDescriptor& entity, std::span<const PersistentModel* const> records,
+                                       int field)
+{
+    std::vector<qint64> ids;
+    ids.reserve(records.size());
+    for (const PersistentModel* record : records) {
+        if (const auto id = optionalFrom<qint64>(record->value(field)))
+            ids.push_back(*id);
+    }
+    prefetch(entity.field(field).linkTarget(), ids);
 }
 
 PersistentModel* ModelContext::load(const EntityDescriptor& entity, qint64 id, sqlite3_stmt* row,
@@ -417,7 +450,7 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
 
     // With everything in SQL, the first `limit` rows are all that can make
     // the result, once rows whose records changed here are allowed for.
-    const bool limitInSql = fetch.limit >= 0 && !fetch.predicate && !fetch.sortBy
+    const bool limitInSql = fetch.limit >= 0 && !fetch.predicate && !fetch.sortRecords
         && allInSql(entity, conditions) && RowStatements::orderable(entity, fetch.sortFields);
     const int sqlLimit = limitInSql ? fetch.limit + int(pendingChanges(entity).size()) : -1;
 
@@ -462,12 +495,8 @@ Result<QList<PersistentModel*>> ModelContext::fetchObjects(const EntityDescripto
 
     if (!fetch.sortFields.isEmpty() && (!limitInSql || reordered))
         std::stable_sort(result.begin(), result.end(), ordered);
-    if (fetch.sortBy) {
-        std::stable_sort(result.begin(), result.end(),
-                         [&](const PersistentModel* a, const PersistentModel* b) {
-                             return fetch.sortBy(*a, *b);
-                         });
-    }
+    if (fetch.sortRecords)
+        fetch.sortRecords(std::span(result.data(), size_t(result.size())));
     if (fetch.limit >= 0 && result.size() > fetch.limit)
         result.resize(fetch.limit);
     return result;

@@ -186,6 +186,24 @@ public:
         return static_cast<T*>(object(T::entity(), id));
     }
 
+    // Loads the stored records of `ids` that this context does not hold
+    // yet, a few hundred to a statement, where object() would read them one
+    // by one as each is asked for: for a screen about to show many. Ids of
+    // records held, removed here or not stored are passed over. A read that
+    // fails is logged, as object() logs it; the records are then read one by
+    // one when asked for, as before.
+    void prefetch(const EntityDescriptor& entity, std::span<const qint64> ids);
+    // The records that `field`, a link, names in each of `records`, loaded
+    // as prefetch() loads them, so that following the link finds them held.
+    template <typename T>
+    void prefetchLinks(const QList<T*>& records, int field)
+    {
+        const std::vector<const PersistentModel*> erased(records.cbegin(), records.cend());
+        prefetchLinkTargets(T::entity(), erased, field);
+    }
+    void prefetchLinkTargets(const EntityDescriptor& entity, std::span<const PersistentModel* const> records,
+                                     int field);
+
     template <typename T>
     Result<QList<T*>> fetch(const FetchDescriptor<T>& descriptor = {})
     {
@@ -220,7 +238,7 @@ public:
     // record. Adjusted for this context's unsaved inserts, changes and
     // removals as fetch is: a record changed here gives its values as they
     // stand. Conditions and sort fields that fit SQL run there, the others
-    // on the values read; a predicate or sortBy needs the records, so with
+    // on the values read; a predicate or a sort of the records' needs them, so with
     // one the records are fetched and their values copied.
     template <typename T>
     Result<ValueRows> fetchValues(const FetchDescriptor<T>& descriptor, QList<int> fields)
@@ -234,14 +252,14 @@ public:
     template <typename T>
     Result<ValueRows> fetchValuesAfter(const FetchDescriptor<T>& descriptor, QList<int> fields, qint64 afterId)
     {
-        Q_ASSERT(descriptor.sortFields.isEmpty() && !descriptor.sortBy);
+        Q_ASSERT(descriptor.sortFields.isEmpty() && !descriptor.sortBy && !descriptor.keyedSort);
         return fetchValueRows(T::entity(), erased(descriptor), std::move(fields), std::optional<qint64>(afterId));
     }
     // The rows fetchValues(descriptor, fields) gives, in its order, handed to
     // `visit` one at a time instead of kept: for a pass over more rows than
     // should be held at once. `visit` reads row `row` of the rows it is given,
     // columns as fetchValues has them; both are valid during the call only.
-    // A predicate, sortBy, sort fields or a limit make it read all rows
+    // A predicate, a records' sort, sort fields or a limit make it read all rows
     // first, as fetchValues does.
     using ValueVisitor = std::function<void(const ValueRows& rows, qsizetype row)>;
     template <typename T>
@@ -252,7 +270,7 @@ public:
     // The same rows in blocks of up to `blockRows`, in order, each block
     // handed to `take` to keep: for a pass whose rows are worked on
     // elsewhere, another thread perhaps, while the next ones are read. A
-    // predicate, sortBy, sort fields or a limit make it read all rows first
+    // predicate, a records' sort, sort fields or a limit make it read all rows first
     // and hand them on as one block.
     using ValueBlockTaker = std::function<void(ValueRows&& block)>;
     template <typename T>
@@ -265,7 +283,9 @@ public:
     struct ObjectFetch {
         FieldConditions conditions;
         std::function<bool(const PersistentModel&)> predicate;
-        std::function<bool(const PersistentModel&, const PersistentModel&)> sortBy;
+        // Puts the records in order, after any sort fields: a comparator or
+        // key sort of the descriptor's, which needs the records.
+        std::function<void(std::span<PersistentModel*>)> sortRecords;
         SortFields sortFields;
         int limit = -1;
         bool liveOnly = false;
@@ -305,9 +325,13 @@ private:
                 return p(static_cast<const T&>(record));
             };
         }
-        if (descriptor.sortBy) {
-            fetch.sortBy = [s = descriptor.sortBy](const PersistentModel& a, const PersistentModel& b) {
-                return s(static_cast<const T&>(a), static_cast<const T&>(b));
+        if (descriptor.keyedSort) {
+            fetch.sortRecords = descriptor.keyedSort;
+        } else if (descriptor.sortBy) {
+            fetch.sortRecords = [s = descriptor.sortBy](std::span<PersistentModel*> records) {
+                std::stable_sort(records.begin(), records.end(), [&s](const PersistentModel* a, const PersistentModel* b) {
+                    return s(static_cast<const T&>(*a), static_cast<const T&>(*b));
+                });
             };
         }
         return fetch;

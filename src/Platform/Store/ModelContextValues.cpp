@@ -128,7 +128,7 @@ Result<bool> ModelContext::readValueRows(const EntityDescriptor& entity, const F
 Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch,
                                                QList<int> fields, std::optional<qint64> afterId)
 {
-    if (fetch.predicate || fetch.sortBy) {
+    if (fetch.predicate || fetch.sortRecords) {
         ObjectFetch unlimited = fetch;
         if (afterId)
             unlimited.limit = -1;
@@ -190,7 +190,7 @@ Result<ValueRows> ModelContext::fetchValueRows(const EntityDescriptor& entity, c
 Result<void> ModelContext::streamValueRows(const EntityDescriptor& entity, const ObjectFetch& fetch,
                                            QList<int> fields, const ValueVisitor& visit)
 {
-    if (fetch.predicate || fetch.sortBy || !fetch.sortFields.isEmpty() || fetch.limit >= 0) {
+    if (fetch.predicate || fetch.sortRecords || !fetch.sortFields.isEmpty() || fetch.limit >= 0) {
         auto all = fetchValueRows(entity, fetch, std::move(fields));
         if (!all)
             return all.error();
@@ -213,7 +213,7 @@ Result<void> ModelContext::streamValueRows(const EntityDescriptor& entity, const
 Result<void> ModelContext::streamValueBlockRows(const EntityDescriptor& entity, const ObjectFetch& fetch,
                                                 QList<int> fields, qsizetype blockRows, const ValueBlockTaker& take)
 {
-    if (fetch.predicate || fetch.sortBy || !fetch.sortFields.isEmpty() || fetch.limit >= 0) {
+    if (fetch.predicate || fetch.sortRecords || !fetch.sortFields.isEmpty() || fetch.limit >= 0) {
         auto all = fetchValueRows(entity, fetch, std::move(fields));
         if (!all)
             return all.error();

@@ -170,6 +170,12 @@ Result<void> RowStatements::run(const QString& sql, const EntityDescriptor& enti
     }
     if (id != 0)
         sqlite3_bind_int64(statement, int(bound.size()) + 1, id);
+    return stepRows(statement, entity, row);
+}
+
+Result<void> RowStatements::stepRows(sqlite3_stmt* statement, const EntityDescriptor& entity,
+                                     const std::function<void(sqlite3_stmt*)>& row)
+{
     int rc;
     while ((rc = m_connection.step(statement)) == SQLITE_ROW)
         row(statement);
@@ -283,6 +289,30 @@ Result<void> RowStatements::selectById(const EntityDescriptor& entity, qint64 id
     else if (rc != SQLITE_DONE)
         return Error{QStringLiteral("Could not read %1: %2").arg(entity.name(), m_connection.lastError()),
                      m_connection.lastErrorCode()};
+    return {};
+}
+
+Result<void> RowStatements::selectByIds(const EntityDescriptor& entity, std::span<const qint64> ids,
+                                        const std::function<void(sqlite3_stmt*)>& row)
+{
+    if (ids.empty())
+        return {};
+    // One text for every call: a short last run repeats its last id, which
+    // the IN list reads once.
+    QString sql = selectList(entity) + u" WHERE " + quoted(StoreNames::primaryKey()) + u" IN (?";
+    sql += QStringLiteral(",?").repeated(kIdsPerSelect - 1) + u')';
+    auto prepared = m_connection.prepare(sql);
+    if (!prepared)
+        return prepared.error();
+    sqlite3_stmt* statement = prepared.value().get();
+    for (size_t first = 0; first < ids.size(); first += size_t(kIdsPerSelect)) {
+        const size_t end = std::min(ids.size(), first + size_t(kIdsPerSelect));
+        for (qsizetype i = 0; i < kIdsPerSelect; ++i)
+            sqlite3_bind_int64(statement, int(i) + 1, ids[std::min(first + size_t(i), end - 1)]);
+        if (auto read = stepRows(statement, entity, row); !read)
+            return read;
+        sqlite3_reset(statement);
+    }
     return {};
 }
 

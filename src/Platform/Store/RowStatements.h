@@ -57,6 +57,12 @@ public:
     static bool orderable(const EntityDescriptor& entity, const SortFields& order);
     Result<void> selectById(const EntityDescriptor& entity, qint64 id,
                             const std::function<void(sqlite3_stmt*)>& row);
+    // selectById for many ids: the stored rows among them, in no particular
+    // order, read through one statement of a bounded number of ids, run as
+    // often as the ids need.
+    Result<void> selectByIds(const EntityDescriptor& entity, std::span<const qint64> ids,
+                             const std::function<void(sqlite3_stmt*)>& row);
+    static constexpr qsizetype kIdsPerSelect = 250;
     Result<void> insert(const EntityDescriptor& entity, qint64 id, const FieldStorage& values);
     // Row i of `rows` with the id ids[i], all in one statement, which
     // writes all of them or none.
@@ -104,6 +110,9 @@ private:
     Result<void> run(const QString& sql, const EntityDescriptor& entity,
                      const QList<const FieldCondition*>& bound, qint64 id,
                      const std::function<void(sqlite3_stmt*)>& row);
+    // Steps through the statement's rows, handing each to `row`.
+    Result<void> stepRows(sqlite3_stmt* statement, const EntityDescriptor& entity,
+                          const std::function<void(sqlite3_stmt*)>& row);
     const QString& insertSql(const EntityDescriptor& entity);
     QString insertRowsSql(const EntityDescriptor& entity, qsizetype rows);
     Result<void> bindValue(sqlite3_stmt* statement, int index, const Value& value,

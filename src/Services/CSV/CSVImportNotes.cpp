@@ -16,6 +16,9 @@ QString CSVImportNotes::summary(const QString& importedText, Fallback fallback) 
 {
     const QLocale locale;
     QString text = importedText;
+    // A lead written as a title ("Imported 3 units") is closed before more sentences follow.
+    if ((unreadValues > 0 || existingSkus > 0) && !text.isEmpty() && text.back().isLetterOrNumber())
+        text = QCoreApplication::translate("CSVImportNotes", "%1.", "closes a sentence").arg(text);
     if (unreadValues > 0) {
         QStringList rows;
         for (qsizetype i = 0; i < unreadRows.size() && i < kRowsListed; ++i)

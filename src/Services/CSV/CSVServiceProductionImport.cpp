@@ -19,6 +19,8 @@ struct CustomColumn {
 // One kept data row: its cells trimmed under their keys, its serial and
 // the custom values by column name.
 struct UnitRow {
+    // The header is row 1.
+    qsizetype fileRow = 0;
     QHash<QString, QString> cells;
     QString serial;
     QMap<QString, QString> customValues;
@@ -66,6 +68,7 @@ QList<RowGroup> groupedRows(const CSVTable& table, const QStringList& keys, cons
             progress(int(r), total);
         const CSVTable::Row fields = table.row(r);
         UnitRow row;
+        row.fileRow = r + 1;
         // Of two columns under one key, the later one the row has is read.
         const qsizetype width = std::min(fields.size(), keys.size());
         for (qsizetype i = 0; i < width; ++i)
@@ -151,6 +154,7 @@ Unit unitOf(const UnitRow& row, const QString& id)
     unit.customer = row.present(QStringLiteral("customer"));
     unit.revision = row.present(QStringLiteral("revision"));
     unit.customFields = row.customValues;
+    unit.sourceRow = row.fileRow;
     unit.isNew = true;
     return unit;
 }

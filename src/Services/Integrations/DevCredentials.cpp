@@ -32,6 +32,16 @@ QString DevCredentials::squareAppSecret() const
     return squareCredential(QStringLiteral("appSecret"));
 }
 
+QString DevCredentials::shopifyApiKey() const
+{
+    return m_keychain.getProviderToken(QStringLiteral("dev.shopify"), QStringLiteral("apiKey")).value_or(QString());
+}
+
+QString DevCredentials::shopifyApiSecret() const
+{
+    return m_keychain.getProviderToken(QStringLiteral("dev.shopify"), QStringLiteral("apiSecret")).value_or(QString());
+}
+
 QString DevCredentials::squareCredential(const QString& key) const
 {
     const QString provider = squareEnvironment() == u"production" ? QStringLiteral("dev.square.production")

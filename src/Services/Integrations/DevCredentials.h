@@ -28,6 +28,11 @@ public:
     // else "dev.square.sandbox"; empty when absent.
     QString squareAppId() const;
     QString squareAppSecret() const;
+    // The Shopify app's client id and secret (token store "dev.shopify",
+    // "apiKey" and "apiSecret"); empty when absent. The secret also signs
+    // the shop's OAuth redirect.
+    QString shopifyApiKey() const;
+    QString shopifyApiSecret() const;
 
     static const Setting<QString>& shopifyShopDomainSetting();
     static const Setting<QString>& squareEnvironmentSetting();

@@ -13,11 +13,13 @@ struct IntegrationEndpoints {
     // to, given the shop's host name (already checked): "https://" and the
     // host.
     std::function<QString(const QString& shop)> shopifyOrigin;
+    // Google's consent page, opened in the browser.
+    QString googleAuthorizeURL;
     QString googleTokenURL;
     QString squareProductionURL;
     QString squareSandboxURL;
-    // The loopback listener's port for each provider's redirect; 0 takes
-    // any free one.
+    // The loopback listener's port for each provider's redirect, as
+    // registered with the provider; 0 takes any free one.
     quint16 googleCallbackPort = 0;
     quint16 squareCallbackPort = 0;
     quint16 shopifyCallbackPort = 0;

@@ -39,4 +39,14 @@ QCoro::Task<NetworkResult<T>> send(NetworkService& network, SupabaseAuthService&
     co_return co_await AuthorizedCall::send(session, Detail::given(std::move(bearer)), std::move(call));
 }
 
+// As send(), taking any 2xx reply as success and its body as it came.
+inline QCoro::Task<NetworkResult<RawReply>> sendRaw(NetworkService& network, SupabaseAuthService& session,
+                                                   QString bearer, QString method, QString url)
+{
+    AuthorizedCall::Send<NetworkResult<RawReply>> call = [&network, method, url](QString token) {
+        return network.rawRequest(url, method, {}, std::nullopt, std::move(token));
+    };
+    co_return co_await AuthorizedCall::send(session, Detail::given(std::move(bearer)), std::move(call));
+}
+
 }

@@ -6,6 +6,8 @@
 #include "Services/Integrations/ImportPreviewItem.h"
 #include "Services/Integrations/IntegrationEndpoints.h"
 #include "Services/Integrations/LocationDTO.h"
+#include "Services/Integrations/LoopbackAuthServer.h"
+#include "Services/Integrations/OAuthError.h"
 #include "Services/Integrations/ProviderConfigDTO.h"
 #include "Services/Integrations/ProviderFailure.h"
 #include "Services/Integrations/ProviderRequestPolicy.h"
@@ -15,6 +17,7 @@
 #include "Services/Integrations/ShopifyProduct.h"
 #include "Services/Integrations/SquareWireRecords.h"
 #include "Services/Integrations/SyncFieldPrefs.h"
+#include "Services/NetworkError.h"
 #include "Services/Sync/SyncDirection.h"
 #include "Services/Sync/SyncResult.h"
 
@@ -30,8 +33,10 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 
 class DevCredentials;
 class KeychainService;
@@ -40,6 +45,7 @@ class ModelContext;
 class NetworkService;
 class ShopifyAdminAPI;
 class SupabaseAuthService;
+struct SquareTokenResponse;
 class QBCustomer;
 class QBInventoryItem;
 class QBProductionField;
@@ -58,7 +64,9 @@ struct RawReply;
 // Its parts: modes and tokens (IntegrationServiceModes.cpp), the
 // connection status (IntegrationServiceStatus.cpp), settings and locations
 // (IntegrationServiceConfig.cpp), direct token renewal
-// (IntegrationServiceTokenRefresh.cpp), the provider clients
+// (IntegrationServiceTokenRefresh.cpp), connecting and disconnecting
+// (IntegrationServiceConnect.cpp, IntegrationServiceDirectOAuth.cpp,
+// IntegrationServiceOAuthPrimitives.cpp), the provider clients
 // (IntegrationServiceShopify.cpp, IntegrationServiceSquare.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
@@ -85,6 +93,9 @@ public:
         std::optional<QString> revision;
         // Production field name to its value text.
         QMap<QString, QString> customFields;
+        // The row of the file it was read from, the header being row 1; 0
+        // when its source has no rows to name.
+        qsizetype sourceRow = 0;
         // No live unit of the matched item has this serial number.
         bool isNew = true;
         bool selected = true;
@@ -228,6 +239,45 @@ public:
     // becomes the provider's location.
     QCoro::Task<QList<LocationDTO>> getLocations(QString provider);
 
+    // Starts a connection of "google", "square" or "shopify". In backend
+    // mode: the consent page the relay prepared, for the caller to open in
+    // the browser; the URL callback ends the flow. Only an "https" address
+    // with a host is given; without a sign-in or on a failure none, with
+    // the error message set. In direct mode: runs connectDirect() and
+    // gives no address; success shows the toast "<Provider> connected via
+    // direct OAuth" (successToast()).
+    QCoro::Task<std::optional<QUrl>> connectURL(QString provider);
+    // Ends the provider's connection and forgets its settings and locations
+    // here ("direct." settings stay). Direct mode drops the provider's
+    // entries from the token store; backend mode asks the relay, and
+    // without a sign-in does nothing. A refusal sets "Disconnect failed: …"
+    // and changes nothing.
+    QCoro::Task<> disconnect(QString provider);
+    // The direct OAuth connection: checks the developer credentials, binds
+    // the provider's loopback listener, opens its consent page through the
+    // DocumentOpener, waits for the redirect, checks its state (and for
+    // Shopify its signature and shop), exchanges the code and stores the
+    // tokens. True once the tokens are stored and the flag set; a failure
+    // sets "Direct OAuth failed: …". A new attempt for the same provider
+    // ends the one waiting, which then gives false and says nothing.
+    QCoro::Task<bool> connectDirect(QString provider);
+
+    // A PKCE code verifier (RFC 7636): 64 bytes of the secure random source
+    // in unpadded base64url, 86 characters; none when the source fails.
+    static std::optional<QString> generateCodeVerifier();
+    // Its S256 challenge: SHA-256 in unpadded base64url, 43 characters.
+    static QString generateCodeChallenge(const QString& verifier);
+    // Whether the redirect's "hmac" is the lower-case hexadecimal
+    // HMAC-SHA256, keyed with the Shopify app's secret, of the other
+    // parameters sorted by name as "name=value" joined by "&". False
+    // without "hmac" or without a stored secret; compared in constant time.
+    bool validateShopifyHMAC(const QMap<QString, QString>& params) const;
+    // Trades a Shopify authorization code at the configured shop (never a
+    // shop the redirect names) for the access token and stores it as
+    // "shopify"/"accessToken". The HTTP client's failure when refused; a
+    // shop that is no Shopify host fails before anything is sent.
+    QCoro::Task<std::optional<NetworkFailure>> exchangeShopifyCode(QString code, QString redirectURI);
+
     // One sync of "google", "square" or "shopify" in `direction`, reporting
     // each item to `onItemProgress` when given. Never throws: failures come
     // back inside the result.
@@ -258,6 +308,12 @@ public:
     QCoro::Task<SyncResult> importProductionUnits(QList<WorksheetImportGroup> groups);
     // "Import failed: ", the lead of the import's errors.
     static const QString& importFailedLead();
+    // The source rows of the values importProductionUnits() will not be able
+    // to read (a status no status has, a date in none of parseDate()'s
+    // forms), one entry a value, in the order of the groups: those values
+    // keep the unit's default or clear its date, and the user is to be told.
+    // Only the units the import takes are looked at.
+    static QList<qsizetype> unreadProductionValues(const QList<WorksheetImportGroup>& groups);
 
     // A worksheet or CSV date: "yyyy-MM-dd", "MM/dd/yyyy" or "M/d/yyyy", read
     // as local midnight of that day; none for anything else.
@@ -353,6 +409,9 @@ Q_SIGNALS:
     void errorMessageChanged();
     // A provider's settings or its list of locations changed.
     void providerSettingsChanged();
+    // A success the user is told of by a toast with this message and icon;
+    // the application shows it through the toast manager.
+    void successToast(const QString& message, const QString& icon);
 
 protected:
     // The process's instance and the screens' tests' stand-ins: they work
@@ -368,6 +427,31 @@ private:
     SupabaseAuthService& auth() const;
     ShopifyAdminAPI& shopifyAPI();
     DevCredentials devCredentials() const;
+
+    // The state and verifier of the provider's direct attempt in progress,
+    // and its listener, which a newer attempt stops.
+    struct DirectAttempt {
+        std::optional<QString> stateNonce;
+        std::optional<QString> codeVerifier;
+        std::shared_ptr<LoopbackAuthServer> listener;
+    };
+    // What a direct attempt's steps fail with: the text after "Direct OAuth
+    // failed: ", or Stopped when a newer attempt took over.
+    using DirectFailure = std::variant<OAuthError, NetworkFailure, LoopbackAuthServer::Stopped>;
+
+    QCoro::Task<std::optional<DirectFailure>> runDirectAttempt(QString provider, DirectAttempt& attempt);
+    std::optional<OAuthError> checkDirectCredentials(const QString& provider) const;
+    std::optional<QUrl> authorizeURL(const QString& provider, const QString& state,
+                                     const std::optional<QString>& challenge, const QString& redirectURI) const;
+    std::optional<OAuthError> checkCallback(const QString& provider, DirectAttempt& attempt,
+                                            const QMap<QString, QString>& params) const;
+    QCoro::Task<std::optional<NetworkFailure>> exchangeCode(QString provider, QString code, QString redirectURI);
+    QCoro::Task<std::optional<NetworkFailure>> exchangeGoogleCode(QString code, QString redirectURI);
+    QCoro::Task<std::optional<NetworkFailure>> exchangeSquareCode(QString code, QString redirectURI);
+    void resetLocalState(const QString& provider);
+    // The access token and each present field of the reply, as received;
+    // the merchant only when `withMerchant`.
+    void storeSquareTokens(const SquareTokenResponse& tokens, bool withMerchant);
 
     void migrateTokensIfNeeded();
     // serverURL() and the relay's path ("status", "square/token").
@@ -430,4 +514,7 @@ private:
     QList<LocationDTO> m_squareLocations;
     ProviderTokenRefresh m_googleRefresh;
     ProviderTokenRefresh m_squareRefresh;
+    // By provider; a map, so an attempt's reference stays valid while
+    // another provider's begins.
+    std::map<QString, DirectAttempt> m_directAttempts;
 };

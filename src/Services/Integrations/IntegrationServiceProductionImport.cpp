@@ -141,6 +141,25 @@ QBCustomer* IntegrationService::customerNamed(const QList<QBCustomer*>& customer
     return found == customers.cend() ? nullptr : *found;
 }
 
+QList<qsizetype> IntegrationService::unreadProductionValues(const QList<WorksheetImportGroup>& groups)
+{
+    QList<qsizetype> rows;
+    for (const Group& group : groups) {
+        if (!group.matchedItem)
+            continue;
+        for (const Unit& unit : group.units) {
+            if (!unit.selected)
+                continue;
+            // An empty status is no status given, not one misread.
+            if (!unit.status.isEmpty() && !SerializedUnitStatuses::fromText(unit.status))
+                rows.append(unit.sourceRow);
+            if (unit.manufacturedDate && !parseDate(*unit.manufacturedDate))
+                rows.append(unit.sourceRow);
+        }
+    }
+    return rows;
+}
+
 std::optional<QDateTime> IntegrationService::parseDate(const QString& text)
 {
     static const QString patterns[] = {

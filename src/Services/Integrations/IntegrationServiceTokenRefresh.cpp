@@ -137,16 +137,23 @@ QCoro::Task<QString> IntegrationService::renewSquareToken(QString stored, QStrin
     if (!reply)
         co_return stored;
     const SquareTokenResponse& renewed = reply.value();
+    // A renewal never names another merchant.
+    storeSquareTokens(renewed, false);
+    co_return renewed.accessToken;
+}
+
+void IntegrationService::storeSquareTokens(const SquareTokenResponse& tokens, bool withMerchant)
+{
     const QString provider = QStringLiteral("square");
-    keychain().setProviderToken(provider, QStringLiteral("accessToken"), renewed.accessToken);
+    keychain().setProviderToken(provider, QStringLiteral("accessToken"), tokens.accessToken);
     const std::pair<const char*, const std::optional<QString>*> kept[] = {
-        {"refreshToken", &renewed.refreshToken},
-        {"expiresAt", &renewed.expiresAt},
-        {"refreshTokenExpiresAt", &renewed.refreshTokenExpiresAt},
+        {"refreshToken", &tokens.refreshToken},
+        {"merchantId", withMerchant ? &tokens.merchantId : nullptr},
+        {"expiresAt", &tokens.expiresAt},
+        {"refreshTokenExpiresAt", &tokens.refreshTokenExpiresAt},
     };
     for (const auto& [key, value] : kept) {
-        if (*value)
+        if (value && *value)
             keychain().setProviderToken(provider, QLatin1String(key), **value);
     }
-    co_return renewed.accessToken;
 }

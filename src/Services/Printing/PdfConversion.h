@@ -12,8 +12,8 @@
 
 class QTemporaryFile;
 
-// One HTML document on its way to a PDF file: load, a short wait for the
-// page to settle, capture, write. Whichever comes first of the written
+// One HTML document on its way to a PDF file: load (until the page is ready
+// to print), capture at once, write. Whichever comes first of the written
 // file, a failure and the time-out is delivered, once; later events are
 // ignored, though a capture that finishes after the time-out still writes
 // its file. The conversion deletes itself when nothing is pending.
@@ -23,8 +23,7 @@ class PdfConversion : public QObject {
 public:
     // `source` is the HTML file to load, kept until the conversion ends.
     PdfConversion(std::unique_ptr<HtmlPdfRenderer> renderer, std::unique_ptr<QTemporaryFile> source,
-                  QString pdfPath, PdfPaper paper, std::chrono::milliseconds settle,
-                  std::chrono::milliseconds timeout);
+                  QString pdfPath, PdfPaper paper, std::chrono::milliseconds timeout);
     ~PdfConversion() override;
 
     // Starts loading and the time-out clock.
@@ -37,6 +36,8 @@ Q_SIGNALS:
 private:
     void loadFinished(bool ok);
     void captured(const QByteArray& pdf);
+    // Logs why no PDF is made, then delivers none.
+    void fail(const QString& reason);
     void resumeOnce(const std::optional<QString>& result);
     void finish();
 
@@ -44,8 +45,9 @@ private:
     std::unique_ptr<QTemporaryFile> m_source;
     QString m_pdfPath;
     PdfPaper m_paper;
-    std::chrono::milliseconds m_settle;
     QTimer m_timeout;
     bool m_hasResumed = false;
+    // Whether the page became ready to print; a time-out says which step it cut.
+    bool m_loaded = false;
     bool m_rendererDone = false;
 };

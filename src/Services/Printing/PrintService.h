@@ -40,10 +40,9 @@ struct PrintWriteControl {
 // instances and no state; main thread only, where the records are read.
 class PrintService {
 public:
-    // How long a PDF conversion lets the page settle after loading, and how
-    // long the caller waits at most before it gets no PDF.
+    // How long the caller of a PDF conversion waits at most, for a page that
+    // never gets ready to print among others, before it gets no PDF.
     struct PdfTimings {
-        std::chrono::milliseconds settle{300};
         std::chrono::milliseconds timeout{30000};
     };
 

@@ -55,8 +55,7 @@ QCoro::Task<std::optional<QString>> PrintService::convertToPdf(QString html, QSt
     source->close();
 
     auto* conversion = new PdfConversion(HtmlPdfRenderer::make(), std::move(source),
-                                         *folder + u'/' + pdfFileName(filename), paper, pdfTimings().settle,
-                                         pdfTimings().timeout);
+                                         *folder + u'/' + pdfFileName(filename), paper, pdfTimings().timeout);
     auto delivery = qCoro(conversion, &PdfConversion::delivered);
     QTimer::singleShot(0, conversion, &PdfConversion::start);
     co_return co_await delivery;

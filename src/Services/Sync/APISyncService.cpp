@@ -33,6 +33,15 @@ const QSet<QString>& APISyncService::blobFields()
     return fields;
 }
 
+bool APISyncService::isBlobChange(const CloudSyncChange& change)
+{
+    for (auto field = change.data.keyBegin(); field != change.data.keyEnd(); ++field) {
+        if (blobFields().contains(*field))
+            return true;
+    }
+    return false;
+}
+
 void APISyncService::notifySyncConflicts(int count)
 {
     NotificationCenter::shared().post(QLatin1String(kSyncConflictDetected), {{QStringLiteral("count"), count}});

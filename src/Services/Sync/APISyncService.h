@@ -3,8 +3,10 @@
 #include "Platform/Result.h"
 #include "Platform/UserDefaults.h"
 #include "Services/NetworkError.h"
+#include "Services/Sync/ChangeMapKey.h"
 #include "Services/Sync/CloudPullPreview.h"
 #include "Services/Sync/CloudSyncChange.h"
+#include "Services/Sync/SnapshotBlob.h"
 #include "Services/Sync/SyncConflictDetail.h"
 #include "Services/Sync/SyncLogReportDTO.h"
 #include "Services/Sync/SyncLogResponseDTO.h"
@@ -25,6 +27,10 @@ class ErrorReportingService;
 class KeychainService;
 class ModelContext;
 class NetworkService;
+class QBCustomer;
+class QBInventoryItem;
+class QBSerializedUnit;
+class QBWorkOrder;
 class SupabaseAuthService;
 class SyncableModel;
 
@@ -37,7 +43,8 @@ class SyncableModel;
 //
 // Its parts: settings (APISyncServiceSettings.cpp), the sync log
 // (APISyncServiceSyncLog.cpp), the pull preview (APISyncServicePullPreview.cpp),
-// the collection of local changes (APISyncServiceCollect.cpp).
+// the collection of local changes (APISyncServiceCollect.cpp), the field
+// snapshots (APISyncServiceSnapshots.cpp).
 class APISyncService : public QObject {
     Q_OBJECT
 
@@ -117,12 +124,62 @@ public:
     // Every record the backend has not confirmed, one change each, in the
     // fixed order of the record types (SyncEntities), leaving out the types
     // switched off (read anew for each type). Each change's record joins
-    // localIdLookup() under its local id. Changes no record and saves
-    // nothing; a failed fetch fails it with the store's error, adding
-    // nothing to the lookup.
+    // localIdLookup() under its local id. An update that the field snapshot
+    // shows the server holds already sends nothing and is set synced, to be
+    // saved with the run; an update waiting only for a linked record's
+    // server id sends nothing and stays modified. Changes no other record
+    // and saves nothing; a failed fetch fails it with the store's error,
+    // adding nothing to the lookup.
     Result<QList<CloudSyncChange>> collectLocalChanges(ModelContext& context);
     // The record of each change of the run under way, by its local id.
     const QHash<QString, SyncableModel*>& localIdLookup() const { return m_localIdLookup; }
+
+    // Field snapshots: what the server holds of a customer, an item, a work
+    // order or a unit, kept in its syncSnapshot as a JSON object of texts,
+    // each blob by the hash of its bytes, so that an update carries only
+    // what differs.
+    using TextMap = QMap<QString, QString>;
+    // The first 8 bytes of the SHA-256 digest in lower-case hex: tells a
+    // changed blob, nothing more.
+    static QString stableHash(const QByteArray& bytes);
+    // Compact JSON; none when the map cannot be encoded.
+    static std::optional<QString> snapshotToJson(const TextMap& snapshot);
+    // None unless the text is a JSON object whose members are all texts.
+    static std::optional<TextMap> loadSnapshot(const std::optional<QString>& text);
+    // The fields that the snapshot lacks or holds with another text
+    // (canonically equivalent texts are alike); none without a snapshot.
+    static std::optional<TextMap> computeDelta(const TextMap& allFields, const std::optional<TextMap>& snapshot);
+    // The record's full map with each blob by its hash.
+    static TextMap buildInventoryItemSnapshot(const QBInventoryItem& item);
+    static TextMap buildCustomerSnapshot(const QBCustomer& customer);
+    static TextMap buildWorkOrderSnapshot(const QBWorkOrder& workOrder);
+    static TextMap buildSerializedUnitSnapshot(const QBSerializedUnit& unit);
+    // The server now holds these data-map fields of the record: those of a
+    // push it confirmed, or of its own change applied here (texts, blobs as
+    // Base64). A text goes in as given, a blob by its hash, and "" of an
+    // optional field or blob removes it. Keys outside the type's map are
+    // not the record's; a record of a type without a snapshot is left alone.
+    static void overlaySnapshot(SyncableModel& record, const QMap<QString, CloudSyncChange::Value>& fields);
+    static void overlaySnapshot(SyncableModel& record, const TextMap& serverFields);
+
+    // The change carries a blob field and so travels in the small chunks.
+    static bool isBlobChange(const CloudSyncChange& change);
+
+    enum class UpdateCut {
+        // The change carries what the server does not hold.
+        Send,
+        // Nothing differs from what the server holds.
+        ServerHoldsIt,
+        // Nothing to send until a linked record has its server id.
+        WaitsForLink,
+    };
+    // Cuts the full-map update of a record the server holds down to what
+    // the server does not hold: the changed fields, "" for each field
+    // cleared since, each blob whose hash changed (its bytes, or "" once
+    // removed). Without a readable snapshot the full map stays, with its
+    // clears.
+    static UpdateCut cutToDelta(CloudSyncChange& change, const SyncableModel& record, ChangeMap map,
+                                SnapshotBlobs blobs);
 
     // Conflicts held for the user's decision; the sync manager empties them.
     const QList<SyncConflictDetail>& pendingConflicts() const { return m_pendingConflicts; }
@@ -134,6 +191,7 @@ private:
     // Data keys whose values are blobs (Base64 on the wire), which make a
     // change a blob change.
     static const QSet<QString>& blobFields();
+    static TextMap snapshotOf(const SyncableModel& record);
     // getAuthToken() as the bearer of a call: unauthorized without one.
     QCoro::Task<NetworkResult<QString>> bearer();
     // "page=…&per_page=…[&integration=…][&device_type=…]".

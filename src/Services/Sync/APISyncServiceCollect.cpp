@@ -32,9 +32,11 @@ Result<QList<CloudSyncChange>> APISyncService::collectLocalChanges(ModelContext&
             return records.error();
         for (PersistentModel* found : records.value()) {
             auto* record = static_cast<SyncableModel*>(found);
-            CloudSyncChange change = CloudChangeBuilder::build(type, *record);
-            collected.insert(change.localId, record);
-            changes.append(std::move(change));
+            std::optional<CloudSyncChange> change = CloudChangeBuilder::build(type, *record);
+            if (!change)
+                continue;
+            collected.insert(change->localId, record);
+            changes.append(std::move(*change));
         }
     }
     m_localIdLookup.insert(collected);

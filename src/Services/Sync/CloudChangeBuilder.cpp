@@ -3,6 +3,7 @@
 #include "Models/QBLabelImage.h"
 #include "Models/SyncableModel.h"
 #include "Platform/UuidText.h"
+#include "Services/Sync/APISyncService.h"
 #include "Services/Sync/CloudChangeValues.h"
 
 namespace {
@@ -107,15 +108,30 @@ void addClears(CloudSyncChange& change, ChangeMap map)
     }
 }
 
-CloudSyncChange build(const SyncEntities::Entry& type, const SyncableModel& record)
+std::optional<CloudSyncChange> build(const SyncEntities::Entry& type, SyncableModel& record)
 {
     CloudSyncChange change = frame(QString(type.wireName), record);
     if (record.syncStatus() == SyncStatus::Deleted && type.deletion == SyncEntities::Entry::Deletion::EmptyMap)
         return change;
     fillFullMap(change, record, type.changeMap());
-    if (record.syncStatus() == SyncStatus::Modified && record.serverId())
+    if (record.syncStatus() != SyncStatus::Modified || !record.serverId())
+        return change;
+    if (!type.snapshotBlobs) {
         addClears(change, type.changeMap());
-    return change;
+        return change;
+    }
+    switch (APISyncService::cutToDelta(change, record, type.changeMap(), type.snapshotBlobs())) {
+    case APISyncService::UpdateCut::Send:
+        return change;
+    case APISyncService::UpdateCut::ServerHoldsIt:
+        // Left modified, every change of it from another machine would be
+        // weighed against a local edit that does not exist.
+        record.setSyncStatusRaw(rawValue(SyncStatus::Synced));
+        break;
+    case APISyncService::UpdateCut::WaitsForLink:
+        break;
+    }
+    return std::nullopt;
 }
 
 }

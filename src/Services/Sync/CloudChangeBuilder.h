@@ -27,7 +27,10 @@ void addClears(CloudSyncChange& change, ChangeMap map);
 
 // The record's change as its type sends it: the frame and the full map
 // (with its clears in an update of a record the server holds), or an empty
-// map for a deletion of a type the server drops by id alone.
-CloudSyncChange build(const SyncEntities::Entry& type, const SyncableModel& record);
+// map for a deletion of a type the server drops by id alone. An update of
+// a type that keeps a field snapshot carries only what the server does not
+// hold; when that is nothing, there is no change, and a record with no link
+// waiting for a server id is set synced.
+std::optional<CloudSyncChange> build(const SyncEntities::Entry& type, SyncableModel& record);
 
 }

@@ -165,6 +165,18 @@ constexpr ChangeMapKey kSerializedUnit[] = {
     mapKey("customer_id", QBSerializedUnit::Customer, MapRule::Link, kWhenSet),
 };
 
+constexpr SnapshotBlob kInventoryItemBlobs[] = {
+    {QLatin1StringView("image_data"), QLatin1StringView("_image_hash")},
+    {QLatin1StringView("component_data"), QLatin1StringView("_comp_hash")},
+};
+
+constexpr SnapshotBlob kWorkOrderBlobs[] = {
+    {QLatin1StringView("signature_data"), QLatin1StringView("_sig_hash")},
+    {QLatin1StringView("checklist_status_data"), QLatin1StringView("_cl_hash")},
+    {QLatin1StringView("custom_field_values_data"), QLatin1StringView("_cf_hash")},
+    {QLatin1StringView("tag_ids_data"), QLatin1StringView("_tag_hash")},
+};
+
 constexpr ChangeMapKey kBOM[] = {
     mapKey("name", QBBOM::Name, MapRule::Text, kAlways),
     mapKey("output_quantity", QBBOM::OutputQuantity, MapRule::Integer, kAlways),
@@ -260,5 +272,9 @@ ChangeMap productionOrders() { return kProductionOrder; }
 ChangeMap productionFieldValues() { return kProductionFieldValue; }
 ChangeMap inventoryTransactions() { return kInventoryTransaction; }
 ChangeMap productionOrderItems() { return kProductionOrderItem; }
+
+SnapshotBlobs inventoryItemBlobs() { return kInventoryItemBlobs; }
+SnapshotBlobs workOrderBlobs() { return kWorkOrderBlobs; }
+SnapshotBlobs noBlobs() { return {}; }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Sync/ChangeMapKey.h"
+#include "Services/Sync/SnapshotBlob.h"
 
 // The full change map of each record type: each key, the field behind it,
 // its text rule and when it is present. Keys of no table never leave the machine (times
@@ -29,5 +30,11 @@ ChangeMap productionOrders();
 ChangeMap productionFieldValues();
 ChangeMap inventoryTransactions();
 ChangeMap productionOrderItems();
+
+// The blobs of the types that keep a field snapshot, in the order an update
+// weighs them; customers and units have none.
+SnapshotBlobs inventoryItemBlobs();
+SnapshotBlobs workOrderBlobs();
+SnapshotBlobs noBlobs();
 
 }

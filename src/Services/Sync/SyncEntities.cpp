@@ -38,12 +38,12 @@ const std::array<Entry, 21>& ordered()
         {QLatin1StringView("label_templates"), &QBLabelTemplate::entity, &labelTemplates},
         {QLatin1StringView("work_order_templates"), &QBWorkOrderTemplate::entity, &workOrderTemplates},
         {QLatin1StringView("business_settings"), &QBBusinessSettings::entity, &businessSettings},
-        {QLatin1StringView("customers"), &QBCustomer::entity, &customers},
-        {QLatin1StringView("inventory_items"), &QBInventoryItem::entity, &inventoryItems, emptyMap},
-        {QLatin1StringView("work_orders"), &QBWorkOrder::entity, &workOrders, emptyMap},
+        {QLatin1StringView("customers"), &QBCustomer::entity, &customers, Entry::Deletion::FullMap, &noBlobs},
+        {QLatin1StringView("inventory_items"), &QBInventoryItem::entity, &inventoryItems, emptyMap, &inventoryItemBlobs},
+        {QLatin1StringView("work_orders"), &QBWorkOrder::entity, &workOrders, emptyMap, &workOrderBlobs},
         {QLatin1StringView("boms"), &QBBOM::entity, &boms},
         {QLatin1StringView("bom_items"), &QBBOMItem::entity, &bomItems},
-        {QLatin1StringView("serialized_units"), &QBSerializedUnit::entity, &serializedUnits, emptyMap},
+        {QLatin1StringView("serialized_units"), &QBSerializedUnit::entity, &serializedUnits, emptyMap, &noBlobs},
         {QLatin1StringView("label_designs"), &QBLabelDesign::entity, &labelDesigns},
         {QLatin1StringView("label_images"), &QBLabelImage::entity, &labelImages},
         {QLatin1StringView("printer_assignments"), &QBPrinterAssignment::entity, &printerAssignments},
@@ -53,6 +53,15 @@ const std::array<Entry, 21>& ordered()
         {QLatin1StringView("production_order_items"), &QBProductionOrderItem::entity, &productionOrderItems},
     }};
     return entries;
+}
+
+const Entry* find(const EntityDescriptor& entity)
+{
+    for (const Entry& type : ordered()) {
+        if (&type.entity() == &entity)
+            return &type;
+    }
+    return nullptr;
 }
 
 }

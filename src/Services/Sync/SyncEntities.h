@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Sync/ChangeMapKey.h"
+#include "Services/Sync/SnapshotBlob.h"
 
 #include <QLatin1StringView>
 
@@ -21,8 +22,13 @@ struct Entry {
     // What its deletions carry: the full map, or an empty one for the types
     // the server drops by id alone.
     enum class Deletion { FullMap, EmptyMap } deletion = Deletion::FullMap;
+    // For the types that keep a field snapshot, whose updates carry only
+    // what the server does not hold yet: their blobs. Null for the rest.
+    SnapshotBlobs (*snapshotBlobs)() = nullptr;
 };
 
 const std::array<Entry, 21>& ordered();
+// The entry of the record type; null for a type cloud sync does not carry.
+const Entry* find(const EntityDescriptor& entity);
 
 }

@@ -32,6 +32,7 @@ void BOMListModel::onObjectsChanged(const ChangeSet& changes)
 void BOMListModel::reload()
 {
     m_boms = LiveInNameOrder::fetch<QBBOM>(m_context);
+    m_context.prefetchLinks(m_boms, QBBOM::OutputItem);
     m_searchTexts.clear();
     m_searchTexts.reserve(m_boms.size());
     for (const QBBOM* bom : std::as_const(m_boms)) {

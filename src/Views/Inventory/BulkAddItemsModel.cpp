@@ -67,9 +67,7 @@ void BulkAddItemsModel::resetSharedFieldInputs()
 void BulkAddItemsModel::reloadComponentFields()
 {
     FetchDescriptor<QBComponentField> bySortOrder;
-    bySortOrder.sortBy = [](const QBComponentField& a, const QBComponentField& b) {
-        return a.sortOrder() < b.sortOrder();
-    };
+    bySortOrder.sortFields = {SortField::ascendingBy(QBComponentField::SortOrder)};
     auto fields = m_context.fetchLive(bySortOrder);
     m_componentFields = fields ? fields.value() : QList<QBComponentField*>();
 }

@@ -4,6 +4,7 @@
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
 #include "Views/Inventory/BulkAddItemsModel.h"
+#include "Views/Shared/LineEdits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,7 +96,7 @@ QWidget* BulkAddRowsSection::buildRow(const QUuid& id)
     quantity->setFixedWidth(kRowsQuantityWidth);
     auto* unitCost = new QLineEdit(line);
     unitCost->setObjectName(QStringLiteral("rowUnitCost"));
-    unitCost->setPlaceholderText(QStringLiteral("0.00"));
+    unitCost->setPlaceholderText(LineEdits::amountPlaceholder());
     unitCost->setAlignment(Qt::AlignRight);
     unitCost->setFixedWidth(kUnitCostWidth);
     auto* remove = new QPushButton(SymbolImage::icon(QStringLiteral("trash"), AppTheme::danger()), QString(), line);

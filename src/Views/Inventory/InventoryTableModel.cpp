@@ -6,6 +6,7 @@
 #include "Platform/Decimal.h"
 #include "Platform/LocaleFormatter.h"
 #include "Platform/OptionalText.h"
+#include "Platform/Store/ModelContext.h"
 #include "Theme/AppTheme.h"
 
 namespace {
@@ -21,6 +22,12 @@ InventoryTableModel::InventoryTableModel(QObject* parent)
 
 void InventoryTableModel::setItems(const QList<QBInventoryItem*>& items)
 {
+    // The rows' categories and subcategories in a read or two each, not one
+    // per row as the rows are painted.
+    if (ModelContext* context = items.isEmpty() ? nullptr : items.first()->modelContext()) {
+        for (const int link : {QBInventoryItem::Category, QBInventoryItem::Subcategory})
+            context->prefetchLinks(items, link);
+    }
     beginResetModel();
     m_items = items;
     endResetModel();

@@ -3,6 +3,7 @@
 #include "Theme/AppTheme.h"
 #include "Views/Inventory/FormSectionRows.h"
 #include "Views/Inventory/InventoryFormModel.h"
+#include "Views/Shared/LineEdits.h"
 #include "Views/Shared/UnitChoices.h"
 
 #include <QComboBox>
@@ -84,7 +85,7 @@ QLineEdit* QuantityPricingSection::amountField(const char* objectName, QString I
     amount->setFont(AppTheme::monoBody());
     amount->setAlignment(Qt::AlignRight);
     amount->setFixedWidth(kNumberWidth);
-    amount->setPlaceholderText(QStringLiteral("0.00"));
+    amount->setPlaceholderText(LineEdits::amountPlaceholder());
     connect(amount, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         m_model.state().*field = text;
         m_model.edited();

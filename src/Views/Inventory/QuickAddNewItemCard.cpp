@@ -9,6 +9,7 @@
 #include "Views/Inventory/QuickAddCardFrame.h"
 #include "Views/Inventory/QuickInventoryAddModel.h"
 #include "Views/Shared/Divider.h"
+#include "Views/Shared/LineEdits.h"
 #include "Views/Shared/WholeNumberField.h"
 
 #include <QComboBox>
@@ -49,7 +50,7 @@ QuickAddNewItemCard::QuickAddNewItemCard(QuickInventoryAddModel& model, QWidget*
     , m_sku(field(QStringLiteral("quickAddSku"), tr("SKU *"), this))
     , m_generate(new QPushButton(tr("Generate"), this))
     , m_quantity(new WholeNumberField(this))
-    , m_cost(field(QStringLiteral("quickAddCost"), QStringLiteral("0.00"), this))
+    , m_cost(field(QStringLiteral("quickAddCost"), LineEdits::amountPlaceholder(), this))
     , m_category(new QComboBox(this))
     , m_location(field(QStringLiteral("quickAddLocation"), tr("Location"), this))
     , m_create(new QPushButton(tr("Create Item"), this))

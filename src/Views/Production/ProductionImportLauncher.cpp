@@ -1,8 +1,11 @@
 #include "Views/Production/ProductionImportLauncher.h"
 
+#include "Services/CSV/CSVImportNotes.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,15 +18,29 @@ QCoro::Task<> readPreview(QPointer<ProductionImportLauncher> launcher, Productio
         finish(*launcher, std::move(preview));
 }
 
+// The values the import will take its fallbacks for, by row.
+CSVImportNotes unreadNotes(const QList<ProductionImportLauncher::Group>& groups)
+{
+    QList<qsizetype> rows = IntegrationService::unreadProductionValues(groups);
+    // Units come grouped by item, not in file order.
+    std::sort(rows.begin(), rows.end());
+    CSVImportNotes notes;
+    for (const qsizetype row : rows)
+        notes.noteUnread(row);
+    return notes;
+}
+
 QCoro::Task<> runImport(QList<ProductionImportLauncher::Group> groups, ProductionImportCalls calls,
                         ToastManager* toasts)
 {
+    const CSVImportNotes notes = unreadNotes(groups);
     const SyncResult result = co_await calls.importProductionUnits(std::move(groups));
     if (result.success) {
         const int count = result.itemsPulled;
-        toasts->show((count == 1 ? ProductionImportLauncher::tr("Imported %1 unit")
-                                 : ProductionImportLauncher::tr("Imported %1 units"))
-                         .arg(count),
+        const QString imported = (count == 1 ? ProductionImportLauncher::tr("Imported %1 unit")
+                                             : ProductionImportLauncher::tr("Imported %1 units"))
+                                     .arg(count);
+        toasts->show(notes.summary(imported, CSVImportNotes::Fallback::Defaults),
                      QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
     } else {
         // The import's own errors already lead with "Import failed: "; the

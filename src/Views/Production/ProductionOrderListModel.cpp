@@ -57,6 +57,7 @@ void ProductionOrderListModel::reload()
 {
     m_allOrders = LiveQuery::read<QBProductionOrder>(m_context,
                                                      {SortField::descendingBy(QBProductionOrder::DateSubmitted)});
+    m_context.prefetchLinks(m_allOrders, QBProductionOrder::Customer);
     m_searchTexts.clear();
     m_searchTexts.reserve(m_allOrders.size());
     for (const QBProductionOrder* order : std::as_const(m_allOrders)) {

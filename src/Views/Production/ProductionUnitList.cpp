@@ -4,6 +4,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSerializedUnit.h"
 #include "Platform/NameOrder.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <algorithm>
 #include <limits>
@@ -49,6 +50,8 @@ void ProductionUnitList::reload(const QBInventoryItem* item, ProductionSortField
     m_itemSku = item->sku().toLower();
     m_itemName = item->name().toLower();
     const QList<QBSerializedUnit*> units = item->serializedUnits();
+    if (ModelContext* context = item->modelContext())
+        context->prefetchLinks(units, QBSerializedUnit::Customer);
     m_entries.reserve(size_t(units.size()));
     for (QBSerializedUnit* unit : units) {
         if (unit->syncStatus() != SyncStatus::Deleted)

@@ -1,5 +1,7 @@
 #include "Views/Shared/LineEdits.h"
 
+#include "Platform/Decimal.h"
+#include "Platform/LocaleFormatter.h"
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QVBoxLayout>
@@ -20,6 +22,11 @@ QLineEdit* labelledField(QVBoxLayout* column, const QString& label, const QFont&
     block->addWidget(edit);
     column->addLayout(block);
     return edit;
+}
+
+QString amountPlaceholder()
+{
+    return LocaleFormatter::shared().decimal(Decimal(), 2);
 }
 
 }

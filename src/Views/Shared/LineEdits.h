@@ -22,6 +22,9 @@ inline void setTextKeepingCursor(QLineEdit* field, const QString& text)
 QLineEdit* labelledField(QVBoxLayout* column, const QString& label, const QFont& labelFont,
                          const QString& placeholder, const QString& objectName);
 
+// The placeholder of a money field, "0.00" as the language writes it ("0,00").
+QString amountPlaceholder();
+
 inline QLineEdit* narrowField(QWidget* parent, int maximumWidth)
 {
     auto* field = new QLineEdit(parent);

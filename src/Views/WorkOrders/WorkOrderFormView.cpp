@@ -25,6 +25,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -189,7 +190,11 @@ QWidget* WorkOrderFormView::buildNotesSection()
     m_headerText->setPlaceholderText(tr("Header / Terms & Conditions"));
     m_headerText->setAccessibleName(tr("Header / Terms & Conditions"));
     form->addRow(tr("Notes"), m_notes);
-    form->addRow(tr("Header / Terms & Conditions"), m_headerText);
+    // A title given as text would get the field as its buddy, and Qt
+    // measures a buddy's title as a mnemonic text, without its "&", which the
+    // style then draws: without a buddy it is measured as drawn. The field
+    // carries its own accessible name.
+    form->addRow(new QLabel(tr("Header / Terms & Conditions"), group), m_headerText);
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { m_model->setNotes(m_notes->toPlainText()); });
     connect(m_headerText, &QPlainTextEdit::textChanged, this,
             [this] { m_model->setHeaderText(m_headerText->toPlainText()); });

@@ -442,11 +442,16 @@ TEST_F(InventorySelectionTest, BulkEditPushesItemAfterItemUnderAHold)
     ASSERT_TRUE(model.applyChanges());
     EXPECT_TRUE(manager.isSyncing());
     EXPECT_EQ(manager.currentOperation(), u"Syncing A..."_s);
-    int turns = 0;
-    while (held.waiting() > 0 && turns++ < 20) {
-        held.releaseNext();
-        QTest::qWait(5);
-    }
+    // Each push starts only after the one before has ended.
+    const auto releaseEach = [&held](int calls) {
+        for (int call = 0; call < calls; ++call) {
+            if (!waitUntil([&] { return held.waiting() > 0; }))
+                return false;
+            held.releaseNext();
+        }
+        return true;
+    };
+    ASSERT_TRUE(releaseEach(9));
     ASSERT_TRUE(waitUntil([&] { return !manager.isSyncing(); }));
     EXPECT_EQ(held.calls, (QStringList{u"google"_s, u"square"_s, u"shopify"_s, u"google"_s, u"square"_s,
                                        u"shopify"_s, u"google"_s, u"square"_s, u"shopify"_s}));
@@ -464,10 +469,7 @@ TEST_F(InventorySelectionTest, BulkEditPushesItemAfterItemUnderAHold)
     priced.state().applySyncToShopify = true;
     ASSERT_TRUE(priced.applyChanges());
     EXPECT_FALSE(manager.isSyncing()) << "no item carries a switch";
-    for (turns = 0; held.waiting() > 0 && turns < 20; ++turns) {
-        held.releaseNext();
-        QTest::qWait(5);
-    }
+    ASSERT_TRUE(releaseEach(3));
     EXPECT_EQ(held.calls, (QStringList{u"propagate"_s, u"propagate"_s, u"propagate"_s}));
 }
 

@@ -56,7 +56,10 @@ class FakeRenderer : public HtmlPdfRenderer {
 public:
     bool loadSucceeds = true;
     QByteArray pdf = "%PDF-1.4 fake";
+    std::chrono::milliseconds loadDelay{0};
     std::chrono::milliseconds captureDelay{0};
+    // Where it is written whether capture() came before the page was ready.
+    bool* capturedTooEarly = nullptr;
     // Where the paper asked for is written; the renderer is gone when the test looks.
     PdfPaper* paperSeen = nullptr;
 
@@ -64,12 +67,20 @@ public:
     {
         if (paperSeen)
             *paperSeen = paper;
-        QTimer::singleShot(0, this, [this] { Q_EMIT loadFinished(loadSucceeds); });
+        QTimer::singleShot(loadDelay, this, [this] {
+            m_ready = loadSucceeds;
+            Q_EMIT loadFinished(loadSucceeds);
+        });
     }
     void capture() override
     {
+        if (capturedTooEarly)
+            *capturedTooEarly = !m_ready;
         QTimer::singleShot(captureDelay, this, [this] { Q_EMIT captured(pdf); });
     }
+
+private:
+    bool m_ready = false;
 };
 
 // Each test prints into a temporary folder of its own, through a recording opener.
@@ -270,20 +281,74 @@ TEST_F(PrintingTest, APdfIsNamedWithoutCharactersOtherSystemsRefuse)
     EXPECT_EQ(paper, (PdfPaper{QSizeF(612, 792), QMarginsF(36, 36, 36, 36), true}));
 }
 
-TEST_F(PrintingTest, TheConversionWaitsForThePageToSettleAndWritesTheCapture)
+TEST_F(PrintingTest, TheConversionCapturesAsSoonAsThePageIsReadyAndWritesTheCapture)
 {
-    PrintServiceProbe::timings() = {50ms, 5000ms};
     PdfPaper paper;
-    useFakeRenderersSeeing(paper);
-    QElapsedTimer clock;
-    clock.start();
+    bool capturedTooEarly = true;
+    HtmlPdfRenderer::setFactory([&] {
+        auto made = std::make_unique<FakeRenderer>();
+        made->paperSeen = &paper;
+        made->loadDelay = 50ms;
+        made->capturedTooEarly = &capturedTooEarly;
+        return made;
+    });
     const std::optional<QString> pdf =
         QCoro::waitFor(PrintService::generatePDF(u"<p>x</p>"_s, u"Job / 1"_s, QSizeF(612, 792)));
-    EXPECT_GE(clock.elapsed(), 50);
+    EXPECT_FALSE(capturedTooEarly);
     ASSERT_TRUE(pdf);
     EXPECT_EQ(*pdf, privateFolder() + u"/Job_-_1.pdf"_s);
     EXPECT_EQ(contents(*pdf), QByteArray("%PDF-1.4 fake"));
     EXPECT_EQ(paper, (PdfPaper{QSizeF(612, 792), QMarginsF(), false}));
+}
+
+TEST_F(PrintingTest, APageThatIsNeverReadyFailsAtTheTimeLimit)
+{
+    PrintServiceProbe::timings() = {100ms};
+    bool captured = false;
+    HtmlPdfRenderer::setFactory([&] {
+        auto made = std::make_unique<FakeRenderer>();
+        made->loadDelay = 1h;
+        made->capturedTooEarly = &captured;
+        return made;
+    });
+    EXPECT_FALSE(QCoro::waitFor(PrintService::generatePDF(u"<p>x</p>"_s, u"Never"_s, QSizeF(612, 792))));
+    EXPECT_FALSE(captured);
+    EXPECT_FALSE(QFile::exists(privateFolder() + u"/Never.pdf"_s));
+}
+
+TEST_F(PrintingTest, AWebFontIsInThePdfOnceTheWebEnginePrintsIt)
+{
+    QFile font(u"/usr/share/fonts/truetype/dejavu/DejaVuSerif-BoldItalic.ttf"_s);
+    ASSERT_TRUE(font.open(QIODevice::ReadOnly));
+    const QString html = u"<style>@font-face { font-family: 'Shop Face'; src: url(data:font/ttf;base64,"_s
+        + QString::fromLatin1(font.readAll().toBase64())
+        + u"); } p { font-family: 'Shop Face', monospace; }</style><p>Printed in its own face</p>"_s;
+    const std::optional<QString> pdf = QCoro::waitFor(PrintService::generatePDF(html, u"Face"_s, QSizeF(612, 792)));
+    ASSERT_TRUE(pdf);
+    EXPECT_TRUE(run(u"pdffonts"_s, {*pdf}).contains(u"DejaVuSerif-BoldItalic"_s));
+    EXPECT_TRUE(run(u"pdftotext"_s, {*pdf, u"-"_s}).contains(u"Printed in its own face"_s));
+}
+
+// Raster and vector pictures as the documents embed them (logos, signatures,
+// barcodes): each is drawn in full, not left out or waited on for ever.
+TEST_F(PrintingTest, PicturesAreDrawnInThePdfOnceTheWebEnginePrintsIt)
+{
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>"
+                           "<rect width='200' height='100' fill='black'/></svg>";
+    for (const auto& [type, picture] : {std::pair{u"image/png"_s, TestPictures::encoded(200, 100, "png", Qt::black)},
+                                        std::pair{u"image/jpeg"_s, TestPictures::encoded(200, 100, "jpg", Qt::black)},
+                                        std::pair{u"image/svg+xml"_s, svg}}) {
+        SCOPED_TRACE(type.toStdString());
+        const QString html = u"<body style='margin:0'><img style='width:200px;height:100px' src='data:"_s + type
+            + u";base64,"_s + QString::fromLatin1(picture.toBase64()) + u"'></body>"_s;
+        const std::optional<QString> pdf =
+            QCoro::waitFor(PrintService::generatePDF(html, u"Picture"_s, QSizeF(612, 792)));
+        ASSERT_TRUE(pdf);
+        const QString prefix = temp.filePath(u"picture"_s);
+        run(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-gray"_s, u"-singlefile"_s, u"-png"_s, *pdf, prefix});
+        // 200 by 100 CSS pixels are 150 by 75 points, a pixel each at 72 dpi.
+        EXPECT_GE(inkOutside(QImage(prefix + u".png"_s), QRect()), 150 * 75 * 95 / 100);
+    }
 }
 
 TEST_F(PrintingTest, ALoadFailureThenTheTimeOutDeliverNoPdfOnce)
@@ -293,7 +358,7 @@ TEST_F(PrintingTest, ALoadFailureThenTheTimeOutDeliverNoPdfOnce)
     auto source = std::make_unique<QTemporaryFile>();
     ASSERT_TRUE(source->open());
     const QString target = temp.filePath(u"never.pdf"_s);
-    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, PdfPaper{QSizeF(612, 792), {}, false}, 10ms, 40ms);
+    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, PdfPaper{QSizeF(612, 792), {}, false}, 40ms);
     QList<std::optional<QString>> results;
     QObject::connect(conversion, &PdfConversion::delivered, [&](std::optional<QString> pdf) { results.append(pdf); });
     conversion->start();
@@ -310,7 +375,7 @@ TEST_F(PrintingTest, ACaptureAfterTheTimeOutStillWritesItsFileButTheCallerHasNoP
     auto source = std::make_unique<QTemporaryFile>();
     ASSERT_TRUE(source->open());
     const QString target = temp.filePath(u"late.pdf"_s);
-    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, PdfPaper{QSizeF(612, 792), {}, false}, 0ms, 30ms);
+    auto* conversion = new PdfConversion(std::move(renderer), std::move(source), target, PdfPaper{QSizeF(612, 792), {}, false}, 30ms);
     QList<std::optional<QString>> results;
     QObject::connect(conversion, &PdfConversion::delivered, [&](std::optional<QString> pdf) { results.append(pdf); });
     conversion->start();

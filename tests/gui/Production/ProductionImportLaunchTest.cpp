@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "ProductionFixture.h"
 
+#include "Services/CSV/CSVService.h"
 #include "Views/Production/ProductionImportPreviewView.h"
 #include "Views/Production/ProductionItemBar.h"
 #include "Views/Production/ProductionView.h"
@@ -184,4 +185,42 @@ TEST_F(ProductionImportLaunchTest, AnImportOutlivesTheScreenThatStartedIt)
     view.reset();
     QCoro::waitFor(std::move(running));
     EXPECT_EQ(toastText(), u"Imported 2 units"_s);
+}
+
+TEST_F(ProductionImportLaunchTest, ValuesTheImportCannotReadAreReportedByTheirFileRows)
+{
+    fixture.item(u"Lamp"_s, u"L-1"_s);
+    // Rows 2 to 7 of the file; the units group by item, so the rows come
+    // back out of file order.
+    const QString file = u"Item SKU,Serial Number,Status,Manufactured Date\n"
+                         u"B-1,S1,Sold,2025-03-01\n"
+                         u"L-1,S2,broken-ish,03/01/2025\n"
+                         u"B-1,S3,In Repair,yesterday\n"
+                         u"L-1,S4,,\n"
+                         u"B-1,S5,lost,1st of May\n"
+                         u"NOPE,S6,lost,never\n"_s;
+    auto items = fixture.context().fetch<QBInventoryItem>();
+    ASSERT_TRUE(items);
+    auto match = CSVService::matchProductionCSV(CSVService::parseCSV(file), std::nullopt,
+                                                CSVService::productionItemKeys(items.value()));
+    ASSERT_TRUE(match);
+    QList<Group> groups = CSVService::productionGroups(std::move(match).value(), items.value());
+    ASSERT_EQ(groups.size(), 3);
+    fake.result = {u"Google Sheets"_s, true, 0, 5, {}, {}, {}};
+    QCoro::waitFor(screen().productionImport().performProductionImport(groups));
+    // Row 7's item matched nothing, so it is not imported and not reported;
+    // an empty status is none given.
+    EXPECT_EQ(toastText(), u"Imported 5 units. 4 values could not be read and were left at their defaults "
+                           u"(rows 3, 4, 6)."_s);
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Success);
+
+    // A unit the user left out is not imported, so its values go unreported.
+    for (Group& group : groups) {
+        for (IntegrationService::ProductionImportUnit& unit : group.units)
+            unit.selected = unit.serialNumber != u"S5"_s;
+    }
+    fake.result = {u"Google Sheets"_s, true, 0, 4, {}, {}, {}};
+    QCoro::waitFor(screen().productionImport().performProductionImport(groups));
+    EXPECT_EQ(toastText(), u"Imported 4 units. 2 values could not be read and were left at their defaults "
+                           u"(rows 3, 4)."_s);
 }

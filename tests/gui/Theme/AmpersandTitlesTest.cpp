@@ -66,8 +66,9 @@ protected:
     }
 
     // Each shown title (and each menu entry) that holds "&" must paint every
-    // one of them; the titles seen are collected.
-    void walk(QWidget* screen, const QString& name, QStringList& seen, QStringList& eaten)
+    // one of them, and a one-line label must have been given the room its
+    // painted text takes; the titles seen are collected.
+    void walk(QWidget* screen, const QString& name, QStringList& seen, QStringList& eaten, QStringList& narrow)
     {
         for (QWidget* widget : screen->findChildren<QWidget*>()) {
             const bool menu = qobject_cast<QMenu*>(widget) != nullptr;
@@ -83,6 +84,12 @@ protected:
             const QString painted = PaintedText::of(widget).join(QString());
             if (painted.count(u'&') < wanted)
                 eaten.append(u"%1: \"%2\" painted as \"%3\""_s.arg(name, titles.join(u" | "_s), painted.left(160)));
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (label && !label->wordWrap() && !label->text().contains(u'\n')
+                && label->fontMetrics().horizontalAdvance(painted) > label->contentsRect().width())
+                narrow.append(u"%1: \"%2\" %3 wide in %4"_s.arg(name, painted)
+                                  .arg(label->fontMetrics().horizontalAdvance(painted))
+                                  .arg(label->contentsRect().width()));
         }
     }
 
@@ -107,14 +114,19 @@ TEST_F(AmpersandTitlesTest, EveryScreenShowsTheAmpersandsOfItsTitlesInEveryLangu
         const QString code = AppLanguages::raw(language.language);
         QStringList seen;
         QStringList eaten;
+        QStringList narrow;
         for (const auto& [name, build] : ScreenWalk::screens(selection)) {
             std::unique_ptr<QWidget> screen(build(store.context()));
             screen->resize(1200, 800);
             screen->show();
             QTest::qWait(1);
-            walk(screen.get(), code + u" "_s + name, seen, eaten);
+            walk(screen.get(), code + u" "_s + name, seen, eaten, narrow);
         }
         EXPECT_TRUE(eaten.isEmpty()) << eaten.join(u'\n').toStdString();
+        EXPECT_TRUE(narrow.isEmpty()) << narrow.join(u'\n').toStdString();
+        if (language.language == AppLanguage::English) {
+            EXPECT_TRUE(seen.contains(u"Header / Terms & Conditions"_s)) << "the walk reached the work-order form's terms";
+        }
         if (!language.groupTitle.isEmpty()) {
             EXPECT_TRUE(seen.contains(language.groupTitle)) << code.toStdString() << ": the walk reached the item form";
         }

@@ -127,17 +127,18 @@ QWidget* AccountSettingsView::buildStrip()
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(16);
-    // The chips' labels are the same in every language.
-    for (const QString& label : {QStringLiteral("Version"), QStringLiteral("Items"), QStringLiteral("Orders"),
-                                 QStringLiteral("Customers")}) {
+    // Each chip is known by its English label; the user reads it in the
+    // interface language, as every other title.
+    for (const char* label :
+         {QT_TR_NOOP("Version"), QT_TR_NOOP("Items"), QT_TR_NOOP("Orders"), QT_TR_NOOP("Customers")}) {
         auto* chip = new QHBoxLayout;
         chip->setSpacing(4);
-        chip->addWidget(ThemedLabel::make(label.toUpper(), AppTheme::fontOfSize(10, QFont::Medium),
+        chip->addWidget(ThemedLabel::make(tr(label).toUpper(), AppTheme::fontOfSize(10, QFont::Medium),
                                           ThemedText::Level::Tertiary, strip));
         QLabel* value = ThemedLabel::make(QString(), AppTheme::monoCaption(), ThemedText::Level::Primary, strip);
         chip->addWidget(value);
         row->addLayout(chip);
-        m_chips.append({label, value});
+        m_chips.append({QString::fromLatin1(label), value});
     }
     row->addStretch();
     return strip;

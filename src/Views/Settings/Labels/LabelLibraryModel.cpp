@@ -7,6 +7,7 @@
 #include "Models/TargetSize.h"
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
+#include "Views/Settings/Labels/LabelLibraryTexts.h"
 #include "Views/Shared/LiveQuery.h"
 #include "Views/Shared/SaveFeedback.h"
 
@@ -142,7 +143,7 @@ QString LabelLibraryModel::loadAllText() const
 
 QString LabelLibraryModel::loadCategoryText() const
 {
-    return tr("Load %1 (%2)").arg(kLabelLibraryCategories.raw(m_category)).arg(unloadedInCategory());
+    return tr("Load %1 (%2)").arg(LabelLibraryTexts::categoryTitle(m_category)).arg(unloadedInCategory());
 }
 
 LabelLibraryModel::Run LabelLibraryModel::startRun()
@@ -231,7 +232,7 @@ void LabelLibraryModel::loadDesign(const LibraryDesignDef& definition)
     const std::optional<qsizetype> taken =
         adoptEach([&](const LibraryDesignDef& candidate) { return candidate.displayName() == name; });
     if (taken && *taken > 0)
-        m_toasts.show(tr("Loaded %1").arg(name), checkmarkSymbol(), ToastStyle::Success);
+        m_toasts.show(tr("Loaded %1").arg(LabelLibraryTexts::shownName(definition)), checkmarkSymbol(), ToastStyle::Success);
 }
 
 void LabelLibraryModel::loadAll()
@@ -245,7 +246,7 @@ void LabelLibraryModel::loadCategory(LabelLibraryCategory category)
     const std::optional<qsizetype> taken =
         adoptEach([category](const LibraryDesignDef& definition) { return definition.category == category; });
     if (taken) {
-        m_toasts.show(tr("Loaded %1 %2 designs").arg(*taken).arg(kLabelLibraryCategories.raw(category)),
+        m_toasts.show(tr("Loaded %1 %2 designs").arg(*taken).arg(LabelLibraryTexts::categoryTitle(category)),
                       checkmarkSymbol(), ToastStyle::Success);
     }
 }

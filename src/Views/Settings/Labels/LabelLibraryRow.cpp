@@ -4,6 +4,7 @@
 #include "Models/TargetSize.h"
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
+#include "Views/Settings/Labels/LabelLibraryTexts.h"
 #include "Views/Settings/Labels/LabelPreviewThumbnail.h"
 #include "Views/Shared/BadgeLabel.h"
 #include "Views/Shared/IconActionButton.h"
@@ -45,7 +46,7 @@ LabelLibraryRow::LabelLibraryRow(const LibraryDesignDef& definition, bool loaded
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
     text->addStretch(1);
-    m_name = ThemedLabel::make(definition.displayName(), AppTheme::font(AppTheme::TextStyle::Callout, QFont::Medium),
+    m_name = ThemedLabel::make(LabelLibraryTexts::shownName(definition), AppTheme::font(AppTheme::TextStyle::Callout, QFont::Medium),
                                ThemedText::Level::Primary, this);
     m_name->setObjectName(QStringLiteral("libraryDesignName"));
     text->addWidget(m_name);

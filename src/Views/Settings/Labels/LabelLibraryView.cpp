@@ -8,6 +8,7 @@
 #include "Views/Settings/Labels/LabelDesignerView.h"
 #include "Views/Settings/Labels/LabelLibraryModel.h"
 #include "Views/Settings/Labels/LabelLibraryRow.h"
+#include "Views/Settings/Labels/LabelLibraryTexts.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/LayoutRows.h"
 #include "Views/Shared/ScrollingPage.h"
@@ -59,7 +60,7 @@ LabelLibraryView::LabelLibraryView(ModelContext& context, ToastManager& toasts, 
     m_picker = new SegmentedPicker(tr("Category"), content);
     m_picker->setObjectName(QStringLiteral("libraryCategoryPicker"));
     for (const LabelLibraryCategory category : kLabelLibraryCategories.allCases())
-        m_picker->addSegment(kLabelLibraryCategories.raw(category));
+        m_picker->addSegment(LabelLibraryTexts::categoryTitle(category));
     m_picker->setCurrentIndex(int(m_model->selectedCategory()));
     libraryInsetRow(column)->addWidget(m_picker);
 
@@ -140,7 +141,7 @@ void LabelLibraryView::rebuildSections()
         auto* column = new QVBoxLayout(section);
         column->setContentsMargins(0, 0, 0, 8);
         column->setSpacing(8);
-        QLabel* title = ThemedLabel::make(conceptName, AppTheme::subheading(), ThemedText::Level::Primary, section);
+        QLabel* title = ThemedLabel::make(LabelLibraryTexts::conceptTitle(conceptName), AppTheme::subheading(), ThemedText::Level::Primary, section);
         title->setObjectName(QStringLiteral("libraryConcept"));
         libraryInsetRow(column)->addWidget(title);
         m_conceptTitles.append(title);

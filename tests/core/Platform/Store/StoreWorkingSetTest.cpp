@@ -3,6 +3,7 @@
 #include "TempStore.h"
 
 #include "Models/QBInventoryItem.h"
+#include "Platform/Store/RowStatements.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -97,6 +98,30 @@ TEST_F(PendingWork, LimitedSortedFetchIsTheHeadOfTheFullOne)
     byCount.limit = 2;
     EXPECT_EQ(store.context().fetch(byCount).value(), (QList<TestRecord*>{stored[3], stored[1]}))
         << "-4 (changed here) before 2";
+}
+
+// A key asked once per record orders as a comparator of the same key does,
+// through fetch and fetchValues alike, before a limit is applied.
+TEST_F(PendingWork, AKeyedSortOrdersAsTheComparatorOfItsKey)
+{
+    FetchDescriptor<TestRecord> byComparator;
+    byComparator.sortBy = [](const TestRecord& a, const TestRecord& b) {
+        return a.text(TestRecord::Title) < b.text(TestRecord::Title);
+    };
+    FetchDescriptor<TestRecord> byKey;
+    byKey.sortByKey([](const TestRecord& record) { return record.text(TestRecord::Title); });
+    const QList<TestRecord*> expected = store.context().fetch(byComparator).value();
+    ASSERT_EQ(expected.size(), 5);
+    EXPECT_EQ(expected.first()->text(TestRecord::Title), QStringLiteral("a changed title"));
+    EXPECT_EQ(store.context().fetch(byKey).value(), expected);
+
+    const ValueRows values = store.context().fetchValues(byKey, {TestRecord::Count}).value();
+    ASSERT_EQ(values.size(), expected.size());
+    for (qsizetype row = 0; row < values.size(); ++row)
+        EXPECT_EQ(values.id(row), expected[row]->persistentModelID().id) << row;
+
+    byKey.limit = 2;
+    EXPECT_EQ(store.context().fetch(byKey).value(), expected.mid(0, 2));
 }
 
 TEST_F(PendingWork, ValuesAreThoseOfTheFetchedRecords)
@@ -357,4 +382,42 @@ TEST(StoreWorkingSet, LinksAcrossContextsHoldIdsNotObjects)
     EXPECT_EQ(owner->persistentModelID(), ownerId);
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(static_cast<TestOwner*>(owner)->parts(), QList<TestRecord*>{part});
+}
+
+// Owners read at once for many records: more of them than one statement
+// takes, some named twice, one changed and one removed here beforehand.
+TEST(StorePrefetch, LinkedRecordsAreLoadedAtOnceAndWorkHereIsKept)
+{
+    TempStore store(testSchema());
+    const int owners = int(RowStatements::kIdsPerSelect) * 2 + 7;
+    for (int i = 0; i < owners; ++i) {
+        auto* owner = store.context().create<TestOwner>(QStringLiteral("owner %1").arg(i));
+        for (int part = 0; part < (i % 3 == 0 ? 2 : 1); ++part)
+            store.context().create<TestRecord>()->setLinkedObject(TestRecord::Parent, owner);
+    }
+    store.context().create<TestRecord>();
+    ASSERT_TRUE(store.context().save().ok());
+
+    ModelContext context(store.container());
+    auto* changed = context.object<TestOwner>(2);
+    changed->setValue(TestOwner::Name, QStringLiteral("changed here"));
+    context.remove(context.object<TestOwner>(3));
+    const QList<TestRecord*> records = context.fetch<TestRecord>().value();
+
+    context.prefetchLinks(records, TestRecord::Parent);
+    // Another program renames every owner: the owners already read keep what they held.
+    StoreFiles::runSql(store.path(), "UPDATE TestOwner SET name = 'renamed elsewhere'");
+
+    int linked = 0;
+    for (const TestRecord* record : records) {
+        const auto* owner = static_cast<const TestOwner*>(record->linkedObject(TestRecord::Parent));
+        if (!owner)
+            continue;
+        ++linked;
+        const qint64 id = owner->persistentModelID().id;
+        EXPECT_EQ(owner->name(), id == 2 ? QStringLiteral("changed here") : QStringLiteral("owner %1").arg(id - 1))
+            << id;
+    }
+    // Every owner's records but the removed one's (a third of them have two) and the record without an owner.
+    EXPECT_EQ(linked, owners + (owners + 2) / 3 - 1);
 }

@@ -16,8 +16,9 @@
 // backend named by "dev.backend.url" (its cloud-sync address there is
 // this machine's, which the relay would otherwise refuse), its sign-in
 // service, a Shopify store for any shop, Google's token endpoint and both
-// Square environments. The clock stands still. Settings it or its tests
-// write are removed at the end.
+// Square environments; the OAuth listeners take any free port (or the one
+// given) and wait ten seconds (or as long as given). The clock stands
+// still. Settings it or its tests write are removed at the end.
 class IntegrationBackendFixture : public TeamBackend {
 public:
     IntegrationBackendFixture() { IntegrationService::backendURLSetting().setValue(baseUrl()); }
@@ -30,9 +31,14 @@ public:
         }
     }
 
-    std::unique_ptr<IntegrationService> makeService()
+    std::unique_ptr<IntegrationService> makeService(quint16 callbackPort = 0,
+                                                    std::chrono::milliseconds callbackWait = std::chrono::seconds(10))
     {
         IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
+        endpoints.googleCallbackPort = callbackPort;
+        endpoints.squareCallbackPort = callbackPort;
+        endpoints.shopifyCallbackPort = callbackPort;
+        endpoints.callbackWait = callbackWait;
         endpoints.shopifyOrigin = [origin = shopify.baseUrl()](const QString&) { return origin; };
         endpoints.googleTokenURL = google.tokenURL();
         endpoints.squareProductionURL = squareProduction.baseUrl();

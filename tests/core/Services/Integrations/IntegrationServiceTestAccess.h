@@ -19,6 +19,18 @@ public:
         return m_service.getDirectConfig(provider);
     }
 
+    // The state and verifier the provider's direct attempt holds.
+    std::optional<QString> stateNonce(const QString& provider) const
+    {
+        const auto attempt = m_service.m_directAttempts.find(provider);
+        return attempt == m_service.m_directAttempts.end() ? std::nullopt : attempt->second.stateNonce;
+    }
+    std::optional<QString> codeVerifier(const QString& provider) const
+    {
+        const auto attempt = m_service.m_directAttempts.find(provider);
+        return attempt == m_service.m_directAttempts.end() ? std::nullopt : attempt->second.codeVerifier;
+    }
+
 private:
     IntegrationService& m_service;
 };

@@ -25,6 +25,7 @@
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 
+#include "ChangeWireData.h"
 #include "DecimalText.h"
 #include "StoreFiles.h"
 #include "SyncBackend.h"
@@ -39,17 +40,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A change's data as it goes on the wire: bytes as Base64.
-QMap<QString, QString> wireData(const CloudSyncChange& change)
-{
-    QMap<QString, QString> texts;
-    for (auto entry = change.data.cbegin(); entry != change.data.cend(); ++entry) {
-        const QByteArray* bytes = std::get_if<QByteArray>(&entry.value());
-        texts.insert(entry.key(), bytes ? QString::fromLatin1(bytes->toBase64()) : std::get<QString>(entry.value()));
-    }
-    return texts;
-}
 
 QStringList entitiesOf(const QList<CloudSyncChange>& changes)
 {

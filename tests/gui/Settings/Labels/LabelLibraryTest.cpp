@@ -9,6 +9,7 @@
 #include "Models/QBLabelDesign.h"
 #include "Models/QBLabelTemplate.h"
 #include "Models/TargetSize.h"
+#include "Services/TranslationManager.h"
 #include "Views/Settings/Labels/LabelDesignerModel.h"
 #include "Views/Settings/Labels/LabelDesignerView.h"
 #include "Views/Settings/Labels/LabelLibraryModel.h"
@@ -283,4 +284,29 @@ TEST_F(LabelLibraryTest, TheSettingsAreaOpensTheLibrary)
     auto* screen = qobject_cast<LabelLibraryView*>(hub.currentScreen());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->rows().size(), 20);
+}
+
+TEST_F(LabelLibraryTest, InGermanNamesAreShownTranslatedWhileAdoptedDesignsKeepTheirEnglishName)
+{
+    TranslationManager translations;
+    AppLanguages::setting().setValue(u"de"_s);
+    translations.install();
+    {
+        LabelLibraryView screen(store.context(), toasts);
+        screen.show();
+        screen.categoryPicker()->segment(1)->click();
+        EXPECT_EQ(screen.conceptTitles().first()->text(), u"Behälteretikett"_s);
+        EXPECT_EQ(screen.loadCategoryButton()->text(), u"Lager laden (13)"_s);
+        LabelLibraryRow* row = screen.row(u"Bin Tag (30256)"_s);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->nameLabel()->text(), u"Behälteretikett (30256)"_s);
+
+        row->loadButton()->click();
+        EXPECT_EQ(toast(), u"Behälteretikett (30256) geladen"_s);
+        ASSERT_TRUE(waitUntil([&] { return rowLoaded(screen, u"Bin Tag (30256)"_s); }));
+        EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT name FROM QBLabelDesign"_s, 0),
+                  QStringList{u"Bin Tag (30256)"_s});
+    }
+    AppLanguages::setting().remove();
+    translations.install();
 }

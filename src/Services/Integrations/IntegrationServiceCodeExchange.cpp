@@ -1,0 +1,75 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Platform/Clock.h"
+#include "Platform/NumberText.h"
+#include "Services/Account/KeychainService.h"
+#include "Services/Integrations/DevCredentials.h"
+#include "Services/Integrations/GoogleTokenResponse.h"
+#include "Services/Integrations/SquareTokenResponse.h"
+#include "Services/NetworkService.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QCoro::Task<std::optional<NetworkFailure>> IntegrationService::exchangeCode(QString provider, QString code,
+                                                                           QString redirectURI)
+{
+    if (provider == u"google")
+        co_return co_await exchangeGoogleCode(std::move(code), std::move(redirectURI));
+    if (provider == u"square")
+        co_return co_await exchangeSquareCode(std::move(code), std::move(redirectURI));
+    co_return co_await exchangeShopifyCode(std::move(code), std::move(redirectURI));
+}
+
+QCoro::Task<std::optional<NetworkFailure>> IntegrationService::exchangeGoogleCode(QString code, QString redirectURI)
+{
+    const DevCredentials developer = devCredentials();
+    NetworkService::Fields form{{QStringLiteral("code"), code},
+                                {QStringLiteral("client_id"), developer.googleClientId()},
+                                {QStringLiteral("redirect_uri"), redirectURI},
+                                {QStringLiteral("grant_type"), QStringLiteral("authorization_code")}};
+    const std::optional<QString>& verifier = m_directAttempts[QStringLiteral("google")].codeVerifier;
+    if (verifier)
+        form.append({QStringLiteral("code_verifier"), *verifier});
+    // Google refuses a desktop client's exchange without its secret, PKCE or not.
+    form.append({QStringLiteral("client_secret"), developer.googleClientSecret()});
+    const NetworkResult<GoogleTokenResponse> reply = co_await network().formRequest<GoogleTokenResponse>(
+        m_endpoints.googleTokenURL, QStringLiteral("POST"), std::move(form));
+    if (!reply)
+        co_return reply.failure();
+    const GoogleTokenResponse& tokens = reply.value();
+    const QString provider = QStringLiteral("google");
+    keychain().setProviderToken(provider, QStringLiteral("accessToken"), tokens.accessToken);
+    if (tokens.refreshToken)
+        keychain().setProviderToken(provider, QStringLiteral("refreshToken"), *tokens.refreshToken);
+    if (tokens.expiresIn) {
+        const double expiry = double(Clock::now().toMSecsSinceEpoch()) / 1000.0 + double(*tokens.expiresIn);
+        keychain().setProviderToken(provider, QStringLiteral("expiresAt"), NumberText::shortest(expiry));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<NetworkFailure>> IntegrationService::exchangeSquareCode(QString code, QString redirectURI)
+{
+    const DevCredentials developer = devCredentials();
+    QJsonObject fields{{QStringLiteral("code"), code},
+                       {QStringLiteral("client_id"), developer.squareAppId()},
+                       {QStringLiteral("redirect_uri"), redirectURI},
+                       {QStringLiteral("grant_type"), QStringLiteral("authorization_code")}};
+    // Square's PKCE flow proves the client by the verifier; its code flow
+    // by the application secret.
+    const std::optional<QString>& verifier = m_directAttempts[QStringLiteral("square")].codeVerifier;
+    if (verifier)
+        fields.insert(QStringLiteral("code_verifier"), *verifier);
+    else
+        fields.insert(QStringLiteral("client_secret"), developer.squareAppSecret());
+    // ObtainToken reads a JSON body, as all of Square's API does.
+    QByteArray body = QJsonDocument(fields).toJson(QJsonDocument::Compact);
+    const NetworkResult<SquareTokenResponse> reply = co_await network().request<SquareTokenResponse>(
+        squareBaseURL() + QStringLiteral("/oauth2/token"), QStringLiteral("POST"), {}, std::move(body), std::nullopt,
+        std::nullopt, true, CredentialRule::Body::Secret);
+    if (!reply)
+        co_return reply.failure();
+    storeSquareTokens(reply.value(), true);
+    co_return std::nullopt;
+}

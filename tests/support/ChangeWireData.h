@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Services/Sync/CloudSyncChange.h"
+
+#include <QMap>
+#include <QString>
+
+// A change's data as it goes on the wire: bytes as Base64.
+inline QMap<QString, QString> wireData(const CloudSyncChange& change)
+{
+    QMap<QString, QString> texts;
+    for (auto entry = change.data.cbegin(); entry != change.data.cend(); ++entry) {
+        const QByteArray* bytes = std::get_if<QByteArray>(&entry.value());
+        texts.insert(entry.key(), bytes ? QString::fromLatin1(bytes->toBase64()) : std::get<QString>(entry.value()));
+    }
+    return texts;
+}
