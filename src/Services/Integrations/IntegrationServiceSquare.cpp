@@ -157,8 +157,10 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::setSquareInvento
     const NetworkResult<RawReply> reply = co_await squareRequest(
         baseURL + QStringLiteral("/v2/inventory/changes/batch-create"), QStringLiteral("POST"), token,
         SquareRequests::inventoryChanges(change, squareOccurredAt(Clock::now()), newIdempotencyKey()));
+    // Made whole first: a bare std::monostate would land in QCoro's own
+    // result variant as its "no result yet", and the task would never end.
     if (reply)
-        co_return std::monostate();
+        co_return ProviderResult<std::monostate>(std::monostate());
     const NetworkError* status = reply.failure().networkError();
     const int statusCode = status && status->kind() == NetworkError::Kind::HttpError ? status->statusCode() : 0;
     co_return IntegrationHTTPError::httpError(statusCode, QStringLiteral("Set inventory count failed: ")

@@ -35,14 +35,15 @@ protected:
         return sent;
     }
 
-    // One item whose variation is changed by `edit`, for the strict reading rules.
-    static void addItemWithVariation(FakeSquare& seller, const std::function<void(Json&)>& edit)
+    // A catalog page of one item whose variation `edit` changes, for the strict reading rules.
+    static QByteArray pageWithVariation(const std::function<void(Json&)>& edit)
     {
         Json variation{{"type", "ITEM_VARIATION"},
                        {"id", "V1"},
                        {"item_variation_data", {{"sku", "S1"}, {"price_money", {{"amount", 1999}, {"currency", "USD"}}}}}};
         edit(variation);
-        seller.addObject(Json{{"type", "ITEM"}, {"id", "I1"}, {"item_data", {{"name", "Mug"}, {"variations", {variation}}}}});
+        const Json item{{"type", "ITEM"}, {"id", "I1"}, {"item_data", {{"name", "Mug"}, {"variations", {variation}}}}};
+        return QByteArray::fromStdString(Json{{"objects", {item}}}.dump());
     }
 };
 
@@ -90,9 +91,8 @@ TEST_F(SquareCatalogReadTest, OneObjectSquareDidNotWriteAsDocumentedFailsTheWhol
         {"a SKU that is a number", [](Json& variation) { variation["item_variation_data"]["sku"] = 7; }},
     };
     for (const auto& [name, edit] : cases) {
-        FakeSquare seller;
-        addItemWithVariation(seller, edit);
-        const auto catalog = QCoro::waitFor(service->fetchSquareCatalogItems(seller.baseUrl(), token));
+        square.answer(u"GET"_s, u"/v2/catalog/list"_s, {200, pageWithVariation(edit)});
+        const auto catalog = QCoro::waitFor(service->fetchSquareCatalogItems(base, token));
         ASSERT_FALSE(catalog) << name;
         EXPECT_TRUE(catalog.error().description().startsWith(u"Decoding error: "_s)) << name;
     }
@@ -119,14 +119,14 @@ TEST_F(SquareCatalogReadTest, LocationsComeWhateverTheirStatus)
     EXPECT_EQ(locations.value(), (QList<LocationDTO>{{u"L1"_s, u"Workshop"_s, u"ACTIVE"_s},
                                                      {u"L2"_s, std::nullopt, u"INACTIVE"_s}}));
 
-    FakeSquare none;
-    const auto empty = QCoro::waitFor(service->fetchSquareLocations(none.baseUrl(), token));
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty.value().isEmpty());
-
     const auto refused = QCoro::waitFor(service->fetchSquareLocations(base, u"expired"_s));
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().description(), u"Unauthorized — session expired or credentials invalid"_s);
+
+    square.answer(u"GET"_s, u"/v2/locations"_s, {200, "{}"});
+    const auto empty = QCoro::waitFor(service->fetchSquareLocations(base, token));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty.value().isEmpty());
 }
 
 TEST_F(SquareCatalogReadTest, TheFirstVariationIsFoundOrNoneWithoutAnError)

@@ -82,9 +82,7 @@ TEST_F(SquareInventoryTest, ARefusedBatchIsNamedByItsItemsAndTheOthersStillGo)
     EXPECT_EQ(square.count(u"VAR-101"_s, u"L1"_s), std::nullopt);
     EXPECT_EQ(square.count(u"VAR-250"_s, u"L1"_s), u"250"_s) << "the third batch went";
 
-    FakeSquare expired;
-    const QStringList refused =
-        QCoro::waitFor(service->batchSetSquareInventoryCounts(expired.baseUrl(), u"old"_s, changes(101)));
+    const QStringList refused = QCoro::waitFor(service->batchSetSquareInventoryCounts(base, u"old"_s, changes(101)));
     EXPECT_EQ(refused, (QStringList{u"Inventory batch (items 1-100) failed: Unauthorized — session expired or credentials invalid"_s,
                                     u"Inventory batch (items 101-101) failed: Unauthorized — session expired or credentials invalid"_s}));
 }
