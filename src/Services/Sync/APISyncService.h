@@ -295,10 +295,11 @@ private:
     int m_consecutiveFailures = 0;
     // The time budget of one run.
     std::chrono::seconds m_maxRetryInterval{300};
-    // The state of the run under way, emptied before each collection and
-    // when a run fails: each pushed change's record by its localId, each
-    // record type's records by server id, and the records whose deletion
-    // the server confirmed, removed for good at the run's end.
+    // The state of the run under way, emptied before it collects and when
+    // it ends, since the caller may drop its context then: each pushed
+    // change's record and what went out for it by its localId, each record
+    // type's record ids by server id, and the records whose deletion the
+    // server confirmed, removed for good at the run's end.
     QHash<QString, SyncableModel*> m_localIdLookup;
     QHash<QString, QHash<QString, qint64>> m_serverIdCache;
     QList<SyncableModel*> m_pendingHardDeletes;
