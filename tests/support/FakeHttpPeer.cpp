@@ -32,9 +32,14 @@ FakeHttpPeer::FakeHttpPeer()
         Fields fields;
         for (const auto& [name, value] : request.headers)
             fields.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
-        const Request received{method, path, QString::fromStdString(request.get_header_value("Content-Type")),
-                               QByteArray::fromStdString(request.body), query, fields,
-                               QString::fromStdString(request.target)};
+        const Request received{method,
+                               path,
+                               QString::fromStdString(request.get_header_value("Content-Type")),
+                               QByteArray::fromStdString(request.body),
+                               query,
+                               fields,
+                               QString::fromStdString(request.target),
+                               std::chrono::steady_clock::now()};
         record(received);
         if (isRevoked(fields)) {
             response.status = 401;
@@ -100,6 +105,12 @@ void FakeHttpPeer::answer(const QString& method, const QString& path, Answer ans
 {
     const std::lock_guard lock(m_mutex);
     m_answers[{method, path}] = std::move(answer);
+}
+
+void FakeHttpPeer::forgetAnswer(const QString& method, const QString& path)
+{
+    const std::lock_guard lock(m_mutex);
+    m_answers.erase({method, path});
 }
 
 void FakeHttpPeer::route(const QString& method, const QString& pathPrefix, Handler handler)

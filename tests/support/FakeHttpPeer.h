@@ -40,6 +40,8 @@ public:
         Fields headers;
         // The path and query exactly as sent, escapes kept.
         QString target;
+        // When the peer took it in, on the steady clock.
+        std::chrono::steady_clock::time_point arrivedAt{};
 
         // Every value of the field (names compare without regard to case).
         QList<QByteArray> headerValues(QByteArrayView name) const;
@@ -96,6 +98,8 @@ public:
     // or with a query ("/auth/v1/token?grant_type=password") for an answer
     // to that query alone, which comes before the path's own.
     void answer(const QString& method, const QString& path, Answer answer);
+    // Drops the answer scripted for `method` and `path`, leaving the request to a handler.
+    void forgetAnswer(const QString& method, const QString& path);
     // Every `method` request whose path starts with `pathPrefix` ("/admin/")
     // goes to `handler`, the longest prefix first; an answer scripted for
     // the exact path comes before any handler.

@@ -110,6 +110,10 @@ EntityDescriptor EntityBuilder::build()
     };
     for (size_t i = 0; i < m_entity.m_tracking.size(); ++i)
         m_entity.m_tracking[i] = m_entity.fieldIndex(QStringView(trackingNames[i]));
+    // Cloud sync finds the records the server names by their server id.
+    if (const int serverId = m_entity.trackingField(EntityDescriptor::Tracking::ServerId);
+        m_entity.m_syncable && serverId >= 0)
+        m_entity.m_fields[serverId].indexed = true;
     for (int i = 0; i < m_entity.fieldCount(); ++i) {
         if (m_entity.field(i).unique)
             m_entity.m_uniqueFields.append(i);

@@ -23,6 +23,9 @@ Q_LOGGING_CATEGORY(lcStore, "com.marrowindgear.quenbridge.ModelContext")
 namespace {
 
 const QString kDeleted = QStringLiteral("deleted");
+const QString kSynced = QStringLiteral("synced");
+const QString kCreated = QStringLiteral("created");
+const QString kModified = QStringLiteral("modified");
 
 constexpr size_t kRecordsFreedOnPool = 10'000;
 
@@ -362,15 +365,34 @@ PersistentModel* ModelContext::load(const EntityDescriptor& entity, qint64 id, s
 void ModelContext::reload(PersistentModel* record, bool keepDirty)
 {
     bool found = false;
+    bool keptEdits = false;
     auto read = m_container.rows().selectById(record->entity(), record->m_id, [&](sqlite3_stmt* row) {
         found = true;
         for (int i = 0; i < record->entity().fieldCount(); ++i) {
             if (!keepDirty || !record->isDirty(i))
                 RowCodec::readInto(row, i + 1, record->entity().field(i), record->m_values, i);
+            else
+                keptEdits = true;
         }
     });
     if (read && !found)
         forget(record);
+    else if (keptEdits)
+        keepEditsPending(record);
+}
+
+void ModelContext::keepEditsPending(PersistentModel* record)
+{
+    // Another context (a sync run) stored the record as confirmed while
+    // edits here were unsaved: the server holds none of them, so the record
+    // stays pending, as an update now that it has a server id.
+    const EntityDescriptor& entity = record->entity();
+    if (!entity.hasChangeTracking())
+        return;
+    const std::optional<QString> status = optionalFrom<QString>(record->value(entity.syncStatusField()));
+    const bool hasServerId = !isAbsent(record->value(entity.trackingField(EntityDescriptor::Tracking::ServerId)));
+    if (status == kSynced || (status == kCreated && hasServerId))
+        record->setValue(entity.syncStatusField(), Value(kModified));
 }
 
 void ModelContext::loadField(PersistentModel* record, int field)

@@ -353,6 +353,9 @@ private:
     PersistentModel* load(const EntityDescriptor& entity, qint64 id, struct sqlite3_stmt* row,
                           RowCodec::TextReuse* reuse = nullptr);
     void reload(PersistentModel* record, bool keepDirty);
+    // After a reload that kept unsaved edits: a record of a change-tracked
+    // type that another context stored as synced stays pending.
+    void keepEditsPending(PersistentModel* record);
     void loadField(PersistentModel* record, int field);
     void forget(PersistentModel* record);
     IdentityMap& identities(const EntityDescriptor& entity) { return m_identities[&entity]; }

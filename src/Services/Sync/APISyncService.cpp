@@ -6,6 +6,8 @@
 #include "Services/ErrorReportingService.h"
 #include "Services/NetworkService.h"
 
+#include <QCoroTimer>
+
 APISyncService& APISyncService::shared()
 {
     static APISyncService instance(NetworkService::shared(), SupabaseAuthService::shared(),
@@ -15,7 +17,8 @@ APISyncService& APISyncService::shared()
 
 APISyncService::APISyncService(NetworkService& network, SupabaseAuthService& session, ErrorReportingService& reporter,
                                KeychainService& keychain, QObject* parent)
-    : QObject(parent), m_network(network), m_session(session), m_reporter(reporter), m_keychain(keychain)
+    : QObject(parent), m_network(network), m_session(session), m_reporter(reporter), m_keychain(keychain),
+      m_sleeper([](std::chrono::milliseconds wait) { return QCoro::sleepFor(wait); })
 {
 }
 
@@ -40,6 +43,22 @@ bool APISyncService::isBlobChange(const CloudSyncChange& change)
             return true;
     }
     return false;
+}
+
+QList<QList<CloudSyncChange>> APISyncService::chunkChanges(const QList<CloudSyncChange>& changes) const
+{
+    QList<CloudSyncChange> plain;
+    QList<CloudSyncChange> withBlob;
+    for (const CloudSyncChange& change : changes)
+        (isBlobChange(change) ? withBlob : plain).append(change);
+    QList<QList<CloudSyncChange>> chunks;
+    const auto cut = [&chunks](const QList<CloudSyncChange>& group, int size) {
+        for (qsizetype first = 0; first < group.size(); first += size)
+            chunks.append(group.mid(first, size));
+    };
+    cut(plain, m_maxChangesPerRequest);
+    cut(withBlob, m_maxBlobChangesPerRequest);
+    return chunks;
 }
 
 void APISyncService::notifySyncConflicts(int count)

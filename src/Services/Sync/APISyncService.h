@@ -10,6 +10,7 @@
 #include "Services/Sync/SyncConflictDetail.h"
 #include "Services/Sync/SyncLogReportDTO.h"
 #include "Services/Sync/SyncLogResponseDTO.h"
+#include "Services/Sync/SyncResult.h"
 #include "Services/Sync/SyncTimeFormat.h"
 
 #include <QCoroTask>
@@ -21,8 +22,12 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
+struct CloudServerChange;
+struct CloudSyncResponse;
+class EntityDescriptor;
 class ErrorReportingService;
 class KeychainService;
 class ModelContext;
@@ -44,7 +49,8 @@ class SyncableModel;
 // Its parts: settings (APISyncServiceSettings.cpp), the sync log
 // (APISyncServiceSyncLog.cpp), the pull preview (APISyncServicePullPreview.cpp),
 // the collection of local changes (APISyncServiceCollect.cpp), the field
-// snapshots (APISyncServiceSnapshots.cpp).
+// snapshots (APISyncServiceSnapshots.cpp), the run (APISyncServiceRun.cpp)
+// and the marking of what the server confirmed (APISyncServiceMarking.cpp).
 class APISyncService : public QObject {
     Q_OBJECT
 
@@ -94,6 +100,9 @@ public:
     // "cloudSync.syncInProgress": set while a run is under way, so a run cut
     // off is noticed at the next start.
     static const Setting<bool>& syncInProgressSetting();
+    // "cloudSync.pullFixV1Applied": the watermark was cleared once for a
+    // full pull, which the first run with the switch on does.
+    static const Setting<bool>& pullFixAppliedSetting();
 
     // Announces `count` (1 or more) local edits replaced by newer server
     // versions: kSyncConflictDetected on NotificationCenter.
@@ -181,13 +190,91 @@ public:
     static UpdateCut cutToDelta(CloudSyncChange& change, const SyncableModel& record, ChangeMap map,
                                 SnapshotBlobs blobs);
 
+    // Waits between the attempts of a chunk; QCoro::sleepFor unless a test
+    // records them instead.
+    using Sleeper = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+    void setSleeper(Sleeper sleeper) { m_sleeper = std::move(sleeper); }
+
+    // One two-way sync of `context` with the backend: every record the
+    // backend has not confirmed goes out in chunks within the time budget,
+    // each chunk tried three times; what the server confirmed is marked
+    // and saved reply by reply; the last reply's server changes are merged
+    // and the confirmed deletions removed in one closing save; the watermark
+    // moves to the server's time once every chunk went and its changes were
+    // merged. A record changed while its change was on the way stays
+    // modified and goes next time. Never fails but in its result. Takes no
+    // hold: SyncManager::performCloudSync holds the manager.
+    QCoro::Task<SyncResult> performSync(ModelContext& context);
+
+    // The requests of a run: the plain changes by maxChangesPerRequest, then
+    // those carrying a blob by maxBlobChangesPerRequest, each group in its
+    // order, so the last request (which asks for the server's changes) is a
+    // blob one when any change carries a blob. None for no changes.
+    QList<QList<CloudSyncChange>> chunkChanges(const QList<CloudSyncChange>& changes) const;
+
+    // Applies one accepted result to the record it answers, found by its
+    // local id or else by its server id among the records of the type whose
+    // wire name is `entity` (nothing for another name). Saves nothing.
+    void markSynced(const QString& localId, const QString& serverId, const QString& entity,
+                    std::optional<qint64> version, ModelContext& context);
+    // The record of the type whose serverId is `serverId`, or null: found
+    // through the run's index of server ids, which holds record ids only.
+    SyncableModel* fetchByServerId(const EntityDescriptor& type, const QString& serverId, ModelContext& context);
+
+    // The merge of the server's changes into `context`, without saving:
+    // the pull side's. Answers how many were applied.
+    virtual int applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context);
+    // Notes one conflict in the persistent conflict log; a missing time is now.
+    virtual void logConflict(const QString& entity, const QString& serverId, const QString& winner,
+                             std::optional<QDateTime> localModified, std::optional<QDateTime> serverModified);
+
+    // Tombstones whose deletion the server confirmed in the run under way.
+    const QList<SyncableModel*>& pendingHardDeletes() const { return m_pendingHardDeletes; }
+
     // Conflicts held for the user's decision; the sync manager empties them.
     const QList<SyncConflictDetail>& pendingConflicts() const { return m_pendingConflicts; }
     QList<SyncConflictDetail>& pendingConflicts() { return m_pendingConflicts; }
     // Failed runs in a row; 0 after a completed run.
     int consecutiveFailures() const { return m_consecutiveFailures; }
 
+Q_SIGNALS:
+    // After each reply of a run: the share of its changes answered so far,
+    // never going back, 1.0 after the last.
+    void runProgress(double share);
+
+protected:
+    // Whether applyServerChanges() merges anything: not until the pull side
+    // lands, and a run whose pulled changes went unmerged keeps its
+    // watermark so that the next run asks for them again.
+    virtual bool mergesServerChanges() const { return false; }
+
 private:
+    struct Run;
+    // What went out for one local id: how its result is applied.
+    struct SentChange {
+        QString action;
+        QMap<QString, CloudSyncChange::Value> data;
+        bool waitsForLinks = false;
+        // The record's lastModifiedLocally when it was collected.
+        QDateTime collectedModified;
+    };
+
+    // Collects once more into the run (the changes and what was sent for each).
+    Result<QList<CloudSyncChange>> collectForRun(ModelContext& context);
+    // Sends the chunks of one pass; false when the run failed or timed out.
+    QCoro::Task<bool> sendPass(Run& run, QList<QList<CloudSyncChange>> chunks, bool asksForServerChanges);
+    QCoro::Task<NetworkResult<CloudSyncResponse>> sendChunk(Run& run, int index, QByteArray body);
+    QCoro::Task<NetworkResult<CloudSyncResponse>> postSync(QByteArray body);
+    // How long to wait after a failed attempt (0-based), within what is left of the budget.
+    std::chrono::milliseconds retryWait(const NetworkFailure& failure, int attempt, const QDateTime& start) const;
+    // Marks the reply's results and saves them; false when the save failed.
+    bool applyReply(Run& run, const CloudSyncResponse& reply, ModelContext& context);
+    SyncResult finish(Run& run, ModelContext& context);
+    SyncResult failedEnding(const QString& description);
+    void resetRunState();
+    void markSyncedTyped(const EntityDescriptor& type, const QString& localId, const QString& serverId,
+                         std::optional<qint64> version, ModelContext& context);
+    void confirmDeletion(SyncableModel& record);
     // Data keys whose values are blobs (Base64 on the wire), which make a
     // change a blob change.
     static const QSet<QString>& blobFields();
@@ -208,13 +295,20 @@ private:
     int m_consecutiveFailures = 0;
     // The time budget of one run.
     std::chrono::seconds m_maxRetryInterval{300};
-    // The state of the run under way, emptied before each collection and
-    // when a run fails: each pushed change's record by its localId, each
-    // record type's records by server id, and the records whose deletion
-    // the server confirmed, removed for good at the run's end.
+    // The state of the run under way, emptied before it collects and when
+    // it ends, since the caller may drop its context then: each pushed
+    // change's record and what went out for it by its localId, each record
+    // type's record ids by server id, and the records whose deletion the
+    // server confirmed, removed for good at the run's end.
     QHash<QString, SyncableModel*> m_localIdLookup;
-    QHash<QString, QHash<QString, SyncableModel*>> m_serverIdCache;
+    QHash<QString, QHash<QString, qint64>> m_serverIdCache;
     QList<SyncableModel*> m_pendingHardDeletes;
+    QHash<QString, SentChange> m_sentChanges;
+    // When the run under way last collected; none between runs.
+    QDateTime m_collectedAt;
+    // The context whose record ids m_serverIdCache holds.
+    const ModelContext* m_serverIdCacheContext = nullptr;
+    Sleeper m_sleeper;
     // Changes per request, without and with a blob field.
     int m_maxChangesPerRequest = 100;
     int m_maxBlobChangesPerRequest = 20;

@@ -62,3 +62,9 @@ const Setting<bool>& APISyncService::syncInProgressSetting()
     static const Setting<bool> setting(QStringLiteral("cloudSync.syncInProgress"), false);
     return setting;
 }
+
+const Setting<bool>& APISyncService::pullFixAppliedSetting()
+{
+    static const Setting<bool> setting(QStringLiteral("cloudSync.pullFixV1Applied"), false);
+    return setting;
+}

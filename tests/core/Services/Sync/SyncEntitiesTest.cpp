@@ -100,3 +100,18 @@ TEST(SyncEntities, TheStoreFindsUnsyncedRecordsThroughAnIndexOfThemAlone)
     store.reopen();
     EXPECT_EQ(StoreFiles::readStrings(store.path(), indexSql, 0), partial);
 }
+
+TEST(SyncEntities, EverySyncedTypeIndexesItsServerIds)
+{
+    TempStore store;
+    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
+        const QString name = type.entity().name() + u"_serverId"_s;
+        EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT name FROM sqlite_master WHERE name = '%1'"_s.arg(name), 0),
+                  QStringList{name});
+    }
+    // A store written before the index existed gains it when opened.
+    StoreFiles::runSql(store.path(), "DROP INDEX \"QBCustomer_serverId\"");
+    store.reopen();
+    EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT name FROM sqlite_master WHERE name = 'QBCustomer_serverId'"_s, 0),
+              QStringList{u"QBCustomer_serverId"_s});
+}

@@ -1,0 +1,282 @@
+#include "Services/Sync/APISyncService.h"
+
+#include "Models/SyncableModel.h"
+#include "Platform/Clock.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Account/AuthorizedCall.h"
+#include "Services/ErrorReportingService.h"
+#include "Services/NetworkService.h"
+#include "Services/Sync/CloudSyncRequest.h"
+#include "Services/Sync/CloudSyncResponse.h"
+#include "Services/Sync/SyncLogger.h"
+
+#include <QUuid>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kAttemptsPerChunk = 3;
+
+const QString kCloud = QStringLiteral("Cloud");
+
+SyncResult cloudResult(bool success, int pushed, int pulled, QStringList errors)
+{
+    return SyncResult{kCloud, success, pushed, pulled, std::move(errors), {}, Clock::now()};
+}
+
+bool anyWaitsForLinks(const QList<CloudSyncChange>& changes)
+{
+    return std::any_of(changes.cbegin(), changes.cend(),
+                       [](const CloudSyncChange& change) { return !change.deferredLinks.isEmpty(); });
+}
+
+}
+
+// What one run keeps between its steps.
+struct APISyncService::Run {
+    explicit Run(ModelContext& on) : context(on) {}
+
+    ModelContext& context;
+    QDateTime start;
+    // The same for every request of the run: it moves only at the end.
+    std::optional<QDateTime> watermark;
+    QDateTime latestServerTime;
+    QList<CloudServerChange> serverChanges;
+    bool askedForServerChanges = false;
+    int pushed = 0;
+    int chunksSent = 0;
+    qsizetype changes = 0;
+    qsizetype answered = 0;
+    double progress = 0;
+    bool timedOut = false;
+    std::optional<QString> failure;
+};
+
+QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
+{
+    if (!isEnabled())
+        co_return cloudResult(false, 0, 0, {QStringLiteral("Cloud sync is not enabled")});
+    if (!pullFixAppliedSetting().value()) {
+        qCInfo(syncLogger, "Resetting lastSyncedAt for full pull (one-time fix)");
+        setLastSyncedAt(std::nullopt);
+        pullFixAppliedSetting().setValue(true);
+    }
+    if (syncInProgressSetting().value()) {
+        qCCritical(syncLogger, "Previous sync was interrupted — re-syncing from clean state");
+        m_localIdLookup.clear();
+    }
+    syncInProgressSetting().setValue(true);
+    if (!(co_await getAuthToken())) {
+        syncInProgressSetting().setValue(false);
+        const QString message = QStringLiteral("Not authenticated — sign in first");
+        m_reporter.report(message, QStringLiteral("CloudSync.auth"), QStringLiteral("warning"));
+        co_return cloudResult(false, 0, 0, {message});
+    }
+
+    Run run(context);
+    run.start = Clock::now();
+    resetRunState();
+    Result<QList<CloudSyncChange>> changes = collectForRun(context);
+    if (!changes)
+        co_return failedEnding(changes.error().message);
+    // A change that left out a link waiting for its record's server id is
+    // sent once more after this pass, which gives that record its id; only
+    // the last pass asks for the server's changes.
+    const bool secondPass = anyWaitsForLinks(changes.value());
+    QList<QList<CloudSyncChange>> chunks = chunkChanges(changes.value());
+    if (chunks.isEmpty())
+        chunks.append(QList<CloudSyncChange>());
+    run.changes = changes.value().size();
+    run.latestServerTime = Clock::now();
+    run.watermark = lastSyncedAt();
+    const bool sent = co_await sendPass(run, std::move(chunks), !secondPass);
+    if (sent && secondPass) {
+        Result<QList<CloudSyncChange>> again = collectForRun(context);
+        if (!again)
+            co_return failedEnding(again.error().message);
+        QList<QList<CloudSyncChange>> more = chunkChanges(again.value());
+        if (more.isEmpty())
+            more.append(QList<CloudSyncChange>());
+        run.changes += again.value().size();
+        co_await sendPass(run, std::move(more), true);
+    }
+    if (run.failure)
+        co_return failedEnding(*run.failure);
+    co_return finish(run, context);
+}
+
+Result<QList<CloudSyncChange>> APISyncService::collectForRun(ModelContext& context)
+{
+    m_collectedAt = Clock::now();
+    Result<QList<CloudSyncChange>> changes = collectLocalChanges(context);
+    if (!changes)
+        return changes;
+    for (const CloudSyncChange& change : changes.value()) {
+        const SyncableModel* record = m_localIdLookup.value(change.localId);
+        m_sentChanges.insert(change.localId, SentChange{change.action, change.data, !change.deferredLinks.isEmpty(),
+                                                        record->lastModifiedLocally()});
+    }
+    qCInfo(syncLogger, "Collected %ld local changes for sync", long(changes.value().size()));
+    return changes;
+}
+
+QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<QList<CloudSyncChange>> chunks, bool asksForServerChanges)
+{
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        if (run.start.msecsTo(Clock::now()) >= std::chrono::milliseconds(m_maxRetryInterval).count()) {
+            qCCritical(syncLogger, "Sync timed out after %fs", double(m_maxRetryInterval.count()));
+            run.timedOut = true;
+            co_return false;
+        }
+        const bool asks = asksForServerChanges && i == chunks.size() - 1;
+        const qsizetype size = chunks.at(i).size();
+        CloudSyncRequest request;
+        request.lastSyncedAt = run.watermark;
+        request.changes = std::move(chunks[i]);
+        request.deviceInfo = DeviceInfoDTO::current();
+        request.requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (!asks)
+            request.skipServerChanges = true;
+        const NetworkResult<CloudSyncResponse> reply = co_await sendChunk(run, run.chunksSent++, request.encoded());
+        if (!reply) {
+            run.failure = reply.failure().description();
+            co_return false;
+        }
+        if (!applyReply(run, reply.value(), run.context))
+            co_return false;
+        if (asks) {
+            run.serverChanges = reply.value().serverChanges;
+            run.askedForServerChanges = true;
+        }
+        run.latestServerTime = reply.value().serverTime;
+        run.answered += size;
+        // Only the reply that carries the server's changes ends the run; a
+        // pass still to come is counted once it is collected, and the share
+        // never goes back meanwhile.
+        const double share = double(run.answered) / double(std::max<qsizetype>(run.changes, 1));
+        run.progress = asks ? 1.0 : std::max(run.progress, std::min(share, 0.99));
+        Q_EMIT runProgress(run.progress);
+    }
+    co_return true;
+}
+
+QCoro::Task<NetworkResult<CloudSyncResponse>> APISyncService::sendChunk(Run& run, int index, QByteArray body)
+{
+    NetworkResult<CloudSyncResponse> reply;
+    for (int attempt = 0; attempt < kAttemptsPerChunk; ++attempt) {
+        reply = co_await postSync(body);
+        if (reply || attempt == kAttemptsPerChunk - 1)
+            break;
+        qCCritical(syncLogger, "Chunk %ld attempt %ld failed, retrying: %s", long(index), long(attempt + 1),
+                   qUtf8Printable(reply.failure().description()));
+        co_await m_sleeper(retryWait(reply.failure(), attempt, run.start));
+    }
+    co_return reply;
+}
+
+QCoro::Task<NetworkResult<CloudSyncResponse>> APISyncService::postSync(QByteArray body)
+{
+    // The token is asked for anew for every request, so one that expires
+    // during a long run is refreshed before the next chunk goes.
+    const QString address = serverURL() + QLatin1String(kSyncPath);
+    AuthorizedCall::Send<NetworkResult<CloudSyncResponse>> post = [this, address, body](QString token) {
+        return m_network.request<CloudSyncResponse>(address, QStringLiteral("POST"), {}, body, std::move(token),
+                                                    std::nullopt, true);
+    };
+    co_return co_await AuthorizedCall::send(m_session, bearer(), std::move(post));
+}
+
+std::chrono::milliseconds APISyncService::retryWait(const NetworkFailure& failure, int attempt,
+                                                   const QDateTime& start) const
+{
+    double seconds = std::ldexp(1.0, attempt);
+    if (failure.is(NetworkError::Kind::RateLimited)) {
+        // A wait the server asks for is taken as asked, but never beyond the
+        // run's budget; a negative or endless one counts as none given.
+        const std::optional<double> asked = failure.networkError()->retryAfter();
+        if (asked && std::isfinite(*asked) && *asked >= 0)
+            seconds = *asked;
+    }
+    const qint64 left = std::max<qint64>(
+        0, std::chrono::milliseconds(m_maxRetryInterval).count() - start.msecsTo(Clock::now()));
+    return std::chrono::milliseconds(std::min(qint64(std::llround(seconds * 1000)), left));
+}
+
+bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply, ModelContext& context)
+{
+    int conflicts = 0;
+    for (const CloudSyncResult& result : reply.results) {
+        const bool accepted = result.status == u"created" || result.status == u"updated"
+            || result.status == u"updated_existing";
+        const bool serverWins = result.status == u"conflict_server_wins";
+        if (accepted || serverWins)
+            markSynced(result.localId, result.serverId, result.entity, result.version, context);
+        if (accepted)
+            ++run.pushed;
+        if (serverWins) {
+            logConflict(result.entity, result.serverId, QStringLiteral("server"), std::nullopt, std::nullopt);
+            ++conflicts;
+        }
+        if (result.fieldErrors && !result.fieldErrors->isEmpty()) {
+            qCCritical(syncLogger, "Field errors for %s/%s: %s", qUtf8Printable(result.entity),
+                       qUtf8Printable(result.serverId), qUtf8Printable(result.fieldErrors->join(QStringLiteral(", "))));
+        }
+    }
+    // Saved at once: a run that fails later must not send these records
+    // again as new ones, and a working context may be gone by then.
+    const Result<void> saved = context.save();
+    if (!saved) {
+        run.failure = saved.error().message;
+        return false;
+    }
+    if (conflicts > 0)
+        notifySyncConflicts(conflicts);
+    return true;
+}
+
+SyncResult APISyncService::finish(Run& run, ModelContext& context)
+{
+    const int pulled = applyServerChanges(run.timedOut ? QList<CloudServerChange>() : run.serverChanges, context);
+    const QList<SyncableModel*> confirmed = m_pendingHardDeletes;
+    for (SyncableModel* record : confirmed)
+        context.remove(record);
+    m_pendingHardDeletes.clear();
+    // The merge and the removals stand or fall together.
+    const Result<void> saved = context.save();
+    if (!saved) {
+        context.rollback();
+        return failedEnding(saved.error().message);
+    }
+    if (!confirmed.isEmpty())
+        qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(confirmed.size()));
+    // After a time-out nothing was merged, and a run whose pull went unmerged
+    // asks again from where it started.
+    if (!run.timedOut && run.askedForServerChanges && mergesServerChanges())
+        setLastSyncedAt(run.latestServerTime);
+    m_consecutiveFailures = 0;
+    resetRunState();
+    syncInProgressSetting().setValue(false);
+    return cloudResult(true, run.pushed, pulled, {});
+}
+
+SyncResult APISyncService::failedEnding(const QString& description)
+{
+    ++m_consecutiveFailures;
+    resetRunState();
+    syncInProgressSetting().setValue(false);
+    m_reporter.report(description, QStringLiteral("CloudSync.performSync"), QStringLiteral("error"));
+    return cloudResult(false, 0, 0, {description});
+}
+
+void APISyncService::resetRunState()
+{
+    // Record pointers and ids of a context the caller may drop once the run ends.
+    m_localIdLookup.clear();
+    m_sentChanges.clear();
+    m_serverIdCache.clear();
+    m_serverIdCacheContext = nullptr;
+    m_pendingHardDeletes.clear();
+    m_collectedAt = QDateTime();
+}

@@ -1,0 +1,513 @@
+#include "Services/Sync/APISyncService.h"
+
+#include "Models/QBBOM.h"
+#include "Models/QBBOMItem.h"
+#include "Models/QBCategory.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBSubcategory.h"
+#include "Platform/FixedClock.h"
+#include "Platform/NotificationCenter.h"
+#include "Services/Sync/CloudServerChange.h"
+
+#include "CategoryLog.h"
+#include "FakeSyncServer.h"
+#include "SyncBackend.h"
+#include "TempStore.h"
+#include "WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QDateTime kRunStart(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+const QDateTime kEarlierWatermark(QDate(2025, 2, 1), QTime(8, 0), Qt::UTC);
+
+// The cloud sync service with the merge and the conflict log recorded.
+class MergingSync : public APISyncService {
+public:
+    using APISyncService::APISyncService;
+
+    int applyServerChanges(const QList<CloudServerChange>& changes, ModelContext&) override
+    {
+        merged.append(changes);
+        return int(changes.size());
+    }
+    void logConflict(const QString& entity, const QString& serverId, const QString& winner,
+                     std::optional<QDateTime>, std::optional<QDateTime>) override
+    {
+        conflicts.append({entity, serverId, winner});
+    }
+
+    QList<QList<CloudServerChange>> merged;
+    QList<QStringList> conflicts;
+
+protected:
+    bool mergesServerChanges() const override { return true; }
+};
+
+QCoro::Task<> noWait()
+{
+    co_return;
+}
+
+QJsonObject bodyOf(const FakeHttpPeer::Request& request)
+{
+    return QJsonDocument::fromJson(request.body).object();
+}
+
+FakeHttpPeer::Answer boom()
+{
+    FakeHttpPeer::Answer answer{500, "boom"};
+    answer.contentType = "text/plain";
+    return answer;
+}
+
+CloudSyncChange changeWith(const QString& localId, const QString& key)
+{
+    CloudSyncChange change;
+    change.entity = u"categories"_s;
+    change.action = u"create"_s;
+    change.localId = localId;
+    change.data.insert(key, QString());
+    return change;
+}
+
+class CloudSyncRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        APISyncService::enabledSetting().setValue(true);
+        APISyncService::pullFixAppliedSetting().setValue(true);
+        ASSERT_TRUE(backend.signIn());
+        sync.setSleeper([this](std::chrono::milliseconds wait) {
+            waits.append(wait);
+            clock.advance(wait.count());
+            return noWait();
+        });
+    }
+    void TearDown() override
+    {
+        APISyncService::enabledSetting().remove();
+        APISyncService::pullFixAppliedSetting().remove();
+        APISyncService::syncInProgressSetting().remove();
+        APISyncService::lastSyncedAtSetting().remove();
+    }
+
+    ModelContext& context() { return store.context(); }
+    SyncResult run() { return QCoro::waitFor(sync.performSync(context())); }
+    QList<FakeHttpPeer::Request> syncRequests() const
+    {
+        return backend.requestsTo(u"POST"_s, APISyncService::kSyncPath);
+    }
+    void addCategories(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            context().create<QBCategory>(u"Category %1"_s.arg(i));
+        ASSERT_TRUE(context().save().ok());
+    }
+    // Rows of the type in the state, as stored.
+    template <typename T>
+    int storedWithStatus(const QString& status)
+    {
+        ModelContext fresh(store.container());
+        FetchDescriptor<T> fetch;
+        fetch.predicate = [status](const T& record) { return record.syncStatusRaw() == status; };
+        return fresh.fetchCount(fetch).valueOr(-1);
+    }
+    QList<RecordingReporter::Report> reportsIn(const QString& reportContext) const
+    {
+        QList<RecordingReporter::Report> found;
+        for (const RecordingReporter::Report& report : backend.reporter.reports) {
+            if (report.context == reportContext)
+                found.append(report);
+        }
+        return found;
+    }
+
+    FixedClock clock{kRunStart};
+    TempStore store;
+    SyncBackend backend;
+    FakeSyncServer server{backend};
+    MergingSync sync{backend.network, backend.session, backend.reporter, backend.keychain};
+    QList<std::chrono::milliseconds> waits;
+};
+
+TEST(CloudSyncChunks, PlainChangesComeFirstInHundredsThenBlobChangesInTwenties)
+{
+    SyncBackend backend;
+    const auto sizes = [&backend](int plain, int blob) {
+        QList<CloudSyncChange> changes;
+        // Interleaved: the groups keep their own order.
+        for (int i = 0; i < std::max(plain, blob); ++i) {
+            if (i < plain)
+                changes.append(changeWith(u"p%1"_s.arg(i), u"name"_s));
+            if (i < blob)
+                changes.append(changeWith(u"b%1"_s.arg(i), u"logo_data"_s));
+        }
+        QList<qsizetype> counts;
+        QStringList order;
+        for (const QList<CloudSyncChange>& chunk : backend.sync.chunkChanges(changes)) {
+            counts.append(chunk.size());
+            for (const CloudSyncChange& change : chunk)
+                order.append(change.localId);
+        }
+        return std::pair(counts, order);
+    };
+    EXPECT_EQ(sizes(250, 45).first, (QList<qsizetype>{100, 100, 50, 20, 20, 5}));
+    EXPECT_EQ(sizes(100, 0).first, (QList<qsizetype>{100}));
+    EXPECT_EQ(sizes(101, 0).first, (QList<qsizetype>{100, 1}));
+    EXPECT_EQ(sizes(0, 45).first, (QList<qsizetype>{20, 20, 5}));
+    EXPECT_TRUE(sizes(0, 0).first.isEmpty());
+    EXPECT_EQ(sizes(2, 2).second, (QStringList{u"p0"_s, u"p1"_s, u"b0"_s, u"b1"_s}));
+}
+
+TEST_F(CloudSyncRun, AChunkIsTriedThreeTimesWithTheSameRequestAndGrowingWaits)
+{
+    addCategories(1);
+    server.failNext(boom());
+    server.failNext(boom());
+    CategoryLog log("com.marrowindgear.quenbridge.APISyncService");
+
+    const SyncResult result = run();
+
+    EXPECT_TRUE(result.success) << result.errors.join(u", "_s).toStdString();
+    EXPECT_EQ(result.itemsPushed, 1);
+    EXPECT_EQ(waits, (QList<std::chrono::milliseconds>{1s, 2s}));
+    EXPECT_TRUE(log.lines().contains(u"Chunk 0 attempt 1 failed, retrying: HTTP 500: boom"_s)) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.lines().contains(u"Chunk 0 attempt 2 failed, retrying: HTTP 500: boom"_s));
+    const QList<FakeHttpPeer::Request> sent = syncRequests();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(bodyOf(sent[0])[u"request_id"_s], bodyOf(sent[2])[u"request_id"_s]);
+    EXPECT_EQ(sent[0].body, sent[1].body);
+    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 1);
+}
+
+TEST_F(CloudSyncRun, ARateLimitedChunkWaitsAsAskedWithinTheBudget)
+{
+    struct Case {
+        QByteArray retryAfter;
+        qint64 spentBeforeMs;
+        std::chrono::milliseconds wait;
+    };
+    const Case cases[] = {{"30", 0, 30s}, {"30", 290'000, 10s}, {"-5", 0, 1s}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.retryAfter.toStdString() + " after " + std::to_string(c.spentBeforeMs) + " ms");
+        waits.clear();
+        addCategories(1);
+        bool first = true;
+        server.onArrival([&](const QJsonObject&) {
+            if (std::exchange(first, false))
+                clock.advance(c.spentBeforeMs);
+        });
+        FakeHttpPeer::Answer busy{429, "{}"};
+        busy.headers = {{"Retry-After", c.retryAfter}};
+        server.failNext(busy);
+        EXPECT_TRUE(run().success);
+        EXPECT_EQ(waits, (QList<std::chrono::milliseconds>{c.wait}));
+    }
+}
+
+TEST_F(CloudSyncRun, AChunkFailingThreeTimesEndsTheRunKeepingWhatEarlierChunksConfirmed)
+{
+    APISyncService::setLastSyncedAt(kEarlierWatermark);
+    addCategories(101);
+    int arrived = 0;
+    server.onArrival([&](const QJsonObject&) {
+        if (++arrived == 2) {
+            for (int i = 0; i < 3; ++i)
+                server.failNext(boom());
+        }
+    });
+
+    const SyncResult result = run();
+
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.errors, QStringList{u"HTTP 500: boom"_s});
+    EXPECT_EQ(result.itemsPushed, 0);
+    EXPECT_EQ(sync.consecutiveFailures(), 1);
+    EXPECT_EQ(syncRequests().size(), 4);
+    const QList<RecordingReporter::Report> reports = reportsIn(u"CloudSync.performSync"_s);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].severity, u"error"_s);
+    EXPECT_EQ(APISyncService::lastSyncedAt(), kEarlierWatermark);
+    EXPECT_FALSE(APISyncService::syncInProgressSetting().value());
+    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 100);
+    EXPECT_TRUE(sync.merged.isEmpty());
+}
+
+TEST_F(CloudSyncRun, ATokenExpiringBetweenChunksIsRefreshedOnceForTheNextChunk)
+{
+    ASSERT_TRUE(backend.signIn(120));
+    addCategories(101);
+    bool first = true;
+    server.onArrival([&](const QJsonObject&) {
+        if (std::exchange(first, false))
+            clock.advance(61'000);
+    });
+
+    EXPECT_TRUE(run().success);
+
+    const QList<FakeHttpPeer::Request> sent = syncRequests();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].headerValues("Authorization"), QList<QByteArray>{"Bearer access-1"});
+    EXPECT_EQ(sent[1].headerValues("Authorization"), QList<QByteArray>{"Bearer access-2"});
+    EXPECT_EQ(backend.refreshCount(), 1);
+}
+
+TEST_F(CloudSyncRun, SwitchedOffOrSignedOutSendsNothing)
+{
+    APISyncService::enabledSetting().setValue(false);
+    SyncResult result = run();
+    EXPECT_EQ(result.errors, QStringList{u"Cloud sync is not enabled"_s});
+    EXPECT_EQ(result.integration, u"Cloud"_s);
+
+    APISyncService::enabledSetting().setValue(true);
+    QCoro::waitFor(backend.session.signOut());
+    result = run();
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.errors, QStringList{u"Not authenticated — sign in first"_s});
+    const QList<RecordingReporter::Report> reports = reportsIn(u"CloudSync.auth"_s);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].severity, u"warning"_s);
+    EXPECT_EQ(sync.consecutiveFailures(), 0);
+    EXPECT_FALSE(APISyncService::syncInProgressSetting().value());
+    EXPECT_TRUE(syncRequests().isEmpty());
+}
+
+TEST_F(CloudSyncRun, NothingToSendStillAsksForTheServersChanges)
+{
+    server.addServerChange(u"categories"_s, u"create"_s, u"other-1"_s, {{u"name"_s, u"Paint"_s}},
+                           kRunStart.addDays(-1));
+    QSignalSpy progress(&sync, &APISyncService::runProgress);
+
+    const SyncResult result = run();
+
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.itemsPushed, 0);
+    EXPECT_EQ(result.itemsPulled, 1);
+    const QList<FakeHttpPeer::Request> sent = syncRequests();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(bodyOf(sent[0])[u"changes"_s], QJsonArray());
+    EXPECT_FALSE(bodyOf(sent[0]).contains(u"skip_server_changes"_s));
+    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(0), Qt::ISODate));
+    ASSERT_EQ(progress.size(), 1);
+    EXPECT_EQ(progress[0][0].toDouble(), 1.0);
+}
+
+TEST_F(CloudSyncRun, OnlyTheLastChunkAsksForTheServersChanges)
+{
+    APISyncService::setLastSyncedAt(kEarlierWatermark);
+    server.addServerChange(u"categories"_s, u"create"_s, u"other-1"_s, {{u"name"_s, u"Paint"_s}}, kRunStart);
+    addCategories(201);
+
+    const SyncResult result = run();
+
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.itemsPushed, 201);
+    const QList<FakeHttpPeer::Request> sent = syncRequests();
+    ASSERT_EQ(sent.size(), 3);
+    QSet<QString> requestIds;
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject body = bodyOf(sent[i]);
+        EXPECT_EQ(body[u"skip_server_changes"_s].toBool(false), i < 2) << i;
+        EXPECT_EQ(body[u"last_synced_at"_s].toString(), u"2025-02-01T08:00:00Z"_s) << i;
+        requestIds.insert(body[u"request_id"_s].toString());
+    }
+    EXPECT_EQ(requestIds.size(), 3);
+    ASSERT_EQ(sync.merged.size(), 1);
+    ASSERT_EQ(sync.merged[0].size(), 1);
+    EXPECT_EQ(sync.merged[0][0].serverId, u"other-1"_s);
+    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(2), Qt::ISODate));
+}
+
+TEST_F(CloudSyncRun, ServerWinsAreMarkedLoggedAndAnnouncedOnceButNotCounted)
+{
+    context().create<QBCategory>(u"Kept here"_s);
+    context().create<QBCategory>(u"Theirs A"_s);
+    context().create<QBCategory>(u"Theirs B"_s);
+    ASSERT_TRUE(context().save().ok());
+    server.setStatusFor([](const QJsonObject& change) -> std::optional<QString> {
+        if (change[u"data"_s][u"name"_s].toString().startsWith(u"Theirs"))
+            return u"conflict_server_wins"_s;
+        return std::nullopt;
+    });
+    QList<QVariantMap> notices;
+    QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted, &sync,
+                     [&](const QString& name, const QVariantMap& info) {
+                         if (name == QLatin1String(APISyncService::kSyncConflictDetected))
+                             notices.append(info);
+                     });
+
+    const SyncResult result = run();
+
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.itemsPushed, 1);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0][u"count"_s].toInt(), 2);
+    ASSERT_EQ(sync.conflicts.size(), 2);
+    EXPECT_EQ(sync.conflicts[0][0], u"categories"_s);
+    EXPECT_EQ(sync.conflicts[0][2], u"server"_s);
+    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 3);
+}
+
+TEST_F(CloudSyncRun, TheBudgetEndsTheRunWithWhatWasPushedAndKeepsTheWatermark)
+{
+    APISyncService::setLastSyncedAt(kEarlierWatermark);
+    addCategories(201);
+    bool first = true;
+    server.onArrival([&](const QJsonObject&) {
+        if (std::exchange(first, false))
+            clock.advance(300'000);
+    });
+    CategoryLog log("com.marrowindgear.quenbridge.APISyncService");
+
+    const SyncResult result = run();
+
+    EXPECT_TRUE(result.success);
+    EXPECT_EQ(result.itemsPushed, 100);
+    EXPECT_EQ(result.itemsPulled, 0);
+    EXPECT_EQ(syncRequests().size(), 1);
+    EXPECT_TRUE(log.lines().contains(u"Sync timed out after 300.000000s"_s));
+    EXPECT_EQ(APISyncService::lastSyncedAt(), kEarlierWatermark);
+    EXPECT_EQ(sync.consecutiveFailures(), 0);
+}
+
+TEST_F(CloudSyncRun, NewRecordsLinkedToNewRecordsReachTheServerWithTheirLinks)
+{
+    auto* category = context().create<QBCategory>(u"Paint"_s);
+    context().create<QBSubcategory>(u"Gloss"_s, category);
+    auto* bom = context().create<QBBOM>(u"Frame"_s, 1);
+    for (int i = 0; i < 2; ++i) {
+        auto* line = context().create<QBBOMItem>(Decimal(2));
+        line->setBom(bom);
+    }
+    ASSERT_TRUE(context().save().ok());
+    QSignalSpy progress(&sync, &APISyncService::runProgress);
+
+    const SyncResult result = run();
+
+    EXPECT_TRUE(result.success) << result.errors.join(u", "_s).toStdString();
+    const QString categoryId = category->serverId().value_or(QString());
+    const QString bomId = bom->serverId().value_or(QString());
+    ASSERT_FALSE(categoryId.isEmpty());
+    const QHash<QString, FakeSyncServer::Record> subcategories = server.records(u"subcategories"_s);
+    ASSERT_EQ(subcategories.size(), 1);
+    EXPECT_EQ(subcategories.begin()->data[u"category_id"_s].toString(), categoryId);
+    const QHash<QString, FakeSyncServer::Record> lines = server.records(u"bom_items"_s);
+    ASSERT_EQ(lines.size(), 2);
+    for (const FakeSyncServer::Record& line : lines)
+        EXPECT_EQ(line.data[u"bom_id"_s].toString(), bomId);
+    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 1);
+    EXPECT_EQ(storedWithStatus<QBSubcategory>(u"synced"_s), 1);
+    EXPECT_EQ(storedWithStatus<QBBOM>(u"synced"_s), 1);
+    EXPECT_EQ(storedWithStatus<QBBOMItem>(u"synced"_s), 2);
+    // The second pass alone asks for the server's changes.
+    const QList<FakeHttpPeer::Request> sent = syncRequests();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_TRUE(bodyOf(sent[0])[u"skip_server_changes"_s].toBool(false));
+    EXPECT_FALSE(bodyOf(sent[1]).contains(u"skip_server_changes"_s));
+    ASSERT_EQ(progress.size(), 2);
+    EXPECT_LT(progress[0][0].toDouble(), 1.0);
+    EXPECT_EQ(progress[1][0].toDouble(), 1.0);
+}
+
+TEST_F(CloudSyncRun, AnEditWhileItsChangeIsOnTheWayGoesOutNextTime)
+{
+    auto* item = context().create<QBInventoryItem>(u"Hinge"_s, u"HNG-1"_s, 5, Decimal(1), 0, 0);
+    ASSERT_TRUE(context().save().ok());
+    server.holdNextReply();
+
+    auto pending = sync.performSync(context());
+    ASSERT_TRUE(TestWaiting::waitUntil([&] { return backend.heldCount() == 1; }));
+    clock.advance(1000);
+    item->setQuantity(7);
+    item->markModified();
+    backend.release();
+    EXPECT_TRUE(QCoro::waitFor(std::move(pending)).success);
+
+    ASSERT_TRUE(item->serverId().has_value());
+    EXPECT_EQ(item->syncStatusRaw(), u"modified"_s);
+    EXPECT_EQ(run().itemsPushed, 1);
+    const QList<QJsonObject> received = server.changesReceived();
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[1][u"action"_s].toString(), u"update"_s);
+    EXPECT_EQ(received[1][u"data"_s][u"quantity"_s].toString(), u"7"_s);
+    EXPECT_FALSE(received[1][u"data"_s].toObject().contains(u"name"_s));
+    EXPECT_EQ(item->syncStatusRaw(), u"synced"_s);
+}
+
+TEST_F(CloudSyncRun, ARecordDeletedWhileItsCreateIsOnTheWayIsDeletedThereNextTime)
+{
+    auto* category = context().create<QBCategory>(u"Short-lived"_s);
+    ASSERT_TRUE(context().save().ok());
+    server.holdNextReply();
+
+    auto pending = sync.performSync(context());
+    ASSERT_TRUE(TestWaiting::waitUntil([&] { return backend.heldCount() == 1; }));
+    clock.advance(1000);
+    category->markDeleted();
+    backend.release();
+    EXPECT_TRUE(QCoro::waitFor(std::move(pending)).success);
+
+    ASSERT_TRUE(category->serverId().has_value());
+    EXPECT_EQ(category->syncStatusRaw(), u"deleted"_s);
+    EXPECT_EQ(server.records(u"categories"_s).size(), 1);
+    EXPECT_TRUE(run().success);
+    EXPECT_TRUE(server.records(u"categories"_s).isEmpty());
+    EXPECT_EQ(storedWithStatus<QBCategory>(u"deleted"_s), 0);
+}
+
+TEST_F(CloudSyncRun, AnEditUnsavedOnScreenStaysPendingWhenARunElsewhereConfirmsItsRecord)
+{
+    auto* item = context().create<QBInventoryItem>(u"Hinge"_s, u"HNG-1"_s, 5, Decimal(1), 0, 0);
+    ASSERT_TRUE(context().save().ok());
+    clock.advance(1000);
+    item->setQuantity(9);
+    item->markModified();
+    {
+        ModelContext work(store.container());
+        EXPECT_TRUE(QCoro::waitFor(sync.performSync(work)).success);
+    }
+
+    ASSERT_TRUE(item->serverId().has_value());
+    EXPECT_EQ(item->syncStatusRaw(), u"modified"_s);
+    EXPECT_EQ(item->quantity(), 9);
+    ASSERT_TRUE(context().save().ok());
+    EXPECT_EQ(run().itemsPushed, 1);
+    const QList<QJsonObject> received = server.changesReceived();
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[1][u"action"_s].toString(), u"update"_s);
+    EXPECT_EQ(received[1][u"data"_s][u"quantity"_s].toString(), u"9"_s);
+}
+
+TEST_F(CloudSyncRun, AnAnswerForAnotherLocalIdIsAppliedByItsServerId)
+{
+    auto* known = context().create<QBCategory>(u"Known"_s);
+    known->setServerId(u"srv-known"_s);
+    known->setSyncStatusRaw(u"modified"_s);
+    auto* gone = context().create<QBCategory>(u"Gone"_s);
+    gone->setServerId(u"srv-gone"_s);
+    gone->markDeleted();
+    ASSERT_TRUE(context().save().ok());
+
+    sync.markSynced(u"not-of-this-run"_s, u"srv-known"_s, u"categories"_s, 4, context());
+    sync.markSynced(u"not-of-this-run"_s, u"srv-gone"_s, u"categories"_s, std::nullopt, context());
+    sync.markSynced(u"not-of-this-run"_s, u"srv-gone"_s, u"categories"_s, std::nullopt, context());
+    sync.markSynced(u"not-of-this-run"_s, u"srv-known"_s, u"email_templates"_s, 9, context());
+
+    EXPECT_EQ(known->syncStatusRaw(), u"synced"_s);
+    EXPECT_EQ(known->syncVersion(), 4);
+    EXPECT_EQ(sync.pendingHardDeletes(), QList<SyncableModel*>{gone});
+    EXPECT_EQ(sync.fetchByServerId(QBCategory::entity(), u"srv-none"_s, context()), nullptr);
+}
+
+}

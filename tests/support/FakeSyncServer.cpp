@@ -1,0 +1,169 @@
+#include "FakeSyncServer.h"
+
+#include <QJsonDocument>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kFakeSyncPath = QStringLiteral("/api/v1/sync");
+
+const QDateTime kFakeFirstServerTime(QDate(2025, 3, 1), QTime(14, 5, 9), Qt::UTC);
+
+}
+
+FakeSyncServer::FakeSyncServer(FakeHttpPeer& peer)
+{
+    peer.forgetAnswer(QStringLiteral("POST"), kFakeSyncPath);
+    peer.route(QStringLiteral("POST"), kFakeSyncPath, [this](const FakeHttpPeer::Request& request) {
+        return handle(request);
+    });
+}
+
+void FakeSyncServer::failNext(FakeHttpPeer::Answer answer)
+{
+    const std::lock_guard lock(m_mutex);
+    m_failures.push_back(std::move(answer));
+}
+
+void FakeSyncServer::setStatusFor(std::function<std::optional<QString>(const QJsonObject&)> status)
+{
+    const std::lock_guard lock(m_mutex);
+    m_statusFor = std::move(status);
+}
+
+void FakeSyncServer::addServerChange(const QString& entity, const QString& action, const QString& serverId,
+                                     const QJsonObject& data, const QDateTime& modifiedAt)
+{
+    const std::lock_guard lock(m_mutex);
+    m_serverChanges.append(QJsonObject{{u"entity"_s, entity},
+                                       {u"action"_s, action},
+                                       {u"server_id"_s, serverId},
+                                       {u"data"_s, data},
+                                       {u"modified_at"_s, modifiedAt.toString(Qt::ISODate)},
+                                       {u"version"_s, 1}});
+}
+
+void FakeSyncServer::holdNextReply()
+{
+    const std::lock_guard lock(m_mutex);
+    m_holdNext = true;
+}
+
+void FakeSyncServer::onArrival(std::function<void(const QJsonObject&)> hook)
+{
+    const std::lock_guard lock(m_mutex);
+    m_onArrival = std::move(hook);
+}
+
+std::optional<FakeSyncServer::Record> FakeSyncServer::record(const QString& entity, const QString& serverId) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_records.value(entity).constFind(serverId);
+    if (found == m_records.value(entity).cend())
+        return std::nullopt;
+    return *found;
+}
+
+QHash<QString, FakeSyncServer::Record> FakeSyncServer::records(const QString& entity) const
+{
+    const std::lock_guard lock(m_mutex);
+    QHash<QString, Record> live;
+    const QHash<QString, Record> all = m_records.value(entity);
+    for (auto record = all.cbegin(); record != all.cend(); ++record) {
+        if (!record->deleted)
+            live.insert(record.key(), *record);
+    }
+    return live;
+}
+
+QList<QJsonObject> FakeSyncServer::changesReceived() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_received;
+}
+
+QString FakeSyncServer::serverTime(int reply)
+{
+    return kFakeFirstServerTime.addSecs(reply).toString(Qt::ISODate);
+}
+
+FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request)
+{
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    std::function<void(const QJsonObject&)> arrival;
+    {
+        const std::lock_guard lock(m_mutex);
+        arrival = m_onArrival;
+    }
+    if (arrival)
+        arrival(body);
+    const std::lock_guard lock(m_mutex);
+    if (!m_failures.empty()) {
+        FakeHttpPeer::Answer failure = std::move(m_failures.front());
+        m_failures.pop_front();
+        return failure;
+    }
+    const QString requestId = body.value(u"request_id"_s).toString();
+    if (!requestId.isEmpty() && m_repliesByRequestId.contains(requestId))
+        return {200, m_repliesByRequestId.value(requestId)};
+    QJsonArray results;
+    for (const QJsonValue& change : body.value(u"changes"_s).toArray()) {
+        m_received.append(change.toObject());
+        results.append(apply(change.toObject()));
+    }
+    QJsonObject reply{{u"server_time"_s, serverTime(m_replies++)}, {u"results"_s, results}};
+    const bool skip = body.value(u"skip_server_changes"_s).toBool(false);
+    reply.insert(u"server_changes"_s, skip ? QJsonArray() : serverChangesAfter(body.value(u"last_synced_at"_s)));
+    const QByteArray bytes = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    if (!requestId.isEmpty())
+        m_repliesByRequestId.insert(requestId, bytes);
+    FakeHttpPeer::Answer answer{200, bytes};
+    answer.held = std::exchange(m_holdNext, false);
+    return answer;
+}
+
+QJsonObject FakeSyncServer::apply(const QJsonObject& change)
+{
+    const QString entity = change.value(u"entity"_s).toString();
+    const QString action = change.value(u"action"_s).toString();
+    QString serverId = change.value(u"server_id"_s).toString();
+    QJsonObject result{{u"entity"_s, entity}, {u"local_id"_s, change.value(u"local_id"_s)}};
+    if (const std::optional<QString> scripted = m_statusFor ? m_statusFor(change) : std::nullopt) {
+        result.insert(u"server_id"_s, serverId.isEmpty() ? u"srv-%1"_s.arg(m_nextServerId++) : serverId);
+        result.insert(u"status"_s, *scripted);
+        return result;
+    }
+    QString status = u"updated"_s;
+    if (action == u"create" || serverId.isEmpty()) {
+        serverId = u"srv-%1"_s.arg(m_nextServerId++);
+        status = u"created"_s;
+    }
+    Record& record = m_records[entity][serverId];
+    if (action == u"delete") {
+        record.deleted = true;
+    } else {
+        const QJsonObject data = change.value(u"data"_s).toObject();
+        for (auto field = data.constBegin(); field != data.constEnd(); ++field)
+            record.data.insert(field.key(), field.value());
+    }
+    ++record.version;
+    result.insert(u"server_id"_s, serverId);
+    result.insert(u"status"_s, status);
+    result.insert(u"version"_s, record.version);
+    return result;
+}
+
+QJsonArray FakeSyncServer::serverChangesAfter(const QJsonValue& lastSyncedAt) const
+{
+    const QDateTime since = QDateTime::fromString(lastSyncedAt.toString(), Qt::ISODate);
+    QJsonArray changes;
+    for (const QJsonObject& change : m_serverChanges) {
+        const QDateTime modified = QDateTime::fromString(change.value(u"modified_at"_s).toString(), Qt::ISODate);
+        if (!since.isValid() || modified > since)
+            changes.append(change);
+    }
+    return changes;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "FakeHttpPeer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+// The backend's "/api/v1/sync" as a server keeps it, on a peer's handler
+// route: records by entity and server id with their merged data and
+// versions. A create is "created" at version 1 under a new server id, an
+// update "updated" at the next version, a delete "updated" also for an id
+// it never knew; a repeated "request_id" gets its first reply again and
+// changes nothing; a request without "skip_server_changes" gets the other
+// devices' changes made after its "last_synced_at". Each reply's
+// "server_time" is a second after the one before.
+class FakeSyncServer {
+public:
+    struct Record {
+        QJsonObject data;
+        qint64 version = 0;
+        bool deleted = false;
+    };
+
+    // Takes over the peer's "/api/v1/sync" from any answer scripted for it.
+    explicit FakeSyncServer(FakeHttpPeer& peer);
+
+    // Answered before the requests are handled, one each, in order (a 500,
+    // a 429 with "Retry-After"): the request changes nothing.
+    void failNext(FakeHttpPeer::Answer answer);
+    // Chooses the result status of a change instead of the server's own
+    // handling ("conflict_server_wins", "error"); none handles it.
+    void setStatusFor(std::function<std::optional<QString>(const QJsonObject& change)> status);
+    // Another device changed a record at `modifiedAt` ("create", "update",
+    // "delete"), to be handed to the next machine asking.
+    void addServerChange(const QString& entity, const QString& action, const QString& serverId,
+                         const QJsonObject& data, const QDateTime& modifiedAt);
+    // The next request is handled at once but its reply waits for the
+    // peer's release(): what the machine does while its chunk is on the way.
+    void holdNextReply();
+    // Runs on the peer's thread as each request arrives, before it is handled.
+    void onArrival(std::function<void(const QJsonObject& request)> hook);
+
+    std::optional<Record> record(const QString& entity, const QString& serverId) const;
+    // The live records of the type, by server id.
+    QHash<QString, Record> records(const QString& entity) const;
+    // Every change the server took, in the order received.
+    QList<QJsonObject> changesReceived() const;
+
+    static QString serverTime(int reply);
+
+private:
+    FakeHttpPeer::Answer handle(const FakeHttpPeer::Request& request);
+    QJsonObject apply(const QJsonObject& change);
+    QJsonArray serverChangesAfter(const QJsonValue& lastSyncedAt) const;
+
+    mutable std::mutex m_mutex;
+    std::deque<FakeHttpPeer::Answer> m_failures;
+    std::function<std::optional<QString>(const QJsonObject&)> m_statusFor;
+    std::function<void(const QJsonObject&)> m_onArrival;
+    QHash<QString, QHash<QString, Record>> m_records;
+    QHash<QString, QByteArray> m_repliesByRequestId;
+    QList<QJsonObject> m_serverChanges;
+    QList<QJsonObject> m_received;
+    bool m_holdNext = false;
+    int m_replies = 0;
+    int m_nextServerId = 1;
+};
