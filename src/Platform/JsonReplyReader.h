@@ -92,6 +92,16 @@ public:
         return list;
     }
 
+    // None when the field is missing or null; a value that is no array of
+    // such records fails the reply.
+    template <typename T>
+    std::optional<QList<T>> optionalRecords(const char* field)
+    {
+        if (!find(field))
+            return std::nullopt;
+        return records<T>(field);
+    }
+
     // Marks the reply unreadable because of `field`.
     void fail(const char* field) { failAt(QString::fromLatin1(field)); }
 

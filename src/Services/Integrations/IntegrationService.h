@@ -16,6 +16,7 @@
 #include "Services/Integrations/ProviderTokenDTO.h"
 #include "Services/Integrations/ProviderTokenRefresh.h"
 #include "Services/Integrations/ShopifyProduct.h"
+#include "Services/Integrations/SquareWireRecords.h"
 #include "Services/Integrations/SyncFieldPrefs.h"
 #include "Services/NetworkError.h"
 #include "Services/Sync/SyncDirection.h"
@@ -27,6 +28,7 @@
 #include <QMap>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 
 #include <QCoroTask>
@@ -50,6 +52,7 @@ class QBInventoryItem;
 class QBProductionField;
 class QBSerializedUnit;
 class QBSyncConfig;
+struct RawReply;
 
 // Connections to Shopify, Square and Google Sheets and the syncs over them.
 //
@@ -388,9 +391,38 @@ public:
     QCoro::Task<ProviderResult<QList<LocationDTO>>> fetchShopifyLocations(QString shop, QString token);
 
     // The Square API. `baseURL` is squareBaseURL() or the production host.
+    // Every request goes through the provider request policy and may be
+    // sent again: writes keep their body and idempotency key, so Square
+    // applies them once. The HTTP client's failures pass through as they
+    // came; a reply of another shape fails as a decoding error.
     //
-    // The merchant's locations.
+    // Every catalog item with its variations, page after page; nothing when
+    // any page fails.
+    QCoro::Task<ProviderResult<QList<SquareCatalogObject>>> fetchSquareCatalogItems(QString baseURL, QString token);
+    // The merchant's locations, whatever their status.
     QCoro::Task<ProviderResult<QList<LocationDTO>>> fetchSquareLocations(QString baseURL, QString token);
+    // The id of the item's first variation; none, without an error, when
+    // the reply does not hold one where an item has it.
+    QCoro::Task<ProviderResult<std::optional<QString>>> fetchSquareVariationId(QString baseURL, QString token,
+                                                                              QString catalogId);
+    // Sets the counts 100 to a request, all stamped with one time. Never
+    // fails: one message per refused batch ("Inventory batch (items
+    // 101-200) failed: …"), the other batches still sent.
+    QCoro::Task<QStringList> batchSetSquareInventoryCounts(QString baseURL, QString token,
+                                                           QList<SquareInventoryChange> changes);
+    // A failure comes back as "Set inventory count failed: …", with the HTTP
+    // status when Square answered one other than 401 and 429.
+    QCoro::Task<ProviderResult<std::monostate>> setSquareInventoryCount(QString baseURL, QString token,
+                                                                        QString variationId, QString locationId,
+                                                                        qint64 quantity);
+    // The in-stock counts of the objects at the location, summed per object
+    // (fractions dropped, a count that is no number as 0); an object Square
+    // counts nothing for is absent.
+    QCoro::Task<ProviderResult<QMap<QString, qint64>>>
+    fetchSquareInventoryCounts(QString baseURL, QString token, QStringList catalogObjectIds, QString locationId);
+    // When a count was taken, in UTC whole seconds; a time more than a day
+    // past becomes now.
+    static QString squareOccurredAt(const QDateTime& time);
 
 Q_SIGNALS:
     void connectionsChanged();
@@ -477,6 +509,10 @@ private:
     QCoro::Task<std::optional<QString>> refreshSquareTokenIfNeeded();
     QCoro::Task<QString> renewGoogleToken(QString stored, QString refreshToken);
     QCoro::Task<QString> renewSquareToken(QString stored, QString refreshToken);
+    // One Square request with its bearer header, through the provider
+    // request policy.
+    QCoro::Task<NetworkResult<RawReply>> squareRequest(QString url, QString method, QString token,
+                                                       std::optional<QByteArray> body = std::nullopt);
 
     // The provider's lane, made on first use.
     ProviderLane& laneOf(const QString& provider);

@@ -1,7 +1,203 @@
 #include "Services/Integrations/IntegrationService.h"
 
-QCoro::Task<ProviderResult<QList<LocationDTO>>> IntegrationService::fetchSquareLocations(QString, QString)
+#include "Platform/Clock.h"
+#include "Platform/Decimal.h"
+#include "Platform/Iso8601.h"
+#include "Platform/JsonReply.h"
+#include "Platform/UuidText.h"
+#include "Services/Integrations/SquareRequests.h"
+#include "Services/NetworkService.h"
+
+#include <limits>
+
+namespace {
+
+constexpr qsizetype kChangesPerBatch = 100;
+constexpr qint64 kOldestCountSeconds = 86400;
+
+template <typename T>
+ProviderResult<T> decodedSquareReply(const RawReply& reply)
 {
-    // The Square API client comes with the Square catalog sync.
-    co_return IntegrationHTTPError::httpError(0, QStringLiteral("Square is not available yet"));
+    Result<T> decoded = JsonReply::decode<T>(reply.body, JsonReply::Keys::AsSent);
+    if (!decoded)
+        return NetworkError::decodingError(decoded.error().message);
+    return std::move(decoded).value();
+}
+
+// The whole-number part of a count Square writes as decimal text ("2.75"
+// counts 2); text that is no number counts 0.
+qint64 wholeCount(const QString& quantity)
+{
+    const std::optional<Decimal> number = Decimal::fromString(quantity);
+    if (!number)
+        return 0;
+    const QString digits = number->toString().section(u'.', 0, 0);
+    bool fits = false;
+    const qint64 whole = digits.toLongLong(&fits);
+    if (fits)
+        return whole;
+    return number->isNegative() ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
+qint64 saturatingSum(qint64 left, qint64 right)
+{
+    qint64 sum = 0;
+    if (!__builtin_add_overflow(left, right, &sum))
+        return sum;
+    return right < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
+// The variation lookup reads the reply loosely: any other shape is no
+// variation, not an error.
+std::optional<QString> firstVariationId(const QByteArray& body)
+{
+    const std::optional<JsonReply::Json> reply = JsonReply::parse(body);
+    if (!reply || !reply->is_object())
+        return std::nullopt;
+    const auto object = reply->find("object");
+    if (object == reply->end() || !object->is_object())
+        return std::nullopt;
+    const auto itemData = object->find("item_data");
+    if (itemData == object->end() || !itemData->is_object())
+        return std::nullopt;
+    const auto variations = itemData->find("variations");
+    if (variations == itemData->end() || !variations->is_array() || variations->empty()
+        || !variations->front().is_object())
+        return std::nullopt;
+    const auto id = variations->front().find("id");
+    if (id == variations->front().end() || !id->is_string())
+        return std::nullopt;
+    return QString::fromStdString(id->get<std::string>());
+}
+
+QString newIdempotencyKey()
+{
+    return UuidText::format(UuidText::random());
+}
+
+}
+
+QCoro::Task<NetworkResult<RawReply>> IntegrationService::squareRequest(QString url, QString method, QString token,
+                                                                       std::optional<QByteArray> body)
+{
+    const ProviderRequestPolicy policy(m_sleeper);
+    std::function<QCoro::Task<NetworkResult<RawReply>>()> attempt =
+        [this, url, method, headers = NetworkService::Fields{{QStringLiteral("Authorization"), u"Bearer " + token}},
+         body] { return network().rawRequest(url, method, headers, body); };
+    co_return co_await policy.send<RawReply>(ProviderRequestPolicy::Repeat::Always, std::move(attempt));
+}
+
+QCoro::Task<ProviderResult<QList<SquareCatalogObject>>> IntegrationService::fetchSquareCatalogItems(QString baseURL,
+                                                                                                  QString token)
+{
+    QList<SquareCatalogObject> items;
+    std::optional<QString> cursor;
+    do {
+        const NetworkResult<RawReply> reply =
+            co_await squareRequest(baseURL + SquareRequests::catalogListPath(cursor), QStringLiteral("GET"), token);
+        if (!reply)
+            co_return reply.failure();
+        ProviderResult<SquareCatalogListResponse> page = decodedSquareReply<SquareCatalogListResponse>(reply.value());
+        if (!page)
+            co_return page.error();
+        items.append(page.value().objects.value_or(QList<SquareCatalogObject>()));
+        cursor = page.value().cursor;
+    } while (cursor);
+    co_return items;
+}
+
+QCoro::Task<ProviderResult<QList<LocationDTO>>> IntegrationService::fetchSquareLocations(QString baseURL, QString token)
+{
+    const NetworkResult<RawReply> reply =
+        co_await squareRequest(baseURL + QStringLiteral("/v2/locations"), QStringLiteral("GET"), token);
+    if (!reply)
+        co_return reply.failure();
+    const ProviderResult<SquareLocationsResponse> decoded = decodedSquareReply<SquareLocationsResponse>(reply.value());
+    if (!decoded)
+        co_return decoded.error();
+    co_return decoded.value().locationDTOs();
+}
+
+QCoro::Task<ProviderResult<std::optional<QString>>>
+IntegrationService::fetchSquareVariationId(QString baseURL, QString token, QString catalogId)
+{
+    const NetworkResult<RawReply> reply =
+        co_await squareRequest(baseURL + SquareRequests::catalogObjectPath(catalogId), QStringLiteral("GET"), token);
+    if (!reply)
+        co_return reply.failure();
+    co_return firstVariationId(reply.value().body);
+}
+
+QCoro::Task<QStringList> IntegrationService::batchSetSquareInventoryCounts(QString baseURL, QString token,
+                                                                         QList<SquareInventoryChange> changes)
+{
+    QStringList messages;
+    const QString occurredAt = squareOccurredAt(Clock::now());
+    for (qsizetype first = 0; first < changes.size(); first += kChangesPerBatch) {
+        const QList<SquareInventoryChange> batch = changes.mid(first, kChangesPerBatch);
+        const NetworkResult<RawReply> reply =
+            co_await squareRequest(baseURL + QStringLiteral("/v2/inventory/changes/batch-create"),
+                                   QStringLiteral("POST"), token,
+                                   SquareRequests::inventoryChanges(batch, occurredAt, newIdempotencyKey()));
+        if (!reply)
+            messages.append(QStringLiteral("Inventory batch (items %1-%2) failed: %3")
+                                .arg(first + 1)
+                                .arg(first + batch.size())
+                                .arg(reply.failure().description()));
+    }
+    co_return messages;
+}
+
+QCoro::Task<ProviderResult<std::monostate>> IntegrationService::setSquareInventoryCount(QString baseURL, QString token,
+                                                                                        QString variationId,
+                                                                                        QString locationId,
+                                                                                        qint64 quantity)
+{
+    const QList<SquareInventoryChange> change{{variationId, locationId, quantity}};
+    const NetworkResult<RawReply> reply = co_await squareRequest(
+        baseURL + QStringLiteral("/v2/inventory/changes/batch-create"), QStringLiteral("POST"), token,
+        SquareRequests::inventoryChanges(change, squareOccurredAt(Clock::now()), newIdempotencyKey()));
+    // Made whole first: a bare std::monostate would land in QCoro's own
+    // result variant as its "no result yet", and the task would never end.
+    if (reply)
+        co_return ProviderResult<std::monostate>(std::monostate());
+    const NetworkError* status = reply.failure().networkError();
+    const int statusCode = status && status->kind() == NetworkError::Kind::HttpError ? status->statusCode() : 0;
+    co_return IntegrationHTTPError::httpError(statusCode, QStringLiteral("Set inventory count failed: ")
+                                                              + reply.failure().description());
+}
+
+QCoro::Task<ProviderResult<QMap<QString, qint64>>>
+IntegrationService::fetchSquareInventoryCounts(QString baseURL, QString token, QStringList catalogObjectIds,
+                                               QString locationId)
+{
+    QMap<QString, qint64> counts;
+    if (catalogObjectIds.isEmpty())
+        co_return counts;
+    std::optional<QString> cursor;
+    do {
+        const NetworkResult<RawReply> reply = co_await squareRequest(
+            baseURL + QStringLiteral("/v2/inventory/counts/batch-retrieve"), QStringLiteral("POST"), token,
+            SquareRequests::inventoryCountsQuery(catalogObjectIds, locationId, cursor));
+        if (!reply)
+            co_return reply.failure();
+        ProviderResult<InventoryCountsResponse> page = decodedSquareReply<InventoryCountsResponse>(reply.value());
+        if (!page)
+            co_return page.error();
+        for (const InventoryCount& count : page.value().counts.value_or(QList<InventoryCount>())) {
+            if (!count.state || *count.state != QLatin1String("IN_STOCK") || !count.catalogObjectId
+                || !count.quantity)
+                continue;
+            qint64& total = counts[*count.catalogObjectId];
+            total = saturatingSum(total, wholeCount(*count.quantity));
+        }
+        cursor = page.value().cursor;
+    } while (cursor);
+    co_return counts;
+}
+
+QString IntegrationService::squareOccurredAt(const QDateTime& time)
+{
+    const QDateTime now = Clock::now();
+    return Iso8601::formatSeconds(time < now.addSecs(-kOldestCountSeconds) ? now : time);
 }

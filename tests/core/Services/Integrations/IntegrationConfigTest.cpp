@@ -157,8 +157,10 @@ TEST_F(IntegrationConfigTest, LocationsThatCannotLoadLeaveTheListAndSayWhy)
     EXPECT_EQ(service->shopifyLocations().size(), 1) << "the old list stays";
 
     answerRelay(u"GET"_s, u"square/token"_s, 200, R"({"access_token":"sq"})");
+    squareProduction.answer(u"GET"_s, u"/v2/locations"_s, {401, R"({"errors":[{"code":"UNAUTHORIZED"}]})"});
     EXPECT_TRUE(QCoro::waitFor(service->getLocations(u"square"_s)).isEmpty());
-    EXPECT_EQ(service->errorMessage(), u"Failed to load locations: Square is not available yet"_s);
+    EXPECT_EQ(service->errorMessage(),
+              u"Failed to load locations: Unauthorized — session expired or credentials invalid"_s);
 
     const qsizetype asked = relayLines().size();
     service->setErrorMessage(std::nullopt);

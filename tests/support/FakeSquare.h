@@ -1,0 +1,125 @@
+#pragma once
+
+#include "FakeHttpPeer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <mutex>
+#include <optional>
+
+// A Square seller for tests, answering as the Square API documents: the
+// catalog (paged list with opaque cursors, retrieve, upsert of versioned
+// objects that replaces the whole object and refuses a stale version,
+// "#" ids made permanent), locations, and inventory (physical counts set
+// in batches of at most 100, counts read page by page). Writes are
+// idempotent: a repeated key gets its first reply, a key reused for another
+// body is refused. Requests without its access token get 401. Errors come
+// as Square writes them: {"errors":[{"category","code","detail"}]}.
+class FakeSquare : public FakeHttpPeer {
+public:
+    using Json = nlohmann::ordered_json;
+
+    static constexpr const char* kToken = "EAAAl-square-test-token";
+
+    enum class Endpoint { CatalogList, CatalogRetrieve, CatalogUpsert, Locations, ChangeInventory, RetrieveCounts };
+
+    struct Fault {
+        enum class Kind {
+            // Answered as usual: scripts the request after it.
+            None,
+            // 429, with "Retry-After" when `retryAfter` is not empty.
+            RateLimited,
+            // 500 with Square's error body.
+            ServerError,
+            // `status` with `body` exactly.
+            Refused,
+            // A 200 reply that is no JSON (a proxy's page).
+            NotJson,
+            // The request is carried out; its reply waits until release().
+            AppliedButHeld,
+        };
+        Kind kind;
+        QByteArray retryAfter{};
+        int status = 400;
+        QByteArray body{};
+    };
+
+    struct Variation {
+        // Made when empty.
+        QString id;
+        QString name = QStringLiteral("Regular");
+        std::optional<QString> sku;
+        std::optional<QString> upc;
+        std::optional<qint64> priceCents;
+    };
+    struct Item {
+        QString id;
+        QString name;
+        std::optional<QString> description;
+        QList<Variation> variations;
+    };
+
+    FakeSquare();
+
+    // Adds an item with its variations as Square would hold them; returns its id.
+    QString addItem(Item item);
+    // Any catalog object, stored as given; a "version" is added when missing.
+    void addObject(Json object);
+    std::optional<Json> catalogObject(const QString& id) const;
+    // Objects per catalog page; Square chooses, 100 here unless set.
+    void setCatalogPageSize(int size);
+
+    void addLocation(Json location);
+
+    // The count of the variation at the location in a state, as the text
+    // Square keeps; none when never set.
+    std::optional<QString> count(const QString& variationId, const QString& locationId,
+                                 const QString& state = QStringLiteral("IN_STOCK")) const;
+    void setCount(const QString& variationId, const QString& locationId, const QString& quantity,
+                  const QString& state = QStringLiteral("IN_STOCK"));
+    // How many physical counts were applied to the variation at the location.
+    int countWrites(const QString& variationId, const QString& locationId) const;
+    void setCountsPageSize(int size);
+
+    // The next request to `endpoint` meets `fault`.
+    void fail(Endpoint endpoint, Fault fault);
+
+private:
+    struct CountEntry {
+        QString variationId;
+        QString locationId;
+        QString state;
+        QString quantity;
+    };
+
+    Answer handle(Endpoint endpoint, const Request& request);
+    Answer catalogList(const Request& request);
+    Answer catalogRetrieve(const Request& request);
+    Answer locationsReply() const;
+    Answer catalogUpsert(const Json& body);
+    Answer changeInventory(const Json& body);
+    Answer retrieveCounts(const Json& body);
+    // Runs a write once per idempotency key; a repeat gets the first reply.
+    Answer idempotent(const Json& body, const std::function<Answer(const Json&)>& write);
+    QString newId();
+    QString cursorFor(int offset) const;
+    std::optional<int> offsetOf(const QString& cursor) const;
+
+    mutable std::recursive_mutex m_state;
+    QList<Json> m_objects;
+    QList<Json> m_locations;
+    QList<CountEntry> m_counts;
+    QMap<std::pair<QString, QString>, int> m_countWrites;
+    QMap<QString, std::pair<QByteArray, Answer>> m_idempotentReplies;
+    QMap<Endpoint, std::deque<Fault>> m_faults;
+    int m_catalogPageSize = 100;
+    int m_countsPageSize = 1000;
+    qint64 m_nextId = 1;
+    qint64 m_nextVersion = 1'700'000'000'000;
+};
