@@ -79,6 +79,9 @@ FakeHttpPeer::FakeHttpPeer()
     m_server->Put(".*", handle);
     m_server->Patch(".*", handle);
     m_server->Delete(".*", handle);
+    // As servers do: without it a reply's body waits for the client to
+    // acknowledge its header, which a client delays by 40 ms.
+    m_server->set_tcp_nodelay(true);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     while (!m_server->is_running())

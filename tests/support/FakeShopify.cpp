@@ -106,6 +106,12 @@ void FakeShopify::fail(const QString& operation, Fault fault)
     m_faults[operation].push_back(std::move(fault));
 }
 
+void FakeShopify::failEvery(int period, const QStringList& operations, Fault fault)
+{
+    const std::lock_guard lock(m_state);
+    m_periodicFault = PeriodicFault{period, operations, std::move(fault), 0};
+}
+
 void FakeShopify::setOAuthApp(const QString& clientId, const QString& clientSecret, const QString& code)
 {
     const std::lock_guard lock(m_state);
@@ -117,11 +123,23 @@ void FakeShopify::setOAuthApp(const QString& clientId, const QString& clientSecr
 std::optional<FakeShopify::Fault> FakeShopify::takeFault(const QString& operation)
 {
     auto found = m_faults.find(operation);
-    if (found == m_faults.end() || found->empty())
-        return std::nullopt;
+    if (found == m_faults.end() || found->empty()) {
+        if (!m_periodicFault || !m_periodicFault->operations.contains(operation))
+            return std::nullopt;
+        if (++m_periodicFault->counted % m_periodicFault->period != 0)
+            return std::nullopt;
+        return m_periodicFault->fault;
+    }
     Fault fault = std::move(found->front());
     found->pop_front();
     return fault;
+}
+
+int FakeShopify::requestsOf(const QString& operation) const
+{
+    const QList<GraphQLRequest> sent = graphQLRequests();
+    return int(std::count_if(sent.cbegin(), sent.cend(),
+                             [&operation](const GraphQLRequest& request) { return request.operation == operation; }));
 }
 
 QList<FakeShopify::GraphQLRequest> FakeShopify::graphQLRequests() const

@@ -89,6 +89,10 @@ public:
     // The next `operation` request (a root field, "productSet", or
     // "variants" for the REST resource) meets `fault`.
     void fail(const QString& operation, Fault fault);
+    // From now on every `period`-th request of `operations`, counted
+    // together, meets `fault`; a scripted fault comes first and is not
+    // counted.
+    void failEvery(int period, const QStringList& operations, Fault fault);
 
     // The OAuth app whose authorization code the token endpoint exchanges.
     void setOAuthApp(const QString& clientId, const QString& clientSecret, const QString& code);
@@ -100,6 +104,8 @@ public:
         std::optional<Json> variables;
     };
     QList<GraphQLRequest> graphQLRequests() const;
+    // How many GraphQL requests had this root field.
+    int requestsOf(const QString& operation) const;
 
 private:
     static FakeGraphQL::Schema adminSchema();
@@ -125,6 +131,13 @@ private:
     QMap<std::pair<qint64, qint64>, qint64> m_onHand;
     qint64 m_nextId = 1001;
     QMap<QString, std::deque<Fault>> m_faults;
+    struct PeriodicFault {
+        int period = 0;
+        QStringList operations;
+        Fault fault;
+        int counted = 0;
+    };
+    std::optional<PeriodicFault> m_periodicFault;
     QMap<QString, std::pair<QString, size_t>> m_cursorPositions;
     double m_maximum = 2000;
     double m_restoreRate = 100;

@@ -154,14 +154,6 @@ void IntegrationService::handleCallback(const QUrl& url)
     refreshStatusConfirming(provider);
 }
 
-QCoro::Task<SyncResult> IntegrationService::sync(QString provider, SyncDirection, ItemProgress)
-{
-    const QString integration = providerDisplayName(provider);
-    // The provider catalog syncs come with the integration connections.
-    co_return SyncResult::failure(integration,
-                                  QStringLiteral("Syncing with ") + integration + QStringLiteral(" is not available yet"));
-}
-
 QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPreviewItem> items, QString provider)
 {
     const QString integration = providerDisplayName(provider);
@@ -182,6 +174,8 @@ QCoro::Task<SyncResult> IntegrationService::pushSingleItem(QBInventoryItem*, QSt
         co_return SyncResult::failure(integration, QStringLiteral("Unknown provider: ") + provider);
     if (!m_container)
         co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+    // After a sync of the provider, never beside it.
+    const ProviderLane::Turn turn = co_await laneOf(provider).take(ProviderLane::Kind::Push);
     // Pushing one item comes with the provider catalog syncs.
     co_return SyncResult::failure(integration,
                                   QStringLiteral("Pushing to ") + integration + QStringLiteral(" is not available yet"));

@@ -10,6 +10,7 @@
 #include "Services/Integrations/OAuthError.h"
 #include "Services/Integrations/ProviderConfigDTO.h"
 #include "Services/Integrations/ProviderFailure.h"
+#include "Services/Integrations/ProviderLane.h"
 #include "Services/Integrations/ProviderRequestPolicy.h"
 #include "Services/Integrations/ProviderToken.h"
 #include "Services/Integrations/ProviderTokenDTO.h"
@@ -50,6 +51,7 @@ class QBCustomer;
 class QBInventoryItem;
 class QBProductionField;
 class QBSerializedUnit;
+class QBSyncConfig;
 struct RawReply;
 
 // Connections to Shopify, Square and Google Sheets and the syncs over them.
@@ -67,7 +69,9 @@ struct RawReply;
 // (IntegrationServiceTokenRefresh.cpp), connecting and disconnecting
 // (IntegrationServiceConnect.cpp, IntegrationServiceDirectOAuth.cpp,
 // IntegrationServiceOAuthPrimitives.cpp), the provider clients
-// (IntegrationServiceShopify.cpp, IntegrationServiceSquare.cpp).
+// (IntegrationServiceShopify.cpp, IntegrationServiceSquare.cpp), the sync
+// dispatch (IntegrationServiceSync.cpp) and the provider runs
+// (IntegrationServiceShopifyPush.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
 
@@ -280,8 +284,21 @@ public:
 
     // One sync of "google", "square" or "shopify" in `direction`, reporting
     // each item to `onItemProgress` when given. Never throws: failures come
-    // back inside the result.
+    // back inside the result. In backend mode the relay's token is in the
+    // token store for the run alone. A provider's syncs and single-item
+    // pushes run one at a time: while a sync of the provider runs or waits
+    // another is refused with "Sync already in progress".
     QCoro::Task<SyncResult> sync(QString provider, SyncDirection direction, ItemProgress onItemProgress = {});
+    // The provider runs, with the access token of the token store.
+    //
+    // Shopify: every live item flagged for Shopify goes to the store, found
+    // by its stored variant or by SKU, else created; its stock is set at the
+    // chosen location and the ids and pushed quantity are saved, in a
+    // context of its own. A pull does nothing: Shopify data comes in through
+    // the import preview.
+    QCoro::Task<SyncResult> syncShopifyDirect(SyncDirection direction, ItemProgress onItemProgress);
+    QCoro::Task<SyncResult> syncSquareDirect(SyncDirection direction, ItemProgress onItemProgress);
+    QCoro::Task<SyncResult> syncGoogleDirect(SyncDirection direction, ItemProgress onItemProgress);
 
     // Applies the rows whose `selected` is set to the inventory, creating or
     // updating items, for provider "shopify", "square" or "google". Never
@@ -329,6 +346,9 @@ public:
     // provider's QBSyncConfig row in `context`; all four on for any other
     // provider, without a row, or when the row cannot be read.
     static SyncFieldPrefs syncFieldPrefs(const QString& provider, ModelContext& context);
+    // The provider's QBSyncConfig row in `context`; none for another
+    // provider, without a row, or when the rows cannot be read.
+    static QBSyncConfig* syncConfigRow(const QString& provider, ModelContext& context);
     // The remote items imports of the provider leave unticked, in the
     // order saved; empty when none were saved or the stored list does not
     // read.
@@ -494,6 +514,19 @@ private:
     QCoro::Task<NetworkResult<RawReply>> squareRequest(QString url, QString method, QString token,
                                                        std::optional<QByteArray> body = std::nullopt);
 
+    // The provider's lane, made on first use.
+    ProviderLane& laneOf(const QString& provider);
+    QCoro::Task<SyncResult> runProviderSync(QString provider, SyncDirection direction, ItemProgress onItemProgress);
+    // Where a push sets stock: the first of the provider's sources that
+    // holds a text. Shopify's: in direct mode "direct.shopify.locationId",
+    // in backend mode the relay's settings; then the "shopify" settings
+    // row; then the first of the store's locations, whatever its status,
+    // loaded from `shop` once when none are known. Its number; none when
+    // that is no decimal number.
+    QCoro::Task<std::optional<qint64>> chosenShopifyLocation(ModelContext& context, QString shop, QString token);
+    // Square's: "direct.square.locationId", then the Square settings.
+    std::optional<QString> chosenSquareLocation() const;
+
     // Null in the shared instance until first use, which takes the shared ones.
     NetworkService* m_network = nullptr;
     KeychainService* m_keychain = nullptr;
@@ -517,4 +550,6 @@ private:
     // By provider; a map, so an attempt's reference stays valid while
     // another provider's begins.
     std::map<QString, DirectAttempt> m_directAttempts;
+    // By provider, as named by the callers.
+    std::map<QString, ProviderLane> m_lanes;
 };

@@ -25,17 +25,24 @@ Setting<QByteArray> exclusionsSetting(const QString& provider)
 
 }
 
-SyncFieldPrefs IntegrationService::syncFieldPrefs(const QString& provider, ModelContext& context)
+QBSyncConfig* IntegrationService::syncConfigRow(const QString& provider, ModelContext& context)
 {
     const std::optional<QString> name = syncConfigName(provider);
     if (!name)
-        return {};
+        return nullptr;
     const auto rows = context.fetch(FetchDescriptor<QBSyncConfig>::where(
         {FieldCondition::equal(QBSyncConfig::IntegrationName, *name)}));
     if (!rows || rows.value().isEmpty())
+        return nullptr;
+    return rows.value().constFirst();
+}
+
+SyncFieldPrefs IntegrationService::syncFieldPrefs(const QString& provider, ModelContext& context)
+{
+    const QBSyncConfig* row = syncConfigRow(provider, context);
+    if (!row)
         return {};
-    const QBSyncConfig& row = *rows.value().constFirst();
-    return {row.syncName(), row.syncDescription(), row.syncPrice(), row.syncQuantity()};
+    return {row->syncName(), row->syncDescription(), row->syncPrice(), row->syncQuantity()};
 }
 
 QList<ExclusionDTO> IntegrationService::getExclusions(const QString& provider) const

@@ -21,12 +21,9 @@ QString shopifyGID(ShopifyObject type, qint64 number)
     return QString::fromLatin1(prefix) + QString::number(number);
 }
 
-std::optional<qint64> parseShopifyGID(QStringView gid)
+std::optional<qint64> parseShopifyNumber(QStringView text)
 {
-    const qsizetype slash = gid.lastIndexOf(u'/');
-    if (slash < 0)
-        return std::nullopt;
-    QStringView digits = gid.mid(slash + 1);
+    QStringView digits = text;
     bool negative = false;
     if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-')) {
         negative = digits.front() == u'-';
@@ -51,4 +48,12 @@ std::optional<qint64> parseShopifyGID(QStringView gid)
         value = -value;
     }
     return value;
+}
+
+std::optional<qint64> parseShopifyGID(QStringView gid)
+{
+    const qsizetype slash = gid.lastIndexOf(u'/');
+    if (slash < 0)
+        return std::nullopt;
+    return parseShopifyNumber(gid.mid(slash + 1));
 }

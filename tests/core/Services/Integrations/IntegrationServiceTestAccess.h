@@ -18,6 +18,7 @@ public:
     {
         return m_service.getDirectConfig(provider);
     }
+    std::optional<QString> chosenSquareLocation() const { return m_service.chosenSquareLocation(); }
 
     // The state and verifier the provider's direct attempt holds.
     std::optional<QString> stateNonce(const QString& provider) const

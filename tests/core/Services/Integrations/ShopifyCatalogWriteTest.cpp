@@ -31,13 +31,7 @@ protected:
         }
         return found.value_or(Json());
     }
-    int requestsOf(const QString& operation) const
-    {
-        int count = 0;
-        for (const auto& request : store.graphQLRequests())
-            count += request.operation == operation ? 1 : 0;
-        return count;
-    }
+    int requestsOf(const QString& operation) const { return store.requestsOf(operation); }
 
     std::unique_ptr<QBInventoryItem> mug = item(u"Mug"_s, u"MUG-1"_s, 7);
     qint64 productId = 0;

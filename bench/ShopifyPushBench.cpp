@@ -1,0 +1,114 @@
+#include "BenchStores.h"
+
+#include "FakeSecretStore.h"
+#include "FakeShopify.h"
+#include "RecordingReporter.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Account/KeychainService.h"
+#include "Services/Account/SupabaseAuthService.h"
+#include "Services/Integrations/DevCredentials.h"
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/NetworkService.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kItems = 1000;
+constexpr double kBucketSize = 2000;
+constexpr double kRestoreRate = 1000;
+
+// The shop and catalog of one run: half the items linked to variants the
+// shop has, half new to it.
+struct PushBenchShop {
+    PushBenchShop()
+    {
+        shopify.setBucket(kBucketSize, kRestoreRate);
+        shopify.setMutationCost(10);
+        shopify.addLocation({0, QStringLiteral("Workshop"), true});
+        ModelContext& context = container->mainContext();
+        QHash<qint64, QBInventoryItem*> linked;
+        for (int index = 0; index < kItems; ++index) {
+            const QString sku = QStringLiteral("SKU-") + QString::number(index);
+            auto* item = context.create<QBInventoryItem>(QStringLiteral("Item ") + QString::number(index), sku,
+                                                         index % 23, Decimal(1), 0, 0);
+            item->setSyncToShopify(true);
+            item->setSalePrice(Decimal(index + 1));
+            if (index % 2 == 1)
+                linked.insert(shopify.addProduct({0, sku, {}, {{0, sku, QStringLiteral("1.00"), std::nullopt, 0}}}),
+                              item);
+        }
+        for (const FakeShopify::Product& product : shopify.products()) {
+            QBInventoryItem* item = linked.value(product.id);
+            item->setShopifyProductId(product.id);
+            item->setShopifyVariantId(product.variants.constFirst().id);
+            item->setShopifyInventoryItemId(product.variants.constFirst().inventoryItemId);
+        }
+        if (!context.save().ok())
+            std::abort();
+
+        IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
+        endpoints.shopifyOrigin = [origin = shopify.baseUrl()](const QString&) { return origin; };
+        service = std::make_unique<IntegrationService>(network, keychain, session, std::move(endpoints),
+                                                       ProviderRequestPolicy::realSleeper());
+        service->setModelContainer(container.get());
+        IntegrationService::directOAuthSetting().setValue(true);
+        DevCredentials::shopifyShopDomainSetting().setValue(QString::fromLatin1(FakeShopify::kShop));
+        keychain.setProviderToken(QStringLiteral("shopify"), QStringLiteral("accessToken"),
+                                  QString::fromLatin1(FakeShopify::kToken));
+    }
+
+    FakeShopify shopify;
+    std::unique_ptr<ModelContainer> container = BenchStores::openStore(BenchStores::freshPath());
+    RecordingReporter reporter;
+    NetworkService network{reporter};
+    QTemporaryDir home;
+    KeychainService keychain{std::make_unique<FakeSecretStore>(std::make_shared<FakeKeyring>()),
+                             home.filePath(QStringLiteral("Quenbridge"))};
+    SupabaseAuthService session{{}, network, keychain};
+    std::unique_ptr<IntegrationService> service;
+};
+
+// One push of 1,000 flagged items against a store whose bucket holds 2,000
+// points and restores 1,000 a second, 10 points a mutation. Its pace is the
+// bucket's: nothing may be throttled (no THROTTLED reply, no 429), and the
+// run may take at most 10% longer than the bucket allows,
+// (points spent - 2,000) / 1,000 s. `over_bound` is that ratio less 1.
+void BM_ShopifyPush1000(benchmark::State& state)
+{
+    double seconds = 0;
+    double bound = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PushBenchShop shop;
+        QElapsedTimer timer;
+        timer.start();
+        state.ResumeTiming();
+        const SyncResult result = QCoro::waitFor(shop.service->sync(QStringLiteral("shopify"), SyncDirection::Push));
+        state.PauseTiming();
+        seconds = double(timer.elapsed()) / 1000.0;
+        bound = std::max(0.0, (shop.shopify.pointsSpent() - kBucketSize) / kRestoreRate);
+        if (!result.success || result.itemsPushed != kItems)
+            state.SkipWithError(result.summary().toStdString().c_str());
+        else if (shop.shopify.throttledCount() > 0)
+            state.SkipWithError("the store throttled the push");
+        state.counters["throttled"] = shop.shopify.throttledCount();
+        state.ResumeTiming();
+    }
+    state.counters["run_s"] = seconds;
+    state.counters["bound_s"] = bound;
+    state.counters["over_bound"] = bound > 0 ? seconds / bound - 1.0 : 0.0;
+}
+BENCHMARK(BM_ShopifyPush1000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}

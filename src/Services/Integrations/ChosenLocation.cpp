@@ -1,0 +1,10 @@
+#include "Services/Integrations/ChosenLocation.h"
+
+std::optional<QString> chosenLocation(std::initializer_list<std::optional<QString>> sources)
+{
+    for (const std::optional<QString>& source : sources) {
+        if (source && !source->isEmpty())
+            return source;
+    }
+    return std::nullopt;
+}
