@@ -1,11 +1,10 @@
 #include "Services/Integrations/IntegrationService.h"
 
+#include "Models/QBInventoryItem.h"
 #include "Platform/Clock.h"
 #include "Platform/Decimal.h"
 #include "Platform/Iso8601.h"
 #include "Platform/JsonReply.h"
-#include "Platform/UuidText.h"
-#include "Models/QBInventoryItem.h"
 #include "Services/Integrations/SquareItemUpdate.h"
 #include "Services/Integrations/SquareRequests.h"
 #include "Services/NetworkService.h"
