@@ -346,6 +346,15 @@ FakeHttpPeer::Answer FakeSquare::catalogUpsert(const Json& body)
             return squareError(404, "INVALID_REQUEST_ERROR", "NOT_FOUND", u"Object `%1` not found."_s.arg(id));
         if (object.contains("version") && object["version"] != m_objects[index]["version"])
             return invalidRequest("VERSION_MISMATCH", u"Object version does not match latest database version."_s);
+        // Nested variations are versioned objects of their own.
+        if (object.contains("item_data") && object["item_data"].contains("variations")) {
+            for (const Json& variation : object["item_data"]["variations"]) {
+                const std::optional<Json> stored = catalogObject(text(variation, "id"));
+                if (stored && variation.contains("version") && variation["version"] != (*stored)["version"])
+                    return invalidRequest("VERSION_MISMATCH",
+                                          u"Object version does not match latest database version."_s);
+            }
+        }
     }
     Json mappings = Json::array();
     const auto settle = [&](Json& part) {

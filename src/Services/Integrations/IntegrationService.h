@@ -133,6 +133,11 @@ public:
         qint64 variantId = 0;
         std::optional<qint64> inventoryItemId;
     };
+    // The permanent ids Square gave a new catalog item and its variation.
+    struct CreatedSquareItem {
+        QString catalogId;
+        QString variationId;
+    };
     // A variant's product and inventory item as the REST variant resource gives them.
     struct ShopifyVariantDetails {
         qint64 productId = 0;
@@ -405,6 +410,28 @@ public:
     // the reply does not hold one where an item has it.
     QCoro::Task<ProviderResult<std::optional<QString>>> fetchSquareVariationId(QString baseURL, QString token,
                                                                               QString catalogId);
+    // Creates a catalog item with one variation for the item, read before
+    // it is sent. Fails as "Create catalog item failed: HTTP <status>" for a
+    // status Square refused it with, with status 0 and the HTTP client's
+    // words for its other failures (401, 429) and for a reply naming no
+    // permanent ids; a broken connection and a reply that does not read
+    // come back as they are.
+    QCoro::Task<ProviderResult<CreatedSquareItem>> createSquareCatalogItem(QString baseURL, QString token,
+                                                                          const QBInventoryItem& item,
+                                                                          SyncFieldPrefs prefs);
+    // Writes the item's SKU, and its name, description and price as the
+    // switches select, onto its linked catalog item as Square holds it now:
+    // whatever else Square keeps there (category, taxes, pictures, other
+    // variations, barcodes) is sent back as retrieved, so the whole-object
+    // write keeps it. The item is read once Square's copy has arrived.
+    // Nothing is sent for an item without both ids. Fails as "Fetch catalog
+    // item failed: …" or "Update catalog item failed: …" with the HTTP
+    // client's words, the status only for a status Square refused with (404
+    // when the item is gone); a retrieved copy that does not read comes back
+    // as the decoder's error.
+    QCoro::Task<ProviderResult<std::monostate>> updateSquareCatalogItem(QString baseURL, QString token,
+                                                                        const QBInventoryItem& item,
+                                                                        SyncFieldPrefs prefs);
     // Sets the counts 100 to a request, all stamped with one time. Never
     // fails: one message per refused batch ("Inventory batch (items
     // 101-200) failed: …"), the other batches still sent.

@@ -1,14 +1,16 @@
 #include "Services/Integrations/IntegrationService.h"
 
+#include "Models/QBInventoryItem.h"
 #include "Platform/Clock.h"
 #include "Platform/Decimal.h"
 #include "Platform/Iso8601.h"
 #include "Platform/JsonReply.h"
-#include "Platform/UuidText.h"
+#include "Services/Integrations/SquareItemUpdate.h"
 #include "Services/Integrations/SquareRequests.h"
 #include "Services/NetworkService.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,48 @@ ProviderResult<T> decodedSquareReply(const RawReply& reply)
     if (!decoded)
         return NetworkError::decodingError(decoded.error().message);
     return std::move(decoded).value();
+}
+
+// A failed request as the operation's own failure: its prefix and the HTTP
+// client's words, the status only when Square answered with one.
+IntegrationHTTPError squareOperationFailure(const QString& prefix, const NetworkFailure& failure)
+{
+    const NetworkError* status = failure.networkError();
+    const int statusCode = status && status->kind() == NetworkError::Kind::HttpError ? status->statusCode() : 0;
+    return IntegrationHTTPError::httpError(statusCode, prefix + failure.description());
+}
+
+// A refused creation names only its status, never Square's body; the
+// connection's own failures pass as they came.
+ProviderFailure creationFailure(const NetworkFailure& failure)
+{
+    static const QString prefix = QStringLiteral("Create catalog item failed: ");
+    const NetworkError* error = failure.networkError();
+    if (!error)
+        return failure;
+    if (error->kind() == NetworkError::Kind::HttpError)
+        return IntegrationHTTPError::httpError(error->statusCode(),
+                                               prefix + QStringLiteral("HTTP ") + QString::number(error->statusCode()));
+    return IntegrationHTTPError::httpError(0, prefix + error->errorDescription());
+}
+
+// The permanent id Square gave `sent`: the one the stored object carries,
+// else the reply's id mapping; never a "#" id.
+std::optional<QString> permanentId(const std::optional<QString>& stored, const SquareUpsertResponse& reply,
+                                   const QString& sent)
+{
+    const std::optional<QString> id = stored && !stored->startsWith(u'#') ? stored : reply.mappedId(sent);
+    if (!id || id->isEmpty() || id->startsWith(u'#'))
+        return std::nullopt;
+    return id;
+}
+
+std::optional<QString> createdVariationId(const SquareUpsertResponse& reply)
+{
+    if (!reply.catalogObject || !reply.catalogObject->itemData || !reply.catalogObject->itemData->variations
+        || reply.catalogObject->itemData->variations->isEmpty())
+        return std::nullopt;
+    return reply.catalogObject->itemData->variations->constFirst().id;
 }
 
 // The whole-number part of a count Square writes as decimal text ("2.75"
@@ -68,11 +112,6 @@ std::optional<QString> firstVariationId(const QByteArray& body)
     if (id == variations->front().end() || !id->is_string())
         return std::nullopt;
     return QString::fromStdString(id->get<std::string>());
-}
-
-QString newIdempotencyKey()
-{
-    return UuidText::format(UuidText::random());
 }
 
 }
@@ -128,6 +167,59 @@ IntegrationService::fetchSquareVariationId(QString baseURL, QString token, QStri
     co_return firstVariationId(reply.value().body);
 }
 
+QCoro::Task<ProviderResult<IntegrationService::CreatedSquareItem>>
+IntegrationService::createSquareCatalogItem(QString baseURL, QString token, const QBInventoryItem& item,
+                                            SyncFieldPrefs prefs)
+{
+    const SquareRequests::SquareNewItemIds sent = SquareRequests::SquareNewItemIds::fresh();
+    const NetworkResult<RawReply> reply =
+        co_await squareRequest(baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
+                               SquareRequests::itemCreation(item, prefs, sent));
+    if (!reply)
+        co_return creationFailure(reply.failure());
+    const ProviderResult<SquareUpsertResponse> decoded = decodedSquareReply<SquareUpsertResponse>(reply.value());
+    if (!decoded)
+        co_return decoded.error();
+    const SquareUpsertResponse& created = decoded.value();
+    // A "#" id stored on the item would send every later write after an
+    // object that never exists.
+    const std::optional<QString> catalogId = permanentId(
+        created.catalogObject ? std::optional(created.catalogObject->id) : std::nullopt, created, sent.itemId);
+    const std::optional<QString> variationId = permanentId(createdVariationId(created), created, sent.variationId);
+    if (!catalogId || !variationId)
+        co_return IntegrationHTTPError::httpError(0, QStringLiteral("Create catalog item failed: no catalog object in reply"));
+    co_return CreatedSquareItem{*catalogId, *variationId};
+}
+
+QCoro::Task<ProviderResult<std::monostate>> IntegrationService::updateSquareCatalogItem(QString baseURL, QString token,
+                                                                                        const QBInventoryItem& item,
+                                                                                        SyncFieldPrefs prefs)
+{
+    const std::optional<QString> catalogId = item.squareCatalogItemId();
+    const std::optional<QString> variationId = item.squareVariationId();
+    if (!catalogId || !variationId)
+        co_return ProviderResult<std::monostate>(std::monostate());
+    const NetworkResult<RawReply> retrieved =
+        co_await squareRequest(baseURL + SquareRequests::catalogObjectPath(*catalogId), QStringLiteral("GET"), token);
+    if (!retrieved)
+        co_return squareOperationFailure(QStringLiteral("Fetch catalog item failed: "), retrieved.failure());
+    const std::optional<JsonReply::Json> reply = JsonReply::parse(retrieved.value().body);
+    if (!reply)
+        co_return NetworkError::decodingError(JsonReply::notJsonDescription());
+    QString mismatch;
+    const std::optional<SquareItemUpdate::RetrieveResponse> versions =
+        JsonReply::Decoding<SquareItemUpdate::RetrieveResponse>::read(*reply, JsonReply::Keys::AsSent, mismatch);
+    if (!versions)
+        co_return NetworkError::decodingError(JsonReply::mismatchDescription(mismatch));
+    const NetworkResult<RawReply> upserted = co_await squareRequest(
+        baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
+        SquareItemUpdate::body(*reply, *versions, item, *catalogId, *variationId, prefs,
+                               SquareRequests::newIdempotencyKey()));
+    if (!upserted)
+        co_return squareOperationFailure(QStringLiteral("Update catalog item failed: "), upserted.failure());
+    co_return ProviderResult<std::monostate>(std::monostate());
+}
+
 QCoro::Task<QStringList> IntegrationService::batchSetSquareInventoryCounts(QString baseURL, QString token,
                                                                          QList<SquareInventoryChange> changes)
 {
@@ -138,7 +230,7 @@ QCoro::Task<QStringList> IntegrationService::batchSetSquareInventoryCounts(QStri
         const NetworkResult<RawReply> reply =
             co_await squareRequest(baseURL + QStringLiteral("/v2/inventory/changes/batch-create"),
                                    QStringLiteral("POST"), token,
-                                   SquareRequests::inventoryChanges(batch, occurredAt, newIdempotencyKey()));
+                                   SquareRequests::inventoryChanges(batch, occurredAt, SquareRequests::newIdempotencyKey()));
         if (!reply)
             messages.append(QStringLiteral("Inventory batch (items %1-%2) failed: %3")
                                 .arg(first + 1)
@@ -156,15 +248,12 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::setSquareInvento
     const QList<SquareInventoryChange> change{{variationId, locationId, quantity}};
     const NetworkResult<RawReply> reply = co_await squareRequest(
         baseURL + QStringLiteral("/v2/inventory/changes/batch-create"), QStringLiteral("POST"), token,
-        SquareRequests::inventoryChanges(change, squareOccurredAt(Clock::now()), newIdempotencyKey()));
+        SquareRequests::inventoryChanges(change, squareOccurredAt(Clock::now()), SquareRequests::newIdempotencyKey()));
     // Made whole first: a bare std::monostate would land in QCoro's own
     // result variant as its "no result yet", and the task would never end.
     if (reply)
         co_return ProviderResult<std::monostate>(std::monostate());
-    const NetworkError* status = reply.failure().networkError();
-    const int statusCode = status && status->kind() == NetworkError::Kind::HttpError ? status->statusCode() : 0;
-    co_return IntegrationHTTPError::httpError(statusCode, QStringLiteral("Set inventory count failed: ")
-                                                              + reply.failure().description());
+    co_return squareOperationFailure(QStringLiteral("Set inventory count failed: "), reply.failure());
 }
 
 QCoro::Task<ProviderResult<QMap<QString, qint64>>>

@@ -1,8 +1,12 @@
 #include "Services/Integrations/SquareRequests.h"
 
+#include "Models/QBInventoryItem.h"
 #include "Platform/JsonReplyReader.h"
+#include "Platform/UuidText.h"
 
 #include <QUrl>
+
+#include <limits>
 
 namespace {
 
@@ -24,6 +28,65 @@ Json textArray(const QStringList& texts)
 }
 
 namespace SquareRequests {
+
+QString newIdempotencyKey()
+{
+    return UuidText::format(UuidText::random());
+}
+
+qint64 cents(const std::optional<Decimal>& price)
+{
+    static const Decimal lowest(std::numeric_limits<qint64>::min());
+    static const Decimal highest(std::numeric_limits<qint64>::max());
+    const Decimal whole = (price.value_or(Decimal()) * Decimal(100)).rounded(0);
+    if (whole < lowest)
+        return std::numeric_limits<qint64>::min();
+    if (whole > highest)
+        return std::numeric_limits<qint64>::max();
+    return whole.toString().toLongLong();
+}
+
+Json priceMoney(const std::optional<Decimal>& price)
+{
+    return Json{{"amount", cents(price)}, {"currency", "USD"}};
+}
+
+SquareNewItemIds SquareNewItemIds::fresh()
+{
+    return {newIdempotencyKey(), u"#item_" + UuidText::format(UuidText::random()),
+            u"#var_" + UuidText::format(UuidText::random())};
+}
+
+QByteArray itemCreation(const QBInventoryItem& item, SyncFieldPrefs prefs, const SquareNewItemIds& ids)
+{
+    Json variationData = Json::object();
+    variationData["name"] = "Regular";
+    variationData["sku"] = item.sku().toStdString();
+    variationData["track_inventory"] = true;
+    if (prefs.syncPrice) {
+        variationData["pricing_type"] = "FIXED_PRICING";
+        variationData["price_money"] = priceMoney(item.salePrice());
+    }
+    Json variation = Json::object();
+    variation["type"] = "ITEM_VARIATION";
+    variation["id"] = ids.variationId.toStdString();
+    variation["item_variation_data"] = std::move(variationData);
+
+    Json itemData = Json::object();
+    itemData["name"] = (prefs.syncName ? item.name() : item.sku()).toStdString();
+    itemData["description_html"] =
+        (prefs.syncDescription ? item.itemDescription().value_or(QString()) : QString()).toStdString();
+    itemData["variations"] = Json::array({std::move(variation)});
+
+    Json object = Json::object();
+    object["type"] = "ITEM";
+    object["id"] = ids.itemId.toStdString();
+    object["item_data"] = std::move(itemData);
+    Json body = Json::object();
+    body["idempotency_key"] = ids.idempotencyKey.toStdString();
+    body["object"] = std::move(object);
+    return QByteArray::fromStdString(body.dump());
+}
 
 QString catalogListPath(const std::optional<QString>& cursor)
 {

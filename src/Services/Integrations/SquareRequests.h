@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Platform/Decimal.h"
 #include "Services/Integrations/SquareWireRecords.h"
+#include "Services/Integrations/SyncFieldPrefs.h"
 
 #include <QByteArray>
 #include <QList>
@@ -8,6 +10,8 @@
 #include <QStringList>
 
 #include <optional>
+
+class QBInventoryItem;
 
 // The paths and bodies the Square client sends. Ids and cursors come from
 // Square, the store and restored backups, so each is percent-encoded with
@@ -19,6 +23,32 @@ namespace SquareRequests {
 QString catalogListPath(const std::optional<QString>& cursor);
 // "/v2/catalog/object/" and the id.
 QString catalogObjectPath(const QString& catalogObjectId);
+
+// A write's idempotency key: a fresh upper-case UUID text, never stored.
+QString newIdempotencyKey();
+
+// A price in cents, as Square takes money: absent counts 0, the decimal
+// times 100 rounded to whole cents with halves away from zero (19.995 is
+// 2000, -0.005 is -1), never through a double. A price past what 64 bits
+// hold in cents stops at their end.
+qint64 cents(const std::optional<Decimal>& price);
+// The "price_money" of a variation: the price in cents, in "USD" for every
+// seller.
+JsonReplyReader::Json priceMoney(const std::optional<Decimal>& price);
+
+// The temporary ids of one creation, each "#" and a prefix before a fresh
+// UUID; Square answers with the permanent ones.
+struct SquareNewItemIds {
+    QString idempotencyKey;
+    QString itemId;
+    QString variationId;
+
+    static SquareNewItemIds fresh();
+};
+// A new catalog item with its one variation "Regular", as the item's fields
+// stand now and the switches select: the item's name or, without names,
+// its SKU; its description or empty text; its price only with prices.
+QByteArray itemCreation(const QBInventoryItem& item, SyncFieldPrefs prefs, const SquareNewItemIds& ids);
 
 // A batch of physical counts ("IN_STOCK", the quantity as decimal digits)
 // sharing `occurredAt`, unchanged counts left alone by Square.

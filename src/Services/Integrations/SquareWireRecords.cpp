@@ -48,9 +48,26 @@ SquareCatalogListResponse SquareCatalogListResponse::decode(JsonReplyReader& rea
     return page;
 }
 
+SquareIdMapping SquareIdMapping::decode(JsonReplyReader& reader)
+{
+    return {reader.optionalText("client_object_id"), reader.optionalText("object_id")};
+}
+
 SquareUpsertResponse SquareUpsertResponse::decode(JsonReplyReader& reader)
 {
-    return {reader.optionalRecord<SquareCatalogObject>("catalog_object")};
+    SquareUpsertResponse response;
+    response.catalogObject = reader.optionalRecord<SquareCatalogObject>("catalog_object");
+    response.idMappings = reader.optionalRecords<SquareIdMapping>("id_mappings");
+    return response;
+}
+
+std::optional<QString> SquareUpsertResponse::mappedId(const QString& clientObjectId) const
+{
+    for (const SquareIdMapping& mapping : idMappings.value_or(QList<SquareIdMapping>())) {
+        if (mapping.clientObjectId == clientObjectId)
+            return mapping.objectId;
+    }
+    return std::nullopt;
 }
 
 SquareLocation SquareLocation::decode(JsonReplyReader& reader)

@@ -62,9 +62,21 @@ struct SquareCatalogListResponse {
     static SquareCatalogListResponse decode(JsonReplyReader& reader);
 };
 
+// A "#" id a write sent and the permanent id Square gave its object.
+struct SquareIdMapping {
+    std::optional<QString> clientObjectId;
+    std::optional<QString> objectId;
+
+    static SquareIdMapping decode(JsonReplyReader& reader);
+};
+
 // The object as Square stored it, with the ids Square gave it.
 struct SquareUpsertResponse {
     std::optional<SquareCatalogObject> catalogObject;
+    std::optional<QList<SquareIdMapping>> idMappings;
+
+    // The permanent id given for `clientObjectId`; none when not mapped.
+    std::optional<QString> mappedId(const QString& clientObjectId) const;
 
     static SquareUpsertResponse decode(JsonReplyReader& reader);
 };

@@ -1,0 +1,132 @@
+#include "Services/Integrations/SquareItemUpdate.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Services/Integrations/SquareRequests.h"
+
+namespace {
+
+using Json = JsonReplyReader::Json;
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The object member `key` of `parent`, made an empty object unless it is one.
+Json& objectMember(Json& parent, const char* key)
+{
+    Json& member = parent[key];
+    if (!member.is_object())
+        member = Json::object();
+    return member;
+}
+
+Json newTargetVariation(const QString& variationId)
+{
+    return Json{{"type", "ITEM_VARIATION"}, {"id", utf8(variationId)}, {"version", 0}};
+}
+
+// The retrieved variations without the target, which comes back last.
+Json variationsWithTargetLast(const Json& retrieved, const QString& variationId, const QBInventoryItem& item,
+                              SyncFieldPrefs prefs)
+{
+    Json variations = Json::array();
+    std::optional<Json> target;
+    if (retrieved.is_array()) {
+        const std::string wanted = utf8(variationId);
+        for (const Json& variation : retrieved) {
+            if (variation.value("id", std::string()) != wanted)
+                variations.push_back(variation);
+            else if (!target)
+                target = variation;
+        }
+    }
+    Json sent = target.value_or(newTargetVariation(variationId));
+    sent["type"] = "ITEM_VARIATION";
+    Json& data = objectMember(sent, "item_variation_data");
+    if (!data.contains("name") || !data["name"].is_string())
+        data["name"] = "Regular";
+    data["sku"] = utf8(item.sku());
+    data["track_inventory"] = true;
+    if (prefs.syncPrice) {
+        data["pricing_type"] = "FIXED_PRICING";
+        data["price_money"] = SquareRequests::priceMoney(item.salePrice());
+    }
+    variations.push_back(std::move(sent));
+    return variations;
+}
+
+}
+
+namespace SquareItemUpdate {
+
+VariationPriceMoney VariationPriceMoney::decode(JsonReplyReader& reader)
+{
+    return {reader.optionalInteger("amount"), reader.optionalText("currency")};
+}
+
+VariationDataVersion VariationDataVersion::decode(JsonReplyReader& reader)
+{
+    VariationDataVersion data;
+    data.name = reader.optionalText("name");
+    data.sku = reader.optionalText("sku");
+    data.upc = reader.optionalText("upc");
+    data.pricingType = reader.optionalText("pricing_type");
+    data.priceMoney = reader.optionalRecord<VariationPriceMoney>("price_money");
+    data.trackInventory = reader.optionalFlag("track_inventory");
+    return data;
+}
+
+VariationVersion VariationVersion::decode(JsonReplyReader& reader)
+{
+    VariationVersion variation;
+    variation.id = reader.text("id");
+    variation.version = reader.optionalInteger("version");
+    variation.itemVariationData = reader.optionalRecord<VariationDataVersion>("item_variation_data");
+    return variation;
+}
+
+ItemDataVersion ItemDataVersion::decode(JsonReplyReader& reader)
+{
+    return {reader.optionalRecords<VariationVersion>("variations")};
+}
+
+ObjectVersion ObjectVersion::decode(JsonReplyReader& reader)
+{
+    ObjectVersion object;
+    object.version = reader.optionalInteger("version");
+    object.itemData = reader.optionalRecord<ItemDataVersion>("item_data");
+    return object;
+}
+
+RetrieveResponse RetrieveResponse::decode(JsonReplyReader& reader)
+{
+    return {reader.optionalRecord<ObjectVersion>("object")};
+}
+
+QByteArray body(const Json& reply, const RetrieveResponse& versions, const QBInventoryItem& item,
+                const QString& catalogId, const QString& variationId, SyncFieldPrefs prefs,
+                const QString& idempotencyKey)
+{
+    const bool retrieved = versions.object.has_value();
+    Json object = retrieved ? reply.at("object") : Json{{"type", "ITEM"}, {"id", utf8(catalogId)}, {"version", 0}};
+    object["type"] = "ITEM";
+    object["id"] = utf8(catalogId);
+    Json& itemData = objectMember(object, "item_data");
+    // A switch that is off leaves Square's own value; only a new object
+    // takes the stand-ins creation sends.
+    if (prefs.syncName || !retrieved)
+        itemData["name"] = utf8(prefs.syncName ? item.name() : item.sku());
+    if (prefs.syncDescription || !retrieved)
+        itemData["description_html"] =
+            utf8(prefs.syncDescription ? item.itemDescription().value_or(QString()) : QString());
+    const Json retrievedVariations = itemData.contains("variations") ? std::move(itemData["variations"]) : Json::array();
+    itemData["variations"] = variationsWithTargetLast(retrievedVariations, variationId, item, prefs);
+
+    Json root = Json::object();
+    root["idempotency_key"] = utf8(idempotencyKey);
+    root["object"] = std::move(object);
+    return QByteArray::fromStdString(root.dump());
+}
+
+}
