@@ -26,6 +26,7 @@
 #include <QMap>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 
 #include <QCoroTask>
@@ -64,7 +65,8 @@ class QBSerializedUnit;
 // (IntegrationServiceTokenRefresh.cpp), connecting and disconnecting
 // (IntegrationServiceConnect.cpp, IntegrationServiceDirectOAuth.cpp,
 // IntegrationServiceOAuthPrimitives.cpp), the provider clients
-// (IntegrationServiceShopify.cpp, IntegrationServiceSquare.cpp).
+// (IntegrationServiceShopify.cpp, IntegrationServiceSquare.cpp) and the
+// inventory tab's row (IntegrationServiceGoogleSheetRow.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
 
@@ -366,6 +368,13 @@ public:
                                                                                   qint64 variantId);
     // The first 50 locations, in the store's order.
     QCoro::Task<ProviderResult<QList<LocationDTO>>> fetchShopifyLocations(QString shop, QString token);
+
+    // The inventory tab's 18 column titles, "Name" to "Units Per Package".
+    static const QStringList& googleSheetHeader();
+    // The item's inventory-tab row: always 18 texts in the header's order,
+    // integers plain, decimals as Decimal::toString() gives them ("19.9",
+    // "0"), flags "Yes" or "No", an absent value or link "".
+    static QStringList buildGoogleSheetRow(const QBInventoryItem& item);
 
     // The Square API. `baseURL` is squareBaseURL() or the production host.
     //
