@@ -38,6 +38,8 @@ public:
         QString query;
         // In the order received.
         Fields headers;
+        // The path and query exactly as sent, escapes kept.
+        QString target;
 
         // Every value of the field (names compare without regard to case).
         QList<QByteArray> headerValues(QByteArrayView name) const;
