@@ -236,3 +236,8 @@ const JsonReplyReader::Json* JsonReplyReader::array(const char* field)
 {
     return required(field, &Json::is_array);
 }
+
+const JsonReplyReader::Json* JsonReplyReader::optionalArray(const char* field)
+{
+    return optional(field, &Json::is_array);
+}

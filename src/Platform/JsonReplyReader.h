@@ -64,6 +64,8 @@ public:
     // The nested object or array; null when absent (and, if required, failed).
     const Json* object(const char* field, bool required);
     const Json* array(const char* field);
+    // The array; null when missing or null, failing when of another type.
+    const Json* optionalArray(const char* field);
 
     template <typename T>
     T record(const char* field)

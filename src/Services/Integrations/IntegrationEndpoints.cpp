@@ -6,6 +6,7 @@ IntegrationEndpoints IntegrationEndpoints::standard()
     endpoints.shopifyOrigin = [](const QString& shop) -> QString { return QStringLiteral("https://") + shop; };
     endpoints.googleAuthorizeURL = QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth");
     endpoints.googleTokenURL = QStringLiteral("https://oauth2.googleapis.com/token");
+    endpoints.googleSheetsURL = QStringLiteral("https://sheets.googleapis.com");
     endpoints.squareProductionURL = QStringLiteral("https://connect.squareup.com");
     endpoints.squareSandboxURL = QStringLiteral("https://connect.squareupsandbox.com");
     endpoints.googleCallbackPort = 19875;

@@ -16,6 +16,8 @@ struct IntegrationEndpoints {
     // Google's consent page, opened in the browser.
     QString googleAuthorizeURL;
     QString googleTokenURL;
+    // The Sheets API's scheme and host, no trailing "/".
+    QString googleSheetsURL;
     QString squareProductionURL;
     QString squareSandboxURL;
     // The loopback listener's port for each provider's redirect, as

@@ -3,6 +3,7 @@
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Integrations/ExclusionDTO.h"
+#include "Services/Integrations/GoogleSheetsRequests.h"
 #include "Services/Integrations/ImportPreviewItem.h"
 #include "Services/Integrations/IntegrationEndpoints.h"
 #include "Services/Integrations/LocationDTO.h"
@@ -69,8 +70,10 @@ struct RawReply;
 // (IntegrationServiceTokenRefresh.cpp), connecting and disconnecting
 // (IntegrationServiceConnect.cpp, IntegrationServiceDirectOAuth.cpp,
 // IntegrationServiceOAuthPrimitives.cpp), the provider clients
-// (IntegrationServiceShopify.cpp, IntegrationServiceSquare.cpp), the sync
-// dispatch (IntegrationServiceSync.cpp) and the provider runs
+// (IntegrationServiceShopify.cpp, IntegrationServiceSquare.cpp,
+// IntegrationServiceGoogleSheets.cpp), the inventory tab's row
+// (IntegrationServiceGoogleSheetRow.cpp), the sync dispatch
+// (IntegrationServiceSync.cpp) and the provider runs
 // (IntegrationServiceShopifyPush.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
@@ -395,6 +398,38 @@ public:
     // The first 50 locations, in the store's order.
     QCoro::Task<ProviderResult<QList<LocationDTO>>> fetchShopifyLocations(QString shop, QString token);
 
+    // The Google Sheets API v4. `sheetId` is the spreadsheet's id: one
+    // that is not letters, digits, "-" and "_" fails as an invalid URL
+    // before anything is sent. `sheetName` is a worksheet's title, naming
+    // that whole worksheet whatever it holds ("TS9", "Bob's/Shop"). Each
+    // request carries "Authorization: Bearer <token>" and goes through the
+    // provider request policy; the HTTP client's failures pass through as
+    // they came, and a reply that does not read fails with the decoder's
+    // words.
+    //
+    // The worksheet's rows without its first; nothing when it has one row or none.
+    QCoro::Task<ProviderResult<QList<QStringList>>> fetchGoogleSheetRows(QString sheetId, QString sheetName,
+                                                                         QString token);
+    // Every row of the worksheet, the first included, as sent: trailing
+    // empty cells are missing, so rows differ in length.
+    QCoro::Task<ProviderResult<QList<QStringList>>> fetchGoogleSheetRowsWithHeader(QString sheetId, QString sheetName,
+                                                                                   QString token);
+    // Lays `rows` over the worksheet from its first cell, each text stored
+    // as that text; a cell given as none and everything outside the rows
+    // stay as they are.
+    QCoro::Task<ProviderResult<std::monostate>> writeGoogleSheetRows(QString sheetId, QString sheetName,
+                                                                     GoogleSheetWriteRows rows, QString token);
+    // The worksheets' titles in the spreadsheet's order, exactly as sent;
+    // a worksheet reported without a title is left out.
+    QCoro::Task<ProviderResult<QStringList>> fetchGoogleWorksheetTitles(QString sheetId, QString token);
+
+    // The inventory tab's 18 column titles, "Name" to "Units Per Package".
+    static const QStringList& googleSheetHeader();
+    // The item's inventory-tab row: always 18 texts in the header's order,
+    // integers plain, decimals as Decimal::toString() gives them ("19.9",
+    // "0"), flags "Yes" or "No", an absent value or link "".
+    static QStringList buildGoogleSheetRow(const QBInventoryItem& item);
+
     // The Square API. `baseURL` is squareBaseURL() or the production host.
     // Every request goes through the provider request policy and may be
     // sent again: writes keep their body and idempotency key, so Square
@@ -492,6 +527,11 @@ private:
                                      const std::optional<QString>& challenge, const QString& redirectURI) const;
     std::optional<OAuthError> checkCallback(const QString& provider, DirectAttempt& attempt,
                                             const QMap<QString, QString>& params) const;
+    // A values or titles request through the provider request policy; the
+    // reply's body.
+    QCoro::Task<ProviderResult<QByteArray>> sendToGoogleSheets(QString url, QString method, QString token,
+                                                              std::optional<QByteArray> body);
+    QCoro::Task<ProviderResult<QList<QStringList>>> readGoogleSheet(QString sheetId, QString sheetName, QString token);
     QCoro::Task<std::optional<NetworkFailure>> exchangeCode(QString provider, QString code, QString redirectURI);
     QCoro::Task<std::optional<NetworkFailure>> exchangeGoogleCode(QString code, QString redirectURI);
     QCoro::Task<std::optional<NetworkFailure>> exchangeSquareCode(QString code, QString redirectURI);

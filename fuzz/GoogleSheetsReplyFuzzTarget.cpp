@@ -1,0 +1,53 @@
+#include "Platform/JsonReply.h"
+#include "Services/Integrations/GoogleSheetValuesResponse.h"
+#include "Services/Integrations/GoogleSheetsRequests.h"
+#include "Services/Integrations/GoogleSpreadsheetMeta.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void breakSheetsReplyRule(const char* rule)
+{
+    std::fprintf(stderr, "%s\n", rule);
+    std::abort();
+}
+
+// The grid a values reply gives, written as a body and read back, is the same grid.
+void checkValues(const QByteArray& body)
+{
+    const Result<GoogleSheetValuesResponse> read =
+        JsonReply::decode<GoogleSheetValuesResponse>(body, JsonReply::Keys::AsSent);
+    if (!read) {
+        if (read.error().message.isEmpty())
+            breakSheetsReplyRule("a failure without words");
+        return;
+    }
+    const QList<QStringList> grid = read.value().values.value_or(QList<QStringList>());
+    const QByteArray written = GoogleSheetsRequests::writeBody(QStringLiteral("'x'"), GoogleSheetsRequests::writeRows(grid));
+    const Result<GoogleSheetValuesResponse> again =
+        JsonReply::decode<GoogleSheetValuesResponse>(written, JsonReply::Keys::AsSent);
+    if (!again || again.value().values.value_or(QList<QStringList>()) != grid)
+        breakSheetsReplyRule("a grid that does not read back");
+}
+
+void checkTitles(const QByteArray& body)
+{
+    const Result<GoogleSpreadsheetMeta> read = JsonReply::decode<GoogleSpreadsheetMeta>(body, JsonReply::Keys::AsSent);
+    if (read && read.value().titles().size() > read.value().sheets.value_or(QList<GoogleSheetMeta>()).size())
+        breakSheetsReplyRule("more titles than worksheets");
+}
+
+}
+
+// Outside bytes as the Sheets API's answer to a values read and to a
+// spreadsheet read for its worksheet titles.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    checkValues(body);
+    checkTitles(body);
+    return 0;
+}

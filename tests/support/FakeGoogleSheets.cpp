@@ -1,0 +1,435 @@
+#include "FakeGoogleSheets.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using SheetsJson = nlohmann::ordered_json;
+
+constexpr const char* kSpreadsheetsPath = "/v4/spreadsheets/";
+
+FakeHttpPeer::Answer sheetsJson(int status, const SheetsJson& body)
+{
+    return {status, QByteArray::fromStdString(body.dump())};
+}
+
+FakeHttpPeer::Answer sheetsError(int code, const char* status, const QString& message)
+{
+    return sheetsJson(code, {{"error", {{"code", code}, {"message", message.toStdString()}, {"status", status}}}});
+}
+
+FakeHttpPeer::Answer notFoundPage()
+{
+    FakeHttpPeer::Answer answer{404, "<!DOCTYPE html><title>Error 404 (Not Found)!!1</title>"};
+    answer.contentType = "text/html; charset=UTF-8";
+    return answer;
+}
+
+QString columnLetters(int column)
+{
+    QString letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
+}
+
+// "B3" as (row 2, column 1); none for anything else.
+std::optional<std::pair<int, int>> cellOf(const QString& text)
+{
+    static const QRegularExpression pattern(u"^([A-Za-z]{1,3})([1-9][0-9]{0,6})$"_s);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    int column = 0;
+    for (const QChar letter : match.captured(1).toUpper())
+        column = column * 26 + (letter.unicode() - u'A' + 1);
+    return std::pair(match.captured(2).toInt() - 1, column - 1);
+}
+
+// A reference to cells: one cell or a rectangle of two.
+bool isCellReference(const QString& text)
+{
+    const QStringList corners = text.split(u':');
+    return corners.size() <= 2 && std::all_of(corners.cbegin(), corners.cend(), [](const QString& corner) {
+               return cellOf(corner).has_value();
+           });
+}
+
+// How the service names a worksheet in the ranges it answers with.
+QString titleInRange(const QString& title)
+{
+    static const QRegularExpression plain(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
+    if (plain.match(title).hasMatch() && !isCellReference(title))
+        return title;
+    return u'\'' + QString(title).replace(u"'"_s, u"''"_s) + u'\'';
+}
+
+// A typed entry as the sheet's own editor reads it: a leading "'" keeps
+// text, "=" starts a formula, a number loses its written form.
+FakeGoogleSheets::Cell userEntered(const QString& text)
+{
+    if (text.startsWith(u'\''))
+        return {text.mid(1), std::nullopt};
+    if (text.startsWith(u'='))
+        return {u"#NAME?"_s, text};
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    if (isNumber)
+        return {QString::number(number, 'g', 15), std::nullopt};
+    return {text, std::nullopt};
+}
+
+}
+
+FakeGoogleSheets::FakeGoogleSheets()
+{
+    const QString prefix = QLatin1String(kSpreadsheetsPath);
+    route(u"GET"_s, prefix, [this](const Request& request) { return handle(request); });
+    route(u"PUT"_s, prefix, [this](const Request& request) { return handle(request); });
+}
+
+void FakeGoogleSheets::addWorksheet(const QString& spreadsheetId, const QString& title, const QList<QStringList>& rows)
+{
+    Worksheet sheet{title, {}};
+    for (const QStringList& row : rows) {
+        QList<Cell> cells;
+        for (const QString& text : row)
+            cells.append({text, std::nullopt});
+        sheet.grid.append(cells);
+    }
+    const std::lock_guard lock(m_mutex);
+    m_spreadsheets[spreadsheetId].append(sheet);
+}
+
+void FakeGoogleSheets::setFormula(const QString& spreadsheetId, const QString& title, int row, int column,
+                                  const QString& formula, const QString& shown)
+{
+    const std::lock_guard lock(m_mutex);
+    cellAt(*find(m_spreadsheets[spreadsheetId], title), row, column) = {shown, formula};
+}
+
+QList<QStringList> FakeGoogleSheets::shownRows(const QString& spreadsheetId, const QString& title) const
+{
+    const std::lock_guard lock(m_mutex);
+    QList<Worksheet> sheets = m_spreadsheets.value(spreadsheetId);
+    const Worksheet* sheet = find(sheets, title);
+    QList<QStringList> rows;
+    for (const QList<Cell>& cells : sheet ? sheet->grid : QList<QList<Cell>>()) {
+        QStringList row;
+        for (const Cell& cell : cells)
+            row.append(cell.shown);
+        while (!row.isEmpty() && row.last().isEmpty())
+            row.removeLast();
+        rows.append(row);
+    }
+    while (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    return rows;
+}
+
+FakeGoogleSheets::Cell FakeGoogleSheets::cell(const QString& spreadsheetId, const QString& title, int row,
+                                              int column) const
+{
+    const std::lock_guard lock(m_mutex);
+    QList<Worksheet> sheets = m_spreadsheets.value(spreadsheetId);
+    const Worksheet* sheet = find(sheets, title);
+    if (!sheet || row >= sheet->grid.size() || column >= sheet->grid[row].size())
+        return {};
+    return sheet->grid[row][column];
+}
+
+void FakeGoogleSheets::fail(Fault fault)
+{
+    const std::lock_guard lock(m_mutex);
+    m_faults.push_back(fault);
+}
+
+std::optional<FakeHttpPeer::Answer> FakeGoogleSheets::takeFault()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_faults.empty())
+        return std::nullopt;
+    const Fault fault = m_faults.front();
+    m_faults.pop_front();
+    switch (fault.kind) {
+    case Fault::Kind::Unauthorized:
+        return sheetsError(401, "UNAUTHENTICATED", u"Request had invalid authentication credentials."_s);
+    case Fault::Kind::RateLimited: {
+        Answer answer = sheetsError(429, "RESOURCE_EXHAUSTED",
+                                    u"Quota exceeded for quota metric 'Read requests' and limit 'Read requests per "
+                                    u"minute per user' of service 'sheets.googleapis.com'."_s);
+        if (!fault.retryAfter.isEmpty())
+            answer.headers.append({"Retry-After", fault.retryAfter});
+        return answer;
+    }
+    case Fault::Kind::ServerError:
+        return sheetsError(500, "INTERNAL", u"Internal error encountered."_s);
+    case Fault::Kind::Held: {
+        Answer answer = sheetsError(503, "UNAVAILABLE", u"The service is currently unavailable."_s);
+        answer.held = true;
+        return answer;
+    }
+    case Fault::Kind::NumberCell:
+        return sheetsJson(200, {{"range", "Sheet1!A1:Z1000"}, {"majorDimension", "ROWS"}, {"values", {{7, "x"}}}});
+    }
+    return std::nullopt;
+}
+
+FakeGoogleSheets::Target FakeGoogleSheets::targetOf(const QString& rawTarget)
+{
+    const qsizetype mark = rawTarget.indexOf(u'?');
+    const QString path = rawTarget.left(mark);
+    Target target;
+    target.query = mark < 0 ? QString() : rawTarget.mid(mark + 1);
+    const QString rest = path.mid(qsizetype(std::strlen(kSpreadsheetsPath)));
+    const qsizetype slash = rest.indexOf(u'/');
+    target.spreadsheetId = QUrl::fromPercentEncoding(rest.left(slash).toUtf8());
+    if (slash < 0)
+        return target;
+    const QString values = u"/values/"_s;
+    if (!rest.mid(slash).startsWith(values)) {
+        target.rawSlashInRange = true;
+        return target;
+    }
+    const QString rawRange = rest.mid(slash + values.size());
+    target.rawSlashInRange = rawRange.contains(u'/');
+    target.range = QUrl::fromPercentEncoding(rawRange.toUtf8());
+    return target;
+}
+
+FakeHttpPeer::Answer FakeGoogleSheets::handle(const Request& request)
+{
+    if (std::optional<Answer> fault = takeFault())
+        return *fault;
+    if (request.headerValues("Authorization") != QList<QByteArray>{QByteArray("Bearer ") + kToken})
+        return sheetsError(401, "UNAUTHENTICATED", u"Request is missing required authentication credential."_s);
+    const Target target = targetOf(request.target);
+    if (target.rawSlashInRange)
+        return notFoundPage();
+    const std::lock_guard lock(m_mutex);
+    const auto spreadsheet = m_spreadsheets.find(target.spreadsheetId);
+    if (spreadsheet == m_spreadsheets.end())
+        return sheetsError(404, "NOT_FOUND", u"Requested entity was not found."_s);
+    if (!target.range) {
+        if (request.method != u"GET")
+            return notFoundPage();
+        return readSpreadsheet(target.spreadsheetId, *spreadsheet, target.query);
+    }
+    if (request.method == u"GET")
+        return readValues(*spreadsheet, *target.range);
+    return writeValues(*spreadsheet, *target.range, target.query, request.body);
+}
+
+FakeHttpPeer::Answer FakeGoogleSheets::readValues(const QList<Worksheet>& sheets, const QString& rangeText)
+{
+    const std::optional<Range> range = parseRange(sheets, rangeText);
+    if (!range)
+        return sheetsError(400, "INVALID_ARGUMENT", u"Unable to parse range: "_s + rangeText);
+    const Worksheet& sheet = sheets[range->sheet];
+    const int endRow = range->endRow.value_or(std::max(sheet.rowCount, int(sheet.grid.size())));
+    int widest = 0;
+    for (const QList<Cell>& cells : sheet.grid)
+        widest = std::max(widest, int(cells.size()));
+    const int endColumn = range->endColumn.value_or(std::max(sheet.columnCount, widest));
+    SheetsJson rows = SheetsJson::array();
+    qsizetype kept = 0;
+    for (int r = range->row; r < std::min(endRow, int(sheet.grid.size())); ++r) {
+        const QList<Cell>& cells = sheet.grid[r];
+        SheetsJson row = SheetsJson::array();
+        int last = std::min(endColumn, int(cells.size())) - 1;
+        while (last >= range->column && cells[last].shown.isEmpty())
+            --last;
+        for (int c = range->column; c <= last; ++c)
+            row.push_back(cells[c].shown.toStdString());
+        rows.push_back(row);
+        if (!row.empty())
+            kept = qsizetype(rows.size());
+    }
+    const QString answered = titleInRange(sheet.title) + u'!' + columnLetters(range->column)
+        + QString::number(range->row + 1) + u':' + columnLetters(endColumn - 1) + QString::number(endRow);
+    SheetsJson reply{{"range", answered.toStdString()}, {"majorDimension", "ROWS"}};
+    if (kept > 0) {
+        rows.erase(rows.begin() + kept, rows.end());
+        reply["values"] = rows;
+    }
+    return sheetsJson(200, reply);
+}
+
+FakeHttpPeer::Answer FakeGoogleSheets::writeValues(QList<Worksheet>& sheets, const QString& rangeText,
+                                                   const QString& query, const QByteArray& body)
+{
+    const QUrlQuery parameters(query);
+    if (!parameters.hasQueryItem(u"valueInputOption"_s))
+        return sheetsError(400, "INVALID_ARGUMENT", u"'valueInputOption' is required but not specified"_s);
+    const QString inputOption = parameters.queryItemValue(u"valueInputOption"_s);
+    if (inputOption != u"RAW" && inputOption != u"USER_ENTERED")
+        return sheetsError(400, "INVALID_ARGUMENT",
+                           u"Invalid value at 'value_input_option' (type.googleapis.com/"
+                           "google.apps.sheets.v4.ValueInputOption), \""_s
+                               + inputOption + u'"');
+    const SheetsJson payload = SheetsJson::parse(body.toStdString(), nullptr, false);
+    if (!payload.is_object() || (payload.contains("values") && !payload["values"].is_array()))
+        return sheetsError(400, "INVALID_ARGUMENT", u"Invalid JSON payload received."_s);
+    if (payload.contains("range") && QString::fromStdString(payload.value("range", "")) != rangeText)
+        return sheetsError(400, "INVALID_ARGUMENT",
+                           u"Requested writing within range ["_s + rangeText + u"], but tried writing to ["
+                               + QString::fromStdString(payload.value("range", "")) + u']');
+    if (payload.value("majorDimension", "ROWS") != "ROWS")
+        return sheetsError(400, "INVALID_ARGUMENT", u"This fake writes rows only."_s);
+    const std::optional<Range> range = parseRange(sheets, rangeText);
+    if (!range)
+        return sheetsError(400, "INVALID_ARGUMENT", u"Unable to parse range: "_s + rangeText);
+    Worksheet& sheet = sheets[range->sheet];
+    const SheetsJson rows = payload.value("values", SheetsJson::array());
+    int updatedRows = 0;
+    int updatedColumns = 0;
+    int updatedCells = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (!rows[r].is_array())
+            return sheetsError(400, "INVALID_ARGUMENT", u"Invalid values[%1]"_s.arg(r));
+        const int row = range->row + int(r);
+        if (range->endRow && row >= *range->endRow && !rows[r].empty())
+            return sheetsError(400, "INVALID_ARGUMENT", u"Requested writing within range ["_s + rangeText
+                                                            + u"], but tried writing to row [%1]"_s.arg(row + 1));
+        bool touched = false;
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            const SheetsJson& value = rows[r][c];
+            if (value.is_null())
+                continue;
+            const int column = range->column + int(c);
+            if (range->endColumn && column >= *range->endColumn)
+                return sheetsError(400, "INVALID_ARGUMENT",
+                                   u"Requested writing within range ["_s + rangeText + u"], but tried writing to column ["
+                                       + columnLetters(column) + u']');
+            const QString text = value.is_string() ? QString::fromStdString(value.get<std::string>())
+                                                   : QString::fromStdString(value.dump());
+            cellAt(sheet, row, column) = inputOption == u"RAW" || !value.is_string() ? Cell{text, std::nullopt}
+                                                                                 : userEntered(text);
+            updatedColumns = std::max(updatedColumns, int(c) + 1);
+            ++updatedCells;
+            touched = true;
+        }
+        if (touched)
+            updatedRows = int(r) + 1;
+    }
+    sheet.rowCount = std::max(sheet.rowCount, int(sheet.grid.size()));
+    for (const QList<Cell>& cells : std::as_const(sheet.grid))
+        sheet.columnCount = std::max(sheet.columnCount, int(cells.size()));
+    const QString updated = titleInRange(sheet.title) + u'!' + columnLetters(range->column)
+        + QString::number(range->row + 1) + u':' + columnLetters(range->column + std::max(updatedColumns, 1) - 1)
+        + QString::number(range->row + std::max(updatedRows, 1));
+    return sheetsJson(200, {{"spreadsheetId", ""},
+                            {"updatedRange", updated.toStdString()},
+                            {"updatedRows", updatedRows},
+                            {"updatedColumns", updatedColumns},
+                            {"updatedCells", updatedCells}});
+}
+
+FakeHttpPeer::Answer FakeGoogleSheets::readSpreadsheet(const QString& spreadsheetId, const QList<Worksheet>& sheets,
+                                                       const QString& query) const
+{
+    const QString fields = QUrlQuery(query).queryItemValue(u"fields"_s, QUrl::FullyDecoded);
+    SheetsJson list = SheetsJson::array();
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        const Worksheet& sheet = sheets[i];
+        SheetsJson properties{{"title", sheet.title.toStdString()}};
+        if (fields != u"sheets.properties.title") {
+            properties = {{"sheetId", i},
+                          {"title", sheet.title.toStdString()},
+                          {"index", i},
+                          {"sheetType", "GRID"},
+                          {"gridProperties", {{"rowCount", sheet.rowCount}, {"columnCount", sheet.columnCount}}}};
+        }
+        list.push_back({{"properties", properties}});
+    }
+    if (fields == u"sheets.properties.title" || fields == u"sheets.properties")
+        return sheetsJson(200, {{"sheets", list}});
+    if (!fields.isEmpty())
+        return sheetsError(400, "INVALID_ARGUMENT", u"Request contains an invalid argument."_s);
+    return sheetsJson(200, {{"spreadsheetId", spreadsheetId.toStdString()},
+                            {"properties", {{"title", "Shop"}, {"locale", "en_US"}}},
+                            {"sheets", list}});
+}
+
+std::optional<FakeGoogleSheets::Range> FakeGoogleSheets::parseRange(const QList<Worksheet>& sheets,
+                                                                   const QString& text)
+{
+    QString title;
+    QString cells;
+    bool named = true;
+    if (text.startsWith(u'\'')) {
+        qsizetype i = 1;
+        for (;; ++i) {
+            if (i >= text.size())
+                return std::nullopt;
+            if (text[i] == u'\'') {
+                if (i + 1 < text.size() && text[i + 1] == u'\'')
+                    ++i;
+                else
+                    break;
+            }
+            title.append(text[i]);
+        }
+        const QString rest = text.mid(i + 1);
+        if (!rest.isEmpty() && !rest.startsWith(u'!'))
+            return std::nullopt;
+        cells = rest.mid(1);
+    } else if (const qsizetype bang = text.indexOf(u'!'); bang >= 0) {
+        title = text.left(bang);
+        cells = text.mid(bang + 1);
+    } else if (isCellReference(text)) {
+        named = false;
+        cells = text;
+    } else {
+        title = text;
+    }
+    Range range;
+    if (named) {
+        const auto found = std::find_if(sheets.cbegin(), sheets.cend(),
+                                        [&title](const Worksheet& sheet) { return sheet.title == title; });
+        if (found == sheets.cend())
+            return std::nullopt;
+        range.sheet = int(found - sheets.cbegin());
+    } else if (sheets.isEmpty()) {
+        return std::nullopt;
+    }
+    if (cells.isEmpty())
+        return range;
+    if (!isCellReference(cells))
+        return std::nullopt;
+    const QStringList corners = cells.split(u':');
+    const auto first = cellOf(corners[0]);
+    range.row = first->first;
+    range.column = first->second;
+    if (corners.size() == 2) {
+        const auto last = cellOf(corners[1]);
+        range.endRow = last->first + 1;
+        range.endColumn = last->second + 1;
+    }
+    return range;
+}
+
+FakeGoogleSheets::Cell& FakeGoogleSheets::cellAt(Worksheet& sheet, int row, int column)
+{
+    if (sheet.grid.size() <= row)
+        sheet.grid.resize(row + 1);
+    if (sheet.grid[row].size() <= column)
+        sheet.grid[row].resize(column + 1);
+    return sheet.grid[row][column];
+}
+
+FakeGoogleSheets::Worksheet* FakeGoogleSheets::find(QList<Worksheet>& sheets, const QString& title)
+{
+    const auto found =
+        std::find_if(sheets.begin(), sheets.end(), [&title](const Worksheet& sheet) { return sheet.title == title; });
+    return found == sheets.end() ? nullptr : &*found;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "FakeHttpPeer.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <mutex>
+#include <optional>
+
+// The Google Sheets API v4 for tests, as Google documents it: the values of
+// a range read (shown texts, trailing empty cells and rows left out, no
+// "values" for an empty range) and written (PUT with "valueInputOption",
+// laid over the grid from the range's first cell, nulls skipped, nothing
+// cleared), and a spreadsheet read with a field mask. Ranges are read in A1
+// notation from the raw request target: a quoted title names a worksheet,
+// a bare cell reference ("TS9") a cell of the first worksheet, a bare
+// title its worksheet; an unknown worksheet is 400, a raw "/" in the range
+// 404, an unknown spreadsheet 404, a request without the token 401.
+// Errors come as {"error": {"code", "message", "status"}}. Faults are
+// scripted, each taking the next request.
+class FakeGoogleSheets : public FakeHttpPeer {
+public:
+    static constexpr const char* kToken = "ya29.sheets-test-token";
+
+    // What a cell holds: a text, or a formula and the value it shows.
+    struct Cell {
+        QString shown;
+        std::optional<QString> formula;
+    };
+
+    struct Fault {
+        enum class Kind {
+            Unauthorized,
+            // 429, with "Retry-After" when `retryAfter` is not empty.
+            RateLimited,
+            ServerError,
+            // The request is answered only after release(), past any client's time-out.
+            Held,
+            // A values reply whose first cell is the JSON number 7.
+            NumberCell,
+        };
+        Kind kind;
+        QByteArray retryAfter{};
+    };
+
+    FakeGoogleSheets();
+
+    // Adds a worksheet at the end of the spreadsheet, creating it when new.
+    void addWorksheet(const QString& spreadsheetId, const QString& title, const QList<QStringList>& rows = {});
+    // Puts a formula into a cell (0-based), showing `shown`.
+    void setFormula(const QString& spreadsheetId, const QString& title, int row, int column, const QString& formula,
+                    const QString& shown);
+    // The worksheet's cells as shown, trailing empty cells and rows left out.
+    QList<QStringList> shownRows(const QString& spreadsheetId, const QString& title) const;
+    Cell cell(const QString& spreadsheetId, const QString& title, int row, int column) const;
+
+    void fail(Fault fault);
+
+private:
+    struct Worksheet {
+        QString title;
+        QList<QList<Cell>> grid;
+        int rowCount = 1000;
+        int columnCount = 26;
+    };
+    // The cells a range covers: its worksheet, first cell and, when
+    // bounded, one past its last.
+    struct Range {
+        int sheet = 0;
+        int row = 0;
+        int column = 0;
+        std::optional<int> endRow;
+        std::optional<int> endColumn;
+    };
+    struct Target {
+        QString spreadsheetId;
+        // Decoded; none for the spreadsheet itself.
+        std::optional<QString> range;
+        QString query;
+        bool rawSlashInRange = false;
+    };
+
+    Answer handle(const Request& request);
+    Answer readValues(const QList<Worksheet>& sheets, const QString& rangeText);
+    Answer writeValues(QList<Worksheet>& sheets, const QString& rangeText, const QString& query,
+                       const QByteArray& body);
+    Answer readSpreadsheet(const QString& spreadsheetId, const QList<Worksheet>& sheets, const QString& query) const;
+    std::optional<Answer> takeFault();
+    static Target targetOf(const QString& rawTarget);
+    static std::optional<Range> parseRange(const QList<Worksheet>& sheets, const QString& text);
+    static Worksheet* find(QList<Worksheet>& sheets, const QString& title);
+    // The cell, the grid grown to hold it.
+    static Cell& cellAt(Worksheet& sheet, int row, int column);
+
+    mutable std::mutex m_mutex;
+    QMap<QString, QList<Worksheet>> m_spreadsheets;
+    std::deque<Fault> m_faults;
+};
