@@ -82,6 +82,9 @@ FakeHttpPeer::FakeHttpPeer()
     // As servers do: without it a reply's body waits for the client to
     // acknowledge its header, which a client delays by 40 ms.
     m_server->set_tcp_nodelay(true);
+    // One request a connection: an idle kept-alive connection holds a worker
+    // in its read for five seconds, and the peer's end waits for it.
+    m_server->set_keep_alive_max_count(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     while (!m_server->is_running())
