@@ -5,6 +5,7 @@
 #include "Services/Integrations/ProviderTokenDTO.h"
 #include "Services/Integrations/ShopifyReplies.h"
 #include "Services/Integrations/SquareTokenResponse.h"
+#include "Services/Integrations/SquareWireRecords.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -78,8 +79,8 @@ void readAsExclusions(const QByteArray& body)
 
 // Outside bytes as a Shopify store's answer to each request of the client,
 // as the integration relay's status, token or settings reply, as Google's
-// or Square's token reply, as a REST product, and as a stored exclusion
-// list.
+// or Square's token reply, as Square's catalog, upsert, locations and
+// counts replies, as a REST product, and as a stored exclusion list.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -90,6 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)JsonReply::decode<GoogleTokenResponse>(body, JsonReply::Keys::FromSnakeCase);
     (void)JsonReply::decode<SquareTokenResponse>(body, JsonReply::Keys::FromSnakeCase);
     (void)JsonReply::decode<QList<ShopifyProduct>>(body, JsonReply::Keys::AsSent);
+    (void)JsonReply::decode<SquareCatalogListResponse>(body, JsonReply::Keys::AsSent);
+    (void)JsonReply::decode<SquareUpsertResponse>(body, JsonReply::Keys::AsSent);
+    (void)JsonReply::decode<InventoryCountsResponse>(body, JsonReply::Keys::AsSent);
+    if (const auto locations = JsonReply::decode<SquareLocationsResponse>(body, JsonReply::Keys::AsSent))
+        (void)locations.value().locationDTOs();
     readAsExclusions(body);
     return 0;
 }
