@@ -9,9 +9,7 @@
 inline QMap<QString, QString> wireData(const CloudSyncChange& change)
 {
     QMap<QString, QString> texts;
-    for (auto entry = change.data.cbegin(); entry != change.data.cend(); ++entry) {
-        const QByteArray* bytes = std::get_if<QByteArray>(&entry.value());
-        texts.insert(entry.key(), bytes ? QString::fromLatin1(bytes->toBase64()) : std::get<QString>(entry.value()));
-    }
+    for (auto entry = change.data.cbegin(); entry != change.data.cend(); ++entry)
+        texts.insert(entry.key(), CloudSyncChange::wireText(entry.value()));
     return texts;
 }

@@ -37,13 +37,6 @@ QByteArray blobBytes(const CloudSyncChange::Value& value)
     return QByteArray::fromBase64(std::get<QString>(value).toLatin1());
 }
 
-QString snapshotText(const CloudSyncChange::Value& value)
-{
-    if (const QByteArray* bytes = std::get_if<QByteArray>(&value))
-        return QString::fromLatin1(bytes->toBase64());
-    return std::get<QString>(value);
-}
-
 // The field as the snapshot keeps it: a blob by the hash of its bytes under
 // its hash key, anything else as its text.
 void holdInSnapshot(TextMap& snapshot, SnapshotBlobs blobs, const QString& key, const CloudSyncChange::Value& value)
@@ -51,7 +44,7 @@ void holdInSnapshot(TextMap& snapshot, SnapshotBlobs blobs, const QString& key, 
     if (const SnapshotBlob* blob = blobNamed(blobs, key))
         snapshot.insert(QString(blob->hashKey), APISyncService::stableHash(blobBytes(value)));
     else
-        snapshot.insert(key, snapshotText(value));
+        snapshot.insert(key, CloudSyncChange::wireText(value));
 }
 
 bool sameText(const QString& held, const QString& now)
@@ -180,7 +173,7 @@ APISyncService::UpdateCut APISyncService::cutToDelta(CloudSyncChange& change, co
     TextMap fields;
     for (auto field = change.data.cbegin(); field != change.data.cend(); ++field) {
         if (!blobNamed(blobs, field.key()))
-            fields.insert(field.key(), snapshotText(field.value()));
+            fields.insert(field.key(), CloudSyncChange::wireText(field.value()));
     }
     QMap<QString, CloudSyncChange::Value> delta;
     const TextMap changed = computeDelta(fields, snapshot).value_or(TextMap());

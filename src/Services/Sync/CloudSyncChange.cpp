@@ -7,16 +7,18 @@ namespace {
 JsonField::Json changeDataJson(const QMap<QString, CloudSyncChange::Value>& data)
 {
     JsonField::Json object = JsonField::Json::object();
-    for (auto entry = data.cbegin(); entry != data.cend(); ++entry) {
-        const std::string key = entry.key().toStdString();
-        if (const QByteArray* bytes = std::get_if<QByteArray>(&entry.value()))
-            object[key] = bytes->toBase64().toStdString();
-        else
-            object[key] = JsonField::toJson(std::get<QString>(entry.value()));
-    }
+    for (auto entry = data.cbegin(); entry != data.cend(); ++entry)
+        object[entry.key().toStdString()] = JsonField::toJson(CloudSyncChange::wireText(entry.value()));
     return object;
 }
 
+}
+
+QString CloudSyncChange::wireText(const Value& value)
+{
+    if (const QByteArray* bytes = std::get_if<QByteArray>(&value))
+        return QString::fromLatin1(bytes->toBase64());
+    return std::get<QString>(value);
 }
 
 JsonField::Json CloudSyncChange::toJson() const

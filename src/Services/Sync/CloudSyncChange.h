@@ -38,4 +38,6 @@ struct CloudSyncChange {
 
     // The change with snake-case keys; absent members left out, never null.
     JsonField::Json toJson() const;
+    // A data value as the wire carries it: the text, or the bytes in Base64.
+    static QString wireText(const Value& value);
 };
