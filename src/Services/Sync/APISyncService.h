@@ -261,15 +261,15 @@ private:
 
     // Collects once more into the run (the changes and what was sent for each).
     Result<QList<CloudSyncChange>> collectForRun(ModelContext& context);
-    // Sends the chunks of one pass; false when the run failed or timed out.
-    QCoro::Task<bool> sendPass(Run& run, QList<QList<CloudSyncChange>> chunks, bool asksForServerChanges);
+    // Sends the changes of one pass in chunks; false when the run failed or timed out.
+    QCoro::Task<bool> sendPass(Run& run, QList<CloudSyncChange> changes, bool asksForServerChanges);
     QCoro::Task<NetworkResult<CloudSyncResponse>> sendChunk(Run& run, int index, QByteArray body);
     QCoro::Task<NetworkResult<CloudSyncResponse>> postSync(QByteArray body);
     // How long to wait after a failed attempt (0-based), within what is left of the budget.
     std::chrono::milliseconds retryWait(const NetworkFailure& failure, int attempt, const QDateTime& start) const;
     // Marks the reply's results and saves them; false when the save failed.
-    bool applyReply(Run& run, const CloudSyncResponse& reply, ModelContext& context);
-    SyncResult finish(Run& run, ModelContext& context);
+    bool applyReply(Run& run, const CloudSyncResponse& reply);
+    SyncResult finish(Run& run);
     SyncResult failedEnding(const QString& description);
     void resetRunState();
     void markSyncedTyped(const EntityDescriptor& type, const QString& localId, const QString& serverId,

@@ -85,26 +85,18 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     // sent once more after this pass, which gives that record its id; only
     // the last pass asks for the server's changes.
     const bool secondPass = anyWaitsForLinks(changes.value());
-    QList<QList<CloudSyncChange>> chunks = chunkChanges(changes.value());
-    if (chunks.isEmpty())
-        chunks.append(QList<CloudSyncChange>());
-    run.changes = changes.value().size();
     run.latestServerTime = Clock::now();
     run.watermark = lastSyncedAt();
-    const bool sent = co_await sendPass(run, std::move(chunks), !secondPass);
+    const bool sent = co_await sendPass(run, changes.value(), !secondPass);
     if (sent && secondPass) {
         Result<QList<CloudSyncChange>> again = collectForRun(context);
         if (!again)
             co_return failedEnding(again.error().message);
-        QList<QList<CloudSyncChange>> more = chunkChanges(again.value());
-        if (more.isEmpty())
-            more.append(QList<CloudSyncChange>());
-        run.changes += again.value().size();
-        co_await sendPass(run, std::move(more), true);
+        co_await sendPass(run, again.value(), true);
     }
     if (run.failure)
         co_return failedEnding(*run.failure);
-    co_return finish(run, context);
+    co_return finish(run);
 }
 
 Result<QList<CloudSyncChange>> APISyncService::collectForRun(ModelContext& context)
@@ -122,8 +114,13 @@ Result<QList<CloudSyncChange>> APISyncService::collectForRun(ModelContext& conte
     return changes;
 }
 
-QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<QList<CloudSyncChange>> chunks, bool asksForServerChanges)
+QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> changes, bool asksForServerChanges)
 {
+    run.changes += changes.size();
+    QList<QList<CloudSyncChange>> chunks = chunkChanges(changes);
+    // With nothing to send, one empty request still asks for the server's changes.
+    if (chunks.isEmpty())
+        chunks.append(QList<CloudSyncChange>());
     for (qsizetype i = 0; i < chunks.size(); ++i) {
         if (run.start.msecsTo(Clock::now()) >= std::chrono::milliseconds(m_maxRetryInterval).count()) {
             qCCritical(syncLogger, "Sync timed out after %fs", double(m_maxRetryInterval.count()));
@@ -144,7 +141,7 @@ QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<QList<CloudSyncChange
             run.failure = reply.failure().description();
             co_return false;
         }
-        if (!applyReply(run, reply.value(), run.context))
+        if (!applyReply(run, reply.value()))
             co_return false;
         if (asks) {
             run.serverChanges = reply.value().serverChanges;
@@ -204,8 +201,9 @@ std::chrono::milliseconds APISyncService::retryWait(const NetworkFailure& failur
     return std::chrono::milliseconds(std::min(qint64(std::llround(seconds * 1000)), left));
 }
 
-bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply, ModelContext& context)
+bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
 {
+    ModelContext& context = run.context;
     int conflicts = 0;
     for (const CloudSyncResult& result : reply.results) {
         const bool accepted = result.status == u"created" || result.status == u"updated"
@@ -236,8 +234,9 @@ bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply, ModelC
     return true;
 }
 
-SyncResult APISyncService::finish(Run& run, ModelContext& context)
+SyncResult APISyncService::finish(Run& run)
 {
+    ModelContext& context = run.context;
     const int pulled = applyServerChanges(run.timedOut ? QList<CloudServerChange>() : run.serverChanges, context);
     const QList<SyncableModel*> confirmed = m_pendingHardDeletes;
     for (SyncableModel* record : confirmed)
