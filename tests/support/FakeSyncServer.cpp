@@ -1,7 +1,9 @@
 #include "FakeSyncServer.h"
 
 #include <QJsonDocument>
+#include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -11,6 +13,23 @@ namespace {
 const QString kFakeSyncPath = QStringLiteral("/api/v1/sync");
 
 const QDateTime kFakeFirstServerTime(QDate(2025, 3, 1), QTime(14, 5, 9), Qt::UTC);
+
+// What the backend takes in one request.
+constexpr qsizetype kFakeMaxChanges = 100;
+constexpr qsizetype kFakeMaxChangesWithBlob = 20;
+
+// The data keys whose values are blobs.
+const QSet<QString> kFakeBlobKeys{u"image_data"_s,           u"logo_data"_s,
+                                  u"signature_data"_s,       u"elements_data"_s,
+                                  u"checklist_items_data"_s, u"custom_fields_data"_s,
+                                  u"default_tag_ids_data"_s, u"checklist_status_data"_s,
+                                  u"custom_field_values_data"_s, u"tag_ids_data"_s};
+
+bool carriesBlob(const QJsonObject& change)
+{
+    const QStringList keys = change.value(u"data"_s).toObject().keys();
+    return std::any_of(keys.cbegin(), keys.cend(), [](const QString& key) { return kFakeBlobKeys.contains(key); });
+}
 
 }
 
@@ -50,6 +69,12 @@ void FakeSyncServer::holdNextReply()
 {
     const std::lock_guard lock(m_mutex);
     m_holdNext = true;
+}
+
+void FakeSyncServer::loseNextReply(FakeHttpPeer::Answer lost)
+{
+    const std::lock_guard lock(m_mutex);
+    m_loseNext = std::move(lost);
 }
 
 void FakeSyncServer::onArrival(std::function<void(const QJsonObject&)> hook)
@@ -109,23 +134,38 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
     const QString requestId = body.value(u"request_id"_s).toString();
     if (!requestId.isEmpty() && m_repliesByRequestId.contains(requestId))
         return {200, m_repliesByRequestId.value(requestId)};
+    const QJsonArray changes = body.value(u"changes"_s).toArray();
+    if (!withinChunkLimits(changes))
+        return {413, R"({"error":"Too many changes in one request"})"};
+    const QString time = serverTime(m_replies++);
     QJsonArray results;
-    for (const QJsonValue& change : body.value(u"changes"_s).toArray()) {
+    for (const QJsonValue& change : changes) {
         m_received.append(change.toObject());
-        results.append(apply(change.toObject()));
+        results.append(apply(change.toObject(), time));
     }
-    QJsonObject reply{{u"server_time"_s, serverTime(m_replies++)}, {u"results"_s, results}};
+    QJsonObject reply{{u"server_time"_s, time}, {u"results"_s, results}};
     const bool skip = body.value(u"skip_server_changes"_s).toBool(false);
     reply.insert(u"server_changes"_s, skip ? QJsonArray() : serverChangesAfter(body.value(u"last_synced_at"_s)));
     const QByteArray bytes = QJsonDocument(reply).toJson(QJsonDocument::Compact);
     if (!requestId.isEmpty())
         m_repliesByRequestId.insert(requestId, bytes);
+    if (m_loseNext)
+        return *std::exchange(m_loseNext, std::nullopt);
     FakeHttpPeer::Answer answer{200, bytes};
     answer.held = std::exchange(m_holdNext, false);
     return answer;
 }
 
-QJsonObject FakeSyncServer::apply(const QJsonObject& change)
+bool FakeSyncServer::withinChunkLimits(const QJsonArray& changes)
+{
+    if (changes.size() > kFakeMaxChanges)
+        return false;
+    return changes.size() <= kFakeMaxChangesWithBlob
+        || std::none_of(changes.begin(), changes.end(),
+                        [](const QJsonValue& change) { return carriesBlob(change.toObject()); });
+}
+
+QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time)
 {
     const QString entity = change.value(u"entity"_s).toString();
     const QString action = change.value(u"action"_s).toString();
@@ -150,6 +190,7 @@ QJsonObject FakeSyncServer::apply(const QJsonObject& change)
             record.data.insert(field.key(), field.value());
     }
     ++record.version;
+    record.modifiedAt = time;
     result.insert(u"server_id"_s, serverId);
     result.insert(u"status"_s, status);
     result.insert(u"version"_s, record.version);
@@ -160,6 +201,21 @@ QJsonArray FakeSyncServer::serverChangesAfter(const QJsonValue& lastSyncedAt) co
 {
     const QDateTime since = QDateTime::fromString(lastSyncedAt.toString(), Qt::ISODate);
     QJsonArray changes;
+    // A full pull: everything the server holds, as the other machines see it.
+    if (!since.isValid()) {
+        for (auto entity = m_records.cbegin(); entity != m_records.cend(); ++entity) {
+            for (auto held = entity->cbegin(); held != entity->cend(); ++held) {
+                if (held->deleted)
+                    continue;
+                changes.append(QJsonObject{{u"entity"_s, entity.key()},
+                                           {u"action"_s, u"create"_s},
+                                           {u"server_id"_s, held.key()},
+                                           {u"data"_s, held->data},
+                                           {u"modified_at"_s, held->modifiedAt},
+                                           {u"version"_s, held->version}});
+            }
+        }
+    }
     for (const QJsonObject& change : m_serverChanges) {
         const QDateTime modified = QDateTime::fromString(change.value(u"modified_at"_s).toString(), Qt::ISODate);
         if (!since.isValid() || modified > since)

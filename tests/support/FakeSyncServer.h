@@ -19,8 +19,11 @@
 // versions. A create is "created" at version 1 under a new server id, an
 // update "updated" at the next version, a delete "updated" also for an id
 // it never knew; a repeated "request_id" gets its first reply again and
-// changes nothing; a request without "skip_server_changes" gets the other
-// devices' changes made after its "last_synced_at". Each reply's
+// changes nothing; a request of more than 100 changes, or of more than 20
+// when one carries a blob, is refused with 413 and changes nothing. A
+// request without "skip_server_changes" gets the other devices' changes
+// made after its "last_synced_at", and without "last_synced_at" every
+// record the server holds, this machine's own included. Each reply's
 // "server_time" is a second after the one before.
 class FakeSyncServer {
 public:
@@ -28,6 +31,8 @@ public:
         QJsonObject data;
         qint64 version = 0;
         bool deleted = false;
+        // The "server_time" of the reply that last changed it.
+        QString modifiedAt;
     };
 
     // Takes over the peer's "/api/v1/sync" from any answer scripted for it.
@@ -46,6 +51,10 @@ public:
     // The next request is handled at once but its reply waits for the
     // peer's release(): what the machine does while its chunk is on the way.
     void holdNextReply();
+    // The next request is handled and its reply kept for its "request_id",
+    // but the machine gets `lost` instead: a gateway's 502 after the server
+    // took the changes.
+    void loseNextReply(FakeHttpPeer::Answer lost);
     // Runs on the peer's thread as each request arrives, before it is handled.
     void onArrival(std::function<void(const QJsonObject& request)> hook);
 
@@ -59,8 +68,9 @@ public:
 
 private:
     FakeHttpPeer::Answer handle(const FakeHttpPeer::Request& request);
-    QJsonObject apply(const QJsonObject& change);
+    QJsonObject apply(const QJsonObject& change, const QString& time);
     QJsonArray serverChangesAfter(const QJsonValue& lastSyncedAt) const;
+    static bool withinChunkLimits(const QJsonArray& changes);
 
     mutable std::mutex m_mutex;
     std::deque<FakeHttpPeer::Answer> m_failures;
@@ -71,6 +81,7 @@ private:
     QList<QJsonObject> m_serverChanges;
     QList<QJsonObject> m_received;
     bool m_holdNext = false;
+    std::optional<FakeHttpPeer::Answer> m_loseNext;
     int m_replies = 0;
     int m_nextServerId = 1;
 };

@@ -191,6 +191,32 @@ TEST_F(CloudSyncRun, AChunkIsTriedThreeTimesWithTheSameRequestAndGrowingWaits)
     EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 1);
 }
 
+TEST_F(CloudSyncRun, AReplyLostAfterTheServerTookTheChunkIsAnsweredAgainWithoutDoubles)
+{
+    APISyncService::setLastSyncedAt(kEarlierWatermark);
+    addCategories(2);
+    FakeHttpPeer::Answer gateway{502, "Bad Gateway"};
+    gateway.contentType = "text/plain";
+    server.loseNextReply(gateway);
+
+    const SyncResult result = run();
+
+    EXPECT_TRUE(result.success) << result.errors.join(u", "_s).toStdString();
+    EXPECT_EQ(result.itemsPushed, 2);
+    EXPECT_EQ(waits, QList<std::chrono::milliseconds>{1s});
+    const QList<FakeHttpPeer::Request> sent = syncRequests();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].body, sent[1].body);
+    // The server took each category once, and each has the id it was given then.
+    EXPECT_EQ(server.changesReceived().size(), 2);
+    const QHash<QString, FakeSyncServer::Record> held = server.records(u"categories"_s);
+    ASSERT_EQ(held.size(), 2);
+    for (const QBCategory* category : context().fetch<QBCategory>().value()) {
+        EXPECT_EQ(category->syncStatusRaw(), u"synced"_s);
+        EXPECT_TRUE(held.contains(category->serverId().value_or(QString()))) << category->name().toStdString();
+    }
+}
+
 TEST_F(CloudSyncRun, ARateLimitedChunkWaitsAsAskedWithinTheBudget)
 {
     struct Case {
@@ -410,6 +436,8 @@ TEST_F(CloudSyncRun, NewRecordsLinkedToNewRecordsReachTheServerWithTheirLinks)
     EXPECT_EQ(storedWithStatus<QBSubcategory>(u"synced"_s), 1);
     EXPECT_EQ(storedWithStatus<QBBOM>(u"synced"_s), 1);
     EXPECT_EQ(storedWithStatus<QBBOMItem>(u"synced"_s), 2);
+    // Without a watermark the server hands back all it holds, these five included.
+    EXPECT_EQ(result.itemsPulled, 5);
     // The second pass alone asks for the server's changes.
     const QList<FakeHttpPeer::Request> sent = syncRequests();
     ASSERT_EQ(sent.size(), 2);
