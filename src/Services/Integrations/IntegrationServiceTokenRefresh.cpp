@@ -123,11 +123,12 @@ QCoro::Task<QString> IntegrationService::renewGoogleToken(QString stored, QStrin
 
 QCoro::Task<QString> IntegrationService::renewSquareToken(QString stored, QString refreshToken)
 {
-    // With the PKCE flow's tokens no application secret is sent.
-    const NetworkResult<SquareTokenResponse> reply =
-        co_await obtainSquareToken({{QStringLiteral("client_id"), devCredentials().squareAppId()},
-                                    {QStringLiteral("refresh_token"), refreshToken},
-                                    {QStringLiteral("grant_type"), QStringLiteral("refresh_token")}});
+    // With the PKCE flow's tokens no application secret is sent. Named
+    // first: GCC cannot take a braced temporary in a co_await's arguments.
+    QJsonObject fields{{QStringLiteral("client_id"), devCredentials().squareAppId()},
+                       {QStringLiteral("refresh_token"), refreshToken},
+                       {QStringLiteral("grant_type"), QStringLiteral("refresh_token")}};
+    const NetworkResult<SquareTokenResponse> reply = co_await obtainSquareToken(std::move(fields));
     if (!reply)
         co_return stored;
     const SquareTokenResponse& renewed = reply.value();
