@@ -1,4 +1,5 @@
 #include "BenchStores.h"
+#include "ShopFixture.h"
 
 #include "FakeSecretStore.h"
 #include "FakeShopify.h"
@@ -28,14 +29,29 @@ constexpr int kItems = 1000;
 constexpr double kBucketSize = 2000;
 constexpr double kRestoreRate = 1000;
 
-// The shop and catalog of one run: half the items linked to variants the
-// shop has, half new to it.
+// A fake store and a service pushing to it in direct mode, on the store
+// file at `path`.
 struct PushBenchShop {
-    PushBenchShop()
+    PushBenchShop(const QString& path, double bucketSize, double restoreRate)
+        : container(BenchStores::openStore(path))
     {
-        shopify.setBucket(kBucketSize, kRestoreRate);
+        shopify.setBucket(bucketSize, restoreRate);
         shopify.setMutationCost(10);
         shopify.addLocation({0, QStringLiteral("Workshop"), true});
+        IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
+        endpoints.shopifyOrigin = [origin = shopify.baseUrl()](const QString&) { return origin; };
+        service = std::make_unique<IntegrationService>(network, keychain, session, std::move(endpoints),
+                                                       ProviderRequestPolicy::realSleeper());
+        service->setModelContainer(container.get());
+        IntegrationService::directOAuthSetting().setValue(true);
+        DevCredentials::shopifyShopDomainSetting().setValue(QString::fromLatin1(FakeShopify::kShop));
+        keychain.setProviderToken(QStringLiteral("shopify"), QStringLiteral("accessToken"),
+                                  QString::fromLatin1(FakeShopify::kToken));
+    }
+
+    // 1,000 flagged items: half linked to variants the shop has, half new to it.
+    void stockHalfLinked()
+    {
         ModelContext& context = container->mainContext();
         QHash<qint64, QBInventoryItem*> linked;
         for (int index = 0; index < kItems; ++index) {
@@ -56,20 +72,12 @@ struct PushBenchShop {
         }
         if (!context.save().ok())
             std::abort();
-
-        IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
-        endpoints.shopifyOrigin = [origin = shopify.baseUrl()](const QString&) { return origin; };
-        service = std::make_unique<IntegrationService>(network, keychain, session, std::move(endpoints),
-                                                       ProviderRequestPolicy::realSleeper());
-        service->setModelContainer(container.get());
-        IntegrationService::directOAuthSetting().setValue(true);
-        DevCredentials::shopifyShopDomainSetting().setValue(QString::fromLatin1(FakeShopify::kShop));
-        keychain.setProviderToken(QStringLiteral("shopify"), QStringLiteral("accessToken"),
-                                  QString::fromLatin1(FakeShopify::kToken));
     }
 
+    SyncResult push() { return QCoro::waitFor(service->sync(QStringLiteral("shopify"), SyncDirection::Push)); }
+
     FakeShopify shopify;
-    std::unique_ptr<ModelContainer> container = BenchStores::openStore(BenchStores::freshPath());
+    std::unique_ptr<ModelContainer> container;
     RecordingReporter reporter;
     NetworkService network{reporter};
     QTemporaryDir home;
@@ -90,11 +98,12 @@ void BM_ShopifyPush1000(benchmark::State& state)
     double bound = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        PushBenchShop shop;
+        PushBenchShop shop(BenchStores::freshPath(), kBucketSize, kRestoreRate);
+        shop.stockHalfLinked();
         QElapsedTimer timer;
         timer.start();
         state.ResumeTiming();
-        const SyncResult result = QCoro::waitFor(shop.service->sync(QStringLiteral("shopify"), SyncDirection::Push));
+        const SyncResult result = shop.push();
         state.PauseTiming();
         seconds = double(timer.elapsed()) / 1000.0;
         bound = std::max(0.0, (shop.shopify.pointsSpent() - kBucketSize) / kRestoreRate);
@@ -110,5 +119,33 @@ void BM_ShopifyPush1000(benchmark::State& state)
     state.counters["over_bound"] = bound > 0 ? seconds / bound - 1.0 : 0.0;
 }
 BENCHMARK(BM_ShopifyPush1000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The shared 100,000-item shop's push: its Shopify items (imports standing
+// for local items, one in 89) go to a store that holds none of them, and
+// again once each has its variant. The bucket is too large to pace either
+// run, so the figures are the run's own: reading the catalog and the linked
+// keys, and a round trip or two per item. `again_s` is the second run.
+void BM_ShopifyPushOfTheShop(benchmark::State& state)
+{
+    constexpr double kUnpaced = 1e6;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PushBenchShop shop(ShopFixture::freshCopy(), kUnpaced, kUnpaced);
+        state.ResumeTiming();
+        const SyncResult first = shop.push();
+        state.PauseTiming();
+        if (!first.success || first.itemsPushed == 0)
+            state.SkipWithError(first.summary().toStdString().c_str());
+        QElapsedTimer again;
+        again.start();
+        const SyncResult second = shop.push();
+        state.counters["again_s"] = double(again.elapsed()) / 1000.0;
+        if (second.itemsPushed != first.itemsPushed)
+            state.SkipWithError(second.summary().toStdString().c_str());
+        state.counters["items"] = first.itemsPushed;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShopifyPushOfTheShop)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }

@@ -32,14 +32,9 @@ FakeHttpPeer::FakeHttpPeer()
         Fields fields;
         for (const auto& [name, value] : request.headers)
             fields.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
-        const Request received{method,
-                               path,
-                               QString::fromStdString(request.get_header_value("Content-Type")),
-                               QByteArray::fromStdString(request.body),
-                               query,
-                               fields,
-                               QString::fromStdString(request.target),
-                               std::chrono::steady_clock::now()};
+        const Request received{method, path, QString::fromStdString(request.get_header_value("Content-Type")),
+                               QByteArray::fromStdString(request.body), query, fields,
+                               QString::fromStdString(request.target)};
         record(received);
         if (isRevoked(fields)) {
             response.status = 401;

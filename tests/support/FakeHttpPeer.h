@@ -40,8 +40,6 @@ public:
         Fields headers;
         // The path and query exactly as sent, escapes kept.
         QString target;
-        // When the peer took it in, on the steady clock.
-        std::chrono::steady_clock::time_point arrivedAt{};
 
         // Every value of the field (names compare without regard to case).
         QList<QByteArray> headerValues(QByteArrayView name) const;

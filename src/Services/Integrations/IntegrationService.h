@@ -47,7 +47,9 @@ class ModelContext;
 class NetworkService;
 class ShopifyAdminAPI;
 class SupabaseAuthService;
+struct GoogleTokenResponse;
 struct SquareTokenResponse;
+class QJsonObject;
 class QBCustomer;
 class QBInventoryItem;
 class QBProductionField;
@@ -536,6 +538,11 @@ private:
     QCoro::Task<std::optional<NetworkFailure>> exchangeGoogleCode(QString code, QString redirectURI);
     QCoro::Task<std::optional<NetworkFailure>> exchangeSquareCode(QString code, QString redirectURI);
     void resetLocalState(const QString& provider);
+    // Square's ObtainToken, for a code or a renewal, with these body members.
+    QCoro::Task<NetworkResult<SquareTokenResponse>> obtainSquareToken(QJsonObject fields);
+    // The access token, its expiry from now when the reply gives a lifetime,
+    // and the refresh token only when `withRefreshToken`.
+    void storeGoogleTokens(const GoogleTokenResponse& tokens, bool withRefreshToken);
     // The access token and each present field of the reply, as received;
     // the merchant only when `withMerchant`.
     void storeSquareTokens(const SquareTokenResponse& tokens, bool withMerchant);

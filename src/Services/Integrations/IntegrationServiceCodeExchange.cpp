@@ -1,14 +1,11 @@
 #include "Services/Integrations/IntegrationService.h"
 
-#include "Platform/Clock.h"
-#include "Platform/NumberText.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/GoogleTokenResponse.h"
 #include "Services/Integrations/SquareTokenResponse.h"
 #include "Services/NetworkService.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 QCoro::Task<std::optional<NetworkFailure>> IntegrationService::exchangeCode(QString provider, QString code,
@@ -37,15 +34,7 @@ QCoro::Task<std::optional<NetworkFailure>> IntegrationService::exchangeGoogleCod
         m_endpoints.googleTokenURL, QStringLiteral("POST"), std::move(form));
     if (!reply)
         co_return reply.failure();
-    const GoogleTokenResponse& tokens = reply.value();
-    const QString provider = QStringLiteral("google");
-    keychain().setProviderToken(provider, QStringLiteral("accessToken"), tokens.accessToken);
-    if (tokens.refreshToken)
-        keychain().setProviderToken(provider, QStringLiteral("refreshToken"), *tokens.refreshToken);
-    if (tokens.expiresIn) {
-        const double expiry = double(Clock::now().toMSecsSinceEpoch()) / 1000.0 + double(*tokens.expiresIn);
-        keychain().setProviderToken(provider, QStringLiteral("expiresAt"), NumberText::shortest(expiry));
-    }
+    storeGoogleTokens(reply.value(), true);
     co_return std::nullopt;
 }
 
@@ -63,11 +52,7 @@ QCoro::Task<std::optional<NetworkFailure>> IntegrationService::exchangeSquareCod
         fields.insert(QStringLiteral("code_verifier"), *verifier);
     else
         fields.insert(QStringLiteral("client_secret"), developer.squareAppSecret());
-    // ObtainToken reads a JSON body, as all of Square's API does.
-    QByteArray body = QJsonDocument(fields).toJson(QJsonDocument::Compact);
-    const NetworkResult<SquareTokenResponse> reply = co_await network().request<SquareTokenResponse>(
-        squareBaseURL() + QStringLiteral("/oauth2/token"), QStringLiteral("POST"), {}, std::move(body), std::nullopt,
-        std::nullopt, true, CredentialRule::Body::Secret);
+    const NetworkResult<SquareTokenResponse> reply = co_await obtainSquareToken(std::move(fields));
     if (!reply)
         co_return reply.failure();
     storeSquareTokens(reply.value(), true);

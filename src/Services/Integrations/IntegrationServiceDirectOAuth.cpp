@@ -5,11 +5,8 @@
 #include "Platform/UuidText.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/DevCredentials.h"
+#include "Services/Integrations/IntegrationLogger.h"
 #include "Services/Integrations/ShopifyShopHost.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcDirectOAuth, "com.marrowindgear.quenbridge.IntegrationService")
 
 namespace {
 
@@ -56,15 +53,15 @@ QCoro::Task<bool> IntegrationService::connectDirect(QString provider)
     if (attempt.listener == listener)
         attempt.listener.reset();
     if (!failure) {
-        qCInfo(lcDirectOAuth) << "Connected" << provider << "through direct OAuth";
+        qCInfo(integrationLogger) << "Connected" << provider << "through direct OAuth";
         co_return true;
     }
     if (std::holds_alternative<LoopbackAuthServer::Stopped>(*failure)) {
-        qCInfo(lcDirectOAuth) << "A newer attempt replaced the direct OAuth attempt of" << provider;
+        qCInfo(integrationLogger) << "A newer attempt replaced the direct OAuth attempt of" << provider;
         co_return false;
     }
     const QString description = directFailureText(*failure);
-    qCWarning(lcDirectOAuth).noquote() << "Direct OAuth of" << provider << "failed:" << description;
+    qCWarning(integrationLogger).noquote() << "Direct OAuth of" << provider << "failed:" << description;
     setErrorMessage(QStringLiteral("Direct OAuth failed: ") + description);
     co_return false;
 }

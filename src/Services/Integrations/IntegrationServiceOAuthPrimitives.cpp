@@ -1,6 +1,7 @@
 #include "Services/Integrations/IntegrationService.h"
 
 #include "Platform/ConstantTime.h"
+#include "Platform/SealedBox.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/ShopifyShopHost.h"
@@ -9,8 +10,6 @@
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
-
-#include <openssl/rand.h>
 
 namespace {
 
@@ -25,10 +24,10 @@ QString base64Url(const QByteArray& bytes)
 
 std::optional<QString> IntegrationService::generateCodeVerifier()
 {
-    QByteArray bytes(kVerifierBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), kVerifierBytes) != 1)
+    const Result<QByteArray> bytes = SealedBox::randomBytes(kVerifierBytes);
+    if (!bytes)
         return std::nullopt;
-    return base64Url(bytes);
+    return base64Url(bytes.value());
 }
 
 QString IntegrationService::generateCodeChallenge(const QString& verifier)

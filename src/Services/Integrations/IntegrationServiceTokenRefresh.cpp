@@ -4,11 +4,13 @@
 #include "Platform/Iso8601.h"
 #include "Platform/NumberText.h"
 #include "Services/Account/KeychainService.h"
-#include "Services/Account/SupabaseAuthWire.h"
 #include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/GoogleTokenResponse.h"
 #include "Services/Integrations/SquareTokenResponse.h"
 #include "Services/NetworkService.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cmath>
 #include <functional>
@@ -114,32 +116,47 @@ QCoro::Task<QString> IntegrationService::renewGoogleToken(QString stored, QStrin
     // old token, says what is wrong, and the next call tries again.
     if (!reply)
         co_return stored;
-    const GoogleTokenResponse& renewed = reply.value();
-    const QString provider = QStringLiteral("google");
-    keychain().setProviderToken(provider, QStringLiteral("accessToken"), renewed.accessToken);
-    if (renewed.expiresIn) {
-        const double expiry = secondsSinceEpoch(Clock::now()) + double(*renewed.expiresIn);
-        keychain().setProviderToken(provider, QStringLiteral("expiresAt"), NumberText::shortest(expiry));
-    }
-    co_return renewed.accessToken;
+    // A renewal's refresh token, should Google send one, is not kept.
+    storeGoogleTokens(reply.value(), false);
+    co_return reply.value().accessToken;
 }
 
 QCoro::Task<QString> IntegrationService::renewSquareToken(QString stored, QString refreshToken)
 {
-    // Square's token endpoint reads a JSON body, as all its API does. With
-    // the PKCE flow's tokens no application secret is sent.
-    QByteArray body = SupabaseAuthWire::textObject({{"client_id", devCredentials().squareAppId()},
-                                                    {"refresh_token", refreshToken},
-                                                    {"grant_type", QStringLiteral("refresh_token")}});
-    const NetworkResult<SquareTokenResponse> reply = co_await network().request<SquareTokenResponse>(
-        squareBaseURL() + QStringLiteral("/oauth2/token"), QStringLiteral("POST"), {}, std::move(body), std::nullopt,
-        std::nullopt, true, CredentialRule::Body::Secret);
+    // With the PKCE flow's tokens no application secret is sent. Named
+    // first: GCC cannot take a braced temporary in a co_await's arguments.
+    QJsonObject fields{{QStringLiteral("client_id"), devCredentials().squareAppId()},
+                       {QStringLiteral("refresh_token"), refreshToken},
+                       {QStringLiteral("grant_type"), QStringLiteral("refresh_token")}};
+    const NetworkResult<SquareTokenResponse> reply = co_await obtainSquareToken(std::move(fields));
     if (!reply)
         co_return stored;
     const SquareTokenResponse& renewed = reply.value();
     // A renewal never names another merchant.
     storeSquareTokens(renewed, false);
     co_return renewed.accessToken;
+}
+
+QCoro::Task<NetworkResult<SquareTokenResponse>> IntegrationService::obtainSquareToken(QJsonObject fields)
+{
+    // ObtainToken reads a JSON body, as all of Square's API does.
+    QByteArray body = QJsonDocument(fields).toJson(QJsonDocument::Compact);
+    co_return co_await network().request<SquareTokenResponse>(squareBaseURL() + QStringLiteral("/oauth2/token"),
+                                                              QStringLiteral("POST"), {}, std::move(body),
+                                                              std::nullopt, std::nullopt, true,
+                                                              CredentialRule::Body::Secret);
+}
+
+void IntegrationService::storeGoogleTokens(const GoogleTokenResponse& tokens, bool withRefreshToken)
+{
+    const QString provider = QStringLiteral("google");
+    keychain().setProviderToken(provider, QStringLiteral("accessToken"), tokens.accessToken);
+    if (withRefreshToken && tokens.refreshToken)
+        keychain().setProviderToken(provider, QStringLiteral("refreshToken"), *tokens.refreshToken);
+    if (tokens.expiresIn) {
+        const double expiry = secondsSinceEpoch(Clock::now()) + double(*tokens.expiresIn);
+        keychain().setProviderToken(provider, QStringLiteral("expiresAt"), NumberText::shortest(expiry));
+    }
 }
 
 void IntegrationService::storeSquareTokens(const SquareTokenResponse& tokens, bool withMerchant)

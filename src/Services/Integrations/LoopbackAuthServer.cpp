@@ -1,13 +1,11 @@
 #include "Services/Integrations/LoopbackAuthServer.h"
 
+#include "Services/Integrations/IntegrationLogger.h"
 #include "Services/Integrations/LoopbackRequest.h"
 
 #include <QCoroSignal>
 #include <QHostAddress>
-#include <QLoggingCategory>
 #include <QTcpSocket>
-
-Q_LOGGING_CATEGORY(lcLoopbackAuth, "com.marrowindgear.quenbridge.IntegrationService")
 
 const QByteArray& LoopbackAuthServer::notFoundAnswer()
 {
@@ -105,7 +103,7 @@ void LoopbackAuthServer::judge(QTcpSocket* socket)
     const QByteArray bytes = *pending;
     m_pending.erase(pending);
     if (bytes.size() >= kMaxRequestBytes)
-        qCWarning(lcLoopbackAuth) << "A request to the OAuth listener filled its 4096 bytes and may be cut short";
+        qCWarning(integrationLogger) << "A request to the OAuth listener filled its 4096 bytes and may be cut short";
     const LoopbackRequest request = bytes.isEmpty() ? LoopbackRequest{LoopbackRequest::Verdict::Drop, {}}
                                                     : LoopbackRequest::parse(bytes);
     if (request.verdict != LoopbackRequest::Verdict::Drop && socket->state() == QAbstractSocket::ConnectedState) {

@@ -53,7 +53,6 @@ public:
     // sync counts as pending from this call on.
     [[nodiscard]] Awaiter take(Kind kind);
     bool syncPending() const { return m_syncs > 0; }
-    bool isBusy() const { return m_busy; }
 
 private:
     void release(Kind kind);

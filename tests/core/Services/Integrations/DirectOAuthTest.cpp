@@ -9,13 +9,16 @@
 #include "LoopbackBrowser.h"
 #include "RecordingOpener.h"
 
-#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -24,30 +27,10 @@ namespace {
 constexpr const char* kShop = "demo-shop.myshopify.com";
 constexpr const char* kShopifyKey = "shopify-client-id";
 constexpr const char* kShopifySecret = "shpss_direct_secret";
-constexpr const char* kSquareAppId = "sandbox-sq0idb-direct";
 
 QString pageItem(const QUrl& page, const char* name)
 {
     return LoopbackBrowser::queryItem(page, QLatin1String(name));
-}
-
-// Square's ObtainToken for a PKCE application: a JSON body whose verifier
-// matches the challenge the consent page saw gets the tokens.
-FakeHttpPeer::Answer squareObtainToken(const FakeHttpPeer::Request& request, const QString& challenge)
-{
-    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-    const QByteArray sentChallenge =
-        QCryptographicHash::hash(body.value(u"code_verifier"_s).toString().toUtf8(), QCryptographicHash::Sha256)
-            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    if (!request.contentType.startsWith(u"application/json") || body.value(u"grant_type"_s) != u"authorization_code"_s
-        || body.value(u"client_id"_s) != QLatin1String(kSquareAppId) || body.value(u"code"_s) != u"sq0cgp-code"_s
-        || QString::fromLatin1(sentChallenge) != challenge) {
-        const QJsonObject error{{u"category"_s, u"AUTHENTICATION_ERROR"_s}, {u"code"_s, u"UNAUTHORIZED"_s}};
-        return {401, QJsonDocument(QJsonObject{{u"errors"_s, QJsonArray{error}}}).toJson(QJsonDocument::Compact)};
-    }
-    return {200, R"({"access_token":"EAAAdirect","token_type":"bearer","expires_at":"2026-03-31T09:00:00Z",)"
-                 R"("merchant_id":"MLDIRECT","refresh_token":"EQAAdirect","short_lived":false,)"
-                 R"("refresh_token_expires_at":"2026-05-30T09:00:00Z"})"};
 }
 
 class DirectOAuthTest : public ::testing::Test, protected IntegrationBackendFixture {
@@ -64,7 +47,7 @@ protected:
     {
         QStringList secrets{QLatin1String(FakeGoogleOAuth::kClientSecret), u"4/0Ab-code"_s, u"ya29."_s, u"1//"_s,
                             QLatin1String(kShopifySecret), QLatin1String(FakeShopify::kToken), u"sq0cgp-code"_s,
-                            u"EAAA"_s, u"EQAA"_s};
+                            u"EAAA"_s, u"EQAA"_s, QLatin1String(FakeSquareOAuth::kAppSecret)};
         for (const Request& request : google.requests())
             secrets.append(QUrlQuery(QString::fromUtf8(request.body)).queryItemValue(u"code_verifier"_s));
         secrets.removeAll(QString());
@@ -113,6 +96,21 @@ protected:
                 query.addQueryItem(param.key(), QString::fromLatin1(QUrl::toPercentEncoding(param.value())));
             query.addQueryItem(u"hmac"_s, hmac);
             return query.query(QUrl::FullyEncoded);
+        };
+    }
+
+    void useSquare()
+    {
+        keychain.setProviderToken(u"dev.square.sandbox"_s, u"appId"_s, QLatin1String(FakeSquareOAuth::kAppId));
+        keychain.setProviderToken(u"dev.square.sandbox"_s, u"appSecret"_s, QLatin1String(FakeSquareOAuth::kAppSecret));
+    }
+
+    // Square's permission page grants a code for the page's challenge.
+    void consentAtSquare()
+    {
+        browser.consent = [this](const QUrl& page) -> std::optional<QString> {
+            squareSandbox.authorize(u"sq0cgp-code"_s, pageItem(page, "code_challenge"), pageItem(page, "redirect_uri"));
+            return u"code=sq0cgp-code&response_type=code&state="_s + pageItem(page, "state");
         };
     }
 
@@ -247,15 +245,12 @@ TEST_F(DirectOAuthTest, ASecondAttemptEndsTheFirstSilentlyAndConnects)
 
 TEST_F(DirectOAuthTest, SquareExchangesItsVerifierAsJsonAndKeepsEveryToken)
 {
-    keychain.setProviderToken(u"dev.square.sandbox"_s, u"appId"_s, QLatin1String(kSquareAppId));
-    keychain.setProviderToken(u"dev.square.sandbox"_s, u"appSecret"_s, u"sandbox-sq0csb-secret"_s);
-    QString challenge;
-    browser.consent = [&challenge](const QUrl& page) -> std::optional<QString> {
-        challenge = pageItem(page, "code_challenge");
-        return u"code=sq0cgp-code&response_type=code&state="_s + pageItem(page, "state");
-    };
-    squareSandbox.route(u"POST"_s, u"/oauth2/token"_s,
-                        [&challenge](const Request& request) { return squareObtainToken(request, challenge); });
+    useSquare();
+    squareSandbox.setTokenReply(
+        R"({"access_token":"EAAAdirect","token_type":"bearer","expires_at":"2026-03-31T09:00:00Z",)"
+        R"("merchant_id":"MLDIRECT","refresh_token":"EQAAdirect","short_lived":false,)"
+        R"("refresh_token_expires_at":"2026-05-30T09:00:00Z"})");
+    consentAtSquare();
 
     EXPECT_EQ(connect(*service, u"square"_s).value_or(u"<none>"_s), u"<none>"_s);
     const QUrl page = browser.opened.first();
@@ -270,6 +265,40 @@ TEST_F(DirectOAuthTest, SquareExchangesItsVerifierAsJsonAndKeepsEveryToken)
     EXPECT_EQ(token("square", "expiresAt"), u"2026-03-31T09:00:00Z"_s);
     EXPECT_EQ(token("square", "refreshTokenExpiresAt"), u"2026-05-30T09:00:00Z"_s);
     EXPECT_TRUE(service->squareConnected());
+}
+
+// Square refuses a code it never gave, and any request while it
+// rate-limits the application.
+TEST_F(DirectOAuthTest, ARefusedSquareExchangeConnectsNothing)
+{
+    useSquare();
+    const auto forgedCode = [this] {
+        browser.consent = [](const QUrl& page) -> std::optional<QString> {
+            return u"code=sq0cgp-forged&state="_s + pageItem(page, "state");
+        };
+    };
+    const auto rateLimited = [this] {
+        consentAtSquare();
+        squareSandbox.rateLimitNext();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        QString failure;
+    };
+    const QList<Case> cases = {
+        {"unknown code", forgedCode, u"Direct OAuth failed: Unauthorized — session expired or credentials invalid"_s},
+        {"rate limited", rateLimited, u"Direct OAuth failed: Rate limited, please try again later"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        EXPECT_EQ(connect(*service, u"square"_s).value_or(u"<none>"_s), c.failure);
+        EXPECT_EQ(token("square", "accessToken"), u"<none>"_s);
+        EXPECT_EQ(token("square", "merchantId"), u"<none>"_s);
+        EXPECT_FALSE(service->squareConnected());
+    }
+    EXPECT_EQ(squareSandbox.tokensGiven(), 0);
 }
 
 TEST_F(DirectOAuthTest, ShopifyConnectsOnlyWithItsSignatureAndItsOwnShopHost)

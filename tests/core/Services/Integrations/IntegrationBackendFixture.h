@@ -5,6 +5,7 @@
 
 #include "FakeGoogleOAuth.h"
 #include "FakeShopify.h"
+#include "FakeSquareOAuth.h"
 #include "IntegrationServiceTestAccess.h"
 #include "TeamBackend.h"
 
@@ -16,9 +17,10 @@
 // backend named by "dev.backend.url" (its cloud-sync address there is
 // this machine's, which the relay would otherwise refuse), its sign-in
 // service, a Shopify store for any shop, Google's token endpoint and both
-// Square environments; the OAuth listeners take any free port (or the one
-// given) and wait ten seconds (or as long as given). The clock stands
-// still. Settings it or its tests write are removed at the end.
+// Square environments with their token endpoint; the OAuth listeners take
+// any free port (or the one given) and wait ten seconds (or as long as
+// given). The clock stands still. Settings it or its tests write are
+// removed at the end.
 class IntegrationBackendFixture : public TeamBackend {
 public:
     IntegrationBackendFixture() { IntegrationService::backendURLSetting().setValue(baseUrl()); }
@@ -81,8 +83,8 @@ public:
     FixedClock clock{QDateTime::fromSecsSinceEpoch(1'772'355'600, Qt::UTC)};
     FakeShopify shopify;
     FakeGoogleOAuth google;
-    FakeHttpPeer squareProduction;
-    FakeHttpPeer squareSandbox;
+    FakeSquareOAuth squareProduction;
+    FakeSquareOAuth squareSandbox;
     std::unique_ptr<IntegrationService> service = makeService();
     IntegrationServiceTestAccess access{*service};
 };

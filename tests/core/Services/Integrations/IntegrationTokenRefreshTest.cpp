@@ -3,7 +3,6 @@
 
 #include "IntegrationBackendFixture.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
@@ -14,33 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* kSquareAppId = "sandbox-sq0idb-app";
-
-// Square's ObtainToken ("/oauth2/token") for a PKCE application, as Square
-// documents it: a JSON body with "client_id", "grant_type" "refresh_token"
-// and the "refresh_token" renews; a body that is no JSON object is 400, an
-// unknown application or refresh token 401, each with Square's list of
-// errors.
-FakeHttpPeer::Answer squareTokenEndpoint(const FakeHttpPeer::Request& request, const QString& refreshToken,
-                                         const QByteArray& renewed)
-{
-    const auto refusal = [](int status, const char* category, const char* code) {
-        const QJsonObject error{{u"category"_s, QLatin1String(category)}, {u"code"_s, QLatin1String(code)}};
-        return FakeHttpPeer::Answer{
-            status, QJsonDocument(QJsonObject{{u"errors"_s, QJsonArray{error}}}).toJson(QJsonDocument::Compact)};
-    };
-    const QJsonDocument body = QJsonDocument::fromJson(request.body);
-    if (!request.contentType.startsWith(u"application/json") || !body.isObject())
-        return refusal(400, "INVALID_REQUEST_ERROR", "INVALID_CONTENT_TYPE");
-    const QJsonObject fields = body.object();
-    if (fields.value(u"grant_type"_s) != u"refresh_token"_s)
-        return refusal(400, "INVALID_REQUEST_ERROR", "BAD_REQUEST");
-    if (fields.value(u"client_id"_s) != QLatin1String(kSquareAppId)
-        || fields.value(u"refresh_token"_s) != refreshToken)
-        return refusal(401, "AUTHENTICATION_ERROR", "UNAUTHORIZED");
-    return {200, renewed};
-}
-
 class IntegrationTokenRefreshTest : public ::testing::Test, protected IntegrationBackendFixture {
 protected:
     IntegrationTokenRefreshTest()
@@ -48,8 +20,9 @@ protected:
         IntegrationService::directOAuthSetting().setValue(true);
         DevCredentials::googleClientIdSetting().setValue(QLatin1String(FakeGoogleOAuth::kClientId));
         keychain.setProviderToken(u"dev.google"_s, u"clientSecret"_s, QLatin1String(FakeGoogleOAuth::kClientSecret));
-        keychain.setProviderToken(u"dev.square.sandbox"_s, u"appId"_s, QLatin1String(kSquareAppId));
+        keychain.setProviderToken(u"dev.square.sandbox"_s, u"appId"_s, QLatin1String(FakeSquareOAuth::kAppId));
         google.grant(u"1//google-refresh"_s);
+        squareSandbox.grant(u"EQAA-refresh"_s);
     }
 
     // A Google connection whose token expires at `expiresAt`, none to leave it out.
@@ -69,13 +42,6 @@ protected:
         keychain.setProviderToken(u"square"_s, u"refreshToken"_s, u"EQAA-refresh"_s);
         keychain.setProviderToken(u"square"_s, u"merchantId"_s, u"M1"_s);
         keychain.setProviderToken(u"square"_s, u"expiresAt"_s, expiresAt);
-    }
-
-    void serveSquare(const QByteArray& renewed)
-    {
-        squareSandbox.route(u"POST"_s, u"/oauth2/token"_s, [renewed](const Request& request) {
-            return squareTokenEndpoint(request, u"EQAA-refresh"_s, renewed);
-        });
     }
 
     // Seconds from the fixed now, as Google's expiry is kept.
@@ -181,8 +147,9 @@ TEST_F(IntegrationTokenRefreshTest, GoogleWithoutALifetimeOrARefreshToken)
 
 TEST_F(IntegrationTokenRefreshTest, SquareIsRenewedFromADayBeforeItsExpiry)
 {
-    serveSquare(R"({"access_token":"EAAA-renewed","token_type":"bearer","expires_at":"2026-03-31T09:00:00Z",)"
-                R"("merchant_id":"M-OTHER","refresh_token_expires_at":"2026-08-28T09:00:00Z","short_lived":false})");
+    squareSandbox.setTokenReply(
+        R"({"access_token":"EAAA-renewed","token_type":"bearer","expires_at":"2026-03-31T09:00:00Z",)"
+        R"("merchant_id":"M-OTHER","refresh_token_expires_at":"2026-08-28T09:00:00Z","short_lived":false})");
     struct Case {
         QString expiresAt;
         bool renews;
@@ -218,11 +185,34 @@ TEST_F(IntegrationTokenRefreshTest, SquareIsRenewedFromADayBeforeItsExpiry)
 
 TEST_F(IntegrationTokenRefreshTest, ARefusedSquareRenewalGivesTheStoredToken)
 {
-    serveSquare(R"({"access_token":"EAAA-renewed"})");
+    squareSandbox.setTokenReply(R"({"access_token":"EAAA-renewed"})");
     storeSquare(u"2026-03-01T10:00:00Z"_s);
     keychain.setProviderToken(u"square"_s, u"refreshToken"_s, u"EQAA-revoked"_s);
     EXPECT_EQ(refreshSquare(), u"EAAA-stored"_s);
     EXPECT_EQ(refreshSquare(), u"EAAA-stored"_s);
     EXPECT_EQ(squareSandbox.requests().size(), 2);
     EXPECT_FALSE(service->isRefreshingSquare());
+
+    keychain.setProviderToken(u"square"_s, u"refreshToken"_s, u"EQAA-refresh"_s);
+    squareSandbox.rateLimitNext();
+    EXPECT_EQ(refreshSquare(), u"EAAA-stored"_s) << "a rate-limited renewal is a refused one";
+    EXPECT_EQ(refreshSquare(), u"EAAA-renewed"_s) << "and the next call tries again";
+    EXPECT_EQ(squareSandbox.tokensGiven(), 1);
+}
+
+// Square gives a PKCE application a new refresh token with each renewal and
+// takes back the one used: only the new one renews again.
+TEST_F(IntegrationTokenRefreshTest, ASquareRenewalKeepsTheNewRefreshTokenItWasGiven)
+{
+    squareSandbox.setTokenReply(R"({"access_token":"EAAA-renewed","token_type":"bearer",)"
+                                R"("expires_at":"2026-03-31T09:00:00Z","refresh_token":"EQAA-next"})");
+    storeSquare(u"2026-03-01T10:00:00Z"_s);
+    EXPECT_EQ(refreshSquare(), u"EAAA-renewed"_s);
+    EXPECT_EQ(token("square", "refreshToken"), u"EQAA-next"_s);
+
+    storeSquare(u"2026-03-01T10:00:00Z"_s);
+    EXPECT_EQ(refreshSquare(), u"EAAA-stored"_s) << "the used refresh token is spent";
+    keychain.setProviderToken(u"square"_s, u"refreshToken"_s, u"EQAA-next"_s);
+    EXPECT_EQ(refreshSquare(), u"EAAA-renewed"_s);
+    EXPECT_EQ(squareSandbox.tokensGiven(), 2);
 }

@@ -1,0 +1,3 @@
+#include "Services/Integrations/IntegrationLogger.h"
+
+Q_LOGGING_CATEGORY(integrationLogger, "com.marrowindgear.quenbridge.IntegrationService")
