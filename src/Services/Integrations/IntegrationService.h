@@ -531,7 +531,6 @@ private:
     // reply's body.
     QCoro::Task<ProviderResult<QByteArray>> sendToGoogleSheets(QString url, QString method, QString token,
                                                               std::optional<QByteArray> body);
-    QCoro::Task<ProviderResult<QList<QStringList>>> readGoogleSheet(QString sheetId, QString sheetName, QString token);
     QCoro::Task<std::optional<NetworkFailure>> exchangeCode(QString provider, QString code, QString redirectURI);
     QCoro::Task<std::optional<NetworkFailure>> exchangeGoogleCode(QString code, QString redirectURI);
     QCoro::Task<std::optional<NetworkFailure>> exchangeSquareCode(QString code, QString redirectURI);

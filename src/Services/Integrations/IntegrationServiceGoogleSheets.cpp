@@ -1,23 +1,9 @@
 #include "Services/Integrations/IntegrationService.h"
 
-#include "Platform/JsonReply.h"
 #include "Services/Integrations/GoogleSheetValuesResponse.h"
 #include "Services/Integrations/GoogleSpreadsheetMeta.h"
+#include "Services/Integrations/ProviderJsonReply.h"
 #include "Services/NetworkService.h"
-
-namespace {
-
-// The reply decoded as T, or the decoder's words as the client's decoding failure.
-template <typename T>
-ProviderResult<T> decodedSheetsReply(const QByteArray& body)
-{
-    Result<T> decoded = JsonReply::decode<T>(body, JsonReply::Keys::AsSent);
-    if (!decoded)
-        return NetworkError::decodingError(decoded.error().message);
-    return std::move(decoded).value();
-}
-
-}
 
 QCoro::Task<ProviderResult<QByteArray>> IntegrationService::sendToGoogleSheets(QString url, QString method,
                                                                              QString token,
@@ -36,8 +22,8 @@ QCoro::Task<ProviderResult<QByteArray>> IntegrationService::sendToGoogleSheets(Q
     co_return std::move(reply).value().body;
 }
 
-QCoro::Task<ProviderResult<QList<QStringList>>> IntegrationService::readGoogleSheet(QString sheetId, QString sheetName,
-                                                                                    QString token)
+QCoro::Task<ProviderResult<QList<QStringList>>>
+IntegrationService::fetchGoogleSheetRowsWithHeader(QString sheetId, QString sheetName, QString token)
 {
     if (!GoogleSheetsRequests::isSpreadsheetId(sheetId))
         co_return NetworkError::invalidURL();
@@ -46,23 +32,17 @@ QCoro::Task<ProviderResult<QList<QStringList>>> IntegrationService::readGoogleSh
     ProviderResult<QByteArray> reply = co_await sendToGoogleSheets(url, QStringLiteral("GET"), token, std::nullopt);
     if (!reply)
         co_return reply.error();
-    ProviderResult<GoogleSheetValuesResponse> read = decodedSheetsReply<GoogleSheetValuesResponse>(reply.value());
+    ProviderResult<GoogleSheetValuesResponse> read = decodedProviderReply<GoogleSheetValuesResponse>(reply.value());
     if (!read)
         co_return read.error();
     co_return read.value().values.value_or(QList<QStringList>());
-}
-
-QCoro::Task<ProviderResult<QList<QStringList>>>
-IntegrationService::fetchGoogleSheetRowsWithHeader(QString sheetId, QString sheetName, QString token)
-{
-    return readGoogleSheet(std::move(sheetId), std::move(sheetName), std::move(token));
 }
 
 QCoro::Task<ProviderResult<QList<QStringList>>> IntegrationService::fetchGoogleSheetRows(QString sheetId,
                                                                                          QString sheetName,
                                                                                          QString token)
 {
-    ProviderResult<QList<QStringList>> grid = co_await readGoogleSheet(sheetId, sheetName, token);
+    ProviderResult<QList<QStringList>> grid = co_await fetchGoogleSheetRowsWithHeader(sheetId, sheetName, token);
     if (!grid)
         co_return grid;
     // The first row is the header, whatever it holds.
@@ -92,7 +72,7 @@ QCoro::Task<ProviderResult<QStringList>> IntegrationService::fetchGoogleWorkshee
     ProviderResult<QByteArray> reply = co_await sendToGoogleSheets(url, QStringLiteral("GET"), token, std::nullopt);
     if (!reply)
         co_return reply.error();
-    ProviderResult<GoogleSpreadsheetMeta> read = decodedSheetsReply<GoogleSpreadsheetMeta>(reply.value());
+    ProviderResult<GoogleSpreadsheetMeta> read = decodedProviderReply<GoogleSpreadsheetMeta>(reply.value());
     if (!read)
         co_return read.error();
     co_return read.value().titles();

@@ -5,6 +5,7 @@
 #include "Platform/Decimal.h"
 #include "Platform/Iso8601.h"
 #include "Platform/JsonReply.h"
+#include "Services/Integrations/ProviderJsonReply.h"
 #include "Services/Integrations/SquareItemUpdate.h"
 #include "Services/Integrations/SquareRequests.h"
 #include "Services/NetworkService.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr qsizetype kChangesPerBatch = 100;
 constexpr qint64 kOldestCountSeconds = 86400;
-
-template <typename T>
-ProviderResult<T> decodedSquareReply(const RawReply& reply)
-{
-    Result<T> decoded = JsonReply::decode<T>(reply.body, JsonReply::Keys::AsSent);
-    if (!decoded)
-        return NetworkError::decodingError(decoded.error().message);
-    return std::move(decoded).value();
-}
 
 // A failed request as the operation's own failure: its prefix and the HTTP
 // client's words, the status only when Square answered with one.
@@ -136,7 +128,8 @@ QCoro::Task<ProviderResult<QList<SquareCatalogObject>>> IntegrationService::fetc
             co_await squareRequest(baseURL + SquareRequests::catalogListPath(cursor), QStringLiteral("GET"), token);
         if (!reply)
             co_return reply.failure();
-        ProviderResult<SquareCatalogListResponse> page = decodedSquareReply<SquareCatalogListResponse>(reply.value());
+        ProviderResult<SquareCatalogListResponse> page =
+            decodedProviderReply<SquareCatalogListResponse>(reply.value().body);
         if (!page)
             co_return page.error();
         items.append(page.value().objects.value_or(QList<SquareCatalogObject>()));
@@ -151,7 +144,8 @@ QCoro::Task<ProviderResult<QList<LocationDTO>>> IntegrationService::fetchSquareL
         co_await squareRequest(baseURL + QStringLiteral("/v2/locations"), QStringLiteral("GET"), token);
     if (!reply)
         co_return reply.failure();
-    const ProviderResult<SquareLocationsResponse> decoded = decodedSquareReply<SquareLocationsResponse>(reply.value());
+    const ProviderResult<SquareLocationsResponse> decoded =
+        decodedProviderReply<SquareLocationsResponse>(reply.value().body);
     if (!decoded)
         co_return decoded.error();
     co_return decoded.value().locationDTOs();
@@ -177,7 +171,8 @@ IntegrationService::createSquareCatalogItem(QString baseURL, QString token, cons
                                SquareRequests::itemCreation(item, prefs, sent));
     if (!reply)
         co_return creationFailure(reply.failure());
-    const ProviderResult<SquareUpsertResponse> decoded = decodedSquareReply<SquareUpsertResponse>(reply.value());
+    const ProviderResult<SquareUpsertResponse> decoded =
+        decodedProviderReply<SquareUpsertResponse>(reply.value().body);
     if (!decoded)
         co_return decoded.error();
     const SquareUpsertResponse& created = decoded.value();
@@ -270,7 +265,8 @@ IntegrationService::fetchSquareInventoryCounts(QString baseURL, QString token, Q
             SquareRequests::inventoryCountsQuery(catalogObjectIds, locationId, cursor));
         if (!reply)
             co_return reply.failure();
-        ProviderResult<InventoryCountsResponse> page = decodedSquareReply<InventoryCountsResponse>(reply.value());
+        ProviderResult<InventoryCountsResponse> page =
+            decodedProviderReply<InventoryCountsResponse>(reply.value().body);
         if (!page)
             co_return page.error();
         for (const InventoryCount& count : page.value().counts.value_or(QList<InventoryCount>())) {
