@@ -19,7 +19,9 @@
 // notation from the raw request target: a quoted title names a worksheet,
 // a bare cell reference ("TS9") a cell of the first worksheet, a bare
 // title its worksheet; an unknown worksheet is 400, a raw "/" in the range
-// 404, an unknown spreadsheet 404, a request without the token 401.
+// 404, an unknown spreadsheet 404, a request without the token 401. A write
+// is applied whole or not at all; one with a text over 50,000 characters in
+// a cell is 400.
 // Errors come as {"error": {"code", "message", "status"}}. Faults are
 // scripted, each taking the next request.
 class FakeGoogleSheets : public FakeHttpPeer {

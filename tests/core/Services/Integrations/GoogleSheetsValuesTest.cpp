@@ -195,6 +195,29 @@ TEST_F(GoogleSheetsValuesTest, AThrottledFailedOrLostRequestIsSentAgain)
         << "a whole write is safe to send twice";
     EXPECT_EQ(waits, SheetWaits{1s});
     EXPECT_EQ(sheets.shownRows(spreadsheet, u"Inventory"_s), (SheetGrid{{u"Name"_s}, {u"Nut"_s}}));
+
+    waits.clear();
+    sheets.fail({SheetsFault::Kind::RateLimited});
+    ASSERT_TRUE(rows(u"Inventory"_s));
+    EXPECT_EQ(waits, SheetWaits{2s}) << "Google's quota refusal names no wait, so the policy's own is taken";
+}
+
+TEST_F(GoogleSheetsValuesTest, AWriteWithATextOverTheCellLimitIsRefusedWholeAndNotSentAgain)
+{
+    sheets.addWorksheet(spreadsheet, u"Inventory"_s, {{u"Name"_s}, {u"Bolt"_s}});
+    const auto refused = write(u"Inventory"_s, GoogleSheetsRequests::writeRows(
+                                                   {{u"Name"_s, u"Description"_s}, {u"Nut"_s, QString(50001, u'x')}}));
+    ASSERT_FALSE(refused);
+    const NetworkError* status = networkErrorOf(refused.error());
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->statusCode(), 400);
+    EXPECT_TRUE(status->body().value_or(QString()).contains(u"maximum of 50000 characters in a single cell"_s));
+    EXPECT_TRUE(waits.isEmpty());
+    EXPECT_EQ(sheets.shownRows(spreadsheet, u"Inventory"_s), (SheetGrid{{u"Name"_s}, {u"Bolt"_s}}))
+        << "no cell of a refused write lands";
+
+    ASSERT_TRUE(write(u"Inventory"_s, GoogleSheetsRequests::writeRows({{u"Name"_s}, {u"Nut"_s, QString(50000, u'x')}})));
+    EXPECT_EQ(sheets.cell(spreadsheet, u"Inventory"_s, 1, 1).shown.size(), 50000);
 }
 
 TEST_F(GoogleSheetsValuesTest, TextsLandAsTextsAndCellsLeftOutKeepWhatTheyHold)
