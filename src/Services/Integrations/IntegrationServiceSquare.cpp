@@ -108,16 +108,6 @@ std::optional<QString> firstVariationId(const QByteArray& body)
 
 }
 
-QCoro::Task<NetworkResult<RawReply>> IntegrationService::squareRequest(QString url, QString method, QString token,
-                                                                       std::optional<QByteArray> body)
-{
-    const ProviderRequestPolicy policy(m_sleeper);
-    std::function<QCoro::Task<NetworkResult<RawReply>>()> attempt =
-        [this, url, method, headers = NetworkService::Fields{{QStringLiteral("Authorization"), u"Bearer " + token}},
-         body] { return network().rawRequest(url, method, headers, body); };
-    co_return co_await policy.send<RawReply>(ProviderRequestPolicy::Repeat::Always, std::move(attempt));
-}
-
 QCoro::Task<ProviderResult<QList<SquareCatalogObject>>> IntegrationService::fetchSquareCatalogItems(QString baseURL,
                                                                                                   QString token)
 {
@@ -125,7 +115,7 @@ QCoro::Task<ProviderResult<QList<SquareCatalogObject>>> IntegrationService::fetc
     std::optional<QString> cursor;
     do {
         const NetworkResult<RawReply> reply =
-            co_await squareRequest(baseURL + SquareRequests::catalogListPath(cursor), QStringLiteral("GET"), token);
+            co_await bearerRequest(baseURL + SquareRequests::catalogListPath(cursor), QStringLiteral("GET"), token);
         if (!reply)
             co_return reply.failure();
         ProviderResult<SquareCatalogListResponse> page =
@@ -141,7 +131,7 @@ QCoro::Task<ProviderResult<QList<SquareCatalogObject>>> IntegrationService::fetc
 QCoro::Task<ProviderResult<QList<LocationDTO>>> IntegrationService::fetchSquareLocations(QString baseURL, QString token)
 {
     const NetworkResult<RawReply> reply =
-        co_await squareRequest(baseURL + QStringLiteral("/v2/locations"), QStringLiteral("GET"), token);
+        co_await bearerRequest(baseURL + QStringLiteral("/v2/locations"), QStringLiteral("GET"), token);
     if (!reply)
         co_return reply.failure();
     const ProviderResult<SquareLocationsResponse> decoded =
@@ -155,7 +145,7 @@ QCoro::Task<ProviderResult<std::optional<QString>>>
 IntegrationService::fetchSquareVariationId(QString baseURL, QString token, QString catalogId)
 {
     const NetworkResult<RawReply> reply =
-        co_await squareRequest(baseURL + SquareRequests::catalogObjectPath(catalogId), QStringLiteral("GET"), token);
+        co_await bearerRequest(baseURL + SquareRequests::catalogObjectPath(catalogId), QStringLiteral("GET"), token);
     if (!reply)
         co_return reply.failure();
     co_return firstVariationId(reply.value().body);
@@ -167,7 +157,7 @@ IntegrationService::createSquareCatalogItem(QString baseURL, QString token, cons
 {
     const SquareRequests::SquareNewItemIds sent = SquareRequests::SquareNewItemIds::fresh();
     const NetworkResult<RawReply> reply =
-        co_await squareRequest(baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
+        co_await bearerRequest(baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
                                SquareRequests::itemCreation(item, prefs, sent));
     if (!reply)
         co_return creationFailure(reply.failure());
@@ -195,7 +185,7 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::updateSquareCata
     if (!catalogId || !variationId)
         co_return ProviderResult<std::monostate>(std::monostate());
     const NetworkResult<RawReply> retrieved =
-        co_await squareRequest(baseURL + SquareRequests::catalogObjectPath(*catalogId), QStringLiteral("GET"), token);
+        co_await bearerRequest(baseURL + SquareRequests::catalogObjectPath(*catalogId), QStringLiteral("GET"), token);
     if (!retrieved)
         co_return squareOperationFailure(QStringLiteral("Fetch catalog item failed: "), retrieved.failure());
     const std::optional<JsonReply::Json> reply = JsonReply::parse(retrieved.value().body);
@@ -206,7 +196,7 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::updateSquareCata
         JsonReply::Decoding<SquareItemUpdate::RetrieveResponse>::read(*reply, JsonReply::Keys::AsSent, mismatch);
     if (!versions)
         co_return NetworkError::decodingError(JsonReply::mismatchDescription(mismatch));
-    const NetworkResult<RawReply> upserted = co_await squareRequest(
+    const NetworkResult<RawReply> upserted = co_await bearerRequest(
         baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
         SquareItemUpdate::body(*reply, *versions, item, *catalogId, *variationId, prefs,
                                SquareRequests::newIdempotencyKey()));
@@ -223,7 +213,7 @@ QCoro::Task<QStringList> IntegrationService::batchSetSquareInventoryCounts(QStri
     for (qsizetype first = 0; first < changes.size(); first += kChangesPerBatch) {
         const QList<SquareInventoryChange> batch = changes.mid(first, kChangesPerBatch);
         const NetworkResult<RawReply> reply =
-            co_await squareRequest(baseURL + QStringLiteral("/v2/inventory/changes/batch-create"),
+            co_await bearerRequest(baseURL + QStringLiteral("/v2/inventory/changes/batch-create"),
                                    QStringLiteral("POST"), token,
                                    SquareRequests::inventoryChanges(batch, occurredAt, SquareRequests::newIdempotencyKey()));
         if (!reply)
@@ -241,7 +231,7 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::setSquareInvento
                                                                                         qint64 quantity)
 {
     const QList<SquareInventoryChange> change{{variationId, locationId, quantity}};
-    const NetworkResult<RawReply> reply = co_await squareRequest(
+    const NetworkResult<RawReply> reply = co_await bearerRequest(
         baseURL + QStringLiteral("/v2/inventory/changes/batch-create"), QStringLiteral("POST"), token,
         SquareRequests::inventoryChanges(change, squareOccurredAt(Clock::now()), SquareRequests::newIdempotencyKey()));
     // Made whole first: a bare std::monostate would land in QCoro's own
@@ -260,7 +250,7 @@ IntegrationService::fetchSquareInventoryCounts(QString baseURL, QString token, Q
         co_return counts;
     std::optional<QString> cursor;
     do {
-        const NetworkResult<RawReply> reply = co_await squareRequest(
+        const NetworkResult<RawReply> reply = co_await bearerRequest(
             baseURL + QStringLiteral("/v2/inventory/counts/batch-retrieve"), QStringLiteral("POST"), token,
             SquareRequests::inventoryCountsQuery(catalogObjectIds, locationId, cursor));
         if (!reply)
