@@ -155,6 +155,12 @@ void FakeGoogleSheets::fail(Fault fault)
     m_faults.push_back(fault);
 }
 
+void FakeGoogleSheets::shareViewOnly(const QString& spreadsheetId)
+{
+    const std::lock_guard lock(m_mutex);
+    m_viewOnly.insert(spreadsheetId);
+}
+
 std::optional<FakeHttpPeer::Answer> FakeGoogleSheets::takeFault()
 {
     const std::lock_guard lock(m_mutex);
@@ -228,6 +234,8 @@ FakeHttpPeer::Answer FakeGoogleSheets::handle(const Request& request)
     }
     if (request.method == u"GET")
         return readValues(*spreadsheet, *target.range);
+    if (m_viewOnly.contains(target.spreadsheetId))
+        return sheetsError(403, "PERMISSION_DENIED", u"The caller does not have permission"_s);
     return writeValues(*spreadsheet, *target.range, target.query, request.body);
 }
 

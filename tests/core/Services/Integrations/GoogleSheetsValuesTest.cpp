@@ -177,6 +177,23 @@ TEST_F(GoogleSheetsValuesTest, FailuresComeBackAsTheClientGaveThem)
     EXPECT_EQ(sheets.requests().size(), sent) << "the fake sees nothing";
 }
 
+TEST_F(GoogleSheetsValuesTest, ASpreadsheetSharedViewOnlyIsReadButItsRefusedWriteIsPassedOnUnrepeated)
+{
+    sheets.addWorksheet(spreadsheet, u"Inventory"_s, {{u"Name"_s}, {u"Bolt"_s}});
+    sheets.shareViewOnly(spreadsheet);
+
+    ASSERT_TRUE(rows(u"Inventory"_s));
+    const auto refused = write(u"Inventory"_s, GoogleSheetsRequests::writeRows({{u"Name"_s}, {u"Nut"_s}}));
+    ASSERT_FALSE(refused);
+    const NetworkError* status = networkErrorOf(refused.error());
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->statusCode(), 403);
+    EXPECT_TRUE(status->body().value_or(QString()).contains(u"PERMISSION_DENIED"_s));
+    EXPECT_TRUE(waits.isEmpty()) << "a refusal of the user's rights is not sent again";
+    EXPECT_EQ(sheets.requests().size(), 2);
+    EXPECT_EQ(sheets.shownRows(spreadsheet, u"Inventory"_s), (SheetGrid{{u"Name"_s}, {u"Bolt"_s}}));
+}
+
 TEST_F(GoogleSheetsValuesTest, AThrottledFailedOrLostRequestIsSentAgain)
 {
     sheets.addWorksheet(spreadsheet, u"Inventory"_s, {{u"Name"_s}, {u"Bolt"_s}});
