@@ -3405,6 +3405,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>InventoryTableDelegate</name>
+    <message>
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+</context>
+<context>
     <name>InventoryTableView</name>
     <message>
         <source>View Details</source>

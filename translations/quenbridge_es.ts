@@ -3405,6 +3405,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>InventoryTableDelegate</name>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+</context>
+<context>
     <name>InventoryTableView</name>
     <message>
         <source>View Details</source>

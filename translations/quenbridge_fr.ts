@@ -3405,6 +3405,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>InventoryTableDelegate</name>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+</context>
+<context>
     <name>InventoryTableView</name>
     <message>
         <source>View Details</source>

@@ -3405,6 +3405,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>InventoryTableDelegate</name>
+    <message>
+        <source>Local</source>
+        <translation>Locale</translation>
+    </message>
+</context>
+<context>
     <name>InventoryTableView</name>
     <message>
         <source>View Details</source>

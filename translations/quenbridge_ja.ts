@@ -3405,6 +3405,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>InventoryTableDelegate</name>
+    <message>
+        <source>Local</source>
+        <translation>ローカル</translation>
+    </message>
+</context>
+<context>
     <name>InventoryTableView</name>
     <message>
         <source>View Details</source>

@@ -16,6 +16,8 @@ namespace {
 using SheetsJson = nlohmann::ordered_json;
 
 constexpr const char* kSpreadsheetsPath = "/v4/spreadsheets/";
+// The most characters a cell may hold; a write with a longer text is refused whole.
+constexpr qsizetype kLongestCellText = 50000;
 
 FakeHttpPeer::Answer sheetsJson(int status, const SheetsJson& body)
 {
@@ -153,6 +155,12 @@ void FakeGoogleSheets::fail(Fault fault)
     m_faults.push_back(fault);
 }
 
+void FakeGoogleSheets::shareViewOnly(const QString& spreadsheetId)
+{
+    const std::lock_guard lock(m_mutex);
+    m_viewOnly.insert(spreadsheetId);
+}
+
 std::optional<FakeHttpPeer::Answer> FakeGoogleSheets::takeFault()
 {
     const std::lock_guard lock(m_mutex);
@@ -226,6 +234,8 @@ FakeHttpPeer::Answer FakeGoogleSheets::handle(const Request& request)
     }
     if (request.method == u"GET")
         return readValues(*spreadsheet, *target.range);
+    if (m_viewOnly.contains(target.spreadsheetId))
+        return sheetsError(403, "PERMISSION_DENIED", u"The caller does not have permission"_s);
     return writeValues(*spreadsheet, *target.range, target.query, request.body);
 }
 
@@ -288,7 +298,9 @@ FakeHttpPeer::Answer FakeGoogleSheets::writeValues(QList<Worksheet>& sheets, con
     const std::optional<Range> range = parseRange(sheets, rangeText);
     if (!range)
         return sheetsError(400, "INVALID_ARGUMENT", u"Unable to parse range: "_s + rangeText);
-    Worksheet& sheet = sheets[range->sheet];
+    // Written on a copy, kept only when every cell was accepted: Sheets
+    // applies a request whole or not at all.
+    Worksheet sheet = sheets[range->sheet];
     const SheetsJson rows = payload.value("values", SheetsJson::array());
     int updatedRows = 0;
     int updatedColumns = 0;
@@ -312,6 +324,10 @@ FakeHttpPeer::Answer FakeGoogleSheets::writeValues(QList<Worksheet>& sheets, con
                                        + columnLetters(column) + u']');
             const QString text = value.is_string() ? QString::fromStdString(value.get<std::string>())
                                                    : QString::fromStdString(value.dump());
+            if (text.size() > kLongestCellText)
+                return sheetsError(400, "INVALID_ARGUMENT",
+                                   u"Your input contains more than the maximum of %1 characters in a single cell."_s
+                                       .arg(kLongestCellText));
             cellAt(sheet, row, column) = inputOption == u"RAW" || !value.is_string() ? Cell{text, std::nullopt}
                                                                                  : userEntered(text);
             updatedColumns = std::max(updatedColumns, int(c) + 1);
@@ -324,6 +340,7 @@ FakeHttpPeer::Answer FakeGoogleSheets::writeValues(QList<Worksheet>& sheets, con
     sheet.rowCount = std::max(sheet.rowCount, int(sheet.grid.size()));
     for (const QList<Cell>& cells : std::as_const(sheet.grid))
         sheet.columnCount = std::max(sheet.columnCount, int(cells.size()));
+    sheets[range->sheet] = sheet;
     const QString updated = titleInRange(sheet.title) + u'!' + columnLetters(range->column)
         + QString::number(range->row + 1) + u':' + columnLetters(range->column + std::max(updatedColumns, 1) - 1)
         + QString::number(range->row + std::max(updatedRows, 1));

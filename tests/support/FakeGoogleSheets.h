@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,9 @@
 // notation from the raw request target: a quoted title names a worksheet,
 // a bare cell reference ("TS9") a cell of the first worksheet, a bare
 // title its worksheet; an unknown worksheet is 400, a raw "/" in the range
-// 404, an unknown spreadsheet 404, a request without the token 401.
+// 404, an unknown spreadsheet 404, a request without the token 401, a write
+// to a spreadsheet shared view-only 403. A write is applied whole or not at
+// all; one with a text over 50,000 characters in a cell is 400.
 // Errors come as {"error": {"code", "message", "status"}}. Faults are
 // scripted, each taking the next request.
 class FakeGoogleSheets : public FakeHttpPeer {
@@ -59,6 +62,9 @@ public:
     Cell cell(const QString& spreadsheetId, const QString& title, int row, int column) const;
 
     void fail(Fault fault);
+    // The spreadsheet is shared with the token's user to view only: reads
+    // pass, writes are refused.
+    void shareViewOnly(const QString& spreadsheetId);
 
 private:
     struct Worksheet {
@@ -98,5 +104,6 @@ private:
 
     mutable std::mutex m_mutex;
     QMap<QString, QList<Worksheet>> m_spreadsheets;
+    QSet<QString> m_viewOnly;
     std::deque<Fault> m_faults;
 };

@@ -63,6 +63,16 @@ ShopifyAdminAPI& IntegrationService::shopifyAPI()
     return *m_shopifyAPI;
 }
 
+QCoro::Task<NetworkResult<RawReply>> IntegrationService::bearerRequest(QString url, QString method, QString token,
+                                                                       std::optional<QByteArray> body)
+{
+    const ProviderRequestPolicy policy(m_sleeper);
+    std::function<QCoro::Task<NetworkResult<RawReply>>()> attempt =
+        [this, url, method, headers = NetworkService::Fields{{QStringLiteral("Authorization"), u"Bearer " + token}},
+         body] { return network().rawRequest(url, method, headers, body); };
+    co_return co_await policy.send<RawReply>(ProviderRequestPolicy::Repeat::Always, std::move(attempt));
+}
+
 void IntegrationService::setErrorMessage(const std::optional<QString>& message)
 {
     if (m_errorMessage == message)

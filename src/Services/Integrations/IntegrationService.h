@@ -529,11 +529,6 @@ private:
                                      const std::optional<QString>& challenge, const QString& redirectURI) const;
     std::optional<OAuthError> checkCallback(const QString& provider, DirectAttempt& attempt,
                                             const QMap<QString, QString>& params) const;
-    // A values or titles request through the provider request policy; the
-    // reply's body.
-    QCoro::Task<ProviderResult<QByteArray>> sendToGoogleSheets(QString url, QString method, QString token,
-                                                              std::optional<QByteArray> body);
-    QCoro::Task<ProviderResult<QList<QStringList>>> readGoogleSheet(QString sheetId, QString sheetName, QString token);
     QCoro::Task<std::optional<NetworkFailure>> exchangeCode(QString provider, QString code, QString redirectURI);
     QCoro::Task<std::optional<NetworkFailure>> exchangeGoogleCode(QString code, QString redirectURI);
     QCoro::Task<std::optional<NetworkFailure>> exchangeSquareCode(QString code, QString redirectURI);
@@ -583,9 +578,11 @@ private:
     QCoro::Task<std::optional<QString>> refreshSquareTokenIfNeeded();
     QCoro::Task<QString> renewGoogleToken(QString stored, QString refreshToken);
     QCoro::Task<QString> renewSquareToken(QString stored, QString refreshToken);
-    // One Square request with its bearer header, through the provider
-    // request policy.
-    QCoro::Task<NetworkResult<RawReply>> squareRequest(QString url, QString method, QString token,
+    // One Square or Sheets request with its bearer header, through the
+    // provider request policy, sent again whenever the policy allows: each
+    // of these requests does, run twice, what it does once (Square's writes
+    // carry their idempotency key, a Sheets write sets the same cells).
+    QCoro::Task<NetworkResult<RawReply>> bearerRequest(QString url, QString method, QString token,
                                                        std::optional<QByteArray> body = std::nullopt);
 
     // The provider's lane, made on first use.

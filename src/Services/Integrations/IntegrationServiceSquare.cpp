@@ -5,6 +5,7 @@
 #include "Platform/Decimal.h"
 #include "Platform/Iso8601.h"
 #include "Platform/JsonReply.h"
+#include "Services/Integrations/ProviderJsonReply.h"
 #include "Services/Integrations/SquareItemUpdate.h"
 #include "Services/Integrations/SquareRequests.h"
 #include "Services/NetworkService.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr qsizetype kChangesPerBatch = 100;
 constexpr qint64 kOldestCountSeconds = 86400;
-
-template <typename T>
-ProviderResult<T> decodedSquareReply(const RawReply& reply)
-{
-    Result<T> decoded = JsonReply::decode<T>(reply.body, JsonReply::Keys::AsSent);
-    if (!decoded)
-        return NetworkError::decodingError(decoded.error().message);
-    return std::move(decoded).value();
-}
 
 // A failed request as the operation's own failure: its prefix and the HTTP
 // client's words, the status only when Square answered with one.
@@ -116,16 +108,6 @@ std::optional<QString> firstVariationId(const QByteArray& body)
 
 }
 
-QCoro::Task<NetworkResult<RawReply>> IntegrationService::squareRequest(QString url, QString method, QString token,
-                                                                       std::optional<QByteArray> body)
-{
-    const ProviderRequestPolicy policy(m_sleeper);
-    std::function<QCoro::Task<NetworkResult<RawReply>>()> attempt =
-        [this, url, method, headers = NetworkService::Fields{{QStringLiteral("Authorization"), u"Bearer " + token}},
-         body] { return network().rawRequest(url, method, headers, body); };
-    co_return co_await policy.send<RawReply>(ProviderRequestPolicy::Repeat::Always, std::move(attempt));
-}
-
 QCoro::Task<ProviderResult<QList<SquareCatalogObject>>> IntegrationService::fetchSquareCatalogItems(QString baseURL,
                                                                                                   QString token)
 {
@@ -133,10 +115,11 @@ QCoro::Task<ProviderResult<QList<SquareCatalogObject>>> IntegrationService::fetc
     std::optional<QString> cursor;
     do {
         const NetworkResult<RawReply> reply =
-            co_await squareRequest(baseURL + SquareRequests::catalogListPath(cursor), QStringLiteral("GET"), token);
+            co_await bearerRequest(baseURL + SquareRequests::catalogListPath(cursor), QStringLiteral("GET"), token);
         if (!reply)
             co_return reply.failure();
-        ProviderResult<SquareCatalogListResponse> page = decodedSquareReply<SquareCatalogListResponse>(reply.value());
+        ProviderResult<SquareCatalogListResponse> page =
+            decodedProviderReply<SquareCatalogListResponse>(reply.value().body);
         if (!page)
             co_return page.error();
         items.append(page.value().objects.value_or(QList<SquareCatalogObject>()));
@@ -148,10 +131,11 @@ QCoro::Task<ProviderResult<QList<SquareCatalogObject>>> IntegrationService::fetc
 QCoro::Task<ProviderResult<QList<LocationDTO>>> IntegrationService::fetchSquareLocations(QString baseURL, QString token)
 {
     const NetworkResult<RawReply> reply =
-        co_await squareRequest(baseURL + QStringLiteral("/v2/locations"), QStringLiteral("GET"), token);
+        co_await bearerRequest(baseURL + QStringLiteral("/v2/locations"), QStringLiteral("GET"), token);
     if (!reply)
         co_return reply.failure();
-    const ProviderResult<SquareLocationsResponse> decoded = decodedSquareReply<SquareLocationsResponse>(reply.value());
+    const ProviderResult<SquareLocationsResponse> decoded =
+        decodedProviderReply<SquareLocationsResponse>(reply.value().body);
     if (!decoded)
         co_return decoded.error();
     co_return decoded.value().locationDTOs();
@@ -161,7 +145,7 @@ QCoro::Task<ProviderResult<std::optional<QString>>>
 IntegrationService::fetchSquareVariationId(QString baseURL, QString token, QString catalogId)
 {
     const NetworkResult<RawReply> reply =
-        co_await squareRequest(baseURL + SquareRequests::catalogObjectPath(catalogId), QStringLiteral("GET"), token);
+        co_await bearerRequest(baseURL + SquareRequests::catalogObjectPath(catalogId), QStringLiteral("GET"), token);
     if (!reply)
         co_return reply.failure();
     co_return firstVariationId(reply.value().body);
@@ -173,11 +157,12 @@ IntegrationService::createSquareCatalogItem(QString baseURL, QString token, cons
 {
     const SquareRequests::SquareNewItemIds sent = SquareRequests::SquareNewItemIds::fresh();
     const NetworkResult<RawReply> reply =
-        co_await squareRequest(baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
+        co_await bearerRequest(baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
                                SquareRequests::itemCreation(item, prefs, sent));
     if (!reply)
         co_return creationFailure(reply.failure());
-    const ProviderResult<SquareUpsertResponse> decoded = decodedSquareReply<SquareUpsertResponse>(reply.value());
+    const ProviderResult<SquareUpsertResponse> decoded =
+        decodedProviderReply<SquareUpsertResponse>(reply.value().body);
     if (!decoded)
         co_return decoded.error();
     const SquareUpsertResponse& created = decoded.value();
@@ -200,7 +185,7 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::updateSquareCata
     if (!catalogId || !variationId)
         co_return ProviderResult<std::monostate>(std::monostate());
     const NetworkResult<RawReply> retrieved =
-        co_await squareRequest(baseURL + SquareRequests::catalogObjectPath(*catalogId), QStringLiteral("GET"), token);
+        co_await bearerRequest(baseURL + SquareRequests::catalogObjectPath(*catalogId), QStringLiteral("GET"), token);
     if (!retrieved)
         co_return squareOperationFailure(QStringLiteral("Fetch catalog item failed: "), retrieved.failure());
     const std::optional<JsonReply::Json> reply = JsonReply::parse(retrieved.value().body);
@@ -211,7 +196,7 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::updateSquareCata
         JsonReply::Decoding<SquareItemUpdate::RetrieveResponse>::read(*reply, JsonReply::Keys::AsSent, mismatch);
     if (!versions)
         co_return NetworkError::decodingError(JsonReply::mismatchDescription(mismatch));
-    const NetworkResult<RawReply> upserted = co_await squareRequest(
+    const NetworkResult<RawReply> upserted = co_await bearerRequest(
         baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
         SquareItemUpdate::body(*reply, *versions, item, *catalogId, *variationId, prefs,
                                SquareRequests::newIdempotencyKey()));
@@ -228,7 +213,7 @@ QCoro::Task<QStringList> IntegrationService::batchSetSquareInventoryCounts(QStri
     for (qsizetype first = 0; first < changes.size(); first += kChangesPerBatch) {
         const QList<SquareInventoryChange> batch = changes.mid(first, kChangesPerBatch);
         const NetworkResult<RawReply> reply =
-            co_await squareRequest(baseURL + QStringLiteral("/v2/inventory/changes/batch-create"),
+            co_await bearerRequest(baseURL + QStringLiteral("/v2/inventory/changes/batch-create"),
                                    QStringLiteral("POST"), token,
                                    SquareRequests::inventoryChanges(batch, occurredAt, SquareRequests::newIdempotencyKey()));
         if (!reply)
@@ -246,7 +231,7 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::setSquareInvento
                                                                                         qint64 quantity)
 {
     const QList<SquareInventoryChange> change{{variationId, locationId, quantity}};
-    const NetworkResult<RawReply> reply = co_await squareRequest(
+    const NetworkResult<RawReply> reply = co_await bearerRequest(
         baseURL + QStringLiteral("/v2/inventory/changes/batch-create"), QStringLiteral("POST"), token,
         SquareRequests::inventoryChanges(change, squareOccurredAt(Clock::now()), SquareRequests::newIdempotencyKey()));
     // Made whole first: a bare std::monostate would land in QCoro's own
@@ -265,12 +250,13 @@ IntegrationService::fetchSquareInventoryCounts(QString baseURL, QString token, Q
         co_return counts;
     std::optional<QString> cursor;
     do {
-        const NetworkResult<RawReply> reply = co_await squareRequest(
+        const NetworkResult<RawReply> reply = co_await bearerRequest(
             baseURL + QStringLiteral("/v2/inventory/counts/batch-retrieve"), QStringLiteral("POST"), token,
             SquareRequests::inventoryCountsQuery(catalogObjectIds, locationId, cursor));
         if (!reply)
             co_return reply.failure();
-        ProviderResult<InventoryCountsResponse> page = decodedSquareReply<InventoryCountsResponse>(reply.value());
+        ProviderResult<InventoryCountsResponse> page =
+            decodedProviderReply<InventoryCountsResponse>(reply.value().body);
         if (!page)
             co_return page.error();
         for (const InventoryCount& count : page.value().counts.value_or(QList<InventoryCount>())) {

@@ -260,8 +260,7 @@ void InventoryTableDelegate::paintSource(QPainter& painter, const QStyleOptionVi
     if (sources.isEmpty()) {
         painter.setFont(AppTheme::captionAdaptive());
         painter.setPen(textColor(option, AppTheme::textTertiary()));
-        painter.drawText(option.rect.adjusted(kCellPadding, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         QStringLiteral("Local"));
+        painter.drawText(option.rect.adjusted(kCellPadding, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, tr("Local"));
         return;
     }
     for (const ImportSource source : sources) {

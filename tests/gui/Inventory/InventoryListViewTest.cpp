@@ -1,5 +1,6 @@
 #include "FakeItemIntegration.h"
 #include "GuiTestSupport.h"
+#include "PaintedText.h"
 #include "TempStore.h"
 #include "TestPictures.h"
 
@@ -7,6 +8,7 @@
 #include "Models/QBSubcategory.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Sync/SyncManager.h"
+#include "Services/TranslationManager.h"
 #include "Theme/AppTheme.h"
 #include "Theme/ApplicationTheme.h"
 #include "Views/Inventory/ImportSourceBadge.h"
@@ -105,6 +107,20 @@ TEST_F(InventoryListViewTest, CellsShowMoneyDashesAndClassification)
     EXPECT_FALSE(screen.table()->isColumnHidden(InventoryTableModel::Sku));
     screen.model().setColumnVisible(ColumnID::Sku, false);
     EXPECT_TRUE(screen.table()->isColumnHidden(InventoryTableModel::Sku));
+}
+
+TEST_F(InventoryListViewTest, AnItemOfNoProviderReadsLocalInTheInterfaceLanguage)
+{
+    add(u"Bare"_s);
+    TranslationManager translations;
+    translations.setLanguage(AppLanguage::German);
+    InventoryListView& screen = open();
+    QCoreApplication::processEvents();
+    const QStringList painted = PaintedText::of(screen.table()->viewport());
+    translations.setLanguage(AppLanguage::English);
+    AppLanguages::setting().remove();
+    EXPECT_TRUE(painted.contains(u"Lokal"_s)) << painted.join(u" | "_s).toStdString();
+    EXPECT_EQ(cell(0, InventoryTableModel::Source), u"Local"_s) << "the column still sorts by the English origin";
 }
 
 TEST_F(InventoryListViewTest, QuantityMarksAreDrawn)

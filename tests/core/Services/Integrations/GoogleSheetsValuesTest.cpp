@@ -177,6 +177,23 @@ TEST_F(GoogleSheetsValuesTest, FailuresComeBackAsTheClientGaveThem)
     EXPECT_EQ(sheets.requests().size(), sent) << "the fake sees nothing";
 }
 
+TEST_F(GoogleSheetsValuesTest, ASpreadsheetSharedViewOnlyIsReadButItsRefusedWriteIsPassedOnUnrepeated)
+{
+    sheets.addWorksheet(spreadsheet, u"Inventory"_s, {{u"Name"_s}, {u"Bolt"_s}});
+    sheets.shareViewOnly(spreadsheet);
+
+    ASSERT_TRUE(rows(u"Inventory"_s));
+    const auto refused = write(u"Inventory"_s, GoogleSheetsRequests::writeRows({{u"Name"_s}, {u"Nut"_s}}));
+    ASSERT_FALSE(refused);
+    const NetworkError* status = networkErrorOf(refused.error());
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->statusCode(), 403);
+    EXPECT_TRUE(status->body().value_or(QString()).contains(u"PERMISSION_DENIED"_s));
+    EXPECT_TRUE(waits.isEmpty()) << "a refusal of the user's rights is not sent again";
+    EXPECT_EQ(sheets.requests().size(), 2);
+    EXPECT_EQ(sheets.shownRows(spreadsheet, u"Inventory"_s), (SheetGrid{{u"Name"_s}, {u"Bolt"_s}}));
+}
+
 TEST_F(GoogleSheetsValuesTest, AThrottledFailedOrLostRequestIsSentAgain)
 {
     sheets.addWorksheet(spreadsheet, u"Inventory"_s, {{u"Name"_s}, {u"Bolt"_s}});
@@ -195,6 +212,29 @@ TEST_F(GoogleSheetsValuesTest, AThrottledFailedOrLostRequestIsSentAgain)
         << "a whole write is safe to send twice";
     EXPECT_EQ(waits, SheetWaits{1s});
     EXPECT_EQ(sheets.shownRows(spreadsheet, u"Inventory"_s), (SheetGrid{{u"Name"_s}, {u"Nut"_s}}));
+
+    waits.clear();
+    sheets.fail({SheetsFault::Kind::RateLimited});
+    ASSERT_TRUE(rows(u"Inventory"_s));
+    EXPECT_EQ(waits, SheetWaits{2s}) << "Google's quota refusal names no wait, so the policy's own is taken";
+}
+
+TEST_F(GoogleSheetsValuesTest, AWriteWithATextOverTheCellLimitIsRefusedWholeAndNotSentAgain)
+{
+    sheets.addWorksheet(spreadsheet, u"Inventory"_s, {{u"Name"_s}, {u"Bolt"_s}});
+    const auto refused = write(u"Inventory"_s, GoogleSheetsRequests::writeRows(
+                                                   {{u"Name"_s, u"Description"_s}, {u"Nut"_s, QString(50001, u'x')}}));
+    ASSERT_FALSE(refused);
+    const NetworkError* status = networkErrorOf(refused.error());
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->statusCode(), 400);
+    EXPECT_TRUE(status->body().value_or(QString()).contains(u"maximum of 50000 characters in a single cell"_s));
+    EXPECT_TRUE(waits.isEmpty());
+    EXPECT_EQ(sheets.shownRows(spreadsheet, u"Inventory"_s), (SheetGrid{{u"Name"_s}, {u"Bolt"_s}}))
+        << "no cell of a refused write lands";
+
+    ASSERT_TRUE(write(u"Inventory"_s, GoogleSheetsRequests::writeRows({{u"Name"_s}, {u"Nut"_s, QString(50000, u'x')}})));
+    EXPECT_EQ(sheets.cell(spreadsheet, u"Inventory"_s, 1, 1).shown.size(), 50000);
 }
 
 TEST_F(GoogleSheetsValuesTest, TextsLandAsTextsAndCellsLeftOutKeepWhatTheyHold)

@@ -14,6 +14,7 @@
 #include "Views/Settings/Labels/LabelDesignerView.h"
 #include "Views/Settings/Labels/LabelLibraryModel.h"
 #include "Views/Settings/Labels/LabelLibraryRow.h"
+#include "Views/Settings/Labels/LabelLibraryTexts.h"
 #include "Views/Settings/Labels/LabelLibraryView.h"
 #include "Views/Settings/SettingsView.h"
 #include "Views/Shared/IconActionButton.h"
@@ -306,6 +307,30 @@ TEST_F(LabelLibraryTest, InGermanNamesAreShownTranslatedWhileAdoptedDesignsKeepT
         ASSERT_TRUE(waitUntil([&] { return rowLoaded(screen, u"Bin Tag (30256)"_s); }));
         EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT name FROM QBLabelDesign"_s, 0),
                   QStringList{u"Bin Tag (30256)"_s});
+    }
+    AppLanguages::setting().remove();
+    translations.install();
+}
+
+// The names are listed for translation apart from the catalogue: a concept
+// or category added to it without being listed would show in English.
+TEST_F(LabelLibraryTest, EveryCategoryAndConceptOfTheCatalogueReadsTranslatedInEveryLanguage)
+{
+    TranslationManager translations;
+    for (const AppLanguage language :
+         {AppLanguage::Spanish, AppLanguage::French, AppLanguage::German, AppLanguage::Japanese, AppLanguage::Italian}) {
+        translations.setLanguage(language);
+        QStringList untranslated;
+        for (const LabelLibraryCategory category : kLabelLibraryCategories.allCases()) {
+            if (LabelLibraryTexts::categoryTitle(category) == kLabelLibraryCategories.raw(category))
+                untranslated.append(kLabelLibraryCategories.raw(category));
+        }
+        for (const LabelLibraryDesigns::Concept& libraryConcept : LabelLibraryDesigns::concepts()) {
+            if (LabelLibraryTexts::conceptTitle(libraryConcept.name) == libraryConcept.name)
+                untranslated.append(libraryConcept.name);
+        }
+        EXPECT_TRUE(untranslated.isEmpty())
+            << AppLanguages::raw(language).toStdString() << ": " << untranslated.join(u", "_s).toStdString();
     }
     AppLanguages::setting().remove();
     translations.install();
