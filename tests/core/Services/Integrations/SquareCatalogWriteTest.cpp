@@ -429,3 +429,25 @@ TEST_F(SquareCatalogUpdateTest, TheItemIsReadWhenSquaresCopyHasArrived)
     ASSERT_TRUE(QCoro::waitFor(std::move(running)));
     EXPECT_EQ(upserts().last()["object"]["item_data"]["variations"][1]["item_variation_data"]["sku"], "MUG-2");
 }
+
+TEST_F(SquareCatalogUpdateTest, AThrottledOrLostUpdateIsSentAgainWithItsKeyAndAppliedOnce)
+{
+    square.fail(FakeSquare::Endpoint::CatalogUpsert, {SquareFault::Kind::RateLimited, "2"});
+    const auto throttled = update();
+    ASSERT_TRUE(throttled) << throttled.error().description().toStdString();
+    EXPECT_EQ(waits, QList<std::chrono::milliseconds>{std::chrono::seconds(2)});
+
+    square.fail(FakeSquare::Endpoint::CatalogUpsert, {SquareFault::Kind::AppliedButHeld});
+    mug->setName(u"Mug, glazed"_s);
+    const auto lost = update();
+    square.release();
+    ASSERT_TRUE(lost) << lost.error().description().toStdString();
+
+    const QList<Json> bodies = upserts();
+    ASSERT_EQ(bodies.size(), 4);
+    EXPECT_EQ(bodies[0], bodies[1]) << "the same body and key";
+    // Sent with a new key, the repeat would meet the versions its first
+    // sending moved on, and be refused.
+    EXPECT_EQ(bodies[2], bodies[3]) << "the same body and key";
+    EXPECT_EQ((*square.catalogObject(u"ITEM1"_s))["item_data"]["name"], "Mug, glazed");
+}
