@@ -373,7 +373,13 @@ TEST_F(SquareCatalogUpdateTest, WithoutSquaresCopyTheTargetIsSentAsNew)
     mug->setSquareVariationId(u"GONE"_s);
     const Json current{{"object", *square.catalogObject(u"ITEM1"_s)}};
     square.answer(u"GET"_s, u"/v2/catalog/object/ITEM1"_s, {200, QByteArray::fromStdString(current.dump())});
-    ASSERT_TRUE(update());
+    const auto gone = update();
+    // Square gives every id itself, so a variation it no longer holds is
+    // not made again under its old id.
+    ASSERT_FALSE(gone);
+    ASSERT_NE(gone.error().providerError(), nullptr);
+    EXPECT_EQ(gone.error().providerError()->statusCode(), 400);
+    EXPECT_EQ(square.catalogObject(u"GONE"_s), std::nullopt);
     const Json variations = upserts().last()["object"]["item_data"]["variations"];
     ASSERT_EQ(variations.size(), 3u);
     EXPECT_EQ(variations[0]["id"], "V1");
