@@ -1,9 +1,11 @@
+#include "Models/QBInventoryItem.h"
 #include "Platform/JsonReply.h"
 #include "Services/Integrations/ExclusionDTO.h"
 #include "Services/Integrations/GoogleTokenResponse.h"
 #include "Services/Integrations/IntegrationStatusDTO.h"
 #include "Services/Integrations/ProviderTokenDTO.h"
 #include "Services/Integrations/ShopifyReplies.h"
+#include "Services/Integrations/SquareItemUpdate.h"
 #include "Services/Integrations/SquareTokenResponse.h"
 #include "Services/Integrations/SquareWireRecords.h"
 
@@ -75,12 +77,32 @@ void readAsExclusions(const QByteArray& body)
         breakShopifyReplyRule("an exclusion list that does not read back");
 }
 
+// A Square catalog object that reads is written back as JSON with the
+// item's variation last, whatever else Square's copy holds.
+void readAsSquareRetrieve(const QByteArray& body)
+{
+    Result<SquareItemUpdate::RetrieveResponse> read =
+        JsonReply::decode<SquareItemUpdate::RetrieveResponse>(body, JsonReply::Keys::AsSent);
+    if (!read)
+        return;
+    static const QBInventoryItem item(QStringLiteral("Mug"), QStringLiteral("M-1"), 1, Decimal(1), 0, 0);
+    const QByteArray written = SquareItemUpdate::body(std::move(read).value(), item, QStringLiteral("ITEM1"),
+                                                      QStringLiteral("VAR1"), {}, QStringLiteral("KEY"));
+    const std::optional<JsonReply::Json> sent = JsonReply::parse(written);
+    if (!sent)
+        breakShopifyReplyRule("an update body that is no JSON");
+    const JsonReply::Json& variations = sent->at("object").at("item_data").at("variations");
+    if (!variations.is_array() || variations.empty() || variations.back().value("id", std::string()) != "VAR1")
+        breakShopifyReplyRule("an update without the item's variation last");
+}
+
 }
 
 // Outside bytes as a Shopify store's answer to each request of the client,
 // as the integration relay's status, token or settings reply, as Google's
-// or Square's token reply, as Square's catalog, upsert, locations and
-// counts replies, as a REST product, and as a stored exclusion list.
+// or Square's token reply, as Square's catalog, retrieve, upsert,
+// locations and counts replies, as a REST product, and as a stored
+// exclusion list.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -96,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)JsonReply::decode<InventoryCountsResponse>(body, JsonReply::Keys::AsSent);
     if (const auto locations = JsonReply::decode<SquareLocationsResponse>(body, JsonReply::Keys::AsSent))
         (void)locations.value().locationDTOs();
+    readAsSquareRetrieve(body);
     readAsExclusions(body);
     return 0;
 }

@@ -23,6 +23,13 @@ Answer invalidRequest(const char* code, const QString& detail)
     return squareError(400, "INVALID_REQUEST_ERROR", code, detail);
 }
 
+// A write naming a permanent id Square does not hold: Square makes every
+// id itself, so it never creates one under a name the client chose.
+Answer notFoundForUpdate(const QString& id)
+{
+    return invalidRequest("NOT_FOUND", u"Object `%1` not found."_s.arg(id));
+}
+
 Answer ok(const Json& reply)
 {
     return Answer{200, QByteArray::fromStdString(reply.dump())};
@@ -342,15 +349,26 @@ FakeHttpPeer::Answer FakeSquare::catalogUpsert(const Json& body)
             if (text(m_objects[i], "id") == id)
                 index = i;
         }
-        if (index < 0)
-            return squareError(404, "INVALID_REQUEST_ERROR", "NOT_FOUND", u"Object `%1` not found."_s.arg(id));
-        if (object.contains("version") && object["version"] != m_objects[index]["version"])
+        // Only an active object is updated, and Square says so with a 400,
+        // not the 404 a retrieve gives.
+        if (index < 0 || m_objects[index].value("is_deleted", false))
+            return notFoundForUpdate(id);
+        // An update names the version it read, of the item and of each
+        // variation in it, which are versioned objects of their own.
+        const auto stale = [](const Json& sent, const Json& stored) {
+            return !sent.contains("version") || sent["version"] != stored["version"];
+        };
+        if (stale(object, m_objects[index]))
             return invalidRequest("VERSION_MISMATCH", u"Object version does not match latest database version."_s);
-        // Nested variations are versioned objects of their own.
         if (object.contains("item_data") && object["item_data"].contains("variations")) {
             for (const Json& variation : object["item_data"]["variations"]) {
-                const std::optional<Json> stored = catalogObject(text(variation, "id"));
-                if (stored && variation.contains("version") && variation["version"] != (*stored)["version"])
+                const QString variationId = text(variation, "id");
+                if (isTemporaryId(variationId))
+                    continue;
+                const std::optional<Json> stored = catalogObject(variationId);
+                if (!stored)
+                    return notFoundForUpdate(variationId);
+                if (stale(variation, *stored))
                     return invalidRequest("VERSION_MISMATCH",
                                           u"Object version does not match latest database version."_s);
             }

@@ -15,8 +15,10 @@
 
 // A Square seller for tests, answering as the Square API documents: the
 // catalog (paged list with opaque cursors, retrieve, upsert of versioned
-// objects that replaces the whole object and refuses a stale version of
-// the item or of a variation in it, "#" ids made permanent), locations,
+// objects that replaces the whole object and refuses a stale or missing
+// version of the item or of a variation in it, "#" ids made permanent, a
+// missing or deleted object, or a variation it does not hold, refused
+// with 400), locations,
 // and inventory (physical counts set in batches of at most 100, counts read
 // page by page). Writes are
 // idempotent: a repeated key gets its first reply, a key reused for another

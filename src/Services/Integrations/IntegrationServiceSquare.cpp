@@ -188,17 +188,13 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::updateSquareCata
         co_await bearerRequest(baseURL + SquareRequests::catalogObjectPath(*catalogId), QStringLiteral("GET"), token);
     if (!retrieved)
         co_return squareOperationFailure(QStringLiteral("Fetch catalog item failed: "), retrieved.failure());
-    const std::optional<JsonReply::Json> reply = JsonReply::parse(retrieved.value().body);
-    if (!reply)
-        co_return NetworkError::decodingError(JsonReply::notJsonDescription());
-    QString mismatch;
-    const std::optional<SquareItemUpdate::RetrieveResponse> versions =
-        JsonReply::Decoding<SquareItemUpdate::RetrieveResponse>::read(*reply, JsonReply::Keys::AsSent, mismatch);
-    if (!versions)
-        co_return NetworkError::decodingError(JsonReply::mismatchDescription(mismatch));
+    ProviderResult<SquareItemUpdate::RetrieveResponse> current =
+        decodedProviderReply<SquareItemUpdate::RetrieveResponse>(retrieved.value().body);
+    if (!current)
+        co_return current.error();
     const NetworkResult<RawReply> upserted = co_await bearerRequest(
         baseURL + QStringLiteral("/v2/catalog/object"), QStringLiteral("POST"), token,
-        SquareItemUpdate::body(*reply, *versions, item, *catalogId, *variationId, prefs,
+        SquareItemUpdate::body(std::move(current).value(), item, *catalogId, *variationId, prefs,
                                SquareRequests::newIdempotencyKey()));
     if (!upserted)
         co_return squareOperationFailure(QStringLiteral("Update catalog item failed: "), upserted.failure());

@@ -1,6 +1,5 @@
 #include "Services/Integrations/SquareItemUpdate.h"
 
-#include "Models/QBInventoryItem.h"
 #include "Services/Integrations/SquareRequests.h"
 
 namespace {
@@ -46,12 +45,7 @@ Json variationsWithTargetLast(const Json& retrieved, const QString& variationId,
     Json& data = objectMember(sent, "item_variation_data");
     if (!data.contains("name") || !data["name"].is_string())
         data["name"] = "Regular";
-    data["sku"] = utf8(item.sku());
-    data["track_inventory"] = true;
-    if (prefs.syncPrice) {
-        data["pricing_type"] = "FIXED_PRICING";
-        data["price_money"] = SquareRequests::priceMoney(item.salePrice());
-    }
+    SquareRequests::setVariationFields(data, item, prefs);
     variations.push_back(std::move(sent));
     return variations;
 }
@@ -101,25 +95,28 @@ ObjectVersion ObjectVersion::decode(JsonReplyReader& reader)
 
 RetrieveResponse RetrieveResponse::decode(JsonReplyReader& reader)
 {
-    return {reader.optionalRecord<ObjectVersion>("object")};
+    RetrieveResponse response;
+    response.object = reader.optionalRecord<ObjectVersion>("object");
+    if (response.object)
+        response.object->asSent = *reader.object("object", false);
+    return response;
 }
 
-QByteArray body(const Json& reply, const RetrieveResponse& versions, const QBInventoryItem& item,
-                const QString& catalogId, const QString& variationId, SyncFieldPrefs prefs,
-                const QString& idempotencyKey)
+QByteArray body(RetrieveResponse retrieved, const QBInventoryItem& item, const QString& catalogId,
+                const QString& variationId, SyncFieldPrefs prefs, const QString& idempotencyKey)
 {
-    const bool retrieved = versions.object.has_value();
-    Json object = retrieved ? reply.at("object") : Json{{"type", "ITEM"}, {"id", utf8(catalogId)}, {"version", 0}};
+    const bool found = retrieved.object.has_value();
+    Json object = found ? std::move(retrieved.object->asSent)
+                        : Json{{"type", "ITEM"}, {"id", utf8(catalogId)}, {"version", 0}};
     object["type"] = "ITEM";
     object["id"] = utf8(catalogId);
     Json& itemData = objectMember(object, "item_data");
     // A switch that is off leaves Square's own value; only a new object
     // takes the stand-ins creation sends.
-    if (prefs.syncName || !retrieved)
-        itemData["name"] = utf8(prefs.syncName ? item.name() : item.sku());
-    if (prefs.syncDescription || !retrieved)
-        itemData["description_html"] =
-            utf8(prefs.syncDescription ? item.itemDescription().value_or(QString()) : QString());
+    if (prefs.syncName || !found)
+        itemData["name"] = utf8(SquareRequests::itemName(item, prefs));
+    if (prefs.syncDescription || !found)
+        itemData["description_html"] = utf8(SquareRequests::itemDescriptionHtml(item, prefs));
     const Json retrievedVariations = itemData.contains("variations") ? std::move(itemData["variations"]) : Json::array();
     itemData["variations"] = variationsWithTargetLast(retrievedVariations, variationId, item, prefs);
 

@@ -54,6 +54,8 @@ struct ItemDataVersion {
 struct ObjectVersion {
     std::optional<qint64> version;
     std::optional<ItemDataVersion> itemData;
+    // The object exactly as Square sent it, which the update writes back.
+    JsonReplyReader::Json asSent;
 
     static ObjectVersion decode(JsonReplyReader& reader);
 };
@@ -65,15 +67,14 @@ struct RetrieveResponse {
 };
 
 // The upsert body for the item, linked by `catalogId` and `variationId`,
-// from the retrieve reply `reply` (already decoded as `versions`):
+// from the retrieve reply:
 // - the item's "name", "description_html" and the target variation's
 //   "pricing_type" and "price_money" only where the switches say so, the
 //   target's "sku" and "track_inventory" always;
 // - the other variations whole and in their order, the target last;
 // - without a retrieved object, or without the target in it, the target
 //   (and the object) as new: version 0, the name "Regular".
-QByteArray body(const JsonReplyReader::Json& reply, const RetrieveResponse& versions, const QBInventoryItem& item,
-                const QString& catalogId, const QString& variationId, SyncFieldPrefs prefs,
-                const QString& idempotencyKey);
+QByteArray body(RetrieveResponse retrieved, const QBInventoryItem& item, const QString& catalogId,
+                const QString& variationId, SyncFieldPrefs prefs, const QString& idempotencyKey);
 
 }

@@ -57,25 +57,39 @@ SquareNewItemIds SquareNewItemIds::fresh()
             u"#var_" + UuidText::format(UuidText::random())};
 }
 
-QByteArray itemCreation(const QBInventoryItem& item, SyncFieldPrefs prefs, const SquareNewItemIds& ids)
+QString itemName(const QBInventoryItem& item, SyncFieldPrefs prefs)
 {
-    Json variationData = Json::object();
-    variationData["name"] = "Regular";
+    return prefs.syncName ? item.name() : item.sku();
+}
+
+QString itemDescriptionHtml(const QBInventoryItem& item, SyncFieldPrefs prefs)
+{
+    return prefs.syncDescription ? item.itemDescription().value_or(QString()) : QString();
+}
+
+void setVariationFields(Json& variationData, const QBInventoryItem& item, SyncFieldPrefs prefs)
+{
     variationData["sku"] = item.sku().toStdString();
     variationData["track_inventory"] = true;
     if (prefs.syncPrice) {
         variationData["pricing_type"] = "FIXED_PRICING";
         variationData["price_money"] = priceMoney(item.salePrice());
     }
+}
+
+QByteArray itemCreation(const QBInventoryItem& item, SyncFieldPrefs prefs, const SquareNewItemIds& ids)
+{
+    Json variationData = Json::object();
+    variationData["name"] = "Regular";
+    setVariationFields(variationData, item, prefs);
     Json variation = Json::object();
     variation["type"] = "ITEM_VARIATION";
     variation["id"] = ids.variationId.toStdString();
     variation["item_variation_data"] = std::move(variationData);
 
     Json itemData = Json::object();
-    itemData["name"] = (prefs.syncName ? item.name() : item.sku()).toStdString();
-    itemData["description_html"] =
-        (prefs.syncDescription ? item.itemDescription().value_or(QString()) : QString()).toStdString();
+    itemData["name"] = itemName(item, prefs).toStdString();
+    itemData["description_html"] = itemDescriptionHtml(item, prefs).toStdString();
     itemData["variations"] = Json::array({std::move(variation)});
 
     Json object = Json::object();

@@ -36,6 +36,16 @@ qint64 cents(const std::optional<Decimal>& price);
 // seller.
 JsonReplyReader::Json priceMoney(const std::optional<Decimal>& price);
 
+// What the item writes onto its Square catalog item, as the switches
+// select; without names the SKU names the item, without descriptions the
+// description is empty text.
+QString itemName(const QBInventoryItem& item, SyncFieldPrefs prefs);
+QString itemDescriptionHtml(const QBInventoryItem& item, SyncFieldPrefs prefs);
+// Sets on its variation's "item_variation_data" what the item always
+// writes ("sku", "track_inventory" true) and, only with prices,
+// "pricing_type" and "price_money"; other members stay as they are.
+void setVariationFields(JsonReplyReader::Json& variationData, const QBInventoryItem& item, SyncFieldPrefs prefs);
+
 // The temporary ids of one creation, each "#" and a prefix before a fresh
 // UUID; Square answers with the permanent ones.
 struct SquareNewItemIds {

@@ -373,7 +373,13 @@ TEST_F(SquareCatalogUpdateTest, WithoutSquaresCopyTheTargetIsSentAsNew)
     mug->setSquareVariationId(u"GONE"_s);
     const Json current{{"object", *square.catalogObject(u"ITEM1"_s)}};
     square.answer(u"GET"_s, u"/v2/catalog/object/ITEM1"_s, {200, QByteArray::fromStdString(current.dump())});
-    ASSERT_TRUE(update());
+    const auto gone = update();
+    // Square gives every id itself, so a variation it no longer holds is
+    // not made again under its old id.
+    ASSERT_FALSE(gone);
+    ASSERT_NE(gone.error().providerError(), nullptr);
+    EXPECT_EQ(gone.error().providerError()->statusCode(), 400);
+    EXPECT_EQ(square.catalogObject(u"GONE"_s), std::nullopt);
     const Json variations = upserts().last()["object"]["item_data"]["variations"];
     ASSERT_EQ(variations.size(), 3u);
     EXPECT_EQ(variations[0]["id"], "V1");
@@ -428,4 +434,26 @@ TEST_F(SquareCatalogUpdateTest, TheItemIsReadWhenSquaresCopyHasArrived)
     square.release();
     ASSERT_TRUE(QCoro::waitFor(std::move(running)));
     EXPECT_EQ(upserts().last()["object"]["item_data"]["variations"][1]["item_variation_data"]["sku"], "MUG-2");
+}
+
+TEST_F(SquareCatalogUpdateTest, AThrottledOrLostUpdateIsSentAgainWithItsKeyAndAppliedOnce)
+{
+    square.fail(FakeSquare::Endpoint::CatalogUpsert, {SquareFault::Kind::RateLimited, "2"});
+    const auto throttled = update();
+    ASSERT_TRUE(throttled) << throttled.error().description().toStdString();
+    EXPECT_EQ(waits, QList<std::chrono::milliseconds>{std::chrono::seconds(2)});
+
+    square.fail(FakeSquare::Endpoint::CatalogUpsert, {SquareFault::Kind::AppliedButHeld});
+    mug->setName(u"Mug, glazed"_s);
+    const auto lost = update();
+    square.release();
+    ASSERT_TRUE(lost) << lost.error().description().toStdString();
+
+    const QList<Json> bodies = upserts();
+    ASSERT_EQ(bodies.size(), 4);
+    EXPECT_EQ(bodies[0], bodies[1]) << "the same body and key";
+    // Sent with a new key, the repeat would meet the versions its first
+    // sending moved on, and be refused.
+    EXPECT_EQ(bodies[2], bodies[3]) << "the same body and key";
+    EXPECT_EQ((*square.catalogObject(u"ITEM1"_s))["item_data"]["name"], "Mug, glazed");
 }
