@@ -30,6 +30,21 @@ constexpr int kPushedItems = 10'000;
 constexpr int kPictureItems = 500;
 constexpr int kBigPictureItems = 1000;
 
+// Cloud sync switched on for one benchmark, its run flags gone after.
+struct CloudSyncSwitchedOn {
+    CloudSyncSwitchedOn()
+    {
+        APISyncService::enabledSetting().setValue(true);
+        APISyncService::pullFixAppliedSetting().setValue(true);
+    }
+    ~CloudSyncSwitchedOn()
+    {
+        APISyncService::enabledSetting().remove();
+        APISyncService::pullFixAppliedSetting().remove();
+        APISyncService::syncInProgressSetting().remove();
+    }
+};
+
 const QString& changedItemsStorePath()
 {
     static const QString path = [] {
@@ -57,8 +72,7 @@ void BM_CloudPush10k(benchmark::State& state)
     FakeSyncServer server(backend);
     if (!backend.signIn())
         std::abort();
-    APISyncService::enabledSetting().setValue(true);
-    APISyncService::pullFixAppliedSetting().setValue(true);
+    const CloudSyncSwitchedOn switchedOn;
     int replies = 0;
     bool rising = true;
     double last = 0;
@@ -82,9 +96,6 @@ void BM_CloudPush10k(benchmark::State& state)
     }
     state.counters["replies"] = replies;
     state.counters["progress_rises"] = rising ? 1 : 0;
-    APISyncService::enabledSetting().remove();
-    APISyncService::pullFixAppliedSetting().remove();
-    APISyncService::syncInProgressSetting().remove();
 }
 BENCHMARK(BM_CloudPush10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -121,8 +132,7 @@ void BM_CloudPushPictures(benchmark::State& state)
     if (!fake.waitForStarted() || !fake.waitForReadyRead(10'000))
         std::abort();
     const QString address = QString::fromUtf8(fake.readLine()).trimmed();
-    APISyncService::enabledSetting().setValue(true);
-    APISyncService::pullFixAppliedSetting().setValue(true);
+    const CloudSyncSwitchedOn switchedOn;
     APISyncService::serverURLSetting().setValue(address);
     DeviceKeychain device;
     device.keyring->readStatus = SecretStore::ReadStatus::Found;
@@ -148,9 +158,6 @@ void BM_CloudPushPictures(benchmark::State& state)
     state.counters["peak_MB"] = peakMB;
     fake.closeWriteChannel();
     fake.waitForFinished();
-    APISyncService::enabledSetting().remove();
-    APISyncService::pullFixAppliedSetting().remove();
-    APISyncService::syncInProgressSetting().remove();
     APISyncService::serverURLSetting().remove();
 }
 BENCHMARK(BM_CloudPushPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
