@@ -26,6 +26,7 @@
 #include "Models/QBSquareExclusion.h"
 #include "Models/QBSubcategory.h"
 #include "Models/QBSyncConfig.h"
+#include "Models/QBSyncPushJournalEntry.h"
 #include "Models/QBSyncQueueEntry.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
@@ -63,6 +64,7 @@ const Schema& appSchema()
             &QBProductionOrderItem::entity(),
             &QBSyncQueueEntry::entity(),
             &QBEmailTemplate::entity(),
+            &QBSyncPushJournalEntry::entity(),
         },
         SchemaVersion{1, 0, 0});
     return schema;

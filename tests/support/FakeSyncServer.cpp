@@ -1,5 +1,7 @@
 #include "FakeSyncServer.h"
 
+#include <gtest/gtest.h>
+
 #include <QJsonDocument>
 #include <QSet>
 
@@ -47,6 +49,13 @@ void FakeSyncServer::failNext(FakeHttpPeer::Answer answer)
     m_failures.push_back(std::move(answer));
 }
 
+void FakeSyncServer::useFaults(SyncFaultScript& script, std::chrono::milliseconds hold)
+{
+    const std::lock_guard lock(m_mutex);
+    m_faults = &script;
+    m_hold = hold;
+}
+
 void FakeSyncServer::setStatusFor(std::function<std::optional<QString>(const QJsonObject&)> status)
 {
     const std::lock_guard lock(m_mutex);
@@ -81,6 +90,12 @@ void FakeSyncServer::onArrival(std::function<void(const QJsonObject&)> hook)
 {
     const std::lock_guard lock(m_mutex);
     m_onArrival = std::move(hook);
+}
+
+void FakeSyncServer::afterApplying(std::function<void(const QJsonObject&)> hook)
+{
+    const std::lock_guard lock(m_mutex);
+    m_afterApplying = std::move(hook);
 }
 
 std::optional<FakeSyncServer::Record> FakeSyncServer::record(const QString& entity, const QString& serverId) const
@@ -126,14 +141,28 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
     if (arrival)
         arrival(body);
     const std::lock_guard lock(m_mutex);
+    const QString requestId = body.value(u"request_id"_s).toString();
+    checkSameBody(requestId, request.body);
     if (!m_failures.empty()) {
         FakeHttpPeer::Answer failure = std::move(m_failures.front());
         m_failures.pop_front();
         return failure;
     }
-    const QString requestId = body.value(u"request_id"_s).toString();
-    if (!requestId.isEmpty() && m_repliesByRequestId.contains(requestId))
-        return {200, m_repliesByRequestId.value(requestId)};
+    using Fault = SyncFaultScript::Fault;
+    const Fault fault = m_faults ? m_faults->takeForServer() : Fault::None;
+    if (fault == Fault::RateLimited) {
+        FakeHttpPeer::Answer busy{429, R"({"error":"rate_limited"})"};
+        busy.headers = {{"Retry-After", "1"}};
+        return busy;
+    }
+    if (fault == Fault::ServerError)
+        return {500, R"({"error":"internal"})"};
+    const std::chrono::milliseconds delay = fault == Fault::HoldPastTimeout ? m_hold : std::chrono::milliseconds(0);
+    if (!requestId.isEmpty() && m_repliesByRequestId.contains(requestId)) {
+        FakeHttpPeer::Answer replayed{200, m_repliesByRequestId.value(requestId)};
+        replayed.delay = delay;
+        return replayed;
+    }
     const QJsonArray changes = body.value(u"changes"_s).toArray();
     if (!withinChunkLimits(changes))
         return {413, R"({"error":"Too many changes in one request"})"};
@@ -143,6 +172,10 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
         m_received.append(change.toObject());
         results.append(apply(change.toObject(), time));
     }
+    if (fault == Fault::ResultTwice && !results.isEmpty())
+        results.append(results.first());
+    if (m_afterApplying)
+        m_afterApplying(body);
     QJsonObject reply{{u"server_time"_s, time}, {u"results"_s, results}};
     const bool skip = body.value(u"skip_server_changes"_s).toBool(false);
     reply.insert(u"server_changes"_s, skip ? QJsonArray() : serverChangesAfter(body.value(u"last_synced_at"_s)));
@@ -151,9 +184,23 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
         m_repliesByRequestId.insert(requestId, bytes);
     if (m_loseNext)
         return *std::exchange(m_loseNext, std::nullopt);
+    if (fault == Fault::ReplayedReply)
+        return {500, R"({"error":"internal"})"};
     FakeHttpPeer::Answer answer{200, bytes};
     answer.held = std::exchange(m_holdNext, false);
+    answer.delay = delay;
     return answer;
+}
+
+void FakeSyncServer::checkSameBody(const QString& requestId, const QByteArray& body)
+{
+    if (requestId.isEmpty())
+        return;
+    const auto known = m_bodiesByRequestId.constFind(requestId);
+    if (known == m_bodiesByRequestId.cend())
+        m_bodiesByRequestId.insert(requestId, body);
+    else
+        EXPECT_EQ(*known, body) << "request_id " << qPrintable(requestId) << " came again with another body";
 }
 
 bool FakeSyncServer::withinChunkLimits(const QJsonArray& changes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeHttpPeer.h"
+#include "SyncFaultScript.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -24,7 +25,8 @@
 // request without "skip_server_changes" gets the other devices' changes
 // made after its "last_synced_at", and without "last_synced_at" every
 // record the server holds, this machine's own included. Each reply's
-// "server_time" is a second after the one before.
+// "server_time" is a second after the one before. A "request_id" that comes
+// again with another body fails the test: a retry must be the same request.
 class FakeSyncServer {
 public:
     struct Record {
@@ -41,6 +43,10 @@ public:
     // Answered before the requests are handled, one each, in order (a 500,
     // a 429 with "Retry-After"): the request changes nothing.
     void failNext(FakeHttpPeer::Answer answer);
+    // From now on each request meets the server's part of the fault the
+    // script drew for it (a FaultRelay in front draws them); a reply held
+    // past the client's time-out waits `hold`.
+    void useFaults(SyncFaultScript& script, std::chrono::milliseconds hold);
     // Chooses the result status of a change instead of the server's own
     // handling ("conflict_server_wins", "error"); none handles it.
     void setStatusFor(std::function<std::optional<QString>(const QJsonObject& change)> status);
@@ -57,6 +63,9 @@ public:
     void loseNextReply(FakeHttpPeer::Answer lost);
     // Runs on the peer's thread as each request arrives, before it is handled.
     void onArrival(std::function<void(const QJsonObject& request)> hook);
+    // Runs on the peer's thread once a request's changes are applied, before
+    // its reply goes out.
+    void afterApplying(std::function<void(const QJsonObject& request)> hook);
 
     std::optional<Record> record(const QString& entity, const QString& serverId) const;
     // The live records of the type, by server id.
@@ -68,16 +77,21 @@ public:
 
 private:
     FakeHttpPeer::Answer handle(const FakeHttpPeer::Request& request);
+    void checkSameBody(const QString& requestId, const QByteArray& body);
     QJsonObject apply(const QJsonObject& change, const QString& time);
     QJsonArray serverChangesAfter(const QJsonValue& lastSyncedAt) const;
     static bool withinChunkLimits(const QJsonArray& changes);
 
     mutable std::mutex m_mutex;
     std::deque<FakeHttpPeer::Answer> m_failures;
+    SyncFaultScript* m_faults = nullptr;
+    std::chrono::milliseconds m_hold{0};
     std::function<std::optional<QString>(const QJsonObject&)> m_statusFor;
     std::function<void(const QJsonObject&)> m_onArrival;
+    std::function<void(const QJsonObject&)> m_afterApplying;
     QHash<QString, QHash<QString, Record>> m_records;
     QHash<QString, QByteArray> m_repliesByRequestId;
+    QHash<QString, QByteArray> m_bodiesByRequestId;
     QList<QJsonObject> m_serverChanges;
     QList<QJsonObject> m_received;
     bool m_holdNext = false;

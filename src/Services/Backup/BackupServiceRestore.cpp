@@ -12,6 +12,7 @@
 #include "Services/Backup/InventoryRestore.h"
 #include "Services/Backup/ProductionRestore.h"
 #include "Services/Backup/WorkOrderRestore.h"
+#include "Services/Sync/APISyncService.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -106,8 +107,14 @@ QCoro::Task<Result<void>> BackupService::importBackup(QString file, ModelContain
                 return BackupPartsInFlight::unreadable();
             return done;
         });
-        if (restored || !inFlight || inFlight->finish())
+        if (restored || !inFlight || inFlight->finish()) {
+            // The store now holds the backup's records, not those the
+            // watermark was reached with: server changes made since the
+            // backup would never be pulled, so the next sync pulls them all.
+            if (restored && full)
+                APISyncService::setLastSyncedAt(std::nullopt);
             co_return restored;
+        }
         if (auto reread = co_await readInOrder(); !reread)
             co_return reread;
     }

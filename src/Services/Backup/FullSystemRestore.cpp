@@ -25,6 +25,7 @@
 #include "Models/QBSquareExclusion.h"
 #include "Models/QBSubcategory.h"
 #include "Models/QBSyncConfig.h"
+#include "Models/QBSyncPushJournalEntry.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/JsonField.h"
@@ -77,7 +78,9 @@ Result<void> FullSystemRestore::removeEverything(ModelContext& context)
         if (auto removed = (context.*removeAll)(); !removed)
             return removed;
     }
-    return {};
+    // A cloud chunk still in flight names rows that are gone now: sent again,
+    // it would bring back on the server what the store no longer holds.
+    return context.removeAll<QBSyncPushJournalEntry>();
 }
 
 Result<void> FullSystemRestore::run(const BackupFile& file, BackupPartsInFlight* inFlight)

@@ -35,8 +35,9 @@ class FullSystemRestore {
 public:
     FullSystemRestore(ModelContext& context, RestoreProgress::Report progress);
 
-    // Removes every record of the 27 types, children before their parents;
-    // fails with the store's error at the first removal that fails.
+    // Removes every record of the 27 types, children before their parents,
+    // and the cloud push's chunk in flight; fails with the store's error at
+    // the first removal that fails.
     static Result<void> removeEverything(ModelContext& context);
 
     // With `inFlight`, the file's items and movements may still be being

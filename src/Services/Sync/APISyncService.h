@@ -34,6 +34,7 @@ class ModelContext;
 class NetworkService;
 class QBCustomer;
 class QBInventoryItem;
+class QBSyncPushJournalEntry;
 class QBSerializedUnit;
 class QBWorkOrder;
 class SupabaseAuthService;
@@ -259,6 +260,17 @@ private:
         QDateTime collectedModified;
     };
 
+    // The chunk in flight, journaled before its first attempt (see
+    // APISyncServiceJournal.cpp): saved with the context, or the save's error.
+    Result<QBSyncPushJournalEntry*> journalChunk(ModelContext& context, const QString& requestId,
+                                                 const QByteArray& body, const QList<CloudSyncChange>& changes);
+    // Chunks a killed or failed run left in flight, oldest first.
+    static Result<QList<QBSyncPushJournalEntry*>> journaledChunks(ModelContext& context);
+    // Makes the entry's local ids lead to its rows again, with what was sent.
+    void takeUpJournaledChunk(const QBSyncPushJournalEntry& entry, ModelContext& context);
+    // Sends each journaled chunk again as it was and applies its results,
+    // before the run collects; false when the run failed.
+    QCoro::Task<bool> resendJournaledChunks(Run& run);
     // Collects once more into the run (the changes and what was sent for each).
     Result<QList<CloudSyncChange>> collectForRun(ModelContext& context);
     // Sends the changes of one pass in chunks; false when the run failed or timed out.

@@ -1,5 +1,6 @@
 #include "Services/Sync/APISyncService.h"
 
+#include "Models/QBSyncPushJournalEntry.h"
 #include "Models/SyncableModel.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,8 @@ struct APISyncService::Run {
     double progress = 0;
     bool timedOut = false;
     std::optional<QString> failure;
+    // The journal entry of the chunk in flight, removed in its reply's save.
+    QBSyncPushJournalEntry* journal = nullptr;
 };
 
 QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
@@ -61,15 +65,15 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     if (!pullFixAppliedSetting().value()) {
         qCInfo(syncLogger, "Resetting lastSyncedAt for full pull (one-time fix)");
         setLastSyncedAt(std::nullopt);
-        pullFixAppliedSetting().setValue(true);
+        pullFixAppliedSetting().setValueNow(true);
     }
     if (syncInProgressSetting().value()) {
         qCCritical(syncLogger, "Previous sync was interrupted — re-syncing from clean state");
         m_localIdLookup.clear();
     }
-    syncInProgressSetting().setValue(true);
+    syncInProgressSetting().setValueNow(true);
     if (!(co_await getAuthToken())) {
-        syncInProgressSetting().setValue(false);
+        syncInProgressSetting().setValueNow(false);
         const QString message = QStringLiteral("Not authenticated — sign in first");
         m_reporter.report(message, QStringLiteral("CloudSync.auth"), QStringLiteral("warning"));
         co_return cloudResult(false, 0, 0, {message});
@@ -78,6 +82,8 @@ QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
     Run run(context);
     run.start = Clock::now();
     resetRunState();
+    if (!(co_await resendJournaledChunks(run)))
+        co_return failedEnding(*run.failure);
     Result<QList<CloudSyncChange>> changes = collectForRun(context);
     if (!changes)
         co_return failedEnding(changes.error().message);
@@ -136,7 +142,14 @@ QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> chan
         request.requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
         if (!asks)
             request.skipServerChanges = true;
-        const NetworkResult<CloudSyncResponse> reply = co_await sendChunk(run, run.chunksSent++, request.encoded());
+        const QByteArray body = request.encoded();
+        Result<QBSyncPushJournalEntry*> journaled = journalChunk(run.context, *request.requestId, body, request.changes);
+        if (!journaled) {
+            run.failure = journaled.error().message;
+            co_return false;
+        }
+        run.journal = journaled.value();
+        const NetworkResult<CloudSyncResponse> reply = co_await sendChunk(run, run.chunksSent++, body);
         if (!reply) {
             run.failure = reply.failure().description();
             co_return false;
@@ -223,7 +236,10 @@ bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
         }
     }
     // Saved at once: a run that fails later must not send these records
-    // again as new ones, and a working context may be gone by then.
+    // again as new ones, and a working context may be gone by then. The
+    // chunk's journal entry goes in the same commit as its results.
+    if (run.journal)
+        run.context.remove(std::exchange(run.journal, nullptr));
     const Result<void> saved = context.save();
     if (!saved) {
         run.failure = saved.error().message;
@@ -256,7 +272,7 @@ SyncResult APISyncService::finish(Run& run)
         setLastSyncedAt(run.latestServerTime);
     m_consecutiveFailures = 0;
     resetRunState();
-    syncInProgressSetting().setValue(false);
+    syncInProgressSetting().setValueNow(false);
     return cloudResult(true, run.pushed, pulled, {});
 }
 
@@ -264,7 +280,7 @@ SyncResult APISyncService::failedEnding(const QString& description)
 {
     ++m_consecutiveFailures;
     resetRunState();
-    syncInProgressSetting().setValue(false);
+    syncInProgressSetting().setValueNow(false);
     m_reporter.report(description, QStringLiteral("CloudSync.performSync"), QStringLiteral("error"));
     return cloudResult(false, 0, 0, {description});
 }
@@ -278,4 +294,39 @@ void APISyncService::resetRunState()
     m_serverIdCacheContext = nullptr;
     m_pendingHardDeletes.clear();
     m_collectedAt = QDateTime();
+}
+
+QCoro::Task<bool> APISyncService::resendJournaledChunks(Run& run)
+{
+    Result<QList<QBSyncPushJournalEntry*>> left = journaledChunks(run.context);
+    if (!left) {
+        run.failure = left.error().message;
+        co_return false;
+    }
+    for (QBSyncPushJournalEntry* entry : left.value()) {
+        takeUpJournaledChunk(*entry, run.context);
+        run.journal = entry;
+        // Byte for byte, so the server knows its "request_id"; the server
+        // changes of its reply are not this run's and its time moves nothing.
+        const NetworkResult<CloudSyncResponse> reply = co_await sendChunk(run, run.chunksSent++, entry->body());
+        if (!reply) {
+            run.failure = reply.failure().description();
+            co_return false;
+        }
+        if (!applyReply(run, reply.value()))
+            co_return false;
+        // Deletions it confirmed are not collected again as pending ones.
+        if (!m_pendingHardDeletes.isEmpty()) {
+            for (SyncableModel* record : std::as_const(m_pendingHardDeletes))
+                run.context.remove(record);
+            m_pendingHardDeletes.clear();
+            if (const Result<void> saved = run.context.save(); !saved) {
+                run.failure = saved.error().message;
+                co_return false;
+            }
+        }
+        m_localIdLookup.clear();
+        m_sentChanges.clear();
+    }
+    co_return true;
 }

@@ -64,4 +64,13 @@ const Entry* find(const EntityDescriptor& entity)
     return nullptr;
 }
 
+const Entry* named(QStringView wireName)
+{
+    for (const Entry& type : ordered()) {
+        if (type.wireName == wireName)
+            return &type;
+    }
+    return nullptr;
+}
+
 }

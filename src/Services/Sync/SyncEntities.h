@@ -4,6 +4,7 @@
 #include "Services/Sync/SnapshotBlob.h"
 
 #include <QLatin1StringView>
+#include <QStringView>
 
 #include <array>
 
@@ -30,5 +31,7 @@ struct Entry {
 const std::array<Entry, 21>& ordered();
 // The entry of the record type; null for a type cloud sync does not carry.
 const Entry* find(const EntityDescriptor& entity);
+// The entry whose wire name is `wireName`; null for any other name.
+const Entry* named(QStringView wireName);
 
 }

@@ -27,6 +27,7 @@
 #include "Models/QBSquareExclusion.h"
 #include "Models/QBSubcategory.h"
 #include "Models/QBSyncConfig.h"
+#include "Models/QBSyncPushJournalEntry.h"
 #include "Models/QBSyncQueueEntry.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
@@ -416,6 +417,12 @@ const RecordMaker kMakers[] = {
          email->setAttachPDF(false);
          email->setIsCustomized(true);
          return email;
+     }},
+    {"QBSyncPushJournalEntry",
+     [](ModelContext& context) -> PersistentModel* {
+         return context.create<QBSyncPushJournalEntry>(QStringLiteral("2B1C7E0A-5D7F-4E0B-9C51-0F3A2E6B8D11"),
+                                                       QByteArray(R"({"changes":[]})"),
+                                                       QByteArray(R"({"L-1":{"action":"create"}})"), kCreated);
      }},
 };
 

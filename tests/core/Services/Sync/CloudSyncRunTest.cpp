@@ -10,9 +10,7 @@
 #include "Services/Sync/CloudServerChange.h"
 
 #include "CategoryLog.h"
-#include "FakeSyncServer.h"
-#include "SyncBackend.h"
-#include "TempStore.h"
+#include "CloudSyncRunFixture.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -28,49 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QDateTime kRunStart(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
-const QDateTime kEarlierWatermark(QDate(2025, 2, 1), QTime(8, 0), Qt::UTC);
-
-// The cloud sync service with the merge and the conflict log recorded.
-class MergingSync : public APISyncService {
-public:
-    using APISyncService::APISyncService;
-
-    int applyServerChanges(const QList<CloudServerChange>& changes, ModelContext&) override
-    {
-        merged.append(changes);
-        return int(changes.size());
-    }
-    void logConflict(const QString& entity, const QString& serverId, const QString& winner,
-                     std::optional<QDateTime>, std::optional<QDateTime>) override
-    {
-        conflicts.append({entity, serverId, winner});
-    }
-
-    QList<QList<CloudServerChange>> merged;
-    QList<QStringList> conflicts;
-
-protected:
-    bool mergesServerChanges() const override { return true; }
-};
-
-QCoro::Task<> noWait()
-{
-    co_return;
-}
-
-QJsonObject bodyOf(const FakeHttpPeer::Request& request)
-{
-    return QJsonDocument::fromJson(request.body).object();
-}
-
-FakeHttpPeer::Answer boom()
-{
-    FakeHttpPeer::Answer answer{500, "boom"};
-    answer.contentType = "text/plain";
-    return answer;
-}
-
 CloudSyncChange changeWith(const QString& localId, const QString& key)
 {
     CloudSyncChange change;
@@ -80,66 +35,6 @@ CloudSyncChange changeWith(const QString& localId, const QString& key)
     change.data.insert(key, QString());
     return change;
 }
-
-class CloudSyncRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        APISyncService::enabledSetting().setValue(true);
-        APISyncService::pullFixAppliedSetting().setValue(true);
-        ASSERT_TRUE(backend.signIn());
-        sync.setSleeper([this](std::chrono::milliseconds wait) {
-            waits.append(wait);
-            clock.advance(wait.count());
-            return noWait();
-        });
-    }
-    void TearDown() override
-    {
-        APISyncService::enabledSetting().remove();
-        APISyncService::pullFixAppliedSetting().remove();
-        APISyncService::syncInProgressSetting().remove();
-        APISyncService::lastSyncedAtSetting().remove();
-    }
-
-    ModelContext& context() { return store.context(); }
-    SyncResult run() { return QCoro::waitFor(sync.performSync(context())); }
-    QList<FakeHttpPeer::Request> syncRequests() const
-    {
-        return backend.requestsTo(u"POST"_s, APISyncService::kSyncPath);
-    }
-    void addCategories(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            context().create<QBCategory>(u"Category %1"_s.arg(i));
-        ASSERT_TRUE(context().save().ok());
-    }
-    // Rows of the type in the state, as stored.
-    template <typename T>
-    int storedWithStatus(const QString& status)
-    {
-        ModelContext fresh(store.container());
-        FetchDescriptor<T> fetch;
-        fetch.predicate = [status](const T& record) { return record.syncStatusRaw() == status; };
-        return fresh.fetchCount(fetch).valueOr(-1);
-    }
-    QList<RecordingReporter::Report> reportsIn(const QString& reportContext) const
-    {
-        QList<RecordingReporter::Report> found;
-        for (const RecordingReporter::Report& report : backend.reporter.reports) {
-            if (report.context == reportContext)
-                found.append(report);
-        }
-        return found;
-    }
-
-    FixedClock clock{kRunStart};
-    TempStore store;
-    SyncBackend backend;
-    FakeSyncServer server{backend};
-    MergingSync sync{backend.network, backend.session, backend.reporter, backend.keychain};
-    QList<std::chrono::milliseconds> waits;
-};
 
 TEST(CloudSyncChunks, PlainChangesComeFirstInHundredsThenBlobChangesInTwenties)
 {
