@@ -177,27 +177,6 @@ QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPrev
                                                    + QStringLiteral(" is not available in this version"));
 }
 
-QCoro::Task<SyncResult> IntegrationService::pushSingleItem(QBInventoryItem*, QString provider)
-{
-    const QString integration = providerDisplayName(provider);
-    if (provider != u"google" && provider != u"square" && provider != u"shopify")
-        co_return SyncResult::failure(integration, QStringLiteral("Unknown provider: ") + provider);
-    if (!m_container)
-        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
-    // After a sync of the provider, never beside it.
-    const ProviderLane::Turn turn = co_await laneOf(provider).take(ProviderLane::Kind::Push);
-    // Pushing one item comes with the provider catalog syncs.
-    co_return SyncResult::failure(integration,
-                                  QStringLiteral("Pushing to ") + integration + QStringLiteral(" is not available yet"));
-}
-
-QCoro::Task<> IntegrationService::propagateAndPushLinkedItems(QBInventoryItem*)
-{
-    // Copying the item into its linked and wholesale items, and pushing the
-    // imports among them, comes with the provider catalog syncs.
-    co_return;
-}
-
 QList<QBSerializedUnit*> IntegrationService::liveUnits(const QBInventoryItem& item)
 {
     QList<QBSerializedUnit*> units = item.serializedUnits();

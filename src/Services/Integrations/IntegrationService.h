@@ -75,8 +75,10 @@ struct RawReply;
 // (IntegrationServiceShopify.cpp, IntegrationServiceSquare.cpp,
 // IntegrationServiceGoogleSheets.cpp), the inventory tab's row
 // (IntegrationServiceGoogleSheetRow.cpp), the sync dispatch
-// (IntegrationServiceSync.cpp) and the provider runs
-// (IntegrationServiceShopifyPush.cpp).
+// (IntegrationServiceSync.cpp), the provider runs
+// (IntegrationServiceShopifyPush.cpp), the single-item push
+// (IntegrationServiceItemPush.cpp, IntegrationServiceShopifyItemPush.cpp)
+// and the propagation to linked items (IntegrationServicePropagation.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
 
@@ -316,14 +318,33 @@ public:
     QCoro::Task<SyncResult> importSelectedItems(QList<ImportPreviewItem> items, QString provider);
 
     // Pushes one saved item to "google", "square" or "shopify", reading it
-    // afresh by its identity, so the caller saves first. Never throws:
-    // failures come back inside the result ("Unknown provider: " and the key
-    // for any other key).
+    // afresh by its identity in a context of its own, so the caller saves
+    // first. Checks, in order: the container ("Model container not
+    // available"), the item ("Item not found"), the provider ("Unknown
+    // provider: " and the key). Runs in the provider's lane, after any sync
+    // or push of it under way. Writes only ids, the provider's switch and
+    // its pushed quantity onto the item, none of which makes it due for
+    // cloud sync. An item the provider does not know yet, standing behind
+    // imports of that provider (their linkedToLocalItemId is its internal
+    // SKU), is pushed through them instead: they take its quantity, cost,
+    // price and pushed quantity, are stamped and pushed one by one, and the
+    // result gathers their errors. Square and Google answer "Pushing to
+    // <Provider> is not available yet" until their steps exist. Never
+    // throws: failures come back inside the result, each entry the
+    // failure's own description.
     QCoro::Task<SyncResult> pushSingleItem(QBInventoryItem* item, QString provider);
-    // Brings the items linked to this saved item in line with it and pushes
-    // the imports among them. Reports nothing; an item the store does not
-    // hold yet is left alone.
+    // Brings the items linked to this saved item in line with it, in a
+    // context of its own: the items naming its internal SKU as
+    // linkedToLocalItemId take its quantity, cost and price (and, as
+    // imports, the pushed quantity), are stamped and saved, then pushed to
+    // each provider they are an import of and flagged for; its wholesale
+    // items take its quantity, cost, category, subcategory and type and
+    // are stamped and saved. Items marked deleted are left as they are.
+    // Reports nothing; an item the store does not hold yet is left alone.
     QCoro::Task<> propagateAndPushLinkedItems(QBInventoryItem* item);
+    // Whether `candidate` is an import of "shopify" or "square" standing for
+    // the local item whose internal SKU is `internalSku` (exact text).
+    static bool isLinkedImport(const QBInventoryItem& candidate, const QString& internalSku, QStringView provider);
 
     // The per-item worksheets of the connected spreadsheet as import groups.
     // Never throws: a failure sets errorMessage() ("Production preview
@@ -587,6 +608,26 @@ private:
 
     // The provider's lane, made on first use.
     ProviderLane& laneOf(const QString& provider);
+
+    // The items a push is sending, the outermost first: a linked-import
+    // redirection passes over them, so links that lead back to an item
+    // already being pushed (an import naming its own internal SKU) end.
+    using PushChain = QList<PersistentIdentifier>;
+    // pushSingleItem() inside the lane it already holds.
+    QCoro::Task<SyncResult> pushItem(PersistentIdentifier identity, QString provider, PushChain chain);
+    QCoro::Task<SyncResult> pushItemToShopify(ModelContext& context, QBInventoryItem& item, SyncFieldPrefs prefs,
+                                              PushChain chain);
+    // The redirection of a push to the imports of `provider` standing for
+    // the item; none when no live one that is not on the chain does.
+    QCoro::Task<std::optional<SyncResult>> pushThroughLinkedImports(ModelContext& context, QBInventoryItem& item,
+                                                                    QString provider, PushChain chain);
+    // A push's closing save: success, or its failure as the one error.
+    static SyncResult savedPush(ModelContext& context, const QString& integration);
+    // The inventory item of `identity` in `context`; none for another type
+    // or a record the store does not hold.
+    static QBInventoryItem* inventoryItem(ModelContext& context, const PersistentIdentifier& identity);
+    // The live items whose linkedToLocalItemId is `internalSku`, in store order.
+    static QList<QBInventoryItem*> itemsLinkedTo(ModelContext& context, const QString& internalSku);
     QCoro::Task<SyncResult> runProviderSync(QString provider, SyncDirection direction, ItemProgress onItemProgress);
     // Where a push sets stock: the first of the provider's sources that
     // holds a text. Shopify's: in direct mode "direct.shopify.locationId",

@@ -6,6 +6,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/DevCredentials.h"
+#include "Services/Integrations/ShopifyItemIds.h"
 
 #include <QHash>
 
@@ -29,12 +30,6 @@ QHash<QString, SkuMatch> skuMatches(const QList<ShopifyProduct>& products)
         }
     }
     return matches;
-}
-
-// A stored variant id of 0 counts as none.
-bool hasStoredVariant(const QBInventoryItem& item)
-{
-    return item.shopifyVariantId().value_or(0) != 0;
 }
 
 QString updateFailure(const QBInventoryItem& item, const ProviderFailure& failure)
@@ -120,7 +115,7 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
     std::optional<QString> stopped;
     for (int position = 1; position <= total && !stopped; ++position) {
         QBInventoryItem& item = *items[position - 1];
-        const bool stored = hasStoredVariant(item);
+        const bool stored = hasShopifyVariant(item);
         if (!stored && item.internalSku() && linkedKeys.contains(*item.internalSku()))
             continue;
         if (!stored && !products)

@@ -10,9 +10,12 @@ QCoro::Task<> run(QPointer<ModelContext> context, QList<PersistentIdentifier> it
                   SyncManager& manager, InventoryItemPush::Integration integration)
 {
     const QPointer<SyncManager> syncManager = &manager;
+    // Held also when only the linked items follow: their pushes are pushes,
+    // and a sync started meanwhile would send them a second time.
     SyncHold hold;
-    if (pushFlag) {
+    if (pushFlag || propagate)
         hold = manager.takeHold();
+    if (pushFlag) {
         manager.setSyncProgress(0);
         manager.setCurrentOperation(QStringLiteral("Syncing %1 items...").arg(items.size()));
     }
@@ -45,7 +48,10 @@ QCoro::Task<> run(QPointer<ModelContext> context, QList<PersistentIdentifier> it
                 co_await integration.propagateAndPushLinkedItems(item);
         }
     }
-    hold.release([](SyncManager& idle) {
+    // Without `pushFlag` the run showed nothing, so it has nothing to put at rest.
+    hold.release([pushFlag](SyncManager& idle) {
+        if (!pushFlag)
+            return;
         idle.setSyncProgress(1.0);
         idle.setCurrentOperation(std::nullopt);
     });

@@ -17,8 +17,9 @@ class SyncManager;
 // when its turn comes, then, when `propagate`, to the items linked to it;
 // one push at a time, results discarded. Each item is looked up again by
 // its identity at each step, so an item gone meanwhile is skipped. With
-// `pushFlag` the run holds the sync manager for its whole length and reads
-// "Syncing N items..." then "Syncing <name>..." with the progress.
+// `pushFlag` or `propagate` the run holds the sync manager for its whole
+// length; with `pushFlag` it also reads "Syncing N items..." then
+// "Syncing <name>..." with the progress.
 namespace InventoryPushRun {
 
 // Started and left to run: the returned task need not be awaited.

@@ -468,9 +468,11 @@ TEST_F(InventorySelectionTest, BulkEditPushesItemAfterItemUnderAHold)
     priced.state().applySyncToSquare = true;
     priced.state().applySyncToShopify = true;
     ASSERT_TRUE(priced.applyChanges());
-    EXPECT_FALSE(manager.isSyncing()) << "no item carries a switch";
+    EXPECT_TRUE(manager.isSyncing()) << "the linked items' pushes hold the manager";
+    EXPECT_EQ(manager.currentOperation(), std::nullopt) << "no item carries a switch: no item is shown";
     ASSERT_TRUE(releaseEach(3));
     EXPECT_EQ(held.calls, (QStringList{u"propagate"_s, u"propagate"_s, u"propagate"_s}));
+    EXPECT_TRUE(waitUntil([&] { return !manager.isSyncing(); }));
 }
 
 TEST_F(InventorySelectionTest, AFailedBulkEditKeepsTheSheetAndPushesNothing)

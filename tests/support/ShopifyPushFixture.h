@@ -67,6 +67,25 @@ public:
         return std::nullopt;
     }
 
+    // An item flagged for Shopify whose stored ids name a product of one
+    // variant already in the shop.
+    QBInventoryItem* listed(const QString& name, const QString& sku, qint64 quantity)
+    {
+        const FakeShopify::Variant variant = shopVariant(sku);
+        QBInventoryItem* made = flagged(name, sku, quantity);
+        made->setShopifyProductId(productOf(variant.id));
+        made->setShopifyVariantId(variant.id);
+        made->setShopifyInventoryItemId(variant.inventoryItemId);
+        save();
+        return made;
+    }
+
+    // As the screens push an item after a save.
+    SyncResult pushItem(QBInventoryItem* pushed, const QString& provider = QStringLiteral("shopify"))
+    {
+        return QCoro::waitFor(service->pushSingleItem(pushed, provider));
+    }
+
     SyncResult push(SyncDirection direction = SyncDirection::Push, IntegrationService::ItemProgress progress = {})
     {
         return QCoro::waitFor(service->sync(QStringLiteral("shopify"), direction, std::move(progress)));

@@ -1,0 +1,132 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Platform/Clock.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Integrations/ProviderDisplayName.h"
+
+namespace {
+
+bool isPushProvider(QStringView provider)
+{
+    return provider == u"shopify" || provider == u"square" || provider == u"google";
+}
+
+// One push's outcome: a redirected push counts as one item pushed, however
+// many imports it sent.
+SyncResult singlePushResult(const QString& integration, const QStringList& errors)
+{
+    const bool pushed = errors.isEmpty();
+    return SyncResult{integration, pushed, pushed ? 1 : 0, 0, errors, {}, Clock::now()};
+}
+
+}
+
+QCoro::Task<SyncResult> IntegrationService::pushSingleItem(QBInventoryItem* item, QString provider)
+{
+    // The caller's record may be gone by the time the lane is free.
+    const PersistentIdentifier identity = item ? item->persistentModelID() : PersistentIdentifier();
+    if (!m_container)
+        co_return SyncResult::failure(providerDisplayName(provider), QStringLiteral("Model container not available"));
+    ProviderLane::Turn turn;
+    // After a sync or push of the provider, never beside it: two pushes of
+    // one new item at once would each create its product. The item is read
+    // once the turn has come, with what the one before saved.
+    if (isPushProvider(provider))
+        turn = co_await laneOf(provider).take(ProviderLane::Kind::Push);
+    co_return co_await pushItem(identity, provider, {});
+}
+
+QCoro::Task<SyncResult> IntegrationService::pushItem(PersistentIdentifier identity, QString provider, PushChain chain)
+{
+    const QString integration = providerDisplayName(provider);
+    if (!m_container)
+        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+    ModelContext context(*m_container);
+    QBInventoryItem* item = inventoryItem(context, identity);
+    if (!item)
+        co_return SyncResult::failure(integration, QStringLiteral("Item not found"));
+    const SyncFieldPrefs prefs = syncFieldPrefs(provider, context);
+    chain.append(identity);
+    if (provider == u"shopify")
+        co_return co_await pushItemToShopify(context, *item, prefs, std::move(chain));
+    if (provider == u"square" || provider == u"google")
+        co_return SyncResult::failure(integration, QStringLiteral("Pushing to ") + integration
+                                                       + QStringLiteral(" is not available yet"));
+    co_return SyncResult::failure(integration, QStringLiteral("Unknown provider: ") + provider);
+}
+
+QCoro::Task<std::optional<SyncResult>> IntegrationService::pushThroughLinkedImports(ModelContext& context,
+                                                                                    QBInventoryItem& item,
+                                                                                    QString provider, PushChain chain)
+{
+    const std::optional<QString> key = item.internalSku();
+    if (!key || key->isEmpty())
+        co_return std::nullopt;
+    QList<QBInventoryItem*> imports = itemsLinkedTo(context, *key);
+    imports.removeIf([&](const QBInventoryItem* candidate) {
+        return !isLinkedImport(*candidate, *key, provider) || chain.contains(candidate->persistentModelID());
+    });
+    if (imports.isEmpty())
+        co_return std::nullopt;
+
+    const bool shopify = provider == u"shopify";
+    QList<PersistentIdentifier> identities;
+    for (QBInventoryItem* linked : std::as_const(imports)) {
+        linked->setQuantity(item.quantity());
+        linked->setUnitCost(item.unitCost());
+        linked->setSalePrice(item.salePrice());
+        if (shopify)
+            linked->setLastShopifySyncedQty(item.quantity());
+        else
+            linked->setLastSquareSyncedQty(item.quantity());
+        linked->markModified();
+        identities.append(linked->persistentModelID());
+    }
+    // A failed save is passed over: each import's push reads the store
+    // afresh and sends what it holds.
+    (void)context.save();
+    QStringList errors;
+    for (const PersistentIdentifier& linked : std::as_const(identities)) {
+        const SyncResult nested = co_await pushItem(linked, provider, chain);
+        errors.append(nested.errors);
+    }
+    co_return singlePushResult(providerDisplayName(provider), errors);
+}
+
+SyncResult IntegrationService::savedPush(ModelContext& context, const QString& integration)
+{
+    if (const Result<void> saved = context.save(); !saved) {
+        context.rollback();
+        return SyncResult::failure(integration, saved.error().message);
+    }
+    return singlePushResult(integration, {});
+}
+
+QBInventoryItem* IntegrationService::inventoryItem(ModelContext& context, const PersistentIdentifier& identity)
+{
+    if (!identity.isValid() || identity.entity != &QBInventoryItem::entity())
+        return nullptr;
+    return static_cast<QBInventoryItem*>(context.object(identity));
+}
+
+QList<QBInventoryItem*> IntegrationService::itemsLinkedTo(ModelContext& context, const QString& internalSku)
+{
+    // Items marked deleted wait for their removal: changing or pushing one
+    // would bring back into the shop what its owner dropped.
+    auto linked = context.fetchLive(FetchDescriptor<QBInventoryItem>::where(
+        {FieldCondition::equal(QBInventoryItem::LinkedToLocalItemId, internalSku)}));
+    return linked ? std::move(linked).value() : QList<QBInventoryItem*>();
+}
+
+bool IntegrationService::isLinkedImport(const QBInventoryItem& candidate, const QString& internalSku,
+                                        QStringView provider)
+{
+    if (candidate.linkedToLocalItemId() != internalSku)
+        return false;
+    if (provider == u"shopify")
+        return candidate.isShopifyImport();
+    if (provider == u"square")
+        return candidate.isSquareImport();
+    return false;
+}

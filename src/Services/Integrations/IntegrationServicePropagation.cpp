@@ -1,0 +1,71 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Models/SyncStatus.h"
+#include "Platform/Store/ModelContext.h"
+
+namespace {
+
+// The wholesale items sold from `source`, those marked deleted left out.
+QList<QBInventoryItem*> liveWholesaleItemsOf(const QBInventoryItem& source)
+{
+    QList<QBInventoryItem*> items = source.wholesaleLinkedFrom();
+    items.removeIf([](const QBInventoryItem* item) {
+        return !item->isWholesale() || item->isDeleted() || item->syncStatus() == SyncStatus::Deleted;
+    });
+    return items;
+}
+
+}
+
+QCoro::Task<> IntegrationService::propagateAndPushLinkedItems(QBInventoryItem* item)
+{
+    if (!m_container || !item)
+        co_return;
+    const PersistentIdentifier identity = item->persistentModelID();
+    // The values last saved, never the caller's unsaved edits.
+    ModelContext context(*m_container);
+    QBInventoryItem* source = inventoryItem(context, identity);
+    if (!source)
+        co_return;
+
+    if (const std::optional<QString> key = source->internalSku(); key && !key->isEmpty()) {
+        QList<QBInventoryItem*> linked = itemsLinkedTo(context, *key);
+        // An item naming its own internal SKU is the source: it was pushed by the caller.
+        linked.removeOne(source);
+        if (!linked.isEmpty()) {
+            for (QBInventoryItem* each : std::as_const(linked)) {
+                each->setQuantity(source->quantity());
+                each->setUnitCost(source->unitCost());
+                each->setSalePrice(source->salePrice());
+                if (each->isShopifyImport())
+                    each->setLastShopifySyncedQty(source->quantity());
+                if (each->isSquareImport())
+                    each->setLastSquareSyncedQty(source->quantity());
+                each->markModified();
+            }
+            // A failed save is passed over: the pushes send what the store
+            // holds, and the wholesale items' save below tries again.
+            (void)context.save();
+            for (QBInventoryItem* each : std::as_const(linked)) {
+                if (each->isShopifyImport() && each->syncToShopify())
+                    co_await pushSingleItem(each, QStringLiteral("shopify"));
+                if (each->isSquareImport() && each->syncToSquare())
+                    co_await pushSingleItem(each, QStringLiteral("square"));
+            }
+        }
+    }
+
+    const QList<QBInventoryItem*> wholesale = liveWholesaleItemsOf(*source);
+    if (wholesale.isEmpty())
+        co_return;
+    for (QBInventoryItem* each : wholesale) {
+        each->setQuantity(source->quantity());
+        each->setUnitCost(source->unitCost());
+        each->setCategory(source->category());
+        each->setSubcategory(source->subcategory());
+        each->setType(source->type());
+        each->markModified();
+    }
+    (void)context.save();
+}
