@@ -162,6 +162,17 @@ TEST_P(CloudPushKill, TheRestartedPushLeavesEveryRecordOnTheServerOnce)
 
 INSTANTIATE_TEST_SUITE_P(KillTable, CloudPushKill,
                          ::testing::Values(KillPoint::ReceivedBeforeApplying, KillPoint::AppliedBeforeReplying,
-                                           KillPoint::DuringTheSave));
+                                           KillPoint::DuringTheSave),
+                         [](const ::testing::TestParamInfo<KillPoint>& info) {
+                             switch (info.param) {
+                             case KillPoint::ReceivedBeforeApplying:
+                                 return "ReceivedBeforeApplying";
+                             case KillPoint::AppliedBeforeReplying:
+                                 return "AppliedBeforeReplying";
+                             case KillPoint::DuringTheSave:
+                                 return "DuringTheSave";
+                             }
+                             return "Unknown";
+                         });
 
 }
