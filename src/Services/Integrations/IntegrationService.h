@@ -628,6 +628,9 @@ private:
     static QBInventoryItem* inventoryItem(ModelContext& context, const PersistentIdentifier& identity);
     // The live items whose linkedToLocalItemId is `internalSku`, in store order.
     static QList<QBInventoryItem*> itemsLinkedTo(ModelContext& context, const QString& internalSku);
+    // A linked import takes the stock, cost and price of the item it stands
+    // for, its provider's baseline moved with the stock, and goes out next.
+    static void takeLinkedValues(QBInventoryItem& linked, const QBInventoryItem& source);
     QCoro::Task<SyncResult> runProviderSync(QString provider, SyncDirection direction, ItemProgress onItemProgress);
     // Where a push sets stock: the first of the provider's sources that
     // holds a text. Shopify's: in direct mode "direct.shopify.locationId",

@@ -70,17 +70,9 @@ QCoro::Task<std::optional<SyncResult>> IntegrationService::pushThroughLinkedImpo
     if (imports.isEmpty())
         co_return std::nullopt;
 
-    const bool shopify = provider == u"shopify";
     QList<PersistentIdentifier> identities;
     for (QBInventoryItem* linked : std::as_const(imports)) {
-        linked->setQuantity(item.quantity());
-        linked->setUnitCost(item.unitCost());
-        linked->setSalePrice(item.salePrice());
-        if (shopify)
-            linked->setLastShopifySyncedQty(item.quantity());
-        else
-            linked->setLastSquareSyncedQty(item.quantity());
-        linked->markModified();
+        takeLinkedValues(*linked, item);
         identities.append(linked->persistentModelID());
     }
     // A failed save is passed over: each import's push reads the store
@@ -117,6 +109,18 @@ QList<QBInventoryItem*> IntegrationService::itemsLinkedTo(ModelContext& context,
     auto linked = context.fetchLive(FetchDescriptor<QBInventoryItem>::where(
         {FieldCondition::equal(QBInventoryItem::LinkedToLocalItemId, internalSku)}));
     return linked ? std::move(linked).value() : QList<QBInventoryItem*>();
+}
+
+void IntegrationService::takeLinkedValues(QBInventoryItem& linked, const QBInventoryItem& source)
+{
+    linked.setQuantity(source.quantity());
+    linked.setUnitCost(source.unitCost());
+    linked.setSalePrice(source.salePrice());
+    if (linked.isShopifyImport())
+        linked.setLastShopifySyncedQty(source.quantity());
+    if (linked.isSquareImport())
+        linked.setLastSquareSyncedQty(source.quantity());
+    linked.markModified();
 }
 
 bool IntegrationService::isLinkedImport(const QBInventoryItem& candidate, const QString& internalSku,

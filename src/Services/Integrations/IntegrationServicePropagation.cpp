@@ -34,16 +34,8 @@ QCoro::Task<> IntegrationService::propagateAndPushLinkedItems(QBInventoryItem* i
         // An item naming its own internal SKU is the source: it was pushed by the caller.
         linked.removeOne(source);
         if (!linked.isEmpty()) {
-            for (QBInventoryItem* each : std::as_const(linked)) {
-                each->setQuantity(source->quantity());
-                each->setUnitCost(source->unitCost());
-                each->setSalePrice(source->salePrice());
-                if (each->isShopifyImport())
-                    each->setLastShopifySyncedQty(source->quantity());
-                if (each->isSquareImport())
-                    each->setLastSquareSyncedQty(source->quantity());
-                each->markModified();
-            }
+            for (QBInventoryItem* each : std::as_const(linked))
+                takeLinkedValues(*each, *source);
             // A failed save is passed over: the pushes send what the store
             // holds, and the wholesale items' save below tries again.
             (void)context.save();
