@@ -13,12 +13,12 @@
 #include "Services/Backup/BackupService.h"
 #include "Services/Sync/ConnectivityService.h"
 #include "Services/Integrations/IntegrationService.h"
+#include "Services/SaveFailure.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/Sync/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
 #include "Views/Shared/DatabaseErrorView.h"
-#include "Views/Shared/SaveFeedback.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <QLoggingCategory>
@@ -114,7 +114,7 @@ void Quenbridge_AppApp::showDamage(const QString& message)
 
 void Quenbridge_AppApp::reportAutosaveFailure(const QString& message)
 {
-    ToastManager::shared().show(SaveFeedback::failureMessage(message), QStringLiteral("xmark.circle.fill"),
+    ToastManager::shared().show(SaveFailure::message(message), QStringLiteral("xmark.circle.fill"),
                                 ToastStyle::Error);
 }
 

@@ -349,30 +349,16 @@ QString LocaleFormatter::percent(double value) const
     return toQString(text);
 }
 
-namespace {
-
-QString formattedDecimal(const Decimal& value, const icu::number::Precision& precision)
+QString LocaleFormatter::decimal(const Decimal& value) const
 {
     const QByteArray digits = value.toString().toLatin1();
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(defaultIcuLocale())
-                                        .precision(precision)
+                                        .precision(icu::number::Precision::unlimited())
                                         .formatDecimal(icu::StringPiece(digits.constData(), int32_t(digits.size())),
                                                        status)
                                         .toString(status);
     if (U_FAILURE(status))
         return value.toString();
     return toQString(text);
-}
-
-}
-
-QString LocaleFormatter::decimal(const Decimal& value) const
-{
-    return formattedDecimal(value, icu::number::Precision::unlimited());
-}
-
-QString LocaleFormatter::decimal(const Decimal& value, int fractionDigits) const
-{
-    return formattedDecimal(value, icu::number::Precision::fixedFraction(fractionDigits));
 }

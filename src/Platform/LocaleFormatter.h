@@ -83,10 +83,6 @@ public:
     // the same value.
     QString decimal(const Decimal& value) const;
 
-    // The same with exactly `fractionDigits` decimal places, rounded half
-    // to even: a money field's placeholder "0.00" reads "0,00" in German.
-    QString decimal(const Decimal& value, int fractionDigits) const;
-
     // A value already in percent with one decimal place, as the language
     // writes percentages: "33.3%" in US English, "33,3 %" in German.
     QString percent(double value) const;

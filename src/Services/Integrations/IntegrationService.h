@@ -623,6 +623,9 @@ private:
                                                                     QString provider, PushChain chain);
     // A push's closing save: success, or its failure as the one error.
     static SyncResult savedPush(ModelContext& context, const QString& integration);
+    // Saves; when that fails, the context is rolled back and the failure
+    // ("Save failed: " and why) is the push's result.
+    static std::optional<SyncResult> failedSave(ModelContext& context, const QString& integration);
     // The inventory item of `identity` in `context`; none for another type
     // or a record the store does not hold.
     static QBInventoryItem* inventoryItem(ModelContext& context, const PersistentIdentifier& identity);

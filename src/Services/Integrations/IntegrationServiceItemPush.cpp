@@ -4,6 +4,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/SaveFailure.h"
 
 namespace {
 
@@ -75,9 +76,10 @@ QCoro::Task<std::optional<SyncResult>> IntegrationService::pushThroughLinkedImpo
         takeLinkedValues(*linked, item);
         identities.append(linked->persistentModelID());
     }
-    // A failed save is passed over: each import's push reads the store
-    // afresh and sends what it holds.
-    (void)context.save();
+    // Each import's push reads the store afresh: values that could not be
+    // stored must not go out as if they had been.
+    if (std::optional<SyncResult> failed = failedSave(context, providerDisplayName(provider)))
+        co_return failed;
     QStringList errors;
     for (const PersistentIdentifier& linked : std::as_const(identities)) {
         const SyncResult nested = co_await pushItem(linked, provider, chain);
@@ -88,11 +90,16 @@ QCoro::Task<std::optional<SyncResult>> IntegrationService::pushThroughLinkedImpo
 
 SyncResult IntegrationService::savedPush(ModelContext& context, const QString& integration)
 {
-    if (const Result<void> saved = context.save(); !saved) {
-        context.rollback();
-        return SyncResult::failure(integration, saved.error().message);
-    }
-    return singlePushResult(integration, {});
+    return failedSave(context, integration).value_or(singlePushResult(integration, {}));
+}
+
+std::optional<SyncResult> IntegrationService::failedSave(ModelContext& context, const QString& integration)
+{
+    const Result<void> saved = context.save();
+    if (saved)
+        return std::nullopt;
+    context.rollback();
+    return SyncResult::failure(integration, SaveFailure::message(saved.error().message));
 }
 
 QBInventoryItem* IntegrationService::inventoryItem(ModelContext& context, const PersistentIdentifier& identity)

@@ -3,6 +3,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Models/SyncStatus.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Integrations/IntegrationLogger.h"
 
 namespace {
 
@@ -14,6 +15,18 @@ QList<QBInventoryItem*> liveWholesaleItemsOf(const QBInventoryItem& source)
         return !item->isWholesale() || item->isDeleted() || item->syncStatus() == SyncStatus::Deleted;
     });
     return items;
+}
+
+// The propagation follows a save the user already saw succeed, so its own
+// failure has no screen to go to: it is logged, and nothing follows it.
+bool savedPropagation(ModelContext& context, const char* followers)
+{
+    const Result<void> saved = context.save();
+    if (saved)
+        return true;
+    context.rollback();
+    qCWarning(integrationLogger).noquote() << "Saving the" << followers << "failed:" << saved.error().message;
+    return false;
 }
 
 }
@@ -36,9 +49,10 @@ QCoro::Task<> IntegrationService::propagateAndPushLinkedItems(QBInventoryItem* i
         if (!linked.isEmpty()) {
             for (QBInventoryItem* each : std::as_const(linked))
                 takeLinkedValues(*each, *source);
-            // A failed save is passed over: the pushes send what the store
-            // holds, and the wholesale items' save below tries again.
-            (void)context.save();
+            // The pushes send what the store holds: after a failed save
+            // they would send the old values as if they were the new ones.
+            if (!savedPropagation(context, "linked imports"))
+                co_return;
             for (QBInventoryItem* each : std::as_const(linked)) {
                 if (each->isShopifyImport() && each->syncToShopify())
                     co_await pushSingleItem(each, QStringLiteral("shopify"));
@@ -59,5 +73,5 @@ QCoro::Task<> IntegrationService::propagateAndPushLinkedItems(QBInventoryItem* i
         each->setType(source->type());
         each->markModified();
     }
-    (void)context.save();
+    savedPropagation(context, "wholesale items");
 }

@@ -1,7 +1,5 @@
 #include "Views/Shared/LineEdits.h"
 
-#include "Platform/Decimal.h"
-#include "Platform/LocaleFormatter.h"
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QVBoxLayout>
@@ -26,7 +24,7 @@ QLineEdit* labelledField(QVBoxLayout* column, const QString& label, const QFont&
 
 QString amountPlaceholder()
 {
-    return LocaleFormatter::shared().decimal(Decimal(), 2);
+    return QStringLiteral("0.00");
 }
 
 }

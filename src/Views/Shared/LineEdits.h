@@ -22,7 +22,9 @@ inline void setTextKeepingCursor(QLineEdit* field, const QString& text)
 QLineEdit* labelledField(QVBoxLayout* column, const QString& label, const QFont& labelFont,
                          const QString& placeholder, const QString& objectName);
 
-// The placeholder of a money field, "0.00" as the language writes it ("0,00").
+// The placeholder of a money field: "0.00" in every language, since the
+// field reads "." as its decimal separator whatever the language. A German
+// "0,00" would lead the user to type "12,50", which stores 12.
 QString amountPlaceholder();
 
 inline QLineEdit* narrowField(QWidget* parent, int maximumWidth)

@@ -1,7 +1,7 @@
 #include "Views/Shared/PdfSavePanel.h"
 
 #include "Services/Printing/PrintService.h"
-#include "Views/Shared/SaveFeedback.h"
+#include "Services/SaveFailure.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,7 +18,7 @@ void savePDF(const QString& source, QWidget* parent, FileDialogs& dialogs, Toast
         return;
     const Result<void> saved = PrintService::savePDFCopy(source, *destination);
     if (!saved)
-        toasts.show(SaveFeedback::failureMessage(saved.error().message), QStringLiteral("xmark.circle.fill"),
+        toasts.show(SaveFailure::message(saved.error().message), QStringLiteral("xmark.circle.fill"),
                     ToastStyle::Error);
 }
 

@@ -1,8 +1,7 @@
 #include "Views/Shared/SaveFeedback.h"
 
 #include "Platform/Store/ModelContext.h"
-
-#include <QCoreApplication>
+#include "Services/SaveFailure.h"
 
 namespace SaveFeedback {
 
@@ -23,13 +22,8 @@ bool report(const Result<void>& saved, ToastManager& toasts)
 {
     if (saved)
         return true;
-    toasts.show(failureMessage(saved.error().message), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+    toasts.show(SaveFailure::message(saved.error().message), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
     return false;
-}
-
-QString failureMessage(const QString& reason)
-{
-    return QCoreApplication::translate("SaveFeedback", "Save failed: ") + reason;
 }
 
 }

@@ -25,6 +25,4 @@ bool save(ModelContext& context, const QList<PersistentModel*>& inserted = {},
 // inserted itself: a failure reads as it does for save(). True when it saved.
 bool report(const Result<void>& saved, ToastManager& toasts = ToastManager::shared());
 
-QString failureMessage(const QString& reason);
-
 }

@@ -138,26 +138,3 @@ TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
         EXPECT_EQ(formatter.integer(1250), u"1250");
     }
 }
-
-TEST(LocaleFormatter, DecimalsWithFixedPlacesFollowTheLanguage)
-{
-    const LocaleFormatter formatter([] { return kNow; });
-    const struct {
-        const char* locale;
-        const char* zero;
-        const char* amount;
-        // 0.125 rounded half to even, as money is.
-        const char* half;
-    } cases[] = {
-        {"en_US", "0.00", "1,234.50", "0.12"},
-        {"de_DE", "0,00", "1.234,50", "0,12"},
-        {"fr_FR", "0,00", "1\u202f234,50", "0,12"},
-        {"ja_JP", "0.00", "1,234.50", "0.12"},
-    };
-    for (const auto& [name, zero, amount, half] : cases) {
-        const DefaultLocale locale(QString::fromLatin1(name));
-        EXPECT_EQ(formatter.decimal(Decimal(), 2), QString::fromUtf8(zero)) << name;
-        EXPECT_EQ(formatter.decimal(*Decimal::fromString(u"1234.5"), 2), QString::fromUtf8(amount)) << name;
-        EXPECT_EQ(formatter.decimal(*Decimal::fromString(u"0.125"), 2), QString::fromUtf8(half)) << name;
-    }
-}

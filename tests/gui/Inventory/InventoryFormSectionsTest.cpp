@@ -145,6 +145,8 @@ TEST_F(InventoryFormSectionsTest, QuantityAndPricingAsTypedInAGermanLocale)
     int index = 0;
     for (const Case& c : cases) {
         InventoryFormView* form = openSheet();
+        for (const char* amount : {"unitCost", "salePrice"})
+            EXPECT_EQ(child<QLineEdit>(form, amount)->placeholderText(), u"0.00"_s) << "shows what the field reads";
         type(child<QLineEdit>(form, "itemName"), u"Bolt"_s);
         type(child<QLineEdit>(form, "sku"), c.sku);
         type(child<QLineEdit>(form, "quantity"), c.quantity);

@@ -4,6 +4,9 @@
 #include "Models/QBSubcategory.h"
 #include "Models/SyncStatus.h"
 
+#include "CategoryLog.h"
+#include "StoreFiles.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -118,4 +121,27 @@ TEST_F(LinkedItemPropagationTest, WholesaleItemsFollowLocallyAlsoWithoutInternal
     EXPECT_EQ(stored(u"Dropped case"_s)->quantity(), 1);
     EXPECT_EQ(stored(u"Empty link"_s)->quantity(), 1);
     EXPECT_TRUE(store.requests().isEmpty());
+}
+
+// The propagation follows a save the user saw succeed; when its own save
+// fails it stops there: nothing is pushed with values the store never took,
+// and the failure is logged.
+TEST_F(LinkedItemPropagationTest, AFailedSaveStopsThePropagationAndIsLogged)
+{
+    workshop = store.addLocation({0, u"Workshop"_s, true});
+    QBInventoryItem* changed = source(u"SRC-1"_s);
+    shopifyImport(u"Pushed"_s, true);
+    StoreFiles::failWrites(db.path(), u"QBInventoryItem"_s);
+    const CategoryLog log("com.marrowindgear.quenbridge.IntegrationService");
+
+    propagate(changed);
+    StoreFiles::allowWrites(db.path(), u"QBInventoryItem"_s);
+
+    EXPECT_TRUE(store.requests().isEmpty());
+    const QBInventoryItem* untouched = stored(u"Pushed"_s);
+    EXPECT_EQ(untouched->quantity(), 1);
+    EXPECT_EQ(untouched->syncStatus(), SyncStatus::Synced);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().first().startsWith(u"Saving the linked imports failed: "_s))
+        << log.lines().first().toStdString();
 }

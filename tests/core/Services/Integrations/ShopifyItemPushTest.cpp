@@ -2,6 +2,8 @@
 
 #include "Models/SyncStatus.h"
 
+#include "StoreFiles.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -196,6 +198,31 @@ TEST_F(ShopifyItemPushTest, AnItemStandingBehindImportsIsPushedThroughThem)
     const QBInventoryItem* untouched = stored(u"Dropped"_s);
     EXPECT_EQ(untouched->quantity(), 1);
     EXPECT_EQ(untouched->syncStatus(), SyncStatus::Deleted);
+}
+
+// When the imports cannot take the item's values nothing is sent: each
+// import's push reads the store, and would report the old values pushed.
+TEST_F(ShopifyItemPushTest, ARedirectedPushWhoseSaveFailsSendsNothing)
+{
+    QBInventoryItem* source = flagged(u"Source"_s, u"SRC"_s, 7);
+    source->setInternalSku(u"SRC-1"_s);
+    QBInventoryItem* import = listed(u"Import"_s, u"IMP"_s, 1);
+    import->setIsShopifyImport(true);
+    import->setLinkedToLocalItemId(u"SRC-1"_s);
+    save();
+    StoreFiles::failWrites(db.path(), u"QBInventoryItem"_s);
+
+    const SyncResult result = pushItem(source);
+    StoreFiles::allowWrites(db.path(), u"QBInventoryItem"_s);
+
+    EXPECT_FALSE(result.success);
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_TRUE(result.errors.first().startsWith(u"Save failed: "_s)) << result.errors.first().toStdString();
+    EXPECT_EQ(requestsOf(u"productVariantsBulkUpdate"_s), 0);
+    EXPECT_EQ(requestsOf(u"productSet"_s), 0);
+    const QBInventoryItem* untouched = stored(u"Import"_s);
+    EXPECT_EQ(untouched->quantity(), 1);
+    EXPECT_EQ(untouched->syncStatus(), SyncStatus::Created);
 }
 
 // An import naming its own internal SKU stands behind itself: the chain
