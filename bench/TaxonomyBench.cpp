@@ -23,6 +23,11 @@ const char* const kRawTable =
     "CREATE TABLE QBCategory (_pk INTEGER PRIMARY KEY AUTOINCREMENT, serverId TEXT, name TEXT, "
     "createdAt INTEGER, updatedAt INTEGER, syncStatusRaw TEXT, lastModifiedLocally INTEGER, "
     "lastSyncedAt INTEGER, syncVersion INTEGER)";
+// The store's own indexes on the table, which every insert also writes: a
+// twin without them would time less work than the store does.
+const char* const kRawIndexes =
+    "CREATE INDEX QBCategory_serverId ON QBCategory(serverId); "
+    "CREATE INDEX QBCategory_syncStatusRaw ON QBCategory(syncStatusRaw) WHERE syncStatusRaw IS NOT 'synced'";
 
 void fillStore(ModelContext& context)
 {
@@ -62,6 +67,7 @@ void BM_RawSqliteInsertSave(benchmark::State& state)
         state.PauseTiming();
         sqlite3* db = BenchStores::openRaw(BenchStores::freshPath());
         BenchStores::execRaw(db, kRawTable);
+        BenchStores::execRaw(db, kRawIndexes);
         state.ResumeTiming();
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db,

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 class ModelContext;
 class QBBOMItem;
 class QBInventoryItem;
@@ -52,17 +54,28 @@ public:
     class PieceCosts {
     public:
         Decimal costPerPiece(const QBInventoryItem& component);
+        // The cost per piece of the line's component; none without one.
+        std::optional<Decimal> costPerPieceOf(const QBBOMItem& line);
+        // Reads the costs of all components these lines name at once, two
+        // values of each from the store, where following each line's link
+        // would load every item whole: for a list costing many bills. Only
+        // while the context has no unsaved change, so that the stored rows
+        // say what its records would; otherwise the items are asked.
+        void readComponentsOf(ModelContext& context, const QList<QBBOMItem*>& lines);
 
     private:
         QHash<const QBInventoryItem*, Decimal> m_costs;
+        // By store id: the costs read at once.
+        QHash<qint64, Decimal> m_stored;
     };
     // estimatedCost() of a bill with these lines.
     static Decimal costOf(const QList<QBBOMItem*>& lines, PieceCosts& costs);
 
     // The live lines of every bill at once, each bill's in the order of
     // items(): one read of all lines where a list of many bills would
-    // otherwise read once per bill, their bills and components loaded with
-    // them. Bills without live lines are absent.
+    // otherwise read once per bill, their bills loaded with them (their
+    // components are not: see PieceCosts::readComponentsOf()). Bills
+    // without live lines are absent.
     using LinesByBill = QHash<const QBBOM*, QList<QBBOMItem*>>;
     static Result<LinesByBill> liveLinesByBill(ModelContext& context);
 };

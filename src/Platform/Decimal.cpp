@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,48 @@ std::string magnitudeDigits(const boost::multiprecision::int128_t& coefficient)
     const std::to_chars_result written =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<quint64>(magnitude));
     return std::string(buffer.data(), written.ptr);
+}
+
+// Most amounts have coefficients of at most 18 digits. Their product has at
+// most 36 digits and their sum, aligned by at most 18 digits, at most 37:
+// neither needs rounding, and 128 machine bits hold them exactly where the
+// arbitrary-precision path allocates at every step.
+constexpr qint64 kDecimalNarrowLimit = 1'000'000'000'000'000'000;
+
+std::optional<qint64> narrowDecimalCoefficient(const boost::multiprecision::int128_t& coefficient)
+{
+    if (coefficient <= -kDecimalNarrowLimit || coefficient >= kDecimalNarrowLimit)
+        return std::nullopt;
+    return static_cast<qint64>(coefficient);
+}
+
+__extension__ typedef __int128 DecimalNarrow;
+__extension__ typedef unsigned __int128 DecimalNarrowMagnitude;
+
+DecimalNarrow decimalNarrowPowerOfTen(int exponent)
+{
+    DecimalNarrow power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// A nonzero exact result as Decimal holds it: the coefficient without
+// trailing zeros, and its exponent, which must stay within int.
+std::pair<boost::multiprecision::int128_t, int> normalisedDecimalNarrow(DecimalNarrow coefficient, qint64 exponent)
+{
+    const bool negative = coefficient < 0;
+    auto magnitude = static_cast<DecimalNarrowMagnitude>(negative ? -coefficient : coefficient);
+    while (magnitude % 10 == 0) {
+        magnitude /= 10;
+        ++exponent;
+    }
+    if (exponent < std::numeric_limits<int>::min() || exponent > std::numeric_limits<int>::max())
+        throw std::overflow_error("Decimal exponent out of range");
+    boost::multiprecision::int128_t held = static_cast<quint64>(magnitude >> 64);
+    held <<= 64;
+    held += static_cast<quint64>(magnitude);
+    return {negative ? boost::multiprecision::int128_t(-held) : held, static_cast<int>(exponent)};
 }
 
 } // namespace
@@ -343,6 +386,15 @@ Decimal operator+(const Decimal& left, const Decimal& right)
     const qint64 gap = qint64(coarse.m_exponent) - fine.m_exponent;
     if (gap > kNegligibleGap)
         return coarse;
+    const std::optional<qint64> narrowCoarse = narrowDecimalCoefficient(coarse.m_coefficient);
+    const std::optional<qint64> narrowFine = narrowDecimalCoefficient(fine.m_coefficient);
+    if (narrowCoarse && narrowFine && gap <= kWordDigits) {
+        const DecimalNarrow sum = DecimalNarrow(*narrowCoarse) * decimalNarrowPowerOfTen(static_cast<int>(gap)) + *narrowFine;
+        if (sum == 0)
+            return Decimal();
+        const auto [coefficient, exponent] = normalisedDecimalNarrow(sum, fine.m_exponent);
+        return Decimal(coefficient, exponent);
+    }
     const Wide sum = Wide(coarse.m_coefficient) * powerOfTen(static_cast<int>(gap)) + Wide(fine.m_coefficient);
     return Decimal::fromWideOrThrow(sum, fine.m_exponent);
 }
@@ -354,6 +406,15 @@ Decimal operator-(const Decimal& left, const Decimal& right)
 
 Decimal operator*(const Decimal& left, const Decimal& right)
 {
+    const std::optional<qint64> narrowLeft = narrowDecimalCoefficient(left.m_coefficient);
+    const std::optional<qint64> narrowRight = narrowDecimalCoefficient(right.m_coefficient);
+    if (narrowLeft && narrowRight) {
+        const DecimalNarrow product = DecimalNarrow(*narrowLeft) * *narrowRight;
+        if (product == 0)
+            return Decimal();
+        const auto [coefficient, exponent] = normalisedDecimalNarrow(product, qint64(left.m_exponent) + right.m_exponent);
+        return Decimal(coefficient, exponent);
+    }
     const Wide product = Wide(left.m_coefficient) * Wide(right.m_coefficient);
     return Decimal::fromWideOrThrow(product, qint64(left.m_exponent) + right.m_exponent);
 }

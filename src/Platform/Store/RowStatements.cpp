@@ -221,10 +221,7 @@ Result<void> RowStatements::selectFields(const EntityDescriptor& entity, const Q
                                          bool scanTable, const std::function<void(sqlite3_stmt*)>& row,
                                          std::optional<qint64> afterId)
 {
-    QString sql = QStringLiteral("SELECT ") + quoted(StoreNames::primaryKey());
-    for (int field : fields)
-        sql += u", " + quoted(entity.field(field).name);
-    sql += u" FROM " + quoted(entity.name());
+    QString sql = fieldSelectList(entity, fields);
     if (scanTable)
         sql += u" NOT INDEXED";
     QList<const FieldCondition*> bound;
@@ -292,14 +289,36 @@ Result<void> RowStatements::selectById(const EntityDescriptor& entity, qint64 id
     return {};
 }
 
+QString RowStatements::fieldSelectList(const EntityDescriptor& entity, const QList<int>& fields)
+{
+    QString sql = QStringLiteral("SELECT ") + quoted(StoreNames::primaryKey());
+    for (int field : fields)
+        sql += u", " + quoted(entity.field(field).name);
+    return sql + u" FROM " + quoted(entity.name());
+}
+
 Result<void> RowStatements::selectByIds(const EntityDescriptor& entity, std::span<const qint64> ids,
                                         const std::function<void(sqlite3_stmt*)>& row)
+{
+    return selectListByIds(entity, selectList(entity), ids, row);
+}
+
+Result<void> RowStatements::selectFieldsByIds(const EntityDescriptor& entity, const QList<int>& fields,
+                                              std::span<const qint64> ids,
+                                              const std::function<void(sqlite3_stmt*)>& row)
+{
+    return selectListByIds(entity, fieldSelectList(entity, fields), ids, row);
+}
+
+Result<void> RowStatements::selectListByIds(const EntityDescriptor& entity, const QString& select,
+                                            std::span<const qint64> ids,
+                                            const std::function<void(sqlite3_stmt*)>& row)
 {
     if (ids.empty())
         return {};
     // One text for every call: a short last run repeats its last id, which
     // the IN list reads once.
-    QString sql = selectList(entity) + u" WHERE " + quoted(StoreNames::primaryKey()) + u" IN (?";
+    QString sql = select + u" WHERE " + quoted(StoreNames::primaryKey()) + u" IN (?";
     sql += QStringLiteral(",?").repeated(kIdsPerSelect - 1) + u')';
     auto prepared = m_connection.prepare(sql);
     if (!prepared)

@@ -62,6 +62,10 @@ public:
     // often as the ids need.
     Result<void> selectByIds(const EntityDescriptor& entity, std::span<const qint64> ids,
                              const std::function<void(sqlite3_stmt*)>& row);
+    // selectByIds reading the id and `fields` only, in that order, as
+    // selectFields does: for many records of which a few values are needed.
+    Result<void> selectFieldsByIds(const EntityDescriptor& entity, const QList<int>& fields,
+                                   std::span<const qint64> ids, const std::function<void(sqlite3_stmt*)>& row);
     static constexpr qsizetype kIdsPerSelect = 250;
     Result<void> insert(const EntityDescriptor& entity, qint64 id, const FieldStorage& values);
     // Row i of `rows` with the id ids[i], all in one statement, which
@@ -104,6 +108,9 @@ public:
 
 private:
     const QString& selectList(const EntityDescriptor& entity);
+    static QString fieldSelectList(const EntityDescriptor& entity, const QList<int>& fields);
+    Result<void> selectListByIds(const EntityDescriptor& entity, const QString& select, std::span<const qint64> ids,
+                                 const std::function<void(sqlite3_stmt*)>& row);
     QString whereClause(const EntityDescriptor& entity, const FieldConditions& conditions,
                         QList<const FieldCondition*>& bound) const;
     static QString orderClause(const EntityDescriptor& entity, const SortFields& order, int limit);

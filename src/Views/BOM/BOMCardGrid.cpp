@@ -1,5 +1,7 @@
 #include "Views/BOM/BOMCardGrid.h"
 
+#include "Models/QBBOMItem.h"
+#include "Platform/Store/ModelContext.h"
 #include "Views/BOM/BOMCardView.h"
 #include "Views/BOM/BOMListModel.h"
 
@@ -85,6 +87,12 @@ void BOMCardGrid::layoutCards(bool refreshAll)
     const qsizetype first = m_rowTops.isEmpty() ? 0 : fromRow * m_columns;
     const qsizetype last = m_rowTops.isEmpty() ? -1 : std::min<qsizetype>((toRow + 1) * m_columns, boms.size()) - 1;
     const qsizetype needed = std::max<qsizetype>(0, last - first + 1);
+
+    // The cards in view name their lines' components: read in one go.
+    QList<QBBOMItem*> shownLines;
+    for (qsizetype at = first; at <= last; ++at)
+        shownLines += m_model.linesOf(boms.at(at));
+    m_model.context().prefetchLinks(shownLines, QBBOMItem::Item);
 
     while (m_pool.size() < needed) {
         m_pool.append(new BOMCardView([this](QBBOM* bom) { m_model.setEditingBOM(bom); },

@@ -46,6 +46,7 @@ void BOMListModel::reload()
     m_lines = lines ? std::move(lines).value() : QBBOM::LinesByBill();
     m_costs.clear();
     m_pieceCosts = {};
+    m_componentCostsRead = false;
 
     // A bill that left the live list cannot stay presented.
     bool presentationLost = false;
@@ -104,6 +105,15 @@ Decimal BOMListModel::estimatedCostOf(const QBBOM* bom)
     const auto known = m_costs.constFind(bom);
     if (known != m_costs.cend())
         return *known;
+    // Bills are costed many at a time (the table's rows, the cards in
+    // view): the components of all lines are read the first time.
+    if (!m_componentCostsRead) {
+        m_componentCostsRead = true;
+        QList<QBBOMItem*> lines;
+        for (const QList<QBBOMItem*>& ofBill : std::as_const(m_lines))
+            lines += ofBill;
+        m_pieceCosts.readComponentsOf(m_context, lines);
+    }
     return *m_costs.insert(bom, QBBOM::costOf(linesOf(bom), m_pieceCosts));
 }
 

@@ -88,6 +88,7 @@ private:
     QBBOM::LinesByBill m_lines;
     QHash<const QBBOM*, Decimal> m_costs;
     QBBOM::PieceCosts m_pieceCosts;
+    bool m_componentCostsRead = false;
     QString m_searchText;
     BOMViewMode m_viewMode = BOMViewMode::Cards;
     bool m_showingAddSheet = false;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct BillFixture {
@@ -137,4 +139,31 @@ TEST(BillOfMaterials, ManyBillsReadTheirLiveLinesAtOnceAndCostAsEachOnItsOwn)
     for (const QBBOM* bill : {fixture.bill, other})
         EXPECT_EQ(QBBOM::costOf(byBill.value().value(bill), costs), bill->estimatedCost());
     EXPECT_EQ(fixture.bill->estimatedCost(), dec("8.5"));
+}
+
+TEST(BillOfMaterials, ComponentsCostedFromTheirStoredValuesAtOnceCostAsTheirItemsAndUnsavedEditsCount)
+{
+    BillFixture fixture;
+    QBInventoryItem* boxed = fixture.component("12", 4);
+    fixture.line("2", boxed);
+    fixture.line("3", fixture.component("5", 1));
+    fixture.line("1", nullptr);
+    ASSERT_TRUE(fixture.store.context().save().ok());
+
+    // A context that has loaded none of the items, as on a store just opened.
+    ModelContext fresh(fixture.store.container());
+    const auto byBill = QBBOM::liveLinesByBill(fresh);
+    ASSERT_TRUE(byBill.ok());
+    const QList<QBBOMItem*> lines = byBill.value().values().constFirst();
+    QBBOM::PieceCosts stored;
+    stored.readComponentsOf(fresh, lines);
+    EXPECT_EQ(QBBOM::costOf(lines, stored), dec("21"));
+
+    QBBOMItem* boxedLine = *std::find_if(lines.cbegin(), lines.cend(), [](const QBBOMItem* line) {
+        return line->item() && line->item()->unitsPerPackage() == 4;
+    });
+    boxedLine->item()->setUnitCost(dec("20"));
+    QBBOM::PieceCosts edited;
+    edited.readComponentsOf(fresh, lines);
+    EXPECT_EQ(QBBOM::costOf(lines, edited), dec("25")) << "an unsaved edit is what the bill costs";
 }

@@ -119,6 +119,18 @@ TEST(DecimalTest, ArithmeticRoundsToThirtyEightDigitsHalfAwayFromZero)
         {"1e76", '-', kMaxDigits, digitsThenZeros(kMaxDigits, 38)},
         {"1e77", '-', kMaxDigits, digitsThenZeros("1", 77)},
         {"1e-300", '+', "2", QStringLiteral("2")},
+        // Coefficients of up to 18 digits are worked in 128 bits: carries,
+        // signs, cancellation and trailing zeros at its edges.
+        {"999999999999999999", '*', "999999999999999999",
+         QStringLiteral("999999999999999998000000000000000001")},
+        {"-999999999999999999", '*', "0.000000000000000001", QStringLiteral("-0.999999999999999999")},
+        {"2.5", '*', "4", QStringLiteral("10")},
+        {"999999999999999999", '+', "0.000000000000000001",
+         QStringLiteral("999999999999999999.000000000000000001")},
+        {"999999999999999999", '+', "1", digitsThenZeros("1", 18)},
+        {"-0.35", '+', "0.35", QStringLiteral("0")},
+        {"-12.5", '-', "7.5", QStringLiteral("-20")},
+        {"1000000000000000000", '*', "3", digitsThenZeros("3", 18)},
     };
     for (const auto& c : cases) {
         const Decimal left = parsedDecimal(c.left);
