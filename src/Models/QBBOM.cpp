@@ -113,10 +113,8 @@ void QBBOM::PieceCosts::readComponentsOf(ModelContext& context, const QList<QBBO
     if (!read)
         return;
     for (qsizetype row = 0; row < rows.size(); ++row) {
-        const Decimal unitCost = rows.get<Decimal>(row, 0);
-        const qint64 units = rows.get<qint64>(row, 1);
-        // QBInventoryItem::costPerPiece() on the stored values.
-        m_stored.insert(rows.id(row), units < 2 ? unitCost : *Decimal::divide(unitCost, Decimal(units)));
+        m_stored.insert(rows.id(row),
+                        QBInventoryItem::costPerPiece(rows.get<Decimal>(row, 0), rows.get<qint64>(row, 1)));
     }
 }
 

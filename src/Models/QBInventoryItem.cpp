@@ -143,10 +143,14 @@ QList<QBBOMItem*> QBInventoryItem::bomItems() const
 
 Decimal QBInventoryItem::costPerPiece() const
 {
-    const qint64 units = unitsPerPackage();
-    if (units < 2)
-        return unitCost();
-    return *Decimal::divide(unitCost(), Decimal(units));
+    return costPerPiece(unitCost(), unitsPerPackage());
+}
+
+Decimal QBInventoryItem::costPerPiece(const Decimal& unitCost, qint64 unitsPerPackage)
+{
+    if (unitsPerPackage < 2)
+        return unitCost;
+    return *Decimal::divide(unitCost, Decimal(unitsPerPackage));
 }
 
 Decimal QBInventoryItem::totalValue() const

@@ -131,6 +131,8 @@ public:
 
     // Unit cost shared over the pieces of one package; never divides by 0.
     Decimal costPerPiece() const;
+    // The same from the two values, for a reader that has only those.
+    static Decimal costPerPiece(const Decimal& unitCost, qint64 unitsPerPackage);
     Decimal totalValue() const;
     bool isLowStock() const;
     QString formattedQuantity() const;

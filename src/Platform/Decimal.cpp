@@ -389,7 +389,8 @@ Decimal operator+(const Decimal& left, const Decimal& right)
     const std::optional<qint64> narrowCoarse = narrowDecimalCoefficient(coarse.m_coefficient);
     const std::optional<qint64> narrowFine = narrowDecimalCoefficient(fine.m_coefficient);
     if (narrowCoarse && narrowFine && gap <= kWordDigits) {
-        const DecimalNarrow sum = DecimalNarrow(*narrowCoarse) * decimalNarrowPowerOfTen(static_cast<int>(gap)) + *narrowFine;
+        const DecimalNarrow sum =
+            DecimalNarrow(*narrowCoarse) * decimalNarrowPowerOfTen(static_cast<int>(gap)) + *narrowFine;
         if (sum == 0)
             return Decimal();
         const auto [coefficient, exponent] = normalisedDecimalNarrow(sum, fine.m_exponent);
@@ -412,7 +413,8 @@ Decimal operator*(const Decimal& left, const Decimal& right)
         const DecimalNarrow product = DecimalNarrow(*narrowLeft) * *narrowRight;
         if (product == 0)
             return Decimal();
-        const auto [coefficient, exponent] = normalisedDecimalNarrow(product, qint64(left.m_exponent) + right.m_exponent);
+        const auto [coefficient, exponent] =
+            normalisedDecimalNarrow(product, qint64(left.m_exponent) + right.m_exponent);
         return Decimal(coefficient, exponent);
     }
     const Wide product = Wide(left.m_coefficient) * Wide(right.m_coefficient);
