@@ -6,17 +6,21 @@
 #include "Services/Sync/ChangeMapKey.h"
 #include "Services/Sync/CloudPullPreview.h"
 #include "Services/Sync/CloudSyncChange.h"
+#include "Services/Sync/ServerChangeData.h"
 #include "Services/Sync/SnapshotBlob.h"
+#include "Services/Sync/SyncConflict.h"
 #include "Services/Sync/SyncConflictDetail.h"
 #include "Services/Sync/SyncLogReportDTO.h"
 #include "Services/Sync/SyncLogResponseDTO.h"
 #include "Services/Sync/SyncResult.h"
 #include "Services/Sync/SyncTimeFormat.h"
 
+#include <QByteArray>
 #include <QCoroTask>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -27,6 +31,7 @@
 
 struct CloudServerChange;
 struct CloudSyncResponse;
+struct ServerChangeRow;
 class EntityDescriptor;
 class ErrorReportingService;
 class KeychainService;
@@ -50,8 +55,12 @@ class SyncableModel;
 // Its parts: settings (APISyncServiceSettings.cpp), the sync log
 // (APISyncServiceSyncLog.cpp), the pull preview (APISyncServicePullPreview.cpp),
 // the collection of local changes (APISyncServiceCollect.cpp), the field
-// snapshots (APISyncServiceSnapshots.cpp), the run (APISyncServiceRun.cpp)
-// and the marking of what the server confirmed (APISyncServiceMarking.cpp).
+// snapshots (APISyncServiceSnapshots.cpp), the run (APISyncServiceRun.cpp),
+// the marking of what the server confirmed (APISyncServiceMarking.cpp), the
+// application of the server's changes (APISyncServiceApply.cpp, with the
+// appliers of each family of record types), the local-versus-server rule
+// (APISyncServiceDecision.cpp) and the conflict log
+// (APISyncServiceConflictLog.cpp).
 class APISyncService : public QObject {
     Q_OBJECT
 
@@ -222,12 +231,65 @@ public:
     // through the run's index of server ids, which holds record ids only.
     SyncableModel* fetchByServerId(const EntityDescriptor& type, const QString& serverId, ModelContext& context);
 
-    // The merge of the server's changes into `context`, without saving:
-    // the pull side's. Answers how many were applied.
+    // The pull side (APISyncServiceApply.cpp): the server's changes written
+    // into `context` record type by record type in the fixed order, the
+    // types switched off left out, each change handed to its type's applier;
+    // rows are found by server id. Saves nothing: the caller saves the whole
+    // run at once. Answers how many changes were applied: those handed to
+    // an applier, less those the local-versus-server rule held back.
     virtual int applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context);
-    // Notes one conflict in the persistent conflict log; a missing time is now.
+    // Applies one server change to a row of its record type.
+    using Applier = void (APISyncService::*)(const CloudServerChange& change, ModelContext& context);
+    // The applier of the record type; null for a type whose changes are not
+    // applied here yet (they are skipped, logged, and asked for again).
+    static Applier applierOf(const EntityDescriptor& type);
+    // Changes the rule held back in the latest application.
+    int conflictsSkipped() const { return m_conflictsSkipped; }
+
+    // Whether the server's change is written into `row`, which carries
+    // it already (APISyncServiceDecision.cpp). A row with edits not sent
+    // yet ("modified", or deleted here) is weighed against the change:
+    // in manual mode it is kept and the conflict queued for the user;
+    // otherwise the higher version wins (the times when either side has
+    // none), equal versions keeping the row and equal times taking the
+    // change. Every conflict is logged; each row kept counts as skipped.
+    // Anything goes while resolutions are applied.
+    bool shouldApplyServerChange(SyncableModel& row, const CloudServerChange& change);
+    // The local side of a conflict under the server's keys, for the
+    // conflict sheet; empty for the types with nothing to show.
+    static QMap<QString, QString> extractDisplayData(const SyncableModel& row);
+    // "cloudSync.manualConflictResolution": conflicts wait for the user
+    // (off when absent, read at every conflict).
+    static const Setting<bool>& manualConflictResolutionSetting();
+
+    // The byte field of one data-map entry: absent leaves the field, the
+    // empty text clears it (`apply` takes none), standard Base64 stores its
+    // bytes, and anything else leaves the field and is logged under `field`.
+    static void decodeBase64SafeClient(const std::optional<QString>& text, const char* field,
+                                       const std::function<void(const std::optional<QByteArray>&)>& apply);
+
+    // The conflict log (APISyncServiceConflictLog.cpp): the last 50 records
+    // in conflict, one entry each (a later conflict of the record takes the
+    // earlier one's place), on disk at once under "cloudSync.conflictLog".
+    // Notes one conflict; a missing time is now. Never fails towards the
+    // caller: a log that cannot be written stays as it was.
     virtual void logConflict(const QString& entity, const QString& serverId, const QString& winner,
                              std::optional<QDateTime> localModified, std::optional<QDateTime> serverModified);
+    // In stored order; empty when absent or unreadable.
+    static QList<SyncConflict> loadConflictLog();
+    static const Setting<QByteArray>& conflictLogSetting();
+
+    // The appliers of the taxonomy, the templates and the business profile
+    // (APISyncServiceTaxonomyAppliers.cpp).
+    void applyCategory(const CloudServerChange& change, ModelContext& context);
+    void applySubcategory(const CloudServerChange& change, ModelContext& context);
+    void applyItemType(const CloudServerChange& change, ModelContext& context);
+    void applyProgressTag(const CloudServerChange& change, ModelContext& context);
+    void applyProductionField(const CloudServerChange& change, ModelContext& context);
+    void applyLabelTemplate(const CloudServerChange& change, ModelContext& context);
+    void applyWorkOrderTemplate(const CloudServerChange& change, ModelContext& context);
+    // A "resend_api_key" goes to the token store alone, never the record.
+    void applyBusinessSettings(const CloudServerChange& change, ModelContext& context);
 
     // Tombstones whose deletion the server confirmed in the run under way.
     const QList<SyncableModel*>& pendingHardDeletes() const { return m_pendingHardDeletes; }
@@ -244,10 +306,10 @@ Q_SIGNALS:
     void runProgress(double share);
 
 protected:
-    // Whether applyServerChanges() merges anything: not until the pull side
-    // lands, and a run whose pulled changes went unmerged keeps its
+    // Whether the latest applyServerChanges() left no change aside for want
+    // of an applier: a run whose pulled changes went unmerged keeps its
     // watermark so that the next run asks for them again.
-    virtual bool mergesServerChanges() const { return false; }
+    virtual bool mergesServerChanges() const { return m_unmergedChanges == 0; }
 
 private:
     struct Run;
@@ -287,6 +349,23 @@ private:
     void markSyncedTyped(const EntityDescriptor& type, const QString& localId, const QString& serverId,
                          std::optional<qint64> version, ModelContext& context);
     void confirmDeletion(SyncableModel& record);
+    // The steps every applier shares: find the row by server id; remove it
+    // on "delete"; else weigh an existing row, fill and stamp it, or make,
+    // stamp, fill and insert a new one.
+    void applyRow(const CloudServerChange& change, ModelContext& context, const ServerChangeRow& row);
+    // Removes a row the server deleted, noting in the conflict log when
+    // edits not sent yet go with it.
+    void removeServerDeleted(SyncableModel& row, const CloudServerChange& change, ModelContext& context);
+    // The row a link key names: none when the key is absent, null when no
+    // row carries the server id (the link is then cleared).
+    template <typename T>
+    std::optional<T*> linkedRow(const ServerChangeData& data, const char* key, ModelContext& context)
+    {
+        const std::optional<QString> serverId = data.text(key);
+        if (!serverId)
+            return std::nullopt;
+        return static_cast<T*>(fetchByServerId(T::entity(), *serverId, context));
+    }
     // Data keys whose values are blobs (Base64 on the wire), which make a
     // change a blob change.
     static const QSet<QString>& blobFields();
@@ -304,6 +383,8 @@ private:
     QList<SyncConflictDetail> m_pendingConflicts;
     // Server changes held back as conflicts in the batch being applied.
     int m_conflictsSkipped = 0;
+    // Server changes of the batch left aside for want of an applier.
+    qsizetype m_unmergedChanges = 0;
     int m_consecutiveFailures = 0;
     // The time budget of one run.
     std::chrono::seconds m_maxRetryInterval{300};

@@ -3,7 +3,6 @@
 #include "Models/SyncableModel.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Sync/CloudServerChange.h"
 #include "Services/Sync/SyncEntities.h"
 
 namespace {
@@ -109,17 +108,4 @@ SyncableModel* APISyncService::fetchByServerId(const EntityDescriptor& type, con
     }
     const auto id = known->constFind(serverId);
     return id == known->cend() ? nullptr : static_cast<SyncableModel*>(context.object(type, *id));
-}
-
-int APISyncService::applyServerChanges(const QList<CloudServerChange>&, ModelContext&)
-{
-    // The merge comes with the pull side; until then nothing is applied,
-    // and mergesServerChanges() says so to the run.
-    return 0;
-}
-
-void APISyncService::logConflict(const QString&, const QString&, const QString&, std::optional<QDateTime>,
-                                 std::optional<QDateTime>)
-{
-    // The persistent conflict log comes with the pull side.
 }

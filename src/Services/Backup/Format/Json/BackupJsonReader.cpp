@@ -2,9 +2,9 @@
 
 #include "Platform/Decimal.h"
 #include "Platform/Iso8601.h"
+#include "Platform/StrictBase64.h"
 #include "Platform/UuidText.h"
 #include "Services/Backup/Format/BackupError.h"
-#include "Services/Backup/Format/Json/BackupBase64.h"
 #include "Services/Backup/Format/Json/BackupJsonText.h"
 #include "Services/Backup/Format/Json/BackupPartQueue.h"
 #include "Services/Backup/Format/Json/BackupRecordLabel.h"
@@ -288,7 +288,7 @@ bool BackupValueReader::read(QByteArray& bytes)
     std::string_view text;
     if (!readStringBytes(text))
         return false;
-    std::optional<QByteArray> decoded = BackupBase64::decode(text);
+    std::optional<QByteArray> decoded = StrictBase64::decode(text);
     if (!decoded)
         return fail(kNotBase64);
     bytes = std::move(*decoded);

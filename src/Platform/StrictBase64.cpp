@@ -1,4 +1,4 @@
-#include "Services/Backup/Format/Json/BackupBase64.h"
+#include "Platform/StrictBase64.h"
 
 #include <array>
 
@@ -25,7 +25,7 @@ int base64Value(char character)
 
 }
 
-namespace BackupBase64 {
+namespace StrictBase64 {
 
 std::optional<QByteArray> decode(std::string_view text)
 {
