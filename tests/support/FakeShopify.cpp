@@ -307,13 +307,15 @@ Json FakeShopify::variantSource(const Variant& variant) const
             total += level.value();
     }
     return {{"id", gid(ShopifyObject::ProductVariant, variant.id)},
-            {"sku", text(variant.sku)},
+            {"sku", variant.skuAbsent ? Json() : text(variant.sku)},
             {"price", text(variant.price)},
             {"barcode", variant.barcode ? text(*variant.barcode) : Json()},
             {"inventoryQuantity", total},
             {"title", "Default Title"},
             {"inventoryItem",
-             {{"id", gid(ShopifyObject::InventoryItem, variant.inventoryItemId)}, {"sku", text(variant.sku)}, {"tracked", true}}}};
+             {{"id", gid(ShopifyObject::InventoryItem, variant.inventoryItemId)},
+              {"sku", variant.skuAbsent ? Json() : text(variant.sku)},
+              {"tracked", true}}}};
 }
 
 Json FakeShopify::productSource(const Product& product) const
@@ -351,7 +353,7 @@ FakeHttpPeer::Answer FakeShopify::variantResource(const Request& request)
                                 {"product_id", product.id},
                                 {"title", "Default Title"},
                                 {"price", text(variant.price)},
-                                {"sku", text(variant.sku)},
+                                {"sku", variant.skuAbsent ? Json() : text(variant.sku)},
                                 {"barcode", variant.barcode ? text(*variant.barcode) : Json()},
                                 {"inventory_item_id", variant.inventoryItemId}};
             const QString fields = QUrlQuery(request.query).queryItemValue(u"fields"_s);
