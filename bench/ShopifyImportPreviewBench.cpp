@@ -1,24 +1,15 @@
 #include "BenchStores.h"
 #include "ShopFixture.h"
-
-#include "FakeSecretStore.h"
-#include "FakeShopify.h"
-#include "RecordingReporter.h"
+#include "ShopifyBenchService.h"
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Account/KeychainService.h"
-#include "Services/Account/SupabaseAuthService.h"
-#include "Services/Integrations/DevCredentials.h"
-#include "Services/Integrations/IntegrationService.h"
-#include "Services/NetworkService.h"
 #include "Views/Shared/ImportPreviewView.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -40,15 +31,6 @@ struct PreviewBenchShop {
     PreviewBenchShop() : container(BenchStores::openStore(ShopFixture::freshCopy()))
     {
         shopify.setBucket(1e7, 1e7);
-        IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
-        endpoints.shopifyOrigin = [origin = shopify.baseUrl()](const QString&) { return origin; };
-        service = std::make_unique<IntegrationService>(network, keychain, session, std::move(endpoints),
-                                                       ProviderRequestPolicy::realSleeper());
-        service->setModelContainer(container.get());
-        IntegrationService::directOAuthSetting().setValue(true);
-        DevCredentials::shopifyShopDomainSetting().setValue(QString::fromLatin1(FakeShopify::kShop));
-        keychain.setProviderToken(QStringLiteral("shopify"), QStringLiteral("accessToken"),
-                                  QString::fromLatin1(FakeShopify::kToken));
         stock();
     }
 
@@ -80,13 +62,7 @@ struct PreviewBenchShop {
 
     FakeShopify shopify;
     std::unique_ptr<ModelContainer> container;
-    RecordingReporter reporter;
-    NetworkService network{reporter};
-    QTemporaryDir home;
-    KeychainService keychain{std::make_unique<FakeSecretStore>(std::make_shared<FakeKeyring>()),
-                             home.filePath(QStringLiteral("Quenbridge"))};
-    SupabaseAuthService session{{}, network, keychain};
-    std::unique_ptr<IntegrationService> service;
+    ShopifyBenchService integration{shopify, *container};
 };
 
 // The Shopify import preview of 10,000 variants on the shared 100,000-item
@@ -98,7 +74,7 @@ void BM_ShopifyImportPreviewOfTheShop(benchmark::State& state)
         state.PauseTiming();
         PreviewBenchShop shop;
         state.ResumeTiming();
-        const QList<ImportPreviewItem> rows = QCoro::waitFor(shop.service->fetchShopifyPreview());
+        const QList<ImportPreviewItem> rows = QCoro::waitFor(shop.integration.service->fetchShopifyPreview());
         state.PauseTiming();
         const auto linked = std::count_if(rows.cbegin(), rows.cend(), [](const auto& row) { return !row.isNew; });
         if (rows.size() != kPreviewVariants || linked != kPreviewVariants / kLinkedEvery)

@@ -3071,10 +3071,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <translation>Nach Name oder SKU suchen...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
         <source>No items found</source>
         <translation>Keine Artikel gefunden</translation>
     </message>
@@ -4882,10 +4878,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <translation>Nach Seriennummer suchen...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>Keine Tabellenblätter pro Artikel gefunden</translation>
     </message>
@@ -5803,6 +5795,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Choose a section from the list.</source>
         <translation>Wählen Sie einen Bereich aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
     </message>
 </context>
 <context>

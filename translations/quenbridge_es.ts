@@ -3071,10 +3071,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <translation>Buscar por nombre o SKU...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Borrar búsqueda</translation>
-    </message>
-    <message>
         <source>No items found</source>
         <translation>No se encontraron artículos</translation>
     </message>
@@ -4882,10 +4878,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <translation>Buscar por número de serie...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Borrar búsqueda</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>No se encontraron hojas por artículo</translation>
     </message>
@@ -5803,6 +5795,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Choose a section from the list.</source>
         <translation>Elija una sección de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
     </message>
 </context>
 <context>

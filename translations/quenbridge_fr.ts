@@ -3071,10 +3071,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <translation>Rechercher par nom ou SKU...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Effacer la recherche</translation>
-    </message>
-    <message>
         <source>No items found</source>
         <translation>Aucun article trouvé</translation>
     </message>
@@ -4882,10 +4878,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <translation>Rechercher par numéro de série...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Effacer la recherche</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>Aucune feuille par article trouvée</translation>
     </message>
@@ -5803,6 +5795,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Choose a section from the list.</source>
         <translation>Choisissez une section dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
     </message>
 </context>
 <context>

@@ -3071,10 +3071,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <translation>Cerca per nome o SKU...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Cancella ricerca</translation>
-    </message>
-    <message>
         <source>No items found</source>
         <translation>Nessun articolo trovato</translation>
     </message>
@@ -4882,10 +4878,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <translation>Cerca per numero di serie...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Cancella ricerca</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>Nessun foglio per articolo trovato</translation>
     </message>
@@ -5803,6 +5795,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Choose a section from the list.</source>
         <translation>Scegli una sezione dall’elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
     </message>
 </context>
 <context>

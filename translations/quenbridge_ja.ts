@@ -3071,10 +3071,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <translation>名前または SKU で検索...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>検索をクリア</translation>
-    </message>
-    <message>
         <source>No items found</source>
         <translation>アイテムが見つかりません</translation>
     </message>
@@ -4882,10 +4878,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <translation>シリアル番号で検索...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>検索をクリア</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>品目ごとのシートが見つかりません</translation>
     </message>
@@ -5803,6 +5795,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Choose a section from the list.</source>
         <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/ImportPreviewRowDelegate.h"
 #include "Views/Shared/ImportPreviewRowsModel.h"
+#include "Views/Shared/SheetHeader.h"
+#include "Views/Shared/SheetSearchBar.h"
 #include "Views/Shared/SurfaceBox.h"
 
 #include <QEvent>
@@ -17,13 +19,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 
 namespace {
 
-constexpr int kProviderSymbolSize = 22;
 constexpr int kStateSymbolSize = 34;
-constexpr int kSearchSymbolSize = 14;
 constexpr int kSelectAllSymbolSize = 16;
 constexpr int kInitialHeight = 640;
 
@@ -67,9 +66,13 @@ ImportPreviewView::ImportPreviewView(QString provider, QList<ImportPreviewItem> 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildHeader());
+    m_header = new SheetHeader(this);
+    m_header->setSymbol(ImportPreviewModel::providerIcon(m_model->provider()));
+    m_searchBar = new SheetSearchBar(this);
+    connect(m_searchBar->field(), &QLineEdit::textChanged, m_model, &ImportPreviewModel::setSearchText);
+    layout->addWidget(m_header);
     layout->addWidget(new Divider(this));
-    layout->addWidget(buildSearchBar());
+    layout->addWidget(m_searchBar);
     layout->addWidget(new Divider(this));
     layout->addWidget(m_content, 1);
     layout->addWidget(new Divider(this));
@@ -83,46 +86,6 @@ ImportPreviewView::ImportPreviewView(QString provider, QList<ImportPreviewItem> 
     connect(m_model, &ImportPreviewModel::shownItemsEdited, this, &ImportPreviewView::refreshCounts);
     retranslate();
     refreshContent();
-}
-
-QWidget* ImportPreviewView::buildHeader()
-{
-    auto* header = new QWidget(this);
-    QHBoxLayout* layout = sheetRow(header, 12, 12);
-    m_headerSymbol = new QLabel(header);
-    m_title = new QLabel(header);
-    m_title->setObjectName(QStringLiteral("sheetTitle"));
-    m_title->setFont(AppTheme::subheading());
-    ThemedText::apply(m_title, ThemedText::Level::Primary);
-    m_count = countCaption(header, "countLine");
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(m_title);
-    texts->addWidget(m_count);
-    layout->addWidget(m_headerSymbol);
-    layout->addLayout(texts);
-    layout->addStretch(1);
-    return header;
-}
-
-QWidget* ImportPreviewView::buildSearchBar()
-{
-    auto* bar = new SurfaceBox(this);
-    QHBoxLayout* layout = sheetRow(bar, 12, 8);
-    m_searchSymbol = new QLabel(bar);
-    m_search = new QLineEdit(bar);
-    m_search->setObjectName(QStringLiteral("searchField"));
-    m_search->setFrame(false);
-    m_search->setFont(AppTheme::label());
-    m_clearSearch = new QToolButton(bar);
-    m_clearSearch->setObjectName(QStringLiteral("clearSearch"));
-    m_clearSearch->setAutoRaise(true);
-    layout->addWidget(m_searchSymbol);
-    layout->addWidget(m_search, 1);
-    layout->addWidget(m_clearSearch);
-    connect(m_search, &QLineEdit::textChanged, m_model, &ImportPreviewModel::setSearchText);
-    connect(m_clearSearch, &QToolButton::clicked, m_search, &QLineEdit::clear);
-    return bar;
 }
 
 QWidget* ImportPreviewView::buildState(const QString& objectName, QLabel*& text)
@@ -210,6 +173,26 @@ QWidget* ImportPreviewView::buildFooter()
     return footer;
 }
 
+QLabel* ImportPreviewView::titleLabel() const
+{
+    return m_header->title();
+}
+
+QLabel* ImportPreviewView::countLabel() const
+{
+    return m_header->caption();
+}
+
+QLineEdit* ImportPreviewView::searchField() const
+{
+    return m_searchBar->field();
+}
+
+QToolButton* ImportPreviewView::clearSearchButton() const
+{
+    return m_searchBar->clearButton();
+}
+
 QWidget* ImportPreviewView::currentContent() const
 {
     return m_content->currentWidget();
@@ -238,10 +221,8 @@ void ImportPreviewView::changeEvent(QEvent* event)
 void ImportPreviewView::retranslate()
 {
     setWindowTitle(m_model->title());
-    m_title->setText(m_model->title());
-    m_search->setPlaceholderText(tr("Search by name or SKU..."));
-    m_search->setAccessibleName(tr("Search by name or SKU..."));
-    m_clearSearch->setAccessibleName(tr("Clear search"));
+    m_header->title()->setText(m_model->title());
+    m_searchBar->setPrompt(tr("Search by name or SKU..."));
     m_emptyText->setText(tr("No items found"));
     m_cancel->setText(tr("Cancel"));
     refreshSymbols();
@@ -253,10 +234,6 @@ void ImportPreviewView::refreshSymbols()
 {
     const qreal ratio = devicePixelRatioF();
     const QColor tertiary = AppTheme::textTertiary().resolved(*this);
-    m_headerSymbol->setPixmap(SymbolImage::pixmap(ImportPreviewModel::providerIcon(m_model->provider()),
-                                                  AppTheme::accent(), kProviderSymbolSize, ratio));
-    m_searchSymbol->setPixmap(SymbolImage::pixmap(QStringLiteral("magnifyingglass"), tertiary, kSearchSymbolSize, ratio));
-    m_clearSearch->setIcon(SymbolImage::icon(QStringLiteral("xmark.circle.fill"), tertiary));
     m_emptyState->findChild<QLabel*>(QStringLiteral("stateSymbol"))
         ->setPixmap(SymbolImage::pixmap(QStringLiteral("tray"), tertiary, kStateSymbolSize, ratio));
     m_noResults->findChild<QLabel*>(QStringLiteral("stateSymbol"))
@@ -267,7 +244,6 @@ void ImportPreviewView::refreshSymbols()
 void ImportPreviewView::refreshContent()
 {
     const bool searching = !m_model->searchText().isEmpty();
-    m_clearSearch->setVisible(searching);
     m_noResultsText->setText(m_model->noResultsText());
     if (m_model->items().isEmpty())
         m_content->setCurrentWidget(m_emptyState);
@@ -281,7 +257,7 @@ void ImportPreviewView::refreshContent()
 
 void ImportPreviewView::refreshCounts()
 {
-    m_count->setText(m_model->countLine());
+    m_header->caption()->setText(m_model->countLine());
     const bool all = m_model->allFilteredSelected();
     m_selectAll->setText(m_model->selectAllTitle());
     m_selectAll->setIcon(SymbolImage::icon(all ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square"),

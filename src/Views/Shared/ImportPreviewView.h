@@ -5,6 +5,8 @@
 #include <QDialog>
 
 class ImportPreviewRowsModel;
+class SheetHeader;
+class SheetSearchBar;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -31,10 +33,10 @@ public:
                       QWidget* parent = nullptr);
 
     ImportPreviewModel& model() const { return *m_model; }
-    QLabel* titleLabel() const { return m_title; }
-    QLabel* countLabel() const { return m_count; }
-    QLineEdit* searchField() const { return m_search; }
-    QToolButton* clearSearchButton() const { return m_clearSearch; }
+    QLabel* titleLabel() const;
+    QLabel* countLabel() const;
+    QLineEdit* searchField() const;
+    QToolButton* clearSearchButton() const;
     QWidget* emptyState() const { return m_emptyState; }
     QWidget* noResultsState() const { return m_noResults; }
     QLabel* noResultsLabel() const { return m_noResultsText; }
@@ -56,8 +58,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QWidget* buildHeader();
-    QWidget* buildSearchBar();
     QWidget* buildState(const QString& objectName, QLabel*& text);
     QWidget* buildRowsPage();
     QWidget* buildFooter();
@@ -68,12 +68,8 @@ private:
 
     ImportPreviewModel* m_model;
     ImportPreviewRowsModel* m_rows;
-    QLabel* m_headerSymbol = nullptr;
-    QLabel* m_title = nullptr;
-    QLabel* m_count = nullptr;
-    QLabel* m_searchSymbol = nullptr;
-    QLineEdit* m_search = nullptr;
-    QToolButton* m_clearSearch = nullptr;
+    SheetHeader* m_header = nullptr;
+    SheetSearchBar* m_searchBar = nullptr;
     QStackedWidget* m_content = nullptr;
     QWidget* m_emptyState = nullptr;
     QLabel* m_emptyText = nullptr;
