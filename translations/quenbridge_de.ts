@@ -2986,6 +2986,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
 <context>
     <name>ImportPreviewModel</name>
     <message>
+        <source>Import from All</source>
+        <translation>Import aus allen Anbietern</translation>
+    </message>
+    <message>
         <source>Import from %1</source>
         <translation>Import aus %1</translation>
     </message>

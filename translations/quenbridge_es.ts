@@ -2986,6 +2986,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
 <context>
     <name>ImportPreviewModel</name>
     <message>
+        <source>Import from All</source>
+        <translation>Importar desde todos</translation>
+    </message>
+    <message>
         <source>Import from %1</source>
         <translation>Importar desde %1</translation>
     </message>

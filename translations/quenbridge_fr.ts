@@ -2986,6 +2986,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
 <context>
     <name>ImportPreviewModel</name>
     <message>
+        <source>Import from All</source>
+        <translation>Importer depuis tous</translation>
+    </message>
+    <message>
         <source>Import from %1</source>
         <translation>Importer depuis %1</translation>
     </message>

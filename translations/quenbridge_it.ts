@@ -2986,6 +2986,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
 <context>
     <name>ImportPreviewModel</name>
     <message>
+        <source>Import from All</source>
+        <translation>Importa da tutti</translation>
+    </message>
+    <message>
         <source>Import from %1</source>
         <translation>Importa da %1</translation>
     </message>

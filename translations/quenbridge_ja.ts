@@ -2986,6 +2986,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
 <context>
     <name>ImportPreviewModel</name>
     <message>
+        <source>Import from All</source>
+        <translation>すべてからインポート</translation>
+    </message>
+    <message>
         <source>Import from %1</source>
         <translation>%1 からインポート</translation>
     </message>

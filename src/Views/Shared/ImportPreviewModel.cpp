@@ -45,6 +45,9 @@ QString ImportPreviewModel::providerIcon(const QString& provider)
 
 QString ImportPreviewModel::title() const
 {
+    // "All" names no provider: a title of its own, for the languages that say it otherwise.
+    if (m_provider == u"all")
+        return tr("Import from All");
     return tr("Import from %1").arg(providerDisplayName(m_provider));
 }
 

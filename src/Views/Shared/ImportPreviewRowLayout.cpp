@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kChangeLineSpacing = 1;
+// Measured here without the screen, a text can come out a pixel or two
+// narrower than the list draws it: room enough that it is never cut.
+constexpr int kTextSlack = 2;
 
 bool hasBarcodeLine(const ImportPreviewItem& item)
 {
@@ -148,7 +151,7 @@ ImportPreviewRowLayout ImportPreviewRowLayout::of(const QRect& row, const Import
     int figuresWidth = 0;
     for (qsizetype line = 0; line < layout.figures.size(); ++line) {
         const QFont font = line == 0 && item.price ? priceFont() : captionFont();
-        figuresWidth = std::max(figuresWidth, QFontMetrics(font).horizontalAdvance(layout.figures[line]));
+        figuresWidth = std::max(figuresWidth, QFontMetrics(font).horizontalAdvance(layout.figures[line]) + kTextSlack);
     }
     const int figuresRight = layout.badge.left() - kSpacing;
     const QList<int> figures = figureHeights(item);
@@ -169,7 +172,7 @@ ImportPreviewRowLayout ImportPreviewRowLayout::of(const QRect& row, const Import
                                      kBarcodeSymbolSize);
         const int textLeft = layout.barcodeSymbol.right() + 1 + kBarcodeSpacing;
         const int room = std::max(line.right() + 1 - textLeft - kBarcodeSpacing - kSwitchSize.width(), 0);
-        const int textWidth = std::min(QFontMetrics(captionFont()).horizontalAdvance(*item.barcode), room);
+        const int textWidth = std::min(QFontMetrics(captionFont()).horizontalAdvance(*item.barcode) + kTextSlack, room);
         layout.barcodeText = QRect(textLeft, line.top(), textWidth, line.height());
         layout.barcodeSwitch = QRect(QPoint(layout.barcodeText.right() + 1 + kBarcodeSpacing,
                                             lineCentre - kSwitchSize.height() / 2),

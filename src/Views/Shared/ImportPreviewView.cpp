@@ -103,11 +103,12 @@ QWidget* ImportPreviewView::buildState(const QString& objectName, QLabel*& text)
     text->setFont(AppTheme::label());
     text->setWordWrap(true);
     ThemedText::apply(text, ThemedText::Level::Secondary);
+    symbol->setAlignment(Qt::AlignHCenter);
+    // The whole width, so a long search text wraps rather than hides.
+    text->setAlignment(Qt::AlignHCenter);
     layout->addStretch(1);
-    for (QLabel* label : {symbol, text}) {
-        label->setAlignment(Qt::AlignHCenter);
-        layout->addWidget(label, 0, Qt::AlignHCenter);
-    }
+    layout->addWidget(symbol, 0, Qt::AlignHCenter);
+    layout->addWidget(text);
     layout->addStretch(1);
     return state;
 }
