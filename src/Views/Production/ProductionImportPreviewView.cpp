@@ -8,6 +8,7 @@
 #include "Views/Production/ImportWorksheetSection.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/SheetHeader.h"
+#include "Views/Shared/SheetLayout.h"
 #include "Views/Shared/SheetSearchBar.h"
 #include "Views/Shared/SurfaceBox.h"
 
@@ -27,14 +28,6 @@ namespace {
 constexpr int kPreviewEmptySymbolSize = 34;
 constexpr int kPreviewSmallSymbolSize = 14;
 constexpr int kEmptyMessageWidth = 400;
-
-QHBoxLayout* paddedRow(QWidget* owner, int horizontal, int vertical)
-{
-    auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(horizontal, vertical, horizontal, vertical);
-    layout->setSpacing(8);
-    return layout;
-}
 
 }
 
@@ -133,7 +126,7 @@ QWidget* ProductionImportPreviewView::buildEmptyState()
 QWidget* ProductionImportPreviewView::buildFooter()
 {
     auto* footer = new QWidget(this);
-    QHBoxLayout* layout = paddedRow(footer, 12, 12);
+    QHBoxLayout* layout = SheetLayout::paddedRow(footer, 12, 12);
     m_cancel = new QPushButton(footer);
     m_warning = new QWidget(footer);
     m_warning->setObjectName(QStringLiteral("unmatchedWarning"));

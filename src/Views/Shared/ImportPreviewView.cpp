@@ -8,6 +8,7 @@
 #include "Views/Shared/ImportPreviewRowDelegate.h"
 #include "Views/Shared/ImportPreviewRowsModel.h"
 #include "Views/Shared/SheetHeader.h"
+#include "Views/Shared/SheetLayout.h"
 #include "Views/Shared/SheetSearchBar.h"
 #include "Views/Shared/SurfaceBox.h"
 
@@ -25,14 +26,6 @@ namespace {
 constexpr int kStateSymbolSize = 34;
 constexpr int kSelectAllSymbolSize = 16;
 constexpr int kInitialHeight = 640;
-
-QHBoxLayout* sheetRow(QWidget* owner, int horizontal, int vertical)
-{
-    auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(horizontal, vertical, horizontal, vertical);
-    layout->setSpacing(8);
-    return layout;
-}
 
 QLabel* countCaption(QWidget* parent, const char* objectName)
 {
@@ -118,7 +111,7 @@ QWidget* ImportPreviewView::buildRowsPage()
     m_rowsPage = new QWidget(this);
     m_rowsPage->setObjectName(QStringLiteral("rowsPage"));
     auto* selectAllRow = new SurfaceBox(m_rowsPage);
-    QHBoxLayout* counts = sheetRow(selectAllRow, 12, 8);
+    QHBoxLayout* counts = SheetLayout::paddedRow(selectAllRow, 12, 8);
     m_selectAll = new QPushButton(selectAllRow);
     m_selectAll->setObjectName(QStringLiteral("selectAll"));
     m_selectAll->setFlat(true);
@@ -160,7 +153,7 @@ QWidget* ImportPreviewView::buildRowsPage()
 QWidget* ImportPreviewView::buildFooter()
 {
     auto* footer = new QWidget(this);
-    QHBoxLayout* layout = sheetRow(footer, 12, 12);
+    QHBoxLayout* layout = SheetLayout::paddedRow(footer, 12, 12);
     m_cancel = new QPushButton(footer);
     m_cancel->setObjectName(QStringLiteral("cancelImport"));
     m_import = new QPushButton(footer);

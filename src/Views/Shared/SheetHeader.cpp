@@ -3,6 +3,7 @@
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Theme/ThemedText.h"
+#include "Views/Shared/SheetLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,9 +25,7 @@ SheetHeader::SheetHeader(QWidget* parent)
     texts->setSpacing(2);
     texts->addWidget(m_title);
     texts->addWidget(m_caption);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(8);
+    QHBoxLayout* layout = SheetLayout::paddedRow(this, 12, 12);
     layout->addWidget(m_symbol);
     layout->addLayout(texts);
     layout->addStretch(1);

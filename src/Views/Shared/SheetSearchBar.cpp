@@ -2,6 +2,7 @@
 
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
+#include "Views/Shared/SheetLayout.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,9 +28,7 @@ SheetSearchBar::SheetSearchBar(QWidget* parent)
     m_clear->setObjectName(QStringLiteral("clearSearch"));
     m_clear->setAutoRaise(true);
     m_clear->hide();
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(8);
+    QHBoxLayout* layout = SheetLayout::paddedRow(this, 12, 8);
     layout->addWidget(m_symbol);
     layout->addWidget(m_field, 1);
     layout->addWidget(m_clear);
