@@ -24,7 +24,8 @@ protected:
         FakeShopify::Variant m1{0, u"M-1"_s, u"19.99"_s, u"0042"_s, 0};
         FakeShopify::Variant bare{42, QString(), u"abc"_s, std::nullopt, 0, true};
         const qint64 mug = store.addProduct({0, u"Mug"_s, {}, {m1, bare}});
-        const qint64 lamp = store.addProduct({0, u"Lamp"_s, {}, {{0, u"L-1"_s, u"5.00"_s, std::nullopt, 0}}});
+        // A price no sum could be made with: read as none, as stored decimals are.
+        const qint64 lamp = store.addProduct({0, u"Lamp"_s, {}, {{0, u"L-1"_s, u"5E99999999"_s, std::nullopt, 0}}});
         return {mug, lamp};
     }
     FakeShopify::Variant variantOf(qint64 productId, int position) const
@@ -70,6 +71,7 @@ TEST_F(ShopifyImportPreview, EveryVariantIsARowNamedAsTheStoreHasIt)
     EXPECT_EQ(rows[1].sku, u"SHPFY-42"_s);
     EXPECT_FALSE(rows[1].price) << "\"abc\" is no price";
     EXPECT_EQ(rows[2].name, u"Lamp"_s) << "a product of one variant is named by its title alone";
+    EXPECT_FALSE(rows[2].price) << "an exponent past what sums can hold";
     EXPECT_EQ(rows[2].shopifyProductId, lamp);
 }
 
