@@ -1,22 +1,13 @@
 #include "BenchStores.h"
 #include "ShopFixture.h"
-
-#include "FakeSecretStore.h"
-#include "FakeShopify.h"
-#include "RecordingReporter.h"
+#include "ShopifyBenchService.h"
 
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Account/KeychainService.h"
-#include "Services/Account/SupabaseAuthService.h"
-#include "Services/Integrations/DevCredentials.h"
-#include "Services/Integrations/IntegrationService.h"
-#include "Services/NetworkService.h"
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -38,15 +29,6 @@ struct PushBenchShop {
         shopify.setBucket(bucketSize, restoreRate);
         shopify.setMutationCost(10);
         shopify.addLocation({0, QStringLiteral("Workshop"), true});
-        IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
-        endpoints.shopifyOrigin = [origin = shopify.baseUrl()](const QString&) { return origin; };
-        service = std::make_unique<IntegrationService>(network, keychain, session, std::move(endpoints),
-                                                       ProviderRequestPolicy::realSleeper());
-        service->setModelContainer(container.get());
-        IntegrationService::directOAuthSetting().setValue(true);
-        DevCredentials::shopifyShopDomainSetting().setValue(QString::fromLatin1(FakeShopify::kShop));
-        keychain.setProviderToken(QStringLiteral("shopify"), QStringLiteral("accessToken"),
-                                  QString::fromLatin1(FakeShopify::kToken));
     }
 
     // 1,000 flagged items: half linked to variants the shop has, half new to it.
@@ -74,17 +56,14 @@ struct PushBenchShop {
             std::abort();
     }
 
-    SyncResult push() { return QCoro::waitFor(service->sync(QStringLiteral("shopify"), SyncDirection::Push)); }
+    SyncResult push()
+    {
+        return QCoro::waitFor(integration.service->sync(QStringLiteral("shopify"), SyncDirection::Push));
+    }
 
     FakeShopify shopify;
     std::unique_ptr<ModelContainer> container;
-    RecordingReporter reporter;
-    NetworkService network{reporter};
-    QTemporaryDir home;
-    KeychainService keychain{std::make_unique<FakeSecretStore>(std::make_shared<FakeKeyring>()),
-                             home.filePath(QStringLiteral("Quenbridge"))};
-    SupabaseAuthService session{{}, network, keychain};
-    std::unique_ptr<IntegrationService> service;
+    ShopifyBenchService integration{shopify, *container};
 };
 
 // One push of 1,000 flagged items against a store whose bucket holds 2,000

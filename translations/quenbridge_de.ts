@@ -2984,6 +2984,106 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Import from All</source>
+        <translation>Import aus allen Anbietern</translation>
+    </message>
+    <message>
+        <source>Import from %1</source>
+        <translation>Import aus %1</translation>
+    </message>
+    <message>
+        <source>%1 items found</source>
+        <translation>%1 Artikel gefunden</translation>
+    </message>
+    <message>
+        <source>No items match &quot;%1&quot;</source>
+        <translation>Keine Artikel passen zu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 angezeigt</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Import 1 Item</source>
+        <translation>1 Artikel importieren</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>%1 Artikel importieren</translation>
+    </message>
+    <message>
+        <source>Price: $%1 → $%2</source>
+        <translation>Preis: $%1 → $%2</translation>
+    </message>
+    <message>
+        <source>Qty: %1 → %2</source>
+        <translation>Menge: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: $%1 → $%2</source>
+        <translation>Kosten: $%1 → $%2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowDelegate</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Import this barcode</source>
+        <translation>Diesen Barcode importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowLayout</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Menge: %1</translation>
+    </message>
+    <message>
+        <source>Cost: $%1</source>
+        <translation>Kosten: $%1</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewView</name>
+    <message>
+        <source>Search by name or SKU...</source>
+        <translation>Nach Name oder SKU suchen...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>Keine Artikel gefunden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4782,10 +4882,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <translation>Nach Seriennummer suchen...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Suche löschen</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>Keine Tabellenblätter pro Artikel gefunden</translation>
     </message>
@@ -5246,33 +5342,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
-    <name>PullPreviewDialog</name>
-    <message>
-        <source>Import Preview</source>
-        <translation>Importvorschau</translation>
-    </message>
-    <message>
-        <source>Choose the items to import from %1.</source>
-        <translation>Wählen Sie die Artikel, die aus %1 importiert werden sollen.</translation>
-    </message>
-    <message>
-        <source>The preview holds no items.</source>
-        <translation>Die Vorschau enthält keine Artikel.</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>all connected providers</source>
-        <translation>allen verbundenen Anbietern</translation>
-    </message>
-</context>
-<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5730,6 +5799,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Choose a section from the list.</source>
         <translation>Wählen Sie einen Bereich aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
     </message>
 </context>
 <context>

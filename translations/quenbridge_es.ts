@@ -2984,6 +2984,106 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Import from All</source>
+        <translation>Importar desde todos</translation>
+    </message>
+    <message>
+        <source>Import from %1</source>
+        <translation>Importar desde %1</translation>
+    </message>
+    <message>
+        <source>%1 items found</source>
+        <translation>%1 artículos encontrados</translation>
+    </message>
+    <message>
+        <source>No items match &quot;%1&quot;</source>
+        <translation>Ningún artículo coincide con &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 mostrados</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message>
+        <source>Import 1 Item</source>
+        <translation>Importar 1 artículo</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importar %1 artículos</translation>
+    </message>
+    <message>
+        <source>Price: $%1 → $%2</source>
+        <translation>Precio: $%1 → $%2</translation>
+    </message>
+    <message>
+        <source>Qty: %1 → %2</source>
+        <translation>Cant.: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: $%1 → $%2</source>
+        <translation>Costo: $%1 → $%2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowDelegate</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Import this barcode</source>
+        <translation>Importar este código de barras</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowLayout</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Cant.: %1</translation>
+    </message>
+    <message>
+        <source>Cost: $%1</source>
+        <translation>Costo: $%1</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NUEVO</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>ACTUALIZAR</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewView</name>
+    <message>
+        <source>Search by name or SKU...</source>
+        <translation>Buscar por nombre o SKU...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>No se encontraron artículos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4782,10 +4882,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <translation>Buscar por número de serie...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Borrar búsqueda</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>No se encontraron hojas por artículo</translation>
     </message>
@@ -5246,33 +5342,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
-    <name>PullPreviewDialog</name>
-    <message>
-        <source>Import Preview</source>
-        <translation>Vista previa de importación</translation>
-    </message>
-    <message>
-        <source>Choose the items to import from %1.</source>
-        <translation>Elija los artículos que desea importar de %1.</translation>
-    </message>
-    <message>
-        <source>The preview holds no items.</source>
-        <translation>La vista previa no contiene artículos.</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>all connected providers</source>
-        <translation>todos los proveedores conectados</translation>
-    </message>
-</context>
-<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5730,6 +5799,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Choose a section from the list.</source>
         <translation>Elija una sección de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
     </message>
 </context>
 <context>

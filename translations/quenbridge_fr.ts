@@ -2984,6 +2984,106 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Import from All</source>
+        <translation>Importer depuis tous</translation>
+    </message>
+    <message>
+        <source>Import from %1</source>
+        <translation>Importer depuis %1</translation>
+    </message>
+    <message>
+        <source>%1 items found</source>
+        <translation>%1 articles trouvés</translation>
+    </message>
+    <message>
+        <source>No items match &quot;%1&quot;</source>
+        <translation>Aucun article ne correspond à &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 affichés</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionnés</translation>
+    </message>
+    <message>
+        <source>Import 1 Item</source>
+        <translation>Importer 1 article</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importer %1 articles</translation>
+    </message>
+    <message>
+        <source>Price: $%1 → $%2</source>
+        <translation>Prix : $%1 → $%2</translation>
+    </message>
+    <message>
+        <source>Qty: %1 → %2</source>
+        <translation>Qté : %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: $%1 → $%2</source>
+        <translation>Coût : $%1 → $%2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowDelegate</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU : %1</translation>
+    </message>
+    <message>
+        <source>Import this barcode</source>
+        <translation>Importer ce code-barres</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowLayout</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qté : %1</translation>
+    </message>
+    <message>
+        <source>Cost: $%1</source>
+        <translation>Coût : $%1</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NOUVEAU</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>MISE À JOUR</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewView</name>
+    <message>
+        <source>Search by name or SKU...</source>
+        <translation>Rechercher par nom ou SKU...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>Aucun article trouvé</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4782,10 +4882,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <translation>Rechercher par numéro de série...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Effacer la recherche</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>Aucune feuille par article trouvée</translation>
     </message>
@@ -5246,33 +5342,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
-    <name>PullPreviewDialog</name>
-    <message>
-        <source>Import Preview</source>
-        <translation>Aperçu de l’importation</translation>
-    </message>
-    <message>
-        <source>Choose the items to import from %1.</source>
-        <translation>Choisissez les articles à importer depuis %1.</translation>
-    </message>
-    <message>
-        <source>The preview holds no items.</source>
-        <translation>L’aperçu ne contient aucun article.</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>all connected providers</source>
-        <translation>tous les services connectés</translation>
-    </message>
-</context>
-<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5730,6 +5799,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Choose a section from the list.</source>
         <translation>Choisissez une section dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
     </message>
 </context>
 <context>

@@ -2984,6 +2984,106 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Import from All</source>
+        <translation>Importa da tutti</translation>
+    </message>
+    <message>
+        <source>Import from %1</source>
+        <translation>Importa da %1</translation>
+    </message>
+    <message>
+        <source>%1 items found</source>
+        <translation>%1 articoli trovati</translation>
+    </message>
+    <message>
+        <source>No items match &quot;%1&quot;</source>
+        <translation>Nessun articolo corrisponde a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 mostrati</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message>
+        <source>Import 1 Item</source>
+        <translation>Importa 1 articolo</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>Importa %1 articoli</translation>
+    </message>
+    <message>
+        <source>Price: $%1 → $%2</source>
+        <translation>Prezzo: $%1 → $%2</translation>
+    </message>
+    <message>
+        <source>Qty: %1 → %2</source>
+        <translation>Qtà: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: $%1 → $%2</source>
+        <translation>Costo: $%1 → $%2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowDelegate</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Import this barcode</source>
+        <translation>Importa questo codice a barre</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowLayout</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>Qtà: %1</translation>
+    </message>
+    <message>
+        <source>Cost: $%1</source>
+        <translation>Costo: $%1</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NUOVO</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>AGGIORNA</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewView</name>
+    <message>
+        <source>Search by name or SKU...</source>
+        <translation>Cerca per nome o SKU...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>Nessun articolo trovato</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4782,10 +4882,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <translation>Cerca per numero di serie...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>Cancella ricerca</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>Nessun foglio per articolo trovato</translation>
     </message>
@@ -5246,33 +5342,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
-    <name>PullPreviewDialog</name>
-    <message>
-        <source>Import Preview</source>
-        <translation>Anteprima importazione</translation>
-    </message>
-    <message>
-        <source>Choose the items to import from %1.</source>
-        <translation>Scegli gli articoli da importare da %1.</translation>
-    </message>
-    <message>
-        <source>The preview holds no items.</source>
-        <translation>L’anteprima non contiene articoli.</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importa</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>all connected providers</source>
-        <translation>tutti i servizi collegati</translation>
-    </message>
-</context>
-<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5730,6 +5799,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Choose a section from the list.</source>
         <translation>Scegli una sezione dall’elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
     </message>
 </context>
 <context>

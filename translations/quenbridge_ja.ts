@@ -2984,6 +2984,106 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Import from All</source>
+        <translation>すべてからインポート</translation>
+    </message>
+    <message>
+        <source>Import from %1</source>
+        <translation>%1 からインポート</translation>
+    </message>
+    <message>
+        <source>%1 items found</source>
+        <translation>%1 件のアイテムが見つかりました</translation>
+    </message>
+    <message>
+        <source>No items match &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; に一致するアイテムはありません</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 件表示</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択</translation>
+    </message>
+    <message>
+        <source>Import 1 Item</source>
+        <translation>1 件のアイテムをインポート</translation>
+    </message>
+    <message>
+        <source>Import %1 Items</source>
+        <translation>%1 件のアイテムをインポート</translation>
+    </message>
+    <message>
+        <source>Price: $%1 → $%2</source>
+        <translation>価格: $%1 → $%2</translation>
+    </message>
+    <message>
+        <source>Qty: %1 → %2</source>
+        <translation>数量: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: $%1 → $%2</source>
+        <translation>原価: $%1 → $%2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowDelegate</name>
+    <message>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <source>Import this barcode</source>
+        <translation>このバーコードをインポート</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewRowLayout</name>
+    <message>
+        <source>Qty: %1</source>
+        <translation>数量: %1</translation>
+    </message>
+    <message>
+        <source>Cost: $%1</source>
+        <translation>原価: $%1</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewView</name>
+    <message>
+        <source>Search by name or SKU...</source>
+        <translation>名前または SKU で検索...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>アイテムが見つかりません</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4782,10 +4882,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <translation>シリアル番号で検索...</translation>
     </message>
     <message>
-        <source>Clear search</source>
-        <translation>検索をクリア</translation>
-    </message>
-    <message>
         <source>No per-item worksheets found</source>
         <translation>品目ごとのシートが見つかりません</translation>
     </message>
@@ -5246,33 +5342,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
-    <name>PullPreviewDialog</name>
-    <message>
-        <source>Import Preview</source>
-        <translation>インポートのプレビュー</translation>
-    </message>
-    <message>
-        <source>Choose the items to import from %1.</source>
-        <translation>%1 からインポートする品目を選択してください。</translation>
-    </message>
-    <message>
-        <source>The preview holds no items.</source>
-        <translation>プレビューに品目がありません。</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>インポート</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>all connected providers</source>
-        <translation>接続中のすべてのサービス</translation>
-    </message>
-</context>
-<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5730,6 +5799,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Choose a section from the list.</source>
         <translation>リストからセクションを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSearchBar</name>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
     </message>
 </context>
 <context>

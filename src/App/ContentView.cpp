@@ -1,6 +1,5 @@
 #include "App/ContentView.h"
 
-#include "App/PullPreviewDialog.h"
 #include "App/SplashController.h"
 #include "App/SyncConflictToast.h"
 #include "Platform/NotificationCenter.h"
@@ -67,7 +66,7 @@ ContentView::ContentView(ModelContainer& container, SplashController* splash, QW
     , m_toastOverlay(nullptr)
 {
     if (!m_services.pullPreviewSheet)
-        m_services.pullPreviewSheet = PullPreviewDialog::factory();
+        m_services.pullPreviewSheet = importPreviewSheetFactory();
 
     m_splitter->setObjectName(QStringLiteral("mainLayout"));
     m_splitter->setChildrenCollapsible(false);

@@ -24,3 +24,7 @@ struct PullPreviewSheetRequest {
 
 // Makes the sheet, unopened, as a child of the window's content; the caller opens it.
 using PullPreviewSheetFactory = std::function<QDialog*(PullPreviewSheetRequest request, QWidget* parent)>;
+
+// The import preview sheet (ImportPreviewView), whose cancel and import
+// end the request.
+PullPreviewSheetFactory importPreviewSheetFactory();

@@ -10,6 +10,7 @@
 #include "Models/QBSubcategory.h"
 #include "Platform/JsonField.h"
 #include "Platform/Store/EntityBuilder.h"
+#include "Platform/UuidText.h"
 
 const EntityDescriptor& QBInventoryItem::entity()
 {
@@ -49,7 +50,8 @@ const EntityDescriptor& QBInventoryItem::entity()
             .optional(LinkedToLocalItemId, QStringLiteral("linkedToLocalItemId"), FieldKind::Text)
             .field(SyncToShopify, QStringLiteral("syncToShopify"), FieldKind::Flag, no)
             .optional(ShopifyProductId, QStringLiteral("shopifyProductId"), FieldKind::Integer)
-            .optional(ShopifyVariantId, QStringLiteral("shopifyVariantId"), FieldKind::Integer)
+            // Imports and previews find the item a Shopify variant stands for one variant at a time.
+            .optional(ShopifyVariantId, QStringLiteral("shopifyVariantId"), FieldKind::Integer).indexed()
             .optional(ShopifyInventoryItemId, QStringLiteral("shopifyInventoryItemId"), FieldKind::Integer)
             .field(IsShopifyImport, QStringLiteral("isShopifyImport"), FieldKind::Flag, no)
             .optional(LastSquareSyncedQty, QStringLiteral("lastSquareSyncedQty"), FieldKind::Integer)
@@ -89,6 +91,11 @@ QBInventoryItem::QBInventoryItem(const QString& name, const QString& sku, qint64
     setReorderPoint(reorderPoint);
     setReorderQuantity(reorderQuantity);
     stampCreationTimes();
+}
+
+QString QBInventoryItem::newInternalSku()
+{
+    return QStringLiteral("QB-") + UuidText::format(UuidText::random()).left(8);
 }
 
 QBCategory* QBInventoryItem::category() const

@@ -37,6 +37,10 @@ public:
                     qint64 reorderPoint, qint64 reorderQuantity);
     explicit QBInventoryItem(LoadTag) : SyncableModel(entity(), Construction::Load) {}
 
+    // A fresh internal SKU: "QB-" and the first eight hex digits, upper
+    // case, of a new random UUID. Every item that needs one draws its own.
+    static QString newInternalSku();
+
     const QString& name() const { return text(Name); }
     void setName(const QString& name) { setValue(Name, name); }
     const QString& sku() const { return text(Sku); }

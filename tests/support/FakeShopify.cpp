@@ -269,9 +269,20 @@ FakeHttpPeer::Answer FakeShopify::graphQL(const Request& request)
 Json FakeShopify::resolve(const Field& field)
 {
     if (field.name == "products") {
+        // Only the page asked for is built; the nodes around it stay null,
+        // so reading a large store costs a page a request, not the store.
+        size_t start = 0;
+        if (const auto after = field.arguments.find("after"); after != field.arguments.end() && after->second.is_string()) {
+            const auto position = m_cursorPositions.constFind(QString::fromStdString(after->second.get<std::string>()));
+            start = position == m_cursorPositions.cend() ? 0 : position->second + 1;
+        }
+        const auto first = field.arguments.find("first");
+        const size_t end = start + (first != field.arguments.end() && first->second.is_number_integer()
+                                        ? size_t(std::max(0, first->second.get<int>()))
+                                        : 0);
         Json nodes = Json::array();
-        for (const Product& product : std::as_const(m_products))
-            nodes.push_back(productSource(product));
+        for (size_t index = 0; index < size_t(m_products.size()); ++index)
+            nodes.push_back(index >= start && index < end ? productSource(m_products[qsizetype(index)]) : Json());
         return nodes;
     }
     if (field.name == "product") {
@@ -307,13 +318,15 @@ Json FakeShopify::variantSource(const Variant& variant) const
             total += level.value();
     }
     return {{"id", gid(ShopifyObject::ProductVariant, variant.id)},
-            {"sku", text(variant.sku)},
+            {"sku", variant.skuAbsent ? Json() : text(variant.sku)},
             {"price", text(variant.price)},
             {"barcode", variant.barcode ? text(*variant.barcode) : Json()},
             {"inventoryQuantity", total},
             {"title", "Default Title"},
             {"inventoryItem",
-             {{"id", gid(ShopifyObject::InventoryItem, variant.inventoryItemId)}, {"sku", text(variant.sku)}, {"tracked", true}}}};
+             {{"id", gid(ShopifyObject::InventoryItem, variant.inventoryItemId)},
+              {"sku", variant.skuAbsent ? Json() : text(variant.sku)},
+              {"tracked", true}}}};
 }
 
 Json FakeShopify::productSource(const Product& product) const
@@ -351,7 +364,7 @@ FakeHttpPeer::Answer FakeShopify::variantResource(const Request& request)
                                 {"product_id", product.id},
                                 {"title", "Default Title"},
                                 {"price", text(variant.price)},
-                                {"sku", text(variant.sku)},
+                                {"sku", variant.skuAbsent ? Json() : text(variant.sku)},
                                 {"barcode", variant.barcode ? text(*variant.barcode) : Json()},
                                 {"inventory_item_id", variant.inventoryItemId}};
             const QString fields = QUrlQuery(request.query).queryItemValue(u"fields"_s);

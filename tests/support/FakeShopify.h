@@ -31,6 +31,8 @@ public:
         QString price = QStringLiteral("0.00");
         std::optional<QString> barcode;
         qint64 inventoryItemId = 0;
+        // The store sends null for its SKU: it has none at all.
+        bool skuAbsent = false;
     };
     struct Product {
         qint64 id = 0;

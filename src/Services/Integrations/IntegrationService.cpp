@@ -2,17 +2,13 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSerializedUnit.h"
-#include "Platform/Clock.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/Integrations/DevCredentials.h"
-#include "Services/Integrations/ProviderDisplayName.h"
 #include "Services/Integrations/ShopifyAdminAPI.h"
 #include "Services/NetworkService.h"
 
 #include <QUrlQuery>
-
-#include <algorithm>
 
 IntegrationService& IntegrationService::shared()
 {
@@ -162,19 +158,6 @@ void IntegrationService::handleCallback(const QUrl& url)
         return;
     // Runs on its own; the backend's answer sets the flags when it comes.
     refreshStatusConfirming(provider);
-}
-
-QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPreviewItem> items, QString provider)
-{
-    const QString integration = providerDisplayName(provider);
-    const bool anySelected = std::any_of(items.cbegin(), items.cend(), [](const auto& item) { return item.selected; });
-    if (!anySelected)
-        co_return SyncResult{integration, true, 0, 0, {}, {}, Clock::now()};
-    if (!m_container)
-        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
-    // Matching rows to local items comes with the provider catalog syncs.
-    co_return SyncResult::failure(integration, QStringLiteral("Importing from ") + integration
-                                                   + QStringLiteral(" is not available in this version"));
 }
 
 QList<QBSerializedUnit*> IntegrationService::liveUnits(const QBInventoryItem& item)

@@ -77,8 +77,11 @@ struct RawReply;
 // (IntegrationServiceGoogleSheetRow.cpp), the sync dispatch
 // (IntegrationServiceSync.cpp), the provider runs
 // (IntegrationServiceShopifyPush.cpp), the single-item push
-// (IntegrationServiceItemPush.cpp, IntegrationServiceShopifyItemPush.cpp)
-// and the propagation to linked items (IntegrationServicePropagation.cpp).
+// (IntegrationServiceItemPush.cpp, IntegrationServiceShopifyItemPush.cpp),
+// the propagation to linked items (IntegrationServicePropagation.cpp), the
+// remote listings and the Shopify import preview
+// (IntegrationServiceRemoteItems.cpp, IntegrationServiceShopifyPreview.cpp)
+// and the import of preview rows (IntegrationServiceImport.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
 
@@ -312,9 +315,17 @@ public:
     QCoro::Task<SyncResult> syncSquareDirect(SyncDirection direction, ItemProgress onItemProgress);
     QCoro::Task<SyncResult> syncGoogleDirect(SyncDirection direction, ItemProgress onItemProgress);
 
-    // Applies the rows whose `selected` is set to the inventory, creating or
-    // updating items, for provider "shopify", "square" or "google". Never
-    // throws: failures come back inside the result.
+    // Applies the rows whose `selected` is set to the inventory, in order,
+    // for provider "shopify", "square" or "google" (any other applies none
+    // and succeeds): each updates the item it stands for (a Shopify variant
+    // id, a Square variation id, a Sheets internal SKU and then SKU) or
+    // creates one. Stock moves by the remote count's change since the
+    // item's baseline, never below 0; a matched item keeps its name, SKU
+    // and sync state. All in one context of its own and one save, which
+    // also stamps lastPullAt on the provider's settings row when there is
+    // one; a failed lookup or save stores nothing ("Import failed: …",
+    // with the rows applied until then). Checks the container first
+    // ("Model container not available"). Never throws.
     QCoro::Task<SyncResult> importSelectedItems(QList<ImportPreviewItem> items, QString provider);
 
     // Pushes one saved item to "google", "square" or "shopify", reading it
@@ -386,6 +397,23 @@ public:
     QList<ExclusionDTO> getExclusions(const QString& provider) const;
     // Replaces the provider's list.
     void updateExclusions(const QString& provider, const QList<ExclusionDTO>& exclusions);
+    // Every remote product of "shopify" (one entry per variant, each named
+    // as the preview names it and carrying its product's id) or "square"
+    // (one per catalog item, "<name> (<first variation's SKU>)"), in the
+    // provider's order: the candidates for the exclusion list. Empty for
+    // any other provider. None when the listing could not be had (no
+    // token or shop, a failed read), so that a caller storing the list
+    // never takes a failure for an empty shop; one that only shows it
+    // shows nothing. Sets no error message.
+    QCoro::Task<std::optional<QList<ExclusionDTO>>> fetchAllRemoteItems(QString provider);
+    // The import preview of the Shopify store: a row per variant of every
+    // product in the store's order, NEW or linked by its variant id alone
+    // to the first local item carrying it, whose price and stock it shows.
+    // Rows of excluded products come unticked. Reads the store only.
+    // Without a token, a container or a shop, an empty list and nothing
+    // said; a failed read or lookup gives an empty list and sets the error
+    // message "Preview failed: …".
+    QCoro::Task<QList<ImportPreviewItem>> fetchShopifyPreview();
 
     // The Shopify Admin API. `shop` is the store's host name: one that is
     // not "<name>.myshopify.com" fails with "Invalid shop hostname: …"

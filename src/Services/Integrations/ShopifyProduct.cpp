@@ -2,6 +2,14 @@
 
 #include "Platform/JsonField.h"
 
+QString ShopifyProduct::variantTitle(const ShopifyVariant& variant) const
+{
+    if (variants.size() < 2)
+        return title;
+    return title + QStringLiteral(" — ")
+           + (variant.sku ? *variant.sku : QStringLiteral("Variant ") + QString::number(variant.id));
+}
+
 ShopifyProduct ShopifyProduct::decode(JsonReplyReader& reader)
 {
     ShopifyProduct product;

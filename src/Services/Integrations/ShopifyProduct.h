@@ -18,6 +18,12 @@ struct ShopifyProduct {
     // In the store's order.
     QList<ShopifyVariant> variants;
 
+    // How one of its variants is named in previews and lists: the title
+    // alone for a product of one variant; otherwise the title, " — " and
+    // the variant's SKU (an empty one included), or "Variant <id>" for a
+    // variant without a SKU.
+    QString variantTitle(const ShopifyVariant& variant) const;
+
     static ShopifyProduct decode(JsonReplyReader& reader);
     // id, title and variants always; "body_html" only when present.
     JsonReplyReader::Json toJson() const;

@@ -7,7 +7,6 @@
 #include "Platform/SecureRandom.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
-#include "Platform/UuidText.h"
 #include "Services/Labels/BarcodeGenerator.h"
 #include "Services/SKUGenerator.h"
 #include "Services/Sync/SyncManager.h"
@@ -106,7 +105,7 @@ void InventoryFormModel::loadExistingData()
         return;
     }
     if (m_state.internalSku.isEmpty())
-        m_state.internalSku = newInternalSku();
+        m_state.internalSku = QBInventoryItem::newInternalSku();
     if (m_arguments.prefillName)
         m_state.name = *m_arguments.prefillName;
     if (m_arguments.prefillSerialized)
@@ -208,7 +207,7 @@ bool InventoryFormModel::save()
     if (!isValid())
         return false;
     if (m_state.internalSku.isEmpty()) {
-        m_state.internalSku = newInternalSku();
+        m_state.internalSku = QBInventoryItem::newInternalSku();
         Q_EMIT changed();
     }
     QBInventoryItem* item = m_arguments.mode.item();
@@ -264,9 +263,4 @@ void InventoryFormModel::close()
 void InventoryFormModel::edited()
 {
     Q_EMIT changed();
-}
-
-QString InventoryFormModel::newInternalSku()
-{
-    return QStringLiteral("QB-") + UuidText::format(UuidText::random()).left(8);
 }

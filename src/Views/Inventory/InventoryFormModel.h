@@ -153,9 +153,6 @@ public:
     void setWholesaleLinkedItem(QBInventoryItem* item);
     void setLinkToLocalItem(bool on);
 
-    // "QB-" and the first eight hex digits of a random UUID.
-    static QString newInternalSku();
-
 Q_SIGNALS:
     void changed();
 

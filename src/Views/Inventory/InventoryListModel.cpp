@@ -16,7 +16,6 @@
 #include "Views/Shared/SaveFeedback.h"
 
 #include <QPointer>
-#include <QUuid>
 
 namespace {
 
@@ -29,11 +28,6 @@ const Setting<QString>& visibleColumnsSetting()
 bool isLive(const QBInventoryItem* item)
 {
     return item && !item->isDeleted() && item->syncStatusRaw() != rawValue(SyncStatus::Deleted);
-}
-
-QString freshInternalSku()
-{
-    return QStringLiteral("QB-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toUpper();
 }
 
 }
@@ -526,7 +520,7 @@ QBInventoryItem* InventoryListModel::duplicateItem(QBInventoryItem* item)
     auto* copy = m_context.create<QBInventoryItem>(item->name() + QStringLiteral(" (Copy)"),
                                                    item->sku() + QStringLiteral("-COPY"), 0, item->unitCost(),
                                                    item->reorderPoint(), 0);
-    copy->setInternalSku(freshInternalSku());
+    copy->setInternalSku(QBInventoryItem::newInternalSku());
     copy->setBarcode(item->barcode());
     copy->setItemDescription(item->itemDescription());
     copy->setLocation(item->location());

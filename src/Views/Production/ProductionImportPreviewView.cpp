@@ -7,6 +7,9 @@
 #include "Views/Inventory/InventoryFormView.h"
 #include "Views/Production/ImportWorksheetSection.h"
 #include "Views/Shared/Divider.h"
+#include "Views/Shared/SheetHeader.h"
+#include "Views/Shared/SheetLayout.h"
+#include "Views/Shared/SheetSearchBar.h"
 #include "Views/Shared/SurfaceBox.h"
 
 #include <QEvent>
@@ -22,18 +25,9 @@
 
 namespace {
 
-constexpr int kHeaderSymbolSize = 22;
 constexpr int kPreviewEmptySymbolSize = 34;
 constexpr int kPreviewSmallSymbolSize = 14;
 constexpr int kEmptyMessageWidth = 400;
-
-QHBoxLayout* paddedRow(QWidget* owner, int horizontal, int vertical)
-{
-    auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(horizontal, vertical, horizontal, vertical);
-    layout->setSpacing(8);
-    return layout;
-}
 
 }
 
@@ -69,9 +63,14 @@ ProductionImportPreviewView::ProductionImportPreviewView(ModelContext& context, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildHeader());
+    m_header = new SheetHeader(this);
+    m_header->setSymbol(QStringLiteral("doc.text.fill"));
+    m_header->caption()->setFont(AppTheme::monoCaption());
+    m_searchBar = new SheetSearchBar(this);
+    connect(m_searchBar->field(), &QLineEdit::textChanged, m_model, &ProductionImportPreviewModel::setSearchText);
+    layout->addWidget(m_header);
     layout->addWidget(new Divider(this));
-    layout->addWidget(buildSearchBar());
+    layout->addWidget(m_searchBar);
     layout->addWidget(new Divider(this));
     layout->addWidget(m_content, 1);
     layout->addWidget(new Divider(this));
@@ -95,46 +94,6 @@ ProductionImportPreviewView::ProductionImportPreviewView(ModelContext& context, 
     retranslate();
     rebuildSections();
     refreshNow();
-}
-
-QWidget* ProductionImportPreviewView::buildHeader()
-{
-    auto* header = new QWidget(this);
-    QHBoxLayout* layout = paddedRow(header, 12, 12);
-    m_headerSymbol = new QLabel(header);
-    m_heading = new QLabel(header);
-    m_heading->setFont(AppTheme::subheading());
-    ThemedText::apply(m_heading, ThemedText::Level::Primary);
-    m_count = new QLabel(header);
-    m_count->setObjectName(QStringLiteral("countLine"));
-    m_count->setFont(AppTheme::monoCaption());
-    ThemedText::apply(m_count, ThemedText::Level::Tertiary);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(m_heading);
-    texts->addWidget(m_count);
-    layout->addWidget(m_headerSymbol);
-    layout->addLayout(texts);
-    layout->addStretch(1);
-    return header;
-}
-
-QWidget* ProductionImportPreviewView::buildSearchBar()
-{
-    auto* bar = new SurfaceBox(this);
-    QHBoxLayout* layout = paddedRow(bar, 12, 8);
-    m_searchSymbol = new QLabel(bar);
-    m_search = new QLineEdit(bar);
-    m_search->setFrame(false);
-    m_search->setFont(AppTheme::label());
-    m_clearSearch = new QToolButton(bar);
-    m_clearSearch->setAutoRaise(true);
-    layout->addWidget(m_searchSymbol);
-    layout->addWidget(m_search, 1);
-    layout->addWidget(m_clearSearch);
-    connect(m_search, &QLineEdit::textChanged, m_model, &ProductionImportPreviewModel::setSearchText);
-    connect(m_clearSearch, &QToolButton::clicked, m_search, &QLineEdit::clear);
-    return bar;
 }
 
 QWidget* ProductionImportPreviewView::buildEmptyState()
@@ -167,7 +126,7 @@ QWidget* ProductionImportPreviewView::buildEmptyState()
 QWidget* ProductionImportPreviewView::buildFooter()
 {
     auto* footer = new QWidget(this);
-    QHBoxLayout* layout = paddedRow(footer, 12, 12);
+    QHBoxLayout* layout = SheetLayout::paddedRow(footer, 12, 12);
     m_cancel = new QPushButton(footer);
     m_warning = new QWidget(footer);
     m_warning->setObjectName(QStringLiteral("unmatchedWarning"));
@@ -212,10 +171,8 @@ void ProductionImportPreviewView::changeEvent(QEvent* event)
 void ProductionImportPreviewView::retranslate()
 {
     setWindowTitle(tr("Import Production Units"));
-    m_heading->setText(tr("Import Serialized Units"));
-    m_search->setPlaceholderText(tr("Search by serial number..."));
-    m_search->setAccessibleName(tr("Search by serial number..."));
-    m_clearSearch->setAccessibleName(tr("Clear search"));
+    m_header->title()->setText(tr("Import Serialized Units"));
+    m_searchBar->setPrompt(tr("Search by serial number..."));
     m_emptyState->findChild<QLabel*>(QStringLiteral("emptyTitle"))->setText(tr("No per-item worksheets found"));
     m_emptyState->findChild<QLabel*>(QStringLiteral("emptyMessage"))
         ->setText(tr("Push serialized units to Google Sheets first, or create per-item worksheets with columns: "
@@ -230,10 +187,6 @@ void ProductionImportPreviewView::refreshSymbols()
 {
     const qreal ratio = devicePixelRatioF();
     const QColor tertiary = AppTheme::textTertiary().resolved(*this);
-    m_headerSymbol->setPixmap(
-        SymbolImage::pixmap(QStringLiteral("doc.text.fill"), AppTheme::accent(), kHeaderSymbolSize, ratio));
-    m_searchSymbol->setPixmap(SymbolImage::pixmap(QStringLiteral("magnifyingglass"), tertiary, kPreviewSmallSymbolSize, ratio));
-    m_clearSearch->setIcon(SymbolImage::icon(QStringLiteral("xmark.circle.fill"), tertiary));
     m_emptyState->findChild<QLabel*>(QStringLiteral("emptySymbol"))
         ->setPixmap(SymbolImage::pixmap(QStringLiteral("tray"), tertiary, kPreviewEmptySymbolSize, ratio));
     m_warning->findChild<QLabel*>(QStringLiteral("warningSymbol"))
@@ -280,12 +233,26 @@ void ProductionImportPreviewView::refreshNow()
     else
         for (ImportWorksheetSection* section : m_sections)
             section->refresh();
-    m_count->setText(m_model->countLine());
-    m_clearSearch->setVisible(!m_model->searchText().isEmpty());
+    m_header->caption()->setText(m_model->countLine());
     m_content->setCurrentWidget(m_model->groups().isEmpty() ? m_emptyState : static_cast<QWidget*>(m_scroll));
     m_warning->setVisible(m_model->hasUnmatchedGroups());
     m_import->setText(m_model->importTitle());
     m_import->setEnabled(m_model->canImport());
+}
+
+QLabel* ProductionImportPreviewView::countLabel() const
+{
+    return m_header->caption();
+}
+
+QLineEdit* ProductionImportPreviewView::searchField() const
+{
+    return m_searchBar->field();
+}
+
+QToolButton* ProductionImportPreviewView::clearSearchButton() const
+{
+    return m_searchBar->clearButton();
 }
 
 void ProductionImportPreviewView::presentCreateItem(bool showing)

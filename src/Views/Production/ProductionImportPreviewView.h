@@ -8,6 +8,8 @@
 
 class ImportWorksheetSection;
 class ModelContext;
+class SheetHeader;
+class SheetSearchBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,9 +35,9 @@ public:
                                 QWidget* parent = nullptr);
 
     ProductionImportPreviewModel& model() const { return *m_model; }
-    QLabel* countLabel() const { return m_count; }
-    QLineEdit* searchField() const { return m_search; }
-    QToolButton* clearSearchButton() const { return m_clearSearch; }
+    QLabel* countLabel() const;
+    QLineEdit* searchField() const;
+    QToolButton* clearSearchButton() const;
     QWidget* emptyState() const { return m_emptyState; }
     QScrollArea* worksheetList() const { return m_scroll; }
     const QList<ImportWorksheetSection*>& sections() const { return m_sections; }
@@ -52,8 +54,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QWidget* buildHeader();
-    QWidget* buildSearchBar();
     QWidget* buildEmptyState();
     QWidget* buildFooter();
     void retranslate();
@@ -65,12 +65,8 @@ private:
     ProductionImportPreviewModel* m_model;
     QStringListModel* m_itemChoices;
     QTimer m_refreshTimer;
-    QLabel* m_headerSymbol = nullptr;
-    QLabel* m_heading = nullptr;
-    QLabel* m_count = nullptr;
-    QLabel* m_searchSymbol = nullptr;
-    QLineEdit* m_search = nullptr;
-    QToolButton* m_clearSearch = nullptr;
+    SheetHeader* m_header = nullptr;
+    SheetSearchBar* m_searchBar = nullptr;
     QStackedWidget* m_content = nullptr;
     QWidget* m_emptyState = nullptr;
     QScrollArea* m_scroll = nullptr;

@@ -2,7 +2,6 @@
 #include "TempStore.h"
 
 #include "App/ContentView.h"
-#include "App/PullPreviewDialog.h"
 #include "App/SplashController.h"
 #include "App/SyncConflictToast.h"
 #include "Platform/NotificationCenter.h"
@@ -11,13 +10,14 @@
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
 #include "Views/Navigation/SidebarView.h"
+#include "Views/Shared/ImportPreviewView.h"
 #include "Views/Shared/ToastManager.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoroTimer>
 #include <QDialog>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -174,11 +174,7 @@ TEST(SyncConflictToast, TakesOnlyAWholePositiveCount)
 TEST_F(ContentViewTest, AnAllPreviewImportsEachProvidersSelectedRowsOneAfterTheOther)
 {
     FakeImporter fake;
-    std::optional<PullPreviewSheetRequest> request;
-    ContentView* view = makeView(fake, [&](PullPreviewSheetRequest made, QWidget* parent) {
-        request = std::move(made);
-        return new QDialog(parent);
-    });
+    ContentView* view = makeView(fake);
 
     const QList<ImportPreviewItem> items{
         row(QStringLiteral("s1"), QStringLiteral("shopify"), true),
@@ -187,12 +183,12 @@ TEST_F(ContentViewTest, AnAllPreviewImportsEachProvidersSelectedRowsOneAfterTheO
         row(QStringLiteral("s3"), QStringLiteral("shopify"), true),
     };
     offerPreview(QStringLiteral("all"), items);
-    ASSERT_TRUE(request);
-    ASSERT_NE(view->pullPreviewSheet(), nullptr);
-    EXPECT_EQ(request->provider, u"all");
-    EXPECT_EQ(idsOf(request->items), idsOf(items));
+    auto* sheet = qobject_cast<ImportPreviewView*>(view->pullPreviewSheet());
+    ASSERT_NE(sheet, nullptr) << "the import preview sheet";
+    EXPECT_EQ(sheet->windowTitle(), u"Import from All");
+    EXPECT_EQ(idsOf(sheet->model().items()), idsOf(items));
 
-    request->onImport(items);
+    sheet->importButton()->click();
     EXPECT_FALSE(SyncManager::shared().showingPullPreview()) << "the sheet closes at once";
     EXPECT_EQ(view->pullPreviewSheet(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return fake.events.size() == 4; }));
@@ -205,6 +201,25 @@ TEST_F(ContentViewTest, AnAllPreviewImportsEachProvidersSelectedRowsOneAfterTheO
                                         QStringLiteral("begin square"), QStringLiteral("end square")}));
 }
 
+TEST_F(ContentViewTest, AnotherSheetCanStandInForTheBuiltInOne)
+{
+    FakeImporter fake;
+    std::optional<PullPreviewSheetRequest> request;
+    ContentView* view = makeView(fake, [&](PullPreviewSheetRequest made, QWidget* parent) {
+        request = std::move(made);
+        return new QDialog(parent);
+    });
+    const QList<ImportPreviewItem> items{row(QStringLiteral("g1"), QStringLiteral("google"), true)};
+    offerPreview(QStringLiteral("google"), items);
+    ASSERT_TRUE(request);
+    ASSERT_NE(view->pullPreviewSheet(), nullptr);
+    EXPECT_EQ(request->provider, u"google");
+    EXPECT_EQ(idsOf(request->items), idsOf(items));
+    request->onImport(items);
+    ASSERT_TRUE(waitUntil([&] { return fake.events.size() == 2; }));
+    EXPECT_EQ(fake.calls[0].provider, u"google");
+}
+
 TEST_F(ContentViewTest, AOneProviderPreviewPassesEveryRowToItsImport)
 {
     FakeImporter fake;
@@ -212,15 +227,18 @@ TEST_F(ContentViewTest, AOneProviderPreviewPassesEveryRowToItsImport)
     offerPreview(QStringLiteral("square"), {row(QStringLiteral("q1"), QStringLiteral("square"), true),
                                             row(QStringLiteral("q2"), QStringLiteral("square"), true),
                                             row(QStringLiteral("q3"), QStringLiteral("square"), false)});
-    auto* sheet = qobject_cast<PullPreviewDialog*>(view->pullPreviewSheet());
+    auto* sheet = qobject_cast<ImportPreviewView*>(view->pullPreviewSheet());
     ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(sheet->list()->count(), 3);
+    QListView* rows = sheet->rowList();
+    ASSERT_EQ(rows->model()->rowCount(), 3);
+    ASSERT_TRUE(waitUntil([&] { return rows->isVisible() && rows->visualRect(rows->model()->index(1, 0)).isValid(); }));
 
     // Unticking a row edits the sync manager's list in place.
-    sheet->list()->item(1)->setCheckState(Qt::Unchecked);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      rows->visualRect(rows->model()->index(1, 0)).center());
     EXPECT_FALSE(SyncManager::shared().pendingPreviewItems().at(1).selected);
 
-    sheet->findChild<QPushButton*>(QStringLiteral("pullPreviewImport"))->click();
+    sheet->importButton()->click();
     EXPECT_FALSE(SyncManager::shared().showingPullPreview());
     ASSERT_TRUE(waitUntil([&] { return fake.events.size() == 2; }));
     ASSERT_EQ(fake.calls.size(), 1);
@@ -237,7 +255,7 @@ TEST_F(ContentViewTest, ClosingTheSheetAnyWayEndsTheRequestWithoutImporting)
 
     offerPreview(std::nullopt, items);
     ASSERT_NE(view->pullPreviewSheet(), nullptr);
-    view->pullPreviewSheet()->findChild<QPushButton*>(QStringLiteral("pullPreviewCancel"))->click();
+    qobject_cast<ImportPreviewView*>(view->pullPreviewSheet())->cancelButton()->click();
     EXPECT_FALSE(SyncManager::shared().showingPullPreview());
 
     offerPreview(std::nullopt, items);

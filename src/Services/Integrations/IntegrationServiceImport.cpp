@@ -1,0 +1,243 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Models/QBSyncConfig.h"
+#include "Platform/Clock.h"
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
+#include "Platform/UserInput.h"
+#include "Services/Integrations/ProviderDisplayName.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using PreviewRow = ImportPreviewItem;
+
+// The first item whose `field` holds `value`, unsaved changes of the
+// import included; none when no item does.
+Result<QBInventoryItem*> firstItemWhere(ModelContext& context, int field, Value value)
+{
+    auto found = context.fetch(FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(field, std::move(value))}));
+    if (!found)
+        return found.error();
+    return found.value().isEmpty() ? nullptr : found.value().constFirst();
+}
+
+qint64 saturatedSum(qint64 left, qint64 right)
+{
+    qint64 sum = 0;
+    if (!__builtin_add_overflow(left, right, &sum))
+        return sum;
+    return right > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+// The stock after an import: the local count moves by the remote count's
+// change since the baseline, never below 0, and the remote count becomes
+// the baseline. Without a remote count nothing changes; without a baseline
+// the count stays and the remote count becomes one.
+struct MergedStock {
+    qint64 quantity = 0;
+    std::optional<qint64> baseline;
+};
+
+MergedStock mergedStock(qint64 quantity, std::optional<qint64> baseline, std::optional<qint64> remote)
+{
+    if (!remote)
+        return {quantity, baseline};
+    if (!baseline || *remote == *baseline)
+        return {quantity, remote};
+    qint64 change = 0;
+    if (__builtin_sub_overflow(*remote, *baseline, &change))
+        change = *remote > *baseline ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return {std::max<qint64>(saturatedSum(quantity, change), 0), remote};
+}
+
+void stampUpdate(QBInventoryItem& item)
+{
+    // Not markModified(): an import leaves the item's sync state as it was.
+    const QDateTime now = Clock::now();
+    item.setUpdatedAt(now);
+    item.setLastModifiedLocally(now);
+}
+
+void applyBarcode(QBInventoryItem& item, const PreviewRow& row)
+{
+    if (row.importBarcode && row.barcode && !row.barcode->isEmpty())
+        item.setBarcode(row.barcode);
+}
+
+void giveInternalSkuIfMissing(QBInventoryItem& item)
+{
+    if (item.internalSku().value_or(QString()).isEmpty())
+        item.setInternalSku(QBInventoryItem::newInternalSku());
+}
+
+QBInventoryItem* newImportedItem(ModelContext& context, const PreviewRow& row, const QString& sku, qint64 quantity)
+{
+    auto* item = context.create<QBInventoryItem>(row.name, sku, quantity, Decimal(0), 0, 0);
+    item->setSalePrice(row.price);
+    return item;
+}
+
+Result<bool> applyShopifyRow(ModelContext& context, const PreviewRow& row)
+{
+    // Only a variant id links: a row without one looks nothing up, since
+    // every item without a Shopify link would match an absent id.
+    const std::optional<qint64> variantId = UserInput::wholeNumber(row.id);
+    QBInventoryItem* match = nullptr;
+    if (variantId) {
+        Result<QBInventoryItem*> found = firstItemWhere(context, QBInventoryItem::ShopifyVariantId, *variantId);
+        if (!found)
+            return found.error();
+        match = found.value();
+    }
+    if (match) {
+        if (row.price)
+            match->setSalePrice(row.price);
+        const MergedStock stock = mergedStock(match->quantity(), match->lastShopifySyncedQty(), row.quantity);
+        match->setQuantity(stock.quantity);
+        match->setLastShopifySyncedQty(stock.baseline);
+        applyBarcode(*match, row);
+        if (!match->shopifyProductId())
+            match->setShopifyProductId(row.shopifyProductId);
+        if (!match->shopifyInventoryItemId())
+            match->setShopifyInventoryItemId(row.shopifyInventoryItemId);
+        giveInternalSkuIfMissing(*match);
+        stampUpdate(*match);
+        return true;
+    }
+    QBInventoryItem* item = newImportedItem(context, row, row.sku, row.quantity.value_or(0));
+    applyBarcode(*item, row);
+    item->setInternalSku(QBInventoryItem::newInternalSku());
+    item->setShopifyVariantId(variantId);
+    item->setShopifyProductId(row.shopifyProductId);
+    item->setShopifyInventoryItemId(row.shopifyInventoryItemId);
+    item->setIsShopifyImport(true);
+    item->setSyncToShopify(true);
+    item->setLastShopifySyncedQty(row.quantity.value_or(0));
+    return true;
+}
+
+Result<bool> applySquareRow(ModelContext& context, const PreviewRow& row)
+{
+    const QString key = row.squareVariationId.value_or(row.id);
+    Result<QBInventoryItem*> found = firstItemWhere(context, QBInventoryItem::SquareVariationId, key);
+    if (!found)
+        return found.error();
+    if (QBInventoryItem* match = found.value()) {
+        if (row.price)
+            match->setSalePrice(row.price);
+        const MergedStock stock = mergedStock(match->quantity(), match->lastSquareSyncedQty(), row.quantity);
+        match->setQuantity(stock.quantity);
+        match->setLastSquareSyncedQty(stock.baseline);
+        applyBarcode(*match, row);
+        giveInternalSkuIfMissing(*match);
+        stampUpdate(*match);
+        return true;
+    }
+    const QString sku = row.sku.isEmpty() ? QStringLiteral("SQ-") + row.id.right(8) : row.sku;
+    QBInventoryItem* item = newImportedItem(context, row, sku, 0);
+    if (row.quantity)
+        item->setQuantity(*row.quantity);
+    applyBarcode(*item, row);
+    item->setInternalSku(QBInventoryItem::newInternalSku());
+    item->setSquareCatalogItemId(row.squareCatalogItemId.value_or(row.id));
+    item->setSquareVariationId(row.squareVariationId);
+    item->setIsSquareImport(true);
+    item->setSyncToSquare(true);
+    item->setLastSquareSyncedQty(row.quantity.value_or(0));
+    return true;
+}
+
+Result<QBInventoryItem*> googleMatch(ModelContext& context, const PreviewRow& row)
+{
+    if (row.internalSku && !row.internalSku->isEmpty()) {
+        Result<QBInventoryItem*> found = firstItemWhere(context, QBInventoryItem::InternalSku, *row.internalSku);
+        if (!found || found.value())
+            return found;
+    }
+    if (row.sku.isEmpty())
+        return static_cast<QBInventoryItem*>(nullptr);
+    return firstItemWhere(context, QBInventoryItem::Sku, row.sku);
+}
+
+Result<bool> applyGoogleRow(ModelContext& context, const PreviewRow& row)
+{
+    Result<QBInventoryItem*> found = googleMatch(context, row);
+    if (!found)
+        return found.error();
+    if (QBInventoryItem* match = found.value()) {
+        if (row.price)
+            match->setSalePrice(row.price);
+        if (row.unitCost)
+            match->setUnitCost(*row.unitCost);
+        if (row.quantity)
+            match->setQuantity(*row.quantity);
+        stampUpdate(*match);
+        return true;
+    }
+    if (row.sku.isEmpty())
+        return false;
+    QBInventoryItem* item = newImportedItem(context, row, row.sku, row.quantity.value_or(0));
+    if (row.unitCost)
+        item->setUnitCost(*row.unitCost);
+    item->setSyncToGoogle(true);
+    return true;
+}
+
+// One row's work: true when it updated or created an item, false when it
+// was passed over.
+Result<bool> applyPreviewRow(ModelContext& context, const QString& provider, const PreviewRow& row)
+{
+    if (provider == u"shopify")
+        return applyShopifyRow(context, row);
+    if (provider == u"square")
+        return applySquareRow(context, row);
+    if (provider == u"google")
+        return applyGoogleRow(context, row);
+    return false;
+}
+
+}
+
+QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPreviewItem> items, QString provider)
+{
+    const QString integration = providerDisplayName(provider);
+    if (!m_container)
+        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+    items.removeIf([](const ImportPreviewItem& item) { return !item.selected; });
+    SyncResult result{integration, true, 0, 0, {}, {}, {}};
+    if (items.isEmpty()) {
+        result.timestamp = Clock::now();
+        co_return result;
+    }
+
+    // A context of its own, saved once: a failure drops it whole, leaving no
+    // half-imported item for the screens' autosave to write later.
+    ModelContext context(*m_container);
+    std::optional<Error> failure;
+    for (const ImportPreviewItem& row : std::as_const(items)) {
+        const Result<bool> applied = applyPreviewRow(context, provider, row);
+        if (!applied) {
+            failure = applied.error();
+            break;
+        }
+        if (applied.value())
+            ++result.itemsPulled;
+    }
+    if (!failure) {
+        if (QBSyncConfig* settings = syncConfigRow(provider, context))
+            settings->setLastPullAt(Clock::now());
+        if (const Result<void> saved = context.save(); !saved)
+            failure = saved.error();
+    }
+    if (failure) {
+        context.rollback();
+        result.success = false;
+        result.errors.append(importFailedLead() + failure->message);
+    }
+    result.timestamp = Clock::now();
+    co_return result;
+}
