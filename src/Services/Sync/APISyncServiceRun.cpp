@@ -161,12 +161,15 @@ QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> chan
             run.askedForServerChanges = true;
         }
         run.latestServerTime = reply.value().serverTime;
+        // Only the reply that carries the server's changes ends the run. Any
+        // other takes its changes' part of what is left to 1, with one part
+        // kept back for the end, so the share rises with every reply, also
+        // after a pass still to come adds its changes, and never reaches 1
+        // early: a single pass shows the answered share of n changes as a
+        // share of n + 1.
+        const qsizetype left = run.changes - run.answered + 1;
+        run.progress = asks ? 1.0 : run.progress + (1.0 - run.progress) * double(size) / double(left);
         run.answered += size;
-        // Only the reply that carries the server's changes ends the run; a
-        // pass still to come is counted once it is collected, and the share
-        // never goes back meanwhile.
-        const double share = double(run.answered) / double(std::max<qsizetype>(run.changes, 1));
-        run.progress = asks ? 1.0 : std::max(run.progress, std::min(share, 0.99));
         Q_EMIT runProgress(run.progress);
     }
     co_return true;
