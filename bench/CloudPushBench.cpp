@@ -148,6 +148,9 @@ void BM_CloudPushPictures(benchmark::State& state)
     if (!QCoro::waitFor(session.signIn(QStringLiteral("ann@shop.test"), QStringLiteral("password"))).ok())
         std::abort();
     APISyncService sync(device.network, session, device.reporter, device.keychain);
+    // A shop that synced before: without a watermark the last reply would
+    // bring every picture back, a pull's memory and not the push's.
+    APISyncService::setLastSyncedAt(QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
     double peakMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -165,6 +168,7 @@ void BM_CloudPushPictures(benchmark::State& state)
     fake.closeWriteChannel();
     fake.waitForFinished();
     APISyncService::serverURLSetting().remove();
+    APISyncService::lastSyncedAtSetting().remove();
 }
 BENCHMARK(BM_CloudPushPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -54,8 +54,9 @@ struct APISyncService::Run {
     double progress = 0;
     bool timedOut = false;
     std::optional<QString> failure;
-    // The journal entry of the chunk in flight, removed in its reply's save.
-    QBSyncPushJournalEntry* journal = nullptr;
+    // The store id of the journal entry of the chunk in flight, removed in
+    // its reply's save.
+    std::optional<qint64> journal;
 };
 
 QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
@@ -143,7 +144,7 @@ QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> chan
         if (!asks)
             request.skipServerChanges = true;
         const QByteArray body = request.encoded();
-        Result<QBSyncPushJournalEntry*> journaled = journalChunk(run.context, *request.requestId, body, request.changes);
+        Result<qint64> journaled = journalChunk(run.context, *request.requestId, body, request.changes);
         if (!journaled) {
             run.failure = journaled.error().message;
             co_return false;
@@ -241,8 +242,10 @@ bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
     // Saved at once: a run that fails later must not send these records
     // again as new ones, and a working context may be gone by then. The
     // chunk's journal entry goes in the same commit as its results.
-    if (run.journal)
-        run.context.remove(std::exchange(run.journal, nullptr));
+    if (const std::optional<qint64> journal = std::exchange(run.journal, std::nullopt)) {
+        if (PersistentModel* entry = context.object(QBSyncPushJournalEntry::entity(), *journal))
+            context.remove(entry);
+    }
     const Result<void> saved = context.save();
     if (!saved) {
         run.failure = saved.error().message;
@@ -308,7 +311,7 @@ QCoro::Task<bool> APISyncService::resendJournaledChunks(Run& run)
     }
     for (QBSyncPushJournalEntry* entry : left.value()) {
         takeUpJournaledChunk(*entry, run.context);
-        run.journal = entry;
+        run.journal = entry->persistentModelID().id;
         // Byte for byte, so the server knows its "request_id"; the server
         // changes of its reply are not this run's and its time moves nothing.
         const NetworkResult<CloudSyncResponse> reply = co_await sendChunk(run, run.chunksSent++, entry->body());
