@@ -14,11 +14,13 @@
 
 #include <QCoroTask>
 #include <QProcess>
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 // A large first push: 10,000 changed items, 500 of them with a 10 KB
 // picture, to the loopback fake, the journal and every per-reply save
@@ -29,6 +31,8 @@ namespace {
 constexpr int kPushedItems = 10'000;
 constexpr int kPictureItems = 500;
 constexpr int kBigPictureItems = 1000;
+// 95 plain chunks of 100, 25 picture chunks of 20.
+constexpr int kReplies = 120;
 
 // Cloud sync switched on for one benchmark, its run flags gone after.
 struct CloudSyncSwitchedOn {
@@ -45,29 +49,49 @@ struct CloudSyncSwitchedOn {
     }
 };
 
-const QString& changedItemsStorePath()
+std::string pushFailure(const SyncResult& result, int expected)
 {
-    static const QString path = [] {
-        const QString p = BenchStores::freshPath();
-        auto container = BenchStores::openStore(p);
-        ModelContext& context = container->mainContext();
-        const QByteArray picture(10 * 1024, 'p');
-        for (int i = 0; i < kPushedItems; ++i) {
-            auto* item = context.create<QBInventoryItem>(QStringLiteral("Pushed %1").arg(i),
-                                                         QStringLiteral("PUSH-%1").arg(i), i % 40, Decimal(3), 0, 0);
-            if (i % (kPushedItems / kPictureItems) == 0)
-                item->setImageData(picture);
+    return QStringLiteral("pushed %1 of %2: %3")
+        .arg(result.itemsPushed)
+        .arg(expected)
+        .arg(result.errors.join(QStringLiteral("; ")))
+        .toStdString();
+}
+
+// A store of `items` new items, each `pictureEvery`-th with a picture of
+// `pictureBytes` random bytes, which no compression shrinks, as a photo's.
+// Saved in batches, so that the building holds one batch's pictures at once.
+QString changedItemsStore(int items, int pictureEvery, qsizetype pictureBytes)
+{
+    constexpr qsizetype kBatchPictureBytes = 64 * 1024 * 1024;
+    constexpr int kBatchItems = 2500;
+    const QString path = BenchStores::freshPath();
+    auto container = BenchStores::openStore(path);
+    QRandomGenerator random(7);
+    for (int first = 0; first < items;) {
+        ModelContext batch(*container);
+        qsizetype held = 0;
+        int i = first;
+        for (; i < items && i - first < kBatchItems && held < kBatchPictureBytes; ++i) {
+            auto* item = batch.create<QBInventoryItem>(QStringLiteral("Item %1").arg(i), QStringLiteral("SKU-%1").arg(i),
+                                                       i % 40, Decimal(3), 0, 0);
+            if (i % pictureEvery != 0)
+                continue;
+            QByteArray picture(pictureBytes, Qt::Uninitialized);
+            random.fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / qsizetype(sizeof(quint32)));
+            item->setImageData(picture);
+            held += picture.size();
         }
-        if (!context.save().ok())
+        if (!batch.save().ok())
             std::abort();
-        return p;
-    }();
+        first = i;
+    }
     return path;
 }
 
 void BM_CloudPush10k(benchmark::State& state)
 {
-    const QString source = changedItemsStorePath();
+    static const QString source = changedItemsStore(kPushedItems, kPushedItems / kPictureItems, 10 * 1024);
     SyncBackend backend;
     FakeSyncServer server(backend);
     if (!backend.signIn())
@@ -90,12 +114,15 @@ void BM_CloudPush10k(benchmark::State& state)
         state.ResumeTiming();
         const SyncResult result = QCoro::waitFor(backend.sync.performSync(container->mainContext()));
         if (!result.success || result.itemsPushed != kPushedItems) {
-            state.SkipWithError("the push failed or pushed too little");
+            state.SkipWithError(pushFailure(result, kPushedItems).c_str());
+            break;
+        }
+        if (replies != kReplies || !rising || last != 1.0) {
+            state.SkipWithError("the progress did not rise after each reply to 1");
             break;
         }
     }
     state.counters["replies"] = replies;
-    state.counters["progress_rises"] = rising ? 1 : 0;
 }
 BENCHMARK(BM_CloudPush10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -103,30 +130,9 @@ BENCHMARK(BM_CloudPush10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 // process of its own, so that only the pushing side's memory is measured:
 // its peak must stay under 1.6 GB (all pictures at once in Base64 would
 // pass 2.3 GB).
-const QString& bigPicturesStorePath()
-{
-    static const QString path = [] {
-        const QString p = BenchStores::freshPath();
-        auto container = BenchStores::openStore(p);
-        const QByteArray picture(1024 * 1024, 'q');
-        for (int first = 0; first < kBigPictureItems; first += 50) {
-            ModelContext batch(*container);
-            for (int i = first; i < first + 50; ++i) {
-                auto* item = batch.create<QBInventoryItem>(QStringLiteral("Pictured %1").arg(i),
-                                                           QStringLiteral("PIC-%1").arg(i), 1, Decimal(3), 0, 0);
-                item->setImageData(picture);
-            }
-            if (!batch.save().ok())
-                std::abort();
-        }
-        return p;
-    }();
-    return path;
-}
-
 void BM_CloudPushPictures(benchmark::State& state)
 {
-    const QString source = bigPicturesStorePath();
+    static const QString source = changedItemsStore(kBigPictureItems, 1, 1024 * 1024);
     QProcess fake;
     fake.start(QStringLiteral(QUENBRIDGE_FAKE_SYNC_BACKEND), {});
     if (!fake.waitForStarted() || !fake.waitForReadyRead(10'000))
@@ -142,6 +148,9 @@ void BM_CloudPushPictures(benchmark::State& state)
     if (!QCoro::waitFor(session.signIn(QStringLiteral("ann@shop.test"), QStringLiteral("password"))).ok())
         std::abort();
     APISyncService sync(device.network, session, device.reporter, device.keychain);
+    // A shop that synced before: without a watermark the last reply would
+    // bring every picture back, a pull's memory and not the push's.
+    APISyncService::setLastSyncedAt(QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
     double peakMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -151,7 +160,7 @@ void BM_CloudPushPictures(benchmark::State& state)
         const SyncResult result = QCoro::waitFor(sync.performSync(container->mainContext()));
         peakMB = std::max(peakMB, probe.peakGrowthMB());
         if (!result.success || result.itemsPushed != kBigPictureItems) {
-            state.SkipWithError("the push failed or pushed too little");
+            state.SkipWithError(pushFailure(result, kBigPictureItems).c_str());
             break;
         }
     }
@@ -159,6 +168,7 @@ void BM_CloudPushPictures(benchmark::State& state)
     fake.closeWriteChannel();
     fake.waitForFinished();
     APISyncService::serverURLSetting().remove();
+    APISyncService::lastSyncedAtSetting().remove();
 }
 BENCHMARK(BM_CloudPushPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
 

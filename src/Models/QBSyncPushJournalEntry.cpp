@@ -8,7 +8,8 @@ const EntityDescriptor& QBSyncPushJournalEntry::entity()
         EntityBuilder(QStringLiteral("QBSyncPushJournalEntry"),
                       [] { return std::unique_ptr<PersistentModel>(new QBSyncPushJournalEntry(LoadTag{})); })
             .field(RequestId, QStringLiteral("requestId"), FieldKind::Text)
-            .field(Body, QStringLiteral("body"), FieldKind::Bytes)
+            // A chunk of pictures is tens of megabytes, needed only to send it again.
+            .field(Body, QStringLiteral("body"), FieldKind::Bytes).loadedOnAccess()
             .field(SentChanges, QStringLiteral("sentChanges"), FieldKind::Bytes)
             .field(CollectedAt, QStringLiteral("collectedAt"), FieldKind::Time)
             .build();

@@ -83,6 +83,7 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing,
         co_return NetworkError::invalidURL();
     QNetworkRequest request(*url);
     request.setTransferTimeout(int(m_timeout.count()));
+    request.setDecompressedSafetyCheckThreshold(kDecompressedBoundBytes);
     if (outgoing.isForm)
         request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
     else if (outgoing.body)
@@ -143,6 +144,14 @@ TransportError NetworkService::transportFailure(const QNetworkReply& reply)
     // Nothing else cancels our requests than their transfer time-out.
     if (reply.error() == QNetworkReply::OperationCanceledError)
         return TransportError{QNetworkReply::TimeoutError, tr("The request timed out.")};
+    // Qt drops a compressed body it cannot unpack, and one that grows past
+    // the bound far faster than real data does, saying little more than that.
+    if (reply.error() == QNetworkReply::UnknownContentError && reply.hasRawHeader("Content-Encoding")) {
+        return TransportError{QNetworkReply::UnknownContentError,
+                              tr("The server's reply could not be unpacked: it is damaged, or it grows past %1 MB "
+                                 "as only a decompression bomb does.")
+                                  .arg(kDecompressedBoundBytes / (1024 * 1024))};
+    }
     return TransportError{reply.error(), reply.errorString()};
 }
 

@@ -49,6 +49,14 @@ public:
     using Fields = QList<std::pair<QString, QString>>;
 
     static constexpr int kTimeoutMs = 60'000;
+    // How far a compressed reply may expand before Qt's guard against
+    // decompression bombs looks at its ratio (beyond this, a reply that
+    // gzip shrank more than 40 times, or Brotli or Zstandard more than 100,
+    // is refused). The backend compresses, and the first sync of a large
+    // shop pulls every record it holds at once: 100,000 items of about a
+    // kilobyte of near-alike JSON each, with their stock moves and the rest,
+    // stay well within 256 MiB, while Qt's own 10 MiB stopped at 10,000.
+    static constexpr qint64 kDecompressedBoundBytes = qint64(256) * 1024 * 1024;
 
     static NetworkService& shared();
 
@@ -113,7 +121,8 @@ public:
     // HTTP date and anything else.
     static std::optional<double> retryAfterSeconds(QByteArrayView header);
     // Why a finished reply got no HTTP answer, in words a user can read; a
-    // request cancelled by its transfer time-out says so.
+    // request cancelled by its transfer time-out says so, and so does a
+    // compressed body refused as damaged or as a decompression bomb.
     static TransportError transportFailure(const QNetworkReply& reply);
 
 private:

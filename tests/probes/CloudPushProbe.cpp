@@ -3,7 +3,10 @@
 // the tests kill at scripted moments of a push. Settings go to
 // "<store folder>/config", so each store keeps its own watermark and flags.
 //
-// cloud_push_probe <store path> <backend address> <sign-in address> [time-out in ms]
+// cloud_push_probe <store path> <backend address> <sign-in address> [time-out in ms [longest wait in ms]]
+//
+// The longest wait cuts every wait between the attempts of a chunk down to
+// it, for tests that meet many faults.
 #include "Models/AppSchema.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
@@ -14,17 +17,20 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QCoroTimer>
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: cloud_push_probe <store path> <backend address> <sign-in address> [time-out ms]\n");
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr, "usage: cloud_push_probe <store path> <backend address> <sign-in address> "
+                             "[time-out ms [longest wait ms]]\n");
         return 2;
     }
     const QString storePath = QString::fromLocal8Bit(argv[1]);
@@ -45,7 +51,7 @@ int main(int argc, char** argv)
 
     DeviceKeychain device;
     // A short time-out for a push behind a relay that holds replies.
-    NetworkService network(device.reporter, std::chrono::milliseconds(argc == 5 ? std::atoi(argv[4])
+    NetworkService network(device.reporter, std::chrono::milliseconds(argc >= 5 ? std::atoi(argv[4])
                                                                                 : NetworkService::kTimeoutMs));
     device.keyring->readStatus = SecretStore::ReadStatus::Found;
     device.keyring->secret = "0123456789abcdef0123456789ABCDEF";
@@ -57,6 +63,10 @@ int main(int argc, char** argv)
         return 2;
     }
     APISyncService sync(network, session, device.reporter, device.keychain);
+    if (argc == 6) {
+        const std::chrono::milliseconds longest(std::atoi(argv[5]));
+        sync.setSleeper([longest](std::chrono::milliseconds wait) { return QCoro::sleepFor(std::min(wait, longest)); });
+    }
     const SyncResult result = QCoro::waitFor(sync.performSync(container.mainContext()));
     std::printf("success=%d pushed=%d errors=%s\n", result.success ? 1 : 0, result.itemsPushed,
                 qPrintable(result.errors.join(QStringLiteral("; "))));

@@ -1,12 +1,33 @@
 #include "FakeHttpPeer.h"
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr qint64 kStreamPieceBytes = 64 * 1024;
+
+// The body in gzip at zlib's fastest level, nginx's default; as it came
+// when zlib fails.
+QByteArray gzipped(const QByteArray& body)
+{
+    z_stream stream{};
+    // 16 over the window bits asks zlib for the gzip wrapping.
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return body;
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(body.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData()));
+    stream.avail_in = uInt(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    out.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return done ? out : body;
+}
 
 }
 
@@ -65,6 +86,12 @@ FakeHttpPeer::FakeHttpPeer()
                                               const qint64 end = std::min(size, qint64(offset) + kStreamPieceBytes);
                                               return streamPiece(qint64(offset), end, sink);
                                           });
+        } else if (!scripted.body.isEmpty() && std::strcmp(scripted.contentType, "application/json") == 0
+                   && request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos) {
+            // Gzipped here, as most servers send JSON: cpp-httplib would take
+            // Brotli at its slowest quality, seconds for a large reply.
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(gzipped(scripted.body).toStdString(), "application/json; charset=utf-8");
         } else if (!scripted.body.isEmpty()) {
             response.set_content(scripted.body.toStdString(), scripted.contentType);
         }

@@ -71,8 +71,9 @@ public:
         // length unless `chunked`.
         qint64 streamedBytes = 0;
         bool chunked = false;
-        // A chunked JSON body goes out gzip-compressed to a client that
-        // takes it (Qt does); other types go out as they are.
+        // A JSON body goes out gzip-compressed to a client that takes it
+        // (Qt does), a chunked one compressed as cpp-httplib chooses; other
+        // types go out as they are.
         const char* contentType = "application/json";
         // Extra fields of the answer ("Retry-After", "Location").
         Fields headers{};

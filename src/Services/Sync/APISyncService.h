@@ -323,9 +323,10 @@ private:
     };
 
     // The chunk in flight, journaled before its first attempt (see
-    // APISyncServiceJournal.cpp): saved with the context, or the save's error.
-    Result<QBSyncPushJournalEntry*> journalChunk(ModelContext& context, const QString& requestId,
-                                                 const QByteArray& body, const QList<CloudSyncChange>& changes);
+    // APISyncServiceJournal.cpp): the store id of its saved entry, or the
+    // save's error. Nothing of it stays in `context`.
+    Result<qint64> journalChunk(ModelContext& context, const QString& requestId, const QByteArray& body,
+                                const QList<CloudSyncChange>& changes);
     // Chunks a killed or failed run left in flight, oldest first.
     static Result<QList<QBSyncPushJournalEntry*>> journaledChunks(ModelContext& context);
     // Makes the entry's local ids lead to its rows again, with what was sent.

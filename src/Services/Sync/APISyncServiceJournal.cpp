@@ -52,9 +52,8 @@ QHash<QString, QMap<QString, CloudSyncChange::Value>> journaledData(const QByteA
 
 }
 
-Result<QBSyncPushJournalEntry*> APISyncService::journalChunk(ModelContext& context, const QString& requestId,
-                                                            const QByteArray& body,
-                                                            const QList<CloudSyncChange>& changes)
+Result<qint64> APISyncService::journalChunk(ModelContext& context, const QString& requestId, const QByteArray& body,
+                                            const QList<CloudSyncChange>& changes)
 {
     QJsonObject sent;
     for (const CloudSyncChange& change : changes) {
@@ -70,15 +69,17 @@ Result<QBSyncPushJournalEntry*> APISyncService::journalChunk(ModelContext& conte
                                         {kJournalWaitsKey, how.waitsForLinks},
                                     });
     }
-    auto* entry = context.create<QBSyncPushJournalEntry>(requestId, body,
+    // Saved from a context of its own that goes at once: the run's context
+    // keeps every record it held until the run ends, a removed one too, and
+    // a run of picture chunks would keep all their bodies. A failed save
+    // leaves nothing for a later one: not sent, so not journaled.
+    ModelContext journal(context.container());
+    auto* entry = journal.create<QBSyncPushJournalEntry>(requestId, body,
                                                          QJsonDocument(sent).toJson(QJsonDocument::Compact),
                                                          m_collectedAt);
-    if (const Result<void> saved = context.save(); !saved) {
-        // Not sent, so not journaled: nothing of it is left for a later save.
-        context.remove(entry);
+    if (const Result<void> saved = journal.save(); !saved)
         return saved.error();
-    }
-    return entry;
+    return entry->persistentModelID().id;
 }
 
 Result<QList<QBSyncPushJournalEntry*>> APISyncService::journaledChunks(ModelContext& context)

@@ -54,8 +54,9 @@ struct APISyncService::Run {
     double progress = 0;
     bool timedOut = false;
     std::optional<QString> failure;
-    // The journal entry of the chunk in flight, removed in its reply's save.
-    QBSyncPushJournalEntry* journal = nullptr;
+    // The store id of the journal entry of the chunk in flight, removed in
+    // its reply's save.
+    std::optional<qint64> journal;
 };
 
 QCoro::Task<SyncResult> APISyncService::performSync(ModelContext& context)
@@ -143,7 +144,7 @@ QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> chan
         if (!asks)
             request.skipServerChanges = true;
         const QByteArray body = request.encoded();
-        Result<QBSyncPushJournalEntry*> journaled = journalChunk(run.context, *request.requestId, body, request.changes);
+        Result<qint64> journaled = journalChunk(run.context, *request.requestId, body, request.changes);
         if (!journaled) {
             run.failure = journaled.error().message;
             co_return false;
@@ -161,12 +162,15 @@ QCoro::Task<bool> APISyncService::sendPass(Run& run, QList<CloudSyncChange> chan
             run.askedForServerChanges = true;
         }
         run.latestServerTime = reply.value().serverTime;
+        // Only the reply that carries the server's changes ends the run. Any
+        // other takes its changes' part of what is left to 1, with one part
+        // kept back for the end, so the share rises with every reply, also
+        // after a pass still to come adds its changes, and never reaches 1
+        // early: a single pass shows the answered share of n changes as a
+        // share of n + 1.
+        const qsizetype left = run.changes - run.answered + 1;
+        run.progress = asks ? 1.0 : run.progress + (1.0 - run.progress) * double(size) / double(left);
         run.answered += size;
-        // Only the reply that carries the server's changes ends the run; a
-        // pass still to come is counted once it is collected, and the share
-        // never goes back meanwhile.
-        const double share = double(run.answered) / double(std::max<qsizetype>(run.changes, 1));
-        run.progress = asks ? 1.0 : std::max(run.progress, std::min(share, 0.99));
         Q_EMIT runProgress(run.progress);
     }
     co_return true;
@@ -238,8 +242,10 @@ bool APISyncService::applyReply(Run& run, const CloudSyncResponse& reply)
     // Saved at once: a run that fails later must not send these records
     // again as new ones, and a working context may be gone by then. The
     // chunk's journal entry goes in the same commit as its results.
-    if (run.journal)
-        run.context.remove(std::exchange(run.journal, nullptr));
+    if (const std::optional<qint64> journal = std::exchange(run.journal, std::nullopt)) {
+        if (PersistentModel* entry = context.object(QBSyncPushJournalEntry::entity(), *journal))
+            context.remove(entry);
+    }
     const Result<void> saved = context.save();
     if (!saved) {
         run.failure = saved.error().message;
@@ -305,7 +311,7 @@ QCoro::Task<bool> APISyncService::resendJournaledChunks(Run& run)
     }
     for (QBSyncPushJournalEntry* entry : left.value()) {
         takeUpJournaledChunk(*entry, run.context);
-        run.journal = entry;
+        run.journal = entry->persistentModelID().id;
         // Byte for byte, so the server knows its "request_id"; the server
         // changes of its reply are not this run's and its time moves nothing.
         const NetworkResult<CloudSyncResponse> reply = co_await sendChunk(run, run.chunksSent++, entry->body());

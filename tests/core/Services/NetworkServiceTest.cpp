@@ -14,6 +14,8 @@
 #include <QJsonObject>
 #include <QTcpServer>
 
+#include <zlib.h>
+
 using namespace Qt::StringLiterals;
 using TestWaiting::waitUntil;
 
@@ -32,6 +34,47 @@ struct TeamMember {
 };
 
 using Map = QMap<QString, QString>;
+
+// `size` bytes of `piece` over and over, gzip-compressed as a server sends
+// them, made piece by piece so that the plain bytes are never held at once.
+QByteArray gzipOfRepeats(const QByteArray& piece, qint64 size)
+{
+    z_stream stream{};
+    // 16 over the window bits asks zlib for the gzip wrapping.
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray run;
+    while (run.size() < 1024 * 1024)
+        run += piece;
+    QByteArray out;
+    char buffer[64 * 1024];
+    for (qint64 left = size; left >= 0;) {
+        const qint64 take = std::min<qint64>(left, run.size());
+        stream.next_in = reinterpret_cast<Bytef*>(run.data());
+        stream.avail_in = uInt(take);
+        left -= take;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (flush == Z_FINISH)
+            break;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+// An answer already gzipped: a type the peer does not compress again.
+FakeHttpPeer::Answer gzippedAnswer(QByteArray body)
+{
+    FakeHttpPeer::Answer answer{200, std::move(body)};
+    answer.contentType = "application/octet-stream";
+    answer.headers = {{"Content-Encoding", "gzip"}};
+    return answer;
+}
 
 class NetworkServiceTest : public ::testing::Test {
 protected:
@@ -307,6 +350,33 @@ TEST_F(NetworkServiceTest, AnAnswerSilentPastTheClientsTimeOutFailsAsTimedOut)
     EXPECT_EQ(reply.failure().transportError()->code, QNetworkReply::TimeoutError);
     EXPECT_EQ(reply.failure().description(), u"The request timed out."_s);
     EXPECT_EQ(peer.heldCount(), 1) << "the server had the request";
+}
+
+TEST_F(NetworkServiceTest, ACompressedReplyIsReadUpToTheBoundAndABombBeyondItIsRefused)
+{
+    // Near-alike records, far past Qt's own 10 MiB and shrunk far more than
+    // 40 times, as a full pull of a large shop comes.
+    const QByteArray record = R"({"entity":"inventory_items","action":"create","data":{"quantity":"3"}},)";
+    const qint64 pullSize = 48 * 1024 * 1024;
+    const QByteArray pull = gzipOfRepeats(record, pullSize);
+    ASSERT_GT(pullSize / pull.size(), 40);
+    answer(u"POST"_s, u"/api/v1/sync"_s, gzippedAnswer(pull));
+    const auto read = QCoro::waitFor(network.rawRequest(at(u"/api/v1/sync"_s), u"POST"_s, {}, "{}"_ba));
+    ASSERT_TRUE(read) << qPrintable(read.failure().description());
+    EXPECT_EQ(read.value().body.size(), pullSize);
+
+    // Blanks past the bound, a thousand times smaller on the wire, and bytes
+    // that are no gzip at all.
+    answer(u"GET"_s, u"/bomb"_s,
+           gzippedAnswer(gzipOfRepeats(" ", NetworkService::kDecompressedBoundBytes + 64 * 1024 * 1024)));
+    answer(u"GET"_s, u"/damaged"_s, gzippedAnswer(QByteArray(4096, 'x')));
+    for (const QString& path : {u"/bomb"_s, u"/damaged"_s}) {
+        const auto refused = QCoro::waitFor(network.rawRequest(at(path), u"GET"_s));
+        ASSERT_FALSE(refused) << qPrintable(path);
+        ASSERT_NE(refused.failure().transportError(), nullptr);
+        EXPECT_EQ(refused.failure().description(), u"The server's reply could not be unpacked: it is damaged, or it "
+                                                   u"grows past 256 MB as only a decompression bomb does."_s);
+    }
 }
 
 TEST_F(NetworkServiceTest, AFailedConnectionIsTheTransportsOwnFailure)

@@ -4,26 +4,23 @@
 #include "Platform/Store/ModelContext.h"
 
 #include "FakeSyncServer.h"
+#include "ProbeKill.h"
 #include "SyncBackend.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <atomic>
-#include <csignal>
 #include <random>
 #include <thread>
 
-#include <sys/types.h>
-
 using namespace Qt::StringLiterals;
+using ProbeKill::killNow;
 
 namespace {
 
@@ -37,24 +34,6 @@ enum class KillPoint {
 };
 
 constexpr int kKilledPushRows = 350;
-
-// Whether the process is gone or only waits to be reaped.
-bool isDead(qint64 pid)
-{
-    QFile stat(u"/proc/%1/stat"_s.arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const qsizetype state = line.lastIndexOf(')') + 2;
-    return state >= 2 && state < line.size() && (line[state] == 'Z' || line[state] == 'X');
-}
-
-void killNow(qint64 pid)
-{
-    ::kill(pid_t(pid), SIGKILL);
-    while (!isDead(pid))
-        QThread::usleep(200);
-}
 
 class CloudPushKill : public ::testing::TestWithParam<KillPoint> {
 protected:
