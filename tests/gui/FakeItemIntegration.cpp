@@ -3,6 +3,7 @@
 #include "Models/QBInventoryItem.h"
 
 #include <QCoroSignal>
+#include <QTimer>
 
 FakeItemIntegration::FakeItemIntegration(bool holdCalls)
     : m_holdCalls(holdCalls)
@@ -28,18 +29,15 @@ int FakeItemIntegration::waiting() const
 void FakeItemIntegration::releaseNext()
 {
     if (m_released < m_gates.size())
-        m_gates[m_released++]->start(0);
+        QTimer::singleShot(0, m_gates[m_released++].get(), &FakeCallGate::opened);
 }
 
 QCoro::Task<> FakeItemIntegration::held(QBInventoryItem* item, QString call)
 {
     calls.append(call);
     names.append(item->name());
-    auto gate = std::make_unique<QTimer>();
-    gate->setSingleShot(true);
-    QTimer* timer = gate.get();
-    m_gates.push_back(std::move(gate));
+    FakeCallGate* gate = m_gates.emplace_back(std::make_unique<FakeCallGate>()).get();
     if (!m_holdCalls)
         releaseNext();
-    co_await qCoro(timer, &QTimer::timeout);
+    co_await qCoro(gate, &FakeCallGate::opened);
 }

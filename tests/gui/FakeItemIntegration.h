@@ -2,11 +2,19 @@
 
 #include "Views/Inventory/InventoryItemPush.h"
 
+#include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 #include <memory>
 #include <vector>
+
+// A held call's gate, opened by a signal of its own: QTimer's timeout is a
+// private signal, whose tag QCoro 0.8 passes on as a reference to nothing.
+class FakeCallGate : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void opened();
+};
 
 // Stands in for the integration service's pushes. Each call is recorded when
 // it starts and then held open until the test releases it, so a test can
@@ -31,6 +39,6 @@ private:
     QCoro::Task<> held(QBInventoryItem* item, QString call);
 
     bool m_holdCalls;
-    std::vector<std::unique_ptr<QTimer>> m_gates;
+    std::vector<std::unique_ptr<FakeCallGate>> m_gates;
     size_t m_released = 0;
 };

@@ -97,7 +97,11 @@ QWidget* WOTemplateFormView::buildDefaultsSection()
         field->setAccessibleName(label);
         form->addRow(label, field);
         GrowingTextEdit* edit = field;
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, set] { (m_model->*set)(edit->toPlainText()); });
+        // The model by a pointer of the slot's own: GCC 12's vptr check reads
+        // `this` wrongly for a member function called through a member
+        // reached by `this` in a lambda made inside another.
+        connect(edit, &QPlainTextEdit::textChanged, this,
+                [model = m_model, edit, set] { (model->*set)(edit->toPlainText()); });
     };
     addText(tr("Default Description"), m_defaultDescription, &WOTemplateFormModel::setDefaultDescription);
     addText(tr("Default Notes"), m_defaultNotes, &WOTemplateFormModel::setDefaultNotes);
