@@ -4365,6 +4365,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>The request timed out.</source>
         <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
+        <translation>Die Antwort des Servers ließ sich nicht entpacken: Sie ist beschädigt oder wächst über %1 MB hinaus, wie es nur eine Dekomprimierungsbombe tut.</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>

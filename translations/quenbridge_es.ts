@@ -4365,6 +4365,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>The request timed out.</source>
         <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
+        <translation>No se pudo descomprimir la respuesta del servidor: está dañada o supera los %1 MB, como solo hace una bomba de descompresión.</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>

@@ -4365,6 +4365,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être décompressée : elle est endommagée, ou elle dépasse %1 Mo, comme seule une bombe de décompression le fait.</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>

@@ -4365,6 +4365,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>The request timed out.</source>
         <translation>La richiesta è scaduta.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
+        <translation>Non è stato possibile decomprimere la risposta del server: è danneggiata, oppure supera %1 MB come fa solo una bomba di decompressione.</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>

@@ -4365,6 +4365,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>The request timed out.</source>
         <translation>リクエストがタイムアウトしました。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
+        <translation>サーバーの応答を展開できませんでした。応答が壊れているか、解凍爆弾のように %1 MB を超えて膨らんでいます。</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>
