@@ -86,6 +86,12 @@ void FakeSyncServer::loseNextReply(FakeHttpPeer::Answer lost)
     m_loseNext = std::move(lost);
 }
 
+void FakeSyncServer::listFirstResultTwiceNext()
+{
+    const std::lock_guard lock(m_mutex);
+    m_resultTwiceNext = true;
+}
+
 void FakeSyncServer::onArrival(std::function<void(const QJsonObject&)> hook)
 {
     const std::lock_guard lock(m_mutex);
@@ -172,7 +178,7 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
         m_received.append(change.toObject());
         results.append(apply(change.toObject(), time));
     }
-    if (fault == Fault::ResultTwice && !results.isEmpty())
+    if ((fault == Fault::ResultTwice || std::exchange(m_resultTwiceNext, false)) && !results.isEmpty())
         results.append(results.first());
     if (m_afterApplying)
         m_afterApplying(body);

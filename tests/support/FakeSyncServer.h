@@ -61,6 +61,8 @@ public:
     // but the machine gets `lost` instead: a gateway's 502 after the server
     // took the changes.
     void loseNextReply(FakeHttpPeer::Answer lost);
+    // The next request is handled and its reply lists its first result twice.
+    void listFirstResultTwiceNext();
     // Runs on the peer's thread as each request arrives, before it is handled.
     void onArrival(std::function<void(const QJsonObject& request)> hook);
     // Runs on the peer's thread once a request's changes are applied, before
@@ -96,6 +98,7 @@ private:
     QList<QJsonObject> m_received;
     bool m_holdNext = false;
     std::optional<FakeHttpPeer::Answer> m_loseNext;
+    bool m_resultTwiceNext = false;
     int m_replies = 0;
     int m_nextServerId = 1;
 };

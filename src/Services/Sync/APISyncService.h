@@ -398,6 +398,9 @@ private:
     QHash<QString, QHash<QString, qint64>> m_serverIdCache;
     QList<SyncableModel*> m_pendingHardDeletes;
     QHash<QString, SentChange> m_sentChanges;
+    // The local ids the run has had results for: a result listed again
+    // says nothing new, and must not undo what the first one decided.
+    QSet<QString> m_answeredLocalIds;
     // When the run under way last collected; none between runs.
     QDateTime m_collectedAt;
     // The context whose record ids m_serverIdCache holds.

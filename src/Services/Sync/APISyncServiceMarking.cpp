@@ -33,6 +33,7 @@ void APISyncService::markSyncedTyped(const EntityDescriptor& type, const QString
         SyncableModel* record = *entry;
         const SentChange sent = m_sentChanges.take(localId);
         m_localIdLookup.erase(entry);
+        m_answeredLocalIds.insert(localId);
         if (isTombstone(*record)) {
             if (sent.action == u"delete") {
                 confirmDeletion(*record);
@@ -56,6 +57,10 @@ void APISyncService::markSyncedTyped(const EntityDescriptor& type, const QString
         overlaySnapshot(*record, sent.data);
         return;
     }
+    // A result listed twice: the first one set the record synced, or kept
+    // it pending when a link of it still waited, which this must not undo.
+    if (m_answeredLocalIds.contains(localId))
+        return;
     SyncableModel* record = fetchByServerId(type, serverId, context);
     if (!record)
         return;

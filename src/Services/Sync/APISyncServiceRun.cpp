@@ -296,6 +296,7 @@ void APISyncService::resetRunState()
     // Record pointers and ids of a context the caller may drop once the run ends.
     m_localIdLookup.clear();
     m_sentChanges.clear();
+    m_answeredLocalIds.clear();
     m_serverIdCache.clear();
     m_serverIdCacheContext = nullptr;
     m_pendingHardDeletes.clear();

@@ -1,6 +1,7 @@
 #include "Services/Sync/APISyncService.h"
 
 #include "Models/QBCategory.h"
+#include "Models/QBInventoryItem.h"
 #include "Models/QBSyncPushJournalEntry.h"
 #include "Services/Backup/BackupService.h"
 #include "Services/Backup/Format/AnyBackupFile.h"
@@ -164,6 +165,33 @@ TEST_F(CloudPushJournal, AFullRestoreDropsTheChunkInFlightAndTheNextRunPullsEver
     EXPECT_FALSE(bodyOf(sent[0]).contains(u"last_synced_at"_s));
     for (const FakeHttpPeer::Request& request : sent)
         EXPECT_NE(bodyOf(request)[u"request_id"_s], bodyOf(lost)[u"request_id"_s]);
+}
+
+// An item collected before its new category had a server id goes without
+// the link and waits for the run's second pass. A reply that lists the
+// item's result twice must not set it synced a second time, which would
+// leave the link unsent for good.
+TEST_F(CloudPushJournal, AResultListedTwiceLeavesAWaitingLinkToTheSecondPass)
+{
+    addCategories(100);
+    auto* item = context().create<QBInventoryItem>(u"Bolt"_s, u"B-1"_s, 1, Decimal(1), 0, 0);
+    item->setCategory(context().fetch<QBCategory>().value().constFirst());
+    ASSERT_TRUE(context().save().ok());
+    int arrived = 0;
+    server.onArrival([&](const QJsonObject&) {
+        // The second chunk holds the item alone.
+        if (++arrived == 2)
+            server.listFirstResultTwiceNext();
+    });
+    const SyncResult result = run();
+    server.onArrival({});
+
+    ASSERT_TRUE(result.success);
+    EXPECT_EQ(item->syncStatusRaw(), u"synced"_s);
+    const std::optional<FakeSyncServer::Record> held =
+        server.record(u"inventory_items"_s, item->serverId().value_or(QString()));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->data.value(u"category_id"_s).toString(), item->category()->serverId().value_or(u"none"_s));
 }
 
 // The push behind a relay that breaks connections, with a client that
