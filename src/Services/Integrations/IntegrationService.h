@@ -66,8 +66,8 @@ struct RawReply;
 // "direct." user defaults. Either way the providers' APIs are called from
 // here. Main thread only.
 //
-// Its parts: modes and tokens (IntegrationServiceModes.cpp), the
-// connection status (IntegrationServiceStatus.cpp), settings and locations
+// Its parts: modes and tokens (IntegrationServiceModes.cpp), the connection
+// status (IntegrationServiceStatus.cpp), settings and locations
 // (IntegrationServiceConfig.cpp), direct token renewal
 // (IntegrationServiceTokenRefresh.cpp), connecting and disconnecting
 // (IntegrationServiceConnect.cpp, IntegrationServiceDirectOAuth.cpp,
@@ -76,12 +76,13 @@ struct RawReply;
 // IntegrationServiceGoogleSheets.cpp), the inventory tab's row
 // (IntegrationServiceGoogleSheetRow.cpp), the sync dispatch
 // (IntegrationServiceSync.cpp), the provider runs
-// (IntegrationServiceShopifyPush.cpp), the single-item push
-// (IntegrationServiceItemPush.cpp, IntegrationServiceShopifyItemPush.cpp),
-// the propagation to linked items (IntegrationServicePropagation.cpp), the
-// remote listings and the Shopify import preview
-// (IntegrationServiceRemoteItems.cpp, IntegrationServiceShopifyPreview.cpp)
-// and the import of preview rows (IntegrationServiceImport.cpp).
+// (IntegrationServiceShopifyPush.cpp, IntegrationServiceGooglePush.cpp),
+// the single-item push (IntegrationServiceItemPush.cpp,
+// IntegrationServiceShopifyItemPush.cpp), the propagation to linked items
+// (IntegrationServicePropagation.cpp), the remote listings and the Shopify
+// import preview (IntegrationServiceRemoteItems.cpp,
+// IntegrationServiceShopifyPreview.cpp) and the import of preview rows
+// (IntegrationServiceImport.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
 
@@ -313,6 +314,19 @@ public:
     // the import preview.
     QCoro::Task<SyncResult> syncShopifyDirect(SyncDirection direction, ItemProgress onItemProgress);
     QCoro::Task<SyncResult> syncSquareDirect(SyncDirection direction, ItemProgress onItemProgress);
+    // Google Sheets, "Google": every item flagged for Google Sheets, deleted
+    // ones too, gets an internal SKU when it has none (stamped and saved
+    // before anything is sent) and its row in the inventory tab, over the
+    // first row holding its internal SKU or appended; the header goes on
+    // row 1 and rows no item owns are left untouched. Then each serialized
+    // item's units go to the worksheet titled with its name, which must
+    // exist; an item named as the inventory tab is passed over with a
+    // warning. The token comes from refreshGoogleTokenIfNeeded(), else the
+    // token store. A pull only checks the token, the container and the
+    // spreadsheet id. A failure stops the run as "Push failed: …" (a
+    // refused token: "Push failed: Google token expired — …"), counting the
+    // items pushed once the tab is written. A success stamps lastPushAt on
+    // the "google_sheets" settings row.
     QCoro::Task<SyncResult> syncGoogleDirect(SyncDirection direction, ItemProgress onItemProgress);
 
     // Applies the rows whose `selected` is set to the inventory, in order,
@@ -613,6 +627,17 @@ private:
     // Direct mode's settings of "google", "square" or "shopify", fields
     // absent where nothing is stored; none for another provider.
     std::optional<ProviderConfigDTO> getDirectConfig(const QString& provider) const;
+    // The spreadsheet and inventory tab every Google Sheets operation
+    // works on, read afresh: "direct.google.sheetId", else the Google
+    // settings, else "" (nothing to work on); the tab likewise, else
+    // "Inventory". An empty text counts as absent wherever it is stored: a
+    // cleared setting never hides the configured spreadsheet nor names a
+    // tab "".
+    struct GoogleSheetTarget {
+        QString spreadsheetId;
+        QString tabName;
+    };
+    GoogleSheetTarget googleSheetTarget() const;
     void saveDirectConfig(const QString& provider, const ProviderConfigDTO& config);
     void mergeConfig(const QString& provider, const ProviderConfigDTO& config);
     QCoro::Task<QList<LocationDTO>> getLocationsDirect(QString provider);
@@ -633,6 +658,17 @@ private:
     // carry their idempotency key, a Sheets write sets the same cells).
     QCoro::Task<NetworkResult<RawReply>> bearerRequest(QString url, QString method, QString token,
                                                        std::optional<QByteArray> body = std::nullopt);
+
+    // Why a Google Sheets run cannot start, in the order it is checked: no
+    // token, no container, no spreadsheet id (`noSheet`); none when it can.
+    std::optional<QString> googleRunBlocker(const QString& token, const GoogleSheetTarget& target,
+                                            const QString& noSheet) const;
+    // The unit worksheets of the serialized items among `items` that have
+    // units; none, or why the run stops there. Skipped worksheets add a
+    // warning.
+    QCoro::Task<std::optional<QString>> writeUnitSheets(ModelContext& context, QList<QBInventoryItem*> items,
+                                                        GoogleSheetTarget target, QString token,
+                                                        QStringList& warnings);
 
     // The provider's lane, made on first use.
     ProviderLane& laneOf(const QString& provider);
