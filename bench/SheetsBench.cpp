@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -55,12 +56,19 @@ struct SheetsBenchShop {
     }
 
     // A tab holding a row for each item, in the reverse order, so that
-    // every item looks its own row up.
-    void tabOf(const QList<QBInventoryItem*>& items)
+    // every item looks its own row up; with `edited` each row's quantity
+    // and sale price differ from the item's.
+    void tabOf(const QList<QBInventoryItem*>& items, bool edited = false)
     {
         QList<QStringList> rows{IntegrationService::googleSheetHeader()};
-        for (auto item = items.crbegin(); item != items.crend(); ++item)
-            rows.append(IntegrationService::buildGoogleSheetRow(**item));
+        for (auto item = items.crbegin(); item != items.crend(); ++item) {
+            QStringList row = IntegrationService::buildGoogleSheetRow(**item);
+            if (edited) {
+                row[3] = QString::number((*item)->quantity() + 1);
+                row[5] = QStringLiteral("12.5");
+            }
+            rows.append(row);
+        }
         sheets.addWorksheet(kSheetsBenchSpreadsheet, kSheetsBenchTab, rows);
     }
 
@@ -135,5 +143,50 @@ void BM_SheetsPushUnits(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SheetsPushUnits)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The import preview and the automatic application of a 10,000-row tab
+// whose rows name items of the shared shop by internal SKU, every row
+// changing its item. Target: each under 2 s.
+constexpr int kSheetsPullRows = 10000;
+
+// Runs `pull` once on a shop whose tab edits 10,000 of its items; what it
+// reports is an error, empty when the pull did its work.
+template <typename Pull>
+void benchSheetsPull(benchmark::State& state, Pull pull)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        SheetsBenchShop shop;
+        shop.tabOf(shop.flag(kSheetsPullRows), true);
+        shop.save();
+        state.ResumeTiming();
+        const std::string error = pull(shop.service());
+        state.PauseTiming();
+        if (!error.empty())
+            state.SkipWithError(error.c_str());
+        state.ResumeTiming();
+    }
+}
+
+void BM_SheetsPreview10000(benchmark::State& state)
+{
+    benchSheetsPull(state, [](IntegrationService& service) {
+        const QList<ImportPreviewItem> rows = QCoro::waitFor(service.fetchGooglePreview());
+        const bool allMatched =
+            std::none_of(rows.cbegin(), rows.cend(), [](const ImportPreviewItem& row) { return row.isNew; });
+        return rows.size() == kSheetsPullRows && allMatched ? std::string() : "the preview did not match every row";
+    });
+}
+BENCHMARK(BM_SheetsPreview10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_SheetsAutoApply10000(benchmark::State& state)
+{
+    benchSheetsPull(state, [](IntegrationService& service) {
+        const SyncResult result = QCoro::waitFor(service.autoApplyGoogleChanges());
+        return result.success && result.itemsPulled == kSheetsPullRows ? std::string()
+                                                                       : result.summary().toStdString();
+    });
+}
+BENCHMARK(BM_SheetsAutoApply10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }

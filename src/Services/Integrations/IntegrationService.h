@@ -77,6 +77,7 @@ struct RawReply;
 // (IntegrationServiceGoogleSheetRow.cpp), the sync dispatch
 // (IntegrationServiceSync.cpp), the provider runs
 // (IntegrationServiceShopifyPush.cpp, IntegrationServiceGooglePush.cpp),
+// the Google Sheets pulls (IntegrationServiceGooglePull.cpp),
 // the single-item push (IntegrationServiceItemPush.cpp,
 // IntegrationServiceShopifyItemPush.cpp), the propagation to linked items
 // (IntegrationServicePropagation.cpp), the remote listings and the Shopify
@@ -428,6 +429,26 @@ public:
     // said; a failed read or lookup gives an empty list and sets the error
     // message "Preview failed: …".
     QCoro::Task<QList<ImportPreviewItem>> fetchShopifyPreview();
+    // The import preview of the Google Sheets inventory tab: a row
+    // "google-row-<position>" (positions from 0 under the header, skipped
+    // rows keeping theirs) for each data row of two cells or more, cells
+    // read by position, matched by internal SKU and then by SKU (exact
+    // text; a live item before one marked deleted) to the item whose stock,
+    // cost and price it shows. Reads the sheet and the store only. Without
+    // a token, a container or a spreadsheet id an empty list and nothing
+    // said; a failed read sets "Preview failed: …" and gives an empty list.
+    // Never clears the error message.
+    QCoro::Task<QList<ImportPreviewItem>> fetchGooglePreview();
+    // Writes the inventory tab's quantities, unit costs and sale prices
+    // into the items its rows name (by internal SKU; by SKU only for a row
+    // without one), each only where it reads as a number that differs; an
+    // empty or unreadable cell never clears a value and no item is made.
+    // Each changed item is stamped. One save in a context of its own, with
+    // lastPullAt on the "google_sheets" settings row; `itemsPulled` counts
+    // the rows that changed an item. Fails with "Not connected — no access
+    // token", "Model container not available", "No Sheet ID configured" or
+    // "Auto-apply failed: …". Never throws.
+    QCoro::Task<SyncResult> autoApplyGoogleChanges();
 
     // The Shopify Admin API. `shop` is the store's host name: one that is
     // not "<name>.myshopify.com" fails with "Invalid shop hostname: …"
@@ -649,6 +670,9 @@ private:
     // none outside direct mode or without a stored token. A failed renewal
     // gives the stored token: the caller's own request then says why.
     QCoro::Task<std::optional<QString>> refreshGoogleTokenIfNeeded();
+    // The token of the Google pulls: refreshGoogleTokenIfNeeded(), else
+    // resolveProviderToken(); empty when there is none.
+    QCoro::Task<QString> googlePullToken();
     QCoro::Task<std::optional<QString>> refreshSquareTokenIfNeeded();
     QCoro::Task<QString> renewGoogleToken(QString stored, QString refreshToken);
     QCoro::Task<QString> renewSquareToken(QString stored, QString refreshToken);
