@@ -112,6 +112,13 @@ void FakeGoogleSheets::addWorksheet(const QString& spreadsheetId, const QString&
     m_spreadsheets[spreadsheetId].append(sheet);
 }
 
+void FakeGoogleSheets::setCell(const QString& spreadsheetId, const QString& title, int row, int column,
+                               const QString& text)
+{
+    const std::lock_guard lock(m_mutex);
+    cellAt(*find(m_spreadsheets[spreadsheetId], title), row, column) = userEntered(text);
+}
+
 void FakeGoogleSheets::setFormula(const QString& spreadsheetId, const QString& title, int row, int column,
                                   const QString& formula, const QString& shown)
 {
@@ -161,13 +168,25 @@ void FakeGoogleSheets::shareViewOnly(const QString& spreadsheetId)
     m_viewOnly.insert(spreadsheetId);
 }
 
-std::optional<FakeHttpPeer::Answer> FakeGoogleSheets::takeFault()
+std::optional<FakeGoogleSheets::Fault> FakeGoogleSheets::takeFault(const Request& request)
 {
+    const std::optional<QString> range = targetOf(request.target).range;
+    const auto waitsFor = [&](const Fault& fault) {
+        const QString quoted = u'\'' + QString(fault.worksheet).replace(u"'"_s, u"''"_s) + u'\'';
+        return (fault.method.isEmpty() || fault.method == request.method)
+            && (fault.worksheet.isEmpty() || range == fault.worksheet || range == quoted);
+    };
     const std::lock_guard lock(m_mutex);
-    if (m_faults.empty())
+    const auto found = std::find_if(m_faults.begin(), m_faults.end(), waitsFor);
+    if (found == m_faults.end())
         return std::nullopt;
-    const Fault fault = m_faults.front();
-    m_faults.pop_front();
+    const Fault fault = *found;
+    m_faults.erase(found);
+    return fault;
+}
+
+FakeHttpPeer::Answer FakeGoogleSheets::faultAnswer(const Fault& fault)
+{
     switch (fault.kind) {
     case Fault::Kind::Unauthorized:
         return sheetsError(401, "UNAUTHENTICATED", u"Request had invalid authentication credentials."_s);
@@ -181,7 +200,8 @@ std::optional<FakeHttpPeer::Answer> FakeGoogleSheets::takeFault()
     }
     case Fault::Kind::ServerError:
         return sheetsError(500, "INTERNAL", u"Internal error encountered."_s);
-    case Fault::Kind::Held: {
+    case Fault::Kind::Held:
+    case Fault::Kind::HeldAfterApplying: {
         Answer answer = sheetsError(503, "UNAVAILABLE", u"The service is currently unavailable."_s);
         answer.held = true;
         return answer;
@@ -189,7 +209,7 @@ std::optional<FakeHttpPeer::Answer> FakeGoogleSheets::takeFault()
     case Fault::Kind::NumberCell:
         return sheetsJson(200, {{"range", "Sheet1!A1:Z1000"}, {"majorDimension", "ROWS"}, {"values", {{7, "x"}}}});
     }
-    return std::nullopt;
+    return sheetsError(500, "INTERNAL", u"Unknown fault."_s);
 }
 
 FakeGoogleSheets::Target FakeGoogleSheets::targetOf(const QString& rawTarget)
@@ -216,8 +236,16 @@ FakeGoogleSheets::Target FakeGoogleSheets::targetOf(const QString& rawTarget)
 
 FakeHttpPeer::Answer FakeGoogleSheets::handle(const Request& request)
 {
-    if (std::optional<Answer> fault = takeFault())
-        return *fault;
+    const std::optional<Fault> fault = takeFault(request);
+    if (fault && fault->kind != Fault::Kind::HeldAfterApplying)
+        return faultAnswer(*fault);
+    Answer answer = carryOut(request);
+    answer.held = fault.has_value();
+    return answer;
+}
+
+FakeHttpPeer::Answer FakeGoogleSheets::carryOut(const Request& request)
+{
     if (request.headerValues("Authorization") != QList<QByteArray>{QByteArray("Bearer ") + kToken})
         return sheetsError(401, "UNAUTHENTICATED", u"Request is missing required authentication credential."_s);
     const Target target = targetOf(request.target);

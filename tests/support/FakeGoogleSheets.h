@@ -24,7 +24,8 @@
 // to a spreadsheet shared view-only 403. A write is applied whole or not at
 // all; one with a text over 50,000 characters in a cell is 400.
 // Errors come as {"error": {"code", "message", "status"}}. Faults are
-// scripted, each taking the next request.
+// scripted, each taking the next request (of its method and worksheet,
+// when it names them).
 class FakeGoogleSheets : public FakeHttpPeer {
 public:
     static constexpr const char* kToken = "ya29.sheets-test-token";
@@ -43,17 +44,27 @@ public:
             ServerError,
             // The request is answered only after release(), past any client's time-out.
             Held,
+            // The request is carried out, but its answer held as Held's is:
+            // the client cannot tell whether it was applied.
+            HeldAfterApplying,
             // A values reply whose first cell is the JSON number 7.
             NumberCell,
         };
         Kind kind;
         QByteArray retryAfter{};
+        // When set, the fault waits for the next request of this method
+        // ("GET", "PUT") and of a range naming this worksheet; requests
+        // before it pass.
+        QString method{};
+        QString worksheet{};
     };
 
     FakeGoogleSheets();
 
     // Adds a worksheet at the end of the spreadsheet, creating it when new.
     void addWorksheet(const QString& spreadsheetId, const QString& title, const QList<QStringList>& rows = {});
+    // Sets a cell (0-based) as a user typing plain text would.
+    void setCell(const QString& spreadsheetId, const QString& title, int row, int column, const QString& text);
     // Puts a formula into a cell (0-based), showing `shown`.
     void setFormula(const QString& spreadsheetId, const QString& title, int row, int column, const QString& formula,
                     const QString& shown);
@@ -91,11 +102,14 @@ private:
     };
 
     Answer handle(const Request& request);
+    Answer carryOut(const Request& request);
     Answer readValues(const QList<Worksheet>& sheets, const QString& rangeText);
     Answer writeValues(QList<Worksheet>& sheets, const QString& rangeText, const QString& query,
                        const QByteArray& body);
     Answer readSpreadsheet(const QString& spreadsheetId, const QList<Worksheet>& sheets, const QString& query) const;
-    std::optional<Answer> takeFault();
+    // The first fault waiting for this request, taken from the queue.
+    std::optional<Fault> takeFault(const Request& request);
+    static Answer faultAnswer(const Fault& fault);
     static Target targetOf(const QString& rawTarget);
     static std::optional<Range> parseRange(const QList<Worksheet>& sheets, const QString& text);
     static Worksheet* find(QList<Worksheet>& sheets, const QString& title);

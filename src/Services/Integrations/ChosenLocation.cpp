@@ -1,6 +1,6 @@
 #include "Services/Integrations/ChosenLocation.h"
 
-std::optional<QString> chosenLocation(std::initializer_list<std::optional<QString>> sources)
+std::optional<QString> firstGivenText(std::initializer_list<std::optional<QString>> sources)
 {
     for (const std::optional<QString>& source : sources) {
         if (source && !source->isEmpty())

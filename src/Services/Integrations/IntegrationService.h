@@ -66,8 +66,8 @@ struct RawReply;
 // "direct." user defaults. Either way the providers' APIs are called from
 // here. Main thread only.
 //
-// Its parts: modes and tokens (IntegrationServiceModes.cpp), the
-// connection status (IntegrationServiceStatus.cpp), settings and locations
+// Its parts: modes and tokens (IntegrationServiceModes.cpp), the connection
+// status (IntegrationServiceStatus.cpp), settings and locations
 // (IntegrationServiceConfig.cpp), direct token renewal
 // (IntegrationServiceTokenRefresh.cpp), connecting and disconnecting
 // (IntegrationServiceConnect.cpp, IntegrationServiceDirectOAuth.cpp,
@@ -76,12 +76,14 @@ struct RawReply;
 // IntegrationServiceGoogleSheets.cpp), the inventory tab's row
 // (IntegrationServiceGoogleSheetRow.cpp), the sync dispatch
 // (IntegrationServiceSync.cpp), the provider runs
-// (IntegrationServiceShopifyPush.cpp), the single-item push
-// (IntegrationServiceItemPush.cpp, IntegrationServiceShopifyItemPush.cpp),
-// the propagation to linked items (IntegrationServicePropagation.cpp), the
-// remote listings and the Shopify import preview
-// (IntegrationServiceRemoteItems.cpp, IntegrationServiceShopifyPreview.cpp)
-// and the import of preview rows (IntegrationServiceImport.cpp).
+// (IntegrationServiceShopifyPush.cpp, IntegrationServiceGooglePush.cpp),
+// the Google Sheets pulls (IntegrationServiceGooglePull.cpp),
+// the single-item push (IntegrationServiceItemPush.cpp,
+// IntegrationServiceShopifyItemPush.cpp), the propagation to linked items
+// (IntegrationServicePropagation.cpp), the remote listings and the Shopify
+// import preview (IntegrationServiceRemoteItems.cpp,
+// IntegrationServiceShopifyPreview.cpp) and the import of preview rows
+// (IntegrationServiceImport.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
 
@@ -313,6 +315,19 @@ public:
     // the import preview.
     QCoro::Task<SyncResult> syncShopifyDirect(SyncDirection direction, ItemProgress onItemProgress);
     QCoro::Task<SyncResult> syncSquareDirect(SyncDirection direction, ItemProgress onItemProgress);
+    // Google Sheets, "Google": every item flagged for Google Sheets, deleted
+    // ones too, gets an internal SKU when it has none (stamped and saved
+    // before anything is sent) and its row in the inventory tab, over the
+    // first row holding its internal SKU or appended; the header goes on
+    // row 1 and rows no item owns are left untouched. Then each serialized
+    // item's units go to the worksheet titled with its name, which must
+    // exist; an item named as the inventory tab is passed over with a
+    // warning. The token comes from refreshGoogleTokenIfNeeded(), else the
+    // token store. A pull only checks the token, the container and the
+    // spreadsheet id. A failure stops the run as "Push failed: …" (a
+    // refused token: "Push failed: Google token expired — …"), counting the
+    // items pushed once the tab is written. A success stamps lastPushAt on
+    // the "google_sheets" settings row.
     QCoro::Task<SyncResult> syncGoogleDirect(SyncDirection direction, ItemProgress onItemProgress);
 
     // Applies the rows whose `selected` is set to the inventory, in order,
@@ -414,6 +429,26 @@ public:
     // said; a failed read or lookup gives an empty list and sets the error
     // message "Preview failed: …".
     QCoro::Task<QList<ImportPreviewItem>> fetchShopifyPreview();
+    // The import preview of the Google Sheets inventory tab: a row
+    // "google-row-<position>" (positions from 0 under the header, skipped
+    // rows keeping theirs) for each data row of two cells or more, cells
+    // read by position, matched by internal SKU and then by SKU (exact
+    // text; a live item before one marked deleted) to the item whose stock,
+    // cost and price it shows. Reads the sheet and the store only. Without
+    // a token, a container or a spreadsheet id an empty list and nothing
+    // said; a failed read sets "Preview failed: …" and gives an empty list.
+    // Never clears the error message.
+    QCoro::Task<QList<ImportPreviewItem>> fetchGooglePreview();
+    // Writes the inventory tab's quantities, unit costs and sale prices
+    // into the items its rows name (by internal SKU; by SKU only for a row
+    // without one), each only where it reads as a number that differs; an
+    // empty or unreadable cell never clears a value and no item is made.
+    // Each changed item is stamped. One save in a context of its own, with
+    // lastPullAt on the "google_sheets" settings row; `itemsPulled` counts
+    // the rows that changed an item. Fails with "Not connected — no access
+    // token", "Model container not available", "No Sheet ID configured" or
+    // "Auto-apply failed: …". Never throws.
+    QCoro::Task<SyncResult> autoApplyGoogleChanges();
 
     // The Shopify Admin API. `shop` is the store's host name: one that is
     // not "<name>.myshopify.com" fails with "Invalid shop hostname: …"
@@ -613,6 +648,17 @@ private:
     // Direct mode's settings of "google", "square" or "shopify", fields
     // absent where nothing is stored; none for another provider.
     std::optional<ProviderConfigDTO> getDirectConfig(const QString& provider) const;
+    // The spreadsheet and inventory tab every Google Sheets operation
+    // works on, read afresh: "direct.google.sheetId", else the Google
+    // settings, else "" (nothing to work on); the tab likewise, else
+    // "Inventory". An empty text counts as absent wherever it is stored: a
+    // cleared setting never hides the configured spreadsheet nor names a
+    // tab "".
+    struct GoogleSheetTarget {
+        QString spreadsheetId;
+        QString tabName;
+    };
+    GoogleSheetTarget googleSheetTarget() const;
     void saveDirectConfig(const QString& provider, const ProviderConfigDTO& config);
     void mergeConfig(const QString& provider, const ProviderConfigDTO& config);
     QCoro::Task<QList<LocationDTO>> getLocationsDirect(QString provider);
@@ -624,6 +670,9 @@ private:
     // none outside direct mode or without a stored token. A failed renewal
     // gives the stored token: the caller's own request then says why.
     QCoro::Task<std::optional<QString>> refreshGoogleTokenIfNeeded();
+    // The token of the Google pulls: refreshGoogleTokenIfNeeded(), else
+    // resolveProviderToken(); empty when there is none.
+    QCoro::Task<QString> googlePullToken();
     QCoro::Task<std::optional<QString>> refreshSquareTokenIfNeeded();
     QCoro::Task<QString> renewGoogleToken(QString stored, QString refreshToken);
     QCoro::Task<QString> renewSquareToken(QString stored, QString refreshToken);
@@ -633,6 +682,17 @@ private:
     // carry their idempotency key, a Sheets write sets the same cells).
     QCoro::Task<NetworkResult<RawReply>> bearerRequest(QString url, QString method, QString token,
                                                        std::optional<QByteArray> body = std::nullopt);
+
+    // Why a Google Sheets run cannot start, in the order it is checked: no
+    // token, no container, no spreadsheet id (`noSheet`); none when it can.
+    std::optional<QString> googleRunBlocker(const QString& token, const GoogleSheetTarget& target,
+                                            const QString& noSheet) const;
+    // The unit worksheets of the serialized items among `items` that have
+    // units; none, or why the run stops there. Skipped worksheets add a
+    // warning.
+    QCoro::Task<std::optional<QString>> writeUnitSheets(ModelContext& context, QList<QBInventoryItem*> items,
+                                                        GoogleSheetTarget target, QString token,
+                                                        QStringList& warnings);
 
     // The provider's lane, made on first use.
     ProviderLane& laneOf(const QString& provider);

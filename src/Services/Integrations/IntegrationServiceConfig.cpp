@@ -1,6 +1,7 @@
 #include "Services/Integrations/IntegrationService.h"
 
 #include "Services/Account/KeychainService.h"
+#include "Services/Integrations/ChosenLocation.h"
 #include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/IntegrationRelay.h"
 
@@ -45,6 +46,15 @@ std::optional<ProviderConfigDTO> IntegrationService::getDirectConfig(const QStri
         return std::nullopt;
     }
     return config;
+}
+
+IntegrationService::GoogleSheetTarget IntegrationService::googleSheetTarget() const
+{
+    const std::optional<ProviderConfigDTO> stored = getDirectConfig(QStringLiteral("google"));
+    const std::optional<ProviderConfigDTO>& loaded = m_googleConfig;
+    return {firstGivenText({stored->sheetId, loaded ? loaded->sheetId : std::nullopt}).value_or(QString()),
+            firstGivenText({stored->sheetName, loaded ? loaded->sheetName : std::nullopt})
+                .value_or(QStringLiteral("Inventory"))};
 }
 
 void IntegrationService::saveDirectConfig(const QString& provider, const ProviderConfigDTO& config)

@@ -52,12 +52,6 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection, Item
     co_return SyncResult::failure(QStringLiteral("Square"), QStringLiteral("Syncing with Square is not available yet"));
 }
 
-QCoro::Task<SyncResult> IntegrationService::syncGoogleDirect(SyncDirection, ItemProgress)
-{
-    // The Google Sheets push comes with the Google Sheets client.
-    co_return SyncResult::failure(QStringLiteral("Google"), QStringLiteral("Syncing with Google is not available yet"));
-}
-
 QCoro::Task<std::optional<qint64>> IntegrationService::chosenShopifyLocation(ModelContext& context, QString shop,
                                                                              QString token)
 {

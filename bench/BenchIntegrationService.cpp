@@ -1,0 +1,9 @@
+#include "BenchIntegrationService.h"
+
+BenchIntegrationService::BenchIntegrationService(IntegrationEndpoints endpoints, ModelContainer& container)
+{
+    service = std::make_unique<IntegrationService>(network, keychain, session, std::move(endpoints),
+                                                   ProviderRequestPolicy::realSleeper());
+    service->setModelContainer(&container);
+    IntegrationService::directOAuthSetting().setValue(true);
+}

@@ -1,0 +1,260 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Models/QBProductionField.h"
+#include "Models/QBProductionFieldValue.h"
+#include "Models/QBSerializedUnit.h"
+#include "Models/QBSyncConfig.h"
+#include "Models/SerializedUnitStatus.h"
+#include "Platform/Clock.h"
+#include "Platform/LocaleFormatter.h"
+#include "Platform/NameOrder.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Account/KeychainService.h"
+#include "Services/SaveFailure.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+const QString& googleIntegration()
+{
+    static const QString name = QStringLiteral("Google");
+    return name;
+}
+
+QString sheetsPushFailed(const QString& reason)
+{
+    return QStringLiteral("Push failed: ") + reason;
+}
+
+QString sheetsPushFailed(const ProviderFailure& failure)
+{
+    const NetworkFailure* network = failure.networkFailure();
+    if (network && network->is(NetworkError::Kind::Unauthorized))
+        return sheetsPushFailed(
+            QStringLiteral("Google token expired — disconnect and reconnect in Google Sheets settings"));
+    return sheetsPushFailed(failure.description());
+}
+
+QList<GoogleSheetWriteCell> textCells(const QStringList& texts)
+{
+    return QList<GoogleSheetWriteCell>(texts.cbegin(), texts.cend());
+}
+
+// The tab as the push lays it back: the header on row 1, each item's row
+// over the first row holding its internal SKU (rows this push appended
+// included) or after the last, and every other row sent as "no change", so
+// a user's formulas and numbers stay what they are. The first row holding
+// a key is found through a hash, so a large tab costs one pass.
+GoogleSheetWriteRows mergedInventoryTab(const QList<QStringList>& read, const QList<QBInventoryItem*>& items,
+                                        const IntegrationService::ItemProgress& onItemProgress)
+{
+    GoogleSheetWriteRows merged;
+    merged.reserve(1 + read.size() + items.size());
+    merged.append(textCells(IntegrationService::googleSheetHeader()));
+    QHash<QString, qsizetype> rowOfKey;
+    rowOfKey.reserve(read.size() + items.size());
+    for (const QStringList& row : read) {
+        if (row.size() >= 2 && !rowOfKey.contains(row[1]))
+            rowOfKey.insert(row[1], merged.size());
+        merged.append(QList<GoogleSheetWriteCell>(row.size()));
+    }
+    const int total = int(items.size());
+    for (int position = 1; position <= total; ++position) {
+        const QBInventoryItem& item = *items[position - 1];
+        if (onItemProgress)
+            onItemProgress(item.name(), item.imageData(), position, total);
+        QList<GoogleSheetWriteCell> cells = textCells(IntegrationService::buildGoogleSheetRow(item));
+        const QString key = item.internalSku().value_or(QString());
+        const auto owned = key.isEmpty() ? rowOfKey.cend() : rowOfKey.constFind(key);
+        if (owned != rowOfKey.cend()) {
+            merged[*owned] = std::move(cells);
+            continue;
+        }
+        if (!key.isEmpty())
+            rowOfKey.insert(key, merged.size());
+        merged.append(std::move(cells));
+    }
+    return merged;
+}
+
+QStringList unitSheetHeader(const QList<QBProductionField*>& fields)
+{
+    QStringList header{QStringLiteral("Serial Number"), QStringLiteral("Status"), QStringLiteral("Mfg Date"),
+                       QStringLiteral("Notes"), QStringLiteral("Color")};
+    for (const QBProductionField* field : fields)
+        header.append(field->name());
+    return header;
+}
+
+QStringList unitSheetRow(const QBSerializedUnit& unit, const QList<QBProductionField*>& fields)
+{
+    const std::optional<QDateTime> made = unit.manufacturedDate();
+    QStringList row{unit.serialNumber(), SerializedUnitStatuses::displayName(unit.status()),
+                    made ? LocaleFormatter::shared().abbreviatedDate(*made) : QString(),
+                    unit.notes().value_or(QString()), unit.itemColor().value_or(QString())};
+    // A field's cell is the unit's first value naming that very record.
+    QHash<const QBProductionField*, QString> valueOf;
+    for (const QBProductionFieldValue* value : unit.fieldValues()) {
+        if (const QBProductionField* field = value->field(); field && !valueOf.contains(field))
+            valueOf.insert(field, value->value().value_or(QString()));
+    }
+    for (const QBProductionField* field : fields)
+        row.append(valueOf.value(field));
+    return row;
+}
+
+// Every unit, deleted ones too, by serial number in code-point order
+// (SN10 before SN9), whatever the user's language.
+QList<QStringList> unitSheet(const QBInventoryItem& item, const QList<QBProductionField*>& fields)
+{
+    QList<QBSerializedUnit*> units = item.serializedUnits();
+    std::stable_sort(units.begin(), units.end(), [](const QBSerializedUnit* left, const QBSerializedUnit* right) {
+        return NameOrder::codePointLessThan(left->serialNumber(), right->serialNumber());
+    });
+    QList<QStringList> sheet{unitSheetHeader(fields)};
+    sheet.reserve(1 + units.size());
+    for (const QBSerializedUnit* unit : std::as_const(units))
+        sheet.append(unitSheetRow(*unit, fields));
+    return sheet;
+}
+
+// Sheets finds a worksheet by its title whatever the letter case, and a
+// title written with spaces around it is easily taken for the same.
+bool namesInventoryTab(const QString& worksheet, const QString& tab)
+{
+    return worksheet.trimmed().compare(tab.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// Every item gets its internal SKU before the first request, so its row
+// can be found again even when the run stops halfway. The key is a change
+// of the item: stamped, it reaches the other machines with the next cloud
+// sync, and they write to the same row instead of adding their own.
+void assignInternalSkus(const QList<QBInventoryItem*>& items)
+{
+    for (QBInventoryItem* item : items) {
+        if (item->internalSku().value_or(QString()).isEmpty()) {
+            item->setInternalSku(QBInventoryItem::newInternalSku());
+            item->markModified();
+        }
+    }
+}
+
+SyncResult finishedGoogleRun(SyncResult result)
+{
+    result.success = result.errors.isEmpty();
+    result.timestamp = Clock::now();
+    return result;
+}
+
+}
+
+std::optional<QString> IntegrationService::googleRunBlocker(const QString& token, const GoogleSheetTarget& target,
+                                                            const QString& noSheet) const
+{
+    if (token.isEmpty())
+        return QStringLiteral("Not connected — no access token");
+    if (!m_container)
+        return QStringLiteral("Model container not available");
+    if (target.spreadsheetId.isEmpty())
+        return noSheet;
+    return std::nullopt;
+}
+
+QCoro::Task<SyncResult> IntegrationService::syncGoogleDirect(SyncDirection direction, ItemProgress onItemProgress)
+{
+    const QString& integration = googleIntegration();
+    const std::optional<QString> fresh = co_await refreshGoogleTokenIfNeeded();
+    QString token = fresh.value_or(QString());
+    if (token.isEmpty())
+        token = keychain()
+                    .getProviderToken(QStringLiteral("google"), QStringLiteral("accessToken"))
+                    .value_or(QString());
+    const GoogleSheetTarget target = googleSheetTarget();
+    if (const std::optional<QString> blocked = googleRunBlocker(
+            token, target, QStringLiteral("No Sheet ID configured — enter it in Google Sheets settings")))
+        co_return SyncResult::failure(integration, *blocked);
+
+    ModelContext context(*m_container);
+    SyncResult result{integration, true, 0, 0, {}, {}, {}};
+    if (direction == SyncDirection::Pull)
+        co_return finishedGoogleRun(result);
+
+    // Items marked deleted go too: their rows stay in the tab, up to date,
+    // until the user unticks them.
+    auto fetched = context.fetch(
+        FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::SyncToGoogle, true)}));
+    if (!fetched) {
+        result.errors.append(sheetsPushFailed(fetched.error().message));
+        co_return finishedGoogleRun(result);
+    }
+    const QList<QBInventoryItem*> items = std::move(fetched).value();
+    context.prefetchLinks(items, QBInventoryItem::Category);
+    context.prefetchLinks(items, QBInventoryItem::Subcategory);
+    assignInternalSkus(items);
+    if (const Result<void> saved = context.save(); !saved) {
+        context.rollback();
+        result.errors.append(sheetsPushFailed(SaveFailure::message(saved.error().message)));
+        co_return finishedGoogleRun(result);
+    }
+
+    const ProviderResult<QList<QStringList>> read =
+        co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
+    if (!read) {
+        result.errors.append(sheetsPushFailed(read.error()));
+        co_return finishedGoogleRun(result);
+    }
+    const GoogleSheetWriteRows tab = mergedInventoryTab(read.value(), items, onItemProgress);
+    const ProviderResult<std::monostate> written =
+        co_await writeGoogleSheetRows(target.spreadsheetId, target.tabName, tab, token);
+    if (!written) {
+        result.errors.append(sheetsPushFailed(written.error()));
+        co_return finishedGoogleRun(result);
+    }
+    result.itemsPushed = int(items.size());
+
+    if (std::optional<QString> stopped = co_await writeUnitSheets(context, items, target, token, result.warnings)) {
+        result.errors.append(*stopped);
+        co_return finishedGoogleRun(result);
+    }
+    if (QBSyncConfig* row = syncConfigRow(QStringLiteral("google"), context)) {
+        row->setLastPushAt(Clock::now());
+        if (const Result<void> saved = context.save(); !saved) {
+            context.rollback();
+            result.errors.append(sheetsPushFailed(SaveFailure::message(saved.error().message)));
+        }
+    }
+    co_return finishedGoogleRun(result);
+}
+
+QCoro::Task<std::optional<QString>> IntegrationService::writeUnitSheets(ModelContext& context,
+                                                                        QList<QBInventoryItem*> items,
+                                                                        GoogleSheetTarget target, QString token,
+                                                                        QStringList& warnings)
+{
+    items.removeIf(
+        [](const QBInventoryItem* item) { return !item->isSerialized() || item->serializedUnits().isEmpty(); });
+    if (items.isEmpty())
+        co_return std::nullopt;
+    FetchDescriptor<QBProductionField> byOrder;
+    byOrder.sortFields = {SortField::ascendingBy(QBProductionField::SortOrder)};
+    const auto fields = context.fetch(byOrder);
+    if (!fields)
+        co_return sheetsPushFailed(fields.error().message);
+    for (const QBInventoryItem* item : std::as_const(items)) {
+        if (namesInventoryTab(item->name(), target.tabName)) {
+            warnings.append(QStringLiteral("Units of '") + item->name()
+                            + QStringLiteral("' not written: that is the inventory tab"));
+            continue;
+        }
+        const GoogleSheetWriteRows sheet = GoogleSheetsRequests::writeRows(unitSheet(*item, fields.value()));
+        const ProviderResult<std::monostate> written =
+            co_await writeGoogleSheetRows(target.spreadsheetId, item->name(), sheet, token);
+        if (!written)
+            co_return sheetsPushFailed(written.error());
+    }
+    co_return std::nullopt;
+}
