@@ -2,14 +2,20 @@
 
 #include "Services/Integrations/DevCredentials.h"
 
-ShopifyBenchService::ShopifyBenchService(FakeShopify& shopify, ModelContainer& container)
+namespace {
+
+IntegrationEndpoints shopifyEndpoints(const FakeShopify& shopify)
 {
     IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
     endpoints.shopifyOrigin = [origin = shopify.baseUrl()](const QString&) { return origin; };
-    service = std::make_unique<IntegrationService>(network, keychain, session, std::move(endpoints),
-                                                   ProviderRequestPolicy::realSleeper());
-    service->setModelContainer(&container);
-    IntegrationService::directOAuthSetting().setValue(true);
+    return endpoints;
+}
+
+}
+
+ShopifyBenchService::ShopifyBenchService(FakeShopify& shopify, ModelContainer& container)
+    : IntegrationBenchService(shopifyEndpoints(shopify), container)
+{
     DevCredentials::shopifyShopDomainSetting().setValue(QString::fromLatin1(FakeShopify::kShop));
     keychain.setProviderToken(QStringLiteral("shopify"), QStringLiteral("accessToken"),
                               QString::fromLatin1(FakeShopify::kToken));

@@ -203,6 +203,33 @@ void FakeSquare::fail(Endpoint endpoint, Fault fault)
     m_faults[endpoint].push_back(std::move(fault));
 }
 
+void FakeSquare::failEvery(int period, QList<Endpoint> endpoints, Fault fault)
+{
+    const std::lock_guard lock(m_state);
+    m_periodicFault = PeriodicFault{period, std::move(endpoints), std::move(fault), 0};
+}
+
+std::optional<FakeSquare::Fault> FakeSquare::takeFault(Endpoint endpoint)
+{
+    const std::lock_guard lock(m_state);
+    std::deque<Fault>& queue = m_faults[endpoint];
+    if (!queue.empty()) {
+        Fault fault = queue.front();
+        queue.pop_front();
+        return fault;
+    }
+    if (!m_periodicFault || !m_periodicFault->endpoints.contains(endpoint)
+        || ++m_periodicFault->counted % m_periodicFault->period != 0)
+        return std::nullopt;
+    return m_periodicFault->fault;
+}
+
+QList<FakeSquare::Json> FakeSquare::objects() const
+{
+    const std::lock_guard lock(m_state);
+    return m_objects;
+}
+
 // Opaque to the client, and holding what a careless client would break.
 QString FakeSquare::cursorFor(int offset) const
 {
@@ -223,15 +250,7 @@ FakeHttpPeer::Answer FakeSquare::handle(Endpoint endpoint, const Request& reques
     const QList<QByteArray> authorization = request.headerValues("Authorization");
     if (authorization != QList<QByteArray>{QByteArray("Bearer ") + kToken})
         return squareError(401, "AUTHENTICATION_ERROR", "UNAUTHORIZED", u"This request could not be authorized."_s);
-    std::optional<Fault> fault;
-    {
-        const std::lock_guard lock(m_state);
-        std::deque<Fault>& queue = m_faults[endpoint];
-        if (!queue.empty()) {
-            fault = queue.front();
-            queue.pop_front();
-        }
-    }
+    const std::optional<Fault> fault = takeFault(endpoint);
     if (fault) {
         switch (fault->kind) {
         case Fault::Kind::RateLimited: {
