@@ -36,8 +36,8 @@ struct SquarePreviewShop {
                 variation.priceCents = 1250 + v;
                 item.variations.append(variation);
             }
-            const QString itemId = square.addItem(std::move(item));
-            for (const FakeSquare::Json& variation : square.catalogObject(itemId).value()["item_data"]["variations"])
+            const FakeSquare::Json stored = square.catalogObject(square.addItem(std::move(item))).value();
+            for (const FakeSquare::Json& variation : stored["item_data"]["variations"])
                 variationIds.append(QString::fromStdString(variation["id"].get<std::string>()));
         }
         for (qsizetype i = 0; i < variationIds.size(); ++i)

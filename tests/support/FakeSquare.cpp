@@ -3,6 +3,7 @@
 #include "Platform/Iso8601.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -327,16 +328,18 @@ FakeHttpPeer::Answer FakeSquare::catalogList(const Request& request)
         offset = *from;
     }
     const std::lock_guard lock(m_state);
-    QList<Json> listed;
+    QList<const Json*> listed;
     for (const Json& object : m_objects) {
         const bool deleted = object.value("is_deleted", false);
         if (!deleted && (types.isEmpty() || types.contains(text(object, "type"))))
-            listed.append(object);
+            listed.append(&object);
     }
     Json reply = Json::object();
-    const QList<Json> page = listed.mid(offset, m_catalogPageSize);
-    if (!page.isEmpty())
-        reply["objects"] = Json(page);
+    Json page = Json::array();
+    for (const Json* object : listed.mid(offset, m_catalogPageSize))
+        page.push_back(*object);
+    if (!page.empty())
+        reply["objects"] = std::move(page);
     if (offset + m_catalogPageSize < listed.size())
         reply["cursor"] = cursorFor(offset + m_catalogPageSize).toStdString();
     return ok(reply);
@@ -462,16 +465,16 @@ FakeHttpPeer::Answer FakeSquare::changeInventory(const Json& body)
 FakeHttpPeer::Answer FakeSquare::retrieveCounts(const Json& body)
 {
     const auto filter = [&body](const char* key) {
-        QStringList values;
+        QSet<QString> values;
         if (body.contains(key) && body[key].is_array()) {
             for (const Json& value : body[key])
-                values.append(value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString());
+                values.insert(value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString());
         }
         return values;
     };
-    const QStringList ids = filter("catalog_object_ids");
-    const QStringList locations = filter("location_ids");
-    const QStringList states = filter("states");
+    const QSet<QString> ids = filter("catalog_object_ids");
+    const QSet<QString> locations = filter("location_ids");
+    const QSet<QString> states = filter("states");
     int offset = 0;
     if (body.contains("cursor")) {
         const std::optional<int> from = offsetOf(text(body, "cursor"));
@@ -480,21 +483,23 @@ FakeHttpPeer::Answer FakeSquare::retrieveCounts(const Json& body)
         offset = *from;
     }
     const std::lock_guard lock(m_state);
-    QList<Json> matching;
+    QList<const CountEntry*> matching;
     for (const CountEntry& entry : m_counts) {
         if ((ids.isEmpty() || ids.contains(entry.variationId)) && (locations.isEmpty() || locations.contains(entry.locationId))
             && (states.isEmpty() || states.contains(entry.state)))
-            matching.append(Json{{"catalog_object_id", entry.variationId.toStdString()},
-                                 {"catalog_object_type", "ITEM_VARIATION"},
-                                 {"state", entry.state.toStdString()},
-                                 {"location_id", entry.locationId.toStdString()},
-                                 {"quantity", entry.quantity.toStdString()},
-                                 {"calculated_at", "2026-03-01T09:00:00.000Z"}});
+            matching.append(&entry);
     }
     Json reply = Json::object();
-    const QList<Json> page = matching.mid(offset, m_countsPageSize);
-    if (!page.isEmpty())
-        reply["counts"] = Json(page);
+    Json page = Json::array();
+    for (const CountEntry* entry : matching.mid(offset, m_countsPageSize))
+        page.push_back(Json{{"catalog_object_id", entry->variationId.toStdString()},
+                            {"catalog_object_type", "ITEM_VARIATION"},
+                            {"state", entry->state.toStdString()},
+                            {"location_id", entry->locationId.toStdString()},
+                            {"quantity", entry->quantity.toStdString()},
+                            {"calculated_at", "2026-03-01T09:00:00.000Z"}});
+    if (!page.empty())
+        reply["counts"] = std::move(page);
     if (offset + m_countsPageSize < matching.size())
         reply["cursor"] = cursorFor(offset + m_countsPageSize).toStdString();
     return ok(reply);
