@@ -3,6 +3,7 @@
 #include "Platform/Iso8601.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -203,6 +204,33 @@ void FakeSquare::fail(Endpoint endpoint, Fault fault)
     m_faults[endpoint].push_back(std::move(fault));
 }
 
+void FakeSquare::failEvery(int period, QList<Endpoint> endpoints, Fault fault)
+{
+    const std::lock_guard lock(m_state);
+    m_periodicFault = PeriodicFault{period, std::move(endpoints), std::move(fault), 0};
+}
+
+std::optional<FakeSquare::Fault> FakeSquare::takeFault(Endpoint endpoint)
+{
+    const std::lock_guard lock(m_state);
+    std::deque<Fault>& queue = m_faults[endpoint];
+    if (!queue.empty()) {
+        Fault fault = queue.front();
+        queue.pop_front();
+        return fault;
+    }
+    if (!m_periodicFault || !m_periodicFault->endpoints.contains(endpoint)
+        || ++m_periodicFault->counted % m_periodicFault->period != 0)
+        return std::nullopt;
+    return m_periodicFault->fault;
+}
+
+QList<FakeSquare::Json> FakeSquare::objects() const
+{
+    const std::lock_guard lock(m_state);
+    return m_objects;
+}
+
 // Opaque to the client, and holding what a careless client would break.
 QString FakeSquare::cursorFor(int offset) const
 {
@@ -223,15 +251,7 @@ FakeHttpPeer::Answer FakeSquare::handle(Endpoint endpoint, const Request& reques
     const QList<QByteArray> authorization = request.headerValues("Authorization");
     if (authorization != QList<QByteArray>{QByteArray("Bearer ") + kToken})
         return squareError(401, "AUTHENTICATION_ERROR", "UNAUTHORIZED", u"This request could not be authorized."_s);
-    std::optional<Fault> fault;
-    {
-        const std::lock_guard lock(m_state);
-        std::deque<Fault>& queue = m_faults[endpoint];
-        if (!queue.empty()) {
-            fault = queue.front();
-            queue.pop_front();
-        }
-    }
+    const std::optional<Fault> fault = takeFault(endpoint);
     if (fault) {
         switch (fault->kind) {
         case Fault::Kind::RateLimited: {
@@ -308,16 +328,18 @@ FakeHttpPeer::Answer FakeSquare::catalogList(const Request& request)
         offset = *from;
     }
     const std::lock_guard lock(m_state);
-    QList<Json> listed;
+    QList<const Json*> listed;
     for (const Json& object : m_objects) {
         const bool deleted = object.value("is_deleted", false);
         if (!deleted && (types.isEmpty() || types.contains(text(object, "type"))))
-            listed.append(object);
+            listed.append(&object);
     }
     Json reply = Json::object();
-    const QList<Json> page = listed.mid(offset, m_catalogPageSize);
-    if (!page.isEmpty())
-        reply["objects"] = Json(page);
+    Json page = Json::array();
+    for (const Json* object : listed.mid(offset, m_catalogPageSize))
+        page.push_back(*object);
+    if (!page.empty())
+        reply["objects"] = std::move(page);
     if (offset + m_catalogPageSize < listed.size())
         reply["cursor"] = cursorFor(offset + m_catalogPageSize).toStdString();
     return ok(reply);
@@ -443,16 +465,16 @@ FakeHttpPeer::Answer FakeSquare::changeInventory(const Json& body)
 FakeHttpPeer::Answer FakeSquare::retrieveCounts(const Json& body)
 {
     const auto filter = [&body](const char* key) {
-        QStringList values;
+        QSet<QString> values;
         if (body.contains(key) && body[key].is_array()) {
             for (const Json& value : body[key])
-                values.append(value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString());
+                values.insert(value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString());
         }
         return values;
     };
-    const QStringList ids = filter("catalog_object_ids");
-    const QStringList locations = filter("location_ids");
-    const QStringList states = filter("states");
+    const QSet<QString> ids = filter("catalog_object_ids");
+    const QSet<QString> locations = filter("location_ids");
+    const QSet<QString> states = filter("states");
     int offset = 0;
     if (body.contains("cursor")) {
         const std::optional<int> from = offsetOf(text(body, "cursor"));
@@ -461,21 +483,23 @@ FakeHttpPeer::Answer FakeSquare::retrieveCounts(const Json& body)
         offset = *from;
     }
     const std::lock_guard lock(m_state);
-    QList<Json> matching;
+    QList<const CountEntry*> matching;
     for (const CountEntry& entry : m_counts) {
         if ((ids.isEmpty() || ids.contains(entry.variationId)) && (locations.isEmpty() || locations.contains(entry.locationId))
             && (states.isEmpty() || states.contains(entry.state)))
-            matching.append(Json{{"catalog_object_id", entry.variationId.toStdString()},
-                                 {"catalog_object_type", "ITEM_VARIATION"},
-                                 {"state", entry.state.toStdString()},
-                                 {"location_id", entry.locationId.toStdString()},
-                                 {"quantity", entry.quantity.toStdString()},
-                                 {"calculated_at", "2026-03-01T09:00:00.000Z"}});
+            matching.append(&entry);
     }
     Json reply = Json::object();
-    const QList<Json> page = matching.mid(offset, m_countsPageSize);
-    if (!page.isEmpty())
-        reply["counts"] = Json(page);
+    Json page = Json::array();
+    for (const CountEntry* entry : matching.mid(offset, m_countsPageSize))
+        page.push_back(Json{{"catalog_object_id", entry->variationId.toStdString()},
+                            {"catalog_object_type", "ITEM_VARIATION"},
+                            {"state", entry->state.toStdString()},
+                            {"location_id", entry->locationId.toStdString()},
+                            {"quantity", entry->quantity.toStdString()},
+                            {"calculated_at", "2026-03-01T09:00:00.000Z"}});
+    if (!page.empty())
+        reply["counts"] = std::move(page);
     if (offset + m_countsPageSize < matching.size())
         reply["cursor"] = cursorFor(offset + m_countsPageSize).toStdString();
     return ok(reply);

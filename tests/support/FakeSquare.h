@@ -92,6 +92,12 @@ public:
 
     // The next request to `endpoint` meets `fault`.
     void fail(Endpoint endpoint, Fault fault);
+    // From now on every `period`-th request to any of `endpoints`, counted
+    // together, meets `fault`; a fault scripted by fail() comes first.
+    void failEvery(int period, QList<Endpoint> endpoints, Fault fault);
+
+    // Every catalog object held, deleted ones included, in the order made.
+    QList<Json> objects() const;
 
 private:
     struct CountEntry {
@@ -102,6 +108,7 @@ private:
     };
 
     Answer handle(Endpoint endpoint, const Request& request);
+    std::optional<Fault> takeFault(Endpoint endpoint);
     Answer catalogList(const Request& request);
     Answer catalogRetrieve(const Request& request);
     Answer locationsReply() const;
@@ -121,6 +128,13 @@ private:
     QMap<std::pair<QString, QString>, int> m_countWrites;
     QMap<QString, std::pair<QByteArray, Answer>> m_idempotentReplies;
     QMap<Endpoint, std::deque<Fault>> m_faults;
+    struct PeriodicFault {
+        int period = 0;
+        QList<Endpoint> endpoints;
+        Fault fault;
+        int counted = 0;
+    };
+    std::optional<PeriodicFault> m_periodicFault;
     int m_catalogPageSize = 100;
     int m_countsPageSize = 1000;
     qint64 m_nextId = 1;

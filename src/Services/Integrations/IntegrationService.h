@@ -76,13 +76,14 @@ struct RawReply;
 // IntegrationServiceGoogleSheets.cpp), the inventory tab's row
 // (IntegrationServiceGoogleSheetRow.cpp), the sync dispatch
 // (IntegrationServiceSync.cpp), the provider runs
-// (IntegrationServiceShopifyPush.cpp, IntegrationServiceGooglePush.cpp),
-// the Google Sheets pulls (IntegrationServiceGooglePull.cpp),
-// the single-item push (IntegrationServiceItemPush.cpp,
-// IntegrationServiceShopifyItemPush.cpp), the propagation to linked items
-// (IntegrationServicePropagation.cpp), the remote listings and the Shopify
-// import preview (IntegrationServiceRemoteItems.cpp,
-// IntegrationServiceShopifyPreview.cpp) and the import of preview rows
+// (IntegrationServiceShopifyPush.cpp, IntegrationServiceSquarePush.cpp,
+// IntegrationServiceGooglePush.cpp), the Google Sheets pulls
+// (IntegrationServiceGooglePull.cpp), the single-item push
+// (IntegrationServiceItemPush.cpp, IntegrationServiceShopifyItemPush.cpp),
+// the propagation to linked items (IntegrationServicePropagation.cpp), the
+// remote listings and the import previews
+// (IntegrationServiceRemoteItems.cpp, IntegrationServiceShopifyPreview.cpp,
+// IntegrationServiceSquarePreview.cpp) and the import of preview rows
 // (IntegrationServiceImport.cpp).
 class IntegrationService : public QObject {
     Q_OBJECT
@@ -314,6 +315,14 @@ public:
     // context of its own. A pull does nothing: Shopify data comes in through
     // the import preview.
     QCoro::Task<SyncResult> syncShopifyDirect(SyncDirection direction, ItemProgress onItemProgress);
+    // Square: every live item flagged for Square goes to the catalog, by its
+    // stored catalog item or by SKU (the last variation listed with it),
+    // else created; then the counts of the pushed items are set at the
+    // chosen location in batches, and each item's pushed quantity moves
+    // only when Square took its count. One save at the end, also after a
+    // creation ended the run, so the catalog items made keep their ids.
+    // Without the catalog only stored items go ("Catalog read failed: …").
+    // A pull does nothing: Square data comes in through the import preview.
     QCoro::Task<SyncResult> syncSquareDirect(SyncDirection direction, ItemProgress onItemProgress);
     // Google Sheets, "Google": every item flagged for Google Sheets, deleted
     // ones too, gets an internal SKU when it has none (stamped and saved
@@ -449,6 +458,16 @@ public:
     // token", "Model container not available", "No Sheet ID configured" or
     // "Auto-apply failed: …". Never throws.
     QCoro::Task<SyncResult> autoApplyGoogleChanges();
+    // The import preview of the Square catalog: a row per variation of
+    // every live catalog item in listing order, named "<item> — <variation>"
+    // unless the variation is "Regular" or unnamed, priced at its amount
+    // over 100, counted at the chosen location, NEW or linked by its
+    // variation id to a local item (a live one first), whose price and stock
+    // it shows. Rows of excluded items come unticked. Reads the store only.
+    // Without a token or a container an empty list and nothing said; a
+    // failed catalog read or lookup gives an empty list and sets "Preview
+    // failed: …"; a failed count read leaves the quantities out.
+    QCoro::Task<QList<ImportPreviewItem>> fetchSquarePreview();
 
     // The Shopify Admin API. `shop` is the store's host name: one that is
     // not "<name>.myshopify.com" fails with "Invalid shop hostname: …"
@@ -558,6 +577,14 @@ public:
     // 101-200) failed: …"), the other batches still sent.
     QCoro::Task<QStringList> batchSetSquareInventoryCounts(QString baseURL, QString token,
                                                            QList<SquareInventoryChange> changes);
+    // What batchSetSquareInventoryCounts() came to, change by change.
+    struct SquareCountsSent {
+        QStringList messages;
+        // One per change, in order: Square accepted the batch holding it.
+        QList<bool> accepted;
+    };
+    QCoro::Task<SquareCountsSent> sendSquareInventoryCounts(QString baseURL, QString token,
+                                                            QList<SquareInventoryChange> changes);
     // A failure comes back as "Set inventory count failed: …", with the HTTP
     // status when Square answered one other than 401 and 429.
     QCoro::Task<ProviderResult<std::monostate>> setSquareInventoryCount(QString baseURL, QString token,
@@ -723,6 +750,11 @@ private:
     // for, its provider's baseline moved with the stock, and goes out next.
     static void takeLinkedValues(QBInventoryItem& linked, const QBInventoryItem& source);
     QCoro::Task<SyncResult> runProviderSync(QString provider, SyncDirection direction, ItemProgress onItemProgress);
+    // The close of a provider run, pushed or stopped: a run without errors
+    // stamps lastPushAt on its provider's settings row (by the result's
+    // integration name); then the one save, whose failure rolls the context
+    // back and adds "Push failed: …"; then success and the time.
+    static SyncResult closedPushRun(ModelContext& context, SyncResult result);
     // Where a push sets stock: the first of the provider's sources that
     // holds a text. Shopify's: in direct mode "direct.shopify.locationId",
     // in backend mode the relay's settings; then the "shopify" settings

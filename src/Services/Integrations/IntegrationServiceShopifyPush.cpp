@@ -1,11 +1,11 @@
 #include "Services/Integrations/IntegrationService.h"
 
 #include "Models/QBInventoryItem.h"
-#include "Models/QBSyncConfig.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/DevCredentials.h"
+#include "Services/Integrations/ProviderPushPlan.h"
 #include "Services/Integrations/ShopifyItemIds.h"
 
 #include <QHash>
@@ -32,46 +32,6 @@ QHash<QString, SkuMatch> skuMatches(const QList<ShopifyProduct>& products)
     return matches;
 }
 
-QString updateFailure(const QBInventoryItem& item, const ProviderFailure& failure)
-{
-    const IntegrationHTTPError* refused = failure.providerError();
-    return QStringLiteral("Update '") + item.name() + QStringLiteral("' failed: ")
-           + (refused ? refused->textForm() : failure.description());
-}
-
-QString pushFailed(const QString& reason)
-{
-    return QStringLiteral("Push failed: ") + reason;
-}
-
-// What the run reads of the store before it sends anything.
-struct PushPlan {
-    QList<QBInventoryItem*> items;
-    // Every item's linkedToLocalItemId: an item named by another is pushed
-    // through the items linked to it, unless it has its own variant.
-    QSet<QString> linkedKeys;
-};
-
-Result<PushPlan> readPlan(ModelContext& context)
-{
-    // Items marked deleted wait for their removal: pushing them would
-    // make a product in the shop for an item the shop owner has dropped.
-    auto items = context.fetchLive(
-        FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::SyncToShopify, true)}));
-    if (!items)
-        return items.error();
-    auto links = context.fetchValues(FetchDescriptor<QBInventoryItem>{}, {QBInventoryItem::LinkedToLocalItemId});
-    if (!links)
-        return links.error();
-    PushPlan plan{std::move(items).value(), {}};
-    const ValueRows& rows = links.value();
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        if (!rows.isAbsent(row, 0))
-            plan.linkedKeys.insert(rows.get<QString>(row, 0));
-    }
-    return plan;
-}
-
 }
 
 QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection direction, ItemProgress onItemProgress)
@@ -96,9 +56,9 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
         result.timestamp = Clock::now();
         co_return result;
     }
-    Result<PushPlan> plan = readPlan(context);
+    Result<ProviderPushPlan> plan = ProviderPushPlan::read(context, QBInventoryItem::SyncToShopify);
     if (!plan)
-        co_return SyncResult::failure(integration, pushFailed(plan.error().message));
+        co_return SyncResult::failure(integration, providerPushFailed(plan.error().message));
     const QList<QBInventoryItem*>& items = plan.value().items;
     const QSet<QString>& linkedKeys = plan.value().linkedKeys;
 
@@ -130,9 +90,9 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
                 // A refusal concerns this item; anything else (the store
                 // unreachable, an error status) would meet every item.
                 if (updated.error().providerError())
-                    result.errors.append(updateFailure(item, updated.error()));
+                    result.errors.append(providerUpdateFailure(item, updated.error()));
                 else
-                    stopped = pushFailed(updated.error().description());
+                    stopped = providerPushFailed(updated.error().description());
                 continue;
             }
             if (!item.shopifyInventoryItemId() && updated.value())
@@ -144,13 +104,13 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
             ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
                 shop, *token, match->variantId, item, prefs, match->inventoryItemId, location);
             if (!updated) {
-                result.errors.append(updateFailure(item, updated.error()));
+                result.errors.append(providerUpdateFailure(item, updated.error()));
                 continue;
             }
         } else {
             ProviderResult<CreatedShopifyProduct> created = co_await createShopifyProduct(shop, *token, item, prefs);
             if (!created) {
-                stopped = pushFailed(created.error().description());
+                stopped = providerPushFailed(created.error().description());
                 continue;
             }
             item.setShopifyProductId(created.value().productId);
@@ -174,17 +134,7 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
 
     if (stopped)
         result.errors.append(*stopped);
-    if (result.errors.isEmpty()) {
-        if (QBSyncConfig* row = syncConfigRow(integration.toLower(), context))
-            row->setLastPushAt(Clock::now());
-    }
     // Also after a stop: the products already made exist in the shop, and
     // their items must remember them.
-    if (const Result<void> saved = context.save(); !saved) {
-        context.rollback();
-        result.errors.append(pushFailed(saved.error().message));
-    }
-    result.success = result.errors.isEmpty();
-    result.timestamp = Clock::now();
-    co_return result;
+    co_return closedPushRun(context, std::move(result));
 }

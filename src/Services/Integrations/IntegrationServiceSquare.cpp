@@ -204,7 +204,13 @@ QCoro::Task<ProviderResult<std::monostate>> IntegrationService::updateSquareCata
 QCoro::Task<QStringList> IntegrationService::batchSetSquareInventoryCounts(QString baseURL, QString token,
                                                                          QList<SquareInventoryChange> changes)
 {
-    QStringList messages;
+    co_return (co_await sendSquareInventoryCounts(std::move(baseURL), std::move(token), std::move(changes))).messages;
+}
+
+QCoro::Task<IntegrationService::SquareCountsSent>
+IntegrationService::sendSquareInventoryCounts(QString baseURL, QString token, QList<SquareInventoryChange> changes)
+{
+    SquareCountsSent sent;
     const QString occurredAt = squareOccurredAt(Clock::now());
     for (qsizetype first = 0; first < changes.size(); first += kChangesPerBatch) {
         const QList<SquareInventoryChange> batch = changes.mid(first, kChangesPerBatch);
@@ -212,13 +218,15 @@ QCoro::Task<QStringList> IntegrationService::batchSetSquareInventoryCounts(QStri
             co_await bearerRequest(baseURL + QStringLiteral("/v2/inventory/changes/batch-create"),
                                    QStringLiteral("POST"), token,
                                    SquareRequests::inventoryChanges(batch, occurredAt, SquareRequests::newIdempotencyKey()));
+        for (qsizetype i = 0; i < batch.size(); ++i)
+            sent.accepted.append(bool(reply));
         if (!reply)
-            messages.append(QStringLiteral("Inventory batch (items %1-%2) failed: %3")
-                                .arg(first + 1)
-                                .arg(first + batch.size())
-                                .arg(reply.failure().description()));
+            sent.messages.append(QStringLiteral("Inventory batch (items %1-%2) failed: %3")
+                                     .arg(first + 1)
+                                     .arg(first + batch.size())
+                                     .arg(reply.failure().description()));
     }
-    co_return messages;
+    co_return sent;
 }
 
 QCoro::Task<ProviderResult<std::monostate>> IntegrationService::setSquareInventoryCount(QString baseURL, QString token,

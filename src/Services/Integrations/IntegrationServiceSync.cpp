@@ -1,9 +1,12 @@
 #include "Services/Integrations/IntegrationService.h"
 
 #include "Models/QBSyncConfig.h"
+#include "Platform/Clock.h"
+#include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/ChosenLocation.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/ProviderPushPlan.h"
 #include "Services/Integrations/ShopifyGID.h"
 
 ProviderLane& IntegrationService::laneOf(const QString& provider)
@@ -46,10 +49,19 @@ QCoro::Task<SyncResult> IntegrationService::runProviderSync(QString provider, Sy
     co_return SyncResult::failure(providerDisplayName(provider), QStringLiteral("Direct sync not supported for ") + provider);
 }
 
-QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection, ItemProgress)
+SyncResult IntegrationService::closedPushRun(ModelContext& context, SyncResult result)
 {
-    // The Square catalog push comes with the Square client.
-    co_return SyncResult::failure(QStringLiteral("Square"), QStringLiteral("Syncing with Square is not available yet"));
+    if (result.errors.isEmpty()) {
+        if (QBSyncConfig* row = syncConfigRow(result.integration.toLower(), context))
+            row->setLastPushAt(Clock::now());
+    }
+    if (const Result<void> saved = context.save(); !saved) {
+        context.rollback();
+        result.errors.append(providerPushFailed(saved.error().message));
+    }
+    result.success = result.errors.isEmpty();
+    result.timestamp = Clock::now();
+    return result;
 }
 
 QCoro::Task<std::optional<qint64>> IntegrationService::chosenShopifyLocation(ModelContext& context, QString shop,

@@ -1,0 +1,153 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Platform/Clock.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Account/KeychainService.h"
+#include "Services/Integrations/ProviderPushPlan.h"
+
+#include <QHash>
+
+namespace {
+
+using SquareIds = IntegrationService::CreatedSquareItem;
+
+// Of several variations with one SKU, the last listed wins; deleted items
+// and variations without a SKU take no part.
+QHash<QString, SquareIds> squareSkuMatches(const QList<SquareCatalogObject>& catalog)
+{
+    QHash<QString, SquareIds> matches;
+    for (const SquareCatalogObject& item : catalog) {
+        if (item.isDeleted.value_or(false) || !item.itemData || !item.itemData->variations)
+            continue;
+        for (const SquareCatalogObject& variation : *item.itemData->variations) {
+            if (variation.itemVariationData && variation.itemVariationData->sku
+                && !variation.itemVariationData->sku->isEmpty())
+                matches.insert(*variation.itemVariationData->sku, {item.id, variation.id});
+        }
+    }
+    return matches;
+}
+
+// The counts a run sets at the end, each with the item whose pushed
+// quantity follows it once Square has taken it.
+struct SquareCountsToSet {
+    QList<SquareInventoryChange> changes;
+    QList<QBInventoryItem*> items;
+};
+
+}
+
+QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direction, ItemProgress onItemProgress)
+{
+    const QString integration = QStringLiteral("Square");
+    const QString provider = integration.toLower();
+    std::optional<QString> token = co_await refreshSquareTokenIfNeeded();
+    if (!token)
+        token = keychain().getProviderToken(provider, QStringLiteral("accessToken"));
+    if (!token)
+        co_return SyncResult::failure(integration, QStringLiteral("Not connected — no access token"));
+    if (!m_container)
+        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+
+    const QString baseURL = squareBaseURL();
+    // A context of its own: the screens see the run's ids once it saves.
+    ModelContext context(*m_container);
+    const SyncFieldPrefs prefs = syncFieldPrefs(provider, context);
+    SyncResult result{integration, true, 0, 0, {}, {}, {}};
+    if (direction == SyncDirection::Pull) {
+        result.timestamp = Clock::now();
+        co_return result;
+    }
+    Result<ProviderPushPlan> plan = ProviderPushPlan::read(context, QBInventoryItem::SyncToSquare);
+    if (!plan)
+        co_return SyncResult::failure(integration, providerPushFailed(plan.error().message));
+    const QList<QBInventoryItem*>& items = plan.value().items;
+    const QSet<QString>& linkedKeys = plan.value().linkedKeys;
+
+    // Without the catalog an item without its own catalog item cannot be
+    // told from one Square already has under its SKU: creating it could
+    // make a second one, so only stored items go this run.
+    const ProviderResult<QList<SquareCatalogObject>> catalog = co_await fetchSquareCatalogItems(baseURL, *token);
+    if (!catalog)
+        result.errors.append(QStringLiteral("Catalog read failed: ") + catalog.error().description());
+    const QHash<QString, SquareIds> matches = catalog ? squareSkuMatches(catalog.value()) : QHash<QString, SquareIds>();
+    const std::optional<QString> location = chosenSquareLocation();
+
+    SquareCountsToSet counts;
+    const int total = int(items.size());
+    std::optional<QString> stopped;
+    for (int position = 1; position <= total && !stopped; ++position) {
+        QBInventoryItem& item = *items[position - 1];
+        const bool stored = item.squareCatalogItemId().has_value();
+        if (!stored && item.internalSku() && linkedKeys.contains(*item.internalSku()))
+            continue;
+        if (!stored && !catalog)
+            continue;
+        if (onItemProgress)
+            onItemProgress(item.name(), item.imageData(), position, total);
+
+        std::optional<QString> countedVariation;
+        bool create = !stored;
+        if (stored) {
+            const ProviderResult<std::monostate> updated = co_await updateSquareCatalogItem(baseURL, *token, item, prefs);
+            const IntegrationHTTPError* refused = updated ? nullptr : updated.error().providerError();
+            if (refused && refused->statusCode() == 404) {
+                // Square no longer holds it: made anew, under new ids.
+                create = true;
+            } else if (refused) {
+                result.errors.append(providerUpdateFailure(item, updated.error()));
+                continue;
+            } else if (!updated) {
+                stopped = providerPushFailed(updated.error().description());
+                continue;
+            } else {
+                countedVariation = item.squareVariationId();
+            }
+        } else if (const auto match = matches.constFind(item.sku()); match != matches.cend()) {
+            create = false;
+            item.setSquareCatalogItemId(match->catalogId);
+            item.setSquareVariationId(match->variationId);
+            const ProviderResult<std::monostate> updated = co_await updateSquareCatalogItem(baseURL, *token, item, prefs);
+            if (!updated) {
+                result.errors.append(providerUpdateFailure(item, updated.error()));
+                continue;
+            }
+            countedVariation = match->variationId;
+        }
+        if (create) {
+            const ProviderResult<CreatedSquareItem> created = co_await createSquareCatalogItem(baseURL, *token, item, prefs);
+            if (!created) {
+                stopped = providerPushFailed(created.error().description());
+                continue;
+            }
+            item.setSquareCatalogItemId(created.value().catalogId);
+            item.setSquareVariationId(created.value().variationId);
+            countedVariation = created.value().variationId;
+        }
+        ++result.itemsPushed;
+        if (countedVariation && prefs.syncQuantity && location) {
+            counts.changes.append({*countedVariation, *location, item.quantity()});
+            counts.items.append(&item);
+        } else {
+            item.setLastSquareSyncedQty(item.quantity());
+        }
+    }
+
+    if (stopped) {
+        // The counts are not sent, so the items keep their baselines.
+        result.errors.append(*stopped);
+    } else {
+        const SquareCountsSent sent = co_await sendSquareInventoryCounts(baseURL, *token, counts.changes);
+        result.errors.append(sent.messages);
+        // A count Square did not take leaves the baseline where it was, or
+        // the next import would take Square's old count for a sale.
+        for (qsizetype i = 0; i < counts.items.size(); ++i) {
+            if (sent.accepted.value(i))
+                counts.items[i]->setLastSquareSyncedQty(counts.changes[i].quantity);
+        }
+    }
+    // Also after a stop: the catalog items already made exist in Square,
+    // and their items must remember them.
+    co_return closedPushRun(context, std::move(result));
+}
