@@ -15,7 +15,7 @@ IntegrationEndpoints squareEndpoints(const FakeSquare& square)
 }
 
 SquareBenchService::SquareBenchService(FakeSquare& square, ModelContainer& container)
-    : IntegrationBenchService(squareEndpoints(square), container)
+    : BenchIntegrationService(squareEndpoints(square), container)
 {
     square.addLocation({{"id", kLocation}, {"name", "Workshop"}, {"status", "ACTIVE"}});
     UserDefaults::store().setValue(QStringLiteral("direct.square.locationId"), QString::fromLatin1(kLocation));
