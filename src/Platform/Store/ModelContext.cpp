@@ -567,6 +567,19 @@ Error ModelContext::naming(const PersistentModel& record, const Error& error)
 Result<void> ModelContext::writePending(QList<std::pair<PersistentModel*, qint64>>& rekeys)
 {
     RowStatements& rows = m_container.rows();
+    // The store's cascade follows the links as stored, so links changed here
+    // go first; links are checked at commit, when their records are in.
+    for (PersistentModel* record : m_removed.empty() ? std::vector<PersistentModel*>() : m_updated) {
+        QList<int> links;
+        for (int i = 0; i < record->entity().fieldCount(); ++i) {
+            if (record->entity().field(i).isLink() && record->isDirty(i) && record->m_values.isLoaded(i))
+                links.append(i);
+        }
+        if (links.isEmpty())
+            continue;
+        if (auto moved = rows.update(record->entity(), record->m_id, record->m_values, links); !moved)
+            return naming(*record, moved.error());
+    }
     // Removals first: a record made in place of a removed one, with the same
     // unique value, must find that value free.
     for (PersistentModel* record : m_removed) {

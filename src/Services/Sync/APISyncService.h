@@ -58,7 +58,8 @@ class SyncableModel;
 // snapshots (APISyncServiceSnapshots.cpp), the run (APISyncServiceRun.cpp),
 // the marking of what the server confirmed (APISyncServiceMarking.cpp), the
 // application of the server's changes (APISyncServiceApply.cpp, with the
-// appliers of each family of record types), the local-versus-server rule
+// appliers of each family of record types and the passes that follow them,
+// APISyncServicePostApply.cpp), the local-versus-server rule
 // (APISyncServiceDecision.cpp) and the conflict log
 // (APISyncServiceConflictLog.cpp).
 class APISyncService : public QObject {
@@ -234,14 +235,15 @@ public:
     // The pull side (APISyncServiceApply.cpp): the server's changes written
     // into `context` record type by record type in the fixed order, the
     // types switched off left out, each change handed to its type's applier;
-    // rows are found by server id. Saves nothing: the caller saves the whole
-    // run at once. Answers how many changes were applied: those handed to
-    // an applier, less those the local-versus-server rule held back.
+    // rows are found by server id. Then what only the whole reply settles:
+    // links between its items, and the pictures its label designs name.
+    // Saves nothing: the caller saves the whole run at once. Answers how
+    // many changes were applied: those handed to an applier, less those the
+    // local-versus-server rule held back.
     virtual int applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context);
     // Applies one server change to a row of its record type.
     using Applier = void (APISyncService::*)(const CloudServerChange& change, ModelContext& context);
-    // The applier of the record type; null for a type whose changes are not
-    // applied here yet (they are skipped, logged, and asked for again).
+    // The applier of the record type; null for a type cloud sync does not carry.
     static Applier applierOf(const EntityDescriptor& type);
     // Changes the rule held back in the latest application.
     int conflictsSkipped() const { return m_conflictsSkipped; }
@@ -291,6 +293,38 @@ public:
     // A "resend_api_key" goes to the token store alone, never the record.
     void applyBusinessSettings(const CloudServerChange& change, ModelContext& context);
 
+    // The appliers of customers, items and bills of materials
+    // (APISyncServiceItemAppliers.cpp). Customers, items, work orders and
+    // units written here take what they were sent into their field
+    // snapshot: an edit back to the value last pushed must still go out.
+    void applyCustomer(const CloudServerChange& change, ModelContext& context);
+    void applyBOM(const CloudServerChange& change, ModelContext& context);
+    // Never the item's provider links or push switches, which belong to
+    // this machine. A "wholesale_linked_item_id" naming no item yet waits
+    // for the rest of the reply (runPostApplyPasses).
+    void applyInventoryItem(const CloudServerChange& change, ModelContext& context);
+    void applyInventoryItemFields(QBInventoryItem& item, const ServerChangeData& data, ModelContext& context);
+    // The work order applier (APISyncServiceWorkOrderAppliers.cpp): a
+    // present date that does not read clears its date.
+    void applyWorkOrder(const CloudServerChange& change, ModelContext& context);
+    void applyWorkOrderFields(QBWorkOrder& workOrder, const ServerChangeData& data, ModelContext& context);
+    // The appliers of the stock and production side
+    // (APISyncServiceStockAppliers.cpp). A stock transaction is only ever
+    // added: one this machine has is left as it is, and none changes its
+    // item's quantity.
+    void applyBOMItem(const CloudServerChange& change, ModelContext& context);
+    void applySerializedUnit(const CloudServerChange& change, ModelContext& context);
+    void applyProductionOrder(const CloudServerChange& change, ModelContext& context);
+    void applyProductionFieldValue(const CloudServerChange& change, ModelContext& context);
+    void applyInventoryTransaction(const CloudServerChange& change, ModelContext& context);
+    void applyProductionOrderItem(const CloudServerChange& change, ModelContext& context);
+    // The label appliers (APISyncServiceLabelAppliers.cpp). A design's
+    // elements are stored as sent; the pictures they name by server id are
+    // mapped to this store's once the reply is applied.
+    void applyLabelDesign(const CloudServerChange& change, ModelContext& context);
+    void applyLabelImage(const CloudServerChange& change, ModelContext& context);
+    void applyPrinterAssignment(const CloudServerChange& change, ModelContext& context);
+
     // Tombstones whose deletion the server confirmed in the run under way.
     const QList<SyncableModel*>& pendingHardDeletes() const { return m_pendingHardDeletes; }
 
@@ -304,12 +338,6 @@ Q_SIGNALS:
     // After each reply of a run: the share of its changes answered so far,
     // never going back, 1.0 after the last.
     void runProgress(double share);
-
-protected:
-    // Whether the latest applyServerChanges() left no change aside for want
-    // of an applier: a run whose pulled changes went unmerged keeps its
-    // watermark so that the next run asks for them again.
-    virtual bool mergesServerChanges() const { return m_unmergedChanges == 0; }
 
 private:
     struct Run;
@@ -367,6 +395,36 @@ private:
             return std::nullopt;
         return static_cast<T*>(fetchByServerId(T::entity(), *serverId, context));
     }
+    // A present link key written through `set`: its row, or none.
+    template <typename T, typename Row>
+    void putLink(const ServerChangeData& data, const char* key, Row& row, void (Row::*set)(T*), ModelContext& context)
+    {
+        if (const std::optional<T*> target = linkedRow<T>(data, key, context)) {
+            (row.*set)(*target);
+            data.noteWritten(key);
+        }
+    }
+    // A blob key by the Base64 rule, written through `set`.
+    template <typename Row>
+    static void putBytes(const ServerChangeData& data, const char* key, Row& row,
+                         void (Row::*set)(const std::optional<QByteArray>&))
+    {
+        decodeBase64SafeClient(data.text(key), key, [&](const std::optional<QByteArray>& bytes) {
+            (row.*set)(bytes);
+            data.noteWritten(key);
+        });
+    }
+    // The record's snapshot takes the fields of `keys` as the record now
+    // holds them: what the server holds, in this machine's form.
+    static void overlayWrittenFields(SyncableModel& record, const QStringList& keys);
+
+    // What only the whole reply settles, after its changes or the user's
+    // resolutions are applied: each item's wholesale link waiting for an
+    // item of the reply, and the pictures label designs name by server id.
+    // Saves nothing.
+    void runPostApplyPasses(ModelContext& context);
+    void linkWaitingWholesaleItems(ModelContext& context);
+    void relinkDesignPictures(ModelContext& context);
     // Data keys whose values are blobs (Base64 on the wire), which make a
     // change a blob change.
     static const QSet<QString>& blobFields();
@@ -384,8 +442,12 @@ private:
     QList<SyncConflictDetail> m_pendingConflicts;
     // Server changes held back as conflicts in the batch being applied.
     int m_conflictsSkipped = 0;
-    // Server changes of the batch left aside for want of an applier.
-    qsizetype m_unmergedChanges = 0;
+    // For runPostApplyPasses(), by server id: items whose wholesale link
+    // names an item not found when they were written, with that item's
+    // server id; the designs written; whether a label image was.
+    QHash<QString, QString> m_waitingWholesaleLinks;
+    QSet<QString> m_appliedDesigns;
+    bool m_labelImagesApplied = false;
     int m_consecutiveFailures = 0;
     // The time budget of one run.
     std::chrono::seconds m_maxRetryInterval{300};

@@ -52,20 +52,19 @@ const std::array<ApplierEntry, 21>& applierTable()
         {&QBLabelTemplate::entity, &APISyncService::applyLabelTemplate},
         {&QBWorkOrderTemplate::entity, &APISyncService::applyWorkOrderTemplate},
         {&QBBusinessSettings::entity, &APISyncService::applyBusinessSettings},
-        // Not applied here yet: their changes are skipped and asked for again.
-        {&QBCustomer::entity, nullptr},
-        {&QBInventoryItem::entity, nullptr},
-        {&QBWorkOrder::entity, nullptr},
-        {&QBBOM::entity, nullptr},
-        {&QBBOMItem::entity, nullptr},
-        {&QBSerializedUnit::entity, nullptr},
-        {&QBLabelDesign::entity, nullptr},
-        {&QBLabelImage::entity, nullptr},
-        {&QBPrinterAssignment::entity, nullptr},
-        {&QBProductionOrder::entity, nullptr},
-        {&QBProductionFieldValue::entity, nullptr},
-        {&QBInventoryTransaction::entity, nullptr},
-        {&QBProductionOrderItem::entity, nullptr},
+        {&QBCustomer::entity, &APISyncService::applyCustomer},
+        {&QBInventoryItem::entity, &APISyncService::applyInventoryItem},
+        {&QBWorkOrder::entity, &APISyncService::applyWorkOrder},
+        {&QBBOM::entity, &APISyncService::applyBOM},
+        {&QBBOMItem::entity, &APISyncService::applyBOMItem},
+        {&QBSerializedUnit::entity, &APISyncService::applySerializedUnit},
+        {&QBLabelDesign::entity, &APISyncService::applyLabelDesign},
+        {&QBLabelImage::entity, &APISyncService::applyLabelImage},
+        {&QBPrinterAssignment::entity, &APISyncService::applyPrinterAssignment},
+        {&QBProductionOrder::entity, &APISyncService::applyProductionOrder},
+        {&QBProductionFieldValue::entity, &APISyncService::applyProductionFieldValue},
+        {&QBInventoryTransaction::entity, &APISyncService::applyInventoryTransaction},
+        {&QBProductionOrderItem::entity, &APISyncService::applyProductionOrderItem},
     }};
     return table;
 }
@@ -116,8 +115,10 @@ APISyncService::Applier APISyncService::applierOf(const EntityDescriptor& type)
 int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context)
 {
     m_conflictsSkipped = 0;
-    m_unmergedChanges = 0;
     m_serverIdCache.clear();
+    m_waitingWholesaleLinks.clear();
+    m_appliedDesigns.clear();
+    m_labelImagesApplied = false;
     // Grouped once, each type's changes in the order the server sent them.
     QHash<QString, QList<const CloudServerChange*>> byEntity;
     for (const CloudServerChange& change : changes)
@@ -131,17 +132,12 @@ int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, 
         if (group == byEntity.cend())
             continue;
         const Applier apply = applierOf(type.entity());
-        if (!apply) {
-            qCWarning(syncLogger, "Server changes of %s not applied yet, %ld skipped", qUtf8Printable(wireName),
-                      long(group->size()));
-            m_unmergedChanges += group->size();
-            continue;
-        }
         for (const CloudServerChange* change : *group) {
             (this->*apply)(*change, context);
             ++dispatched;
         }
     }
+    runPostApplyPasses(context);
     return std::max(0, dispatched - m_conflictsSkipped);
 }
 
@@ -150,8 +146,9 @@ void APISyncService::applyRow(const CloudServerChange& change, ModelContext& con
     const bool deletes = change.action == u"delete";
     if (SyncableModel* found = fetchByServerId(row.type, change.serverId, context)) {
         // Its deletion reached the server in this run and it goes at the
-        // run's end: nothing the reply says of it can bring it back.
-        if (m_pendingHardDeletes.contains(found))
+        // run's end: nothing the reply says of it can bring it back. Nor
+        // does anything the server says change a row it only ever adds.
+        if (m_pendingHardDeletes.contains(found) || row.appendOnly)
             return;
         if (deletes) {
             removeServerDeleted(*found, change, context);

@@ -272,9 +272,9 @@ SyncResult APISyncService::finish(Run& run)
     }
     if (!confirmed.isEmpty())
         qCInfo(syncLogger, "Hard-deleted %ld confirmed-deleted items", long(confirmed.size()));
-    // After a time-out nothing was merged, and a run whose pull went unmerged
-    // asks again from where it started.
-    if (!run.timedOut && run.askedForServerChanges && mergesServerChanges())
+    // After a time-out nothing was merged: the next run asks again from
+    // where this one started.
+    if (!run.timedOut && run.askedForServerChanges)
         setLastSyncedAt(run.latestServerTime);
     m_consecutiveFailures = 0;
     resetRunState();

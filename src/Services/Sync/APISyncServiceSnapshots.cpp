@@ -161,6 +161,20 @@ void APISyncService::overlaySnapshot(SyncableModel& record, const QMap<QString, 
     overlaySnapshot(record, fields);
 }
 
+void APISyncService::overlayWrittenFields(SyncableModel& record, const QStringList& keys)
+{
+    const SyncEntities::Entry* type = SyncEntities::find(record.entity());
+    if (!type || !type->snapshotBlobs || keys.isEmpty())
+        return;
+    CloudSyncChange now;
+    CloudChangeBuilder::fillFullMap(now, record, type->changeMap());
+    // A field the record holds none of is one the server holds none of.
+    QMap<QString, CloudSyncChange::Value> written;
+    for (const QString& key : keys)
+        written.insert(key, now.data.value(key, QString()));
+    overlaySnapshot(record, written);
+}
+
 APISyncService::UpdateCut APISyncService::cutToDelta(CloudSyncChange& change, const SyncableModel& record,
                                                      ChangeMap map, SnapshotBlobs blobs)
 {

@@ -128,12 +128,9 @@ void APISyncService::applyWorkOrderTemplate(const CloudServerChange& change, Mod
         data.putText("default_description", row, &QBWorkOrderTemplate::setDefaultDescription);
         data.putText("default_notes", row, &QBWorkOrderTemplate::setDefaultNotes);
         data.putText("header_text", row, &QBWorkOrderTemplate::setHeaderText);
-        decodeBase64SafeClient(data.text("checklist_items_data"), "checklist_items_data",
-                               [&row](const std::optional<QByteArray>& bytes) { row.setChecklistItemsData(bytes); });
-        decodeBase64SafeClient(data.text("custom_fields_data"), "custom_fields_data",
-                               [&row](const std::optional<QByteArray>& bytes) { row.setCustomFieldsData(bytes); });
-        decodeBase64SafeClient(data.text("default_tag_ids_data"), "default_tag_ids_data",
-                               [&row](const std::optional<QByteArray>& bytes) { row.setDefaultTagIdsData(bytes); });
+        putBytes(data, "checklist_items_data", row, &QBWorkOrderTemplate::setChecklistItemsData);
+        putBytes(data, "custom_fields_data", row, &QBWorkOrderTemplate::setCustomFieldsData);
+        putBytes(data, "default_tag_ids_data", row, &QBWorkOrderTemplate::setDefaultTagIdsData);
     };
     applyRow(change, context,
              ServerChangeRow::of<QBWorkOrderTemplate>(
@@ -164,8 +161,7 @@ void APISyncService::applyBusinessSettings(const CloudServerChange& change, Mode
             m_keychain.setProviderToken(QStringLiteral("resend"), QStringLiteral("apiKey"), *apiKey);
         row.setResendApiKey(std::nullopt);
         data.putText("sender_email", row, &QBBusinessSettings::setSenderEmail);
-        decodeBase64SafeClient(data.text("logo_data"), "logo_data",
-                               [&row](const std::optional<QByteArray>& bytes) { row.setLogoData(bytes); });
+        putBytes(data, "logo_data", row, &QBBusinessSettings::setLogoData);
     };
     applyRow(change, context,
              ServerChangeRow::of<QBBusinessSettings>([] { return std::make_unique<QBBusinessSettings>(); },

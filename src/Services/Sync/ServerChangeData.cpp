@@ -1,6 +1,7 @@
 #include "Services/Sync/ServerChangeData.h"
 
 #include "Platform/StrictBase64.h"
+#include "Services/Sync/SyncTimeFormat.h"
 
 #include <limits>
 
@@ -39,6 +40,14 @@ std::optional<bool> ServerChangeData::flag(const char* key) const
 {
     const std::optional<QString> value = text(key);
     return value ? std::optional<bool>(readFlag(*value)) : std::nullopt;
+}
+
+std::optional<std::optional<QDateTime>> ServerChangeData::time(const char* key) const
+{
+    const std::optional<QString> value = text(key);
+    if (!value)
+        return std::nullopt;
+    return std::make_optional(SyncTimeFormat().parse(*value));
 }
 
 std::optional<qint64> ServerChangeData::readInteger(QStringView text)

@@ -18,6 +18,9 @@ struct ServerChangeRow {
     std::function<void(SyncableModel&)> fillNew;
     // An existing row's fields, written before its stamp.
     std::function<void(SyncableModel&)> fillExisting;
+    // Rows the server only ever adds: an existing one is left as it is,
+    // whatever the change says.
+    bool appendOnly = false;
 
     // A new row wants nothing beyond its initializer when `fillNew` is empty.
     template <typename T>
@@ -29,6 +32,7 @@ struct ServerChangeRow {
                     if (fillNew)
                         fillNew(static_cast<T&>(row));
                 },
-                [fillExisting = std::move(fillExisting)](SyncableModel& row) { fillExisting(static_cast<T&>(row)); }};
+                [fillExisting = std::move(fillExisting)](SyncableModel& row) { fillExisting(static_cast<T&>(row)); },
+                false};
     }
 };

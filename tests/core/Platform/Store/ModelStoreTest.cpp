@@ -202,6 +202,26 @@ TEST(ModelStore, RemovingAnOwnerCascadesToItsParts)
     EXPECT_EQ(store.context().fetchCount<TestOwner>().value(), 0);
 }
 
+TEST(ModelStore, APartMovedOffAnOwnerRemovedInTheSameSaveStays)
+{
+    TempStore store(testSchema());
+    auto* bench = store.context().create<TestOwner>(QStringLiteral("bench"));
+    auto* shelf = store.context().create<TestOwner>(QStringLiteral("shelf"));
+    auto* moved = store.context().create<TestRecord>();
+    moved->setLinkedObject(TestRecord::Parent, bench);
+    auto* dropped = store.context().create<TestRecord>();
+    dropped->setLinkedObject(TestRecord::Parent, bench);
+    ASSERT_TRUE(store.context().save().ok());
+
+    moved->setLinkedObject(TestRecord::Parent, shelf);
+    store.context().remove(bench);
+    ASSERT_TRUE(store.context().save().ok());
+
+    store.reopen();
+    EXPECT_EQ(store.context().fetchCount<TestRecord>().value(), 1) << "only the part left on the bench goes";
+    EXPECT_EQ(store.context().fetchCount<TestOwner>().value(), 1);
+}
+
 TEST(ModelStore, LinkSetBeforeInsertResolvesOnInsert)
 {
     TempStore store(testSchema());

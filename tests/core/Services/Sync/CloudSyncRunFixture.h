@@ -43,9 +43,6 @@ public:
 
     QList<QList<CloudServerChange>> merged;
     QList<QStringList> conflicts;
-
-protected:
-    bool mergesServerChanges() const override { return true; }
 };
 
 inline QCoro::Task<> noWait()

@@ -6,19 +6,18 @@
 #include "Models/QBSubcategory.h"
 #include "Services/Sync/SyncEntities.h"
 
-#include "CategoryLog.h"
 #include "ServerChangeFixture.h"
 
 using namespace Qt::StringLiterals;
 
-TEST_F(ServerChangeTest, EveryTypeOfTheFixedOrderHasARowInTheApplierTable)
+TEST_F(ServerChangeTest, EveryTypeOfTheFixedOrderHasItsApplier)
 {
-    int handled = 0;
     for (const SyncEntities::Entry& type : SyncEntities::ordered())
-        handled += APISyncService::applierOf(type.entity()) ? 1 : 0;
-    EXPECT_EQ(handled, 8);
+        EXPECT_NE(APISyncService::applierOf(type.entity()), nullptr) << type.wireName.data();
     EXPECT_EQ(APISyncService::applierOf(QBCategory::entity()), &APISyncService::applyCategory);
     EXPECT_EQ(APISyncService::applierOf(QBBusinessSettings::entity()), &APISyncService::applyBusinessSettings);
+    EXPECT_EQ(APISyncService::applierOf(QBInventoryItem::entity()), &APISyncService::applyInventoryItem);
+    EXPECT_EQ(APISyncService::applierOf(QBCustomer::entity()), &APISyncService::applyCustomer);
 }
 
 TEST_F(ServerChangeTest, AReferenceFindsARowMadeEarlierInTheSameReplyWhateverOrderTheServerSentThem)
@@ -53,18 +52,6 @@ TEST_F(ServerChangeTest, ChangesOfTypesLeftOutOrUnknownAreNeitherAppliedNorCount
     EXPECT_TRUE(rows<QBCategory>().isEmpty());
     ASSERT_EQ(rows<QBSubcategory>().size(), 1);
     EXPECT_EQ(rows<QBSubcategory>()[0]->category(), nullptr);
-}
-
-TEST_F(ServerChangeTest, ChangesOfTypesWithoutAnApplierYetAreSkippedAndLogged)
-{
-    CategoryLog log("com.marrowindgear.quenbridge.APISyncService");
-
-    EXPECT_EQ(apply({change("customers", "create", "P1", {{u"first_name"_s, u"Ann"_s}}),
-                     change("customers", "create", "P2", {{u"first_name"_s, u"Bo"_s}})}),
-              0);
-
-    EXPECT_TRUE(rows<QBCustomer>().isEmpty());
-    EXPECT_EQ(log.lines(), QStringList{u"Server changes of customers not applied yet, 2 skipped"_s});
 }
 
 TEST_F(ServerChangeTest, OneServerIdMakesOneRowWhicheverActionsCome)

@@ -1,4 +1,6 @@
 #include "Models/QBCategory.h"
+#include "Models/QBCustomer.h"
+#include "Models/QBInventoryItem.h"
 
 #include "CloudSyncRunFixture.h"
 
@@ -20,27 +22,30 @@ protected:
 
 }
 
-TEST_F(ServerChangeRun, TheWatermarkMovesOnlyOnceEveryPulledChangeHadItsApplier)
+TEST_F(ServerChangeRun, EveryPulledChangeIsMergedAndSavedAndTheWatermarkMoves)
 {
     APISyncService::setLastSyncedAt(kEarlierWatermark);
     server.addServerChange(u"categories"_s, u"create"_s, u"S-90"_s, {{u"name"_s, u"Paint"_s}}, kRunStart);
     server.addServerChange(u"customers"_s, u"create"_s, u"S-91"_s, {{u"first_name"_s, u"Ann"_s}}, kRunStart);
+    server.addServerChange(u"inventory_items"_s, u"create"_s, u"S-92"_s,
+                           {{u"name"_s, u"Bench"_s}, {u"wholesale_linked_item_id"_s, u"S-93"_s}}, kRunStart);
+    server.addServerChange(u"inventory_items"_s, u"create"_s, u"S-93"_s, {{u"name"_s, u"Bench kit"_s}}, kRunStart);
 
-    const SyncResult first = mergingRun();
+    const SyncResult result = mergingRun();
 
-    EXPECT_TRUE(first.success) << first.errors.join(u", "_s).toStdString();
-    EXPECT_EQ(first.itemsPulled, 1);
+    EXPECT_TRUE(result.success) << result.errors.join(u", "_s).toStdString();
+    EXPECT_EQ(result.itemsPulled, 4);
     EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 1);
-    EXPECT_EQ(APISyncService::lastSyncedAt(), kEarlierWatermark) << "the customer is asked for again";
-
-    APISyncService::setEntitySyncEnabled(u"customers"_s, false);
-    const SyncResult second = mergingRun();
-    APISyncService::setEntitySyncEnabled(u"customers"_s, true);
-
-    EXPECT_EQ(second.itemsPulled, 1);
-    EXPECT_EQ(storedWithStatus<QBCategory>(u"synced"_s), 1) << "the same row again, not a second one";
-    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(1), Qt::ISODate))
-        << "a type switched off is left out on purpose";
+    EXPECT_EQ(storedWithStatus<QBCustomer>(u"synced"_s), 1);
+    EXPECT_EQ(storedWithStatus<QBInventoryItem>(u"synced"_s), 2);
+    EXPECT_EQ(APISyncService::lastSyncedAt(), QDateTime::fromString(FakeSyncServer::serverTime(0), Qt::ISODate));
+    ModelContext fresh(store.container());
+    for (const QBInventoryItem* item : fresh.fetch(FetchDescriptor<QBInventoryItem>()).valueOr({})) {
+        if (item->name() == u"Bench"_s) {
+            ASSERT_NE(item->wholesaleLinkedItem(), nullptr);
+            EXPECT_EQ(item->wholesaleLinkedItem()->name(), u"Bench kit"_s) << "linked to an item later in the reply";
+        }
+    }
 }
 
 TEST_F(ServerChangeRun, AChangeToARowWhoseDeletionTheServerConfirmedInTheRunLeavesItToGo)
