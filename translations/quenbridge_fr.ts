@@ -295,6 +295,37 @@
     </message>
 </context>
 <context>
+    <name>AutoSyncSection</name>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>Synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Enable Auto-Sync</source>
+        <translation>Activer la synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Every 15 min</source>
+        <translation>Toutes les 15 min</translation>
+    </message>
+    <message>
+        <source>Every 30 min</source>
+        <translation>Toutes les 30 min</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Toutes les heures</translation>
+    </message>
+    <message>
+        <source>Every 2 hours</source>
+        <translation>Toutes les 2 heures</translation>
+    </message>
+</context>
+<context>
     <name>BOMCardView</name>
     <message>
         <source>Not set</source>
@@ -5346,6 +5377,55 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>ProviderConnectionCard</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderLocationSection</name>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>No locations loaded</source>
+        <translation>Aucun emplacement chargé</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderSettingsFrame</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5793,6 +5873,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Integrations</source>
         <translation>Intégrations</translation>
     </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -5948,6 +6032,25 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>SquareSettingsView</name>
+    <message>
+        <source>Square integration is disabled</source>
+        <translation>L’intégration Square est désactivée</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Square</source>
+        <translation>Activez l’interrupteur ci-dessus pour configurer Square et synchroniser</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Square</source>
+        <translation>Choisissez les champs envoyés lors de la synchronisation avec Square</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagManagerModel</name>
     <message>
         <source>Gray</source>
@@ -6048,6 +6151,21 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 modification(s) remplacée(s) par des changements plus récents d’un autre appareil</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFieldsSection</name>
+    <message>
+        <source>Sync Fields</source>
+        <translation>Champs synchronisés</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
     </message>
 </context>
 <context>
@@ -6267,6 +6385,18 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
         <translation>Les e-mails automatiques des bons de travail n’ont pas pu être envoyés : aucun programme de messagerie ne s’est ouvert. Configurez l’envoi dans Réglages → E-mail.</translation>
+    </message>
+    <message>
+        <source>Square disconnected</source>
+        <translation>Square déconnecté</translation>
+    </message>
+    <message>
+        <source>Shopify disconnected</source>
+        <translation>Shopify déconnecté</translation>
+    </message>
+    <message>
+        <source>Google Sheets disconnected</source>
+        <translation>Google Sheets déconnecté</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Views/Settings/Integrations/ProviderSettingsModel.h"
+
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/SyncManager.h"
+#include "Views/Shared/ToastManager.h"
+
+// The Square settings page's state and actions: the shared provider
+// settings over the "square" row, and Square's own merchant line.
+class SquareSettingsModel : public ProviderSettingsModel {
+    Q_OBJECT
+
+public:
+    explicit SquareSettingsModel(ModelContext& context, IntegrationService& integrations = IntegrationService::shared(),
+                                 SyncManager& syncManager = SyncManager::shared(),
+                                 ToastManager& toasts = ToastManager::shared(), QObject* parent = nullptr);
+
+    // "(<merchant id>)" after the status, connected or not, while the
+    // service knows a merchant id; "()" for an empty one.
+    std::optional<QString> merchantText() const;
+};

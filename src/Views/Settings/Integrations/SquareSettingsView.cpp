@@ -1,0 +1,32 @@
+#include "Views/Settings/Integrations/SquareSettingsView.h"
+
+#include "Views/Settings/Integrations/AutoSyncSection.h"
+#include "Views/Settings/Integrations/ProviderConnectionCard.h"
+#include "Views/Settings/Integrations/ProviderLocationSection.h"
+#include "Views/Settings/Integrations/ProviderSettingsFrame.h"
+#include "Views/Settings/Integrations/SquareSettingsModel.h"
+#include "Views/Settings/Integrations/SyncFieldsSection.h"
+#include "Views/Shared/ScrollingPage.h"
+
+SquareSettingsView::SquareSettingsView(ModelContext& context, IntegrationService& integrations,
+                                       SyncManager& syncManager, ToastManager& toasts, QWidget* parent)
+    : QWidget(parent), m_model(new SquareSettingsModel(context, integrations, syncManager, toasts, this))
+{
+    setObjectName(QStringLiteral("squareSettings"));
+    m_frame = new ProviderSettingsFrame(
+        *m_model, {QStringLiteral("square.grid.2x2.fill"), tr("Square integration is disabled"),
+                   tr("Enable the toggle above to configure and sync with Square")});
+    // Square's card keeps its border colour while connected.
+    m_connection = new ProviderConnectionCard(
+        *m_model, [model = m_model] { return model->merchantText(); }, false, m_frame);
+    m_frame->setConnectionSection(m_connection);
+    m_location = new ProviderLocationSection(*m_model, m_frame);
+    m_frame->addConnectedSection(m_location);
+    m_syncFields = new SyncFieldsSection(*m_model, tr("Choose which fields to push when syncing to Square"), tr("Name"),
+                                         m_frame);
+    m_frame->addConnectedSection(m_syncFields);
+    m_autoSync = new AutoSyncSection(*m_model, m_frame);
+    m_frame->addConnectedSection(m_autoSync);
+    ScrollingPage::wrap(this, m_frame);
+    m_model->loadConfig();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/SyncManager.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <QWidget>
+
+class AutoSyncSection;
+class ModelContext;
+class ProviderConnectionCard;
+class ProviderLocationSection;
+class ProviderSettingsFrame;
+class SquareSettingsModel;
+class SyncFieldsSection;
+
+// Settings → "Square": the integration's switch, the Square account's
+// connection, the store location, the fields a push writes and the
+// automatic sync. There is no save button: every change is stored at once.
+class SquareSettingsView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SquareSettingsView(ModelContext& context, IntegrationService& integrations = IntegrationService::shared(),
+                                SyncManager& syncManager = SyncManager::shared(),
+                                ToastManager& toasts = ToastManager::shared(), QWidget* parent = nullptr);
+
+    SquareSettingsModel& model() const { return *m_model; }
+    ProviderSettingsFrame* frame() const { return m_frame; }
+    ProviderConnectionCard* connectionCard() const { return m_connection; }
+    ProviderLocationSection* locationSection() const { return m_location; }
+    SyncFieldsSection* syncFieldsSection() const { return m_syncFields; }
+    AutoSyncSection* autoSyncSection() const { return m_autoSync; }
+
+private:
+    SquareSettingsModel* m_model;
+    ProviderSettingsFrame* m_frame = nullptr;
+    ProviderConnectionCard* m_connection = nullptr;
+    ProviderLocationSection* m_location = nullptr;
+    SyncFieldsSection* m_syncFields = nullptr;
+    AutoSyncSection* m_autoSync = nullptr;
+};
