@@ -3115,6 +3115,55 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>Nicht importiert</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>Importauswahl</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Verwalten</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>Wählen Sie, welche Artikel beim Abrufen übernommen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 übernommen</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4101,6 +4150,17 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>Letztes Senden: </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>Letzter Abruf: </translation>
     </message>
 </context>
 <context>
@@ -6049,6 +6109,26 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Name</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Square-Importauswahl</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Artikel werden von Square abgerufen...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>Keine Artikel auf Square gefunden</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>Artikel konnten nicht von Square geladen werden</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>%1 Artikel auf Square</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagManagerModel</name>
@@ -6144,6 +6224,29 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Sign-in is not configured in this build.</source>
         <translation>Die Anmeldung ist in diesem Build nicht eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Manuelle Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronisierung läuft</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Vorschau wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -6397,6 +6500,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Google Sheets disconnected</source>
         <translation>Google Sheets getrennt</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>Importauswahl aktualisiert</translation>
     </message>
 </context>
 <context>

@@ -3115,6 +3115,55 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>No importado</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>Selección de importación</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gestionar</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>Elija qué artículos se incluyen al obtener datos</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>Buscar artículos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 incluidos</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4101,6 +4150,17 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>Último envío: </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>Última obtención: </translation>
     </message>
 </context>
 <context>
@@ -6049,6 +6109,26 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Selección de importación de Square</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Obteniendo artículos de Square...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>No se encontraron artículos en Square</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>No se pudieron cargar los artículos de Square</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>%1 artículos en Square</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagManagerModel</name>
@@ -6144,6 +6224,29 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Sign-in is not configured in this build.</source>
         <translation>El inicio de sesión no está configurado en esta compilación.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Sincronización manual</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Obtener</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizando</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Cargando vista previa...</translation>
     </message>
 </context>
 <context>
@@ -6397,6 +6500,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Google Sheets disconnected</source>
         <translation>Google Sheets desconectado</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>Selección de importación actualizada</translation>
     </message>
 </context>
 <context>

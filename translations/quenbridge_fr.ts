@@ -3115,6 +3115,55 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importé</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>Sélection d’import</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gérer</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>Choisissez les articles inclus lors de la récupération</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>Rechercher des articles...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 inclus</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4101,6 +4150,17 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>Dernier envoi : </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>Dernière récupération : </translation>
     </message>
 </context>
 <context>
@@ -6049,6 +6109,26 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Name</source>
         <translation>Nom</translation>
     </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Sélection d’import Square</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Récupération des articles depuis Square...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>Aucun article trouvé sur Square</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>Impossible de charger les articles depuis Square</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>%1 articles sur Square</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagManagerModel</name>
@@ -6144,6 +6224,29 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Sign-in is not configured in this build.</source>
         <translation>La connexion n’est pas configurée dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Synchronisation manuelle</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronisation en cours</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Chargement de l’aperçu...</translation>
     </message>
 </context>
 <context>
@@ -6397,6 +6500,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Google Sheets disconnected</source>
         <translation>Google Sheets déconnecté</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>Sélection d’import mise à jour</translation>
     </message>
 </context>
 <context>

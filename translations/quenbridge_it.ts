@@ -3115,6 +3115,55 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importato</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>Selezione importazione</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gestisci</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>Scegli quali articoli includere durante il recupero</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>Cerca articoli...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 inclusi</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4101,6 +4150,17 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>Ultimo invio: </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>Ultimo recupero: </translation>
     </message>
 </context>
 <context>
@@ -6049,6 +6109,26 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Name</source>
         <translation>Nome</translation>
     </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Selezione importazione Square</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Recupero articoli da Square...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>Nessun articolo trovato su Square</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>Impossibile caricare gli articoli da Square</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>%1 articoli su Square</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagManagerModel</name>
@@ -6144,6 +6224,29 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Sign-in is not configured in this build.</source>
         <translation>L’accesso non è configurato in questa build.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Sincronizzazione manuale</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Recupera</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizzazione in corso</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Caricamento anteprima...</translation>
     </message>
 </context>
 <context>
@@ -6397,6 +6500,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Google Sheets disconnected</source>
         <translation>Google Sheets disconnesso</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>Selezione importazione aggiornata</translation>
     </message>
 </context>
 <context>

@@ -3115,6 +3115,55 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>インポートしない</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>インポート対象</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>取得時に含める品目を選択します</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>品目を検索...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 件を含む</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4101,6 +4150,17 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>最終送信: </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>最終取得: </translation>
     </message>
 </context>
 <context>
@@ -6049,6 +6109,26 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Name</source>
         <translation>名前</translation>
     </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Squareのインポート対象</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Squareから品目を取得中...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>Squareに品目がありません</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>Squareから品目を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>Squareの品目 %1 件</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagManagerModel</name>
@@ -6144,6 +6224,29 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Sign-in is not configured in this build.</source>
         <translation>このビルドではサインインが設定されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>手動同期</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>同期中</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>プレビューを読み込み中...</translation>
     </message>
 </context>
 <context>
@@ -6397,6 +6500,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Google Sheets disconnected</source>
         <translation>Google Sheetsの接続を解除しました</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>インポート対象を更新しました</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,14 @@
 #include "Views/Settings/Integrations/SquareSettingsModel.h"
 
+#include "Views/Settings/Integrations/ImportSelectionModel.h"
+#include "Views/Settings/Integrations/ProviderSyncActions.h"
+
 SquareSettingsModel::SquareSettingsModel(ModelContext& context, IntegrationService& integrations,
                                          SyncManager& syncManager, ToastManager& toasts, QObject* parent)
-    : ProviderSettingsModel(QStringLiteral("square"), context, integrations, syncManager, toasts, parent)
+    : ProviderSettingsModel(QStringLiteral("square"), context, integrations, syncManager, toasts, parent),
+      m_syncActions(new ProviderSyncActions(
+          *this, [&integrations] { return squarePreview(integrations); }, this)),
+      m_importSelection(new ImportSelectionModel(QStringLiteral("square"), integrations, toasts, this))
 {
 }
 
@@ -12,4 +18,10 @@ std::optional<QString> SquareSettingsModel::merchantText() const
     if (!config || !config->merchantId)
         return std::nullopt;
     return QStringLiteral("(%1)").arg(*config->merchantId);
+}
+
+QCoro::Task<QList<ImportPreviewItem>> SquareSettingsModel::squarePreview(IntegrationService& integrations)
+{
+    integrations.setErrorMessage(QStringLiteral("Preview failed: the Square import preview is not available yet"));
+    co_return QList<ImportPreviewItem>();
 }
