@@ -49,10 +49,12 @@ bool ProviderSyncActions::isSyncing() const
 }
 
 // The sync reads the field switches from the stored row, so the page's are
-// stored first.
+// stored first; a push after a failed save would send other switches than
+// the page shows.
 void ProviderSyncActions::push()
 {
-    m_settings.saveConfig();
+    if (!m_settings.saveConfig())
+        return;
     ProviderSyncTasks::sync(m_settings.syncManager(), m_settings.toasts(), m_settings.provider(), SyncDirection::Push);
 }
 

@@ -1,6 +1,7 @@
 #include "DefaultLocale.h"
 #include "GuiTestSupport.h"
 #include "IntegrationPageFixture.h"
+#include "StoreFiles.h"
 
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSyncConfig.h"
@@ -13,10 +14,12 @@
 #include "Views/Settings/Integrations/SquareSettingsModel.h"
 #include "Views/Settings/Integrations/SquareSettingsView.h"
 #include "Views/Settings/Integrations/SyncActionsSection.h"
+#include "Views/Settings/Integrations/SyncFieldsSection.h"
 #include "Views/Shared/ImportPreviewView.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -122,6 +125,30 @@ TEST_F(SquareSyncActionsTest, ASyncElsewhereDisablesBothButtonsAndAPushThatStill
     elsewhere.release();
     EXPECT_TRUE(actions->pushButton()->isEnabled());
     EXPECT_FALSE(actions->activity()->isVisibleTo(page.get()));
+}
+
+TEST_F(SquareSyncActionsTest, AFailedSaveSaysWhyKeepsTheChoiceAndStartsNoPush)
+{
+    std::unique_ptr<SquareSettingsView> page = openPage();
+    QCheckBox* price = page->syncFieldsSection()->priceSwitch();
+    StoreFiles::failWrites(store.path(), u"QBSyncConfig"_s);
+    price->click();
+    ASSERT_TRUE(toasts.currentToast().has_value());
+    EXPECT_TRUE(toasts.currentToast()->message.startsWith(u"Save failed: "_s));
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
+    EXPECT_FALSE(price->isChecked()) << "the user's choice stays on the page";
+    EXPECT_FALSE(IntegrationService::syncConfigRow(u"square"_s, store.context())) << "the new row is taken back";
+
+    page->model().syncActions().push();
+    QTest::qWait(50);
+    EXPECT_TRUE(toasts.currentToast()->message.startsWith(u"Save failed: "_s)) << "no sync ran";
+
+    StoreFiles::allowWrites(store.path(), u"QBSyncConfig"_s);
+    page->syncFieldsSection()->quantitySwitch()->click();
+    const QBSyncConfig* row = IntegrationService::syncConfigRow(u"square"_s, store.context());
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->syncPrice());
+    EXPECT_FALSE(row->syncQuantity());
 }
 
 TEST_F(SquareSyncActionsTest, TheLastResultShowsItsSummaryAndEachWarningInOrder)
