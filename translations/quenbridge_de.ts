@@ -295,6 +295,37 @@
     </message>
 </context>
 <context>
+    <name>AutoSyncSection</name>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>Automatische Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Enable Auto-Sync</source>
+        <translation>Automatische Synchronisierung aktivieren</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Every 15 min</source>
+        <translation>Alle 15 Min.</translation>
+    </message>
+    <message>
+        <source>Every 30 min</source>
+        <translation>Alle 30 Min.</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Stündlich</translation>
+    </message>
+    <message>
+        <source>Every 2 hours</source>
+        <translation>Alle 2 Stunden</translation>
+    </message>
+</context>
+<context>
     <name>BOMCardView</name>
     <message>
         <source>Not set</source>
@@ -3084,6 +3115,55 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>Nicht importiert</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>Importauswahl</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Verwalten</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>Wählen Sie, welche Artikel beim Abrufen übernommen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>Artikel suchen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 übernommen</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4070,6 +4150,17 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>Letztes Senden: </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>Letzter Abruf: </translation>
     </message>
 </context>
 <context>
@@ -5346,6 +5437,55 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>ProviderConnectionCard</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderLocationSection</name>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>No locations loaded</source>
+        <translation>Keine Standorte geladen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderSettingsFrame</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+</context>
+<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5793,6 +5933,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Integrations</source>
         <translation>Integrationen</translation>
     </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -5948,6 +6092,45 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>SquareSettingsView</name>
+    <message>
+        <source>Square integration is disabled</source>
+        <translation>Die Square-Integration ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Square</source>
+        <translation>Aktivieren Sie den Schalter oben, um Square einzurichten und zu synchronisieren</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Square</source>
+        <translation>Wählen Sie, welche Felder bei der Synchronisierung an Square gesendet werden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Square-Importauswahl</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Artikel werden von Square abgerufen...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>Keine Artikel auf Square gefunden</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>Artikel konnten nicht von Square geladen werden</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>%1 Artikel auf Square</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagManagerModel</name>
     <message>
         <source>Gray</source>
@@ -6044,10 +6227,48 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Manuelle Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronisierung läuft</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Vorschau wird geladen...</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 Änderung(en) durch neuere Änderungen von einem anderen Gerät überschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFieldsSection</name>
+    <message>
+        <source>Sync Fields</source>
+        <translation>Synchronisierte Felder</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
     </message>
 </context>
 <context>
@@ -6267,6 +6488,22 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
         <translation>Automatische Auftrags-E-Mails konnten nicht gesendet werden: Kein E-Mail-Programm ließ sich öffnen. Richten Sie den Versand unter Einstellungen → E-Mail ein.</translation>
+    </message>
+    <message>
+        <source>Square disconnected</source>
+        <translation>Square getrennt</translation>
+    </message>
+    <message>
+        <source>Shopify disconnected</source>
+        <translation>Shopify getrennt</translation>
+    </message>
+    <message>
+        <source>Google Sheets disconnected</source>
+        <translation>Google Sheets getrennt</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>Importauswahl aktualisiert</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,37 @@
     </message>
 </context>
 <context>
+    <name>AutoSyncSection</name>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Enable Auto-Sync</source>
+        <translation>Activar sincronización automática</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Every 15 min</source>
+        <translation>Cada 15 min</translation>
+    </message>
+    <message>
+        <source>Every 30 min</source>
+        <translation>Cada 30 min</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Cada hora</translation>
+    </message>
+    <message>
+        <source>Every 2 hours</source>
+        <translation>Cada 2 horas</translation>
+    </message>
+</context>
+<context>
     <name>BOMCardView</name>
     <message>
         <source>Not set</source>
@@ -3084,6 +3115,55 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>No importado</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>Selección de importación</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gestionar</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>Elija qué artículos se incluyen al obtener datos</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>Buscar artículos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 incluidos</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4070,6 +4150,17 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>Último envío: </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>Última obtención: </translation>
     </message>
 </context>
 <context>
@@ -5346,6 +5437,55 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>ProviderConnectionCard</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>No conectado</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderLocationSection</name>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>No locations loaded</source>
+        <translation>No se han cargado ubicaciones</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderSettingsFrame</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5793,6 +5933,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Integrations</source>
         <translation>Integraciones</translation>
     </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -5948,6 +6092,45 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>SquareSettingsView</name>
+    <message>
+        <source>Square integration is disabled</source>
+        <translation>La integración con Square está desactivada</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Square</source>
+        <translation>Active el interruptor de arriba para configurar y sincronizar con Square</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Square</source>
+        <translation>Elija qué campos se envían al sincronizar con Square</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Selección de importación de Square</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Obteniendo artículos de Square...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>No se encontraron artículos en Square</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>No se pudieron cargar los artículos de Square</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>%1 artículos en Square</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagManagerModel</name>
     <message>
         <source>Gray</source>
@@ -6044,10 +6227,48 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Sincronización manual</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Obtener</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizando</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Cargando vista previa...</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 cambio(s) sobrescrito(s) por cambios más recientes de otro dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFieldsSection</name>
+    <message>
+        <source>Sync Fields</source>
+        <translation>Campos sincronizados</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Precio de venta</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
     </message>
 </context>
 <context>
@@ -6267,6 +6488,22 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
         <translation>No se pudieron enviar los correos automáticos de las órdenes de trabajo: no se abrió ningún programa de correo. Configure el envío en Ajustes → Correo.</translation>
+    </message>
+    <message>
+        <source>Square disconnected</source>
+        <translation>Square desconectado</translation>
+    </message>
+    <message>
+        <source>Shopify disconnected</source>
+        <translation>Shopify desconectado</translation>
+    </message>
+    <message>
+        <source>Google Sheets disconnected</source>
+        <translation>Google Sheets desconectado</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>Selección de importación actualizada</translation>
     </message>
 </context>
 <context>

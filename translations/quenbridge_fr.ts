@@ -295,6 +295,37 @@
     </message>
 </context>
 <context>
+    <name>AutoSyncSection</name>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>Synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Enable Auto-Sync</source>
+        <translation>Activer la synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Every 15 min</source>
+        <translation>Toutes les 15 min</translation>
+    </message>
+    <message>
+        <source>Every 30 min</source>
+        <translation>Toutes les 30 min</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Toutes les heures</translation>
+    </message>
+    <message>
+        <source>Every 2 hours</source>
+        <translation>Toutes les 2 heures</translation>
+    </message>
+</context>
+<context>
     <name>BOMCardView</name>
     <message>
         <source>Not set</source>
@@ -3084,6 +3115,55 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importé</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>Sélection d’import</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gérer</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>Choisissez les articles inclus lors de la récupération</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>Rechercher des articles...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 inclus</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4070,6 +4150,17 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>Dernier envoi : </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>Dernière récupération : </translation>
     </message>
 </context>
 <context>
@@ -5346,6 +5437,55 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>ProviderConnectionCard</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderLocationSection</name>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>No locations loaded</source>
+        <translation>Aucun emplacement chargé</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderSettingsFrame</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5793,6 +5933,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Integrations</source>
         <translation>Intégrations</translation>
     </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -5948,6 +6092,45 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>SquareSettingsView</name>
+    <message>
+        <source>Square integration is disabled</source>
+        <translation>L’intégration Square est désactivée</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Square</source>
+        <translation>Activez l’interrupteur ci-dessus pour configurer Square et synchroniser</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Square</source>
+        <translation>Choisissez les champs envoyés lors de la synchronisation avec Square</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Sélection d’import Square</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Récupération des articles depuis Square...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>Aucun article trouvé sur Square</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>Impossible de charger les articles depuis Square</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>%1 articles sur Square</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagManagerModel</name>
     <message>
         <source>Gray</source>
@@ -6044,10 +6227,48 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Synchronisation manuelle</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronisation en cours</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Chargement de l’aperçu...</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 modification(s) remplacée(s) par des changements plus récents d’un autre appareil</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFieldsSection</name>
+    <message>
+        <source>Sync Fields</source>
+        <translation>Champs synchronisés</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prix de vente</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
     </message>
 </context>
 <context>
@@ -6267,6 +6488,22 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
         <translation>Les e-mails automatiques des bons de travail n’ont pas pu être envoyés : aucun programme de messagerie ne s’est ouvert. Configurez l’envoi dans Réglages → E-mail.</translation>
+    </message>
+    <message>
+        <source>Square disconnected</source>
+        <translation>Square déconnecté</translation>
+    </message>
+    <message>
+        <source>Shopify disconnected</source>
+        <translation>Shopify déconnecté</translation>
+    </message>
+    <message>
+        <source>Google Sheets disconnected</source>
+        <translation>Google Sheets déconnecté</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>Sélection d’import mise à jour</translation>
     </message>
 </context>
 <context>

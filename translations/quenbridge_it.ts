@@ -295,6 +295,37 @@
     </message>
 </context>
 <context>
+    <name>AutoSyncSection</name>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>Sincronizzazione automatica</translation>
+    </message>
+    <message>
+        <source>Enable Auto-Sync</source>
+        <translation>Attiva sincronizzazione automatica</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Every 15 min</source>
+        <translation>Ogni 15 min</translation>
+    </message>
+    <message>
+        <source>Every 30 min</source>
+        <translation>Ogni 30 min</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Ogni ora</translation>
+    </message>
+    <message>
+        <source>Every 2 hours</source>
+        <translation>Ogni 2 ore</translation>
+    </message>
+</context>
+<context>
     <name>BOMCardView</name>
     <message>
         <source>Not set</source>
@@ -3084,6 +3115,55 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importato</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>Selezione importazione</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gestisci</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>Scegli quali articoli includere durante il recupero</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>Cerca articoli...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 inclusi</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4070,6 +4150,17 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>Ultimo invio: </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>Ultimo recupero: </translation>
     </message>
 </context>
 <context>
@@ -5346,6 +5437,55 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>ProviderConnectionCard</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connesso</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderLocationSection</name>
+    <message>
+        <source>Location</source>
+        <translation>Sede</translation>
+    </message>
+    <message>
+        <source>No locations loaded</source>
+        <translation>Nessuna sede caricata</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleziona...</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderSettingsFrame</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disattivato</translation>
+    </message>
+</context>
+<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5793,6 +5933,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Integrations</source>
         <translation>Integrazioni</translation>
     </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -5948,6 +6092,45 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>SquareSettingsView</name>
+    <message>
+        <source>Square integration is disabled</source>
+        <translation>L’integrazione con Square è disattivata</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Square</source>
+        <translation>Attiva l’interruttore qui sopra per configurare e sincronizzare con Square</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Square</source>
+        <translation>Scegli quali campi inviare durante la sincronizzazione con Square</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Selezione importazione Square</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Recupero articoli da Square...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>Nessun articolo trovato su Square</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>Impossibile caricare gli articoli da Square</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>%1 articoli su Square</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagManagerModel</name>
     <message>
         <source>Gray</source>
@@ -6044,10 +6227,48 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Sincronizzazione manuale</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Recupera</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizzazione in corso</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Caricamento anteprima...</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>Modifiche sovrascritte da cambiamenti più recenti di un altro dispositivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFieldsSection</name>
+    <message>
+        <source>Sync Fields</source>
+        <translation>Campi sincronizzati</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
     </message>
 </context>
 <context>
@@ -6267,6 +6488,22 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
         <translation>Non è stato possibile inviare le e-mail automatiche degli ordini di lavoro: nessun programma di posta si è aperto. Configura l’invio in Impostazioni → E-mail.</translation>
+    </message>
+    <message>
+        <source>Square disconnected</source>
+        <translation>Square disconnesso</translation>
+    </message>
+    <message>
+        <source>Shopify disconnected</source>
+        <translation>Shopify disconnesso</translation>
+    </message>
+    <message>
+        <source>Google Sheets disconnected</source>
+        <translation>Google Sheets disconnesso</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>Selezione importazione aggiornata</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,37 @@
     </message>
 </context>
 <context>
+    <name>AutoSyncSection</name>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>自動同期</translation>
+    </message>
+    <message>
+        <source>Enable Auto-Sync</source>
+        <translation>自動同期を有効にする</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>頻度</translation>
+    </message>
+    <message>
+        <source>Every 15 min</source>
+        <translation>15分ごと</translation>
+    </message>
+    <message>
+        <source>Every 30 min</source>
+        <translation>30分ごと</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>1時間ごと</translation>
+    </message>
+    <message>
+        <source>Every 2 hours</source>
+        <translation>2時間ごと</translation>
+    </message>
+</context>
+<context>
     <name>BOMCardView</name>
     <message>
         <source>Not set</source>
@@ -3084,6 +3115,55 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>ImportSelectionModel</name>
+    <message>
+        <source>Not imported</source>
+        <translation>インポートしない</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSection</name>
+    <message>
+        <source>Import Selection</source>
+        <translation>インポート対象</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>Choose which items to include during pull sync</source>
+        <translation>取得時に含める品目を選択します</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectionSheet</name>
+    <message>
+        <source>Search items...</source>
+        <translation>品目を検索...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>%1 included</source>
+        <translation>%1 件を含む</translation>
+    </message>
+</context>
+<context>
     <name>ImportUnitRowDelegate</name>
     <message>
         <source>NEW</source>
@@ -4070,6 +4150,17 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>LastSyncSection</name>
+    <message>
+        <source>Last push: </source>
+        <translation>最終送信: </translation>
+    </message>
+    <message>
+        <source>Last pull: </source>
+        <translation>最終取得: </translation>
     </message>
 </context>
 <context>
@@ -5346,6 +5437,55 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>ProviderConnectionCard</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>接続解除</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未接続</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderLocationSection</name>
+    <message>
+        <source>Location</source>
+        <translation>ロケーション</translation>
+    </message>
+    <message>
+        <source>No locations loaded</source>
+        <translation>ロケーションが読み込まれていません</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>選択...</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderSettingsFrame</name>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
     <name>QuantityPricingSection</name>
     <message>
         <source>Quantity &amp; Pricing</source>
@@ -5793,6 +5933,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Integrations</source>
         <translation>連携</translation>
     </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -5948,6 +6092,45 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>SquareSettingsView</name>
+    <message>
+        <source>Square integration is disabled</source>
+        <translation>Square連携は無効です</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Square</source>
+        <translation>上のスイッチをオンにするとSquareの設定と同期ができます</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Square</source>
+        <translation>Squareとの同期時に送信する項目を選択します</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Square Import Selection</source>
+        <translation>Squareのインポート対象</translation>
+    </message>
+    <message>
+        <source>Fetching items from Square...</source>
+        <translation>Squareから品目を取得中...</translation>
+    </message>
+    <message>
+        <source>No items found on Square</source>
+        <translation>Squareに品目がありません</translation>
+    </message>
+    <message>
+        <source>Could not load items from Square</source>
+        <translation>Squareから品目を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 items on Square</source>
+        <translation>Squareの品目 %1 件</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagManagerModel</name>
     <message>
         <source>Gray</source>
@@ -6044,10 +6227,48 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>SyncActionsSection</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>手動同期</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>同期中</translation>
+    </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>プレビューを読み込み中...</translation>
+    </message>
+</context>
+<context>
     <name>SyncConflictToast</name>
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 件の編集が別のデバイスの新しい変更で上書きされました</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFieldsSection</name>
+    <message>
+        <source>Sync Fields</source>
+        <translation>同期する項目</translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation>販売価格</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
     </message>
 </context>
 <context>
@@ -6267,6 +6488,22 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Automatic work-order e-mails could not be sent: no mail program opened. Set up sending under Settings → Email.</source>
         <translation>作業指示の自動メールを送信できませんでした。メールプログラムが開きません。「設定」→「メール」で送信方法を設定してください。</translation>
+    </message>
+    <message>
+        <source>Square disconnected</source>
+        <translation>Squareの接続を解除しました</translation>
+    </message>
+    <message>
+        <source>Shopify disconnected</source>
+        <translation>Shopifyの接続を解除しました</translation>
+    </message>
+    <message>
+        <source>Google Sheets disconnected</source>
+        <translation>Google Sheetsの接続を解除しました</translation>
+    </message>
+    <message>
+        <source>Import selection updated</source>
+        <translation>インポート対象を更新しました</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/Email/EmailSettingsView.h"
+#include "Views/Settings/Integrations/SquareSettingsView.h"
 #include "Views/Settings/Labels/LabelDesignsSettingsView.h"
 #include "Views/Settings/Labels/LabelLibraryView.h"
 #include "Views/Settings/Labels/LabelTemplatesSettingsView.h"
@@ -56,6 +57,9 @@ const QList<SettingsSection>& all()
         {QStringLiteral("teamUsers"), QT_TRANSLATE_NOOP("SettingsSections", "Team & Users"),
          QStringLiteral("person.2.fill"),
          [](const SettingsEnvironment&) { return new AdminSettingsView(); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Integrations")},
+        {QStringLiteral("square"), QT_TRANSLATE_NOOP("SettingsSections", "Square"), QStringLiteral("square.fill"),
+         [](const SettingsEnvironment& environment) { return new SquareSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Integrations")},
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),

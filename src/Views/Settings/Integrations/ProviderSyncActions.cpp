@@ -1,0 +1,112 @@
+#include "Views/Settings/Integrations/ProviderSyncActions.h"
+
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/SyncManager.h"
+#include "Views/Settings/Integrations/ProviderSettingsModel.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <QPointer>
+
+// The actions' work. Each finishes when the page is gone, its toast
+// included; only the page's own state waits for the page.
+struct ProviderSyncTasks {
+    static QCoro::Task<> sync(SyncManager& manager, ToastManager& toasts, QString provider, SyncDirection direction)
+    {
+        const SyncResult result = co_await manager.performIntegrationSync(provider, direction);
+        ProviderSyncActions::toastResult(toasts, result);
+    }
+
+    static QCoro::Task<> loadPreview(QPointer<ProviderSyncActions> actions, ProviderSyncActions::PreviewLoader load)
+    {
+        QList<ImportPreviewItem> items = co_await load();
+        if (actions)
+            actions->finishPreview(std::move(items));
+    }
+
+    static QCoro::Task<> importItems(IntegrationService& service, ToastManager& toasts, QList<ImportPreviewItem> items,
+                                     QString provider)
+    {
+        const SyncResult result = co_await service.importSelectedItems(std::move(items), provider);
+        ProviderSyncActions::toastResult(toasts, result);
+    }
+};
+
+ProviderSyncActions::ProviderSyncActions(ProviderSettingsModel& settings, PreviewLoader loadPreview, QObject* parent)
+    : QObject(parent), m_settings(settings), m_loadPreview(std::move(loadPreview))
+{
+    connect(&m_settings.syncManager(), &SyncManager::isSyncingChanged, this, &ProviderSyncActions::changed);
+    connect(&m_settings.syncManager(), &SyncManager::lastResultsChanged, this, &ProviderSyncActions::changed);
+}
+
+void ProviderSyncActions::setPreviewLoader(PreviewLoader loadPreview)
+{
+    m_loadPreview = std::move(loadPreview);
+}
+
+bool ProviderSyncActions::isSyncing() const
+{
+    return m_settings.syncManager().isSyncing();
+}
+
+// The sync reads the field switches from the stored row, so the page's are
+// stored first; a push after a failed save would send other switches than
+// the page shows.
+void ProviderSyncActions::push()
+{
+    if (!m_settings.saveConfig())
+        return;
+    ProviderSyncTasks::sync(m_settings.syncManager(), m_settings.toasts(), m_settings.provider(), SyncDirection::Push);
+}
+
+void ProviderSyncActions::pull()
+{
+    m_loadingPreview = true;
+    Q_EMIT changed();
+    ProviderSyncTasks::loadPreview(this, m_loadPreview);
+}
+
+void ProviderSyncActions::finishPreview(QList<ImportPreviewItem> items)
+{
+    m_previewItems = std::move(items);
+    m_loadingPreview = false;
+    m_showingImportPreview = true;
+    Q_EMIT changed();
+}
+
+void ProviderSyncActions::editPreviewItems(const QList<ImportPreviewItem>& items)
+{
+    m_previewItems = items;
+}
+
+void ProviderSyncActions::importItems(const QList<ImportPreviewItem>& items)
+{
+    m_previewItems = items;
+    m_showingImportPreview = false;
+    Q_EMIT changed();
+    ProviderSyncTasks::importItems(m_settings.integrations(), m_settings.toasts(), items, m_settings.provider());
+}
+
+void ProviderSyncActions::cancelPreview()
+{
+    m_showingImportPreview = false;
+    Q_EMIT changed();
+}
+
+std::optional<SyncResult> ProviderSyncActions::lastResult() const
+{
+    const SyncManager& manager = m_settings.syncManager();
+    const QString& provider = m_settings.provider();
+    if (provider == u"square")
+        return manager.lastSquareResult();
+    if (provider == u"shopify")
+        return manager.lastShopifyResult();
+    return manager.lastGoogleResult();
+}
+
+void ProviderSyncActions::toastResult(ToastManager& toasts, const SyncResult& result)
+{
+    if (result.success)
+        toasts.show(result.summary(), QStringLiteral("checkmark.circle.fill"), ToastStyle::Success);
+    else
+        toasts.show(result.summary(), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
+}

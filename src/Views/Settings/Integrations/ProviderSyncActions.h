@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Services/Integrations/ImportPreviewItem.h"
+#include "Services/Sync/SyncDirection.h"
+#include "Services/Sync/SyncResult.h"
+
+#include <QList>
+#include <QObject>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class ProviderSettingsModel;
+class ToastManager;
+
+// "Push" and "Pull" on a provider's settings page. A push saves the page's
+// settings, runs one sync through the sync manager and toasts its summary;
+// a pull loads the provider's import preview and opens the import sheet,
+// even on no rows, whose import brings the ticked rows in and toasts the
+// import's summary. Neither is offered while any sync runs or a preview
+// loads.
+class ProviderSyncActions : public QObject {
+    Q_OBJECT
+
+public:
+    using PreviewLoader = std::function<QCoro::Task<QList<ImportPreviewItem>>()>;
+
+    ProviderSyncActions(ProviderSettingsModel& settings, PreviewLoader loadPreview, QObject* parent = nullptr);
+
+    void setPreviewLoader(PreviewLoader loadPreview);
+
+    // Whoever runs it: this page, another screen or the automatic sync.
+    bool isSyncing() const;
+    bool isLoadingPreview() const { return m_loadingPreview; }
+    bool canStart() const { return !isSyncing() && !m_loadingPreview; }
+    void push();
+    void pull();
+
+    bool showingImportPreview() const { return m_showingImportPreview; }
+    // The last preview's rows with the ticks the sheet left; kept after a
+    // cancel or an import until the next pull.
+    const QList<ImportPreviewItem>& previewItems() const { return m_previewItems; }
+    void editPreviewItems(const QList<ImportPreviewItem>& items);
+    // Closes the sheet and imports the ticked rows of `items`.
+    void importItems(const QList<ImportPreviewItem>& items);
+    void cancelPreview();
+
+    // The provider's last sync since launch, as the sync manager keeps it.
+    std::optional<SyncResult> lastResult() const;
+
+    // The toast of a result: its summary, with its success or failure look.
+    static void toastResult(ToastManager& toasts, const SyncResult& result);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    friend struct ProviderSyncTasks;
+
+    void finishPreview(QList<ImportPreviewItem> items);
+
+    ProviderSettingsModel& m_settings;
+    PreviewLoader m_loadPreview;
+    bool m_loadingPreview = false;
+    bool m_showingImportPreview = false;
+    QList<ImportPreviewItem> m_previewItems;
+};

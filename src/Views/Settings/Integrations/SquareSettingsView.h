@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/SyncManager.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class AutoSyncSection;
+class ImportPreviewView;
+class ImportSelectionSection;
+class ImportSelectionSheet;
+class LastSyncSection;
+class ModelContext;
+class ProviderConnectionCard;
+class ProviderLocationSection;
+class ProviderSettingsFrame;
+class SquareSettingsModel;
+class SyncActionsSection;
+class SyncFieldsSection;
+
+// Settings → "Square": the integration's switch, the Square account's
+// connection, the store location, the fields a push writes, push and pull
+// by hand, the import selection, the automatic sync and the last results.
+// There is no save button: every change is stored at once.
+class SquareSettingsView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SquareSettingsView(ModelContext& context, IntegrationService& integrations = IntegrationService::shared(),
+                                SyncManager& syncManager = SyncManager::shared(),
+                                ToastManager& toasts = ToastManager::shared(), QWidget* parent = nullptr);
+
+    SquareSettingsModel& model() const { return *m_model; }
+    ProviderSettingsFrame* frame() const { return m_frame; }
+    ProviderConnectionCard* connectionCard() const { return m_connection; }
+    ProviderLocationSection* locationSection() const { return m_location; }
+    SyncFieldsSection* syncFieldsSection() const { return m_syncFields; }
+    SyncActionsSection* syncActionsSection() const { return m_syncActions; }
+    ImportSelectionSection* importSelectionSection() const { return m_importSelection; }
+    AutoSyncSection* autoSyncSection() const { return m_autoSync; }
+    LastSyncSection* lastSyncSection() const { return m_lastSync; }
+
+private:
+    void syncImportPreview();
+    void syncSelectionSheet();
+
+    SquareSettingsModel* m_model;
+    ProviderSettingsFrame* m_frame = nullptr;
+    ProviderConnectionCard* m_connection = nullptr;
+    ProviderLocationSection* m_location = nullptr;
+    SyncFieldsSection* m_syncFields = nullptr;
+    SyncActionsSection* m_syncActions = nullptr;
+    ImportSelectionSection* m_importSelection = nullptr;
+    AutoSyncSection* m_autoSync = nullptr;
+    LastSyncSection* m_lastSync = nullptr;
+    QPointer<ImportPreviewView> m_importPreview;
+    QPointer<ImportSelectionSheet> m_selectionSheet;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/SyncManager.h"
+#include "Views/Shared/ToastManager.h"
+
+#include "FakeSquare.h"
+#include "RecordingOpener.h"
+#include "SignInBackend.h"
+#include "TempStore.h"
+
+#include <QCoroTask>
+
+// The outside world of a provider's settings page: the maker's backend with
+// its integration relay and sign-in (signed in), a Square seller whose
+// token the relay hands out, a store, the page's own toasts and sync
+// manager, and a desktop that records what it is asked to open. Settings
+// it or its tests write are removed at the end.
+class IntegrationPageFixture : public SignInBackend {
+public:
+    IntegrationPageFixture()
+    {
+        IntegrationService::backendURLSetting().setValue(baseUrl());
+        answerRelay(QStringLiteral("GET"), QStringLiteral("square/token"), 200,
+                    QByteArray(R"({"access_token":")") + FakeSquare::kToken + "\"}");
+    }
+
+    ~IntegrationPageFixture() override
+    {
+        for (const QString& key : UserDefaults::store().allKeys()) {
+            if (key.startsWith(u"dev.") || key.startsWith(u"direct."))
+                UserDefaults::store().remove(key);
+        }
+    }
+
+    // The backend's answer to "/api/v1/integrations/<path>".
+    void answerRelay(const QString& method, const QString& path, int status, const QByteArray& body,
+                     bool held = false)
+    {
+        Answer reply{status, body};
+        reply.held = held;
+        answer(method, QStringLiteral("/api/v1/integrations/") + path, reply);
+    }
+
+    // The relay's status: Square connected or not, with its settings.
+    void answerStatus(bool squareConnected, const QByteArray& squareConfig = "{}", bool held = false)
+    {
+        const QByteArray square = squareConnected ? "true" : "false";
+        answerRelay(QStringLiteral("GET"), QStringLiteral("status"), 200,
+                    R"({"google":{"connected":false},"shopify":{"connected":false},"square":{"connected":)" + square
+                        + R"(,"config":)" + squareConfig + "}}",
+                    held);
+    }
+
+    // The requests to the integration relay, as "PUT /api/v1/integrations/square/config".
+    QStringList relayLines() const
+    {
+        QStringList lines = requestLines();
+        lines.removeIf([](const QString& line) { return !line.contains(u" /api/v1/integrations/"); });
+        return lines;
+    }
+
+    static QCoro::Task<> noWait(std::chrono::milliseconds)
+    {
+        co_return;
+    }
+
+    static IntegrationEndpoints endpointsAt(const FakeSquare& square)
+    {
+        IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
+        endpoints.squareProductionURL = square.baseUrl();
+        endpoints.squareSandboxURL = square.baseUrl();
+        return endpoints;
+    }
+
+    FakeSquare square;
+    TempStore store;
+    ToastManager toasts;
+    RecordingOpener opener;
+    ScopedOpener openerInUse{opener};
+    IntegrationService service{network, keychain, session, endpointsAt(square), &noWait};
+    SyncManager syncManager{service};
+};
