@@ -288,13 +288,6 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
-    <message>
-        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-        <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
-    </message>
-</context>
-<context>
     <name>BOMCardView</name>
     <message>
         <source>Not set</source>
@@ -6048,6 +6041,51 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 cambio(s) sobrescrito(s) por cambios más recientes de otro dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogRow</name>
+    <message>
+        <source>Entity Breakdown</source>
+        <translation>Desglose por tipo de registro</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 enviados</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 recibidos</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errores</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogRowDelegate</name>
+    <message>
+        <source>Load More (%1 remaining)</source>
+        <translation>Cargar más (%1 restantes)</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogView</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Loading sync history...</source>
+        <translation>Cargando historial de sincronización...</translation>
+    </message>
+    <message>
+        <source>No sync history yet</source>
+        <translation>Aún no hay historial de sincronización</translation>
+    </message>
+    <message>
+        <source>Sync events will appear here as they occur</source>
+        <translation>Las sincronizaciones aparecerán aquí a medida que ocurran</translation>
     </message>
 </context>
 <context>

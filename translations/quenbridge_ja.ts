@@ -288,13 +288,6 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
-    <message>
-        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-        <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
-    </message>
-</context>
-<context>
     <name>BOMCardView</name>
     <message>
         <source>Not set</source>
@@ -6048,6 +6041,51 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>%1 edit(s) overwritten by newer changes from another device</source>
         <translation>%1 件の編集が別のデバイスの新しい変更で上書きされました</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogRow</name>
+    <message>
+        <source>Entity Breakdown</source>
+        <translation>レコード種類別の内訳</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1件送信</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1件受信</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogRowDelegate</name>
+    <message>
+        <source>Load More (%1 remaining)</source>
+        <translation>さらに読み込む（残り%1件）</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogView</name>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Loading sync history...</source>
+        <translation>同期履歴を読み込み中...</translation>
+    </message>
+    <message>
+        <source>No sync history yet</source>
+        <translation>同期履歴はまだありません</translation>
+    </message>
+    <message>
+        <source>Sync events will appear here as they occur</source>
+        <translation>同期が行われるとここに表示されます</translation>
     </message>
 </context>
 <context>
