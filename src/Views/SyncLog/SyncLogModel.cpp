@@ -73,6 +73,7 @@ void SyncLogModel::showAll()
 {
     m_integrationFilter.reset();
     m_deviceTypeFilter.reset();
+    Q_EMIT filtersChanged();
     refresh();
 }
 
@@ -92,6 +93,7 @@ void SyncLogModel::toggleFilter(std::optional<QString>& filter, const QString& v
         filter.reset();
     else
         filter = value;
+    Q_EMIT filtersChanged();
     refresh();
 }
 

@@ -64,8 +64,9 @@ public:
     void loadMore();
 
 Q_SIGNALS:
-    // Loading, the error, the counts or the filters changed.
+    // Loading, the error or the counts changed.
     void stateChanged();
+    void filtersChanged();
     // From `previous` to the entry now open; either may be none.
     void expandedChanged(const std::optional<QUuid>& previous);
 

@@ -1,5 +1,9 @@
 #include "Views/SyncLog/SyncLogRows.h"
 
+#include <QThreadPool>
+
+#include <utility>
+
 SyncLogRows::SyncLogRows(QObject* parent) : QAbstractListModel(parent) {}
 
 int SyncLogRows::rowCount(const QModelIndex& parent) const
@@ -27,8 +31,13 @@ void SyncLogRows::clear()
     if (rows == 0)
         return;
     beginRemoveRows({}, 0, rows - 1);
-    m_entries.clear();
-    m_rowOfId.clear();
+    // A long list's memory goes back on a pool thread: freeing 100,000
+    // entries here would hold up the frame that shows the list emptied.
+    QThreadPool::globalInstance()->start(
+        [entries = std::exchange(m_entries, {}), ids = std::exchange(m_rowOfId, {})]() mutable {
+            entries = {};
+            ids = {};
+        });
     m_footerShown = false;
     endRemoveRows();
 }

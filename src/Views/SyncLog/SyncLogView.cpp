@@ -99,9 +99,12 @@ SyncLogView::SyncLogView(ModelContext& context, APISyncService& sync, QWidget* p
     connect(m_spinner, &QTimer::timeout, this, &SyncLogView::turnSpinner);
     connect(m_refresh, &QPushButton::clicked, m_model, &SyncLogModel::refresh);
     connect(m_model, &SyncLogModel::stateChanged, this, &SyncLogView::refreshState);
+    // Restyling the pills is slow: only a filter change touches them.
+    connect(m_model, &SyncLogModel::filtersChanged, this, &SyncLogView::refreshPills);
     connect(m_model, &SyncLogModel::expandedChanged, this, &SyncLogView::onExpandedChanged);
     retranslate();
     refreshSymbols();
+    refreshPills();
     refreshState();
 }
 
@@ -351,7 +354,6 @@ void SyncLogView::refreshState()
 {
     const bool loading = m_model->isLoading();
     m_refresh->setEnabled(!loading);
-    refreshPills();
     m_errorText->setText(m_model->errorMessage().value_or(QString()));
     switch (m_model->content()) {
     case SyncLogModel::Content::Loading:
