@@ -6087,6 +6087,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Sync events will appear here as they occur</source>
         <translation>Synchronisierungen erscheinen hier, sobald sie stattfinden</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>

@@ -6087,6 +6087,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Sync events will appear here as they occur</source>
         <translation>Las sincronizaciones aparecerán aquí a medida que ocurran</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>

@@ -6087,6 +6087,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Sync events will appear here as they occur</source>
         <translation>Les synchronisations apparaîtront ici au fur et à mesure</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>

@@ -6087,6 +6087,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Sync events will appear here as they occur</source>
         <translation>Le sincronizzazioni appariranno qui man mano che avvengono</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>

@@ -6087,6 +6087,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Sync events will appear here as they occur</source>
         <translation>同期が行われるとここに表示されます</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusBar</name>

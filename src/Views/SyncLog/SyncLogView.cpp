@@ -171,8 +171,7 @@ QWidget* SyncLogView::buildFilterBar()
         divider->setAutoFillBackground(true);
         row->addWidget(divider, 0, Qt::AlignVCenter);
     };
-    // Pill texts are the values themselves, in every language.
-    m_allPill = addPill(*row, QString(), QStringLiteral("All"), AppTheme::accent());
+    m_allPill = addPill(*row, QString(), QString(), AppTheme::accent());
     connect(m_allPill, &QToolButton::clicked, m_model, &SyncLogModel::showAll);
     addDivider();
     for (const QString& integration : SyncLogModel::integrationOptions()) {
@@ -304,6 +303,8 @@ void SyncLogView::retranslate()
 {
     m_header->setTitle(SidebarDestinations::title(SidebarDestination::SyncLog));
     m_refresh->setText(tr("Refresh"));
+    // The other pills name integrations and devices as the backend does; "All" is a word of the interface.
+    m_allPill->setText(tr("All"));
     m_loadingText->setText(tr("Loading sync history..."));
     m_emptyTitle->setText(tr("No sync history yet"));
     m_emptyMessage->setText(tr("Sync events will appear here as they occur"));
