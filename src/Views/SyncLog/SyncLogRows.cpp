@@ -30,7 +30,8 @@ void SyncLogRows::clear()
     const int rows = rowCount();
     if (rows == 0)
         return;
-    beginRemoveRows({}, 0, rows - 1);
+    // A reset, not a removal: a view lets go of a long list at once, row by row it would not.
+    beginResetModel();
     // A long list's memory goes back on a pool thread: freeing 100,000
     // entries here would hold up the frame that shows the list emptied.
     QThreadPool::globalInstance()->start(
@@ -39,7 +40,7 @@ void SyncLogRows::clear()
             ids = {};
         });
     m_footerShown = false;
-    endRemoveRows();
+    endResetModel();
 }
 
 qsizetype SyncLogRows::append(const QList<SyncLogEntryDTO>& entries)

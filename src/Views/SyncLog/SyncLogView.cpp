@@ -340,9 +340,11 @@ void SyncLogView::refreshSymbols()
 
 void SyncLogView::refreshPills()
 {
+    // A new font restyles the pill, so only the pills that turn get one.
     const auto mark = [](QToolButton* pill, bool active) {
         pill->setChecked(active);
-        pill->setFont(pillFont(active));
+        if (pill->font().bold() != active)
+            pill->setFont(pillFont(active));
     };
     mark(m_allPill, !m_model->integrationFilter() && !m_model->deviceTypeFilter());
     for (const QString& integration : SyncLogModel::integrationOptions())
