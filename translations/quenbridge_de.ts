@@ -6272,6 +6272,55 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>SyncLogRow</name>
+    <message>
+        <source>Entity Breakdown</source>
+        <translation>Aufschlüsselung nach Datensatztyp</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 abgerufen</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogRowDelegate</name>
+    <message>
+        <source>Load More (%1 remaining)</source>
+        <translation>Mehr laden (%1 verbleibend)</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogView</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Loading sync history...</source>
+        <translation>Synchronisierungsverlauf wird geladen...</translation>
+    </message>
+    <message>
+        <source>No sync history yet</source>
+        <translation>Noch kein Synchronisierungsverlauf</translation>
+    </message>
+    <message>
+        <source>Sync events will appear here as they occur</source>
+        <translation>Synchronisierungen erscheinen hier, sobald sie stattfinden</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>

@@ -6272,6 +6272,55 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>SyncLogRow</name>
+    <message>
+        <source>Entity Breakdown</source>
+        <translation>Desglose por tipo de registro</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 enviados</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 recibidos</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errores</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogRowDelegate</name>
+    <message>
+        <source>Load More (%1 remaining)</source>
+        <translation>Cargar más (%1 restantes)</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogView</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Loading sync history...</source>
+        <translation>Cargando historial de sincronización...</translation>
+    </message>
+    <message>
+        <source>No sync history yet</source>
+        <translation>Aún no hay historial de sincronización</translation>
+    </message>
+    <message>
+        <source>Sync events will appear here as they occur</source>
+        <translation>Las sincronizaciones aparecerán aquí a medida que ocurran</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>

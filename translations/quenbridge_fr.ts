@@ -6272,6 +6272,55 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>SyncLogRow</name>
+    <message>
+        <source>Entity Breakdown</source>
+        <translation>Répartition par type d’enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 envoyés</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 reçus</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogRowDelegate</name>
+    <message>
+        <source>Load More (%1 remaining)</source>
+        <translation>Charger plus (%1 restants)</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogView</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Loading sync history...</source>
+        <translation>Chargement de l’historique de synchronisation...</translation>
+    </message>
+    <message>
+        <source>No sync history yet</source>
+        <translation>Aucun historique de synchronisation</translation>
+    </message>
+    <message>
+        <source>Sync events will appear here as they occur</source>
+        <translation>Les synchronisations apparaîtront ici au fur et à mesure</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>

@@ -6272,6 +6272,55 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>SyncLogRow</name>
+    <message>
+        <source>Entity Breakdown</source>
+        <translation>Dettaglio per tipo di record</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 inviati</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 ricevuti</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errori</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogRowDelegate</name>
+    <message>
+        <source>Load More (%1 remaining)</source>
+        <translation>Carica altri (%1 rimanenti)</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogView</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Loading sync history...</source>
+        <translation>Caricamento della cronologia di sincronizzazione...</translation>
+    </message>
+    <message>
+        <source>No sync history yet</source>
+        <translation>Nessuna cronologia di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Sync events will appear here as they occur</source>
+        <translation>Le sincronizzazioni appariranno qui man mano che avvengono</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>

@@ -6272,6 +6272,55 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>SyncLogRow</name>
+    <message>
+        <source>Entity Breakdown</source>
+        <translation>レコード種類別の内訳</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1件送信</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1件受信</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogRowDelegate</name>
+    <message>
+        <source>Load More (%1 remaining)</source>
+        <translation>さらに読み込む（残り%1件）</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLogView</name>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Loading sync history...</source>
+        <translation>同期履歴を読み込み中...</translation>
+    </message>
+    <message>
+        <source>No sync history yet</source>
+        <translation>同期履歴はまだありません</translation>
+    </message>
+    <message>
+        <source>Sync events will appear here as they occur</source>
+        <translation>同期が行われるとここに表示されます</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>

@@ -5,22 +5,10 @@
 #include "Views/Customers/CustomerListView.h"
 #include "Views/Dashboard/DashboardView.h"
 #include "Views/Inventory/InventoryListView.h"
-#include "Views/Navigation/AreaPlaceholderView.h"
-#include "Views/Navigation/SidebarDestination.h"
 #include "Views/Production/ProductionView.h"
 #include "Views/Settings/SettingsView.h"
+#include "Views/SyncLog/SyncLogView.h"
 #include "Views/WorkOrders/WorkOrderListView.h"
-
-#include <QtGlobal>
-
-namespace {
-
-QWidget* placeholder(SidebarDestination area, const char* purpose, ModelContext& context)
-{
-    return new AreaPlaceholderView(area, purpose, context);
-}
-
-}
 
 namespace AreaScreens {
 
@@ -61,10 +49,7 @@ QWidget* cogsReport(ModelContext& context)
 
 QWidget* syncLog(ModelContext& context)
 {
-    return placeholder(SidebarDestination::SyncLog,
-                       QT_TRANSLATE_NOOP("AreaScreens", "The history of every sync with the cloud, Shopify, "
-                                                        "Square and Google Sheets."),
-                       context);
+    return new SyncLogView(context);
 }
 
 QWidget* settings(ModelContext& context)

@@ -3,15 +3,16 @@
 
 #include "Services/TranslationManager.h"
 #include "Theme/AppearancePreference.h"
-#include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/AreaScreens.h"
 #include "Views/Navigation/SidebarListModel.h"
 #include "Views/Shared/IconActionButton.h"
 #include "Views/Shared/PageHeader.h"
+#include "Views/SyncLog/SyncLogView.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace GuiTestSupport;
@@ -85,12 +86,11 @@ TEST_F(LanguageTest, AnAreaIsTitledAsItsSidebarRowAndBothAreTranslated)
     translations.install();
     TempStore store;
     std::unique_ptr<QWidget> screen(AreaScreens::syncLog(store.context()));
-    auto* area = qobject_cast<AreaPlaceholderView*>(screen.get());
+    auto* area = qobject_cast<SyncLogView*>(screen.get());
     ASSERT_TRUE(area);
     EXPECT_EQ(area->title(), u"Journal de synchronisation");
     EXPECT_EQ(area->title(), SidebarDestinations::title(SidebarDestination::SyncLog));
-    EXPECT_EQ(area->findChild<QLabel*>(QStringLiteral("emptyStateTitle"))->text(), u"Journal de synchronisation");
-    EXPECT_TRUE(area->findChild<QLabel*>(QStringLiteral("emptyStateMessage"))->text().startsWith(u"L’historique"));
+    EXPECT_EQ(area->refreshButton()->text(), u"Actualiser");
 }
 
 TEST_F(LanguageTest, TheSidebarReadsInTheChosenLanguage)

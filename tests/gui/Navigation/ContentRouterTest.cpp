@@ -6,12 +6,12 @@
 #include "Views/Customers/CustomerListView.h"
 #include "Views/Dashboard/DashboardView.h"
 #include "Views/Inventory/InventoryListView.h"
-#include "Views/Navigation/AreaPlaceholderView.h"
 #include "Views/Navigation/ContentRouter.h"
 #include "Views/Navigation/DestinationSelection.h"
 #include "Views/Production/ProductionView.h"
 #include "Views/WorkOrders/WorkOrderListView.h"
 #include "Views/Settings/SettingsView.h"
+#include "Views/SyncLog/SyncLogView.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,8 @@ QString screenTitle(QWidget* screen)
         return bom->title();
     if (auto* cogs = qobject_cast<COGSReportView*>(screen))
         return cogs->title();
-    if (auto* placeholder = qobject_cast<AreaPlaceholderView*>(screen))
-        return placeholder->title();
+    if (auto* syncLog = qobject_cast<SyncLogView*>(screen))
+        return syncLog->title();
     return {};
 }
 
