@@ -7,7 +7,7 @@ SquareSettingsModel::SquareSettingsModel(ModelContext& context, IntegrationServi
                                          SyncManager& syncManager, ToastManager& toasts, QObject* parent)
     : ProviderSettingsModel(QStringLiteral("square"), context, integrations, syncManager, toasts, parent),
       m_syncActions(new ProviderSyncActions(
-          *this, [&integrations] { return squarePreview(integrations); }, this)),
+          *this, [&integrations] { return integrations.fetchSquarePreview(); }, this)),
       m_importSelection(new ImportSelectionModel(QStringLiteral("square"), integrations, toasts, this))
 {
 }
@@ -18,10 +18,4 @@ std::optional<QString> SquareSettingsModel::merchantText() const
     if (!config || !config->merchantId)
         return std::nullopt;
     return QStringLiteral("(%1)").arg(*config->merchantId);
-}
-
-QCoro::Task<QList<ImportPreviewItem>> SquareSettingsModel::squarePreview(IntegrationService& integrations)
-{
-    integrations.setErrorMessage(QStringLiteral("Preview failed: the Square import preview is not available yet"));
-    co_return QList<ImportPreviewItem>();
 }

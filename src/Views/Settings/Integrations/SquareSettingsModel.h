@@ -2,7 +2,6 @@
 
 #include "Views/Settings/Integrations/ProviderSettingsModel.h"
 
-#include "Services/Integrations/ImportPreviewItem.h"
 #include "Services/Integrations/IntegrationService.h"
 #include "Services/Sync/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
@@ -29,11 +28,6 @@ public:
 
     ProviderSyncActions& syncActions() const { return *m_syncActions; }
     ImportSelectionModel& importSelection() const { return *m_importSelection; }
-
-    // What "Pull" loads: the integration service's preview of the Square
-    // catalog. The service reads no Square catalog for an import yet, so
-    // this says so in the page's error line and offers no rows.
-    static QCoro::Task<QList<ImportPreviewItem>> squarePreview(IntegrationService& integrations);
 
 private:
     ProviderSyncActions* m_syncActions;
