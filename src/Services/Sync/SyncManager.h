@@ -12,10 +12,14 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
+class APISyncService;
+class ErrorReportingService;
 class ModelContainer;
 class ModelContext;
+class SyncQueue;
 
 // Coordinates integration syncs and cloud sync, on demand and on a timer, and
 // holds what the screens show of them. Main thread only. A write of the value
@@ -36,6 +40,16 @@ public:
     // Screens take the shared manager; tests make their own.
     explicit SyncManager(IntegrationService& integrationService = IntegrationService::shared(),
                          QObject* parent = nullptr);
+
+    // The provider sync a run calls: IntegrationService::sync of the
+    // manager's integration service unless a test hands another.
+    using ProviderSync = std::function<QCoro::Task<SyncResult>(QString provider, SyncDirection direction,
+                                                                IntegrationService::ItemProgress onItemProgress)>;
+    void setProviderSync(ProviderSync providerSync);
+    // What the runs use besides; the shared instances unless set.
+    void setCloudSyncService(APISyncService& cloud) { m_cloud = &cloud; }
+    void setErrorReporter(ErrorReportingService& reporter) { m_reporter = &reporter; }
+    void setSyncQueue(SyncQueue& queue) { m_queue = &queue; }
 
     ModelContainer* modelContainer() const { return m_container; }
     void setModelContainer(ModelContainer* container) { m_container = container; }
@@ -106,11 +120,20 @@ public:
     // nothing once the manager is gone.
     IntegrationService::ItemProgress itemProgressForwarder();
 
-    // One provider sync ("google", "square" or "shopify") in `direction`;
-    // never throws, failures come back in the result.
+    // One provider sync ("google", "square" or "shopify") in `direction`,
+    // refused while busy. Its result becomes the provider's last result; a
+    // failure is reported, and every run goes to the backend's sync log in
+    // the background. Never throws: failures come back in the result.
     QCoro::Task<SyncResult> performIntegrationSync(QString provider, SyncDirection direction);
-    // One cloud sync that reads and writes through `modelContext`.
+    // One cloud sync. Offline it is queued for later ("Offline — queued for
+    // later"), even while busy; busy it is refused. It first saves the
+    // pending edits of `modelContext`, so that they are sent, then runs in
+    // a model context of its own on the same container: a pull that cannot
+    // be saved is rolled back there without taking a screen's unsaved
+    // edits with it. Raises showingConflictResolution when conflicts wait.
     QCoro::Task<SyncResult> performCloudSync(ModelContext& modelContext);
+    // Successful cloud runs in a row that moved nothing.
+    int consecutiveNoChangeCount() const { return m_consecutiveNoChangeCount; }
     // Loads the import preview of one provider, or of every connected
     // provider, into the pending preview and raises showingPullPreview.
     QCoro::Task<> loadPullPreview(QString provider);
@@ -138,8 +161,17 @@ private:
     void setSyncStepTotal(int total);
     void setSyncStepCurrent(int current);
     void reportPreviewUnavailable();
+    APISyncService& cloud() const;
+    ErrorReportingService& reporter() const;
+    SyncQueue& queue() const;
+    void reportIntegrationRun(const QString& provider, SyncDirection direction, const SyncResult& result);
 
     IntegrationService& m_integrationService;
+    ProviderSync m_providerSync;
+    APISyncService* m_cloud = nullptr;
+    ErrorReportingService* m_reporter = nullptr;
+    SyncQueue* m_queue = nullptr;
+    int m_consecutiveNoChangeCount = 0;
     ModelContainer* m_container = nullptr;
     int m_holdCount = 0;
     // Holds taken by beginMultiSync and not yet released by endSync.
