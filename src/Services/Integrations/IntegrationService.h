@@ -414,6 +414,16 @@ public:
     // said; a failed read or lookup gives an empty list and sets the error
     // message "Preview failed: …".
     QCoro::Task<QList<ImportPreviewItem>> fetchShopifyPreview();
+    // The Square import preview, one row per catalog variation; an empty
+    // list, with the error message "Preview failed: …", when it fails.
+    QCoro::Task<QList<ImportPreviewItem>> fetchSquarePreview();
+    // The Google Sheets import preview, one row per data row of the
+    // inventory tab; an empty list, with "Preview failed: …", when it fails.
+    QCoro::Task<QList<ImportPreviewItem>> fetchGooglePreview();
+    // Applies the inventory tab's changed values to the matching items
+    // without a preview: a "Google" result that pushed nothing, failed with
+    // "Auto-apply failed: …".
+    QCoro::Task<SyncResult> autoApplyGoogleChanges();
 
     // The Shopify Admin API. `shop` is the store's host name: one that is
     // not "<name>.myshopify.com" fails with "Invalid shop hostname: …"

@@ -9,11 +9,8 @@
 #include "Services/Sync/SyncQueue.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcSyncManager, "com.marrowindgear.quenbridge.SyncManager")
 
 namespace {
 
@@ -65,7 +62,12 @@ SyncManager::SyncManager(IntegrationService& integrationService, QObject* parent
     , m_integrationService(integrationService)
 {
     setProviderSync({});
+    setAutoApplyGoogleChanges({});
+    setPreviewFetch({});
+    setCloudPreviewFetch({});
 }
+
+SyncManager::~SyncManager() = default;
 
 void SyncManager::setProviderSync(ProviderSync providerSync)
 {
@@ -91,11 +93,6 @@ ErrorReportingService& SyncManager::reporter() const
 SyncQueue& SyncManager::queue() const
 {
     return m_queue ? *m_queue : SyncQueue::shared();
-}
-
-void SyncManager::restartAutoSyncIfNeeded(ModelContext&)
-{
-    // No sync can be switched to automatic until the sync settings exist.
 }
 
 SyncHold SyncManager::takeHold()
@@ -370,6 +367,9 @@ QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext& modelContext
     }
     setLastCloudResult(result);
     hold.release(&atRestAfterCloudRun);
+    // The next tick comes a full interval after a successful run.
+    if (result.success && m_autoSyncTimer)
+        restartAutoSyncTimer();
     if (result.success && result.itemsPushed == 0 && result.itemsPulled == 0) {
         ++m_consecutiveNoChangeCount;
     } else {
@@ -378,24 +378,4 @@ QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext& modelContext
     if (!service.pendingConflicts().isEmpty())
         setShowingConflictResolution(true);
     co_return result;
-}
-
-QCoro::Task<> SyncManager::loadPullPreview(QString)
-{
-    reportPreviewUnavailable();
-    co_return;
-}
-
-QCoro::Task<> SyncManager::loadPullPreviewAll()
-{
-    reportPreviewUnavailable();
-    co_return;
-}
-
-void SyncManager::reportPreviewUnavailable()
-{
-    // Where a failed preview leaves its reason; no sheet opens for a preview that cannot load.
-    const QString message = QStringLiteral("Preview failed: import previews are not available yet");
-    qCInfo(lcSyncManager) << message;
-    m_integrationService.setErrorMessage(message);
 }

@@ -16,6 +16,7 @@
 #include "Views/Navigation/SyncPill.h"
 #include "Views/Navigation/SyncStatusBar.h"
 #include "Views/Shared/ElidedLabel.h"
+#include "Views/Shared/ImportPreviewView.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -369,6 +371,31 @@ TEST(SyncStatusBarApp, RunningApplicationWithCloudSyncShowsTheBar)
         EXPECT_TRUE(view->cloudRow()->isVisible());
         EXPECT_EQ(view->cloudLabel()->text(), u"Cloud");
     }
+    APISyncService::enabledSetting().remove();
+}
+
+TEST(SyncStatusBarApp, PullAllWithNoProviderConnectedOpensTheImportPreviewWithNoRows)
+{
+    APISyncService::enabledSetting().setValue(true);
+    QTemporaryDir dir;
+    {
+        Quenbridge_AppApp entry(dir.filePath(QStringLiteral("default.store")));
+        MainWindow* window = entry.openWindow();
+        auto* content = qobject_cast<ContentView*>(window->centralWidget());
+        ASSERT_TRUE(content);
+        window->show();
+        SyncStatusBar* view = content->sidebar()->syncStatusBar();
+        QTest::mouseClick(view->pill(kAll, QStringLiteral("Pull All")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return content->pullPreviewSheet() != nullptr; }));
+        auto* sheet = qobject_cast<ImportPreviewView*>(content->pullPreviewSheet());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->currentContent(), sheet->emptyState());
+        EXPECT_EQ(SyncManager::shared().pendingPreviewProvider(), u"all");
+        EXPECT_TRUE(SyncManager::shared().pendingPreviewItems().isEmpty());
+        sheet->cancelButton()->click();
+    }
+    SyncManager::shared().setShowingPullPreview(false);
+    SyncManager::shared().setPendingPreviewProvider(std::nullopt);
     APISyncService::enabledSetting().remove();
 }
 

@@ -8,7 +8,7 @@
 #include "Services/Sync/SyncQueue.h"
 
 #include "CategoryLog.h"
-#include "CloudSyncRunFixture.h"
+#include "ManagedCloudRunFixture.h"
 #include "StoreFiles.h"
 #include "WaitUntil.h"
 
@@ -20,33 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The sync manager's runs with the real cloud sync service against the
-// fake backend, an offline queue on the test's store and provider syncs
-// the test scripts.
-class SyncManagerRun : public CloudSyncRun {
+// The sync manager's runs, with provider syncs the test scripts.
+class SyncManagerRun : public ManagedCloudRun {
 protected:
-    void SetUp() override
-    {
-        CloudSyncRun::SetUp();
-        backend.sync.setSleeper([](std::chrono::milliseconds) { return noWait(); });
-        queue.configure(&store.container());
-        manager.setCloudSyncService(backend.sync);
-        manager.setErrorReporter(backend.reporter);
-        manager.setSyncQueue(queue);
-    }
-    void TearDown() override
-    {
-        // Emptied first: coming back online runs a waiting queue through the shared manager.
-        ModelContext entries(store.container());
-        for (QBSyncQueueEntry* entry : entries.fetch<QBSyncQueueEntry>().value())
-            entries.remove(entry);
-        ASSERT_TRUE(entries.save().ok());
-        queue.refreshCount();
-        ConnectivityService::shared().applyPathUpdate(true);
-        APISyncService::conflictLogSetting().remove();
-        CloudSyncRun::TearDown();
-    }
-
     SyncResult cloudRun(ModelContext& caller) { return QCoro::waitFor(manager.performCloudSync(caller)); }
     QList<QBSyncQueueEntry*> entries(ModelContext& fresh) { return fresh.fetch<QBSyncQueueEntry>().value(); }
     QList<QJsonObject> syncLogReports() const
@@ -66,10 +42,6 @@ protected:
             return answered(result);
         });
     }
-    static QCoro::Task<SyncResult> answered(SyncResult result) { co_return result; }
-
-    SyncQueue queue;
-    SyncManager manager;
     QList<std::pair<QString, SyncDirection>> providerCalls;
 };
 

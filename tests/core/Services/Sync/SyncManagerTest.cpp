@@ -199,7 +199,7 @@ TEST(SyncManager, ItemReportsFromAnotherThreadArriveOnTheMainThread)
     QTest::qWait(20);
 }
 
-TEST(SyncManager, RunsAreRefusedWhileStepsAreOpenAndPreviewsAreNotAvailableYet)
+TEST(SyncManager, RunsAreRefusedWhileStepsAreOpen)
 {
     SyncManager manager;
     manager.beginMultiSync(2);
@@ -211,13 +211,6 @@ TEST(SyncManager, RunsAreRefusedWhileStepsAreOpenAndPreviewsAreNotAvailableYet)
     EXPECT_FALSE(manager.lastGoogleResult());
     EXPECT_FALSE(manager.lastCloudResult());
     manager.endSync();
-
-    IntegrationService& integrations = IntegrationService::shared();
-    QCoro::waitFor(manager.loadPullPreviewAll());
-    EXPECT_FALSE(manager.showingPullPreview()) << "no sheet for a preview that could not load";
-    ASSERT_TRUE(integrations.errorMessage());
-    EXPECT_TRUE(integrations.errorMessage()->startsWith(u"Preview failed: "));
-    integrations.setErrorMessage(std::nullopt);
 }
 
 TEST(ProviderDisplayName, CapitalizesEachWord)
