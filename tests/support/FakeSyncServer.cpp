@@ -92,6 +92,12 @@ void FakeSyncServer::listFirstResultTwiceNext()
     m_resultTwiceNext = true;
 }
 
+void FakeSyncServer::shareBetweenDevices()
+{
+    const std::lock_guard lock(m_mutex);
+    m_shared = true;
+}
+
 void FakeSyncServer::onArrival(std::function<void(const QJsonObject&)> hook)
 {
     const std::lock_guard lock(m_mutex);
@@ -173,10 +179,11 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
     if (!withinChunkLimits(changes))
         return {413, R"({"error":"Too many changes in one request"})"};
     const QString time = serverTime(m_replies++);
+    const QString device = body.value(u"device_info"_s).toObject().value(u"device_id"_s).toString();
     QJsonArray results;
     for (const QJsonValue& change : changes) {
         m_received.append(change.toObject());
-        results.append(apply(change.toObject(), time));
+        results.append(apply(change.toObject(), time, device));
     }
     if ((fault == Fault::ResultTwice || std::exchange(m_resultTwiceNext, false)) && !results.isEmpty())
         results.append(results.first());
@@ -184,7 +191,7 @@ FakeHttpPeer::Answer FakeSyncServer::handle(const FakeHttpPeer::Request& request
         m_afterApplying(body);
     QJsonObject reply{{u"server_time"_s, time}, {u"results"_s, results}};
     const bool skip = body.value(u"skip_server_changes"_s).toBool(false);
-    reply.insert(u"server_changes"_s, skip ? QJsonArray() : serverChangesAfter(body.value(u"last_synced_at"_s)));
+    reply.insert(u"server_changes"_s, skip ? QJsonArray() : serverChangesAfter(body.value(u"last_synced_at"_s), device));
     const QByteArray bytes = QJsonDocument(reply).toJson(QJsonDocument::Compact);
     if (!requestId.isEmpty())
         m_repliesByRequestId.insert(requestId, bytes);
@@ -218,7 +225,7 @@ bool FakeSyncServer::withinChunkLimits(const QJsonArray& changes)
                         [](const QJsonValue& change) { return carriesBlob(change.toObject()); });
 }
 
-QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time)
+QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time, const QString& device)
 {
     const QString entity = change.value(u"entity"_s).toString();
     const QString action = change.value(u"action"_s).toString();
@@ -235,6 +242,14 @@ QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time
         status = u"created"_s;
     }
     Record& record = m_records[entity][serverId];
+    const QJsonValue version = change.value(u"version"_s);
+    if (m_shared && status == u"updated" && version.isDouble() && version.toInteger() < record.version) {
+        result.insert(u"server_id"_s, serverId);
+        result.insert(u"status"_s, u"conflict_server_wins"_s);
+        result.insert(u"version"_s, record.version);
+        return result;
+    }
+    record.device = device;
     if (action == u"delete") {
         record.deleted = true;
     } else {
@@ -250,7 +265,7 @@ QJsonObject FakeSyncServer::apply(const QJsonObject& change, const QString& time
     return result;
 }
 
-QJsonArray FakeSyncServer::serverChangesAfter(const QJsonValue& lastSyncedAt) const
+QJsonArray FakeSyncServer::serverChangesAfter(const QJsonValue& lastSyncedAt, const QString& device) const
 {
     const QDateTime since = QDateTime::fromString(lastSyncedAt.toString(), Qt::ISODate);
     QJsonArray changes;
@@ -269,10 +284,30 @@ QJsonArray FakeSyncServer::serverChangesAfter(const QJsonValue& lastSyncedAt) co
             }
         }
     }
+    if (m_shared && since.isValid())
+        appendOtherDevicesChanges(changes, since, device);
     for (const QJsonObject& change : m_serverChanges) {
         const QDateTime modified = QDateTime::fromString(change.value(u"modified_at"_s).toString(), Qt::ISODate);
         if (!since.isValid() || modified > since)
             changes.append(change);
     }
     return changes;
+}
+
+void FakeSyncServer::appendOtherDevicesChanges(QJsonArray& changes, const QDateTime& since,
+                                               const QString& device) const
+{
+    for (auto entity = m_records.cbegin(); entity != m_records.cend(); ++entity) {
+        for (auto held = entity->cbegin(); held != entity->cend(); ++held) {
+            if (held->device == device || QDateTime::fromString(held->modifiedAt, Qt::ISODate) <= since)
+                continue;
+            const QString action = held->deleted ? u"delete"_s : held->version == 1 ? u"create"_s : u"update"_s;
+            changes.append(QJsonObject{{u"entity"_s, entity.key()},
+                                       {u"action"_s, action},
+                                       {u"server_id"_s, held.key()},
+                                       {u"data"_s, held->data},
+                                       {u"modified_at"_s, held->modifiedAt},
+                                       {u"version"_s, held->version}});
+        }
+    }
 }

@@ -35,6 +35,8 @@ public:
         bool deleted = false;
         // The "server_time" of the reply that last changed it.
         QString modifiedAt;
+        // The "device_id" of the machine that last changed it.
+        QString device;
     };
 
     // Takes over the peer's "/api/v1/sync" from any answer scripted for it.
@@ -63,6 +65,13 @@ public:
     void loseNextReply(FakeHttpPeer::Answer lost);
     // The next request is handled and its reply lists its first result twice.
     void listFirstResultTwiceNext();
+    // From now on the server is shared by several machines, as the real one
+    // is: an update or deletion that carries a "version" below the
+    // record's is answered "conflict_server_wins" with the record's version
+    // and changes nothing, and a request asking for the server's changes
+    // gets, after its "last_synced_at", every record another device changed,
+    // whole, as "create" (version 1), "update" or "delete".
+    void shareBetweenDevices();
     // Runs on the peer's thread as each request arrives, before it is handled.
     void onArrival(std::function<void(const QJsonObject& request)> hook);
     // Runs on the peer's thread once a request's changes are applied, before
@@ -80,8 +89,10 @@ public:
 private:
     FakeHttpPeer::Answer handle(const FakeHttpPeer::Request& request);
     void checkSameBody(const QString& requestId, const QByteArray& body);
-    QJsonObject apply(const QJsonObject& change, const QString& time);
-    QJsonArray serverChangesAfter(const QJsonValue& lastSyncedAt) const;
+    QJsonObject apply(const QJsonObject& change, const QString& time, const QString& device);
+    QJsonArray serverChangesAfter(const QJsonValue& lastSyncedAt, const QString& device) const;
+    // The records another device changed after `since`.
+    void appendOtherDevicesChanges(QJsonArray& changes, const QDateTime& since, const QString& device) const;
     static bool withinChunkLimits(const QJsonArray& changes);
 
     mutable std::mutex m_mutex;
@@ -99,6 +110,7 @@ private:
     bool m_holdNext = false;
     std::optional<FakeHttpPeer::Answer> m_loseNext;
     bool m_resultTwiceNext = false;
+    bool m_shared = false;
     int m_replies = 0;
     int m_nextServerId = 1;
 };

@@ -1,17 +1,44 @@
 #include "Services/Sync/SyncManager.h"
 
+#include "Platform/Store/ModelContext.h"
+#include "Services/ErrorReportingService.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Sync/APISyncService.h"
+#include "Services/Sync/ConnectivityService.h"
+#include "Services/Sync/DeviceIdentifier.h"
+#include "Services/Sync/SyncQueue.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcSyncManager, "com.marrowindgear.quenbridge.SyncManager")
 
 namespace {
 
 const QString kSyncAlreadyInProgress = QStringLiteral("Sync already in progress");
+const QString kCloudIntegration = QStringLiteral("Cloud");
+
+// The sync log's text of a direction: the queue's, but for two-way.
+QString syncLogDirection(SyncDirection direction)
+{
+    return direction == SyncDirection::TwoWay ? QStringLiteral("two_way") : SyncQueue::directionText(direction);
+}
+
+// Where a single run ends once nothing else runs; the step counters belong
+// to a run of several steps and stay.
+void atRestAfterIntegrationRun(SyncManager& idle)
+{
+    idle.setSyncProgress(1.0);
+    idle.setCurrentOperation(std::nullopt);
+    idle.setSyncCurrentItemName(std::nullopt);
+    idle.setSyncCurrentItemImageData(std::nullopt);
+}
+
+// A cloud run leaves the item it last showed.
+void atRestAfterCloudRun(SyncManager& idle)
+{
+    idle.setSyncProgress(1.0);
+    idle.setCurrentOperation(std::nullopt);
+}
 
 // Where every run of several steps ends once nothing else runs.
 void atRestAfterSteps(SyncManager& idle)
@@ -34,11 +61,38 @@ SyncManager::SyncManager(IntegrationService& integrationService, QObject* parent
     : QObject(parent)
     , m_integrationService(integrationService)
 {
+    setProviderSync({});
+    setAutoApplyGoogleChanges({});
+    setPreviewFetch({});
+    setCloudPreviewFetch({});
 }
 
-void SyncManager::restartAutoSyncIfNeeded(ModelContext&)
+SyncManager::~SyncManager() = default;
+
+void SyncManager::setProviderSync(ProviderSync providerSync)
 {
-    // No sync can be switched to automatic until the sync settings exist.
+    if (!providerSync) {
+        providerSync = [this](QString provider, SyncDirection direction,
+                              IntegrationService::ItemProgress onItemProgress) {
+            return m_integrationService.sync(std::move(provider), direction, std::move(onItemProgress));
+        };
+    }
+    m_providerSync = std::move(providerSync);
+}
+
+APISyncService& SyncManager::cloud() const
+{
+    return m_cloud ? *m_cloud : APISyncService::shared();
+}
+
+ErrorReportingService& SyncManager::reporter() const
+{
+    return m_reporter ? *m_reporter : ErrorReportingService::shared();
+}
+
+SyncQueue& SyncManager::queue() const
+{
+    return m_queue ? *m_queue : SyncQueue::shared();
 }
 
 SyncHold SyncManager::takeHold()
@@ -247,39 +301,81 @@ IntegrationService::ItemProgress SyncManager::itemProgressForwarder()
     };
 }
 
-QCoro::Task<SyncResult> SyncManager::performIntegrationSync(QString provider, SyncDirection)
+QCoro::Task<SyncResult> SyncManager::performIntegrationSync(QString provider, SyncDirection direction)
 {
     const QString name = providerDisplayName(provider);
     if (isSyncing())
         co_return SyncResult::failure(name, kSyncAlreadyInProgress);
-    // The runs through the integration service come with the integration connections.
-    co_return SyncResult::failure(name, QStringLiteral("Syncing with ") + name + QStringLiteral(" is not available yet"));
+    SyncHold hold = takeHold();
+    setSyncProgress(0);
+    setCurrentOperation(name + QStringLiteral(" sync..."));
+    const SyncResult result = co_await m_providerSync(provider, direction, itemProgressForwarder());
+    setLastResult(provider, result);
+    hold.release(&atRestAfterIntegrationRun);
+    reportIntegrationRun(provider, direction, result);
+    co_return result;
 }
 
-QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext&)
+void SyncManager::reportIntegrationRun(const QString& provider, SyncDirection direction, const SyncResult& result)
 {
-    const QString cloud = QStringLiteral("Cloud");
+    if (!result.success) {
+        const QString message = result.errors.isEmpty() ? QStringLiteral("Unknown sync error") : result.errors.first();
+        // The error reports know only two directions: a two-way run counts as a pull.
+        const QString reported = direction == SyncDirection::Push ? QStringLiteral("push") : QStringLiteral("pull");
+        reporter().report(message, QStringLiteral("SyncManager.") + provider, QStringLiteral("error"),
+                          {{QStringLiteral("provider"), provider}, {QStringLiteral("direction"), reported}});
+    }
+    SyncLogReportDTO report;
+    report.deviceId = DeviceIdentifier::deviceId();
+    report.deviceType = DeviceIdentifier::deviceType();
+    report.deviceName = DeviceIdentifier::deviceName();
+    report.integration = provider;
+    report.direction = syncLogDirection(direction);
+    report.success = result.success;
+    report.itemsPushed = result.itemsPushed;
+    report.itemsPulled = result.itemsPulled;
+    if (!result.errors.isEmpty())
+        report.errors = result.errors;
+    // Not awaited: a slow or failing backend must not hold the run's caller.
+    cloud().reportSyncLog(std::move(report));
+}
+
+QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext& modelContext)
+{
+    if (!ConnectivityService::shared().isConnected()) {
+        const Result<void> queued = queue().enqueue(QStringLiteral("cloud"), SyncDirection::TwoWay);
+        co_return SyncResult::failure(kCloudIntegration, queued ? QStringLiteral("Offline — queued for later")
+                                                                : queued.error().message);
+    }
     if (isSyncing())
-        co_return SyncResult::failure(cloud, kSyncAlreadyInProgress);
-    co_return SyncResult::failure(cloud, QStringLiteral("Cloud sync is not available yet"));
-}
-
-QCoro::Task<> SyncManager::loadPullPreview(QString)
-{
-    reportPreviewUnavailable();
-    co_return;
-}
-
-QCoro::Task<> SyncManager::loadPullPreviewAll()
-{
-    reportPreviewUnavailable();
-    co_return;
-}
-
-void SyncManager::reportPreviewUnavailable()
-{
-    // Where a failed preview leaves its reason; no sheet opens for a preview that cannot load.
-    const QString message = QStringLiteral("Preview failed: import previews are not available yet");
-    qCInfo(lcSyncManager) << message;
-    m_integrationService.setErrorMessage(message);
+        co_return SyncResult::failure(kCloudIntegration, kSyncAlreadyInProgress);
+    SyncHold hold = takeHold();
+    setSyncProgress(0);
+    setCurrentOperation(QStringLiteral("Cloud sync..."));
+    APISyncService& service = cloud();
+    service.pendingConflicts().clear();
+    SyncResult result;
+    const Result<void> saved = modelContext.hasChanges() ? modelContext.save() : Result<void>::success();
+    if (!saved) {
+        result = SyncResult::failure(kCloudIntegration, QStringLiteral("Save failed: ") + saved.error().message);
+    } else {
+        ModelContext runContext(modelContext.container());
+        const QMetaObject::Connection progress =
+            connect(&service, &APISyncService::runProgress, this, &SyncManager::setSyncProgress);
+        result = co_await service.performSync(runContext);
+        disconnect(progress);
+    }
+    setLastCloudResult(result);
+    hold.release(&atRestAfterCloudRun);
+    // The next tick comes a full interval after a successful run.
+    if (result.success && m_autoSyncTimer)
+        restartAutoSyncTimer();
+    if (result.success && result.itemsPushed == 0 && result.itemsPulled == 0) {
+        ++m_consecutiveNoChangeCount;
+    } else {
+        m_consecutiveNoChangeCount = 0;
+    }
+    if (!service.pendingConflicts().isEmpty())
+        setShowingConflictResolution(true);
+    co_return result;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Services/Integrations/ImportPreviewItem.h"
+#include "Platform/UserDefaults.h"
 #include "Services/Integrations/IntegrationService.h"
+#include "Services/NetworkError.h"
+#include "Services/Sync/CloudPullPreview.h"
 #include "Services/Sync/SyncDirection.h"
 #include "Services/Sync/SyncHold.h"
 #include "Services/Sync/SyncResult.h"
@@ -12,10 +15,17 @@
 
 #include <QCoroTask>
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
+class APISyncService;
+class ErrorReportingService;
 class ModelContainer;
 class ModelContext;
+class QTimer;
+class SyncQueue;
 
 // Coordinates integration syncs and cloud sync, on demand and on a timer, and
 // holds what the screens show of them. Main thread only. A write of the value
@@ -36,11 +46,56 @@ public:
     // Screens take the shared manager; tests make their own.
     explicit SyncManager(IntegrationService& integrationService = IntegrationService::shared(),
                          QObject* parent = nullptr);
+    ~SyncManager() override;
+
+    // The provider sync a run calls: IntegrationService::sync of the
+    // manager's integration service unless a test hands another.
+    using ProviderSync = std::function<QCoro::Task<SyncResult>(QString provider, SyncDirection direction,
+                                                                IntegrationService::ItemProgress onItemProgress)>;
+    void setProviderSync(ProviderSync providerSync);
+    // What the runs use besides; the shared instances unless set.
+    void setCloudSyncService(APISyncService& cloud) { m_cloud = &cloud; }
+    void setErrorReporter(ErrorReportingService& reporter) { m_reporter = &reporter; }
+    void setSyncQueue(SyncQueue& queue) { m_queue = &queue; }
+    // IntegrationService::autoApplyGoogleChanges unless a test hands another.
+    using AutoApply = std::function<QCoro::Task<SyncResult>()>;
+    void setAutoApplyGoogleChanges(AutoApply autoApply);
+    // The import preview of "google", "square" or "shopify": the integration
+    // service's fetch…Preview unless a test hands another.
+    using PreviewFetch = std::function<QCoro::Task<QList<ImportPreviewItem>>(QString provider)>;
+    void setPreviewFetch(PreviewFetch previewFetch);
+    // APISyncService::fetchCloudPullPreview of the cloud service unless a test hands another.
+    using CloudPreviewFetch = std::function<QCoro::Task<NetworkResult<CloudPullPreview>>()>;
+    void setCloudPreviewFetch(CloudPreviewFetch cloudPreviewFetch);
 
     ModelContainer* modelContainer() const { return m_container; }
     void setModelContainer(ModelContainer* container) { m_container = container; }
-    // Starts the automatic-sync timer when any sync is set to run by itself.
+    // Automatic sync: while any integration's row has its automatic sync on,
+    // or cloud sync and its automatic sync are on, a timer ticks every
+    // minute. Each tick works off the offline queue, pushes each integration
+    // whose frequency has passed since its lastAutoSyncAt (Google Sheets,
+    // Square, Shopify, one after the other) and runs a cloud sync once its
+    // interval has passed since the last one; the tick reads and writes in
+    // model contexts of its own on modelContainer(). Starts the timer from
+    // scratch (the first tick a full interval later) or stops it, as the
+    // stored settings say.
     void restartAutoSyncIfNeeded(ModelContext& context);
+    // Stops the timer; a check under way finishes the run it awaits and
+    // starts nothing more.
+    void stopAutoSync();
+    bool isAutoSyncRunning() const { return m_autoSyncTimer != nullptr; }
+    // Until the next tick; none while automatic sync is off.
+    std::optional<std::chrono::milliseconds> autoSyncTimeLeft() const;
+    // The tick's interval, 60 s; tests shorten it.
+    void setAutoSyncInterval(std::chrono::milliseconds interval);
+    // "cloudSync.autoSyncEnabled" (off when absent) and
+    // "cloudSync.autoSyncFrequencyMinutes" (minutes; below 1 means 15).
+    static const Setting<bool>& autoSyncEnabledSetting();
+    static const Setting<qint64>& autoSyncFrequencySetting();
+    // The cloud interval in seconds: the frequency's, doubled up to 1800 s
+    // after three idle runs in a row. A frequency beyond 64 bits of seconds
+    // saturates.
+    static qint64 cloudIntervalSeconds(qint64 frequencyMinutes, int idleRuns);
 
     bool isSyncing() const { return m_holdCount > 0; }
     // A share of the busy state for one run; isSyncing() turns true with the first.
@@ -106,15 +161,32 @@ public:
     // nothing once the manager is gone.
     IntegrationService::ItemProgress itemProgressForwarder();
 
-    // One provider sync ("google", "square" or "shopify") in `direction`;
-    // never throws, failures come back in the result.
+    // One provider sync ("google", "square" or "shopify") in `direction`,
+    // refused while busy. Its result becomes the provider's last result; a
+    // failure is reported, and every run goes to the backend's sync log in
+    // the background. Never throws: failures come back in the result.
     QCoro::Task<SyncResult> performIntegrationSync(QString provider, SyncDirection direction);
-    // One cloud sync that reads and writes through `modelContext`.
+    // One cloud sync. Offline it is queued for later ("Offline — queued for
+    // later"), even while busy; busy it is refused. It first saves the
+    // pending edits of `modelContext`, so that they are sent, then runs in
+    // a model context of its own on the same container: a pull that cannot
+    // be saved is rolled back there without taking a screen's unsaved
+    // edits with it. Raises showingConflictResolution when conflicts wait.
     QCoro::Task<SyncResult> performCloudSync(ModelContext& modelContext);
-    // Loads the import preview of one provider, or of every connected
-    // provider, into the pending preview and raises showingPullPreview.
+    // Successful cloud runs in a row that moved nothing.
+    int consecutiveNoChangeCount() const { return m_consecutiveNoChangeCount; }
+    // Load the import preview of one provider, or of every connected one
+    // (Google Sheets, Square, Shopify, in that order, under "all"), into
+    // the pending preview and raise showingPullPreview, also with no rows.
+    // A preview holds the manager while it loads without testing the busy
+    // state: looking changes nothing.
     QCoro::Task<> loadPullPreview(QString provider);
     QCoro::Task<> loadPullPreviewAll();
+    // Loads what a cloud pull would bring into pendingCloudPreview and
+    // raises showingCloudPullPreview; a failure is reported and leaves both.
+    QCoro::Task<> loadCloudPullPreview(ModelContext& modelContext);
+    const std::optional<CloudPullPreview>& pendingCloudPreview() const { return m_pendingCloudPreview; }
+    void setPendingCloudPreview(const std::optional<CloudPullPreview>& preview);
 
 Q_SIGNALS:
     void isSyncingChanged(bool syncing);
@@ -130,6 +202,7 @@ Q_SIGNALS:
     void showingPullPreviewChanged(bool showing);
     void showingCloudPullPreviewChanged(bool showing);
     void showingConflictResolutionChanged(bool showing);
+    void pendingCloudPreviewChanged();
 
 private:
     friend class SyncHold;
@@ -137,9 +210,28 @@ private:
     bool releaseHold(const SyncHold::AtRest& atRest);
     void setSyncStepTotal(int total);
     void setSyncStepCurrent(int current);
-    void reportPreviewUnavailable();
+    void restartAutoSyncTimer();
+    void dropAutoSyncTimer();
+    QCoro::Task<> checkAndRunAutoSync(std::shared_ptr<const bool> stopped);
+    APISyncService& cloud() const;
+    ErrorReportingService& reporter() const;
+    SyncQueue& queue() const;
+    void reportIntegrationRun(const QString& provider, SyncDirection direction, const SyncResult& result);
 
     IntegrationService& m_integrationService;
+    ProviderSync m_providerSync;
+    APISyncService* m_cloud = nullptr;
+    ErrorReportingService* m_reporter = nullptr;
+    SyncQueue* m_queue = nullptr;
+    AutoApply m_autoApply;
+    PreviewFetch m_previewFetch;
+    CloudPreviewFetch m_cloudPreviewFetch;
+    int m_consecutiveNoChangeCount = 0;
+    std::unique_ptr<QTimer> m_autoSyncTimer;
+    std::chrono::milliseconds m_autoSyncInterval{60'000};
+    // Raised for the checks started before the latest stopAutoSync().
+    std::shared_ptr<bool> m_autoSyncStopped = std::make_shared<bool>(false);
+    std::optional<CloudPullPreview> m_pendingCloudPreview;
     ModelContainer* m_container = nullptr;
     int m_holdCount = 0;
     // Holds taken by beginMultiSync and not yet released by endSync.

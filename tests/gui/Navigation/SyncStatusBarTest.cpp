@@ -1,8 +1,13 @@
 #include "GuiTestSupport.h"
+#include "TempStore.h"
+
+#include "FakeSyncServer.h"
+#include "SyncBackend.h"
 
 #include "App/ContentView.h"
 #include "App/MainWindow.h"
 #include "App/Quenbridge_AppApp.h"
+#include "Models/QBCategory.h"
 #include "Platform/FixedClock.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/ConnectivityService.h"
@@ -11,6 +16,7 @@
 #include "Views/Navigation/SyncPill.h"
 #include "Views/Navigation/SyncStatusBar.h"
 #include "Views/Shared/ElidedLabel.h"
+#include "Views/Shared/ImportPreviewView.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +24,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -365,4 +372,78 @@ TEST(SyncStatusBarApp, RunningApplicationWithCloudSyncShowsTheBar)
         EXPECT_EQ(view->cloudLabel()->text(), u"Cloud");
     }
     APISyncService::enabledSetting().remove();
+}
+
+TEST(SyncStatusBarApp, PullAllWithNoProviderConnectedOpensTheImportPreviewWithNoRows)
+{
+    APISyncService::enabledSetting().setValue(true);
+    QTemporaryDir dir;
+    {
+        Quenbridge_AppApp entry(dir.filePath(QStringLiteral("default.store")));
+        MainWindow* window = entry.openWindow();
+        auto* content = qobject_cast<ContentView*>(window->centralWidget());
+        ASSERT_TRUE(content);
+        window->show();
+        SyncStatusBar* view = content->sidebar()->syncStatusBar();
+        QTest::mouseClick(view->pill(kAll, QStringLiteral("Pull All")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return content->pullPreviewSheet() != nullptr; }));
+        auto* sheet = qobject_cast<ImportPreviewView*>(content->pullPreviewSheet());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->currentContent(), sheet->emptyState());
+        EXPECT_EQ(SyncManager::shared().pendingPreviewProvider(), u"all");
+        EXPECT_TRUE(SyncManager::shared().pendingPreviewItems().isEmpty());
+        sheet->cancelButton()->click();
+    }
+    SyncManager::shared().setShowingPullPreview(false);
+    SyncManager::shared().setPendingPreviewProvider(std::nullopt);
+    APISyncService::enabledSetting().remove();
+}
+
+TEST(SyncStatusBarCloud, TheCloudPillSendsTheStoreThroughTheManagerWithTheBarMoving)
+{
+    constexpr int kUnsynced = 10'000;
+    APISyncService::enabledSetting().setValue(true);
+    APISyncService::pullFixAppliedSetting().setValue(true);
+    {
+        SyncBackend backend;
+        FakeSyncServer server(backend);
+        ASSERT_TRUE(backend.signIn());
+        server.addServerChange(QStringLiteral("categories"), QStringLiteral("create"), QStringLiteral("S-1"),
+                               {{QStringLiteral("name"), QStringLiteral("From the other machine")}},
+                               QDateTime(QDate(2025, 1, 2), QTime(8, 0), Qt::UTC));
+        // Synced before: the pull brings the other machine's change alone.
+        APISyncService::setLastSyncedAt(QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
+        TempStore store;
+        for (int i = 0; i < kUnsynced; ++i)
+            store.context().create<QBCategory>(QStringLiteral("Category %1").arg(i));
+        ASSERT_TRUE(store.context().save().ok());
+        SyncManager manager;
+        manager.setCloudSyncService(backend.sync);
+        manager.setErrorReporter(backend.reporter);
+        SyncStatusBarServices services;
+        services.manager = &manager;
+        services.sources = {[](QStringView) { return false; }, [] { return true; }, [] { return true; }};
+        services.modelContext = &store.context();
+        SyncStatusBar bar(services);
+        bar.show();
+        QList<int> shown;
+        QObject::connect(bar.progressBar(), &QProgressBar::valueChanged, [&](int value) { shown.append(value); });
+
+        QTest::mouseClick(bar.pill(QStringLiteral("cloud"), QStringLiteral("Sync")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return manager.lastCloudResult().has_value(); }, 120'000));
+
+        EXPECT_EQ(manager.lastCloudResult()->summary(), u"Cloud: 10000 pushed, 1 pulled");
+        const QList<int> rising = shown.mid(0, shown.indexOf(bar.progressBar()->maximum()) + 1);
+        EXPECT_GE(rising.size(), 10) << "the bar moved with the replies";
+        EXPECT_TRUE(std::is_sorted(rising.cbegin(), rising.cend()));
+        EXPECT_EQ(server.records(QStringLiteral("categories")).size(), kUnsynced);
+        ModelContext fresh(store.container());
+        const QList<QBCategory*> rows = fresh.fetch<QBCategory>().value();
+        EXPECT_EQ(rows.size(), kUnsynced + 1) << "the server's record is in the store";
+        EXPECT_TRUE(std::all_of(rows.cbegin(), rows.cend(),
+                                [](const QBCategory* row) { return row->syncStatusRaw() == u"synced"; }));
+    }
+    APISyncService::enabledSetting().remove();
+    APISyncService::pullFixAppliedSetting().remove();
+    APISyncService::syncInProgressSetting().remove();
 }

@@ -199,31 +199,18 @@ TEST(SyncManager, ItemReportsFromAnotherThreadArriveOnTheMainThread)
     QTest::qWait(20);
 }
 
-TEST(SyncManager, RunsRefuseWhileBusyAndAnswerThatTheyAreNotAvailableYet)
+TEST(SyncManager, RunsAreRefusedWhileStepsAreOpen)
 {
     SyncManager manager;
-    const SyncResult idle = awaited(manager.performIntegrationSync(QStringLiteral("square"), SyncDirection::Push));
-    EXPECT_FALSE(idle.success);
-    EXPECT_EQ(idle.integration, u"Square");
-    EXPECT_TRUE(idle.errors.first().endsWith(u"not available yet"));
-    EXPECT_FALSE(manager.isSyncing());
-    EXPECT_FALSE(manager.lastSquareResult());
-
     manager.beginMultiSync(2);
     const SyncResult busy = awaited(manager.performIntegrationSync(QStringLiteral("google"), SyncDirection::Pull));
     EXPECT_EQ(busy.summary(), u"Google sync failed: Sync already in progress");
     TempStore store;
     const SyncResult cloudBusy = awaited(manager.performCloudSync(store.context()));
     EXPECT_EQ(cloudBusy.summary(), u"Cloud sync failed: Sync already in progress");
+    EXPECT_FALSE(manager.lastGoogleResult());
+    EXPECT_FALSE(manager.lastCloudResult());
     manager.endSync();
-    EXPECT_TRUE(awaited(manager.performCloudSync(store.context())).errors.first().endsWith(u"not available yet"));
-
-    IntegrationService& integrations = IntegrationService::shared();
-    QCoro::waitFor(manager.loadPullPreviewAll());
-    EXPECT_FALSE(manager.showingPullPreview()) << "no sheet for a preview that could not load";
-    ASSERT_TRUE(integrations.errorMessage());
-    EXPECT_TRUE(integrations.errorMessage()->startsWith(u"Preview failed: "));
-    integrations.setErrorMessage(std::nullopt);
 }
 
 TEST(ProviderDisplayName, CapitalizesEachWord)
