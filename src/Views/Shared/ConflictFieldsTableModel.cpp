@@ -12,6 +12,11 @@ constexpr qreal kConflictColumnTitlePoints = 10;
 
 }
 
+QFont ConflictFieldsTableModel::fieldFont()
+{
+    return AppTheme::fontOfSize(kConflictFieldPoints, QFont::Normal, true);
+}
+
 void ConflictFieldsTableModel::setConflict(const std::optional<SyncConflictDetail>& conflict)
 {
     beginResetModel();
@@ -57,7 +62,7 @@ QVariant ConflictFieldsTableModel::data(const QModelIndex& index, int role) cons
             return QBrush(AppTheme::info());
         return QBrush(AppTheme::textSecondary().current());
     case Qt::FontRole:
-        return AppTheme::fontOfSize(kConflictFieldPoints, QFont::Normal, true);
+        return fieldFont();
     default:
         return {};
     }

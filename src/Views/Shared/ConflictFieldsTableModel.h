@@ -18,6 +18,9 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    // The cells' font: 11 points, monospaced.
+    static QFont fieldFont();
+
     // None empties the table.
     void setConflict(const std::optional<SyncConflictDetail>& conflict);
 

@@ -74,6 +74,15 @@ QWidget* conflictSheetRow(QWidget* parent, QMargins margins, int spacing, QHBoxL
     return widget;
 }
 
+QWidget* conflictSheetColumn(QWidget* parent, QVBoxLayout*& layout)
+{
+    auto* widget = new QWidget(parent);
+    layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return widget;
+}
+
 // A bordered button that is tinted while its choice is the conflict's.
 void setResolutionChoiceTint(QPushButton* button, const char* icon, const std::optional<QColor>& tint)
 {
@@ -170,10 +179,8 @@ QWidget* ConflictResolutionSheet::buildHeader()
 
 QWidget* ConflictResolutionSheet::buildConflicts()
 {
-    auto* conflicts = new QWidget(m_body);
-    auto* column = new QVBoxLayout(conflicts);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = nullptr;
+    QWidget* conflicts = conflictSheetColumn(m_body, column);
 
     auto* navigator = new QScrollArea(conflicts);
     navigator->setObjectName(QStringLiteral("conflictNavigator"));
@@ -188,6 +195,7 @@ QWidget* ConflictResolutionSheet::buildConflicts()
     navigator->setWidget(conflictSheetRow(navigator, QMargins(12, 8, 12, 8), 8, chips));
     chips->addStretch();
     m_chipRow = chips;
+    m_navigator = navigator;
     column->addWidget(navigator);
     column->addWidget(new Divider(conflicts));
     m_comparison = buildComparison();
@@ -197,10 +205,8 @@ QWidget* ConflictResolutionSheet::buildConflicts()
 
 QWidget* ConflictResolutionSheet::buildComparison()
 {
-    auto* comparison = new QWidget(this);
-    auto* column = new QVBoxLayout(comparison);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = nullptr;
+    QWidget* comparison = conflictSheetColumn(this, column);
     QHBoxLayout* titleLayout = nullptr;
     QWidget* titleRow = conflictSheetRow(comparison, QMargins(12, 8, 12, 8), 6, titleLayout);
     m_entityTitle = conflictSheetLabel(QString(), AppTheme::label(), ThemedText::Level::Secondary, titleRow);
@@ -225,6 +231,11 @@ QWidget* ConflictResolutionSheet::buildComparison()
     m_table->setWordWrap(false);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(
+        QFontMetrics(ConflictFieldsTableModel::fieldFont()).height() + 8);
+    // The style draws 3 pixels before an item's text of its own.
+    m_table->setStyleSheet(QStringLiteral("QTableView::item { padding-left: 9px; border: none; }"
+                                          "QHeaderView::section { padding: 4px 12px; border: none; }"));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->horizontalHeader()->setHighlightSections(false);
     column->addWidget(m_table, 1);
@@ -311,6 +322,8 @@ void ConflictResolutionSheet::refreshChips(const QList<SyncConflictDetail>& conf
         m_chipRow->insertWidget(index, chip);
         m_chips.append(chip);
     }
+    // One row of chips high, however many there are.
+    m_navigator->setFixedHeight(m_chipRow->parentWidget()->sizeHint().height());
     const QColor border = AppTheme::border().resolved(*this);
     const QColor surface = AppTheme::surface().resolved(*this);
     for (qsizetype index = 0; index < conflicts.size(); ++index) {

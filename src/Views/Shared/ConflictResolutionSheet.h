@@ -14,6 +14,7 @@ class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTableView;
 class QToolButton;
@@ -77,6 +78,7 @@ private:
     QAction* m_keepAllServer = nullptr;
     QStackedWidget* m_body = nullptr;
     QWidget* m_empty = nullptr;
+    QScrollArea* m_navigator = nullptr;
     QHBoxLayout* m_chipRow = nullptr;
     QList<QPushButton*> m_chips;
     QWidget* m_comparison = nullptr;
