@@ -1924,6 +1924,87 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>ConflictFieldsTableModel</name>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionModel</name>
+    <message>
+        <source>%1 conflict detected</source>
+        <translation>%1 Konflikt erkannt</translation>
+    </message>
+    <message>
+        <source>%1 conflicts detected</source>
+        <translation>%1 Konflikte erkannt</translation>
+    </message>
+    <message>
+        <source>%1/%2 resolved</source>
+        <translation>%1/%2 gelöst</translation>
+    </message>
+    <message>
+        <source>Modified: %1</source>
+        <translation>Geändert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionSheet</name>
+    <message>
+        <source>No conflicts to resolve</source>
+        <translation>Keine Konflikte zu lösen</translation>
+    </message>
+    <message>
+        <source>Resolve Conflicts</source>
+        <translation>Konflikte lösen</translation>
+    </message>
+    <message>
+        <source>Resolve All</source>
+        <translation>Alle lösen</translation>
+    </message>
+    <message>
+        <source>Keep All Local</source>
+        <translation>Alle lokal behalten</translation>
+    </message>
+    <message>
+        <source>Keep All Server</source>
+        <translation>Alle vom Server übernehmen</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Lösung:</translation>
+    </message>
+    <message>
+        <source>Keep Local</source>
+        <translation>Lokal behalten</translation>
+    </message>
+    <message>
+        <source>Keep Server</source>
+        <translation>Server übernehmen</translation>
+    </message>
+    <message>
+        <source>Merge (server wins conflicts)</source>
+        <translation>Zusammenführen (Server gewinnt bei Konflikten)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply Resolutions</source>
+        <translation>Lösungen anwenden</translation>
+    </message>
+</context>
+<context>
     <name>ContentRouter</name>
     <message>
         <source>Select a section</source>
@@ -6553,6 +6634,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Import selection updated</source>
         <translation>Importauswahl aktualisiert</translation>
+    </message>
+    <message>
+        <source>Conflicts resolved</source>
+        <translation>Konflikte gelöst</translation>
     </message>
 </context>
 <context>

@@ -1924,6 +1924,87 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>ConflictFieldsTableModel</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionModel</name>
+    <message>
+        <source>%1 conflict detected</source>
+        <translation>%1 conflicto detectado</translation>
+    </message>
+    <message>
+        <source>%1 conflicts detected</source>
+        <translation>%1 conflictos detectados</translation>
+    </message>
+    <message>
+        <source>%1/%2 resolved</source>
+        <translation>%1/%2 resueltos</translation>
+    </message>
+    <message>
+        <source>Modified: %1</source>
+        <translation>Modificado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionSheet</name>
+    <message>
+        <source>No conflicts to resolve</source>
+        <translation>No hay conflictos que resolver</translation>
+    </message>
+    <message>
+        <source>Resolve Conflicts</source>
+        <translation>Resolver conflictos</translation>
+    </message>
+    <message>
+        <source>Resolve All</source>
+        <translation>Resolver todo</translation>
+    </message>
+    <message>
+        <source>Keep All Local</source>
+        <translation>Conservar todo lo local</translation>
+    </message>
+    <message>
+        <source>Keep All Server</source>
+        <translation>Conservar todo del servidor</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Keep Local</source>
+        <translation>Conservar local</translation>
+    </message>
+    <message>
+        <source>Keep Server</source>
+        <translation>Conservar servidor</translation>
+    </message>
+    <message>
+        <source>Merge (server wins conflicts)</source>
+        <translation>Combinar (gana el servidor en conflictos)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply Resolutions</source>
+        <translation>Aplicar resoluciones</translation>
+    </message>
+</context>
+<context>
     <name>ContentRouter</name>
     <message>
         <source>Select a section</source>
@@ -6553,6 +6634,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Import selection updated</source>
         <translation>Selección de importación actualizada</translation>
+    </message>
+    <message>
+        <source>Conflicts resolved</source>
+        <translation>Conflictos resueltos</translation>
     </message>
 </context>
 <context>

@@ -1924,6 +1924,87 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>ConflictFieldsTableModel</name>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionModel</name>
+    <message>
+        <source>%1 conflict detected</source>
+        <translation>%1 conflit détecté</translation>
+    </message>
+    <message>
+        <source>%1 conflicts detected</source>
+        <translation>%1 conflits détectés</translation>
+    </message>
+    <message>
+        <source>%1/%2 resolved</source>
+        <translation>%1/%2 résolus</translation>
+    </message>
+    <message>
+        <source>Modified: %1</source>
+        <translation>Modifié : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionSheet</name>
+    <message>
+        <source>No conflicts to resolve</source>
+        <translation>Aucun conflit à résoudre</translation>
+    </message>
+    <message>
+        <source>Resolve Conflicts</source>
+        <translation>Résoudre les conflits</translation>
+    </message>
+    <message>
+        <source>Resolve All</source>
+        <translation>Tout résoudre</translation>
+    </message>
+    <message>
+        <source>Keep All Local</source>
+        <translation>Tout garder en local</translation>
+    </message>
+    <message>
+        <source>Keep All Server</source>
+        <translation>Tout prendre du serveur</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Résolution :</translation>
+    </message>
+    <message>
+        <source>Keep Local</source>
+        <translation>Garder le local</translation>
+    </message>
+    <message>
+        <source>Keep Server</source>
+        <translation>Garder le serveur</translation>
+    </message>
+    <message>
+        <source>Merge (server wins conflicts)</source>
+        <translation>Fusionner (le serveur l’emporte en cas de conflit)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply Resolutions</source>
+        <translation>Appliquer les résolutions</translation>
+    </message>
+</context>
+<context>
     <name>ContentRouter</name>
     <message>
         <source>Select a section</source>
@@ -6553,6 +6634,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Import selection updated</source>
         <translation>Sélection d’import mise à jour</translation>
+    </message>
+    <message>
+        <source>Conflicts resolved</source>
+        <translation>Conflits résolus</translation>
     </message>
 </context>
 <context>

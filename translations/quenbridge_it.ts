@@ -1924,6 +1924,87 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>ConflictFieldsTableModel</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionModel</name>
+    <message>
+        <source>%1 conflict detected</source>
+        <translation>%1 conflitto rilevato</translation>
+    </message>
+    <message>
+        <source>%1 conflicts detected</source>
+        <translation>%1 conflitti rilevati</translation>
+    </message>
+    <message>
+        <source>%1/%2 resolved</source>
+        <translation>%1/%2 risolti</translation>
+    </message>
+    <message>
+        <source>Modified: %1</source>
+        <translation>Modificato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionSheet</name>
+    <message>
+        <source>No conflicts to resolve</source>
+        <translation>Nessun conflitto da risolvere</translation>
+    </message>
+    <message>
+        <source>Resolve Conflicts</source>
+        <translation>Risolvi conflitti</translation>
+    </message>
+    <message>
+        <source>Resolve All</source>
+        <translation>Risolvi tutto</translation>
+    </message>
+    <message>
+        <source>Keep All Local</source>
+        <translation>Mantieni tutto locale</translation>
+    </message>
+    <message>
+        <source>Keep All Server</source>
+        <translation>Mantieni tutto dal server</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Risoluzione:</translation>
+    </message>
+    <message>
+        <source>Keep Local</source>
+        <translation>Mantieni locale</translation>
+    </message>
+    <message>
+        <source>Keep Server</source>
+        <translation>Mantieni server</translation>
+    </message>
+    <message>
+        <source>Merge (server wins conflicts)</source>
+        <translation>Unisci (nei conflitti vince il server)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Apply Resolutions</source>
+        <translation>Applica risoluzioni</translation>
+    </message>
+</context>
+<context>
     <name>ContentRouter</name>
     <message>
         <source>Select a section</source>
@@ -6553,6 +6634,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Import selection updated</source>
         <translation>Selezione importazione aggiornata</translation>
+    </message>
+    <message>
+        <source>Conflicts resolved</source>
+        <translation>Conflitti risolti</translation>
     </message>
 </context>
 <context>

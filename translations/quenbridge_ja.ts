@@ -1924,6 +1924,87 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>ConflictFieldsTableModel</name>
+    <message>
+        <source>Field</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>ローカル</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionModel</name>
+    <message>
+        <source>%1 conflict detected</source>
+        <translation>%1 件の競合を検出</translation>
+    </message>
+    <message>
+        <source>%1 conflicts detected</source>
+        <translation>%1 件の競合を検出</translation>
+    </message>
+    <message>
+        <source>%1/%2 resolved</source>
+        <translation>%1/%2 件解決済み</translation>
+    </message>
+    <message>
+        <source>Modified: %1</source>
+        <translation>変更日時: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictResolutionSheet</name>
+    <message>
+        <source>No conflicts to resolve</source>
+        <translation>解決する競合はありません</translation>
+    </message>
+    <message>
+        <source>Resolve Conflicts</source>
+        <translation>競合を解決</translation>
+    </message>
+    <message>
+        <source>Resolve All</source>
+        <translation>すべて解決</translation>
+    </message>
+    <message>
+        <source>Keep All Local</source>
+        <translation>すべてローカルを保持</translation>
+    </message>
+    <message>
+        <source>Keep All Server</source>
+        <translation>すべてサーバーを保持</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解決方法:</translation>
+    </message>
+    <message>
+        <source>Keep Local</source>
+        <translation>ローカルを保持</translation>
+    </message>
+    <message>
+        <source>Keep Server</source>
+        <translation>サーバーを保持</translation>
+    </message>
+    <message>
+        <source>Merge (server wins conflicts)</source>
+        <translation>マージ(競合はサーバー優先)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Apply Resolutions</source>
+        <translation>解決を適用</translation>
+    </message>
+</context>
+<context>
     <name>ContentRouter</name>
     <message>
         <source>Select a section</source>
@@ -6553,6 +6634,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Import selection updated</source>
         <translation>インポート対象を更新しました</translation>
+    </message>
+    <message>
+        <source>Conflicts resolved</source>
+        <translation>競合を解決しました</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,29 @@ QString LocaleFormatter::abbreviatedDateTimeWithSeconds(const QDateTime& time) c
     return formatDateTime(time, icu::DateFormat::kMedium, icu::DateFormat::kMedium);
 }
 
+QString LocaleFormatter::abbreviatedMonthDayTime(const QDateTime& time) const
+{
+    if (!time.isValid())
+        return {};
+    const QString localeName = QLocale().name();
+    if (!m_monthDayTime || m_monthDayTimeLocaleName != localeName) {
+        // "j" is the language's own hour: twelve-hour with its day period
+        // where the language reads the clock so, 24-hour elsewhere.
+        UErrorCode status = U_ZERO_ERROR;
+        m_monthDayTime.reset(
+            icu::DateFormat::createInstanceForSkeleton(icu::UnicodeString(u"MMMdjmm"), defaultIcuLocale(), status));
+        if (U_FAILURE(status) || !m_monthDayTime) {
+            qCWarning(lcLocaleFormatter) << "No month, day and time format for" << localeName << u_errorName(status);
+            m_monthDayTime.reset();
+            return {};
+        }
+        m_monthDayTimeLocaleName = localeName;
+    }
+    icu::UnicodeString text;
+    m_monthDayTime->format(UDate(time.toMSecsSinceEpoch()), text);
+    return toQString(text);
+}
+
 const icu::number::LocalizedNumberFormatter* LocaleFormatter::currencyFormatter(QStringView currencyCode) const
 {
     const QString key = QLocale().name() + u'/' + currencyCode;

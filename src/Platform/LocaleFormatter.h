@@ -64,6 +64,10 @@ public:
     // The same with the seconds, for times a minute does not tell apart:
     // "Mar 4, 2025, 3:41:07 PM".
     QString abbreviatedDateTimeWithSeconds(const QDateTime& time) const;
+    // The abbreviated month, the day and the time of day, without year or
+    // seconds, for times of the last days: "Mar 5, 3:42 PM" in US English,
+    // "5 mars, 15:42" in French. Empty for an invalid time.
+    QString abbreviatedMonthDayTime(const QDateTime& time) const;
 
     // An amount in `currencyCode` as the language writes money: "$1,234.50"
     // in US English, "1 234,50 $US" in French. The amount is taken digit for
@@ -104,6 +108,8 @@ private:
     QString formatDateTime(const QDateTime& time, int dateStyle, int timeStyle) const;
     mutable QString m_dateTimeLocaleName;
     mutable std::map<std::pair<int, int>, std::unique_ptr<icu::DateFormat>> m_dateTimeFormats;
+    mutable QString m_monthDayTimeLocaleName;
+    mutable std::unique_ptr<icu::DateFormat> m_monthDayTime;
     mutable QString m_currencyKey;
     mutable std::unique_ptr<icu::number::LocalizedNumberFormatter> m_currency;
 };

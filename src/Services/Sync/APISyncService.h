@@ -60,8 +60,9 @@ class SyncableModel;
 // application of the server's changes (APISyncServiceApply.cpp, with the
 // appliers of each family of record types and the passes that follow them,
 // APISyncServicePostApply.cpp), the local-versus-server rule
-// (APISyncServiceDecision.cpp) and the conflict log
-// (APISyncServiceConflictLog.cpp).
+// (APISyncServiceDecision.cpp), the conflict log
+// (APISyncServiceConflictLog.cpp) and the user's resolutions of conflicts
+// (APISyncServiceResolutions.cpp).
 class APISyncService : public QObject {
     Q_OBJECT
 
@@ -331,6 +332,26 @@ public:
     // Conflicts held for the user's decision; the sync manager empties them.
     const QList<SyncConflictDetail>& pendingConflicts() const { return m_pendingConflicts; }
     QList<SyncConflictDetail>& pendingConflicts() { return m_pendingConflicts; }
+
+    // The user's choices from the conflict sheet (APISyncServiceResolutions.cpp),
+    // carried out in a working context of its own on the container of
+    // `context` and saved there once, so a failure leaves nothing behind
+    // for the screen's autosave. Conflicts still pending are skipped. Once
+    // saved, each choice goes to the conflict log and the pending conflicts
+    // are emptied; a failed save is logged and returned, and then the log,
+    // the store and the pending conflicts (with their choices) stay as they
+    // were.
+    Result<void> applyResolvedConflicts(const QList<SyncConflictDetail>& conflicts, ModelContext& context);
+    // Keep-local: the row (by wire name and server id) goes to the server
+    // again at the next sync, with a version above both its own and the
+    // server's `serverVersion`, so the server does not judge it stale. A
+    // row deleted here stays deleted. Nothing for an unknown name or row.
+    void markLocalAsWinner(const QString& entity, const QString& serverId, std::optional<qint64> serverVersion,
+                           ModelContext& context);
+    // Keep-server and merge: the rebuilt change through its type's applier,
+    // taken whatever the row's state. Nothing for an unknown name.
+    void applyResolvedChange(const CloudServerChange& change, ModelContext& context);
+    bool isApplyingResolution() const { return m_isApplyingResolution; }
     // Failed runs in a row; 0 after a completed run.
     int consecutiveFailures() const { return m_consecutiveFailures; }
 
@@ -378,6 +399,8 @@ private:
     void markSyncedTyped(const EntityDescriptor& type, const QString& localId, const QString& serverId,
                          std::optional<qint64> version, ModelContext& context);
     void confirmDeletion(SyncableModel& record);
+    // The server ids found through a working context about to go.
+    void forgetServerIds(const ModelContext& context);
     // The steps every applier shares: find the row by server id; remove it
     // on "delete"; else weigh an existing row, fill and stamp it, or make,
     // stamp, fill and insert a new one.

@@ -137,6 +137,7 @@ bool APISyncService::shouldApplyServerChange(SyncableModel& row, const CloudServ
         detail.serverData = change.data;
         detail.localModified = localModified;
         detail.serverModified = change.modifiedAt;
+        detail.version = change.version;
         m_pendingConflicts.append(std::move(detail));
         logConflict(change.entity, change.serverId, QStringLiteral("pending"), localModified, change.modifiedAt);
         ++m_conflictsSkipped;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <optional>
+
 // One conflict held for the user's decision: a record changed both here
 // and on the server since it was last synced. Everything but `resolution`
 // is fixed when it is queued.
@@ -23,6 +25,9 @@ struct SyncConflictDetail {
     QMap<QString, QString> serverData;
     QDateTime localModified;
     QDateTime serverModified;
+    // The server's version of the change, not shown: a resolution stamps
+    // it, so the next push is judged against the version the user saw.
+    std::optional<qint64> version;
     ConflictResolution resolution = ConflictResolution::pending();
 
     // The keys whose values differ between the sides, a key held by one side

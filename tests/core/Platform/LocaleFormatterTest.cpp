@@ -128,12 +128,15 @@ TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
         EXPECT_EQ(formatter.integer(1250), u"1250");
         EXPECT_EQ(formatter.integer(-3), u"-3");
         EXPECT_EQ(formatter.longDateShortTime(QDateTime()), QString());
+        EXPECT_EQ(formatter.abbreviatedMonthDayTime(afternoon), QString::fromUtf8("Mar 4, 3:41\u202fPM"));
+        EXPECT_EQ(formatter.abbreviatedMonthDayTime(QDateTime()), QString());
     }
     {
         const DefaultLocale locale(QStringLiteral("de_DE"));
         EXPECT_EQ(formatter.currency(*Decimal::fromString(u"1234.5"), u"USD"), QString::fromUtf8("1.234,50\u00a0$"));
         EXPECT_EQ(formatter.abbreviatedDateShortTime(afternoon), u"04.03.2025 um 15:41");
         EXPECT_EQ(formatter.abbreviatedDateTimeWithSeconds(withSeconds), u"04.03.2025, 15:41:07");
+        EXPECT_EQ(formatter.abbreviatedMonthDayTime(afternoon), QString::fromUtf8("4. M\u00e4rz, 15:41"));
         EXPECT_EQ(formatter.percent(-56.26), QString::fromUtf8("-56,3\u00a0%"));
         EXPECT_EQ(formatter.integer(1250), u"1250");
     }
