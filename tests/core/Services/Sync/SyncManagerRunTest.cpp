@@ -140,8 +140,13 @@ TEST_F(SyncManagerRun, AnIntegrationRunGoesToTheSyncLogAndAFailureToTheErrorRepo
     EXPECT_EQ(etsy.metadata.value(u"direction"_s), u"push"_s);
     EXPECT_EQ(manager.lastGoogleResult()->errors, QStringList{u"Sheet not found"_s});
     EXPECT_TRUE(TestWaiting::waitUntil([&] { return syncLogReports().size() == 3; }));
-    EXPECT_EQ(syncLogReports().at(1)[u"errors"_s].toArray(), QJsonArray{u"Sheet not found"_s});
-    EXPECT_EQ(syncLogReports().at(2)[u"integration"_s], u"etsy"_s);
+    // The reports go out unawaited, each on a connection of its own, so
+    // the later two may arrive in either order.
+    QHash<QString, QJsonObject> later;
+    for (const QJsonObject& report : syncLogReports().mid(1))
+        later.insert(report[u"integration"_s].toString(), report);
+    EXPECT_EQ(later.value(u"google"_s)[u"errors"_s].toArray(), QJsonArray{u"Sheet not found"_s});
+    EXPECT_TRUE(later.contains(u"etsy"_s));
 }
 
 TEST_F(SyncManagerRun, ACloudRunSendsTheCallersEditsAndAPullThatCannotBeSavedLeavesTheStoreAsBefore)
