@@ -278,6 +278,21 @@ TEST_F(SquareSettingsTest, AFrequencyNoneOfTheChoicesIsKeptAndAnAutoSyncChangeRe
     EXPECT_EQ(restarts, 3);
 }
 
+TEST_F(SquareSettingsTest, TurningAutoSyncOnStartsTheSyncManagersTickAndOffStopsIt)
+{
+    answerStatus(true);
+    auto page = std::make_unique<SquareSettingsView>(store.context(), service, syncManager, toasts);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return !page->model().isRefreshingStatus(); }));
+    ASSERT_FALSE(syncManager.isAutoSyncRunning());
+
+    page->autoSyncSection()->enableSwitch()->click();
+    EXPECT_TRUE(squareRows()[0]->autoSyncEnabled());
+    EXPECT_TRUE(syncManager.isAutoSyncRunning()) << "no restart of the application needed";
+    page->autoSyncSection()->enableSwitch()->click();
+    EXPECT_FALSE(syncManager.isAutoSyncRunning());
+}
+
 TEST_F(SquareSettingsTest, OpeningThePageWritesNothingAndTheRowFollowsTheConnectionOnceKnown)
 {
     storeRow([](QBSyncConfig& row) {

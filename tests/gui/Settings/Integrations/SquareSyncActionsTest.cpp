@@ -15,6 +15,7 @@
 #include "Views/Settings/Integrations/SquareSettingsView.h"
 #include "Views/Settings/Integrations/SyncActionsSection.h"
 #include "Views/Settings/Integrations/SyncFieldsSection.h"
+#include "Views/Shared/ImportPreviewModel.h"
 #include "Views/Shared/ImportPreviewView.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,50 @@ TEST_F(SquareSyncActionsTest, ASyncElsewhereDisablesBothButtonsAndAPushThatStill
     elsewhere.release();
     EXPECT_TRUE(actions->pushButton()->isEnabled());
     EXPECT_FALSE(actions->activity()->isVisibleTo(page.get()));
+}
+
+TEST_F(SquareSyncActionsTest, PushAndPullReachTheSquareCatalogThroughTheSyncManager)
+{
+    for (const QString& sku : {u"W-1"_s, u"W-2"_s}) {
+        QBInventoryItem* item = store.context().create<QBInventoryItem>(u"Widget "_s + sku, sku, 3, Decimal(1), 0, 0);
+        item->setSyncToSquare(true);
+        item->setSalePrice(Decimal(12));
+    }
+    ASSERT_TRUE(store.context().save().ok());
+    auto page = std::make_unique<SquareSettingsView>(store.context(), service, syncManager, toasts);
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return !page->model().isRefreshingStatus(); }));
+    QList<bool> syncing;
+    QObject::connect(&syncManager, &SyncManager::isSyncingChanged, [&](bool busy) { syncing.append(busy); });
+    QList<ToastMessage> shown;
+    QObject::connect(&toasts, &ToastManager::currentToastChanged, [&] {
+        if (toasts.currentToast())
+            shown.append(*toasts.currentToast());
+    });
+
+    square.fail(FakeSquare::Endpoint::CatalogUpsert,
+                {FakeSquare::Fault::Kind::Refused, {}, 400,
+                 R"({"errors":[{"category":"INVALID_REQUEST_ERROR","code":"INVALID_VALUE","detail":"bad"}]})"});
+    page->model().syncActions().push();
+    ASSERT_TRUE(waitUntil([&] { return shown.size() == 1; }));
+    EXPECT_EQ(shown[0].style, ToastStyle::Error);
+    EXPECT_EQ(shown[0].icon, u"xmark.circle.fill"_s);
+    EXPECT_TRUE(shown[0].message.startsWith(u"Square sync failed: Push failed: Create catalog item failed: HTTP 400"_s))
+        << shown[0].message.toStdString();
+    EXPECT_EQ(page->lastSyncSection()->resultSymbol(), u"xmark.circle.fill"_s);
+
+    page->model().syncActions().push();
+    ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown[1], (ToastMessage{u"Square: 2 pushed"_s, u"checkmark.circle.fill"_s, ToastStyle::Success}));
+    EXPECT_EQ(syncing, (QList<bool>{true, false, true, false})) << "each run holds the manager for its length";
+    EXPECT_EQ(page->lastSyncSection()->resultSymbol(), u"checkmark.circle.fill"_s);
+
+    page->syncActionsSection()->pullButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return previewSheet(*page) != nullptr; }));
+    QStringList skus;
+    for (const ImportPreviewItem& row : previewSheet(*page)->model().items())
+        skus.append(row.sku);
+    EXPECT_EQ(skus, (QStringList{u"W-1"_s, u"W-2"_s})) << "the catalog the push made, read back";
 }
 
 TEST_F(SquareSyncActionsTest, AFailedSaveSaysWhyKeepsTheChoiceAndStartsNoPush)
