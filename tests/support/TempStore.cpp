@@ -13,13 +13,21 @@ TempStore::TempStore() : TempStore(appSchema()) {}
 
 void TempStore::open()
 {
-    auto opened = ModelContainer::open(m_schema, StoreConfiguration::onDisk(path()));
-    if (!opened)
+    m_container = openFile(path(), m_schema);
+}
+
+std::unique_ptr<ModelContainer> TempStore::openFile(const QString& path, const Schema& schema)
+{
+    auto opened = ModelContainer::open(schema, StoreConfiguration::onDisk(path));
+    if (!opened) {
         ADD_FAILURE() << opened.error().message.toStdString();
-    m_container = std::move(opened).value();
-    m_container->mainContext().setAutosaveEnabled(false);
+        return nullptr;
+    }
+    std::unique_ptr<ModelContainer> container = std::move(opened).value();
+    container->mainContext().setAutosaveEnabled(false);
     // Tests start from a store whose check is done, so no save waits for it.
-    m_container->waitForIntegrityCheck();
+    container->waitForIntegrityCheck();
+    return container;
 }
 
 void TempStore::reopen()

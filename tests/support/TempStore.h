@@ -18,6 +18,9 @@ public:
     QString folder() const { return m_dir.path(); }
     // Closes the store (saving nothing) and opens the file again.
     void reopen();
+    // The store file at `path` opened as this class opens its own; null,
+    // with the test failed, when it cannot be.
+    static std::unique_ptr<ModelContainer> openFile(const QString& path, const Schema& schema);
 
 private:
     void open();

@@ -31,6 +31,7 @@
 #include "FaultRelay.h"
 #include "ProbeKill.h"
 #include "SyncBackend.h"
+#include "TempStore.h"
 
 #include <gtest/gtest.h>
 
@@ -250,14 +251,7 @@ protected:
     QString storePath() const { return folder.filePath(u"default.store"_s); }
     std::unique_ptr<ModelContainer> openStore()
     {
-        auto opened = ModelContainer::open(appSchema(), StoreConfiguration::onDisk(storePath()));
-        EXPECT_TRUE(opened) << qPrintable(opened.error().message);
-        if (!opened)
-            return nullptr;
-        std::unique_ptr<ModelContainer> container = std::move(opened).value();
-        container->mainContext().setAutosaveEnabled(false);
-        container->waitForIntegrityCheck();
-        return container;
+        return TempStore::openFile(storePath(), appSchema());
     }
     // Changes the store between two pushes; a push is never under way then.
     void change(const std::function<void(ModelContext&)>& edit)

@@ -12,6 +12,7 @@
 #include "FaultRelay.h"
 #include "ProbeKill.h"
 #include "SyncBackend.h"
+#include "TempStore.h"
 
 #include <gtest/gtest.h>
 
@@ -56,14 +57,7 @@ public:
     QString storePath() const { return m_folder.filePath(u"default.store"_s); }
     std::unique_ptr<ModelContainer> open() const
     {
-        auto opened = ModelContainer::open(appSchema(), StoreConfiguration::onDisk(storePath()));
-        EXPECT_TRUE(opened) << qPrintable(opened.error().message);
-        if (!opened)
-            return nullptr;
-        std::unique_ptr<ModelContainer> container = std::move(opened).value();
-        container->mainContext().setAutosaveEnabled(false);
-        container->waitForIntegrityCheck();
-        return container;
+        return TempStore::openFile(storePath(), appSchema());
     }
     // Changes the store while no driver runs.
     void edit(const std::function<void(ModelContext&)>& change) const
