@@ -8,6 +8,8 @@
 #include "Views/Navigation/SidebarDestination.h"
 #include "Views/Shared/BusyIndicator.h"
 #include "Views/Shared/Divider.h"
+#include "Views/Shared/EmptyStateView.h"
+#include "Views/Shared/LimitedWidthFrame.h"
 #include "Views/Shared/PageHeader.h"
 #include "Views/Shared/ThemedLabel.h"
 #include "Views/Shared/UnitChoices.h"
@@ -40,6 +42,8 @@ constexpr int kPillInsetX = 10;
 constexpr int kPillInsetY = 4;
 constexpr int kPillDividerHeight = 16;
 constexpr int kStateSpacing = 8;
+// As wide as the shared empty states let their messages be.
+constexpr int kStateTextWidth = EmptyStateView::kMessageWidth;
 constexpr int kStateSymbolSize = 28;
 constexpr int kSpinnerStep = 30;
 constexpr int kSpinnerIntervalMs = 80;
@@ -64,8 +68,14 @@ QWidget* centredColumn(QWidget* parent, const QList<QWidget*>& items)
     auto* column = new QVBoxLayout(state);
     column->setSpacing(kStateSpacing);
     column->addStretch(1);
-    for (QWidget* item : items)
+    for (QWidget* item : items) {
+        // A wrapped text keeps all its lines only inside a frame that
+        // gives it a width and the height that width needs.
+        auto* label = qobject_cast<QLabel*>(item);
+        if (label && label->wordWrap())
+            item = new LimitedWidthFrame(kStateTextWidth, label, state);
         column->addWidget(item, 0, Qt::AlignHCenter);
+    }
     column->addStretch(1);
     return state;
 }

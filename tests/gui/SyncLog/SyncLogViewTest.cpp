@@ -257,6 +257,8 @@ TEST_F(SyncLogViewTest, SignedOutItSaysTheSessionIsMissing)
     open(false);
     ASSERT_EQ(view->currentContent(), view->errorState());
     EXPECT_EQ(view->errorText()->text(), u"Unauthorized — session expired or credentials invalid"_s);
+    QLabel* text = view->errorText();
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "every wrapped line shows";
 }
 
 }
