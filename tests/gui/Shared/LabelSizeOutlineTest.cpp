@@ -41,9 +41,13 @@ TEST(LabelSizeOutline, TheSizeTextStaysReadableInsideItsOutline)
         }
     }
 
-    // 2.25 x 1.25 inches keeps its size, on two lines.
+    // 2.25 x 1.25 inches keeps its size: on one line where the machine's
+    // monospaced font is narrow enough, else on two.
     LabelSizeOutline medium;
     medium.setOutline({81, 45}, u"2.25\" x 1.25\""_s);
-    EXPECT_EQ(medium.fittedText().size, LabelSizeOutline::kDefaultTextSize);
-    EXPECT_EQ(medium.fittedText().lines.size(), 2);
+    const LabelSizeOutline::FittedText fitted = medium.fittedText();
+    EXPECT_EQ(fitted.size, LabelSizeOutline::kDefaultTextSize);
+    const bool oneLineFits =
+        QFontMetricsF(fitted.font).horizontalAdvance(u"2.25\" x 1.25\""_s) <= medium.textRoom().width();
+    EXPECT_EQ(fitted.lines.size(), oneLineFits ? 1 : 2);
 }
