@@ -288,13 +288,6 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
-    <message>
-        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-        <translation>Der Verlauf jeder Synchronisierung mit der Cloud, Shopify, Square und Google Sheets.</translation>
-    </message>
-</context>
-<context>
     <name>AutoSyncSection</name>
     <message>
         <source>Auto-Sync</source>
@@ -6018,6 +6011,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Square</source>
         <translation>Square</translation>
     </message>
+    <message>
+        <source>Shopify</source>
+        <translation>Shopify</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -6035,6 +6032,53 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Clear search</source>
         <translation>Suche löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifySettingsView</name>
+    <message>
+        <source>Shopify integration is disabled</source>
+        <translation>Die Shopify-Integration ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Shopify</source>
+        <translation>Aktivieren Sie den Schalter oben, um Shopify einzurichten und zu synchronisieren</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Shopify</source>
+        <translation>Wählen Sie, welche Felder bei der Synchronisierung an Shopify gesendet werden</translation>
+    </message>
+    <message>
+        <source>Name / Title</source>
+        <translation>Name / Titel</translation>
+    </message>
+    <message>
+        <source>Shopify Import Selection</source>
+        <translation>Shopify-Importauswahl</translation>
+    </message>
+    <message>
+        <source>Fetching items from Shopify...</source>
+        <translation>Artikel werden von Shopify abgerufen...</translation>
+    </message>
+    <message>
+        <source>No items found on Shopify</source>
+        <translation>Keine Artikel auf Shopify gefunden</translation>
+    </message>
+    <message>
+        <source>Could not load items from Shopify</source>
+        <translation>Artikel konnten nicht von Shopify geladen werden</translation>
+    </message>
+    <message>
+        <source>%1 items on Shopify</source>
+        <translation>%1 Artikel auf Shopify</translation>
+    </message>
+    <message>
+        <source>Shop Domain</source>
+        <translation>Shop-Domain</translation>
+    </message>
+    <message>
+        <source>my-store</source>
+        <translation>mein-shop</translation>
     </message>
 </context>
 <context>
@@ -6638,6 +6682,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Conflicts resolved</source>
         <translation>Konflikte gelöst</translation>
+    </message>
+    <message>
+        <source>Invalid Shopify domain format</source>
+        <translation>Ungültiges Format der Shopify-Domain</translation>
     </message>
 </context>
 <context>

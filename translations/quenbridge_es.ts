@@ -288,13 +288,6 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
-    <message>
-        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-        <translation>El historial de cada sincronización con la nube, Shopify, Square y Google Sheets.</translation>
-    </message>
-</context>
-<context>
     <name>AutoSyncSection</name>
     <message>
         <source>Auto-Sync</source>
@@ -6018,6 +6011,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Square</source>
         <translation>Square</translation>
     </message>
+    <message>
+        <source>Shopify</source>
+        <translation>Shopify</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -6035,6 +6032,53 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifySettingsView</name>
+    <message>
+        <source>Shopify integration is disabled</source>
+        <translation>La integración con Shopify está desactivada</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Shopify</source>
+        <translation>Active el interruptor de arriba para configurar y sincronizar con Shopify</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Shopify</source>
+        <translation>Elija qué campos se envían al sincronizar con Shopify</translation>
+    </message>
+    <message>
+        <source>Name / Title</source>
+        <translation>Nombre / Título</translation>
+    </message>
+    <message>
+        <source>Shopify Import Selection</source>
+        <translation>Selección de importación de Shopify</translation>
+    </message>
+    <message>
+        <source>Fetching items from Shopify...</source>
+        <translation>Obteniendo artículos de Shopify...</translation>
+    </message>
+    <message>
+        <source>No items found on Shopify</source>
+        <translation>No se encontraron artículos en Shopify</translation>
+    </message>
+    <message>
+        <source>Could not load items from Shopify</source>
+        <translation>No se pudieron cargar los artículos de Shopify</translation>
+    </message>
+    <message>
+        <source>%1 items on Shopify</source>
+        <translation>%1 artículos en Shopify</translation>
+    </message>
+    <message>
+        <source>Shop Domain</source>
+        <translation>Dominio de la tienda</translation>
+    </message>
+    <message>
+        <source>my-store</source>
+        <translation>mi-tienda</translation>
     </message>
 </context>
 <context>
@@ -6638,6 +6682,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Conflicts resolved</source>
         <translation>Conflictos resueltos</translation>
+    </message>
+    <message>
+        <source>Invalid Shopify domain format</source>
+        <translation>Formato de dominio de Shopify no válido</translation>
     </message>
 </context>
 <context>

@@ -288,13 +288,6 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
-    <message>
-        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-        <translation>L’historique de chaque synchronisation avec le cloud, Shopify, Square et Google Sheets.</translation>
-    </message>
-</context>
-<context>
     <name>AutoSyncSection</name>
     <message>
         <source>Auto-Sync</source>
@@ -6018,6 +6011,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Square</source>
         <translation>Square</translation>
     </message>
+    <message>
+        <source>Shopify</source>
+        <translation>Shopify</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -6035,6 +6032,53 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifySettingsView</name>
+    <message>
+        <source>Shopify integration is disabled</source>
+        <translation>L’intégration Shopify est désactivée</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Shopify</source>
+        <translation>Activez l’interrupteur ci-dessus pour configurer Shopify et synchroniser</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Shopify</source>
+        <translation>Choisissez les champs envoyés lors de la synchronisation avec Shopify</translation>
+    </message>
+    <message>
+        <source>Name / Title</source>
+        <translation>Nom / Titre</translation>
+    </message>
+    <message>
+        <source>Shopify Import Selection</source>
+        <translation>Sélection d’import Shopify</translation>
+    </message>
+    <message>
+        <source>Fetching items from Shopify...</source>
+        <translation>Récupération des articles depuis Shopify...</translation>
+    </message>
+    <message>
+        <source>No items found on Shopify</source>
+        <translation>Aucun article trouvé sur Shopify</translation>
+    </message>
+    <message>
+        <source>Could not load items from Shopify</source>
+        <translation>Impossible de charger les articles depuis Shopify</translation>
+    </message>
+    <message>
+        <source>%1 items on Shopify</source>
+        <translation>%1 articles sur Shopify</translation>
+    </message>
+    <message>
+        <source>Shop Domain</source>
+        <translation>Domaine de la boutique</translation>
+    </message>
+    <message>
+        <source>my-store</source>
+        <translation>ma-boutique</translation>
     </message>
 </context>
 <context>
@@ -6638,6 +6682,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Conflicts resolved</source>
         <translation>Conflits résolus</translation>
+    </message>
+    <message>
+        <source>Invalid Shopify domain format</source>
+        <translation>Format de domaine Shopify non valide</translation>
     </message>
 </context>
 <context>

@@ -288,13 +288,6 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
-    <message>
-        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-        <translation>La cronologia di ogni sincronizzazione con il cloud, Shopify, Square e Google Sheets.</translation>
-    </message>
-</context>
-<context>
     <name>AutoSyncSection</name>
     <message>
         <source>Auto-Sync</source>
@@ -6018,6 +6011,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Square</source>
         <translation>Square</translation>
     </message>
+    <message>
+        <source>Shopify</source>
+        <translation>Shopify</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -6035,6 +6032,53 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Clear search</source>
         <translation>Cancella ricerca</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifySettingsView</name>
+    <message>
+        <source>Shopify integration is disabled</source>
+        <translation>L’integrazione con Shopify è disattivata</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Shopify</source>
+        <translation>Attiva l’interruttore qui sopra per configurare e sincronizzare con Shopify</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Shopify</source>
+        <translation>Scegli quali campi inviare durante la sincronizzazione con Shopify</translation>
+    </message>
+    <message>
+        <source>Name / Title</source>
+        <translation>Nome / Titolo</translation>
+    </message>
+    <message>
+        <source>Shopify Import Selection</source>
+        <translation>Selezione importazione Shopify</translation>
+    </message>
+    <message>
+        <source>Fetching items from Shopify...</source>
+        <translation>Recupero articoli da Shopify...</translation>
+    </message>
+    <message>
+        <source>No items found on Shopify</source>
+        <translation>Nessun articolo trovato su Shopify</translation>
+    </message>
+    <message>
+        <source>Could not load items from Shopify</source>
+        <translation>Impossibile caricare gli articoli da Shopify</translation>
+    </message>
+    <message>
+        <source>%1 items on Shopify</source>
+        <translation>%1 articoli su Shopify</translation>
+    </message>
+    <message>
+        <source>Shop Domain</source>
+        <translation>Dominio del negozio</translation>
+    </message>
+    <message>
+        <source>my-store</source>
+        <translation>mio-negozio</translation>
     </message>
 </context>
 <context>
@@ -6638,6 +6682,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Conflicts resolved</source>
         <translation>Conflitti risolti</translation>
+    </message>
+    <message>
+        <source>Invalid Shopify domain format</source>
+        <translation>Formato del dominio Shopify non valido</translation>
     </message>
 </context>
 <context>

@@ -288,13 +288,6 @@
     </message>
 </context>
 <context>
-    <name>AreaScreens</name>
-    <message>
-        <source>The history of every sync with the cloud, Shopify, Square and Google Sheets.</source>
-        <translation>クラウド、Shopify、Square、Google スプレッドシートとのすべての同期の履歴。</translation>
-    </message>
-</context>
-<context>
     <name>AutoSyncSection</name>
     <message>
         <source>Auto-Sync</source>
@@ -6018,6 +6011,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Square</source>
         <translation>Square</translation>
     </message>
+    <message>
+        <source>Shopify</source>
+        <translation>Shopify</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -6035,6 +6032,53 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Clear search</source>
         <translation>検索をクリア</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifySettingsView</name>
+    <message>
+        <source>Shopify integration is disabled</source>
+        <translation>Shopify連携は無効です</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Shopify</source>
+        <translation>上のスイッチをオンにするとShopifyの設定と同期ができます</translation>
+    </message>
+    <message>
+        <source>Choose which fields to push when syncing to Shopify</source>
+        <translation>Shopifyとの同期時に送信する項目を選択します</translation>
+    </message>
+    <message>
+        <source>Name / Title</source>
+        <translation>名前 / タイトル</translation>
+    </message>
+    <message>
+        <source>Shopify Import Selection</source>
+        <translation>Shopifyのインポート対象</translation>
+    </message>
+    <message>
+        <source>Fetching items from Shopify...</source>
+        <translation>Shopifyから品目を取得中...</translation>
+    </message>
+    <message>
+        <source>No items found on Shopify</source>
+        <translation>Shopifyに品目がありません</translation>
+    </message>
+    <message>
+        <source>Could not load items from Shopify</source>
+        <translation>Shopifyから品目を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 items on Shopify</source>
+        <translation>Shopifyの品目 %1 件</translation>
+    </message>
+    <message>
+        <source>Shop Domain</source>
+        <translation>ショップのドメイン</translation>
+    </message>
+    <message>
+        <source>my-store</source>
+        <translation>my-store</translation>
     </message>
 </context>
 <context>
@@ -6638,6 +6682,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Conflicts resolved</source>
         <translation>競合を解決しました</translation>
+    </message>
+    <message>
+        <source>Invalid Shopify domain format</source>
+        <translation>Shopifyのドメインの形式が正しくありません</translation>
     </message>
 </context>
 <context>

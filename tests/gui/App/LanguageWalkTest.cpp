@@ -28,6 +28,8 @@ const QSet<QString> kSameInEveryLanguage{
     u"Quenbridge"_s, u"SKU"_s, u"CSV"_s, u"BOM"_s, u"COGS"_s, u"PDF"_s, u"USD"_s, u"Shopify"_s, u"Square"_s,
     u"Google Sheets"_s, u"Resend"_s, u"Dymo"_s, u"Supabase"_s, u"Code 128"_s, u"UPC-A"_s, u"EAN-13"_s, u"QR"_s,
     u"you@example.com"_s,
+    // The host suffix beside the Shopify shop's label.
+    u".myshopify.com"_s,
     // The sync log's filters: integrations and device types as the backend names them.
     u"Cloud"_s, u"Sheets"_s, u"macOS"_s, u"Linux"_s, u"iPad"_s, u"web"_s,
 };

@@ -87,6 +87,7 @@ void ProviderConnectionCard::refresh()
     m_detail->setVisible(detail.has_value());
     m_disconnect->setVisible(connected);
     m_connect->setVisible(!connected);
+    m_connect->setEnabled(m_model.canConnect());
     const std::optional<QString> error = m_model.errorMessage();
     m_error->setText(error.value_or(QString()));
     m_error->setVisible(error.has_value());

@@ -39,6 +39,7 @@ public:
 
     ProviderSettingsModel(QString provider, ModelContext& context, IntegrationService& integrations,
                           SyncManager& syncManager, ToastManager& toasts, QObject* parent = nullptr);
+    ~ProviderSettingsModel() override = default;
 
     const QString& provider() const { return m_provider; }
     ModelContext& context() const { return m_context; }
@@ -80,9 +81,12 @@ public:
     bool isConnected() const;
     std::optional<ProviderConfigDTO> providerConfig() const;
     std::optional<QString> errorMessage() const;
+    // Whether "Connect" can start: a provider that connects with an
+    // entry of its own (Shopify's shop) needs it filled.
+    virtual bool canConnect() const { return true; }
     // In backend mode the consent page is handed to the browser; in direct
     // mode the service runs the whole flow.
-    void connectAccount();
+    virtual void connectAccount();
     // "<Provider> disconnected" only when the connection did end: a refusal
     // shows in the error line instead.
     void disconnectAccount();

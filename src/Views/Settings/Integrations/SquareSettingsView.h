@@ -4,13 +4,10 @@
 #include "Services/Sync/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class AutoSyncSection;
-class ImportPreviewView;
 class ImportSelectionSection;
-class ImportSelectionSheet;
 class LastSyncSection;
 class ModelContext;
 class ProviderConnectionCard;
@@ -43,9 +40,6 @@ public:
     LastSyncSection* lastSyncSection() const { return m_lastSync; }
 
 private:
-    void syncImportPreview();
-    void syncSelectionSheet();
-
     SquareSettingsModel* m_model;
     ProviderSettingsFrame* m_frame = nullptr;
     ProviderConnectionCard* m_connection = nullptr;
@@ -55,6 +49,4 @@ private:
     ImportSelectionSection* m_importSelection = nullptr;
     AutoSyncSection* m_autoSync = nullptr;
     LastSyncSection* m_lastSync = nullptr;
-    QPointer<ImportPreviewView> m_importPreview;
-    QPointer<ImportSelectionSheet> m_selectionSheet;
 };

@@ -4,6 +4,7 @@
 #include "Services/Sync/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
+#include "FakeShopify.h"
 #include "FakeSquare.h"
 #include "RecordingOpener.h"
 #include "SignInBackend.h"
@@ -12,8 +13,8 @@
 #include <QCoroTask>
 
 // The outside world of a provider's settings page: the maker's backend with
-// its integration relay and sign-in (signed in), a Square seller whose
-// token the relay hands out, a store, the page's own toasts and sync
+// its integration relay and sign-in (signed in), a Square seller and a
+// Shopify store whose tokens the relay hands out, a store file, the page's own toasts and sync
 // manager, and a desktop that records what it is asked to open. Settings
 // it or its tests write are removed at the end.
 class IntegrationPageFixture : public SignInBackend {
@@ -23,6 +24,8 @@ public:
         IntegrationService::backendURLSetting().setValue(baseUrl());
         answerRelay(QStringLiteral("GET"), QStringLiteral("square/token"), 200,
                     QByteArray(R"({"access_token":")") + FakeSquare::kToken + "\"}");
+        answerRelay(QStringLiteral("GET"), QStringLiteral("shopify/token"), 200,
+                    QByteArray(R"({"access_token":")") + FakeShopify::kToken + "\"}");
     }
 
     ~IntegrationPageFixture() override
@@ -52,6 +55,16 @@ public:
                     held);
     }
 
+    // The relay's status: Shopify connected or not, with its settings.
+    void answerShopifyStatus(bool connected, const QByteArray& shopifyConfig = "{}", bool held = false)
+    {
+        const QByteArray shopify = connected ? "true" : "false";
+        answerRelay(QStringLiteral("GET"), QStringLiteral("status"), 200,
+                    R"({"google":{"connected":false},"square":{"connected":false},"shopify":{"connected":)" + shopify
+                        + R"(,"config":)" + shopifyConfig + "}}",
+                    held);
+    }
+
     // The requests to the integration relay, as "PUT /api/v1/integrations/square/config".
     QStringList relayLines() const
     {
@@ -65,19 +78,21 @@ public:
         co_return;
     }
 
-    static IntegrationEndpoints endpointsAt(const FakeSquare& square)
+    static IntegrationEndpoints endpointsAt(const FakeSquare& square, const FakeShopify& shopify)
     {
         IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
         endpoints.squareProductionURL = square.baseUrl();
         endpoints.squareSandboxURL = square.baseUrl();
+        endpoints.shopifyOrigin = [origin = shopify.baseUrl()](const QString&) { return origin; };
         return endpoints;
     }
 
     FakeSquare square;
+    FakeShopify shopify;
     TempStore store;
     ToastManager toasts;
     RecordingOpener opener;
     ScopedOpener openerInUse{opener};
-    IntegrationService service{network, keychain, session, endpointsAt(square), &noWait};
+    IntegrationService service{network, keychain, session, endpointsAt(square, shopify), &noWait};
     SyncManager syncManager{service};
 };

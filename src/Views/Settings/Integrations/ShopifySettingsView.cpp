@@ -1,0 +1,101 @@
+#include "Views/Settings/Integrations/ShopifySettingsView.h"
+
+#include "Theme/AppTheme.h"
+#include "Views/Settings/Integrations/AutoSyncSection.h"
+#include "Views/Settings/Integrations/ImportSelectionModel.h"
+#include "Views/Settings/Integrations/ImportSelectionSection.h"
+#include "Views/Settings/Integrations/LastSyncSection.h"
+#include "Views/Settings/Integrations/ProviderConnectionCard.h"
+#include "Views/Settings/Integrations/ProviderLocationSection.h"
+#include "Views/Settings/Integrations/ProviderSettingsFrame.h"
+#include "Views/Settings/Integrations/ProviderSheets.h"
+#include "Views/Settings/Integrations/ProviderSyncActions.h"
+#include "Views/Settings/Integrations/ShopifySettingsModel.h"
+#include "Views/Settings/Integrations/SyncActionsSection.h"
+#include "Views/Settings/Integrations/SyncFieldsSection.h"
+#include "Views/Shared/ScrollingPage.h"
+#include "Views/Shared/ThemedLabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kShopDomainFieldWidth = 250;
+
+}
+
+ShopifySettingsView::ShopifySettingsView(ModelContext& context, IntegrationService& integrations,
+                                         SyncManager& syncManager, ToastManager& toasts, QWidget* parent)
+    : QWidget(parent), m_model(new ShopifySettingsModel(context, integrations, syncManager, toasts, this))
+{
+    setObjectName(QStringLiteral("shopifySettings"));
+    m_frame = new ProviderSettingsFrame(
+        *m_model, {QStringLiteral("bag.fill"), tr("Shopify integration is disabled"),
+                   tr("Enable the toggle above to configure and sync with Shopify")});
+    m_connection = new ProviderConnectionCard(
+        *m_model, [model = m_model] { return model->shopText(); }, true, m_frame);
+    m_connection->cardColumn()->addWidget(buildShopDomainEntry());
+    m_frame->setConnectionSection(m_connection);
+    m_location = new ProviderLocationSection(*m_model, m_frame);
+    m_frame->addConnectedSection(m_location);
+    m_syncFields = new SyncFieldsSection(*m_model, tr("Choose which fields to push when syncing to Shopify"),
+                                         tr("Name / Title"), m_frame);
+    m_frame->addConnectedSection(m_syncFields);
+    m_syncActions = new SyncActionsSection(m_model->syncActions(), m_frame);
+    m_frame->addConnectedSection(m_syncActions);
+    m_importSelection = new ImportSelectionSection(m_model->importSelection(), m_frame);
+    m_frame->addConnectedSection(m_importSelection);
+    m_autoSync = new AutoSyncSection(*m_model, m_frame);
+    m_frame->addConnectedSection(m_autoSync);
+    m_lastSync = new LastSyncSection(*m_model, m_model->syncActions(), m_frame);
+    m_frame->addConnectedSection(m_lastSync);
+    ScrollingPage::wrap(this, m_frame);
+
+    connect(m_model, &ShopifySettingsModel::changed, this, &ShopifySettingsView::syncShopDomainEntry);
+    new ProviderSheets(QStringLiteral("shopify"), m_model->syncActions(), m_model->importSelection(),
+                       {tr("Shopify Import Selection"), tr("Fetching items from Shopify..."),
+                        tr("No items found on Shopify"), tr("Could not load items from Shopify"),
+                        tr("%1 items on Shopify")},
+                       this);
+    m_model->loadConfig();
+    syncShopDomainEntry();
+}
+
+// The shop's label and the host suffix beside it, while not connected.
+QWidget* ShopifySettingsView::buildShopDomainEntry()
+{
+    m_domainEntry = new QWidget(m_connection);
+    m_domainEntry->setObjectName(QStringLiteral("shopDomainEntry"));
+    auto* column = new QVBoxLayout(m_domainEntry);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(ThemedLabel::make(tr("Shop Domain"), AppTheme::label(), ThemedText::Level::Secondary,
+                                        m_domainEntry));
+    auto* line = new QHBoxLayout;
+    m_domainField = new QLineEdit(m_domainEntry);
+    m_domainField->setObjectName(QStringLiteral("shopDomainField"));
+    m_domainField->setPlaceholderText(tr("my-store"));
+    m_domainField->setFont(AppTheme::monoCaptionAdaptive());
+    m_domainField->setMaximumWidth(kShopDomainFieldWidth);
+    m_domainField->setText(m_model->shopDomainInput());
+    line->addWidget(m_domainField);
+    line->addWidget(ThemedLabel::make(u'.' + ShopifySettingsModel::shopHostSuffix(), AppTheme::monoCaptionAdaptive(),
+                                      ThemedText::Level::Tertiary, m_domainEntry));
+    line->addStretch(1);
+    column->addLayout(line);
+    connect(m_domainField, &QLineEdit::textEdited, m_model, &ShopifySettingsModel::setShopDomainInput);
+    return m_domainEntry;
+}
+
+void ShopifySettingsView::syncShopDomainEntry()
+{
+    m_domainEntry->setVisible(!m_model->isConnected());
+    if (m_domainField->text() != m_model->shopDomainInput()) {
+        const QSignalBlocker quiet(m_domainField);
+        m_domainField->setText(m_model->shopDomainInput());
+    }
+}

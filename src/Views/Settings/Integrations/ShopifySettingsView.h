@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Services/Integrations/IntegrationService.h"
+#include "Services/Sync/SyncManager.h"
+#include "Views/Shared/ToastManager.h"
+
+#include <QWidget>
+
+class AutoSyncSection;
+class ImportSelectionSection;
+class LastSyncSection;
+class QLineEdit;
+class ModelContext;
+class ProviderConnectionCard;
+class ProviderLocationSection;
+class ProviderSettingsFrame;
+class ShopifySettingsModel;
+class SyncActionsSection;
+class SyncFieldsSection;
+
+// Settings → "Shopify": the integration's switch, the store's connection by
+// its shop domain, the store location, the fields a push writes, push and
+// pull by hand, the import selection, the automatic sync and the last
+// results. There is no save button: every change is stored at once.
+class ShopifySettingsView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ShopifySettingsView(ModelContext& context, IntegrationService& integrations = IntegrationService::shared(),
+                                SyncManager& syncManager = SyncManager::shared(),
+                                ToastManager& toasts = ToastManager::shared(), QWidget* parent = nullptr);
+
+    ShopifySettingsModel& model() const { return *m_model; }
+    ProviderSettingsFrame* frame() const { return m_frame; }
+    ProviderConnectionCard* connectionCard() const { return m_connection; }
+    QWidget* shopDomainEntry() const { return m_domainEntry; }
+    QLineEdit* shopDomainField() const { return m_domainField; }
+    ProviderLocationSection* locationSection() const { return m_location; }
+    SyncFieldsSection* syncFieldsSection() const { return m_syncFields; }
+    SyncActionsSection* syncActionsSection() const { return m_syncActions; }
+    ImportSelectionSection* importSelectionSection() const { return m_importSelection; }
+    AutoSyncSection* autoSyncSection() const { return m_autoSync; }
+    LastSyncSection* lastSyncSection() const { return m_lastSync; }
+
+private:
+    QWidget* buildShopDomainEntry();
+    void syncShopDomainEntry();
+
+    ShopifySettingsModel* m_model;
+    ProviderSettingsFrame* m_frame = nullptr;
+    ProviderConnectionCard* m_connection = nullptr;
+    QWidget* m_domainEntry = nullptr;
+    QLineEdit* m_domainField = nullptr;
+    ProviderLocationSection* m_location = nullptr;
+    SyncFieldsSection* m_syncFields = nullptr;
+    SyncActionsSection* m_syncActions = nullptr;
+    ImportSelectionSection* m_importSelection = nullptr;
+    AutoSyncSection* m_autoSync = nullptr;
+    LastSyncSection* m_lastSync = nullptr;
+};

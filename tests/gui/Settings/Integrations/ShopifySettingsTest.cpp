@@ -1,0 +1,171 @@
+#include "GuiTestSupport.h"
+#include "IntegrationPageFixture.h"
+
+#include "Models/QBSyncConfig.h"
+#include "Services/Integrations/DevCredentials.h"
+#include "Views/Settings/Integrations/ProviderConnectionCard.h"
+#include "Views/Settings/Integrations/ProviderSettingsFrame.h"
+#include "Views/Settings/Integrations/ShopifySettingsModel.h"
+#include "Views/Settings/Integrations/ShopifySettingsView.h"
+#include "Views/Settings/Integrations/SyncFieldsSection.h"
+#include "Views/Settings/SettingsView.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace GuiTestSupport;
+
+namespace {
+
+class ShopifySettingsTest : public ::testing::Test, protected IntegrationPageFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(signIn()); }
+
+    std::unique_ptr<ShopifySettingsView> openRefreshedPage()
+    {
+        auto page = std::make_unique<ShopifySettingsView>(store.context(), service, syncManager, toasts);
+        page->model().setAutoSyncRestarter([] {});
+        page->resize(900, 700);
+        page->show();
+        EXPECT_TRUE(waitUntil([&] { return !page->model().isRefreshingStatus(); }));
+        return page;
+    }
+
+    static void type(QLineEdit* field, const QString& text)
+    {
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+
+    QList<QBSyncConfig*> shopifyRows()
+    {
+        return store.context()
+            .fetch(FetchDescriptor<QBSyncConfig>::where(
+                {FieldCondition::equal(QBSyncConfig::IntegrationName, u"shopify"_s)}))
+            .value();
+    }
+};
+
+}
+
+TEST_F(ShopifySettingsTest, TheShopDomainIsNormalisedCheckedAndStored)
+{
+    answerShopifyStatus(false);
+    std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
+    QLineEdit* field = page->shopDomainField();
+    QPushButton* connectButton = page->connectionCard()->connectButton();
+    ASSERT_TRUE(field->isVisibleTo(page.get()));
+    EXPECT_EQ(field->placeholderText(), u"my-store"_s);
+
+    type(field, u"   "_s);
+    EXPECT_FALSE(connectButton->isEnabled()) << "a blank field cannot connect";
+
+    type(field, u"Shop-1.MYSHOPIFY.COM"_s);
+    EXPECT_EQ(field->text(), u"shop-1"_s) << "a pasted host leaves its label";
+
+    for (const QString& invalid : {u"-shop"_s, u"a.b"_s, u"a_b"_s, u"https://x"_s}) {
+        SCOPED_TRACE(invalid.toStdString());
+        toasts.show(u"before"_s, {}, ToastStyle::Info);
+        page->model().setShopDomainInput(invalid);
+        ASSERT_TRUE(connectButton->isEnabled());
+        connectButton->click();
+        ASSERT_TRUE(toasts.currentToast().has_value());
+        EXPECT_EQ(toasts.currentToast()->message, u"Invalid Shopify domain format"_s);
+        EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
+        EXPECT_FALSE(DevCredentials::shopifyShopDomainSetting().isSet());
+    }
+    EXPECT_TRUE(relayLines().filter(u"shopify/"_s).isEmpty()) << "nothing called";
+
+    page->model().setShopDomainInput(u"  My-Store "_s);
+    EXPECT_EQ(page->model().normalizedShopDomain(), u"my-store.myshopify.com"_s);
+    const QString consent = u"https://my-store.myshopify.com/admin/oauth/authorize?client_id=k&state=s"_s;
+    answerRelay(u"PUT"_s, u"shopify/config"_s, 200, "{}");
+    answerRelay(u"GET"_s, u"shopify/authorize"_s, 200, R"({"url":")" + consent.toUtf8() + "\"}");
+    connectButton->click();
+    ASSERT_TRUE(waitUntil([&] { return !opener.opened.isEmpty(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(consent)}) << "opened once";
+    EXPECT_EQ(DevCredentials::shopifyShopDomainSetting().value(), u"my-store.myshopify.com"_s);
+    const QStringList calls = relayLines().filter(u"shopify/"_s);
+    ASSERT_GE(calls.size(), 2);
+    EXPECT_EQ(calls.mid(calls.size() - 2),
+              (QStringList{u"PUT /api/v1/integrations/shopify/config"_s, u"GET /api/v1/integrations/shopify/authorize"_s}));
+    for (const FakeHttpPeer::Request& request : requests()) {
+        if (request.method == u"PUT"_s && request.path.endsWith(u"shopify/config"_s)) {
+            EXPECT_EQ(QJsonDocument::fromJson(request.body).object(),
+                      (QJsonObject{{u"shopDomain"_s, u"my-store.myshopify.com"_s}}));
+        }
+    }
+}
+
+TEST_F(ShopifySettingsTest, DirectModeOpensNothingAfterTheServiceConnects)
+{
+    answerShopifyStatus(false);
+    std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
+    IntegrationService::directOAuthSetting().setValue(true);
+    page->model().setShopDomainInput(u"my-store"_s);
+    page->connectionCard()->connectButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->connectionCard()->errorLabel()->isVisibleTo(page.get()); }))
+        << "the direct flow fails without the developer's app";
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(relayLines().filter(u"shopify/config"_s).isEmpty()) << "direct mode sends the backend nothing";
+}
+
+TEST_F(ShopifySettingsTest, AFailedDisconnectKeepsTheConnectedFormAndSaysNothingOfADisconnection)
+{
+    answerShopifyStatus(true, R"({"shopDomain":"my-store.myshopify.com"})");
+    std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
+    ProviderConnectionCard* card = page->connectionCard();
+    EXPECT_EQ(card->statusLabel()->text(), u"Connected"_s);
+    EXPECT_EQ(card->detailLabel()->text(), u"(my-store.myshopify.com)"_s);
+    EXPECT_FALSE(page->shopDomainEntry()->isVisibleTo(page.get()));
+
+    answerRelay(u"DELETE"_s, u"shopify/disconnect"_s, 500, R"({"detail":"Internal error"})");
+    card->disconnectButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return card->errorLabel()->isVisibleTo(page.get()); }));
+    EXPECT_TRUE(card->errorLabel()->text().startsWith(u"Disconnect failed: "_s));
+    EXPECT_FALSE(toasts.currentToast());
+    EXPECT_TRUE(card->disconnectButton()->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->syncFieldsSection()->isVisibleTo(page.get()));
+
+    answerRelay(u"DELETE"_s, u"shopify/disconnect"_s, 204, {});
+    card->disconnectButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
+    EXPECT_EQ(toasts.currentToast()->message, u"Shopify disconnected"_s);
+    EXPECT_TRUE(page->shopDomainEntry()->isVisibleTo(page.get()));
+}
+
+TEST_F(ShopifySettingsTest, WithoutARowTurningQuantityOffCreatesTheShopifyRow)
+{
+    answerShopifyStatus(true);
+    std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
+    EXPECT_EQ(page->syncFieldsSection()->nameSwitch()->text(), u"Name / Title"_s);
+    EXPECT_TRUE(shopifyRows().isEmpty()) << "opening the page creates nothing";
+    page->syncFieldsSection()->quantitySwitch()->click();
+    const QList<QBSyncConfig*> rows = shopifyRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_FALSE(rows[0]->syncQuantity());
+    EXPECT_FALSE(rows[0]->syncDescription());
+    EXPECT_TRUE(rows[0]->isConnected());
+}
+
+TEST_F(ShopifySettingsTest, TheHubShowsThePageUnderShopify)
+{
+    answerShopifyStatus(false);
+    SettingsView hub(store.context());
+    hub.resize(1000, 700);
+    hub.show();
+    hub.selectSection(u"shopify"_s);
+    EXPECT_TRUE(qobject_cast<ShopifySettingsView*>(hub.currentScreen()));
+}
