@@ -697,9 +697,6 @@ private:
     // none outside direct mode or without a stored token. A failed renewal
     // gives the stored token: the caller's own request then says why.
     QCoro::Task<std::optional<QString>> refreshGoogleTokenIfNeeded();
-    // The token of the Google pulls: refreshGoogleTokenIfNeeded(), else
-    // resolveProviderToken(); empty when there is none.
-    QCoro::Task<QString> googlePullToken();
     QCoro::Task<std::optional<QString>> refreshSquareTokenIfNeeded();
     QCoro::Task<QString> renewGoogleToken(QString stored, QString refreshToken);
     QCoro::Task<QString> renewSquareToken(QString stored, QString refreshToken);
@@ -732,6 +729,14 @@ private:
     QCoro::Task<SyncResult> pushItem(PersistentIdentifier identity, QString provider, PushChain chain);
     QCoro::Task<SyncResult> pushItemToShopify(ModelContext& context, QBInventoryItem& item, SyncFieldPrefs prefs,
                                               PushChain chain);
+    QCoro::Task<SyncResult> pushItemToSquare(ModelContext& context, QBInventoryItem& item, SyncFieldPrefs prefs,
+                                             PushChain chain);
+    // The item's row of the inventory tab, its own row and the titles
+    // written, every other cell left as the tab holds it.
+    QCoro::Task<SyncResult> pushItemToGoogle(ModelContext& context, QBInventoryItem& item);
+    // A push's token for Square or Google: the renewed direct-mode token,
+    // else resolveProviderToken(); empty when there is none.
+    QCoro::Task<QString> refreshedProviderToken(QString provider);
     // The redirection of a push to the imports of `provider` standing for
     // the item; none when no live one that is not on the chain does.
     QCoro::Task<std::optional<SyncResult>> pushThroughLinkedImports(ModelContext& context, QBInventoryItem& item,

@@ -150,18 +150,9 @@ const QString& autoApplyFailedLead()
 
 }
 
-QCoro::Task<QString> IntegrationService::googlePullToken()
-{
-    const std::optional<QString> fresh = co_await refreshGoogleTokenIfNeeded();
-    if (fresh && !fresh->isEmpty())
-        co_return *fresh;
-    const ProviderToken resolved = co_await resolveProviderToken(QStringLiteral("google"));
-    co_return resolved.token;
-}
-
 QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
 {
-    const QString token = co_await googlePullToken();
+    const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
     if (token.isEmpty() || !m_container)
         co_return {};
     const GoogleSheetTarget target = googleSheetTarget();
@@ -201,7 +192,7 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
 QCoro::Task<SyncResult> IntegrationService::autoApplyGoogleChanges()
 {
     const QString integration = QStringLiteral("Google");
-    const QString token = co_await googlePullToken();
+    const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
     const GoogleSheetTarget target = googleSheetTarget();
     if (const std::optional<QString> blocked =
             googleRunBlocker(token, target, QStringLiteral("No Sheet ID configured")))

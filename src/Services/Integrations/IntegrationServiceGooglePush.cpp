@@ -258,3 +258,31 @@ QCoro::Task<std::optional<QString>> IntegrationService::writeUnitSheets(ModelCon
     }
     co_return std::nullopt;
 }
+
+QCoro::Task<SyncResult> IntegrationService::pushItemToGoogle(ModelContext& context, QBInventoryItem& item)
+{
+    const QString& integration = googleIntegration();
+    const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
+    if (token.isEmpty())
+        co_return SyncResult::failure(integration, QStringLiteral("Not connected"));
+    const GoogleSheetTarget target = googleSheetTarget();
+    if (target.spreadsheetId.isEmpty())
+        co_return SyncResult::failure(integration, QStringLiteral("No Sheet ID configured"));
+    // Kept only together with a written row: nothing is saved before.
+    assignInternalSkus({&item});
+    const auto failed = [&integration](const ProviderFailure& failure) {
+        return SyncResult::failure(integration, failure.description());
+    };
+
+    const ProviderResult<QList<QStringList>> read =
+        co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
+    if (!read)
+        co_return failed(read.error());
+    const GoogleSheetWriteRows tab = mergedInventoryTab(read.value(), {&item}, {});
+    const ProviderResult<std::monostate> written =
+        co_await writeGoogleSheetRows(target.spreadsheetId, target.tabName, tab, token);
+    if (!written)
+        co_return failed(written.error());
+    item.setSyncToGoogle(true);
+    co_return savedPush(context, integration);
+}

@@ -51,10 +51,24 @@ QCoro::Task<SyncResult> IntegrationService::pushItem(PersistentIdentifier identi
     chain.append(identity);
     if (provider == u"shopify")
         co_return co_await pushItemToShopify(context, *item, prefs, std::move(chain));
-    if (provider == u"square" || provider == u"google")
-        co_return SyncResult::failure(integration, QStringLiteral("Pushing to ") + integration
-                                                       + QStringLiteral(" is not available yet"));
+    if (provider == u"square")
+        co_return co_await pushItemToSquare(context, *item, prefs, std::move(chain));
+    if (provider == u"google")
+        co_return co_await pushItemToGoogle(context, *item);
     co_return SyncResult::failure(integration, QStringLiteral("Unknown provider: ") + provider);
+}
+
+QCoro::Task<QString> IntegrationService::refreshedProviderToken(QString provider)
+{
+    std::optional<QString> fresh;
+    if (provider == u"square")
+        fresh = co_await refreshSquareTokenIfNeeded();
+    else
+        fresh = co_await refreshGoogleTokenIfNeeded();
+    if (fresh && !fresh->isEmpty())
+        co_return *fresh;
+    const ProviderToken resolved = co_await resolveProviderToken(provider);
+    co_return resolved.token;
 }
 
 QCoro::Task<std::optional<SyncResult>> IntegrationService::pushThroughLinkedImports(ModelContext& context,

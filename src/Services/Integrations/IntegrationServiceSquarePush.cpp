@@ -29,6 +29,15 @@ QHash<QString, SquareIds> squareSkuMatches(const QList<SquareCatalogObject>& cat
     return matches;
 }
 
+// Square no longer holds the catalog item: only its update's own refusal
+// says so. A count refused with 404 after an update Square took does not,
+// and making the item again then would leave the first one orphaned.
+bool squareItemGone(const ProviderFailure& failure)
+{
+    const IntegrationHTTPError* refused = failure.providerError();
+    return refused && refused->statusCode() == 404;
+}
+
 // The counts a run sets at the end, each with the item whose pushed
 // quantity follows it once Square has taken it.
 struct SquareCountsToSet {
@@ -150,4 +159,69 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
     // Also after a stop: the catalog items already made exist in Square,
     // and their items must remember them.
     co_return closedPushRun(context, std::move(result));
+}
+
+QCoro::Task<SyncResult> IntegrationService::pushItemToSquare(ModelContext& context, QBInventoryItem& item,
+                                                             SyncFieldPrefs prefs, PushChain chain)
+{
+    const QString integration = QStringLiteral("Square");
+    const QString token = co_await refreshedProviderToken(integration.toLower());
+    if (token.isEmpty())
+        co_return SyncResult::failure(integration, QStringLiteral("Not connected"));
+    const QString baseURL = squareBaseURL();
+    const std::optional<QString> location = chosenSquareLocation();
+    const auto failed = [&integration](const ProviderFailure& failure) {
+        return SyncResult::failure(integration, failure.description());
+    };
+
+    if (!item.squareVariationId() && item.squareCatalogItemId()) {
+        const ProviderResult<std::optional<QString>> found =
+            co_await fetchSquareVariationId(baseURL, token, *item.squareCatalogItemId());
+        if (found && found.value()) {
+            item.setSquareVariationId(found.value());
+            // Found once, kept even when the update then fails; a failed
+            // save leaves it to the closing one.
+            (void)context.save();
+        }
+    }
+
+    bool create = !item.squareCatalogItemId();
+    if (create) {
+        if (std::optional<SyncResult> redirected =
+                co_await pushThroughLinkedImports(context, item, integration.toLower(), std::move(chain)))
+            co_return *redirected;
+    } else {
+        const ProviderResult<std::monostate> updated = co_await updateSquareCatalogItem(baseURL, token, item, prefs);
+        if (!updated && !squareItemGone(updated.error()))
+            co_return failed(updated.error());
+        create = !updated;
+        if (updated && prefs.syncQuantity && location && item.squareVariationId()) {
+            const ProviderResult<std::monostate> counted =
+                co_await setSquareInventoryCount(baseURL, token, *item.squareVariationId(), *location, item.quantity());
+            if (!counted)
+                co_return failed(counted.error());
+        }
+    }
+
+    bool stockSent = true;
+    if (create) {
+        // Square is not searched by SKU: the stored catalog id alone tells
+        // an item Square holds from one it does not.
+        const ProviderResult<CreatedSquareItem> created = co_await createSquareCatalogItem(baseURL, token, item, prefs);
+        if (!created)
+            co_return failed(created.error());
+        item.setSquareCatalogItemId(created.value().catalogId);
+        item.setSquareVariationId(created.value().variationId);
+        if (prefs.syncQuantity && location) {
+            const ProviderResult<std::monostate> counted = co_await setSquareInventoryCount(
+                baseURL, token, created.value().variationId, *location, item.quantity());
+            stockSent = counted.ok();
+        }
+    }
+    item.setSyncToSquare(true);
+    // The catalog item stands, but a count Square did not take is no
+    // baseline: the next import would read the missing stock as sold.
+    if (stockSent)
+        item.setLastSquareSyncedQty(item.quantity());
+    co_return savedPush(context, integration);
 }

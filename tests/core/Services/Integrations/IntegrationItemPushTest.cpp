@@ -41,8 +41,8 @@ TEST_F(IntegrationItemPushTest, TheChecksComeInTheirOrder)
     const Case cases[] = {
         {u"Shopify"_s, u"Shopify"_s, u"Unknown provider: Shopify"_s},
         {QString(), QString(), u"Unknown provider: "_s},
-        {u"square"_s, u"Square"_s, u"Pushing to Square is not available yet"_s},
-        {u"google"_s, u"Google"_s, u"Pushing to Google is not available yet"_s},
+        {u"square"_s, u"Square"_s, u"Not connected"_s},
+        {u"google"_s, u"Google"_s, u"Not connected"_s},
     };
     for (const Case& test : cases) {
         const SyncResult result = pushItem(mug, test.provider);
