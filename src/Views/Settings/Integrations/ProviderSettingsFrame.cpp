@@ -3,7 +3,13 @@
 #include "Theme/AppTheme.h"
 #include "Theme/StyleProperty.h"
 #include "Theme/SymbolImage.h"
+#include "Views/Settings/Integrations/AutoSyncSection.h"
+#include "Views/Settings/Integrations/ImportSelectionSection.h"
+#include "Views/Settings/Integrations/LastSyncSection.h"
+#include "Views/Settings/Integrations/ProviderLocationSection.h"
 #include "Views/Settings/Integrations/ProviderSettingsModel.h"
+#include "Views/Settings/Integrations/SyncActionsSection.h"
+#include "Views/Settings/Integrations/SyncFieldsSection.h"
 #include "Views/Shared/ThemedLabel.h"
 
 #include <QCheckBox>
@@ -89,6 +95,25 @@ void ProviderSettingsFrame::setConnectionSection(QWidget* section)
 void ProviderSettingsFrame::addConnectedSection(QWidget* section)
 {
     m_connectedColumn->addWidget(section);
+}
+
+ProviderSettingsFrame::StandardSections ProviderSettingsFrame::addStandardSections(ProviderSyncActions& actions,
+                                                                                 ImportSelectionModel& selection,
+                                                                                 const QString& fieldsCaption,
+                                                                                 const QString& nameToggle)
+{
+    StandardSections sections;
+    sections.location = new ProviderLocationSection(m_model, this);
+    sections.syncFields = new SyncFieldsSection(m_model, fieldsCaption, nameToggle, this);
+    sections.syncActions = new SyncActionsSection(actions, this);
+    sections.importSelection = new ImportSelectionSection(selection, this);
+    sections.autoSync = new AutoSyncSection(m_model, this);
+    sections.lastSync = new LastSyncSection(m_model, actions, this);
+    for (QWidget* section : {static_cast<QWidget*>(sections.location), static_cast<QWidget*>(sections.syncFields),
+                             static_cast<QWidget*>(sections.syncActions), static_cast<QWidget*>(sections.importSelection),
+                             static_cast<QWidget*>(sections.autoSync), static_cast<QWidget*>(sections.lastSync)})
+        addConnectedSection(section);
+    return sections;
 }
 
 void ProviderSettingsFrame::refresh()

@@ -3,8 +3,16 @@
 #include <QString>
 #include <QWidget>
 
+class AutoSyncSection;
+class ImportSelectionModel;
+class ImportSelectionSection;
+class LastSyncSection;
+class ProviderLocationSection;
 class ProviderSettingsModel;
+class ProviderSyncActions;
 class QCheckBox;
+class SyncActionsSection;
+class SyncFieldsSection;
 class QLabel;
 class QVBoxLayout;
 
@@ -26,8 +34,22 @@ public:
 
     ProviderSettingsFrame(ProviderSettingsModel& model, const DisabledNotice& notice, QWidget* parent = nullptr);
 
+    // The sections every provider shows below its connection, in order.
+    struct StandardSections {
+        ProviderLocationSection* location = nullptr;
+        SyncFieldsSection* syncFields = nullptr;
+        SyncActionsSection* syncActions = nullptr;
+        ImportSelectionSection* importSelection = nullptr;
+        AutoSyncSection* autoSync = nullptr;
+        LastSyncSection* lastSync = nullptr;
+    };
+
     void setConnectionSection(QWidget* section);
     void addConnectedSection(QWidget* section);
+    // Adds the standard sections; `fieldsCaption` and `nameToggle` are the
+    // provider's words for the fields a push writes.
+    StandardSections addStandardSections(ProviderSyncActions& actions, ImportSelectionModel& selection,
+                                         const QString& fieldsCaption, const QString& nameToggle);
 
     QCheckBox* enabledSwitch() const { return m_switch; }
     QLabel* enabledStatus() const { return m_status; }

@@ -1,18 +1,12 @@
 #include "Views/Settings/Integrations/ShopifySettingsView.h"
 
 #include "Theme/AppTheme.h"
-#include "Views/Settings/Integrations/AutoSyncSection.h"
 #include "Views/Settings/Integrations/ImportSelectionModel.h"
-#include "Views/Settings/Integrations/ImportSelectionSection.h"
-#include "Views/Settings/Integrations/LastSyncSection.h"
 #include "Views/Settings/Integrations/ProviderConnectionCard.h"
-#include "Views/Settings/Integrations/ProviderLocationSection.h"
 #include "Views/Settings/Integrations/ProviderSettingsFrame.h"
 #include "Views/Settings/Integrations/ProviderSheets.h"
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
 #include "Views/Settings/Integrations/ShopifySettingsModel.h"
-#include "Views/Settings/Integrations/SyncActionsSection.h"
-#include "Views/Settings/Integrations/SyncFieldsSection.h"
 #include "Views/Shared/ScrollingPage.h"
 #include "Views/Shared/ThemedLabel.h"
 
@@ -40,19 +34,8 @@ ShopifySettingsView::ShopifySettingsView(ModelContext& context, IntegrationServi
         *m_model, [model = m_model] { return model->shopText(); }, true, m_frame);
     m_connection->cardColumn()->addWidget(buildShopDomainEntry());
     m_frame->setConnectionSection(m_connection);
-    m_location = new ProviderLocationSection(*m_model, m_frame);
-    m_frame->addConnectedSection(m_location);
-    m_syncFields = new SyncFieldsSection(*m_model, tr("Choose which fields to push when syncing to Shopify"),
-                                         tr("Name / Title"), m_frame);
-    m_frame->addConnectedSection(m_syncFields);
-    m_syncActions = new SyncActionsSection(m_model->syncActions(), m_frame);
-    m_frame->addConnectedSection(m_syncActions);
-    m_importSelection = new ImportSelectionSection(m_model->importSelection(), m_frame);
-    m_frame->addConnectedSection(m_importSelection);
-    m_autoSync = new AutoSyncSection(*m_model, m_frame);
-    m_frame->addConnectedSection(m_autoSync);
-    m_lastSync = new LastSyncSection(*m_model, m_model->syncActions(), m_frame);
-    m_frame->addConnectedSection(m_lastSync);
+    m_sections = m_frame->addStandardSections(m_model->syncActions(), m_model->importSelection(),
+                                              tr("Choose which fields to push when syncing to Shopify"), tr("Name / Title"));
     ScrollingPage::wrap(this, m_frame);
 
     connect(m_model, &ShopifySettingsModel::changed, this, &ShopifySettingsView::syncShopDomainEntry);

@@ -4,6 +4,8 @@
 #include "Services/Sync/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
+#include "Views/Settings/Integrations/ProviderSettingsFrame.h"
+
 #include <QWidget>
 
 class AutoSyncSection;
@@ -13,7 +15,6 @@ class QLineEdit;
 class ModelContext;
 class ProviderConnectionCard;
 class ProviderLocationSection;
-class ProviderSettingsFrame;
 class ShopifySettingsModel;
 class SyncActionsSection;
 class SyncFieldsSection;
@@ -35,12 +36,12 @@ public:
     ProviderConnectionCard* connectionCard() const { return m_connection; }
     QWidget* shopDomainEntry() const { return m_domainEntry; }
     QLineEdit* shopDomainField() const { return m_domainField; }
-    ProviderLocationSection* locationSection() const { return m_location; }
-    SyncFieldsSection* syncFieldsSection() const { return m_syncFields; }
-    SyncActionsSection* syncActionsSection() const { return m_syncActions; }
-    ImportSelectionSection* importSelectionSection() const { return m_importSelection; }
-    AutoSyncSection* autoSyncSection() const { return m_autoSync; }
-    LastSyncSection* lastSyncSection() const { return m_lastSync; }
+    ProviderLocationSection* locationSection() const { return m_sections.location; }
+    SyncFieldsSection* syncFieldsSection() const { return m_sections.syncFields; }
+    SyncActionsSection* syncActionsSection() const { return m_sections.syncActions; }
+    ImportSelectionSection* importSelectionSection() const { return m_sections.importSelection; }
+    AutoSyncSection* autoSyncSection() const { return m_sections.autoSync; }
+    LastSyncSection* lastSyncSection() const { return m_sections.lastSync; }
 
 private:
     QWidget* buildShopDomainEntry();
@@ -49,12 +50,7 @@ private:
     ShopifySettingsModel* m_model;
     ProviderSettingsFrame* m_frame = nullptr;
     ProviderConnectionCard* m_connection = nullptr;
+    ProviderSettingsFrame::StandardSections m_sections;
     QWidget* m_domainEntry = nullptr;
     QLineEdit* m_domainField = nullptr;
-    ProviderLocationSection* m_location = nullptr;
-    SyncFieldsSection* m_syncFields = nullptr;
-    SyncActionsSection* m_syncActions = nullptr;
-    ImportSelectionSection* m_importSelection = nullptr;
-    AutoSyncSection* m_autoSync = nullptr;
-    LastSyncSection* m_lastSync = nullptr;
 };

@@ -1,17 +1,11 @@
 #include "Views/Settings/Integrations/SquareSettingsView.h"
 
-#include "Views/Settings/Integrations/AutoSyncSection.h"
 #include "Views/Settings/Integrations/ImportSelectionModel.h"
-#include "Views/Settings/Integrations/ImportSelectionSection.h"
-#include "Views/Settings/Integrations/LastSyncSection.h"
 #include "Views/Settings/Integrations/ProviderConnectionCard.h"
-#include "Views/Settings/Integrations/ProviderLocationSection.h"
 #include "Views/Settings/Integrations/ProviderSettingsFrame.h"
 #include "Views/Settings/Integrations/ProviderSheets.h"
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
 #include "Views/Settings/Integrations/SquareSettingsModel.h"
-#include "Views/Settings/Integrations/SyncActionsSection.h"
-#include "Views/Settings/Integrations/SyncFieldsSection.h"
 #include "Views/Shared/ScrollingPage.h"
 
 SquareSettingsView::SquareSettingsView(ModelContext& context, IntegrationService& integrations,
@@ -26,19 +20,8 @@ SquareSettingsView::SquareSettingsView(ModelContext& context, IntegrationService
     m_connection = new ProviderConnectionCard(
         *m_model, [model = m_model] { return model->merchantText(); }, false, m_frame);
     m_frame->setConnectionSection(m_connection);
-    m_location = new ProviderLocationSection(*m_model, m_frame);
-    m_frame->addConnectedSection(m_location);
-    m_syncFields = new SyncFieldsSection(*m_model, tr("Choose which fields to push when syncing to Square"), tr("Name"),
-                                         m_frame);
-    m_frame->addConnectedSection(m_syncFields);
-    m_syncActions = new SyncActionsSection(m_model->syncActions(), m_frame);
-    m_frame->addConnectedSection(m_syncActions);
-    m_importSelection = new ImportSelectionSection(m_model->importSelection(), m_frame);
-    m_frame->addConnectedSection(m_importSelection);
-    m_autoSync = new AutoSyncSection(*m_model, m_frame);
-    m_frame->addConnectedSection(m_autoSync);
-    m_lastSync = new LastSyncSection(*m_model, m_model->syncActions(), m_frame);
-    m_frame->addConnectedSection(m_lastSync);
+    m_sections = m_frame->addStandardSections(m_model->syncActions(), m_model->importSelection(),
+                                              tr("Choose which fields to push when syncing to Square"), tr("Name"));
     ScrollingPage::wrap(this, m_frame);
 
     new ProviderSheets(QStringLiteral("square"), m_model->syncActions(), m_model->importSelection(),

@@ -4,6 +4,8 @@
 #include "Services/Sync/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
+#include "Views/Settings/Integrations/ProviderSettingsFrame.h"
+
 #include <QWidget>
 
 class AutoSyncSection;
@@ -12,7 +14,6 @@ class LastSyncSection;
 class ModelContext;
 class ProviderConnectionCard;
 class ProviderLocationSection;
-class ProviderSettingsFrame;
 class SquareSettingsModel;
 class SyncActionsSection;
 class SyncFieldsSection;
@@ -32,21 +33,16 @@ public:
     SquareSettingsModel& model() const { return *m_model; }
     ProviderSettingsFrame* frame() const { return m_frame; }
     ProviderConnectionCard* connectionCard() const { return m_connection; }
-    ProviderLocationSection* locationSection() const { return m_location; }
-    SyncFieldsSection* syncFieldsSection() const { return m_syncFields; }
-    SyncActionsSection* syncActionsSection() const { return m_syncActions; }
-    ImportSelectionSection* importSelectionSection() const { return m_importSelection; }
-    AutoSyncSection* autoSyncSection() const { return m_autoSync; }
-    LastSyncSection* lastSyncSection() const { return m_lastSync; }
+    ProviderLocationSection* locationSection() const { return m_sections.location; }
+    SyncFieldsSection* syncFieldsSection() const { return m_sections.syncFields; }
+    SyncActionsSection* syncActionsSection() const { return m_sections.syncActions; }
+    ImportSelectionSection* importSelectionSection() const { return m_sections.importSelection; }
+    AutoSyncSection* autoSyncSection() const { return m_sections.autoSync; }
+    LastSyncSection* lastSyncSection() const { return m_sections.lastSync; }
 
 private:
     SquareSettingsModel* m_model;
     ProviderSettingsFrame* m_frame = nullptr;
     ProviderConnectionCard* m_connection = nullptr;
-    ProviderLocationSection* m_location = nullptr;
-    SyncFieldsSection* m_syncFields = nullptr;
-    SyncActionsSection* m_syncActions = nullptr;
-    ImportSelectionSection* m_importSelection = nullptr;
-    AutoSyncSection* m_autoSync = nullptr;
-    LastSyncSection* m_lastSync = nullptr;
+    ProviderSettingsFrame::StandardSections m_sections;
 };
