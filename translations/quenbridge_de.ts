@@ -1695,6 +1695,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>CSVImportAlert</name>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV-Import</translation>
+    </message>
+</context>
+<context>
     <name>CSVImportApprovalView</name>
     <message>
         <source>under %1</source>
@@ -2198,10 +2205,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Delete Customer</source>
         <translation>Kunden löschen</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSV-Import</translation>
     </message>
 </context>
 <context>
@@ -3568,10 +3571,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Bulk Add Items</source>
         <translation>Artikel in Serie hinzufügen</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSV-Import</translation>
     </message>
     <message>
         <source>CSV</source>

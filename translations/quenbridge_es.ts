@@ -1695,6 +1695,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>CSVImportAlert</name>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
+    </message>
+</context>
+<context>
     <name>CSVImportApprovalView</name>
     <message>
         <source>under %1</source>
@@ -2198,10 +2205,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Delete Customer</source>
         <translation>Eliminar cliente</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importación CSV</translation>
     </message>
 </context>
 <context>
@@ -3568,10 +3571,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Bulk Add Items</source>
         <translation>Añadir artículos en lote</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importación CSV</translation>
     </message>
     <message>
         <source>CSV</source>

@@ -1695,6 +1695,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>CSVImportAlert</name>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
+    </message>
+</context>
+<context>
     <name>CSVImportApprovalView</name>
     <message>
         <source>under %1</source>
@@ -2198,10 +2205,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Delete Customer</source>
         <translation>Supprimer le client</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importation CSV</translation>
     </message>
 </context>
 <context>
@@ -3568,10 +3571,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Bulk Add Items</source>
         <translation>Ajout d’articles en lot</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importation CSV</translation>
     </message>
     <message>
         <source>CSV</source>

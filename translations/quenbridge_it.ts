@@ -1695,6 +1695,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>CSVImportAlert</name>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
+    </message>
+</context>
+<context>
     <name>CSVImportApprovalView</name>
     <message>
         <source>under %1</source>
@@ -2198,10 +2205,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Delete Customer</source>
         <translation>Elimina cliente</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importazione CSV</translation>
     </message>
 </context>
 <context>
@@ -3568,10 +3571,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Bulk Add Items</source>
         <translation>Aggiunta articoli in blocco</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importazione CSV</translation>
     </message>
     <message>
         <source>CSV</source>

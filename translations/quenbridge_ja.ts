@@ -1695,6 +1695,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>CSVImportAlert</name>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSVインポート</translation>
+    </message>
+</context>
+<context>
     <name>CSVImportApprovalView</name>
     <message>
         <source>under %1</source>
@@ -2198,10 +2205,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Delete Customer</source>
         <translation>顧客を削除</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSV インポート</translation>
     </message>
 </context>
 <context>
@@ -3568,10 +3571,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Bulk Add Items</source>
         <translation>品目の一括追加</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSVインポート</translation>
     </message>
     <message>
         <source>CSV</source>

@@ -11,6 +11,7 @@
 #include "Views/Customers/CustomerTableView.h"
 #include "Views/Navigation/DashboardNavigation.h"
 #include "Views/Shared/CSVColumnMappingView.h"
+#include "Views/Shared/CSVImportAlert.h"
 #include "Views/Shared/ConfirmationAlert.h"
 #include "Views/Shared/PageHeader.h"
 #include "Views/Shared/SelectionBarPlace.h"
@@ -227,21 +228,8 @@ void CustomerListView::syncMappingSheet()
 
 void CustomerListView::showImportResult()
 {
-    const std::optional<QString>& message = m_model->importResultMessage();
-    if (!message) {
-        if (m_importAlert)
-            m_importAlert->close();
-        return;
-    }
-    if (m_importAlert) {
-        m_importAlert->setText(*message);
-        return;
-    }
-    m_importAlert = new QMessageBox(QMessageBox::NoIcon, tr("CSV Import"), *message, QMessageBox::Ok, this);
-    m_importAlert->setObjectName(QStringLiteral("customerImportAlert"));
-    m_importAlert->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_importAlert, &QDialog::finished, m_model, &CustomerListModel::clearImportResult);
-    m_importAlert->open();
+    CSVImportAlert::follow(m_importAlert, m_model->importResultMessage(), this, QStringLiteral("customerImportAlert"),
+                           m_model, [model = m_model] { model->clearImportResult(); });
 }
 
 void CustomerListView::showEvent(QShowEvent* event)

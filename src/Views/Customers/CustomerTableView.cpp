@@ -6,6 +6,7 @@
 #include "Views/Customers/CustomerListModel.h"
 #include "Views/Customers/CustomerTableModel.h"
 #include "Views/Shared/IconActionButton.h"
+#include "Views/Shared/RecordTableSelection.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -305,16 +306,8 @@ void CustomerTableView::applySelectionFromModel()
     if (m_applyingSelection)
         return;
     m_applyingSelection = true;
-    QItemSelection selection;
-    const QList<QBCustomer*>& rows = m_model.filteredCustomers();
-    const QSet<PersistentIdentifier>& chosen = m_model.tableSelection();
-    if (!chosen.isEmpty()) {
-        for (int row = 0; row < rows.size(); ++row) {
-            if (chosen.contains(rows.at(row)->persistentModelID()))
-                selection.select(m_table->index(row, 0), m_table->index(row, CustomerTableModel::ColumnCount - 1));
-        }
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(RecordTableSelection::rowsOf(m_model.filteredCustomers(), m_model.tableSelection(), *m_table),
+                             QItemSelectionModel::ClearAndSelect);
     m_applyingSelection = false;
 }
 
@@ -322,14 +315,10 @@ void CustomerTableView::takeSelectionFromTable()
 {
     if (m_applyingSelection)
         return;
-    // Rows hidden by the search keep their place in the selection.
-    QSet<PersistentIdentifier> chosen = m_model.tableSelection();
-    for (const QBCustomer* customer : m_model.filteredCustomers())
-        chosen.remove(customer->persistentModelID());
-    for (const QModelIndex& row : selectionModel()->selectedRows()) {
-        if (const QBCustomer* customer = m_table->customerAt(row.row()))
-            chosen.insert(customer->persistentModelID());
-    }
+    const QSet<PersistentIdentifier> chosen =
+        RecordTableSelection::withShownRows(m_model.tableSelection(), m_model.filteredCustomers(),
+                                            selectionModel()->selectedRows(),
+                                            [this](int row) { return m_table->customerAt(row); });
     m_applyingSelection = true;
     m_model.setTableSelection(chosen);
     m_applyingSelection = false;

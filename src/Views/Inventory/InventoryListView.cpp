@@ -17,6 +17,7 @@
 #include "Views/Inventory/InventoryTableView.h"
 #include "Views/Inventory/QuickInventoryAddView.h"
 #include "Views/Shared/CSVColumnMappingView.h"
+#include "Views/Shared/CSVImportAlert.h"
 #include "Views/Shared/CSVImportApprovalView.h"
 #include "Views/Shared/Divider.h"
 #include "Views/Shared/NamePrompt.h"
@@ -245,21 +246,8 @@ void InventoryListView::buildCSVMenu()
 
 void InventoryListView::showImportAlert()
 {
-    const std::optional<QString>& message = m_model->importResultMessage();
-    if (!message) {
-        if (m_importAlert)
-            m_importAlert->close();
-        return;
-    }
-    if (m_importAlert) {
-        m_importAlert->setText(*message);
-        return;
-    }
-    m_importAlert = new QMessageBox(QMessageBox::NoIcon, tr("CSV Import"), *message, QMessageBox::Ok, this);
-    m_importAlert->setObjectName(QStringLiteral("csvImportAlert"));
-    m_importAlert->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_importAlert, &QDialog::finished, m_model, &InventoryListModel::clearImportResult);
-    m_importAlert->open();
+    CSVImportAlert::follow(m_importAlert, m_model->importResultMessage(), this, QStringLiteral("csvImportAlert"),
+                           m_model, [model = m_model] { model->clearImportResult(); });
 }
 
 QDialog* InventoryListView::buildImportSheet(SheetKind kind)

@@ -5,6 +5,7 @@
 #include "Theme/AppTheme.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Shared/IconActionButton.h"
+#include "Views/Shared/RecordTableSelection.h"
 #include "Views/WorkOrders/StatusBadge.h"
 #include "Views/WorkOrders/WorkOrderListModel.h"
 #include "Views/WorkOrders/WorkOrderMenus.h"
@@ -273,16 +274,8 @@ void WorkOrderTableView::applySelectionFromModel()
     if (m_applyingSelection)
         return;
     m_applyingSelection = true;
-    QItemSelection selection;
-    const auto& rows = m_model.filteredWorkOrders();
-    const auto& chosen = m_model.tableSelection();
-    if (!chosen.isEmpty()) {
-        for (int row = 0; row < rows.size(); ++row) {
-            if (chosen.contains(rows.at(row)->persistentModelID()))
-                selection.select(m_table->index(row, 0), m_table->index(row, WorkOrderTableModel::ColumnCount - 1));
-        }
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(RecordTableSelection::rowsOf(m_model.filteredWorkOrders(), m_model.tableSelection(), *m_table),
+                             QItemSelectionModel::ClearAndSelect);
     m_applyingSelection = false;
 }
 
@@ -290,15 +283,10 @@ void WorkOrderTableView::takeSelectionFromTable()
 {
     if (m_applyingSelection)
         return;
-    // Rows hidden by the filters keep their place in the selection.
-    QSet<PersistentIdentifier> chosen = m_model.tableSelection();
-    const auto& rows = m_model.filteredWorkOrders();
-    for (const QBWorkOrder* workOrder : rows)
-        chosen.remove(workOrder->persistentModelID());
-    for (const QModelIndex& row : selectionModel()->selectedRows()) {
-        if (const QBWorkOrder* workOrder = m_table->workOrderAt(row.row()))
-            chosen.insert(workOrder->persistentModelID());
-    }
+    const QSet<PersistentIdentifier> chosen =
+        RecordTableSelection::withShownRows(m_model.tableSelection(), m_model.filteredWorkOrders(),
+                                            selectionModel()->selectedRows(),
+                                            [this](int row) { return m_table->workOrderAt(row); });
     m_applyingSelection = true;
     m_model.setTableSelection(chosen);
     m_applyingSelection = false;
