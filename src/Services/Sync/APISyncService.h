@@ -238,10 +238,14 @@ public:
     // types switched off left out, each change handed to its type's applier;
     // rows are found by server id. Then what only the whole reply settles:
     // links between its items, and the pictures its label designs name.
-    // Saves nothing: the caller saves the whole run at once. Answers how
-    // many changes were applied: those handed to an applier, less those the
-    // local-versus-server rule held back.
+    // Saves nothing: the caller saves the whole run at once, through
+    // saveAppliedChanges(). Answers how many changes were applied: those
+    // handed to an applier, less those the local-versus-server rule held back.
     virtual int applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context);
+    // Saves what the latest application wrote into `context`; once the
+    // store holds it, the secrets that came with it (the e-mail API key of a
+    // business profile) go to the token store, and a failed save drops them.
+    Result<void> saveAppliedChanges(ModelContext& context);
     // Applies one server change to a row of its record type.
     using Applier = void (APISyncService::*)(const CloudServerChange& change, ModelContext& context);
     // The applier of the record type; null for a type cloud sync does not carry.
@@ -471,6 +475,9 @@ private:
     QHash<QString, QString> m_waitingWholesaleLinks;
     QSet<QString> m_appliedDesigns;
     bool m_labelImagesApplied = false;
+    // The e-mail API key the latest application brought, for the token
+    // store once that application is saved.
+    std::optional<QString> m_receivedEmailApiKey;
     int m_consecutiveFailures = 0;
     // The time budget of one run.
     std::chrono::seconds m_maxRetryInterval{300};

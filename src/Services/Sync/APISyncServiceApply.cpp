@@ -119,6 +119,7 @@ int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, 
     m_waitingWholesaleLinks.clear();
     m_appliedDesigns.clear();
     m_labelImagesApplied = false;
+    m_receivedEmailApiKey.reset();
     // Grouped once, each type's changes in the order the server sent them.
     QHash<QString, QList<const CloudServerChange*>> byEntity;
     for (const CloudServerChange& change : changes)
@@ -139,6 +140,14 @@ int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, 
     }
     runPostApplyPasses(context);
     return std::max(0, dispatched - m_conflictsSkipped);
+}
+
+Result<void> APISyncService::saveAppliedChanges(ModelContext& context)
+{
+    Result<void> saved = context.save();
+    if (const std::optional<QString> apiKey = std::exchange(m_receivedEmailApiKey, std::nullopt); apiKey && saved)
+        m_keychain.setProviderToken(QStringLiteral("resend"), QStringLiteral("apiKey"), *apiKey);
+    return saved;
 }
 
 void APISyncService::applyRow(const CloudServerChange& change, ModelContext& context, const ServerChangeRow& row)

@@ -35,6 +35,7 @@ Result<void> APISyncService::applyResolvedConflicts(const QList<SyncConflictDeta
     QList<DecidedConflict> decided;
     const Result<void> saved = [&] {
         const QScopedValueRollback applying(m_isApplyingResolution, true);
+        m_receivedEmailApiKey.reset();
         ModelContext working(context.container());
         for (const SyncConflictDetail& conflict : conflicts) {
             switch (conflict.resolution.kind()) {
@@ -55,7 +56,7 @@ Result<void> APISyncService::applyResolvedConflicts(const QList<SyncConflictDeta
             }
         }
         runPostApplyPasses(working);
-        Result<void> result = working.save();
+        Result<void> result = saveAppliedChanges(working);
         forgetServerIds(working);
         return result;
     }();

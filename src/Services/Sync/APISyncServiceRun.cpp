@@ -265,7 +265,7 @@ SyncResult APISyncService::finish(Run& run)
         context.remove(record);
     m_pendingHardDeletes.clear();
     // The merge and the removals stand or fall together.
-    const Result<void> saved = context.save();
+    const Result<void> saved = saveAppliedChanges(context);
     if (!saved) {
         context.rollback();
         return failedEnding(saved.error().message);

@@ -156,9 +156,9 @@ void APISyncService::applyBusinessSettings(const CloudServerChange& change, Mode
         data.putText("email", row, &QBBusinessSettings::setEmail);
         data.putText("website", row, &QBBusinessSettings::setWebsite);
         // The e-mail API key lives in the token store alone; the record
-        // never keeps one, whatever came.
+        // never keeps one, whatever came. It goes there with the save.
         if (const auto apiKey = data.text("resend_api_key"); apiKey && !apiKey->isEmpty())
-            m_keychain.setProviderToken(QStringLiteral("resend"), QStringLiteral("apiKey"), *apiKey);
+            m_receivedEmailApiKey = *apiKey;
         row.setResendApiKey(std::nullopt);
         data.putText("sender_email", row, &QBBusinessSettings::setSenderEmail);
         putBytes(data, "logo_data", row, &QBBusinessSettings::setLogoData);

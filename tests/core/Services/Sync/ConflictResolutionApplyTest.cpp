@@ -201,6 +201,26 @@ TEST_F(ConflictResolutionTest, AKeptServerProfileMovesItsEmailKeyToTheTokenStore
     EXPECT_FALSE(profile->resendApiKey()) << "the record never holds it";
 }
 
+TEST_F(ConflictResolutionTest, AKeptServerProfileWhoseSaveFailsLeavesTheTokenStoreAlone)
+{
+    known(std::make_unique<QBBusinessSettings>(), "BIZ-1", "modified", 2, 30);
+    device.keychain.setProviderToken(u"resend"_s, u"apiKey"_s, u"re_mine"_s);
+    const QList<SyncConflictDetail> chosen{chosenConflict("business_settings", "BIZ-1",
+                                                          {{u"resend_api_key"_s, u"re_theirs"_s}},
+                                                          ConflictResolution::keepServer())};
+    StoreFiles::failWrites(store.path(), u"QBBusinessSettings"_s);
+
+    ASSERT_FALSE(sync.applyResolvedConflicts(chosen, context()).ok());
+    EXPECT_EQ(device.keychain.getProviderToken(u"resend"_s, u"apiKey"_s), u"re_mine"_s);
+
+    StoreFiles::allowWrites(store.path(), u"QBBusinessSettings"_s);
+    ASSERT_TRUE(context().save().ok());
+    EXPECT_EQ(device.keychain.getProviderToken(u"resend"_s, u"apiKey"_s), u"re_mine"_s)
+        << "a later save of anything else does not bring the dropped key";
+    ASSERT_TRUE(sync.applyResolvedConflicts(chosen, context()).ok());
+    EXPECT_EQ(device.keychain.getProviderToken(u"resend"_s, u"apiKey"_s), u"re_theirs"_s);
+}
+
 TEST_F(ConflictResolutionTest, AFailedSaveLeavesTheStoreTheLogAndTheChoicesAsTheyWere)
 {
     QBCategory* row = edited("Local", "C1", 4);

@@ -91,6 +91,9 @@ TEST_F(ServerChangeTest, AProfilesEmailKeyGoesToTheTokenStoreAndNeverIntoTheReco
                   {{u"resend_api_key"_s, u"re_x"_s}, {u"dba_name"_s, QString()}, {u"use_dba"_s, u"true"_s}}),
            change("business_settings", "update", "B2", {{u"resend_api_key"_s, QString()}})});
 
+    EXPECT_EQ(device.keychain.getProviderToken(u"resend"_s, u"apiKey"_s), std::nullopt)
+        << "nothing reaches the token store before the store holds the changes";
+    ASSERT_TRUE(sync.saveAppliedChanges(context()).ok());
     EXPECT_EQ(device.keychain.getProviderToken(u"resend"_s, u"apiKey"_s), u"re_x"_s)
         << "an empty key leaves the token store as it was";
     const QList<QBBusinessSettings*> profiles = rows<QBBusinessSettings>();
