@@ -36,6 +36,7 @@ ProviderSyncActions::ProviderSyncActions(ProviderSettingsModel& settings, Previe
 {
     connect(&m_settings.syncManager(), &SyncManager::isSyncingChanged, this, &ProviderSyncActions::changed);
     connect(&m_settings.syncManager(), &SyncManager::lastResultsChanged, this, &ProviderSyncActions::changed);
+    connect(&m_settings, &ProviderSettingsModel::changed, this, &ProviderSyncActions::changed);
 }
 
 void ProviderSyncActions::setPreviewLoader(PreviewLoader loadPreview)
@@ -51,15 +52,22 @@ bool ProviderSyncActions::isSyncing() const
 // The sync reads the field switches from the stored row, so the page's are
 // stored first; a push after a failed save would send other switches than
 // the page shows.
+bool ProviderSyncActions::canStart() const
+{
+    return !isSyncing() && !m_loadingPreview && m_settings.canSync();
+}
+
 void ProviderSyncActions::push()
 {
-    if (!m_settings.saveConfig())
+    if (!m_settings.canSync() || !m_settings.saveConfig())
         return;
     ProviderSyncTasks::sync(m_settings.syncManager(), m_settings.toasts(), m_settings.provider(), SyncDirection::Push);
 }
 
 void ProviderSyncActions::pull()
 {
+    if (!m_settings.canSync())
+        return;
     m_loadingPreview = true;
     Q_EMIT changed();
     ProviderSyncTasks::loadPreview(this, m_loadPreview);

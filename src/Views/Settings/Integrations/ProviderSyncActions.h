@@ -34,7 +34,8 @@ public:
     // Whoever runs it: this page, another screen or the automatic sync.
     bool isSyncing() const;
     bool isLoadingPreview() const { return m_loadingPreview; }
-    bool canStart() const { return !isSyncing() && !m_loadingPreview; }
+    // Also refused while the page lacks what a sync needs (Google's sheet).
+    bool canStart() const;
     void push();
     void pull();
 
