@@ -3,11 +3,10 @@
 #include "Models/QBSyncConfig.h"
 #include "Platform/DocumentOpener.h"
 #include "Services/Integrations/ProviderConfigDTO.h"
+#include "Views/Settings/Integrations/GoogleConfigSender.h"
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
 
 #include <QUrl>
-
-#include <QCoroTask>
 
 #include <optional>
 #include <utility>
@@ -17,24 +16,6 @@ namespace {
 const QString kDefaultTabName = QStringLiteral("Inventory");
 
 }
-
-// The newest configuration not yet handed over, and whether a hand-over
-// is under way. Shared with the sending task, which finishes the queue
-// when the page is gone.
-struct GoogleConfigQueue {
-    std::optional<ProviderConfigDTO> waiting;
-    bool sending = false;
-
-    static QCoro::Task<> send(std::shared_ptr<GoogleConfigQueue> queue, IntegrationService& service)
-    {
-        queue->sending = true;
-        while (queue->waiting) {
-            const ProviderConfigDTO next = *std::exchange(queue->waiting, std::nullopt);
-            co_await service.updateConfig(QStringLiteral("google"), next);
-        }
-        queue->sending = false;
-    }
-};
 
 QString GoogleSheetsSettingsModel::webHost()
 {
@@ -56,8 +37,11 @@ GoogleSheetsSettingsModel::GoogleSheetsSettingsModel(ModelContext& context, Inte
       m_sheetName(kDefaultTabName),
       m_syncActions(new ProviderSyncActions(
           *this, [&integrations] { return integrations.fetchGooglePreview(); }, this)),
-      m_configQueue(std::make_shared<GoogleConfigQueue>())
+      m_configSender(std::make_shared<GoogleConfigSender>(integrations))
 {
+    // A push runs on the settings the service holds: it waits for the
+    // sheet the field shows to get there.
+    m_syncActions->setSettle([sender = m_configSender] { return GoogleConfigSender::settled(sender); });
 }
 
 GoogleSheetsSettingsModel::~GoogleSheetsSettingsModel() = default;
@@ -154,7 +138,5 @@ void GoogleSheetsSettingsModel::didSave()
     if (!id.isEmpty())
         config.sheetId = id;
     config.sheetName = m_sheetName;
-    m_configQueue->waiting = config;
-    if (!m_configQueue->sending)
-        GoogleConfigQueue::send(m_configQueue, integrations());
+    m_configSender->send(config);
 }

@@ -13,7 +13,7 @@
 #include <memory>
 
 class ProviderSyncActions;
-struct GoogleConfigQueue;
+class GoogleConfigSender;
 
 // The Google Sheets settings page's state and actions: the shared provider
 // settings over the "google_sheets" row, the spreadsheet (pasted as its id
@@ -21,9 +21,8 @@ struct GoogleConfigQueue;
 // sheet changes, and push and pull by hand.
 //
 // Every change is saved to the row at once and handed to the integration
-// service as Google's configuration. The hand-overs go one at a time and
-// only the newest waiting one is sent next, so a slow answer can never
-// leave the service an older spreadsheet than the field shows.
+// service as Google's configuration, one request at a time, newest last;
+// a push waits for the hand-over to end.
 class GoogleSheetsSettingsModel : public ProviderSettingsModel {
     Q_OBJECT
 
@@ -78,5 +77,5 @@ private:
     QString m_sheetName;
     bool m_autoApplyGoogleChanges = false;
     ProviderSyncActions* m_syncActions;
-    std::shared_ptr<GoogleConfigQueue> m_configQueue;
+    std::shared_ptr<GoogleConfigSender> m_configSender;
 };

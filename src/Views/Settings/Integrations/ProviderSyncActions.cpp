@@ -10,8 +10,11 @@
 // The actions' work. Each finishes when the page is gone, its toast
 // included; only the page's own state waits for the page.
 struct ProviderSyncTasks {
-    static QCoro::Task<> sync(SyncManager& manager, ToastManager& toasts, QString provider, SyncDirection direction)
+    static QCoro::Task<> sync(SyncManager& manager, ToastManager& toasts, QString provider, SyncDirection direction,
+                              ProviderSyncActions::Settle settle)
     {
+        if (settle)
+            co_await settle();
         const SyncResult result = co_await manager.performIntegrationSync(provider, direction);
         ProviderSyncActions::toastResult(toasts, result);
     }
@@ -44,6 +47,11 @@ void ProviderSyncActions::setPreviewLoader(PreviewLoader loadPreview)
     m_loadPreview = std::move(loadPreview);
 }
 
+void ProviderSyncActions::setSettle(Settle settle)
+{
+    m_settle = std::move(settle);
+}
+
 bool ProviderSyncActions::isSyncing() const
 {
     return m_settings.syncManager().isSyncing();
@@ -61,7 +69,8 @@ void ProviderSyncActions::push()
 {
     if (!m_settings.canSync() || !m_settings.saveConfig())
         return;
-    ProviderSyncTasks::sync(m_settings.syncManager(), m_settings.toasts(), m_settings.provider(), SyncDirection::Push);
+    ProviderSyncTasks::sync(m_settings.syncManager(), m_settings.toasts(), m_settings.provider(), SyncDirection::Push,
+                            m_settle);
 }
 
 void ProviderSyncActions::pull()

@@ -30,6 +30,9 @@ public:
     ProviderSyncActions(ProviderSettingsModel& settings, PreviewLoader loadPreview, QObject* parent = nullptr);
 
     void setPreviewLoader(PreviewLoader loadPreview);
+    // What a push awaits after saving and before its sync starts.
+    using Settle = std::function<QCoro::Task<>()>;
+    void setSettle(Settle settle);
 
     // Whoever runs it: this page, another screen or the automatic sync.
     bool isSyncing() const;
@@ -64,6 +67,7 @@ private:
 
     ProviderSettingsModel& m_settings;
     PreviewLoader m_loadPreview;
+    Settle m_settle;
     bool m_loadingPreview = false;
     bool m_showingImportPreview = false;
     QList<ImportPreviewItem> m_previewItems;

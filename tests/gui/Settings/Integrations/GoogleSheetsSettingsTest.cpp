@@ -207,6 +207,25 @@ TEST_F(GoogleSheetsSettingsTest, EachKeystrokeIsSavedAndTheConfigurationGoesOneR
     ASSERT_TRUE(waitUntil([&] { return service.googleConfig() && service.googleConfig()->sheetId == u"ABCD"_s; }));
 }
 
+TEST_F(GoogleSheetsSettingsTest, APushWaitsForTheSheetTheFieldShowsToReachTheService)
+{
+    sheets.addWorksheet(u"NEW"_s, u"Inventory"_s);
+    answerRelay(u"PUT"_s, u"google/config"_s, 200, "{}", true);
+    std::unique_ptr<GoogleSheetsSettingsView> page = openRefreshedPage();
+    page->model().setSheetIdOrURL(u"https://docs.google.com/spreadsheets/d/NEW/edit"_s);
+    page->syncActionsSection()->pushButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return heldCount() == 1; }));
+    QTest::qWait(100);
+    EXPECT_FALSE(relayLines().contains(u"GET /api/v1/integrations/google/token"_s)) << "no sync yet";
+
+    answerRelay(u"PUT"_s, u"google/config"_s, 200, "{}");
+    release();
+    ASSERT_TRUE(waitUntil([&] { return syncManager.lastGoogleResult().has_value(); }));
+    EXPECT_TRUE(syncManager.lastGoogleResult()->success) << syncManager.lastGoogleResult()->summary().toStdString();
+    EXPECT_EQ(sheets.shownRows(u"NEW"_s, u"Inventory"_s).value(0), IntegrationService::googleSheetHeader())
+        << "the sync wrote to the sheet the field shows";
+}
+
 TEST_F(GoogleSheetsSettingsTest, OpenInBrowserOpensOnlyTheSecureSpreadsheetSite)
 {
     const struct {

@@ -52,31 +52,33 @@ public:
     // The relay's status: Square connected or not, with its settings.
     void answerStatus(bool squareConnected, const QByteArray& squareConfig = "{}", bool held = false)
     {
-        const QByteArray square = squareConnected ? "true" : "false";
-        answerRelay(QStringLiteral("GET"), QStringLiteral("status"), 200,
-                    R"({"google":{"connected":false},"shopify":{"connected":false},"square":{"connected":)" + square
-                        + R"(,"config":)" + squareConfig + "}}",
-                    held);
+        answerProviderStatus("square", squareConnected, squareConfig, held);
     }
 
     // The relay's status: Shopify connected or not, with its settings.
     void answerShopifyStatus(bool connected, const QByteArray& shopifyConfig = "{}", bool held = false)
     {
-        const QByteArray shopify = connected ? "true" : "false";
-        answerRelay(QStringLiteral("GET"), QStringLiteral("status"), 200,
-                    R"({"google":{"connected":false},"square":{"connected":false},"shopify":{"connected":)" + shopify
-                        + R"(,"config":)" + shopifyConfig + "}}",
-                    held);
+        answerProviderStatus("shopify", connected, shopifyConfig, held);
     }
 
     // The relay's status: Google connected or not, with its settings.
     void answerGoogleStatus(bool connected, const QByteArray& googleConfig = "{}", bool held = false)
     {
-        const QByteArray google = connected ? "true" : "false";
-        answerRelay(QStringLiteral("GET"), QStringLiteral("status"), 200,
-                    R"({"square":{"connected":false},"shopify":{"connected":false},"google":{"connected":)" + google
-                        + R"(,"config":)" + googleConfig + "}}",
-                    held);
+        answerProviderStatus("google", connected, googleConfig, held);
+    }
+
+    // The relay's status: `provider` connected or not, with its settings,
+    // the other two not connected.
+    void answerProviderStatus(const QByteArray& provider, bool connected, const QByteArray& config, bool held)
+    {
+        QByteArray status = "{";
+        for (const QByteArray& other : {QByteArray("google"), QByteArray("shopify"), QByteArray("square")}) {
+            if (other != provider)
+                status += '"' + other + R"(":{"connected":false},)";
+        }
+        status += '"' + provider + R"(":{"connected":)" + (connected ? "true" : "false") + R"(,"config":)" + config
+                  + "}}";
+        answerRelay(QStringLiteral("GET"), QStringLiteral("status"), 200, status, held);
     }
 
     // The requests to the integration relay, as "PUT /api/v1/integrations/square/config".
