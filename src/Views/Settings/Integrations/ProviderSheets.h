@@ -13,7 +13,8 @@ class QWidget;
 
 // The sheets a provider's settings page presents over itself: the import
 // preview while the manual sync shows one, and, where the provider has one,
-// the import-selection sheet while the selection is open. Each opens and closes as its model says.
+// the import-selection sheet while the selection is open. Each opens and
+// closes as its model says.
 class ProviderSheets : public QObject {
     Q_OBJECT
 

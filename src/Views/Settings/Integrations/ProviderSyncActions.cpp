@@ -57,14 +57,14 @@ bool ProviderSyncActions::isSyncing() const
     return m_settings.syncManager().isSyncing();
 }
 
-// The sync reads the field switches from the stored row, so the page's are
-// stored first; a push after a failed save would send other switches than
-// the page shows.
 bool ProviderSyncActions::canStart() const
 {
     return !isSyncing() && !m_loadingPreview && m_settings.canSync();
 }
 
+// The sync reads the field switches from the stored row, so the page's are
+// stored first; a push after a failed save would send other switches than
+// the page shows.
 void ProviderSyncActions::push()
 {
     if (!m_settings.canSync() || !m_settings.saveConfig())

@@ -317,6 +317,28 @@ TEST_F(GoogleSheetsSettingsTest, PullShowsTheEmptyPreviewAndPushSavesSyncsOnceAn
     EXPECT_EQ(page->lastSyncSection()->resultSymbol(), u"checkmark.circle.fill"_s);
 }
 
+TEST_F(GoogleSheetsSettingsTest, TheChosenPreviewRowsAreImportedAndTheLastPullShows)
+{
+    sheets.addWorksheet(u"ABC"_s, u"Inventory"_s,
+                        {IntegrationService::googleSheetHeader(), {u"Gadget"_s, u"INT-1"_s, u"G-1"_s, u"5"_s, u"2.50"_s}});
+    std::unique_ptr<GoogleSheetsSettingsView> page = openRefreshedPage();
+    page->model().setSheetIdOrURL(u"ABC"_s);
+    ASSERT_TRUE(waitUntil([&] { return service.googleConfig() && service.googleConfig()->sheetId == u"ABC"_s; }));
+    page->model().loadPreview();
+    ASSERT_TRUE(waitUntil([&] { return previewSheet(*page) != nullptr; }));
+    const QList<ImportPreviewItem> rows = previewSheet(*page)->model().items();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].source, u"google"_s);
+    EXPECT_FALSE(page->lastSyncSection()->lastPullLabel()->isVisibleTo(page.get()));
+
+    page->model().importItems(rows);
+    ASSERT_TRUE(waitUntil([&] { return previewSheet(*page) == nullptr; })) << "the sheet closes on import";
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Success) << toasts.currentToast()->message.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return page->lastSyncSection()->lastPullLabel()->isVisibleTo(page.get()); }));
+    EXPECT_TRUE(page->lastSyncSection()->lastPullLabel()->text().startsWith(u"Last pull: "_s));
+}
+
 TEST_F(GoogleSheetsSettingsTest, OpeningThePageWritesNothingAndAFailedSaveSendsNothing)
 {
     auto* stored = store.context().create<QBSyncConfig>(u"google_sheets"_s);
