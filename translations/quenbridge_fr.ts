@@ -3053,7 +3053,7 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
     <message>
         <source>Auto-apply quantity, cost &amp; price changes from Google Sheets</source>
-        <translation>Appliquer automatiquement les changements de quantité, de coût et de prix depuis Google Sheets</translation>
+        <translation>Appliquer automatiquement les changements de quantité, coût et prix de Google Sheets</translation>
     </message>
     <message>
         <source>When enabled, auto-sync will apply quantity, unit cost, and sale price changes without preview. Item names are never overwritten.</source>

@@ -3057,7 +3057,7 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
     <message>
         <source>When enabled, auto-sync will apply quantity, unit cost, and sale price changes without preview. Item names are never overwritten.</source>
-        <translation>オンにすると、自動同期は数量・単価原価・販売価格の変更をプレビューなしで反映します。品目名が上書きされることはありません。</translation>
+        <translation>オンにすると、自動同期は数量・原価単価・販売価格の変更をプレビューなしで反映します。品目名が上書きされることはありません。</translation>
     </message>
 </context>
 <context>
