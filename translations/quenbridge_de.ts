@@ -2206,6 +2206,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Delete Customer</source>
         <translation>Kunden löschen</translation>
     </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV-Import</translation>
+    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -2999,6 +3003,102 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>GoogleSheetSection</name>
+    <message>
+        <source>Google Sheet ID or URL</source>
+        <translation>Google-Tabellen-ID oder -URL</translation>
+    </message>
+    <message>
+        <source>Paste Google Sheet URL or ID...</source>
+        <translation>URL oder ID der Google-Tabelle einfügen...</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Tab Name</source>
+        <translation>Tabellenblatt</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsModel</name>
+    <message>
+        <source>Sheet ID: </source>
+        <translation>Tabellen-ID: </translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsView</name>
+    <message>
+        <source>Google Sheets integration is disabled</source>
+        <translation>Die Google-Tabellen-Integration ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Google Sheets</source>
+        <translation>Aktivieren Sie den Schalter oben, um Google Sheets einzurichten und zu synchronisieren</translation>
+    </message>
+    <message>
+        <source>Push to Sheet</source>
+        <translation>An Tabelle senden</translation>
+    </message>
+    <message>
+        <source>Pull from Sheet</source>
+        <translation>Aus Tabelle abrufen</translation>
+    </message>
+    <message>
+        <source>Connected via OAuth</source>
+        <translation>Über OAuth verbunden</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google-Konto verbinden</translation>
+    </message>
+    <message>
+        <source>Pull Behavior</source>
+        <translation>Verhalten beim Abrufen</translation>
+    </message>
+    <message>
+        <source>Auto-apply quantity, cost &amp; price changes from Google Sheets</source>
+        <translation>Mengen-, Kosten- und Preisänderungen aus Google Sheets automatisch übernehmen</translation>
+    </message>
+    <message>
+        <source>When enabled, auto-sync will apply quantity, unit cost, and sale price changes without preview. Item names are never overwritten.</source>
+        <translation>Wenn aktiviert, übernimmt die automatische Synchronisierung Änderungen an Menge, Stückkosten und Verkaufspreis ohne Vorschau. Artikelnamen werden nie überschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSetupGuide</name>
+    <message>
+        <source>Setup Guide</source>
+        <translation>Einrichtungsanleitung</translation>
+    </message>
+    <message>
+        <source>Create or open a Google Sheet</source>
+        <translation>Google-Tabelle anlegen oder öffnen</translation>
+    </message>
+    <message>
+        <source>Create a new Google Sheet (or use an existing one) where your inventory data will sync.</source>
+        <translation>Legen Sie eine neue Google-Tabelle an (oder nutzen Sie eine vorhandene), mit der Ihre Bestandsdaten synchronisiert werden.</translation>
+    </message>
+    <message>
+        <source>Connect via Settings</source>
+        <translation>In den Einstellungen verbinden</translation>
+    </message>
+    <message>
+        <source>Click &apos;Connect Google Account&apos; below. This opens a browser window to authorize access through the backend. No API keys needed on your device.</source>
+        <translation>Klicken Sie unten auf „Google-Konto verbinden“. Dadurch öffnet sich ein Browserfenster, in dem Sie den Zugriff über das Backend freigeben. Auf Ihrem Gerät sind keine API-Schlüssel nötig.</translation>
+    </message>
+    <message>
+        <source>Paste the Sheet ID or URL</source>
+        <translation>Tabellen-ID oder -URL einfügen</translation>
+    </message>
+    <message>
+        <source>Copy the Google Sheet URL from your browser and paste it into the field below. The Sheet ID will be extracted automatically.</source>
+        <translation>Kopieren Sie die URL der Google-Tabelle aus Ihrem Browser und fügen Sie sie unten in das Feld ein. Die Tabellen-ID wird automatisch ermittelt.</translation>
+    </message>
+</context>
+<context>
     <name>GroupByOption</name>
     <message>
         <source>By Item</source>
@@ -3591,6 +3691,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Print</source>
         <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV-Import</translation>
     </message>
 </context>
 <context>
@@ -6013,6 +6117,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Shopify</source>
         <translation>Shopify</translation>
+    </message>
+    <message>
+        <source>Google Sheets</source>
+        <translation>Google Sheets</translation>
     </message>
 </context>
 <context>

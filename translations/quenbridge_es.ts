@@ -2206,6 +2206,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Delete Customer</source>
         <translation>Eliminar cliente</translation>
     </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
+    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -2999,6 +3003,102 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>GoogleSheetSection</name>
+    <message>
+        <source>Google Sheet ID or URL</source>
+        <translation>ID o URL de la hoja de Google</translation>
+    </message>
+    <message>
+        <source>Paste Google Sheet URL or ID...</source>
+        <translation>Pegue la URL o el ID de la hoja de Google...</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>Tab Name</source>
+        <translation>Nombre de la pestaña</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsModel</name>
+    <message>
+        <source>Sheet ID: </source>
+        <translation>ID de la hoja: </translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsView</name>
+    <message>
+        <source>Google Sheets integration is disabled</source>
+        <translation>La integración con Google Sheets está desactivada</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Google Sheets</source>
+        <translation>Active el interruptor de arriba para configurar y sincronizar con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Sheet</source>
+        <translation>Enviar a la hoja</translation>
+    </message>
+    <message>
+        <source>Pull from Sheet</source>
+        <translation>Traer de la hoja</translation>
+    </message>
+    <message>
+        <source>Connected via OAuth</source>
+        <translation>Conectado mediante OAuth</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Conectar cuenta de Google</translation>
+    </message>
+    <message>
+        <source>Pull Behavior</source>
+        <translation>Comportamiento al traer datos</translation>
+    </message>
+    <message>
+        <source>Auto-apply quantity, cost &amp; price changes from Google Sheets</source>
+        <translation>Aplicar automáticamente los cambios de cantidad, coste y precio de Google Sheets</translation>
+    </message>
+    <message>
+        <source>When enabled, auto-sync will apply quantity, unit cost, and sale price changes without preview. Item names are never overwritten.</source>
+        <translation>Si está activado, la sincronización automática aplicará sin vista previa los cambios de cantidad, coste unitario y precio de venta. Los nombres de los artículos nunca se sobrescriben.</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSetupGuide</name>
+    <message>
+        <source>Setup Guide</source>
+        <translation>Guía de configuración</translation>
+    </message>
+    <message>
+        <source>Create or open a Google Sheet</source>
+        <translation>Cree o abra una hoja de Google</translation>
+    </message>
+    <message>
+        <source>Create a new Google Sheet (or use an existing one) where your inventory data will sync.</source>
+        <translation>Cree una hoja de Google nueva (o use una existente) con la que se sincronizarán sus datos de inventario.</translation>
+    </message>
+    <message>
+        <source>Connect via Settings</source>
+        <translation>Conecte desde Ajustes</translation>
+    </message>
+    <message>
+        <source>Click &apos;Connect Google Account&apos; below. This opens a browser window to authorize access through the backend. No API keys needed on your device.</source>
+        <translation>Haga clic en «Conectar cuenta de Google» abajo. Se abrirá una ventana del navegador para autorizar el acceso a través del servidor. No se necesitan claves de API en su equipo.</translation>
+    </message>
+    <message>
+        <source>Paste the Sheet ID or URL</source>
+        <translation>Pegue el ID o la URL de la hoja</translation>
+    </message>
+    <message>
+        <source>Copy the Google Sheet URL from your browser and paste it into the field below. The Sheet ID will be extracted automatically.</source>
+        <translation>Copie la URL de la hoja de Google desde su navegador y péguela en el campo de abajo. El ID de la hoja se extraerá automáticamente.</translation>
+    </message>
+</context>
+<context>
     <name>GroupByOption</name>
     <message>
         <source>By Item</source>
@@ -3591,6 +3691,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Print</source>
         <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importación CSV</translation>
     </message>
 </context>
 <context>
@@ -6013,6 +6117,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Shopify</source>
         <translation>Shopify</translation>
+    </message>
+    <message>
+        <source>Google Sheets</source>
+        <translation>Google Sheets</translation>
     </message>
 </context>
 <context>

@@ -2206,6 +2206,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Delete Customer</source>
         <translation>Supprimer le client</translation>
     </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
+    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -2999,6 +3003,102 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>GoogleSheetSection</name>
+    <message>
+        <source>Google Sheet ID or URL</source>
+        <translation>ID ou URL de la feuille Google</translation>
+    </message>
+    <message>
+        <source>Paste Google Sheet URL or ID...</source>
+        <translation>Collez l’URL ou l’ID de la feuille Google...</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tab Name</source>
+        <translation>Nom de l’onglet</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsModel</name>
+    <message>
+        <source>Sheet ID: </source>
+        <translation>ID de la feuille : </translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsView</name>
+    <message>
+        <source>Google Sheets integration is disabled</source>
+        <translation>L’intégration Google Sheets est désactivée</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Google Sheets</source>
+        <translation>Activez l’interrupteur ci-dessus pour configurer Google Sheets et synchroniser</translation>
+    </message>
+    <message>
+        <source>Push to Sheet</source>
+        <translation>Envoyer vers la feuille</translation>
+    </message>
+    <message>
+        <source>Pull from Sheet</source>
+        <translation>Récupérer depuis la feuille</translation>
+    </message>
+    <message>
+        <source>Connected via OAuth</source>
+        <translation>Connecté via OAuth</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Connecter le compte Google</translation>
+    </message>
+    <message>
+        <source>Pull Behavior</source>
+        <translation>Comportement de récupération</translation>
+    </message>
+    <message>
+        <source>Auto-apply quantity, cost &amp; price changes from Google Sheets</source>
+        <translation>Appliquer automatiquement les changements de quantité, coût et prix de Google Sheets</translation>
+    </message>
+    <message>
+        <source>When enabled, auto-sync will apply quantity, unit cost, and sale price changes without preview. Item names are never overwritten.</source>
+        <translation>Si activé, la synchronisation automatique applique sans aperçu les changements de quantité, de coût unitaire et de prix de vente. Les noms des articles ne sont jamais remplacés.</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSetupGuide</name>
+    <message>
+        <source>Setup Guide</source>
+        <translation>Guide de configuration</translation>
+    </message>
+    <message>
+        <source>Create or open a Google Sheet</source>
+        <translation>Créez ou ouvrez une feuille Google</translation>
+    </message>
+    <message>
+        <source>Create a new Google Sheet (or use an existing one) where your inventory data will sync.</source>
+        <translation>Créez une nouvelle feuille Google (ou utilisez-en une existante) avec laquelle vos données d’inventaire seront synchronisées.</translation>
+    </message>
+    <message>
+        <source>Connect via Settings</source>
+        <translation>Connectez-vous dans les réglages</translation>
+    </message>
+    <message>
+        <source>Click &apos;Connect Google Account&apos; below. This opens a browser window to authorize access through the backend. No API keys needed on your device.</source>
+        <translation>Cliquez sur « Connecter le compte Google » ci-dessous. Une fenêtre du navigateur s’ouvre pour autoriser l’accès via le serveur. Aucune clé d’API n’est nécessaire sur votre appareil.</translation>
+    </message>
+    <message>
+        <source>Paste the Sheet ID or URL</source>
+        <translation>Collez l’ID ou l’URL de la feuille</translation>
+    </message>
+    <message>
+        <source>Copy the Google Sheet URL from your browser and paste it into the field below. The Sheet ID will be extracted automatically.</source>
+        <translation>Copiez l’URL de la feuille Google depuis votre navigateur et collez-la dans le champ ci-dessous. L’ID de la feuille sera extrait automatiquement.</translation>
+    </message>
+</context>
+<context>
     <name>GroupByOption</name>
     <message>
         <source>By Item</source>
@@ -3591,6 +3691,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Print</source>
         <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importation CSV</translation>
     </message>
 </context>
 <context>
@@ -6013,6 +6117,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Shopify</source>
         <translation>Shopify</translation>
+    </message>
+    <message>
+        <source>Google Sheets</source>
+        <translation>Google Sheets</translation>
     </message>
 </context>
 <context>

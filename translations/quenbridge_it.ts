@@ -2206,6 +2206,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Delete Customer</source>
         <translation>Elimina cliente</translation>
     </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
+    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -2999,6 +3003,102 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>GoogleSheetSection</name>
+    <message>
+        <source>Google Sheet ID or URL</source>
+        <translation>ID o URL del foglio Google</translation>
+    </message>
+    <message>
+        <source>Paste Google Sheet URL or ID...</source>
+        <translation>Incolla l’URL o l’ID del foglio Google...</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Tab Name</source>
+        <translation>Nome della scheda</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsModel</name>
+    <message>
+        <source>Sheet ID: </source>
+        <translation>ID del foglio: </translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsView</name>
+    <message>
+        <source>Google Sheets integration is disabled</source>
+        <translation>L’integrazione con Google Sheets è disattivata</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Google Sheets</source>
+        <translation>Attiva l’interruttore qui sopra per configurare e sincronizzare con Google Sheets</translation>
+    </message>
+    <message>
+        <source>Push to Sheet</source>
+        <translation>Invia al foglio</translation>
+    </message>
+    <message>
+        <source>Pull from Sheet</source>
+        <translation>Importa dal foglio</translation>
+    </message>
+    <message>
+        <source>Connected via OAuth</source>
+        <translation>Connesso tramite OAuth</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Connetti account Google</translation>
+    </message>
+    <message>
+        <source>Pull Behavior</source>
+        <translation>Comportamento dell’importazione</translation>
+    </message>
+    <message>
+        <source>Auto-apply quantity, cost &amp; price changes from Google Sheets</source>
+        <translation>Applica automaticamente le modifiche di quantità, costo e prezzo da Google Sheets</translation>
+    </message>
+    <message>
+        <source>When enabled, auto-sync will apply quantity, unit cost, and sale price changes without preview. Item names are never overwritten.</source>
+        <translation>Se attivo, la sincronizzazione automatica applica senza anteprima le modifiche di quantità, costo unitario e prezzo di vendita. I nomi degli articoli non vengono mai sovrascritti.</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSetupGuide</name>
+    <message>
+        <source>Setup Guide</source>
+        <translation>Guida alla configurazione</translation>
+    </message>
+    <message>
+        <source>Create or open a Google Sheet</source>
+        <translation>Crea o apri un foglio Google</translation>
+    </message>
+    <message>
+        <source>Create a new Google Sheet (or use an existing one) where your inventory data will sync.</source>
+        <translation>Crea un nuovo foglio Google (o usane uno esistente) con cui sincronizzare i dati del magazzino.</translation>
+    </message>
+    <message>
+        <source>Connect via Settings</source>
+        <translation>Connetti dalle Impostazioni</translation>
+    </message>
+    <message>
+        <source>Click &apos;Connect Google Account&apos; below. This opens a browser window to authorize access through the backend. No API keys needed on your device.</source>
+        <translation>Fai clic su «Connetti account Google» qui sotto. Si apre una finestra del browser per autorizzare l’accesso tramite il server. Sul dispositivo non servono chiavi API.</translation>
+    </message>
+    <message>
+        <source>Paste the Sheet ID or URL</source>
+        <translation>Incolla l’ID o l’URL del foglio</translation>
+    </message>
+    <message>
+        <source>Copy the Google Sheet URL from your browser and paste it into the field below. The Sheet ID will be extracted automatically.</source>
+        <translation>Copia l’URL del foglio Google dal browser e incollalo nel campo qui sotto. L’ID del foglio verrà estratto automaticamente.</translation>
+    </message>
+</context>
+<context>
     <name>GroupByOption</name>
     <message>
         <source>By Item</source>
@@ -3591,6 +3691,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Print</source>
         <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>Importazione CSV</translation>
     </message>
 </context>
 <context>
@@ -6013,6 +6117,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Shopify</source>
         <translation>Shopify</translation>
+    </message>
+    <message>
+        <source>Google Sheets</source>
+        <translation>Google Sheets</translation>
     </message>
 </context>
 <context>

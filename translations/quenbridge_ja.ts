@@ -2206,6 +2206,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Delete Customer</source>
         <translation>顧客を削除</translation>
     </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV インポート</translation>
+    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -2999,6 +3003,102 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>GoogleSheetSection</name>
+    <message>
+        <source>Google Sheet ID or URL</source>
+        <translation>GoogleスプレッドシートのIDまたはURL</translation>
+    </message>
+    <message>
+        <source>Paste Google Sheet URL or ID...</source>
+        <translation>GoogleスプレッドシートのURLまたはIDを貼り付け...</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>ブラウザで開く</translation>
+    </message>
+    <message>
+        <source>Tab Name</source>
+        <translation>シート名</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsModel</name>
+    <message>
+        <source>Sheet ID: </source>
+        <translation>シートID: </translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSettingsView</name>
+    <message>
+        <source>Google Sheets integration is disabled</source>
+        <translation>Google Sheets連携は無効です</translation>
+    </message>
+    <message>
+        <source>Enable the toggle above to configure and sync with Google Sheets</source>
+        <translation>上のスイッチをオンにするとGoogle Sheetsの設定と同期ができます</translation>
+    </message>
+    <message>
+        <source>Push to Sheet</source>
+        <translation>シートへ送信</translation>
+    </message>
+    <message>
+        <source>Pull from Sheet</source>
+        <translation>シートから取得</translation>
+    </message>
+    <message>
+        <source>Connected via OAuth</source>
+        <translation>OAuthで接続済み</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Googleアカウントを接続</translation>
+    </message>
+    <message>
+        <source>Pull Behavior</source>
+        <translation>取得時の動作</translation>
+    </message>
+    <message>
+        <source>Auto-apply quantity, cost &amp; price changes from Google Sheets</source>
+        <translation>Google Sheetsの数量・原価・価格の変更を自動で反映</translation>
+    </message>
+    <message>
+        <source>When enabled, auto-sync will apply quantity, unit cost, and sale price changes without preview. Item names are never overwritten.</source>
+        <translation>オンにすると、自動同期は数量・原価単価・販売価格の変更をプレビューなしで反映します。品目名が上書きされることはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSheetsSetupGuide</name>
+    <message>
+        <source>Setup Guide</source>
+        <translation>セットアップガイド</translation>
+    </message>
+    <message>
+        <source>Create or open a Google Sheet</source>
+        <translation>Googleスプレッドシートを作成または開く</translation>
+    </message>
+    <message>
+        <source>Create a new Google Sheet (or use an existing one) where your inventory data will sync.</source>
+        <translation>在庫データを同期する新しいGoogleスプレッドシートを作成します(既存のものも使えます)。</translation>
+    </message>
+    <message>
+        <source>Connect via Settings</source>
+        <translation>設定から接続</translation>
+    </message>
+    <message>
+        <source>Click &apos;Connect Google Account&apos; below. This opens a browser window to authorize access through the backend. No API keys needed on your device.</source>
+        <translation>下の「Googleアカウントを接続」をクリックします。ブラウザが開き、バックエンド経由でアクセスを許可します。お使いの端末にAPIキーは不要です。</translation>
+    </message>
+    <message>
+        <source>Paste the Sheet ID or URL</source>
+        <translation>シートIDまたはURLを貼り付け</translation>
+    </message>
+    <message>
+        <source>Copy the Google Sheet URL from your browser and paste it into the field below. The Sheet ID will be extracted automatically.</source>
+        <translation>ブラウザでGoogleスプレッドシートのURLをコピーし、下の欄に貼り付けます。シートIDは自動で取り出されます。</translation>
+    </message>
+</context>
+<context>
     <name>GroupByOption</name>
     <message>
         <source>By Item</source>
@@ -3591,6 +3691,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Print</source>
         <translation>印刷</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSVインポート</translation>
     </message>
 </context>
 <context>
@@ -6013,6 +6117,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Shopify</source>
         <translation>Shopify</translation>
+    </message>
+    <message>
+        <source>Google Sheets</source>
+        <translation>Google Sheets</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/Email/EmailSettingsView.h"
+#include "Views/Settings/Integrations/GoogleSheetsSettingsView.h"
 #include "Views/Settings/Integrations/ShopifySettingsView.h"
 #include "Views/Settings/Integrations/SquareSettingsView.h"
 #include "Views/Settings/Labels/LabelDesignsSettingsView.h"
@@ -64,6 +65,10 @@ const QList<SettingsSection>& all()
          QT_TRANSLATE_NOOP("SettingsSections", "Integrations")},
         {QStringLiteral("square"), QT_TRANSLATE_NOOP("SettingsSections", "Square"), QStringLiteral("square.fill"),
          [](const SettingsEnvironment& environment) { return new SquareSettingsView(environment.context); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Integrations")},
+        {QStringLiteral("googleSheets"), QT_TRANSLATE_NOOP("SettingsSections", "Google Sheets"),
+         QStringLiteral("tablecells"),
+         [](const SettingsEnvironment& environment) { return new GoogleSheetsSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Integrations")},
         {QStringLiteral("labelDesigns"), QT_TRANSLATE_NOOP("SettingsSections", "Label Designs"),
          QStringLiteral("square.and.pencil"),

@@ -169,12 +169,13 @@ TEST(SymbolImage, EveryNameTheSourcesAskForIsBundled)
     // Dotted texts of the sources that name no symbol: the store's file, a
     // desktop settings namespace, the heap's tuning name, the developer
     // settings' keys, the Sheets API's field mask, the Shopify shop-host
-    // suffix, and the property that holds a symbol name.
+    // suffix, the spreadsheets' web host, and the property that holds a
+    // symbol name.
     const QSet<QString> notSymbols{u"default.store"_s,       u"org.freedesktop.appearance"_s, u"glibc.malloc.hugetlb"_s,
                                    u"dev.backend.url"_s,     u"dev.google"_s,                 u"dev.square.production"_s,
                                    u"dev.square.sandbox"_s,  u"dev.square.environment"_s,     u"dev.shopify"_s,
                                    u"sheets.properties.title"_s, u"myshopify.com"_s,
-                                   u"symbol"_s};
+                                   u"docs.google.com"_s,     u"symbol"_s};
     QStringList missing;
     int names = 0;
     QDirIterator files(QStringLiteral(QUENBRIDGE_SOURCE_DIR), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,

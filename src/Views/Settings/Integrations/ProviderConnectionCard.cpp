@@ -22,7 +22,7 @@ constexpr qreal kConnectedOutlineOpacity = 0.3;
 
 ProviderConnectionCard::ProviderConnectionCard(ProviderSettingsModel& model, Detail detail, bool tintsWhileConnected,
                                                QWidget* parent)
-    : QWidget(parent), m_model(model), m_detailText(std::move(detail))
+    : QWidget(parent), m_model(model), m_detailText(std::move(detail)), m_connectedText(tr("Connected"))
 {
     setObjectName(QStringLiteral("connectionSection"));
     auto* column = new QVBoxLayout(this);
@@ -77,11 +77,17 @@ ProviderConnectionCard::ProviderConnectionCard(ProviderSettingsModel& model, Det
     refresh();
 }
 
+void ProviderConnectionCard::setConnectedText(const QString& text)
+{
+    m_connectedText = text;
+    refresh();
+}
+
 void ProviderConnectionCard::refresh()
 {
     const bool connected = m_model.isConnected();
     m_dot->setColor(connected ? AppTheme::success() : AppTheme::textTertiary().resolved(*this));
-    m_status->setText(connected ? tr("Connected") : tr("Not Connected"));
+    m_status->setText(connected ? m_connectedText : tr("Not Connected"));
     const std::optional<QString> detail = m_detailText ? m_detailText() : std::nullopt;
     m_detail->setText(detail.value_or(QString()));
     m_detail->setVisible(detail.has_value());

@@ -29,6 +29,8 @@ public:
     ProviderConnectionCard(ProviderSettingsModel& model, Detail detail, bool tintsWhileConnected,
                            QWidget* parent = nullptr);
 
+    // The status while connected: "Connected" unless set.
+    void setConnectedText(const QString& text);
     // The card's own column, for lines a provider adds under the status.
     QVBoxLayout* cardColumn() const { return m_cardColumn; }
     ColorDot* dot() const { return m_dot; }
@@ -43,6 +45,7 @@ private:
 
     ProviderSettingsModel& m_model;
     Detail m_detailText;
+    QString m_connectedText;
     RoundedBox* m_card = nullptr;
     QVBoxLayout* m_cardColumn = nullptr;
     ColorDot* m_dot = nullptr;

@@ -122,6 +122,7 @@ void ProviderSettingsModel::copyRow(const QBSyncConfig& row)
     m_syncDescription = row.syncDescription();
     m_syncPrice = row.syncPrice();
     m_syncQuantity = row.syncQuantity();
+    copyProviderFields(row);
 }
 
 bool ProviderSettingsModel::saveConfig()
@@ -141,7 +142,11 @@ bool ProviderSettingsModel::saveConfig()
     row->setSyncDescription(m_syncDescription);
     row->setSyncPrice(m_syncPrice);
     row->setSyncQuantity(m_syncQuantity);
-    return SaveFeedback::save(m_context, inserted, {}, m_toasts);
+    writeProviderFields(*row);
+    if (!SaveFeedback::save(m_context, inserted, {}, m_toasts))
+        return false;
+    didSave();
+    return true;
 }
 
 void ProviderSettingsModel::writeLocation(QBSyncConfig& row) const

@@ -102,11 +102,20 @@ public:
     std::optional<QDateTime> lastPushAt() const;
     std::optional<QDateTime> lastPullAt() const;
 
+    // Whether push and pull have what they need beyond a free sync manager.
+    virtual bool canSync() const { return true; }
+
 Q_SIGNALS:
     void changed();
 
 protected:
     QBSyncConfig* storedRow() const;
+    // A provider's own fields of the row, read after the shared ones.
+    virtual void copyProviderFields(const QBSyncConfig&) {}
+    // Written after the shared ones, before the row is saved.
+    virtual void writeProviderFields(QBSyncConfig&) const {}
+    // After every save the store took; nothing follows a refused one.
+    virtual void didSave() {}
 
 private:
     friend struct ProviderSettingsTasks;

@@ -8,11 +8,17 @@
 
 ProviderSheets::ProviderSheets(QString provider, ProviderSyncActions& actions, ImportSelectionModel& selection,
                                ImportSelectionSheet::Texts selectionTexts, QWidget* host)
-    : QObject(host), m_provider(std::move(provider)), m_actions(actions), m_selection(selection),
-      m_selectionTexts(std::move(selectionTexts)), m_host(host)
+    : ProviderSheets(std::move(provider), actions, host)
+{
+    m_selection = &selection;
+    m_selectionTexts = std::move(selectionTexts);
+    connect(m_selection, &ImportSelectionModel::stateChanged, this, &ProviderSheets::syncSelectionSheet);
+}
+
+ProviderSheets::ProviderSheets(QString provider, ProviderSyncActions& actions, QWidget* host)
+    : QObject(host), m_provider(std::move(provider)), m_actions(actions), m_host(host)
 {
     connect(&m_actions, &ProviderSyncActions::changed, this, &ProviderSheets::syncImportPreview);
-    connect(&m_selection, &ImportSelectionModel::stateChanged, this, &ProviderSheets::syncSelectionSheet);
 }
 
 void ProviderSheets::syncImportPreview()
@@ -34,10 +40,10 @@ void ProviderSheets::syncImportPreview()
 
 void ProviderSheets::syncSelectionSheet()
 {
-    if (m_selection.isShowing() && !m_selectionSheet) {
-        m_selectionSheet = new ImportSelectionSheet(m_selection, m_selectionTexts, m_host);
+    if (m_selection->isShowing() && !m_selectionSheet) {
+        m_selectionSheet = new ImportSelectionSheet(*m_selection, m_selectionTexts, m_host);
         m_selectionSheet->open();
-    } else if (!m_selection.isShowing() && m_selectionSheet) {
+    } else if (!m_selection->isShowing() && m_selectionSheet) {
         m_selectionSheet->hide();
         m_selectionSheet->deleteLater();
         m_selectionSheet = nullptr;

@@ -11,15 +11,18 @@ class ImportSelectionModel;
 class ProviderSyncActions;
 class QWidget;
 
-// The two sheets a provider's settings page presents over itself: the
-// import preview while the manual sync shows one, and the import-selection
-// sheet while the selection is open. Each opens and closes as its model says.
+// The sheets a provider's settings page presents over itself: the import
+// preview while the manual sync shows one, and, where the provider has one,
+// the import-selection sheet while the selection is open. Each opens and
+// closes as its model says.
 class ProviderSheets : public QObject {
     Q_OBJECT
 
 public:
     ProviderSheets(QString provider, ProviderSyncActions& actions, ImportSelectionModel& selection,
                    ImportSelectionSheet::Texts selectionTexts, QWidget* host);
+    // A provider without an import selection: the preview sheet alone.
+    ProviderSheets(QString provider, ProviderSyncActions& actions, QWidget* host);
 
 private:
     void syncImportPreview();
@@ -27,7 +30,7 @@ private:
 
     QString m_provider;
     ProviderSyncActions& m_actions;
-    ImportSelectionModel& m_selection;
+    ImportSelectionModel* m_selection = nullptr;
     ImportSelectionSheet::Texts m_selectionTexts;
     QWidget* m_host;
     QPointer<ImportPreviewView> m_importPreview;

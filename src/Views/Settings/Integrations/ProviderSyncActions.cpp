@@ -10,8 +10,11 @@
 // The actions' work. Each finishes when the page is gone, its toast
 // included; only the page's own state waits for the page.
 struct ProviderSyncTasks {
-    static QCoro::Task<> sync(SyncManager& manager, ToastManager& toasts, QString provider, SyncDirection direction)
+    static QCoro::Task<> sync(SyncManager& manager, ToastManager& toasts, QString provider, SyncDirection direction,
+                              ProviderSyncActions::Settle settle)
     {
+        if (settle)
+            co_await settle();
         const SyncResult result = co_await manager.performIntegrationSync(provider, direction);
         ProviderSyncActions::toastResult(toasts, result);
     }
@@ -36,6 +39,7 @@ ProviderSyncActions::ProviderSyncActions(ProviderSettingsModel& settings, Previe
 {
     connect(&m_settings.syncManager(), &SyncManager::isSyncingChanged, this, &ProviderSyncActions::changed);
     connect(&m_settings.syncManager(), &SyncManager::lastResultsChanged, this, &ProviderSyncActions::changed);
+    connect(&m_settings, &ProviderSettingsModel::changed, this, &ProviderSyncActions::changed);
 }
 
 void ProviderSyncActions::setPreviewLoader(PreviewLoader loadPreview)
@@ -43,9 +47,19 @@ void ProviderSyncActions::setPreviewLoader(PreviewLoader loadPreview)
     m_loadPreview = std::move(loadPreview);
 }
 
+void ProviderSyncActions::setSettle(Settle settle)
+{
+    m_settle = std::move(settle);
+}
+
 bool ProviderSyncActions::isSyncing() const
 {
     return m_settings.syncManager().isSyncing();
+}
+
+bool ProviderSyncActions::canStart() const
+{
+    return !isSyncing() && !m_loadingPreview && m_settings.canSync();
 }
 
 // The sync reads the field switches from the stored row, so the page's are
@@ -53,13 +67,16 @@ bool ProviderSyncActions::isSyncing() const
 // the page shows.
 void ProviderSyncActions::push()
 {
-    if (!m_settings.saveConfig())
+    if (!m_settings.canSync() || !m_settings.saveConfig())
         return;
-    ProviderSyncTasks::sync(m_settings.syncManager(), m_settings.toasts(), m_settings.provider(), SyncDirection::Push);
+    ProviderSyncTasks::sync(m_settings.syncManager(), m_settings.toasts(), m_settings.provider(), SyncDirection::Push,
+                            m_settle);
 }
 
 void ProviderSyncActions::pull()
 {
+    if (!m_settings.canSync())
+        return;
     m_loadingPreview = true;
     Q_EMIT changed();
     ProviderSyncTasks::loadPreview(this, m_loadPreview);

@@ -30,11 +30,15 @@ public:
     ProviderSyncActions(ProviderSettingsModel& settings, PreviewLoader loadPreview, QObject* parent = nullptr);
 
     void setPreviewLoader(PreviewLoader loadPreview);
+    // What a push awaits after saving and before its sync starts.
+    using Settle = std::function<QCoro::Task<>()>;
+    void setSettle(Settle settle);
 
     // Whoever runs it: this page, another screen or the automatic sync.
     bool isSyncing() const;
     bool isLoadingPreview() const { return m_loadingPreview; }
-    bool canStart() const { return !isSyncing() && !m_loadingPreview; }
+    // Also refused while the page lacks what a sync needs (Google's sheet).
+    bool canStart() const;
     void push();
     void pull();
 
@@ -63,6 +67,7 @@ private:
 
     ProviderSettingsModel& m_settings;
     PreviewLoader m_loadPreview;
+    Settle m_settle;
     bool m_loadingPreview = false;
     bool m_showingImportPreview = false;
     QList<ImportPreviewItem> m_previewItems;

@@ -20,6 +20,11 @@ constexpr int kSyncActivityWidth = 40;
 }
 
 SyncActionsSection::SyncActionsSection(ProviderSyncActions& actions, QWidget* parent)
+    : SyncActionsSection(actions, {tr("Push"), tr("Pull")}, parent)
+{
+}
+
+SyncActionsSection::SyncActionsSection(ProviderSyncActions& actions, const Titles& titles, QWidget* parent)
     : QWidget(parent), m_actions(actions)
 {
     setObjectName(QStringLiteral("syncActionsSection"));
@@ -29,11 +34,11 @@ SyncActionsSection::SyncActionsSection(ProviderSyncActions& actions, QWidget* pa
     column->addWidget(ThemedLabel::make(tr("Manual Sync"), AppTheme::subheading(), ThemedText::Level::Primary, this));
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    m_push = new QPushButton(tr("Push"), this);
+    m_push = new QPushButton(titles.push, this);
     m_push->setObjectName(QStringLiteral("pushButton"));
     m_push->setAutoDefault(false);
     row->addWidget(m_push);
-    m_pull = new QPushButton(tr("Pull"), this);
+    m_pull = new QPushButton(titles.pull, this);
     m_pull->setObjectName(QStringLiteral("pullButton"));
     m_pull->setAutoDefault(false);
     row->addWidget(m_pull);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class ProviderSyncActions;
@@ -14,7 +15,15 @@ class SyncActionsSection : public QWidget {
     Q_OBJECT
 
 public:
+    // The buttons' titles: "Push" and "Pull" unless a provider names its
+    // target ("Push to Sheet").
+    struct Titles {
+        QString push;
+        QString pull;
+    };
+
     explicit SyncActionsSection(ProviderSyncActions& actions, QWidget* parent = nullptr);
+    SyncActionsSection(ProviderSyncActions& actions, const Titles& titles, QWidget* parent = nullptr);
 
     QPushButton* pushButton() const { return m_push; }
     QPushButton* pullButton() const { return m_pull; }

@@ -4,6 +4,7 @@
 #include "Services/Sync/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 
+#include "FakeGoogleSheets.h"
 #include "FakeShopify.h"
 #include "FakeSquare.h"
 #include "RecordingOpener.h"
@@ -13,9 +14,10 @@
 #include <QCoroTask>
 
 // The outside world of a provider's settings page: the maker's backend with
-// its integration relay and sign-in (signed in), a Square seller and a
-// Shopify store whose tokens the relay hands out, a store file, the page's own toasts and sync
-// manager, and a desktop that records what it is asked to open. Settings
+// its integration relay and sign-in (signed in), a Square seller, a Shopify
+// store and a Google Sheets service whose tokens the relay hands out, a
+// store file, the page's own toasts and sync manager, and a desktop that
+// records what it is asked to open. Settings
 // it or its tests write are removed at the end.
 class IntegrationPageFixture : public SignInBackend {
 public:
@@ -26,6 +28,8 @@ public:
                     QByteArray(R"({"access_token":")") + FakeSquare::kToken + "\"}");
         answerRelay(QStringLiteral("GET"), QStringLiteral("shopify/token"), 200,
                     QByteArray(R"({"access_token":")") + FakeShopify::kToken + "\"}");
+        answerRelay(QStringLiteral("GET"), QStringLiteral("google/token"), 200,
+                    QByteArray(R"({"access_token":")") + FakeGoogleSheets::kToken + "\"}");
     }
 
     ~IntegrationPageFixture() override
@@ -48,21 +52,33 @@ public:
     // The relay's status: Square connected or not, with its settings.
     void answerStatus(bool squareConnected, const QByteArray& squareConfig = "{}", bool held = false)
     {
-        const QByteArray square = squareConnected ? "true" : "false";
-        answerRelay(QStringLiteral("GET"), QStringLiteral("status"), 200,
-                    R"({"google":{"connected":false},"shopify":{"connected":false},"square":{"connected":)" + square
-                        + R"(,"config":)" + squareConfig + "}}",
-                    held);
+        answerProviderStatus("square", squareConnected, squareConfig, held);
     }
 
     // The relay's status: Shopify connected or not, with its settings.
     void answerShopifyStatus(bool connected, const QByteArray& shopifyConfig = "{}", bool held = false)
     {
-        const QByteArray shopify = connected ? "true" : "false";
-        answerRelay(QStringLiteral("GET"), QStringLiteral("status"), 200,
-                    R"({"google":{"connected":false},"square":{"connected":false},"shopify":{"connected":)" + shopify
-                        + R"(,"config":)" + shopifyConfig + "}}",
-                    held);
+        answerProviderStatus("shopify", connected, shopifyConfig, held);
+    }
+
+    // The relay's status: Google connected or not, with its settings.
+    void answerGoogleStatus(bool connected, const QByteArray& googleConfig = "{}", bool held = false)
+    {
+        answerProviderStatus("google", connected, googleConfig, held);
+    }
+
+    // The relay's status: `provider` connected or not, with its settings,
+    // the other two not connected.
+    void answerProviderStatus(const QByteArray& provider, bool connected, const QByteArray& config, bool held)
+    {
+        QByteArray status = "{";
+        for (const QByteArray& other : {QByteArray("google"), QByteArray("shopify"), QByteArray("square")}) {
+            if (other != provider)
+                status += '"' + other + R"(":{"connected":false},)";
+        }
+        status += '"' + provider + R"(":{"connected":)" + (connected ? "true" : "false") + R"(,"config":)" + config
+                  + "}}";
+        answerRelay(QStringLiteral("GET"), QStringLiteral("status"), 200, status, held);
     }
 
     // The requests to the integration relay, as "PUT /api/v1/integrations/square/config".
@@ -78,21 +94,24 @@ public:
         co_return;
     }
 
-    static IntegrationEndpoints endpointsAt(const FakeSquare& square, const FakeShopify& shopify)
+    static IntegrationEndpoints endpointsAt(const FakeSquare& square, const FakeShopify& shopify,
+                                            const FakeGoogleSheets& sheets)
     {
         IntegrationEndpoints endpoints = IntegrationEndpoints::standard();
         endpoints.squareProductionURL = square.baseUrl();
         endpoints.squareSandboxURL = square.baseUrl();
         endpoints.shopifyOrigin = [origin = shopify.baseUrl()](const QString&) { return origin; };
+        endpoints.googleSheetsURL = sheets.baseUrl();
         return endpoints;
     }
 
     FakeSquare square;
     FakeShopify shopify;
+    FakeGoogleSheets sheets;
     TempStore store;
     ToastManager toasts;
     RecordingOpener opener;
     ScopedOpener openerInUse{opener};
-    IntegrationService service{network, keychain, session, endpointsAt(square, shopify), &noWait};
+    IntegrationService service{network, keychain, session, endpointsAt(square, shopify, sheets), &noWait};
     SyncManager syncManager{service};
 };

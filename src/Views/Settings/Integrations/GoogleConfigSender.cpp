@@ -1,0 +1,33 @@
+#include "Views/Settings/Integrations/GoogleConfigSender.h"
+
+#include "Services/Integrations/IntegrationService.h"
+
+#include <QCoroSignal>
+
+#include <utility>
+
+GoogleConfigSender::GoogleConfigSender(IntegrationService& service) : m_service(service) {}
+
+void GoogleConfigSender::send(const ProviderConfigDTO& config)
+{
+    m_waiting = config;
+    if (!m_sending)
+        run(shared_from_this());
+}
+
+QCoro::Task<> GoogleConfigSender::run(std::shared_ptr<GoogleConfigSender> sender)
+{
+    sender->m_sending = true;
+    while (sender->m_waiting) {
+        const ProviderConfigDTO next = *std::exchange(sender->m_waiting, std::nullopt);
+        co_await sender->m_service.updateConfig(QStringLiteral("google"), next);
+    }
+    sender->m_sending = false;
+    Q_EMIT sender->drained();
+}
+
+QCoro::Task<> GoogleConfigSender::settled(std::shared_ptr<GoogleConfigSender> sender)
+{
+    while (sender->m_sending)
+        co_await qCoro(sender.get(), &GoogleConfigSender::drained);
+}
