@@ -169,12 +169,13 @@ private:
     QHash<QString, qint64> m_byFolded;
 };
 
-struct NewNames {
-    // Canonical spelling by folded key, for the categories and types.
-    QHash<QString, QString> categories, types;
-    // Subcategory name and parent category's folded key, by the subcategory's folded key.
-    QHash<QString, std::pair<QString, QString>> subcategories;
+// A classification to insert, by its folded key.
+struct NewName {
+    QString name;
+    // The folded key of the parent category, for a subcategory.
+    QString parent;
 };
+using NewNames = QHash<QString, NewName>;
 
 class Importer {
 public:
@@ -204,7 +205,7 @@ public:
             if (category) {
                 const QString& folded = m_categories.folded(*category);
                 if (!m_categories.id(folded) && !m_new.categories.contains(folded))
-                    m_new.categories.insert(folded, UserInput::canonical(*category));
+                    m_new.categories.insert(folded, {UserInput::canonical(*category), {}});
                 if (subcategory) {
                     const QString key = folded + u'|' + m_subcategories.folded(*subcategory);
                     if (!m_subcategories.id(key) && !m_new.subcategories.contains(key))
@@ -214,7 +215,7 @@ public:
             if (const auto type = fields.text(m_columns.type)) {
                 const QString& folded = m_types.folded(*type);
                 if (!m_types.id(folded) && !m_new.types.contains(folded))
-                    m_new.types.insert(folded, UserInput::canonical(*type));
+                    m_new.types.insert(folded, {UserInput::canonical(*type), {}});
             }
         }
         return usable;
@@ -222,32 +223,9 @@ public:
 
     void insertClassifications()
     {
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        sqlite3_stmt* category = prepared(m_db, kClassificationInsert("QBCategory", "").c_str());
-        TextBinder categoryTexts(category);
-        for (auto it = m_new.categories.cbegin(); it != m_new.categories.cend(); ++it) {
-            categoryTexts.bind(1, it.value());
-            sqlite3_bind_int64(category, 2, now);
-            m_categories.enter(it.key(), stepInsert(m_db, category));
-        }
-        sqlite3_finalize(category);
-        sqlite3_stmt* subcategory = prepared(m_db, kClassificationInsert("QBSubcategory", ", category").c_str());
-        TextBinder subcategoryTexts(subcategory);
-        for (auto it = m_new.subcategories.cbegin(); it != m_new.subcategories.cend(); ++it) {
-            subcategoryTexts.bind(1, it.value().first);
-            sqlite3_bind_int64(subcategory, 2, now);
-            bindId(subcategory, 3, m_categories.id(it.value().second));
-            m_subcategories.enter(it.key(), stepInsert(m_db, subcategory));
-        }
-        sqlite3_finalize(subcategory);
-        sqlite3_stmt* type = prepared(m_db, kClassificationInsert("QBItemType", "").c_str());
-        TextBinder typeTexts(type);
-        for (auto it = m_new.types.cbegin(); it != m_new.types.cend(); ++it) {
-            typeTexts.bind(1, it.value());
-            sqlite3_bind_int64(type, 2, now);
-            m_types.enter(it.key(), stepInsert(m_db, type));
-        }
-        sqlite3_finalize(type);
+        insertNames("QBCategory", m_new.categories, m_categories);
+        insertNames("QBSubcategory", m_new.subcategories, m_subcategories, &m_categories);
+        insertNames("QBItemType", m_new.types, m_types);
     }
 
     int insertItems(const std::vector<qsizetype>& usable)
@@ -307,18 +285,33 @@ public:
     }
 
 private:
-    static std::string kClassificationInsert(const char* table, const char* link)
+    // Each name as a new record of the table, under its parent category when `parents` are given.
+    void insertNames(const char* table, const NewNames& names, NameIds& ids, const NameIds* parents = nullptr)
     {
-        return std::string("INSERT INTO ") + table +
-               " (serverId, name, createdAt, updatedAt, syncStatusRaw, lastModifiedLocally, lastSyncedAt, "
-               "syncVersion" + link + ") VALUES (NULL, ?1, ?2, ?2, 'created', ?2, NULL, 0" + (*link ? ", ?3)" : ")");
+        const std::string sql = std::string("INSERT INTO ") + table +
+                                " (serverId, name, createdAt, updatedAt, syncStatusRaw, lastModifiedLocally, "
+                                "lastSyncedAt, syncVersion" + (parents ? ", category" : "") +
+                                ") VALUES (NULL, ?1, ?2, ?2, 'created', ?2, NULL, 0" + (parents ? ", ?3)" : ")");
+        sqlite3_stmt* insert = prepared(m_db, sql.c_str());
+        TextBinder texts(insert);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            texts.bind(1, it.value().name);
+            sqlite3_bind_int64(insert, 2, now);
+            if (parents)
+                bindId(insert, 3, parents->id(it.value().parent));
+            ids.enter(it.key(), stepInsert(m_db, insert));
+        }
+        sqlite3_finalize(insert);
     }
 
     sqlite3* m_db;
     const CSVTable& m_table;
     const Columns m_columns;
     NameIds m_categories, m_subcategories, m_types;
-    NewNames m_new;
+    struct {
+        NewNames categories, subcategories, types;
+    } m_new;
 };
 
 }
