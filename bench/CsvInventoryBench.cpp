@@ -1,18 +1,20 @@
 #include "BenchStores.h"
 #include "HeapProbe.h"
+#include "RawCsvInventoryImport.h"
 #include "ShopFixture.h"
 
 #include "Models/QBInventoryItem.h"
+#include "Platform/Store/ContextWork.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/CSV/CSVService.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,12 +73,17 @@ QString importFile(int rows)
     return path;
 }
 
+// The file's two headers the import does not know, as the mapping sheet maps them.
+CSVService::ColumnMapping importMapping()
+{
+    return {{QStringLiteral("Product"), QStringLiteral("name")}, {QStringLiteral("Qty"), QStringLiteral("quantity")}};
+}
+
 // The whole path of a user's import of the file: read, parse, map,
 // analyse, approve everything new, import in a working context and save.
 void importWholeFile(const QString& file, int rows, ModelContainer& container)
 {
-    const CSVService::ColumnMapping mapping{{QStringLiteral("Product"), QStringLiteral("name")},
-                                            {QStringLiteral("Qty"), QStringLiteral("quantity")}};
+    const auto mapping = importMapping();
     const auto table = CSVService::readCSVTable(file).value();
     const auto analysis = CSVService::analyzeCSVHierarchy(table, container.mainContext(), mapping).value();
     if (analysis.newCategories.size() != kNewCategories || analysis.newSubcategories.size() != kNewSubcategories ||
@@ -86,10 +93,14 @@ void importWholeFile(const QString& file, int rows, ModelContainer& container)
                      qint64(analysis.newSubcategories.size()), qint64(analysis.newTypeKeys().size()));
         std::abort();
     }
-    ModelContext working(container);
-    const auto imported = CSVService::importInventoryFromParsedRows(
-        analysis.parsedRows, working, analysis.newCategories, analysis.newSubcategoryKeys(),
-        analysis.newTypeKeys());
+    // As the screen's import runner runs it.
+    const auto imported = ContextWork::run<int>(
+        container,
+        [&](ModelContext& working) {
+            return CSVService::importInventoryFromParsedRows(analysis.parsedRows, working, analysis.newCategories,
+                                                             analysis.newSubcategoryKeys(), analysis.newTypeKeys());
+        },
+        ContextWork::Writes::Appending);
     if (!imported || imported.value() != rows) {
         std::fprintf(stderr, "Import failed: %s\n",
                      qUtf8Printable(imported ? QString::number(imported.value()) : imported.error().message));
@@ -135,19 +146,24 @@ void BM_StoreCsvInventoryImportMillionRows(benchmark::State& state)
     state.counters["peak_MB"] = peakMB;
 }
 
-// The sqlite3 shell's own CSV import of the same file into one table of a fresh database.
+// The same import written by hand against SQLite into a fresh store of the
+// same schema, made (and its file's check done) before the timed part.
 void BM_RawSqliteCsvInventoryImport(benchmark::State& state)
 {
     const QString file = importFile(kRows);
     for (auto _ : state) {
         state.PauseTiming();
         const QString database = BenchStores::freshPath();
+        BenchStores::openStore(database).reset();
+        sqlite3* db = BenchStores::openRaw(database);
+        // Links are checked as the store checks them.
+        BenchStores::execRaw(db, "PRAGMA foreign_keys = ON");
         state.ResumeTiming();
-        QProcess shell;
-        shell.start(QStringLiteral("sqlite3"),
-                    {database, QStringLiteral(".import --csv %1 items").arg(file)});
-        if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
+        if (RawCsvInventoryImport::importFile(db, file, importMapping()) != kRows)
             std::abort();
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/Store/ModelContext.h"
 
 #include <functional>
+#include <optional>
 
 class ModelContainer;
 
@@ -38,10 +39,20 @@ private:
     qint64 m_previousMapped = 0;
 };
 
+// What the work writes. A restore clears whole tables and fills them anew,
+// which the bulk-work settings serve; an import only appends rows, at the
+// end of each table and in a few places of each index, which SQLite's own
+// page cache serves as fast, while a cache the size of a million-row
+// import's transaction was more memory than the import's whole table.
+enum class Writes { Rewriting, Appending };
+
 template <typename T>
-Result<T> run(ModelContainer& container, const std::function<Result<T>(ModelContext& context)>& work)
+Result<T> run(ModelContainer& container, const std::function<Result<T>(ModelContext& context)>& work,
+              Writes writes = Writes::Rewriting)
 {
-    const BulkWorkSettings settings(container.connection());
+    std::optional<BulkWorkSettings> settings;
+    if (writes == Writes::Rewriting)
+        settings.emplace(container.connection());
     ModelContext context(container);
     Result<T> result = work(context);
     if (!result) {

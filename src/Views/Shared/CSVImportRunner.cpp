@@ -9,12 +9,15 @@ Result<int> run(QWidget* window, ModelContainer& container, const QString& label
 {
     WorkProgressDialog dialog(label, 0, window);
 
-    Result<int> imported = ContextWork::run<int>(container, [&](ModelContext& context) {
-        return work(context, [&dialog](int done, int total) {
-            dialog.setMaximum(total);
-            dialog.setValue(done);
-        });
-    });
+    Result<int> imported = ContextWork::run<int>(
+        container,
+        [&](ModelContext& context) {
+            return work(context, [&dialog](int done, int total) {
+                dialog.setMaximum(total);
+                dialog.setValue(done);
+            });
+        },
+        ContextWork::Writes::Appending);
     dialog.reset();
     return imported;
 }

@@ -3,6 +3,7 @@
 
 #include "Models/QBAppSetting.h"
 #include "Models/QBBOM.h"
+#include "Models/QBCategory.h"
 #include "Models/QBInventoryItem.h"
 #include "Models/QBInventoryTransaction.h"
 #include "Platform/Store/ContextWork.h"
@@ -177,6 +178,24 @@ TEST_F(RemoveAll, BulkWorkRunsWithALargePageCacheAndGivesItBackWhateverItsEnd)
                                                [](ModelContext&) -> Result<void> { return Error{QStringLiteral("refused")}; });
     EXPECT_FALSE(failed);
     EXPECT_EQ(storePageCacheSize(store.container()), before);
+}
+
+TEST_F(RemoveAll, AppendingWorkKeepsTheStoresOwnPageCache)
+{
+    const qint64 before = storePageCacheSize(store.container());
+    const int categories = store.context().fetchCount<QBCategory>().value();
+    qint64 during = 0;
+    const auto appended = ContextWork::run<void>(
+        store.container(),
+        [&](ModelContext& context) -> Result<void> {
+            during = storePageCacheSize(store.container());
+            context.create<QBCategory>(QStringLiteral("Appended"));
+            return {};
+        },
+        ContextWork::Writes::Appending);
+    ASSERT_TRUE(appended);
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(store.context().fetchCount<QBCategory>().value(), categories + 1);
 }
 
 static QMap<QString, QString> storeIndexes(ModelContainer& container)
