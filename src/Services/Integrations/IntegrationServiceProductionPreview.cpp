@@ -105,10 +105,9 @@ bool isInventoryTab(const QString& title, const QString& tabName)
 QCoro::Task<QList<IntegrationService::WorksheetImportGroup>> IntegrationService::fetchProductionPreview()
 {
     const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
-    if (token.isEmpty() || !m_container)
-        co_return {};
     const GoogleSheetTarget target = googleSheetTarget();
-    if (target.spreadsheetId.isEmpty())
+    // Nothing to read with is no failure of the read: nothing said.
+    if (googleRunBlocker(token, target, {}))
         co_return {};
     const QString failedLead = QStringLiteral("Production preview failed: ");
     const ProviderResult<QStringList> titles = co_await fetchGoogleWorksheetTitles(target.spreadsheetId, token);

@@ -66,7 +66,7 @@ TEST_F(ProductionSheetsImportTest, ImportFromSheetsPreviewsTheWorksheetsAndImpor
     button->click();
     ASSERT_TRUE(waitUntil([&] { return preview() != nullptr; }));
     EXPECT_EQ(preview()->countLabel()->text(), u"2 worksheets, 3 units found"_s);
-    const QList<IntegrationService::WorksheetImportGroup> groups = view->model().productionImport().groups().value();
+    const auto& groups = view->model().productionImport().groups().value();
     ASSERT_EQ(groups.size(), 2);
     EXPECT_FALSE(groups[0].units[0].isNew) << "B-1 is an update";
     EXPECT_TRUE(groups[1].needsSerialization);
@@ -74,6 +74,7 @@ TEST_F(ProductionSheetsImportTest, ImportFromSheetsPreviewsTheWorksheetsAndImpor
     preview()->importButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !toastText().isEmpty(); }));
     EXPECT_EQ(toastText(), u"Imported 3 units"_s);
+    // The screen's groups, and the context of their items, go before the store is reopened.
     view.reset();
     EXPECT_EQ(serials(u"Board"_s), (QStringList{u"B-1:in_repair"_s, u"B-2:available"_s}));
     EXPECT_EQ(serials(u"Lamp"_s), QStringList{u"L-1:available"_s});

@@ -218,6 +218,8 @@ TEST_F(GoogleProductionPreviewTest, PushedUnitWorksheetsImportBackUnchanged)
         const SyncResult imported = QCoro::waitFor(service->importProductionUnits(groups));
         ASSERT_TRUE(imported.success) << imported.summary().toStdString();
         EXPECT_EQ(imported.itemsPulled, 3);
+        // Their items' context goes before the store is reopened.
+        groups.clear();
 
         const QList<QBSerializedUnit*> units = stored(name)->serializedUnits();
         ASSERT_EQ(units.size(), 3) << language.toStdString();
