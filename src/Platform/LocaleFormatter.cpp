@@ -2,6 +2,7 @@
 
 #include "Platform/Clock.h"
 #include "Platform/Decimal.h"
+#include "Platform/UserInput.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -10,6 +11,7 @@
 #include <unicode/locid.h>
 #include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
+#include <unicode/parsepos.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
@@ -238,6 +240,31 @@ QString LocaleFormatter::abbreviatedDateEditFormat() const
     icu::UnicodeString pattern;
     format->toPattern(pattern);
     return dateEditFormatFromIcuPattern(toQString(pattern));
+}
+
+std::optional<QDate> LocaleFormatter::dayFromAbbreviatedDate(const QString& text) const
+{
+    const QString localeName = QLocale().name();
+    if (!m_abbreviatedDateReader || m_dateReaderLocaleName != localeName) {
+        const icu::DateFormat* format = abbreviatedDateFormat();
+        if (!format)
+            return std::nullopt;
+        m_abbreviatedDateReader.reset(format->clone());
+        // A lenient calendar would roll "Feb 30" over into March.
+        m_abbreviatedDateReader->setCalendarLenient(false);
+        m_dateReaderLocaleName = localeName;
+    }
+    const QString day = UserInput::trimmed(text);
+    if (day.isEmpty())
+        return std::nullopt;
+    const icu::UnicodeString source(reinterpret_cast<const char16_t*>(day.utf16()), int32_t(day.size()));
+    icu::ParsePosition position(0);
+    const UDate read = m_abbreviatedDateReader->parse(source, position);
+    // The whole text must be the date: "Jan 5, 2025 and more" names no day.
+    if (position.getErrorIndex() >= 0 || position.getIndex() != source.length())
+        return std::nullopt;
+    // The format's calendar counts in the local time zone, as abbreviatedDate() writes.
+    return QDateTime::fromMSecsSinceEpoch(qint64(read)).date();
 }
 
 QString LocaleFormatter::formatDateTime(const QDateTime& time, int dateStyle, int timeStyle) const

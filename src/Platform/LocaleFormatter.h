@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 U_NAMESPACE_BEGIN
@@ -54,6 +55,11 @@ public:
     // date picker shows its day as the rest of the screens write it:
     // "MMM d, yyyy" in US English, "dd.MM.yyyy" in German.
     QString abbreviatedDateEditFormat() const;
+    // The day a text in that style names, read back as abbreviatedDate()
+    // writes it in the present language ("Jan 5, 2025", "05.01.2025"), spaces
+    // and tabs around it allowed; none for anything else, a day the month
+    // does not have included.
+    std::optional<QDate> dayFromAbbreviatedDate(const QString& text) const;
 
     // Date and time of day in the language's long date style with the short
     // time: "March 4, 2025 at 3:41 PM" in US English. Empty for an invalid time.
@@ -102,6 +108,9 @@ private:
     mutable std::unique_ptr<icu::RelativeDateTimeFormatter> m_relative;
     mutable QString m_dateLocaleName;
     mutable std::unique_ptr<icu::DateFormat> m_abbreviatedDate;
+    // A copy of the abbreviated format that reads strictly, for its locale.
+    mutable QString m_dateReaderLocaleName;
+    mutable std::unique_ptr<icu::DateFormat> m_abbreviatedDateReader;
 
     // Date and time styles (ICU's EStyle values) to their formats, for the
     // locale in m_dateTimeLocaleName.

@@ -176,12 +176,3 @@ QSet<QString> IntegrationService::knownSerialNumbers(const QBInventoryItem& item
         serials.insert(unit->serialNumber());
     return serials;
 }
-
-QCoro::Task<QList<IntegrationService::WorksheetImportGroup>> IntegrationService::fetchProductionPreview()
-{
-    const QString reason = m_container ? QStringLiteral("Reading worksheets from Google Sheets is not available yet")
-                                       : QStringLiteral("Model container not available");
-    // Reading the worksheets comes with the Google Sheets sync.
-    setErrorMessage(QStringLiteral("Production preview failed: ") + reason);
-    co_return {};
-}

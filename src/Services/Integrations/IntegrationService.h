@@ -381,9 +381,20 @@ public:
     // the local item whose internal SKU is `internalSku` (exact text).
     static bool isLinkedImport(const QBInventoryItem& candidate, const QString& internalSku, QStringView provider);
 
-    // The per-item worksheets of the connected spreadsheet as import groups.
-    // Never throws: a failure sets errorMessage() ("Production preview
-    // failed: " and why) and gives no group.
+    // The unit worksheets of the connected spreadsheet as import groups, in
+    // its order: every worksheet but the inventory tab (a title trimmed of
+    // spaces equal to the tab's name, letter case aside), read with its
+    // header, cells by position, the sixth header cell on naming production
+    // fields. A group's candidates are the live items whose trimmed name is
+    // the trimmed title, letter case aside (the deleted ones only when no
+    // live item bears it), matched when there is one; its units are the rows
+    // with a serial number, "<title>-<k>" with k counted from 0 under the
+    // header, new unless a live unit of the item has the serial. The groups
+    // keep the context their items live in. Without a token, a container or
+    // a spreadsheet, nothing and nothing said; a worksheet that cannot be
+    // read is left out. Never throws: a failed list of worksheets or item
+    // fetch sets errorMessage() ("Production preview failed: " and why) and
+    // gives no group.
     QCoro::Task<QList<WorksheetImportGroup>> fetchProductionPreview();
     // Creates or updates the selected units of every group that has an
     // item, in a context of its own. Never throws: failures come back inside
@@ -398,8 +409,10 @@ public:
     // Only the units the import takes are looked at.
     static QList<qsizetype> unreadProductionValues(const QList<WorksheetImportGroup>& groups);
 
-    // A worksheet or CSV date: "yyyy-MM-dd", "MM/dd/yyyy" or "M/d/yyyy", read
-    // as local midnight of that day; none for anything else.
+    // A worksheet or CSV date: "yyyy-MM-dd", "MM/dd/yyyy" or "M/d/yyyy", else
+    // the abbreviated date of the user's language that the unit worksheets
+    // are written in ("Jan 5, 2025", "05.01.2025"), read as local midnight
+    // of that day; none for anything else. Main thread only.
     static std::optional<QDateTime> parseDate(const QString& text);
     // Writes the values by production field name onto the unit, updating
     // the value it has for a field or adding one. A name no field bears is

@@ -153,10 +153,9 @@ const QString& autoApplyFailedLead()
 QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
 {
     const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
-    if (token.isEmpty() || !m_container)
-        co_return {};
     const GoogleSheetTarget target = googleSheetTarget();
-    if (target.spreadsheetId.isEmpty())
+    // Nothing to read with is no failure of the read: nothing said.
+    if (googleRunBlocker(token, target, {}))
         co_return {};
     const QString failedLead = QStringLiteral("Preview failed: ");
     const ProviderResult<QList<QStringList>> read =

@@ -7,6 +7,7 @@
 #include "Models/QBSerializedUnit.h"
 #include "Models/SerializedUnitStatus.h"
 #include "Platform/Clock.h"
+#include "Platform/LocaleFormatter.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -172,6 +173,9 @@ std::optional<QDateTime> IntegrationService::parseDate(const QString& text)
         if (day.isValid())
             return QDateTime(day, QTime(0, 0));
     }
+    // The unit worksheets carry the day as the user's language abbreviates it.
+    if (const std::optional<QDate> day = LocaleFormatter::shared().dayFromAbbreviatedDate(text))
+        return QDateTime(*day, QTime(0, 0));
     return std::nullopt;
 }
 

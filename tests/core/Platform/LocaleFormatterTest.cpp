@@ -107,6 +107,25 @@ TEST(LocaleFormatter, ADateEditorWritesItsDayInTheAbbreviatedStyle)
     EXPECT_EQ(formatter.abbreviatedDateEditFormat(), QStringLiteral("MMM d, yyyy"));
 }
 
+// What abbreviatedDate() writes reads back as its day in each language,
+// late in the evening included; a day the month lacks, or more than the
+// date, reads as nothing.
+TEST(LocaleFormatter, AnAbbreviatedDateReadsBackAsItsDay)
+{
+    const LocaleFormatter formatter([] { return kNow; });
+    const QDateTime evening(QDate(2025, 1, 5), QTime(23, 30), Qt::LocalTime);
+    for (const char* localeName : {"en_US", "de_DE", "fr_FR", "it_IT", "ja_JP", "es_ES"}) {
+        const DefaultLocale locale(QString::fromLatin1(localeName));
+        const QString written = formatter.abbreviatedDate(evening);
+        EXPECT_EQ(formatter.dayFromAbbreviatedDate(written), evening.date()) << localeName << " " << written.toStdString();
+        EXPECT_EQ(formatter.dayFromAbbreviatedDate(written + QStringLiteral(" 12:00")), std::nullopt) << localeName;
+    }
+    const DefaultLocale locale(QStringLiteral("en_US"));
+    EXPECT_EQ(formatter.dayFromAbbreviatedDate(QStringLiteral("\tFeb 28, 2024 ")), QDate(2024, 2, 28));
+    EXPECT_EQ(formatter.dayFromAbbreviatedDate(QStringLiteral("Feb 30, 2024")), std::nullopt);
+    EXPECT_EQ(formatter.dayFromAbbreviatedDate(QString()), std::nullopt);
+}
+
 TEST(LocaleFormatter, DateTimesCurrencyAndIntegersFollowTheLanguage)
 {
     const LocaleFormatter formatter([] { return kNow; });

@@ -137,7 +137,8 @@ TEST_F(ProductionImportLaunchTest, TheServicesOwnFailureIsReportedRatherThanAnEm
     IntegrationService::shared().setErrorMessage(u"An old failure"_s);
     load();
     EXPECT_EQ(view->presentedSheet(), nullptr);
-    EXPECT_TRUE(toastText().startsWith(u"Production preview failed: "_s));
+    // Without a sign-in the service has no token to read with, and says so.
+    EXPECT_EQ(toastText(), u"Google requires authentication — please sign in first"_s);
     IntegrationService::shared().setErrorMessage(std::nullopt);
 }
 

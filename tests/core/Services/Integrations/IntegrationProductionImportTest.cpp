@@ -1,5 +1,6 @@
 #include "StoreFiles.h"
 #include "TempStore.h"
+#include "DefaultLocale.h"
 
 #include "Models/QBCustomer.h"
 #include "Models/QBInventoryItem.h"
@@ -101,19 +102,36 @@ TEST(IntegrationProductionImportRules, ValueTypesStartAsTheReadersMakeThem)
     EXPECT_TRUE(group.candidateItems.isEmpty());
 }
 
-TEST(IntegrationProductionImportRules, DatesReadInThreePatternsAsLocalMidnight)
+// The three patterns in every language, then the abbreviated date the unit
+// worksheets are written in, in the user's own language only.
+TEST(IntegrationProductionImportRules, DatesReadInThreePatternsOrTheLanguagesAbbreviatedDateAsLocalMidnight)
 {
     const QDateTime march7(QDate(2024, 3, 7), QTime(0, 0));
-    const QList<std::pair<QString, std::optional<QDateTime>>> cases{
-        {u"2024-03-07"_s, march7}, {u"03/07/2024"_s, march7}, {u"3/7/2024"_s, march7},
-        {u"Mar 7, 2024"_s, std::nullopt}, {u" 2024-03-07"_s, std::nullopt}, {u"2024-02-30"_s, std::nullopt},
-        {QString(), std::nullopt},
+    const QDateTime january5(QDate(2025, 1, 5), QTime(0, 0));
+    struct Case {
+        const char16_t* language;
+        QString text;
+        std::optional<QDateTime> expected;
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(IntegrationService::parseDate(text), expected) << text.toStdString();
+    const QList<Case> cases{
+        {u"en_US", u"2024-03-07"_s, march7}, {u"de_DE", u"2024-03-07"_s, march7},
+        {u"en_US", u"03/07/2024"_s, march7}, {u"de_DE", u"03/07/2024"_s, march7},
+        {u"en_US", u"3/7/2024"_s, march7}, {u"de_DE", u"3/7/2024"_s, march7},
+        {u"en_US", u"Jan 5, 2025"_s, january5}, {u"en_US", u" Jan 5, 2025\t"_s, january5},
+        {u"de_DE", u"05.01.2025"_s, january5},
+        {u"en_US", u"05.01.2025"_s, std::nullopt}, {u"de_DE", u"Jan 5, 2025"_s, std::nullopt},
+        {u"en_US", u"Feb 30, 2025"_s, std::nullopt}, {u"de_DE", u"30.02.2025"_s, std::nullopt},
+        {u"en_US", u"Jan 5, 2025 or so"_s, std::nullopt}, {u"en_US", u"2024-02-30"_s, std::nullopt},
+        {u"en_US", u"yesterday"_s, std::nullopt}, {u"en_US", QString(), std::nullopt},
+    };
+    for (const Case& entry : cases) {
+        const DefaultLocale locale(QString::fromUtf16(entry.language));
+        EXPECT_EQ(IntegrationService::parseDate(entry.text), entry.expected)
+            << QString::fromUtf16(entry.language).toStdString() << " " << entry.text.toStdString();
+    }
 }
 
-TEST(IntegrationProductionImportRules, WithoutAStoreTheImportFailsAndThePreviewIsNotAvailableYet)
+TEST(IntegrationProductionImportRules, WithoutAStoreTheImportFails)
 {
     IntegrationService& service = IntegrationService::shared();
     ASSERT_EQ(service.modelContainer(), nullptr);
@@ -121,15 +139,6 @@ TEST(IntegrationProductionImportRules, WithoutAStoreTheImportFailsAndThePreviewI
     EXPECT_FALSE(orphan.success);
     EXPECT_EQ(orphan.integration, u"Google"_s);
     EXPECT_EQ(orphan.errors, QStringList{u"Model container not available"_s});
-
-    TempStore store;
-    service.setModelContainer(&store.container());
-    service.setErrorMessage(std::nullopt);
-    EXPECT_TRUE(QCoro::waitFor(service.fetchProductionPreview()).isEmpty());
-    const std::optional<QString> previewError = service.errorMessage();
-    service.setModelContainer(nullptr);
-    service.setErrorMessage(std::nullopt);
-    EXPECT_EQ(previewError, u"Production preview failed: Reading worksheets from Google Sheets is not available yet"_s);
 }
 
 TEST_F(IntegrationProductionImport, SelectedRowsUpdateLiveUnitsAndCreateTheRestInOneSave)
