@@ -1,5 +1,7 @@
 #include "Views/Shared/VariableHeightListView.h"
 
+#include "Views/Shared/VariableHeightListAccessible.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -8,6 +10,10 @@
 
 VariableHeightListView::VariableHeightListView(QWidget* parent) : QAbstractItemView(parent)
 {
+    [[maybe_unused]] static const bool readable = [] {
+        QAccessible::installFactory(&VariableHeightListAccessible::create);
+        return true;
+    }();
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -238,7 +244,7 @@ void VariableHeightListView::onRowsRemoved(const QModelIndex& parent, int start,
 void VariableHeightListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                          const QList<int>& roles)
 {
-    if (topLeft.parent() == rootIndex()) {
+    if (topLeft.isValid() && topLeft.parent() == rootIndex()) {
         remeasure(topLeft.row(), bottomRight.row());
         updateGeometries();
     }

@@ -9,7 +9,8 @@
 // a row whose height changes shifts the rows after it, and hit-testing is a
 // binary search. Painting draws only the rows in view. A long list that
 // grows page by page therefore costs per change what the change touched,
-// where QListView lays every row out again.
+// where QListView lays every row out again. Assistive technology reads it
+// as a list of its rows (VariableHeightListAccessible).
 //
 // A row's height may depend on the viewport's width (all rows are measured
 // again when it changes) and on whether the row is first or last (the

@@ -3,6 +3,7 @@
 #include "Views/Shared/VariableHeightListView.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -176,6 +177,31 @@ TEST_F(VariableHeightListViewTest, KeysAndTheWheelScroll)
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &wheel);
     EXPECT_GT(scrolled(), 0);
+}
+
+TEST_F(VariableHeightListViewTest, AssistiveTechnologyReadsTheRowsWhereTheyAreDrawn)
+{
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->childCount(), 100);
+    open(2, 100);
+    QAccessibleInterface* row = list->child(3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("row 3"));
+    const QRect drawn = view.visualRect(model.index(3));
+    EXPECT_EQ(row->rect(), QRect(view.viewport()->mapToGlobal(drawn.topLeft()), drawn.size()));
+    EXPECT_EQ(list->indexOfChild(row), 3);
+    EXPECT_EQ(list->childAt(row->rect().center().x(), row->rect().center().y()), row);
+    EXPECT_EQ(list->child(3), row) << "asked again, the same row";
+    EXPECT_TRUE(list->child(90)->state().offscreen);
+
+    model.insertRows(0, 1);
+    EXPECT_EQ(list->childCount(), 101);
+    EXPECT_EQ(list->child(4)->text(QAccessible::Name), QStringLiteral("row 3")) << "a row moved down is read there";
+    model.setStringList({});
+    EXPECT_EQ(list->childCount(), 0);
 }
 
 TEST_F(VariableHeightListViewTest, ANewWidthMeasuresEveryRowAgain)
