@@ -5,12 +5,12 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/ThreadCpuTimer.h"
 #include "Services/Sync/APISyncService.h"
+#include "Views/Shared/VariableHeightListView.h"
 #include "Views/SyncLog/SyncLogModel.h"
 #include "Views/SyncLog/SyncLogView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QListView>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QUrlQuery>

@@ -373,13 +373,21 @@ QString LocaleFormatter::currencyOrGeneric(const Decimal& amount, QStringView cu
     return text.isEmpty() ? currency(amount, u"XXX") : text;
 }
 
+const icu::number::LocalizedNumberFormatter& LocaleFormatter::integerFormatter() const
+{
+    const QString localeName = QLocale().name();
+    if (!m_integer || m_integerLocaleName != localeName) {
+        m_integer = std::make_unique<icu::number::LocalizedNumberFormatter>(
+            icu::number::NumberFormatter::withLocale(defaultIcuLocale()).grouping(UNUM_GROUPING_OFF));
+        m_integerLocaleName = localeName;
+    }
+    return *m_integer;
+}
+
 QString LocaleFormatter::integer(qint64 value) const
 {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(defaultIcuLocale())
-                                        .grouping(UNUM_GROUPING_OFF)
-                                        .formatInt(value, status)
-                                        .toString(status);
+    const icu::UnicodeString text = integerFormatter().formatInt(value, status).toString(status);
     if (U_FAILURE(status))
         return QString::number(value);
     return toQString(text);

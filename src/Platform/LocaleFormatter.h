@@ -101,6 +101,7 @@ private:
     const icu::RelativeDateTimeFormatter* relativeFormatter() const;
     const icu::DateFormat* abbreviatedDateFormat() const;
     const icu::number::LocalizedNumberFormatter* currencyFormatter(QStringView currencyCode) const;
+    const icu::number::LocalizedNumberFormatter& integerFormatter() const;
 
     NowProvider m_now;
     // Built for one locale and rebuilt when the default changes.
@@ -121,4 +122,8 @@ private:
     mutable std::unique_ptr<icu::DateFormat> m_monthDayTime;
     mutable QString m_currencyKey;
     mutable std::unique_ptr<icu::number::LocalizedNumberFormatter> m_currency;
+    // Kept, because a long list draws many counts a frame and ICU only
+    // compiles a formatter that is used again.
+    mutable QString m_integerLocaleName;
+    mutable std::unique_ptr<icu::number::LocalizedNumberFormatter> m_integer;
 };

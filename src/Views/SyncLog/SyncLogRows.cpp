@@ -35,9 +35,11 @@ void SyncLogRows::clear()
     // A long list's memory goes back on a pool thread: freeing 100,000
     // entries here would hold up the frame that shows the list emptied.
     QThreadPool::globalInstance()->start(
-        [entries = std::exchange(m_entries, {}), ids = std::exchange(m_rowOfId, {})]() mutable {
+        [entries = std::exchange(m_entries, {}), ids = std::exchange(m_rowOfId, {}),
+         texts = std::exchange(m_texts, {})]() mutable {
             entries = {};
             ids = {};
+            texts = {};
         });
     m_footerShown = false;
     endResetModel();
@@ -52,7 +54,11 @@ qsizetype SyncLogRows::append(const QList<SyncLogEntryDTO>& entries)
         if (m_rowOfId.contains(entry.id) || freshRows.contains(entry.id))
             continue;
         freshRows.insert(entry.id, first + int(fresh.size()));
-        fresh.append(entry);
+        SyncLogEntryDTO& listed = fresh.emplace_back(entry);
+        for (QString* text : {&listed.deviceId, &listed.deviceType, &listed.integration, &listed.direction})
+            share(*text);
+        if (listed.deviceName)
+            share(*listed.deviceName);
     }
     if (fresh.isEmpty())
         return 0;
@@ -61,6 +67,15 @@ qsizetype SyncLogRows::append(const QList<SyncLogEntryDTO>& entries)
     m_rowOfId.insert(freshRows);
     endInsertRows();
     return fresh.size();
+}
+
+void SyncLogRows::share(QString& text)
+{
+    const auto known = m_texts.constFind(text);
+    if (known != m_texts.cend())
+        text = *known;
+    else
+        m_texts.insert(text);
 }
 
 void SyncLogRows::setFooterShown(bool shown)

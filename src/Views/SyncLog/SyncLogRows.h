@@ -5,12 +5,16 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QUuid>
 
 // The sync log's entries as rows for a list view, in the order received,
 // and after them, while the server holds more, one row for "Load More".
 // Pages go in by inserting rows, so a view never measures the rows it
 // already had; an entry whose id is listed already is not listed again.
+// The texts that repeat from entry to entry (devices, integrations,
+// directions) are kept once, so a long list holds few allocations and
+// lets go of them at once.
 class SyncLogRows : public QAbstractListModel {
     Q_OBJECT
 
@@ -35,7 +39,10 @@ public:
     void setFooterShown(bool shown);
 
 private:
+    void share(QString& text);
+
     QList<SyncLogEntryDTO> m_entries;
+    QSet<QString> m_texts;
     QHash<QUuid, int> m_rowOfId;
     bool m_footerShown = false;
 };

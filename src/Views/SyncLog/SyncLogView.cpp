@@ -13,6 +13,7 @@
 #include "Views/Shared/PageHeader.h"
 #include "Views/Shared/ThemedLabel.h"
 #include "Views/Shared/UnitChoices.h"
+#include "Views/Shared/VariableHeightListView.h"
 #include "Views/SyncLog/SyncLogModel.h"
 #include "Views/SyncLog/SyncLogRow.h"
 #include "Views/SyncLog/SyncLogRowDelegate.h"
@@ -22,7 +23,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -254,17 +254,14 @@ QWidget* SyncLogView::buildEmptyState()
 
 void SyncLogView::buildList()
 {
-    m_list = new QListView(m_content);
+    // Only rows that changed are measured: a long list grows a page at a time.
+    m_list = new VariableHeightListView(m_content);
     m_list->setObjectName(QStringLiteral("syncLogList"));
     m_delegate = new SyncLogRowDelegate(*m_model, *m_list, this);
     m_list->setModel(&m_model->rows());
     m_list->setItemDelegate(m_delegate);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // An open row wraps its errors to the width: a new width lays the rows out again.
-    m_list->setWordWrap(true);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setAutoFillBackground(false);
     m_list->viewport()->setAutoFillBackground(false);
@@ -399,7 +396,7 @@ void SyncLogView::onExpandedChanged(const std::optional<QUuid>& previous)
     for (const std::optional<QUuid>& id : {previous, m_model->expandedId()}) {
         const int row = id ? m_model->rows().rowOf(*id) : -1;
         if (row >= 0)
-            Q_EMIT m_delegate->sizeHintChanged(m_model->rows().index(row));
+            m_list->updateRowHeight(m_model->rows().index(row));
     }
 }
 

@@ -12,13 +12,13 @@ class APISyncService;
 class ModelContext;
 class PageHeader;
 class QLabel;
-class QListView;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
 class SyncLogModel;
 class SyncLogRowDelegate;
+class VariableHeightListView;
 
 // The "Sync Log" area: the backend's history of sync runs from every
 // device, newest as the server orders them, fifty at a time with "Load
@@ -42,7 +42,7 @@ public:
     QToolButton* allPill() const { return m_allPill; }
     // By the value it filters on ("google", "iPad").
     QToolButton* pill(const QString& value) const { return m_pills.value(value); }
-    QListView* list() const { return m_list; }
+    VariableHeightListView* list() const { return m_list; }
     // The state shown in place of the list: loading, error, empty, or the list itself.
     QWidget* currentContent() const;
     QWidget* loadingState() const { return m_loadingState; }
@@ -88,7 +88,7 @@ private:
     QLabel* m_emptySymbol = nullptr;
     QLabel* m_emptyTitle = nullptr;
     QLabel* m_emptyMessage = nullptr;
-    QListView* m_list = nullptr;
+    VariableHeightListView* m_list = nullptr;
     SyncLogRowDelegate* m_delegate = nullptr;
     QTimer* m_spinner = nullptr;
     int m_spinnerAngle = 0;

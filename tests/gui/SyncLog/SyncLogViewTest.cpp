@@ -4,6 +4,7 @@
 #include "WaitUntil.h"
 
 #include "Theme/AppTheme.h"
+#include "Views/Shared/VariableHeightListView.h"
 #include "Views/SyncLog/SyncLogModel.h"
 #include "Views/SyncLog/SyncLogRow.h"
 #include "Views/SyncLog/SyncLogRows.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
