@@ -2059,7 +2059,7 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
     <message>
         <source>Selective Sync</source>
-        <translation>Auswahl der Synchronisierung</translation>
+        <translation>Selektive Synchronisierung</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "Theme/StyleProperty.h"
 #include "Theme/SymbolImage.h"
 #include "Views/Settings/Integrations/CloudSyncSettingsModel.h"
+#include "Views/Settings/Integrations/SyncResultRow.h"
 #include "Views/Shared/BusyIndicator.h"
 #include "Views/Shared/DisclosureGroup.h"
 #include "Views/Shared/LayoutRows.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kActivityResultSymbolSize = 12;
 constexpr int kActivityQueueSymbolSize = 12;
 constexpr int kActivityHistorySymbolSize = 10;
 constexpr int kActivityBusyWidth = 60;
@@ -98,16 +98,9 @@ QWidget* CloudSyncActivitySections::buildLastSync()
 {
     auto* section = new QWidget(this);
     section->setObjectName(QStringLiteral("lastSyncSection"));
+    m_lastSyncSection = section;
     QVBoxLayout* column = activityColumn(section, 4);
-    m_resultRow = new QWidget(section);
-    auto* result = new QHBoxLayout(m_resultRow);
-    result->setContentsMargins(0, 0, 0, 0);
-    m_resultIcon = new QLabel(m_resultRow);
-    result->addWidget(m_resultIcon);
-    m_summary = ThemedLabel::make(QString(), AppTheme::monoCaptionAdaptive(), ThemedText::Level::Secondary, m_resultRow);
-    m_summary->setObjectName(QStringLiteral("lastResultSummary"));
-    m_summary->setWordWrap(true);
-    result->addWidget(m_summary, 1);
+    m_resultRow = new SyncResultRow(section);
     column->addWidget(m_resultRow);
     m_lastSync = activityNote(QString(), section);
     m_lastSync->setObjectName(QStringLiteral("lastSyncLine"));
@@ -182,15 +175,8 @@ void CloudSyncActivitySections::refresh()
     m_operation->setText(operation.value_or(QString()));
     m_operation->setVisible(operation.has_value());
 
-    const std::optional<QString> summary = m_model.lastResultSummary();
-    m_resultRow->setVisible(summary.has_value());
-    if (summary) {
-        const bool succeeded = m_model.lastResultSucceeded().value_or(false);
-        m_resultIcon->setPixmap(SymbolImage::pixmap(
-            succeeded ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
-            succeeded ? AppTheme::success() : AppTheme::danger(), kActivityResultSymbolSize, devicePixelRatioF()));
-        m_summary->setText(*summary);
-    }
+    const std::optional<SyncResult> result = m_model.lastResult();
+    m_resultRow->showResult(result);
     const std::optional<QString> lastSync = m_model.lastSyncLine();
     m_lastSync->setText(lastSync.value_or(QString()));
     m_lastSync->setVisible(lastSync.has_value());
@@ -200,6 +186,8 @@ void CloudSyncActivitySections::refresh()
     const std::optional<QString> queue = m_model.queueLine();
     m_queue->setText(queue.value_or(QString()));
     m_queueRow->setVisible(queue.has_value());
+    // An empty section takes no room between its neighbours.
+    m_lastSyncSection->setVisible(result || lastSync || retry || queue);
 
     m_manual->setChecked(m_model.manualConflictResolution());
     refreshHistory();

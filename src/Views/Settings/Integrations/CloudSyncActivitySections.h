@@ -9,6 +9,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
+class SyncResultRow;
 
 // The lower half of the cloud-sync settings: "Sync Now" and "Preview" with
 // the step under way, the last result with the retry and queue lines, and
@@ -23,8 +24,7 @@ public:
     QPushButton* previewButton() const { return m_preview; }
     QWidget* progressRow() const { return m_progressRow; }
     QLabel* operationLine() const { return m_operation; }
-    QWidget* lastResultRow() const { return m_resultRow; }
-    QLabel* lastResultSummary() const { return m_summary; }
+    SyncResultRow* lastResultRow() const { return m_resultRow; }
     QLabel* lastSyncLine() const { return m_lastSync; }
     QLabel* retryLine() const { return m_retry; }
     QWidget* queueRow() const { return m_queueRow; }
@@ -49,9 +49,8 @@ private:
     QPushButton* m_preview = nullptr;
     QWidget* m_progressRow = nullptr;
     QLabel* m_operation = nullptr;
-    QWidget* m_resultRow = nullptr;
-    QLabel* m_resultIcon = nullptr;
-    QLabel* m_summary = nullptr;
+    QWidget* m_lastSyncSection = nullptr;
+    SyncResultRow* m_resultRow = nullptr;
     QLabel* m_lastSync = nullptr;
     QLabel* m_retry = nullptr;
     QWidget* m_queueRow = nullptr;

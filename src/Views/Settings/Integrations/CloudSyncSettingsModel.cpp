@@ -266,16 +266,9 @@ QCoro::Task<> CloudSyncSettingsModel::loadPreview()
     return m_services.manager.loadCloudPullPreview(m_context);
 }
 
-std::optional<QString> CloudSyncSettingsModel::lastResultSummary() const
+std::optional<SyncResult> CloudSyncSettingsModel::lastResult() const
 {
-    const std::optional<SyncResult>& result = m_services.manager.lastCloudResult();
-    return result ? std::optional(result->summary()) : std::nullopt;
-}
-
-std::optional<bool> CloudSyncSettingsModel::lastResultSucceeded() const
-{
-    const std::optional<SyncResult>& result = m_services.manager.lastCloudResult();
-    return result ? std::optional(result->success) : std::nullopt;
+    return m_services.manager.lastCloudResult();
 }
 
 std::optional<QString> CloudSyncSettingsModel::lastSyncLine() const

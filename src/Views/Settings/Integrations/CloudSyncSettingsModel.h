@@ -2,6 +2,7 @@
 
 #include "Services/Sync/CloudPullPreview.h"
 #include "Services/Sync/SyncConflict.h"
+#include "Services/Sync/SyncResult.h"
 
 #include <QList>
 #include <QObject>
@@ -97,8 +98,7 @@ public:
     QCoro::Task<> loadPreview();
 
     // The four lines of the last-sync section; none where there is nothing to say.
-    std::optional<QString> lastResultSummary() const;
-    std::optional<bool> lastResultSucceeded() const;
+    std::optional<SyncResult> lastResult() const;
     std::optional<QString> lastSyncLine() const;
     std::optional<QString> retryLine() const;
     std::optional<QString> queueLine() const;

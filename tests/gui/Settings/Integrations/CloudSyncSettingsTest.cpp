@@ -1,15 +1,16 @@
 #include "GuiTestSupport.h"
+#include "OfflineQueueReset.h"
 #include "SyncBackend.h"
 #include "TempStore.h"
 
 #include "Models/QBCategory.h"
-#include "Models/QBSyncQueueEntry.h"
 #include "Services/Sync/ConnectivityService.h"
 #include "Services/Sync/SyncManager.h"
 #include "Services/Sync/SyncQueue.h"
 #include "Theme/AppTheme.h"
 #include "Views/Settings/Integrations/CloudSyncActivitySections.h"
 #include "Views/Settings/Integrations/CloudSyncSettingsView.h"
+#include "Views/Settings/Integrations/SyncResultRow.h"
 #include "Views/Settings/SettingsView.h"
 #include "Views/Shared/CloudSyncPreviewSheet.h"
 #include "Views/Shared/ColorDot.h"
@@ -58,12 +59,7 @@ protected:
     void TearDown() override
     {
         manager.stopAutoSync();
-        ModelContext entries(store.container());
-        for (QBSyncQueueEntry* entry : entries.fetch<QBSyncQueueEntry>().value())
-            entries.remove(entry);
-        ASSERT_TRUE(entries.save().ok());
-        queue.refreshCount();
-        ConnectivityService::shared().applyPathUpdate(true);
+        resetOfflineQueue(store.container(), queue);
         for (const QString& key : UserDefaults::store().allKeys()) {
             if (key.startsWith(u"cloudSync."))
                 UserDefaults::store().remove(key);
@@ -242,7 +238,8 @@ TEST_F(CloudSyncSettingsTest, SyncNowToastsTheSummaryTheLastResultRowShows)
     EXPECT_EQ(activity->operationLine()->text(), u"Cloud sync..."_s);
     ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
     EXPECT_EQ(toasts.currentToast()->message, u"Cloud: 3 pulled"_s);
-    EXPECT_EQ(activity->lastResultSummary()->text(), u"Cloud: 3 pulled"_s);
+    EXPECT_EQ(activity->lastResultRow()->summary()->text(), u"Cloud: 3 pulled"_s);
+    EXPECT_EQ(activity->lastResultRow()->symbol(), u"checkmark.circle.fill"_s);
     EXPECT_TRUE(activity->lastSyncLine()->isVisible());
     EXPECT_TRUE(activity->lastSyncLine()->text().startsWith(u"Last sync: "_s));
     EXPECT_FALSE(activity->progressRow()->isVisible());
@@ -274,6 +271,7 @@ TEST_F(CloudSyncSettingsTest, RetryAndQueueLinesCountFailuresAndWaitingWork)
     QCoro::waitFor(page->model().performSync());
     EXPECT_EQ(activity->retryLine()->text(), u"Retry in 5s (1 consecutive failures)"_s);
     EXPECT_EQ(toasts.currentToast()->icon, u"xmark.circle.fill"_s);
+    EXPECT_EQ(activity->lastResultRow()->symbol(), u"xmark.circle.fill"_s);
 
     EXPECT_FALSE(activity->queueRow()->isVisible());
     ConnectivityService::shared().applyPathUpdate(false);
