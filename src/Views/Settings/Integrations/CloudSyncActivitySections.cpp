@@ -147,7 +147,8 @@ QWidget* CloudSyncActivitySections::buildConflicts()
     m_clear->setAutoDefault(false);
     m_clear->setFlat(true);
     m_clear->setFont(AppTheme::captionAdaptive());
-    m_clear->setStyleSheet(activityColorRule(AppTheme::danger()));
+    // A plain text button, its title in line with the rows above it.
+    m_clear->setStyleSheet(activityColorRule(AppTheme::danger()) + QStringLiteral(" border: none; padding: 2px 0;"));
     column->addWidget(m_clear, 0, Qt::AlignLeft);
 
     connect(m_manual, &QCheckBox::clicked, &m_model, &CloudSyncSettingsModel::setManualConflictResolution);
