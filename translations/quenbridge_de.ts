@@ -1818,6 +1818,258 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>CloudSyncActivitySections</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Manuelle Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronisierung läuft</translation>
+    </message>
+    <message>
+        <source>Pushes local changes and pulls remote updates in a single batch.</source>
+        <translation>Sendet lokale Änderungen und holt entfernte Aktualisierungen in einem Durchgang.</translation>
+    </message>
+    <message>
+        <source>Manual conflict resolution</source>
+        <translation>Konflikte manuell lösen</translation>
+    </message>
+    <message>
+        <source>When enabled, conflicts are shown for you to resolve instead of auto-resolving.</source>
+        <translation>Wenn aktiviert, werden Konflikte Ihnen zur Lösung angezeigt, statt automatisch gelöst zu werden.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Conflict History (%1)</source>
+        <translation>Konfliktverlauf (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncPreviewSheet</name>
+    <message>
+        <source>Cloud Sync Preview</source>
+        <translation>Cloud-Synchronisierung – Vorschau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Everything is up to date</source>
+        <translation>Alles ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>No remote changes to pull.</source>
+        <translation>Keine entfernten Änderungen abzurufen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sync 1 Change</source>
+        <translation>1 Änderung synchronisieren</translation>
+    </message>
+    <message>
+        <source>Sync %1 Changes</source>
+        <translation>%1 Änderungen synchronisieren</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsModel</name>
+    <message>
+        <source>OK — server is reachable</source>
+        <translation>OK — Server ist erreichbar</translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Unterkategorien</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Artikeltypen</translation>
+    </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Fortschritts-Tags</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Produktionsfelder</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Etikettenvorlagen</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Arbeitsauftragsvorlagen</translation>
+    </message>
+    <message>
+        <source>Business Settings</source>
+        <translation>Unternehmenseinstellungen</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Inventory Items</source>
+        <translation>Lagerartikel</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Arbeitsaufträge</translation>
+    </message>
+    <message>
+        <source>BOMs</source>
+        <translation>Stücklisten</translation>
+    </message>
+    <message>
+        <source>BOM Items</source>
+        <translation>Stücklistenpositionen</translation>
+    </message>
+    <message>
+        <source>Serialized Units</source>
+        <translation>Serialisierte Einheiten</translation>
+    </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Etikettendesigns</translation>
+    </message>
+    <message>
+        <source>Label Images</source>
+        <translation>Etikettenbilder</translation>
+    </message>
+    <message>
+        <source>Printer Assignments</source>
+        <translation>Druckerzuweisungen</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Produktionsaufträge</translation>
+    </message>
+    <message>
+        <source>Production Field Values</source>
+        <translation>Produktionsfeldwerte</translation>
+    </message>
+    <message>
+        <source>Inventory Transactions</source>
+        <translation>Lagerbewegungen</translation>
+    </message>
+    <message>
+        <source>Production Order Items</source>
+        <translation>Produktionsauftragspositionen</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Last sync: </source>
+        <translation>Letzte Synchronisierung: </translation>
+    </message>
+    <message>
+        <source>Retry in %1s (%2 consecutive failures)</source>
+        <translation>Neuer Versuch in %1 s (%2 Fehlschläge in Folge)</translation>
+    </message>
+    <message>
+        <source>1 pending change queued</source>
+        <translation>1 ausstehende Änderung in der Warteschlange</translation>
+    </message>
+    <message>
+        <source>%1 pending changes queued</source>
+        <translation>%1 ausstehende Änderungen in der Warteschlange</translation>
+    </message>
+    <message>
+        <source>%1 — %2 wins</source>
+        <translation>%1 — %2 gewinnt</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsView</name>
+    <message>
+        <source>Sync your data with the Quenbridge backend server for multi-device access.</source>
+        <translation>Synchronisieren Sie Ihre Daten mit dem Quenbridge-Server, um auf mehreren Geräten darauf zuzugreifen.</translation>
+    </message>
+    <message>
+        <source>Enable Cloud Sync</source>
+        <translation>Cloud-Synchronisierung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable to sync inventory, customers, work orders, and more with the cloud backend.</source>
+        <translation>Aktivieren, um Lager, Kunden, Arbeitsaufträge und mehr mit dem Cloud-Server zu synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verbindung wird getestet</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>Automatische Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Enable automatic sync</source>
+        <translation>Automatische Synchronisierung aktivieren</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Häufigkeit:</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>Choose which data types sync to the cloud. Disabling a parent type (e.g. Categories) may leave child references empty.</source>
+        <translation>Wählen Sie, welche Datentypen mit der Cloud synchronisiert werden. Wird ein übergeordneter Typ (z. B. Kategorien) deaktiviert, können Verweise untergeordneter Daten leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Selective Sync</source>
+        <translation>Selektive Synchronisierung</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -6121,6 +6373,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Google Sheets</source>
         <translation>Google Sheets</translation>
+    </message>
+    <message>
+        <source>Cloud Sync</source>
+        <translation>Cloud-Synchronisierung</translation>
     </message>
 </context>
 <context>

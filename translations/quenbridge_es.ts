@@ -1818,6 +1818,258 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>CloudSyncActivitySections</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Sincronización manual</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizando</translation>
+    </message>
+    <message>
+        <source>Pushes local changes and pulls remote updates in a single batch.</source>
+        <translation>Envía los cambios locales y obtiene las actualizaciones remotas en un solo lote.</translation>
+    </message>
+    <message>
+        <source>Manual conflict resolution</source>
+        <translation>Resolución manual de conflictos</translation>
+    </message>
+    <message>
+        <source>When enabled, conflicts are shown for you to resolve instead of auto-resolving.</source>
+        <translation>Si está activado, los conflictos se le muestran para que los resuelva en lugar de resolverse automáticamente.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Conflict History (%1)</source>
+        <translation>Historial de conflictos (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncPreviewSheet</name>
+    <message>
+        <source>Cloud Sync Preview</source>
+        <translation>Vista previa de la sincronización en la nube</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Everything is up to date</source>
+        <translation>Todo está actualizado</translation>
+    </message>
+    <message>
+        <source>No remote changes to pull.</source>
+        <translation>No hay cambios remotos que obtener.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sync 1 Change</source>
+        <translation>Sincronizar 1 cambio</translation>
+    </message>
+    <message>
+        <source>Sync %1 Changes</source>
+        <translation>Sincronizar %1 cambios</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsModel</name>
+    <message>
+        <source>OK — server is reachable</source>
+        <translation>OK — el servidor está accesible</translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Subcategorías</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Tipos de artículo</translation>
+    </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Etiquetas de progreso</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Campos de producción</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Plantillas de etiquetas</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Plantillas de órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>Business Settings</source>
+        <translation>Ajustes del negocio</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Inventory Items</source>
+        <translation>Artículos de inventario</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Órdenes de trabajo</translation>
+    </message>
+    <message>
+        <source>BOMs</source>
+        <translation>Listas de materiales</translation>
+    </message>
+    <message>
+        <source>BOM Items</source>
+        <translation>Componentes de listas de materiales</translation>
+    </message>
+    <message>
+        <source>Serialized Units</source>
+        <translation>Unidades con número de serie</translation>
+    </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Diseños de etiquetas</translation>
+    </message>
+    <message>
+        <source>Label Images</source>
+        <translation>Imágenes de etiquetas</translation>
+    </message>
+    <message>
+        <source>Printer Assignments</source>
+        <translation>Asignaciones de impresoras</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Órdenes de producción</translation>
+    </message>
+    <message>
+        <source>Production Field Values</source>
+        <translation>Valores de campos de producción</translation>
+    </message>
+    <message>
+        <source>Inventory Transactions</source>
+        <translation>Movimientos de inventario</translation>
+    </message>
+    <message>
+        <source>Production Order Items</source>
+        <translation>Artículos de órdenes de producción</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>No se pudo escribir el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Sin sesión iniciada</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Last sync: </source>
+        <translation>Última sincronización: </translation>
+    </message>
+    <message>
+        <source>Retry in %1s (%2 consecutive failures)</source>
+        <translation>Reintento en %1 s (%2 fallos consecutivos)</translation>
+    </message>
+    <message>
+        <source>1 pending change queued</source>
+        <translation>1 cambio pendiente en cola</translation>
+    </message>
+    <message>
+        <source>%1 pending changes queued</source>
+        <translation>%1 cambios pendientes en cola</translation>
+    </message>
+    <message>
+        <source>%1 — %2 wins</source>
+        <translation>%1 — gana %2</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsView</name>
+    <message>
+        <source>Sync your data with the Quenbridge backend server for multi-device access.</source>
+        <translation>Sincronice sus datos con el servidor de Quenbridge para acceder desde varios dispositivos.</translation>
+    </message>
+    <message>
+        <source>Enable Cloud Sync</source>
+        <translation>Activar la sincronización en la nube</translation>
+    </message>
+    <message>
+        <source>Enable to sync inventory, customers, work orders, and more with the cloud backend.</source>
+        <translation>Actívela para sincronizar inventario, clientes, órdenes de trabajo y más con el servidor en la nube.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Probando la conexión</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Enable automatic sync</source>
+        <translation>Activar la sincronización automática</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Choose which data types sync to the cloud. Disabling a parent type (e.g. Categories) may leave child references empty.</source>
+        <translation>Elija qué tipos de datos se sincronizan con la nube. Desactivar un tipo principal (p. ej., Categorías) puede dejar vacías las referencias de los elementos dependientes.</translation>
+    </message>
+    <message>
+        <source>Selective Sync</source>
+        <translation>Sincronización selectiva</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -6121,6 +6373,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Google Sheets</source>
         <translation>Google Sheets</translation>
+    </message>
+    <message>
+        <source>Cloud Sync</source>
+        <translation>Sincronización en la nube</translation>
     </message>
 </context>
 <context>

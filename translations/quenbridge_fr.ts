@@ -1818,6 +1818,258 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>CloudSyncActivitySections</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Synchronisation manuelle</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Synchroniser maintenant</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Synchronisation en cours</translation>
+    </message>
+    <message>
+        <source>Pushes local changes and pulls remote updates in a single batch.</source>
+        <translation>Envoie les modifications locales et récupère les mises à jour distantes en un seul lot.</translation>
+    </message>
+    <message>
+        <source>Manual conflict resolution</source>
+        <translation>Résolution manuelle des conflits</translation>
+    </message>
+    <message>
+        <source>When enabled, conflicts are shown for you to resolve instead of auto-resolving.</source>
+        <translation>Si activé, les conflits vous sont présentés pour que vous les résolviez au lieu d’être résolus automatiquement.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Conflict History (%1)</source>
+        <translation>Historique des conflits (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncPreviewSheet</name>
+    <message>
+        <source>Cloud Sync Preview</source>
+        <translation>Aperçu de la synchronisation cloud</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Everything is up to date</source>
+        <translation>Tout est à jour</translation>
+    </message>
+    <message>
+        <source>No remote changes to pull.</source>
+        <translation>Aucune modification distante à récupérer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Sync 1 Change</source>
+        <translation>Synchroniser 1 modification</translation>
+    </message>
+    <message>
+        <source>Sync %1 Changes</source>
+        <translation>Synchroniser %1 modifications</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsModel</name>
+    <message>
+        <source>OK — server is reachable</source>
+        <translation>OK — le serveur est joignable</translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Échec : </translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Sous-catégories</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Types d’article</translation>
+    </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Étiquettes d’avancement</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Champs de production</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Modèles d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Modèles d’ordres de travail</translation>
+    </message>
+    <message>
+        <source>Business Settings</source>
+        <translation>Paramètres de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Inventory Items</source>
+        <translation>Articles en stock</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordres de travail</translation>
+    </message>
+    <message>
+        <source>BOMs</source>
+        <translation>Nomenclatures</translation>
+    </message>
+    <message>
+        <source>BOM Items</source>
+        <translation>Lignes de nomenclature</translation>
+    </message>
+    <message>
+        <source>Serialized Units</source>
+        <translation>Unités sérialisées</translation>
+    </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Designs d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Label Images</source>
+        <translation>Images d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Printer Assignments</source>
+        <translation>Affectations d’imprimantes</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Ordres de production</translation>
+    </message>
+    <message>
+        <source>Production Field Values</source>
+        <translation>Valeurs des champs de production</translation>
+    </message>
+    <message>
+        <source>Inventory Transactions</source>
+        <translation>Mouvements de stock</translation>
+    </message>
+    <message>
+        <source>Production Order Items</source>
+        <translation>Lignes d’ordres de production</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Le fichier de réglages n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Last sync: </source>
+        <translation>Dernière synchronisation : </translation>
+    </message>
+    <message>
+        <source>Retry in %1s (%2 consecutive failures)</source>
+        <translation>Nouvel essai dans %1 s (%2 échecs consécutifs)</translation>
+    </message>
+    <message>
+        <source>1 pending change queued</source>
+        <translation>1 modification en attente dans la file</translation>
+    </message>
+    <message>
+        <source>%1 pending changes queued</source>
+        <translation>%1 modifications en attente dans la file</translation>
+    </message>
+    <message>
+        <source>%1 — %2 wins</source>
+        <translation>%1 — %2 l’emporte</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsView</name>
+    <message>
+        <source>Sync your data with the Quenbridge backend server for multi-device access.</source>
+        <translation>Synchronisez vos données avec le serveur Quenbridge pour y accéder depuis plusieurs appareils.</translation>
+    </message>
+    <message>
+        <source>Enable Cloud Sync</source>
+        <translation>Activer la synchronisation cloud</translation>
+    </message>
+    <message>
+        <source>Enable to sync inventory, customers, work orders, and more with the cloud backend.</source>
+        <translation>Activez-la pour synchroniser le stock, les clients, les ordres de travail et plus encore avec le serveur cloud.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Test de la connexion</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>Synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Enable automatic sync</source>
+        <translation>Activer la synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Choose which data types sync to the cloud. Disabling a parent type (e.g. Categories) may leave child references empty.</source>
+        <translation>Choisissez les types de données synchronisés avec le cloud. Désactiver un type parent (p. ex. Catégories) peut laisser vides les références des éléments enfants.</translation>
+    </message>
+    <message>
+        <source>Selective Sync</source>
+        <translation>Synchronisation sélective</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -6121,6 +6373,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Google Sheets</source>
         <translation>Google Sheets</translation>
+    </message>
+    <message>
+        <source>Cloud Sync</source>
+        <translation>Synchronisation cloud</translation>
     </message>
 </context>
 <context>

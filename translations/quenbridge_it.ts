@@ -1818,6 +1818,258 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>CloudSyncActivitySections</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>Sincronizzazione manuale</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Sincronizza ora</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>Sincronizzazione in corso</translation>
+    </message>
+    <message>
+        <source>Pushes local changes and pulls remote updates in a single batch.</source>
+        <translation>Invia le modifiche locali e scarica gli aggiornamenti remoti in un unico passaggio.</translation>
+    </message>
+    <message>
+        <source>Manual conflict resolution</source>
+        <translation>Risoluzione manuale dei conflitti</translation>
+    </message>
+    <message>
+        <source>When enabled, conflicts are shown for you to resolve instead of auto-resolving.</source>
+        <translation>Se attivato, i conflitti vengono mostrati per essere risolti da te invece che automaticamente.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>Conflict History (%1)</source>
+        <translation>Cronologia dei conflitti (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncPreviewSheet</name>
+    <message>
+        <source>Cloud Sync Preview</source>
+        <translation>Anteprima della sincronizzazione cloud</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Everything is up to date</source>
+        <translation>Tutto è aggiornato</translation>
+    </message>
+    <message>
+        <source>No remote changes to pull.</source>
+        <translation>Nessuna modifica remota da scaricare.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Sync 1 Change</source>
+        <translation>Sincronizza 1 modifica</translation>
+    </message>
+    <message>
+        <source>Sync %1 Changes</source>
+        <translation>Sincronizza %1 modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsModel</name>
+    <message>
+        <source>OK — server is reachable</source>
+        <translation>OK — il server è raggiungibile</translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Non riuscito: </translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Sottocategorie</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>Tipi di articolo</translation>
+    </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>Tag di avanzamento</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>Campi di produzione</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>Modelli di etichette</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>Modelli di ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>Business Settings</source>
+        <translation>Impostazioni aziendali</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Inventory Items</source>
+        <translation>Articoli di magazzino</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>Ordini di lavoro</translation>
+    </message>
+    <message>
+        <source>BOMs</source>
+        <translation>Distinte base</translation>
+    </message>
+    <message>
+        <source>BOM Items</source>
+        <translation>Voci delle distinte base</translation>
+    </message>
+    <message>
+        <source>Serialized Units</source>
+        <translation>Unità serializzate</translation>
+    </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>Design di etichette</translation>
+    </message>
+    <message>
+        <source>Label Images</source>
+        <translation>Immagini delle etichette</translation>
+    </message>
+    <message>
+        <source>Printer Assignments</source>
+        <translation>Assegnazioni delle stampanti</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>Ordini di produzione</translation>
+    </message>
+    <message>
+        <source>Production Field Values</source>
+        <translation>Valori dei campi di produzione</translation>
+    </message>
+    <message>
+        <source>Inventory Transactions</source>
+        <translation>Movimenti di magazzino</translation>
+    </message>
+    <message>
+        <source>Production Order Items</source>
+        <translation>Voci degli ordini di produzione</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>Impossibile scrivere il file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>Accesso non effettuato</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Last sync: </source>
+        <translation>Ultima sincronizzazione: </translation>
+    </message>
+    <message>
+        <source>Retry in %1s (%2 consecutive failures)</source>
+        <translation>Nuovo tentativo tra %1 s (%2 errori consecutivi)</translation>
+    </message>
+    <message>
+        <source>1 pending change queued</source>
+        <translation>1 modifica in attesa in coda</translation>
+    </message>
+    <message>
+        <source>%1 pending changes queued</source>
+        <translation>%1 modifiche in attesa in coda</translation>
+    </message>
+    <message>
+        <source>%1 — %2 wins</source>
+        <translation>%1 — vince %2</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsView</name>
+    <message>
+        <source>Sync your data with the Quenbridge backend server for multi-device access.</source>
+        <translation>Sincronizza i tuoi dati con il server Quenbridge per accedervi da più dispositivi.</translation>
+    </message>
+    <message>
+        <source>Enable Cloud Sync</source>
+        <translation>Attiva la sincronizzazione cloud</translation>
+    </message>
+    <message>
+        <source>Enable to sync inventory, customers, work orders, and more with the cloud backend.</source>
+        <translation>Attivala per sincronizzare magazzino, clienti, ordini di lavoro e altro con il server cloud.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>Verifica della connessione</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>Sincronizzazione automatica</translation>
+    </message>
+    <message>
+        <source>Enable automatic sync</source>
+        <translation>Attiva la sincronizzazione automatica</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Choose which data types sync to the cloud. Disabling a parent type (e.g. Categories) may leave child references empty.</source>
+        <translation>Scegli quali tipi di dati sincronizzare con il cloud. Disattivare un tipo principale (ad es. Categorie) può lasciare vuoti i riferimenti degli elementi collegati.</translation>
+    </message>
+    <message>
+        <source>Selective Sync</source>
+        <translation>Sincronizzazione selettiva</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -6121,6 +6373,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Google Sheets</source>
         <translation>Google Sheets</translation>
+    </message>
+    <message>
+        <source>Cloud Sync</source>
+        <translation>Sincronizzazione cloud</translation>
     </message>
 </context>
 <context>

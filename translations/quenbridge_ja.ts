@@ -1818,6 +1818,258 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>CloudSyncActivitySections</name>
+    <message>
+        <source>Manual Sync</source>
+        <translation>手動同期</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>今すぐ同期</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation>同期中</translation>
+    </message>
+    <message>
+        <source>Pushes local changes and pulls remote updates in a single batch.</source>
+        <translation>ローカルの変更の送信とリモートの更新の取得を一度に行います。</translation>
+    </message>
+    <message>
+        <source>Manual conflict resolution</source>
+        <translation>競合を手動で解決</translation>
+    </message>
+    <message>
+        <source>When enabled, conflicts are shown for you to resolve instead of auto-resolving.</source>
+        <translation>有効にすると、競合は自動で解決されず、解決のために表示されます。</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>履歴を消去</translation>
+    </message>
+    <message>
+        <source>Conflict History (%1)</source>
+        <translation>競合の履歴 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncPreviewSheet</name>
+    <message>
+        <source>Cloud Sync Preview</source>
+        <translation>クラウド同期のプレビュー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Everything is up to date</source>
+        <translation>すべて最新です</translation>
+    </message>
+    <message>
+        <source>No remote changes to pull.</source>
+        <translation>取得するリモートの変更はありません。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Sync 1 Change</source>
+        <translation>1 件の変更を同期</translation>
+    </message>
+    <message>
+        <source>Sync %1 Changes</source>
+        <translation>%1 件の変更を同期</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsModel</name>
+    <message>
+        <source>OK — server is reachable</source>
+        <translation>OK — サーバーに接続できます</translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>失敗: </translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>サブカテゴリ</translation>
+    </message>
+    <message>
+        <source>Item Types</source>
+        <translation>品目タイプ</translation>
+    </message>
+    <message>
+        <source>Progress Tags</source>
+        <translation>進捗タグ</translation>
+    </message>
+    <message>
+        <source>Production Fields</source>
+        <translation>生産フィールド</translation>
+    </message>
+    <message>
+        <source>Label Templates</source>
+        <translation>ラベルテンプレート</translation>
+    </message>
+    <message>
+        <source>Work Order Templates</source>
+        <translation>作業指示テンプレート</translation>
+    </message>
+    <message>
+        <source>Business Settings</source>
+        <translation>事業者設定</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Inventory Items</source>
+        <translation>在庫品目</translation>
+    </message>
+    <message>
+        <source>Work Orders</source>
+        <translation>作業指示</translation>
+    </message>
+    <message>
+        <source>BOMs</source>
+        <translation>部品表</translation>
+    </message>
+    <message>
+        <source>BOM Items</source>
+        <translation>部品表の明細</translation>
+    </message>
+    <message>
+        <source>Serialized Units</source>
+        <translation>シリアル管理ユニット</translation>
+    </message>
+    <message>
+        <source>Label Designs</source>
+        <translation>ラベルデザイン</translation>
+    </message>
+    <message>
+        <source>Label Images</source>
+        <translation>ラベル画像</translation>
+    </message>
+    <message>
+        <source>Printer Assignments</source>
+        <translation>プリンターの割り当て</translation>
+    </message>
+    <message>
+        <source>Production Orders</source>
+        <translation>生産指示</translation>
+    </message>
+    <message>
+        <source>Production Field Values</source>
+        <translation>生産フィールドの値</translation>
+    </message>
+    <message>
+        <source>Inventory Transactions</source>
+        <translation>在庫取引</translation>
+    </message>
+    <message>
+        <source>Production Order Items</source>
+        <translation>生産指示の明細</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <translation>設定ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>未サインイン</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Last sync: </source>
+        <translation>前回の同期: </translation>
+    </message>
+    <message>
+        <source>Retry in %1s (%2 consecutive failures)</source>
+        <translation>%1 秒後に再試行（%2 回連続で失敗）</translation>
+    </message>
+    <message>
+        <source>1 pending change queued</source>
+        <translation>保留中の変更 1 件がキューにあります</translation>
+    </message>
+    <message>
+        <source>%1 pending changes queued</source>
+        <translation>保留中の変更 %1 件がキューにあります</translation>
+    </message>
+    <message>
+        <source>%1 — %2 wins</source>
+        <translation>%1 — %2 を優先</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSyncSettingsView</name>
+    <message>
+        <source>Sync your data with the Quenbridge backend server for multi-device access.</source>
+        <translation>データを Quenbridge のサーバーと同期して、複数のデバイスから利用できます。</translation>
+    </message>
+    <message>
+        <source>Enable Cloud Sync</source>
+        <translation>クラウド同期を有効にする</translation>
+    </message>
+    <message>
+        <source>Enable to sync inventory, customers, work orders, and more with the cloud backend.</source>
+        <translation>有効にすると、在庫、顧客、作業指示などをクラウドのサーバーと同期します。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Testing connection</source>
+        <translation>接続をテスト中</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>Auto-Sync</source>
+        <translation>自動同期</translation>
+    </message>
+    <message>
+        <source>Enable automatic sync</source>
+        <translation>自動同期を有効にする</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>頻度:</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>Choose which data types sync to the cloud. Disabling a parent type (e.g. Categories) may leave child references empty.</source>
+        <translation>クラウドと同期するデータの種類を選択します。親の種類（カテゴリなど）を無効にすると、子の参照が空になる場合があります。</translation>
+    </message>
+    <message>
+        <source>Selective Sync</source>
+        <translation>選択同期</translation>
+    </message>
+</context>
+<context>
     <name>ColorWell</name>
     <message>
         <source>Color</source>
@@ -6121,6 +6373,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Google Sheets</source>
         <translation>Google Sheets</translation>
+    </message>
+    <message>
+        <source>Cloud Sync</source>
+        <translation>クラウド同期</translation>
     </message>
 </context>
 <context>

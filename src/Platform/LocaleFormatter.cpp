@@ -308,6 +308,11 @@ QString LocaleFormatter::abbreviatedDateTimeWithSeconds(const QDateTime& time) c
     return formatDateTime(time, icu::DateFormat::kMedium, icu::DateFormat::kMedium);
 }
 
+QString LocaleFormatter::hourMinute(const QDateTime& time) const
+{
+    return formatDateTime(time, icu::DateFormat::kNone, icu::DateFormat::kShort);
+}
+
 QString LocaleFormatter::abbreviatedMonthDayTime(const QDateTime& time) const
 {
     if (!time.isValid())

@@ -70,6 +70,10 @@ public:
     // The same with the seconds, for times a minute does not tell apart:
     // "Mar 4, 2025, 3:41:07 PM".
     QString abbreviatedDateTimeWithSeconds(const QDateTime& time) const;
+    // The hour and minute alone, with the day period where the language
+    // reads the clock in twelve hours: "3:42 PM" in US English, "15:42" in
+    // German. Empty for an invalid time.
+    QString hourMinute(const QDateTime& time) const;
     // The abbreviated month, the day and the time of day, without year or
     // seconds, for times of the last days: "Mar 5, 3:42 PM" in US English,
     // "5 mars, 15:42" in French. Empty for an invalid time.

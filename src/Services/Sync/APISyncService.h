@@ -358,6 +358,8 @@ public:
     bool isApplyingResolution() const { return m_isApplyingResolution; }
     // Failed runs in a row; 0 after a completed run.
     int consecutiveFailures() const { return m_consecutiveFailures; }
+    // The longest wait between attempts, and the time budget of one run.
+    std::chrono::seconds maxRetryInterval() const { return m_maxRetryInterval; }
 
 Q_SIGNALS:
     // After each reply of a run: the share of its changes answered so far,

@@ -6,6 +6,7 @@
 #include "Views/Settings/BusinessSettingsView.h"
 #include "Views/Settings/ComponentFieldsManagerView.h"
 #include "Views/Settings/Email/EmailSettingsView.h"
+#include "Views/Settings/Integrations/CloudSyncSettingsView.h"
 #include "Views/Settings/Integrations/GoogleSheetsSettingsView.h"
 #include "Views/Settings/Integrations/ShopifySettingsView.h"
 #include "Views/Settings/Integrations/SquareSettingsView.h"
@@ -59,6 +60,9 @@ const QList<SettingsSection>& all()
         {QStringLiteral("teamUsers"), QT_TRANSLATE_NOOP("SettingsSections", "Team & Users"),
          QStringLiteral("person.2.fill"),
          [](const SettingsEnvironment&) { return new AdminSettingsView(); },
+         QT_TRANSLATE_NOOP("SettingsSections", "Integrations")},
+        {QStringLiteral("cloudSync"), QT_TRANSLATE_NOOP("SettingsSections", "Cloud Sync"), QStringLiteral("cloud.fill"),
+         [](const SettingsEnvironment& environment) { return new CloudSyncSettingsView(environment.context); },
          QT_TRANSLATE_NOOP("SettingsSections", "Integrations")},
         {QStringLiteral("shopify"), QT_TRANSLATE_NOOP("SettingsSections", "Shopify"), QStringLiteral("bag.fill"),
          [](const SettingsEnvironment& environment) { return new ShopifySettingsView(environment.context); },

@@ -27,8 +27,8 @@ TEST(SettingsViewTest, ShowsEachSectionInPlaceBuiltAnew)
         titles.append(hub.sectionList()->item(row)->text());
     EXPECT_EQ(titles, (QStringList{u"Account"_s, u"Business Profile"_s, u"Email"_s, u"Categories & Types"_s,
                                    u"Component Fields"_s, u"Data"_s, u"Progress Tags"_s, u"WO Templates"_s,
-                                   u"Backups"_s, u"Integrations"_s, u"Team & Users"_s, u"Shopify"_s, u"Square"_s,
-                                   u"Google Sheets"_s, u"Labels & Printing"_s,
+                                   u"Backups"_s, u"Integrations"_s, u"Team & Users"_s, u"Cloud Sync"_s, u"Shopify"_s,
+                                   u"Square"_s, u"Google Sheets"_s, u"Labels & Printing"_s,
                                    u"Label Designs"_s, u"Label Library"_s, u"Label Templates"_s,
                                    u"Production Labels"_s, u"Printers"_s, u"Print Servers"_s}));
     EXPECT_EQ(hub.sectionList()->item(5)->flags(), Qt::NoItemFlags) << "a group's title cannot be chosen";

@@ -6,6 +6,7 @@
 #include "Theme/SymbolImage.h"
 #include "Views/Settings/Integrations/ProviderSettingsModel.h"
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
+#include "Views/Settings/Integrations/SyncResultRow.h"
 #include "Views/Shared/LayoutRows.h"
 #include "Views/Shared/ThemedLabel.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kLastResultSymbolSize = 12;
 constexpr int kLastWarningSymbolSize = 10;
 
 QString lastSyncAccentRule()
@@ -33,15 +33,7 @@ LastSyncSection::LastSyncSection(ProviderSettingsModel& settings, ProviderSyncAc
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    m_resultRow = new QWidget(this);
-    auto* result = new QHBoxLayout(m_resultRow);
-    result->setContentsMargins(0, 0, 0, 0);
-    m_resultIcon = new QLabel(m_resultRow);
-    result->addWidget(m_resultIcon);
-    m_summary = ThemedLabel::make(QString(), AppTheme::monoCaptionAdaptive(), ThemedText::Level::Secondary, m_resultRow);
-    m_summary->setObjectName(QStringLiteral("lastResultSummary"));
-    m_summary->setWordWrap(true);
-    result->addWidget(m_summary, 1);
+    m_resultRow = new SyncResultRow(this);
     column->addWidget(m_resultRow);
     m_warnings = new QVBoxLayout;
     m_warnings->setSpacing(4);
@@ -58,6 +50,16 @@ LastSyncSection::LastSyncSection(ProviderSettingsModel& settings, ProviderSyncAc
     refresh();
 }
 
+const QString& LastSyncSection::resultSymbol() const
+{
+    return m_resultRow->symbol();
+}
+
+QLabel* LastSyncSection::summaryLabel() const
+{
+    return m_resultRow->summary();
+}
+
 QStringList LastSyncSection::warningTexts() const
 {
     QStringList texts;
@@ -69,15 +71,10 @@ QStringList LastSyncSection::warningTexts() const
 void LastSyncSection::refresh()
 {
     const std::optional<SyncResult> result = m_actions.lastResult();
-    m_resultRow->setVisible(result.has_value());
+    m_resultRow->showResult(result);
     LayoutRows::clear(m_warnings);
     m_warningLabels.clear();
-    m_resultSymbol.clear();
     if (result) {
-        m_resultSymbol = result->success ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill");
-        const QColor tint = result->success ? AppTheme::success() : AppTheme::danger();
-        m_resultIcon->setPixmap(SymbolImage::pixmap(m_resultSymbol, tint, kLastResultSymbolSize, devicePixelRatioF()));
-        m_summary->setText(result->summary());
         for (const QString& warning : result->warnings) {
             auto* row = new QWidget(this);
             auto* line = new QHBoxLayout(row);

@@ -6,6 +6,7 @@ class ProviderSettingsModel;
 class ProviderSyncActions;
 class QLabel;
 class QVBoxLayout;
+class SyncResultRow;
 
 // The provider's last results: the last sync since launch with its
 // summary and each of its warnings, then when the row says it was last
@@ -18,8 +19,8 @@ public:
     LastSyncSection(ProviderSettingsModel& settings, ProviderSyncActions& actions, QWidget* parent = nullptr);
 
     // The result row's symbol name, empty without a result.
-    const QString& resultSymbol() const { return m_resultSymbol; }
-    QLabel* summaryLabel() const { return m_summary; }
+    const QString& resultSymbol() const;
+    QLabel* summaryLabel() const;
     // The warning texts shown, in order.
     QStringList warningTexts() const;
     QLabel* lastPushLabel() const { return m_lastPush; }
@@ -34,10 +35,7 @@ private:
 
     ProviderSettingsModel& m_settings;
     ProviderSyncActions& m_actions;
-    QWidget* m_resultRow = nullptr;
-    QLabel* m_resultIcon = nullptr;
-    QString m_resultSymbol;
-    QLabel* m_summary = nullptr;
+    SyncResultRow* m_resultRow = nullptr;
     QVBoxLayout* m_warnings = nullptr;
     QList<QLabel*> m_warningLabels;
     QLabel* m_lastPush = nullptr;

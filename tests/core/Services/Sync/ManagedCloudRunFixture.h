@@ -7,6 +7,7 @@
 #include "Services/Sync/SyncQueue.h"
 
 #include "CloudSyncRunFixture.h"
+#include "OfflineQueueReset.h"
 
 // A sync manager with the real cloud sync service against the fake backend
 // and an offline queue on the test's store.
@@ -24,13 +25,7 @@ protected:
     void TearDown() override
     {
         manager.stopAutoSync();
-        // Emptied first: coming back online runs a waiting queue through the shared manager.
-        ModelContext entries(store.container());
-        for (QBSyncQueueEntry* entry : entries.fetch<QBSyncQueueEntry>().value())
-            entries.remove(entry);
-        ASSERT_TRUE(entries.save().ok());
-        queue.refreshCount();
-        ConnectivityService::shared().applyPathUpdate(true);
+        resetOfflineQueue(store.container(), queue);
         APISyncService::conflictLogSetting().remove();
         CloudSyncRun::TearDown();
     }
