@@ -394,6 +394,46 @@ TEST(LabelPages, EmptyBatchAndPageSizesFromTheFirstEntry)
                                       + half + u"\n    " + half + u"\n</div>");
 }
 
+// A long batch in parts: the pages of the whole, in order and shared out
+// evenly, each part a document with the batch's page rule; a short one, or
+// one asked for in a single part, is the whole document itself.
+TEST(LabelPages, ABatchInPartsHasTheWholeBatchsPagesInOrder)
+{
+    const auto first = labelSize("2", "1");
+    const auto other = labelSize("3", "2");
+    QBLabelDesign wide(QStringLiteral("Wide"));
+    wide.setLabelTemplate(first.get());
+    QBLabelDesign tall(QStringLiteral("Tall"));
+    tall.setLabelTemplate(other.get());
+    const QBLabelDesign unsized(QStringLiteral("No size"));
+    wide.setElements({LabelElement{.type = LabelElementType::Text, .content = QStringLiteral("{{n}}")}});
+    tall.setElements(wide.elements());
+    QList<LabelRenderService::BatchEntry> batch;
+    for (int i = 0; i < 160; ++i) {
+        const QBLabelDesign* design = i % 40 == 39 ? &unsized : i % 2 ? &tall : &wide;
+        batch.append({design, {{QStringLiteral("{{n}}"), QString::number(i)}}});
+    }
+    const QString whole = LabelRenderService::renderBatchHTML(batch, {});
+    const QString head = whole.left(whole.indexOf(u"<body>\n") + 7);
+
+    const QStringList parts = LabelRenderService::renderBatchHTMLParts(batch, {}, 8);
+    // 156 pages, at least 50 a part.
+    ASSERT_EQ(parts.size(), 3);
+    QStringList bodies;
+    for (const QString& part : parts) {
+        EXPECT_TRUE(part.startsWith(head));
+        EXPECT_TRUE(part.endsWith(u"\n</body>\n</html>"));
+        EXPECT_EQ(part.count(u"page-break-before"), 52);
+        bodies.append(documentBody(part));
+    }
+    EXPECT_EQ(bodies.join(u'\n'), documentBody(whole));
+
+    EXPECT_EQ(LabelRenderService::renderBatchHTMLParts(batch, {}, 1), QStringList{whole});
+    EXPECT_EQ(LabelRenderService::renderBatchHTMLParts(batch.mid(0, 99), {}, 8).size(), 1);
+    EXPECT_EQ(LabelRenderService::renderBatchHTMLParts({}, {}, 8),
+              QStringList{LabelRenderService::renderBatchHTML({}, {})});
+}
+
 TEST(LabelPages, ElementGeometryTextEscapingAndPlaceholders)
 {
     const auto size = labelSize("2.125", "1");
