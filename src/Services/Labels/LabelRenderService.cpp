@@ -62,10 +62,13 @@ QString embeddedImage(QStringView type, const QByteArray& data, QStringView imag
         + u"\" />\n</div>";
 }
 
+// The symbol written into the page, centred in its box at its own size. As
+// the picture of an <img> it would be a document of its own to the browser,
+// which costs a thousand times the drawing on a sheet of labels.
 QString codeImage(const QByteArray& svg)
 {
-    return embeddedImage(u"image/svg+xml", svg,
-                         u"display: block; width: 100%; height: 100%; object-fit: scale-down; image-rendering: pixelated;");
+    return u" display: flex; align-items: center; justify-content: center;\">\n    " + QString::fromLatin1(svg)
+        + u"\n</div>";
 }
 
 // A value still holding a token its fields did not fill ("{{barcode}}"):

@@ -17,8 +17,8 @@ class QBLabelDesign;
 class QBSerializedUnit;
 
 // Turns label designs into printable HTML: placeholder values worked out
-// from the records, barcodes and QR codes drawn as SVG pictures whose
-// modules are whole printer dots (SymbolSvg), and a batch of labels laid out
+// from the records, barcodes and QR codes drawn as SVG written into the page
+// whose modules are whole printer dots (SymbolSvg), and a batch of labels laid out
 // one page per label, each page exactly the label's size in points. The
 // page is text for a print server or a browser; this application never lays
 // it out itself. No instances and no state; record access, and so every

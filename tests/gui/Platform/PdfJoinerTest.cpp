@@ -53,9 +53,8 @@ TEST(PdfJoiner, APartThatIsNotASoundPdfFailsTheJoin)
     const QByteArray sound = MadePdfs::pages({u"Sound"_s}, u"DejaVu Sans"_s);
     for (const QByteArray& broken : {sound.left(sound.size() / 2), QByteArray("not a PDF"), QByteArray()}) {
         const Result<QByteArray> joined = PdfJoiner::join({sound, broken, sound});
-        EXPECT_FALSE(joined);
-        if (!joined)
-            EXPECT_FALSE(joined.error().message.isEmpty());
+        ASSERT_FALSE(joined);
+        EXPECT_FALSE(joined.error().message.isEmpty());
     }
     EXPECT_FALSE(PdfJoiner::join({}));
 }

@@ -177,11 +177,11 @@ QString renderOne(QBLabelTemplate* size, const QList<LabelElement>& elements, co
 // The SVG of the first picture in the page, if any.
 std::optional<QByteArray> pictureIn(const QString& html)
 {
-    static const QRegularExpression data(QStringLiteral("data:image/svg\\+xml;base64,([A-Za-z0-9+/=]+)"));
-    const auto match = data.match(html);
+    static const QRegularExpression inline_(QStringLiteral("<svg [^<]*<path [^>]*/></svg>"));
+    const auto match = inline_.match(html);
     if (!match.hasMatch())
         return std::nullopt;
-    return QByteArray::fromBase64(match.captured(1).toLatin1());
+    return match.captured().toLatin1();
 }
 
 // The CSS pixels a barcode or QR block's picture takes.
@@ -481,11 +481,10 @@ TEST(LabelPages, CodesImagesAndTheirFallbacks)
     // Pictures take their box's whole CSS pixels and are never scaled up to it.
     EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(120, 30, "SN-0042")})), QSize(160, 40));
     EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(140, 40, "SN-0042")})), QSize(186, 53));
-    EXPECT_TRUE(renderOne(size.get(), {barcode(120, 30, "SN-0042")})
-                    .contains(u"overflow: hidden; text-align: center;\">\n    <img src=\"data:image/svg+xml;base64,"));
-    EXPECT_TRUE(renderOne(size.get(), {barcode(120, 30, "SN-0042")})
-                    .contains(u"\" style=\"display: block; width: 100%; height: 100%; object-fit: scale-down; "
-                              u"image-rendering: pixelated;\" />\n</div>"));
+    const QString code = renderOne(size.get(), {barcode(120, 30, "SN-0042")});
+    EXPECT_TRUE(code.contains(u"overflow: hidden; text-align: center; display: flex; align-items: center; "
+                              u"justify-content: center;\">\n    <svg "));
+    EXPECT_TRUE(code.contains(u"</svg>\n</div>"));
 
     EXPECT_TRUE(renderOne(size.get(), {barcode(50, 20, "ABC", BarcodeFormat::UpcA)})
                     .contains(u"overflow: hidden; text-align: center; font-family: monospace; font-size: "
