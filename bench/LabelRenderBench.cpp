@@ -3,6 +3,7 @@
 #include "Models/QBLabelDesign.h"
 #include "Models/QBLabelTemplate.h"
 #include "Services/Labels/LabelRenderService.h"
+#include "Services/Printing/PdfPartsConversion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,8 +56,9 @@ void BM_RenderLabelBatch(benchmark::State& state)
 BENCHMARK(BM_RenderLabelBatch)->Unit(benchmark::kMillisecond);
 
 // The sheet printed: laid out by the web engine into a PDF on the label's
-// paper, drawn at 203 and at 300 dpi as a printer without smoothing draws
-// it, and read by zbarimg. It must come to one page a label and every
+// paper, in parts at once that are joined (300 labels a second or more),
+// drawn at 203 and at 300 dpi as a printer without smoothing draws it, and
+// read by zbarimg. It must come to one page a label and every
 // Code 128 and QR code must read back: pages and read_203 and read_300
 // all 1,000 (symbols 2,000 counts both kinds).
 void BM_PrintLabelSheet(benchmark::State& state)
@@ -67,8 +69,9 @@ void BM_PrintLabelSheet(benchmark::State& state)
     int read203 = 0;
     int read300 = 0;
     for (auto _ : state) {
-        const std::optional<QString> pdf = PrintedLabels::pdf(LabelRenderService::renderBatchHTML(sheet.entries, {}),
-                                                              sheet.size.sizeInPoints(), folder.path());
+        const std::optional<QString> pdf = PrintedLabels::pdf(
+            LabelRenderService::renderBatchHTMLParts(sheet.entries, {}, PdfPartsConversion::partsAtOnce()),
+            sheet.size.sizeInPoints(), folder.path());
         if (!pdf) {
             state.SkipWithError("No PDF was made");
             return;

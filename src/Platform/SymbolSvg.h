@@ -24,8 +24,8 @@
 // fall on at 203 dpi, so no edge lands exactly between two dots. At 203 dpi
 // every bar, space and module then prints a whole number of dots.
 //
-// A picture must be drawn at its own size, never scaled: a page gives it
-// "object-fit: scale-down" in a box at least that large. Its size is the
+// A picture must be drawn at its own size, never scaled: a page centres it
+// in a box at least that large. Its size is the
 // box's, cut to whole CSS pixels (0.75 pt), because a browser places a
 // picture on whole pixels and would otherwise stretch it by the fraction
 // it cut, turning equal modules into unequal dots.

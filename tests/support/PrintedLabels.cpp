@@ -1,7 +1,7 @@
 #include "PrintedLabels.h"
 
 #include "Platform/HtmlPdfRenderer.h"
-#include "Services/Printing/PdfConversion.h"
+#include "Services/Printing/PdfPartsConversion.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -11,6 +11,8 @@
 #include <QXmlStreamReader>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,15 +51,24 @@ namespace PrintedLabels {
 
 std::optional<QString> pdf(const QString& html, const QSizeF& paper, const QString& folder)
 {
-    auto source = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/labels-XXXXXX.html"));
-    if (!source->open() || source->write(html.toUtf8()) < 0 || !source->flush())
-        return std::nullopt;
-    source->close();
+    return pdf(QStringList{html}, paper, folder);
+}
+
+std::optional<QString> pdf(const QStringList& parts, const QSizeF& paper, const QString& folder)
+{
+    std::vector<std::unique_ptr<QTemporaryFile>> sources;
+    for (const QString& html : parts) {
+        auto source = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/labels-XXXXXX.html"));
+        if (!source->open() || source->write(html.toUtf8()) < 0 || !source->flush())
+            return std::nullopt;
+        source->close();
+        sources.push_back(std::move(source));
+    }
     std::optional<QString> made;
     QEventLoop loop;
-    auto* conversion = new PdfConversion(HtmlPdfRenderer::make(), std::move(source), folder + QStringLiteral("/labels.pdf"),
-                                         PdfPaper{paper, {}, true}, 300s);
-    QObject::connect(conversion, &PdfConversion::delivered, &loop, [&](std::optional<QString> path) {
+    auto* conversion = new PdfPartsConversion(std::move(sources), folder + QStringLiteral("/labels.pdf"),
+                                              PdfPaper{paper, {}, true}, 300s);
+    QObject::connect(conversion, &PdfPartsConversion::delivered, &loop, [&](std::optional<QString> path) {
         made = std::move(path);
         loop.quit();
     });

@@ -15,6 +15,8 @@ namespace PrintedLabels {
 // The HTML as a PDF "labels.pdf" in `folder` on paper of `paper` points,
 // as many pages as the document has; none when the engine made none.
 std::optional<QString> pdf(const QString& html, const QSizeF& paper, const QString& folder);
+// The same of a document in parts (renderBatchHTMLParts), made together and joined.
+std::optional<QString> pdf(const QStringList& parts, const QSizeF& paper, const QString& folder);
 
 int pageCount(const QString& pdf);
 

@@ -21,6 +21,9 @@ constexpr double kDefaultPageWidth = 144;
 constexpr double kDefaultPageHeight = 72;
 constexpr double kDefaultFontSize = 12;
 constexpr double kBarcodeFallbackFontSize = 14;
+// A renderer of its own costs about as much as laying out some tens of labels.
+constexpr qsizetype kFewestPagesPerPart = 50;
+constexpr QStringView kDocumentFoot = u"\n</body>\n</html>";
 
 QString token(LabelPlaceholder placeholder)
 {
@@ -59,10 +62,13 @@ QString embeddedImage(QStringView type, const QByteArray& data, QStringView imag
         + u"\" />\n</div>";
 }
 
+// The symbol written into the page, centred in its box at its own size. As
+// the picture of an <img> it would be a document of its own to the browser,
+// which costs a thousand times the drawing on a sheet of labels.
 QString codeImage(const QByteArray& svg)
 {
-    return embeddedImage(u"image/svg+xml", svg,
-                         u"display: block; width: 100%; height: 100%; object-fit: scale-down; image-rendering: pixelated;");
+    return u" display: flex; align-items: center; justify-content: center;\">\n    " + QString::fromLatin1(svg)
+        + u"\n</div>";
 }
 
 // A value still holding a token its fields did not fill ("{{barcode}}"):
@@ -277,7 +283,7 @@ QString LabelRenderService::renderElements(const QList<LabelElement>& elements, 
     return html;
 }
 
-QString LabelRenderService::renderBatchHTML(const QList<BatchEntry>& entries, const Images& images)
+QString LabelRenderService::documentHead(const QList<BatchEntry>& entries)
 {
     const QBLabelDesign* first = entries.isEmpty() ? nullptr : entries.first().design;
     const QBLabelTemplate* firstSize = first ? first->labelTemplate() : nullptr;
@@ -286,39 +292,69 @@ QString LabelRenderService::renderBatchHTML(const QList<BatchEntry>& entries, co
         : firstSize                                          ? firstSize->heightPoints()
                                                              : kDefaultPageHeight;
 
-    QString html = u"<!DOCTYPE html>\n<html>\n<head>\n<style>\n    @page { size: " + number(pageWidth) + u"pt "
+    return u"<!DOCTYPE html>\n<html>\n<head>\n<style>\n    @page { size: " + number(pageWidth) + u"pt "
         + number(pageHeight)
         + u"pt; margin: 0; }\n    body { margin: 0; padding: 0; font-family: -apple-system, 'Helvetica Neue', "
           u"sans-serif; }\n</style>\n</head>\n<body>\n";
+}
 
+QString LabelRenderService::pageBlock(const BatchEntry& entry, const Images& images)
+{
+    const QBLabelTemplate* size = entry.design->labelTemplate();
+    const QString w = number(size->widthPoints());
+    const QString h = number(size->heightPoints());
+    const QString label =
+        renderElements(entry.design->elements(), size->widthPoints(), size->heightPoints(), entry.fields, images);
+    // Each page block is exactly its label's size ("border-box" takes
+    // the padding inside) and one piece ("contain: size"), so nothing of
+    // a label spills onto the next page: a line of text or a picture
+    // reaching the bottom edge is clipped there, not moved on.
+    if (entry.design->isDualLabel()) {
+        const QString half = u"<div style=\"width: " + w + u"pt; height: " + h
+            + u"pt; position: relative; overflow: hidden;\">" + label + u"</div>";
+        return u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + w
+            + u"pt; position: relative; contain: size;\">\n    " + half + u"\n    " + half + u"\n</div>";
+    }
+    return u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + h
+        + u"pt; position: relative; overflow: hidden; padding: 3pt; box-sizing: border-box; "
+          u"contain: size;\">\n    "
+        + label + u"\n</div>";
+}
+
+QString LabelRenderService::renderBatchHTML(const QList<BatchEntry>& entries, const Images& images)
+{
+    QString html = documentHead(entries);
     bool firstPage = true;
     for (const BatchEntry& entry : entries) {
-        const QBLabelTemplate* size = entry.design ? entry.design->labelTemplate() : nullptr;
-        if (!size)
+        if (!entry.design || !entry.design->labelTemplate())
             continue;
-        const QString w = number(size->widthPoints());
-        const QString h = number(size->heightPoints());
-        const QString label = renderElements(entry.design->elements(), size->widthPoints(),
-                                             size->heightPoints(), entry.fields, images);
         if (!firstPage)
             html += u'\n';
         firstPage = false;
-        // Each page block is exactly its label's size ("border-box" takes
-        // the padding inside) and one piece ("contain: size"), so nothing of
-        // a label spills onto the next page: a line of text or a picture
-        // reaching the bottom edge is clipped there, not moved on.
-        if (entry.design->isDualLabel()) {
-            const QString half = u"<div style=\"width: " + w + u"pt; height: " + h
-                + u"pt; position: relative; overflow: hidden;\">" + label + u"</div>";
-            html += u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + w
-                + u"pt; position: relative; contain: size;\">\n    " + half + u"\n    " + half + u"\n</div>";
-        } else {
-            html += u"<div style=\"page-break-before: always; width: " + w + u"pt; height: " + h
-                + u"pt; position: relative; overflow: hidden; padding: 3pt; box-sizing: border-box; "
-                  u"contain: size;\">\n    "
-                + label + u"\n</div>";
-        }
+        html += pageBlock(entry, images);
     }
-    html += u"\n</body>\n</html>";
+    html += kDocumentFoot;
     return html;
+}
+
+QStringList LabelRenderService::renderBatchHTMLParts(const QList<BatchEntry>& entries, const Images& images,
+                                                     int parts)
+{
+    QList<const BatchEntry*> printed;
+    for (const BatchEntry& entry : entries) {
+        if (entry.design && entry.design->labelTemplate())
+            printed.append(&entry);
+    }
+    const qsizetype count = std::clamp<qsizetype>(printed.size() / kFewestPagesPerPart, 1, std::max(parts, 1));
+    if (count == 1)
+        return {renderBatchHTML(entries, images)};
+    const QString head = documentHead(entries);
+    QStringList documents;
+    for (qsizetype part = 0; part < count; ++part) {
+        QStringList pages;
+        for (qsizetype at = printed.size() * part / count; at < printed.size() * (part + 1) / count; ++at)
+            pages.append(pageBlock(*printed.at(at), images));
+        documents.append(head + pages.join(u'\n') + kDocumentFoot);
+    }
+    return documents;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -16,8 +17,8 @@ class QBLabelDesign;
 class QBSerializedUnit;
 
 // Turns label designs into printable HTML: placeholder values worked out
-// from the records, barcodes and QR codes drawn as SVG pictures whose
-// modules are whole printer dots (SymbolSvg), and a batch of labels laid out
+// from the records, barcodes and QR codes drawn as SVG written into the page
+// whose modules are whole printer dots (SymbolSvg), and a batch of labels laid out
 // one page per label, each page exactly the label's size in points. The
 // page is text for a print server or a browser; this application never lays
 // it out itself. No instances and no state; record access, and so every
@@ -59,6 +60,11 @@ public:
     // text or a placeholder box, and so does a barcode or QR value that still
     // holds a "{{…}}" token, which must not leave the shop as a symbol.
     static QString renderBatchHTML(const QList<BatchEntry>& entries, const Images& images);
+    // The same pages in at most `parts` documents, in order, each a whole
+    // document with the batch's page rule and its share of the pages, and
+    // none too short to be worth a renderer of its own; a batch of no page
+    // is the one document renderBatchHTML gives.
+    static QStringList renderBatchHTMLParts(const QList<BatchEntry>& entries, const Images& images, int parts);
 
     // Text made safe inside an element or a double-quoted attribute of a
     // printed page: "&", "<", ">" and '"' become entities, nothing else changes.
@@ -68,6 +74,11 @@ private:
     friend struct LabelRenderServiceProbe;
 
     using ModuleRow = std::vector<bool>;
+
+    // The document around the page blocks, its page rule from the first entry.
+    static QString documentHead(const QList<BatchEntry>& entries);
+    // The page block of an entry that has a label size.
+    static QString pageBlock(const BatchEntry& entry, const Images& images);
 
     static QString renderElements(const QList<LabelElement>& elements, double width, double height,
                                   const Fields& resolvedFields, const Images& images);

@@ -61,3 +61,28 @@ TEST(LabelPagePrinting, EachLabelIsOnePageWithItsBottomEdgeIntact)
     const QImage first(folder.filePath(pictures.first()));
     EXPECT_GT(inkWithin(first, QRect(6, 51, 86, 12)), 20);
 }
+
+// A long sheet printed in parts at once still comes out a label a page, in
+// the sheet's order, every code reading back on its own page.
+TEST(LabelPagePrinting, ASheetPrintedInPartsReadsBackPageByPageInOrder)
+{
+    QBLabelTemplate unit(u"Unit"_s, *Decimal::fromString(u"2.25"), *Decimal::fromString(u"1.25"), false);
+    QBLabelDesign design(u"Serial"_s);
+    design.setLabelTemplate(&unit);
+    design.setElements({LabelElement{.type = LabelElementType::Barcode, .x = 0.04, .y = 0.2, .width = 0.9,
+                                     .height = 0.6, .content = u"{{serial_number}}"_s}});
+    QList<LabelRenderService::BatchEntry> labels;
+    QList<QStringList> serials;
+    for (int i = 1; i <= 150; ++i) {
+        labels.append({&design, {{u"{{serial_number}}"_s, u"SN-%1"_s.arg(i)}}});
+        serials.append({u"SN-%1"_s.arg(i)});
+    }
+    const QStringList parts = LabelRenderService::renderBatchHTMLParts(labels, {}, 3);
+    ASSERT_EQ(parts.size(), 3);
+
+    QTemporaryDir folder;
+    const std::optional<QString> pdf = PrintedLabels::pdf(parts, unit.sizeInPoints(), folder.path());
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(PrintedLabels::pageCount(*pdf), 150);
+    EXPECT_EQ(PrintedLabels::symbolsPerPage(*pdf, 203, folder.path()), serials);
+}

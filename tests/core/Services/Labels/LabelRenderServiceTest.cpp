@@ -177,11 +177,11 @@ QString renderOne(QBLabelTemplate* size, const QList<LabelElement>& elements, co
 // The SVG of the first picture in the page, if any.
 std::optional<QByteArray> pictureIn(const QString& html)
 {
-    static const QRegularExpression data(QStringLiteral("data:image/svg\\+xml;base64,([A-Za-z0-9+/=]+)"));
-    const auto match = data.match(html);
+    static const QRegularExpression inline_(QStringLiteral("<svg [^<]*<path [^>]*/></svg>"));
+    const auto match = inline_.match(html);
     if (!match.hasMatch())
         return std::nullopt;
-    return QByteArray::fromBase64(match.captured(1).toLatin1());
+    return match.captured().toLatin1();
 }
 
 // The CSS pixels a barcode or QR block's picture takes.
@@ -394,6 +394,46 @@ TEST(LabelPages, EmptyBatchAndPageSizesFromTheFirstEntry)
                                       + half + u"\n    " + half + u"\n</div>");
 }
 
+// A long batch in parts: the pages of the whole, in order and shared out
+// evenly, each part a document with the batch's page rule; a short one, or
+// one asked for in a single part, is the whole document itself.
+TEST(LabelPages, ABatchInPartsHasTheWholeBatchsPagesInOrder)
+{
+    const auto first = labelSize("2", "1");
+    const auto other = labelSize("3", "2");
+    QBLabelDesign wide(QStringLiteral("Wide"));
+    wide.setLabelTemplate(first.get());
+    QBLabelDesign tall(QStringLiteral("Tall"));
+    tall.setLabelTemplate(other.get());
+    const QBLabelDesign unsized(QStringLiteral("No size"));
+    wide.setElements({LabelElement{.type = LabelElementType::Text, .content = QStringLiteral("{{n}}")}});
+    tall.setElements(wide.elements());
+    QList<LabelRenderService::BatchEntry> batch;
+    for (int i = 0; i < 160; ++i) {
+        const QBLabelDesign* design = i % 40 == 39 ? &unsized : i % 2 ? &tall : &wide;
+        batch.append({design, {{QStringLiteral("{{n}}"), QString::number(i)}}});
+    }
+    const QString whole = LabelRenderService::renderBatchHTML(batch, {});
+    const QString head = whole.left(whole.indexOf(u"<body>\n") + 7);
+
+    const QStringList parts = LabelRenderService::renderBatchHTMLParts(batch, {}, 8);
+    // 156 pages, at least 50 a part.
+    ASSERT_EQ(parts.size(), 3);
+    QStringList bodies;
+    for (const QString& part : parts) {
+        EXPECT_TRUE(part.startsWith(head));
+        EXPECT_TRUE(part.endsWith(u"\n</body>\n</html>"));
+        EXPECT_EQ(part.count(u"page-break-before"), 52);
+        bodies.append(documentBody(part));
+    }
+    EXPECT_EQ(bodies.join(u'\n'), documentBody(whole));
+
+    EXPECT_EQ(LabelRenderService::renderBatchHTMLParts(batch, {}, 1), QStringList{whole});
+    EXPECT_EQ(LabelRenderService::renderBatchHTMLParts(batch.mid(0, 99), {}, 8).size(), 1);
+    EXPECT_EQ(LabelRenderService::renderBatchHTMLParts({}, {}, 8),
+              QStringList{LabelRenderService::renderBatchHTML({}, {})});
+}
+
 TEST(LabelPages, ElementGeometryTextEscapingAndPlaceholders)
 {
     const auto size = labelSize("2.125", "1");
@@ -441,11 +481,10 @@ TEST(LabelPages, CodesImagesAndTheirFallbacks)
     // Pictures take their box's whole CSS pixels and are never scaled up to it.
     EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(120, 30, "SN-0042")})), QSize(160, 40));
     EXPECT_EQ(requestedSize(renderOne(size.get(), {barcode(140, 40, "SN-0042")})), QSize(186, 53));
-    EXPECT_TRUE(renderOne(size.get(), {barcode(120, 30, "SN-0042")})
-                    .contains(u"overflow: hidden; text-align: center;\">\n    <img src=\"data:image/svg+xml;base64,"));
-    EXPECT_TRUE(renderOne(size.get(), {barcode(120, 30, "SN-0042")})
-                    .contains(u"\" style=\"display: block; width: 100%; height: 100%; object-fit: scale-down; "
-                              u"image-rendering: pixelated;\" />\n</div>"));
+    const QString code = renderOne(size.get(), {barcode(120, 30, "SN-0042")});
+    EXPECT_TRUE(code.contains(u"overflow: hidden; text-align: center; display: flex; align-items: center; "
+                              u"justify-content: center;\">\n    <svg "));
+    EXPECT_TRUE(code.contains(u"</svg>\n</div>"));
 
     EXPECT_TRUE(renderOne(size.get(), {barcode(50, 20, "ABC", BarcodeFormat::UpcA)})
                     .contains(u"overflow: hidden; text-align: center; font-family: monospace; font-size: "

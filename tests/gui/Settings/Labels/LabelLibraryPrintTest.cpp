@@ -51,7 +51,7 @@ QStringList drawnSymbols(const LibraryDesignDef& definition, QBLabelTemplate& si
         alone.setLabelTemplate(&size);
         alone.setElements({element});
         const QString html = LabelRenderService::renderBatchHTML({{&alone, fields}}, {});
-        if (html.contains(u"data:image/svg+xml;base64,"))
+        if (html.contains(u"<svg "))
             values.append(LabelRenderService::substitute(*element.content, fields));
     }
     if (definition.isDual)
