@@ -2458,10 +2458,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Delete Customer</source>
         <translation>Kunden löschen</translation>
     </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSV-Import</translation>
-    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -3943,10 +3939,6 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Print</source>
         <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSV-Import</translation>
     </message>
 </context>
 <context>
@@ -6776,6 +6768,18 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Errors</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Geräte-ID</translation>
     </message>
 </context>
 <context>

@@ -2458,10 +2458,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Delete Customer</source>
         <translation>Eliminar cliente</translation>
     </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importación CSV</translation>
-    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -3943,10 +3939,6 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Print</source>
         <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importación CSV</translation>
     </message>
 </context>
 <context>
@@ -6776,6 +6768,18 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Errors</source>
         <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID del dispositivo</translation>
     </message>
 </context>
 <context>

@@ -2458,10 +2458,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Delete Customer</source>
         <translation>Supprimer le client</translation>
     </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importation CSV</translation>
-    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -3943,10 +3939,6 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Print</source>
         <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importation CSV</translation>
     </message>
 </context>
 <context>
@@ -6776,6 +6768,18 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Errors</source>
         <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID de l’appareil</translation>
     </message>
 </context>
 <context>

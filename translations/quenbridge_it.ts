@@ -2458,10 +2458,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Delete Customer</source>
         <translation>Elimina cliente</translation>
     </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importazione CSV</translation>
-    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -3943,10 +3939,6 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Print</source>
         <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>Importazione CSV</translation>
     </message>
 </context>
 <context>
@@ -6776,6 +6768,18 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Errors</source>
         <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID dispositivo</translation>
     </message>
 </context>
 <context>

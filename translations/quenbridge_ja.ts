@@ -2458,10 +2458,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Delete Customer</source>
         <translation>顧客を削除</translation>
     </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSV インポート</translation>
-    </message>
 </context>
 <context>
     <name>CustomerTableModel</name>
@@ -3943,10 +3939,6 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Print</source>
         <translation>印刷</translation>
-    </message>
-    <message>
-        <source>CSV Import</source>
-        <translation>CSVインポート</translation>
     </message>
 </context>
 <context>
@@ -6776,6 +6768,18 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Errors</source>
         <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>デバイスID</translation>
     </message>
 </context>
 <context>

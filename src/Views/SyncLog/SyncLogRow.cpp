@@ -268,11 +268,11 @@ int SyncLogRow::details(QPainter* painter, const QRect& area) const
 
     QList<std::pair<QString, QString>> facts;
     if (m_entry.createdAt)
-        facts.emplace_back(QStringLiteral("Time"),
+        facts.emplace_back(tr("Time"),
                            LocaleFormatter::shared().abbreviatedDateTimeWithSeconds(*m_entry.createdAt));
     if (m_entry.durationMs)
-        facts.emplace_back(QStringLiteral("Duration"), formatDuration(*m_entry.durationMs));
-    facts.emplace_back(QStringLiteral("Device ID"), deviceIdText(m_entry.deviceId));
+        facts.emplace_back(tr("Duration"), formatDuration(*m_entry.durationMs));
+    facts.emplace_back(tr("Device ID"), deviceIdText(m_entry.deviceId));
     const QFont labelFont = AppTheme::fontOfSize(9, QFont::Bold);
     const QFont valueFont = AppTheme::fontOfSize(11);
     const QFontMetrics labelMetrics(labelFont);
