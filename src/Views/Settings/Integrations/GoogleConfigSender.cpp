@@ -3,10 +3,22 @@
 #include "Services/Integrations/IntegrationService.h"
 
 #include <QCoroSignal>
+#include <QHash>
 
 #include <utility>
 
 GoogleConfigSender::GoogleConfigSender(IntegrationService& service) : m_service(service) {}
+
+std::shared_ptr<GoogleConfigSender> GoogleConfigSender::of(IntegrationService& service)
+{
+    static QHash<const IntegrationService*, std::weak_ptr<GoogleConfigSender>> senders;
+    std::shared_ptr<GoogleConfigSender> sender = senders.value(&service).lock();
+    if (!sender) {
+        sender = std::make_shared<GoogleConfigSender>(service);
+        senders.insert(&service, sender);
+    }
+    return sender;
+}
 
 void GoogleConfigSender::send(const ProviderConfigDTO& config)
 {

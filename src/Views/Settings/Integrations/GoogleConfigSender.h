@@ -22,6 +22,10 @@ class GoogleConfigSender : public QObject, public std::enable_shared_from_this<G
 public:
     explicit GoogleConfigSender(IntegrationService& service);
 
+    // The service's one sender while anything holds it: a page opened again,
+    // or a second page, queues behind what an earlier one is still sending.
+    static std::shared_ptr<GoogleConfigSender> of(IntegrationService& service);
+
     void send(const ProviderConfigDTO& config);
     bool isSending() const { return m_sending; }
     // Finishes once nothing is on its way or waiting.

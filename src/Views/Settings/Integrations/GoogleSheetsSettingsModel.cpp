@@ -37,7 +37,7 @@ GoogleSheetsSettingsModel::GoogleSheetsSettingsModel(ModelContext& context, Inte
       m_sheetName(kDefaultTabName),
       m_syncActions(new ProviderSyncActions(
           *this, [&integrations] { return integrations.fetchGooglePreview(); }, this)),
-      m_configSender(std::make_shared<GoogleConfigSender>(integrations))
+      m_configSender(GoogleConfigSender::of(integrations))
 {
     // A push runs on the settings the service holds: it waits for the
     // sheet the field shows to get there.

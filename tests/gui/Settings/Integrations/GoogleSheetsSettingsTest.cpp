@@ -207,6 +207,28 @@ TEST_F(GoogleSheetsSettingsTest, EachKeystrokeIsSavedAndTheConfigurationGoesOneR
     ASSERT_TRUE(waitUntil([&] { return service.googleConfig() && service.googleConfig()->sheetId == u"ABCD"_s; }));
 }
 
+TEST_F(GoogleSheetsSettingsTest, APageOpenedAgainQueuesBehindWhatTheClosedOneIsStillSending)
+{
+    answerRelay(u"PUT"_s, u"google/config"_s, 200, "{}", true);
+    std::unique_ptr<GoogleSheetsSettingsView> page = openRefreshedPage();
+    type(page->sheetSection()->sheetField(), u"OLD"_s);
+    ASSERT_TRUE(waitUntil([&] { return heldCount() == 1; }));
+    page.reset();
+
+    page = openRefreshedPage();
+    type(page->sheetSection()->sheetField(), u"NEWER"_s);
+    QTest::qWait(50);
+    EXPECT_EQ(heldCount(), 1) << "the new page's value waits for the old page's request";
+    while (heldCount() > 0) {
+        release();
+        QTest::qWait(100);
+    }
+    const QList<QJsonObject> puts = configPuts();
+    ASSERT_FALSE(puts.isEmpty());
+    EXPECT_EQ(puts.last().value(u"sheetId"_s).toString(), u"NEWER"_s);
+    ASSERT_TRUE(waitUntil([&] { return service.googleConfig() && service.googleConfig()->sheetId == u"NEWER"_s; }));
+}
+
 TEST_F(GoogleSheetsSettingsTest, APushWaitsForTheSheetTheFieldShowsToReachTheService)
 {
     sheets.addWorksheet(u"NEW"_s, u"Inventory"_s);
