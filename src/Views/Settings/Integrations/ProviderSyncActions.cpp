@@ -7,15 +7,21 @@
 
 #include <QPointer>
 
+#include <utility>
+
 // The actions' work. Each finishes when the page is gone, its toast
 // included; only the page's own state waits for the page.
 struct ProviderSyncTasks {
-    static QCoro::Task<> sync(SyncManager& manager, ToastManager& toasts, QString provider, SyncDirection direction,
-                              ProviderSyncActions::Settle settle)
+    static QCoro::Task<> sync(QPointer<ProviderSyncActions> actions, SyncManager& manager, ToastManager& toasts,
+                              QString provider, SyncDirection direction, ProviderSyncActions::Settle settle)
     {
         if (settle)
             co_await settle();
-        const SyncResult result = co_await manager.performIntegrationSync(provider, direction);
+        QCoro::Task<SyncResult> run = manager.performIntegrationSync(provider, direction);
+        // The run holds the manager by now, which keeps the buttons off.
+        if (actions)
+            actions->finishSettling();
+        const SyncResult result = co_await std::move(run);
         ProviderSyncActions::toastResult(toasts, result);
     }
 
@@ -59,7 +65,7 @@ bool ProviderSyncActions::isSyncing() const
 
 bool ProviderSyncActions::canStart() const
 {
-    return !isSyncing() && !m_loadingPreview && m_settings.canSync();
+    return !isSyncing() && !m_settling && !m_loadingPreview && m_settings.canSync();
 }
 
 // The sync reads the field switches from the stored row, so the page's are
@@ -67,10 +73,21 @@ bool ProviderSyncActions::canStart() const
 // the page shows.
 void ProviderSyncActions::push()
 {
-    if (!m_settings.canSync() || !m_settings.saveConfig())
+    if (m_settling || !m_settings.canSync() || !m_settings.saveConfig())
         return;
-    ProviderSyncTasks::sync(m_settings.syncManager(), m_settings.toasts(), m_settings.provider(), SyncDirection::Push,
-                            m_settle);
+    if (m_settle) {
+        m_settling = true;
+        Q_EMIT changed();
+    }
+    ProviderSyncTasks::sync(this, m_settings.syncManager(), m_settings.toasts(), m_settings.provider(),
+                            SyncDirection::Push, m_settle);
+}
+
+void ProviderSyncActions::finishSettling()
+{
+    if (!std::exchange(m_settling, false))
+        return;
+    Q_EMIT changed();
 }
 
 void ProviderSyncActions::pull()

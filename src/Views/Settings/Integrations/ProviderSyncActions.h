@@ -64,10 +64,13 @@ private:
     friend struct ProviderSyncTasks;
 
     void finishPreview(QList<ImportPreviewItem> items);
+    void finishSettling();
 
     ProviderSettingsModel& m_settings;
     PreviewLoader m_loadPreview;
     Settle m_settle;
+    // A push is waiting for its settle; its sync has not taken the manager yet.
+    bool m_settling = false;
     bool m_loadingPreview = false;
     bool m_showingImportPreview = false;
     QList<ImportPreviewItem> m_previewItems;

@@ -239,6 +239,8 @@ TEST_F(GoogleSheetsSettingsTest, APushWaitsForTheSheetTheFieldShowsToReachTheSer
     ASSERT_TRUE(waitUntil([&] { return heldCount() == 1; }));
     QTest::qWait(100);
     EXPECT_FALSE(relayLines().contains(u"GET /api/v1/integrations/google/token"_s)) << "no sync yet";
+    EXPECT_FALSE(page->syncActionsSection()->pushButton()->isEnabled()) << "the waiting push counts as started";
+    page->model().syncActions().push();
 
     answerRelay(u"PUT"_s, u"google/config"_s, 200, "{}");
     release();
@@ -246,6 +248,11 @@ TEST_F(GoogleSheetsSettingsTest, APushWaitsForTheSheetTheFieldShowsToReachTheSer
     EXPECT_TRUE(syncManager.lastGoogleResult()->success) << syncManager.lastGoogleResult()->summary().toStdString();
     EXPECT_EQ(sheets.shownRows(u"NEW"_s, u"Inventory"_s).value(0), IntegrationService::googleSheetHeader())
         << "the sync wrote to the sheet the field shows";
+    ASSERT_TRUE(waitUntil([&] { return page->syncActionsSection()->pushButton()->isEnabled(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(relayLines().count(u"GET /api/v1/integrations/google/token"_s), 1)
+        << "the second push was refused while the first waited";
+    EXPECT_TRUE(syncManager.lastGoogleResult()->success);
 }
 
 TEST_F(GoogleSheetsSettingsTest, OpenInBrowserOpensOnlyTheSecureSpreadsheetSite)
