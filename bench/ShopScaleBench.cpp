@@ -50,24 +50,36 @@ private:
     double m_held = 0;
 };
 
+// Opened as the store opens the file: the store's opening reads the whole
+// file once for its damage check, and reads right after such a pass run
+// measurably slower (a count of the transactions 3.5 ms without it, 6 ms
+// with it, on either side), so the raw twin reads after the same pass.
 sqlite3* openShopRaw()
 {
-    return BenchStores::openRaw(ShopFixture::path());
+    sqlite3* db = BenchStores::openRaw(ShopFixture::path());
+    BenchStores::execRaw(db, "PRAGMA quick_check");
+    return db;
 }
 
 // Both sides count once before the timed part: the first count after
 // opening reads the table's pages into the connection's cache, which
 // either side then has, so the ratio compares counting alone.
+// What one count holds and peaks at is measured in that first count: the
+// probe hands freed memory back to the system, which a timed count after it
+// would pay for again, on this side only.
 void BM_StoreTransactionCount(benchmark::State& state)
 {
     auto container = BenchStores::openStore(ShopFixture::path());
+    {
+        const HeapProbe probe;
+        benchmark::DoNotOptimize(container->mainContext().fetchCount<QBInventoryTransaction>().value());
+        state.counters["peak_MB"] = probe.peakGrowthMB();
+        state.counters["held_MB"] = probe.heapGrowthMB();
+    }
     benchmark::DoNotOptimize(container->mainContext().fetchCount<QBInventoryTransaction>().value());
-    MemoryCounters memory(state);
     for (auto _ : state) {
-        memory.begin();
         auto counted = container->mainContext().fetchCount<QBInventoryTransaction>();
         benchmark::DoNotOptimize(counted.value());
-        memory.end();
     }
 }
 
