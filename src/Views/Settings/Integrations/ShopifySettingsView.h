@@ -8,16 +8,10 @@
 
 #include <QWidget>
 
-class AutoSyncSection;
-class ImportSelectionSection;
-class LastSyncSection;
 class QLineEdit;
 class ModelContext;
 class ProviderConnectionCard;
-class ProviderLocationSection;
 class ShopifySettingsModel;
-class SyncActionsSection;
-class SyncFieldsSection;
 
 // Settings → "Shopify": the integration's switch, the store's connection by
 // its shop domain, the store location, the fields a push writes, push and
@@ -36,12 +30,7 @@ public:
     ProviderConnectionCard* connectionCard() const { return m_connection; }
     QWidget* shopDomainEntry() const { return m_domainEntry; }
     QLineEdit* shopDomainField() const { return m_domainField; }
-    ProviderLocationSection* locationSection() const { return m_sections.location; }
-    SyncFieldsSection* syncFieldsSection() const { return m_sections.syncFields; }
-    SyncActionsSection* syncActionsSection() const { return m_sections.syncActions; }
-    ImportSelectionSection* importSelectionSection() const { return m_sections.importSelection; }
-    AutoSyncSection* autoSyncSection() const { return m_sections.autoSync; }
-    LastSyncSection* lastSyncSection() const { return m_sections.lastSync; }
+    const ProviderSettingsFrame::StandardSections& sections() const { return m_sections; }
 
 private:
     QWidget* buildShopDomainEntry();

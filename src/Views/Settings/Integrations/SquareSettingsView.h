@@ -8,15 +8,9 @@
 
 #include <QWidget>
 
-class AutoSyncSection;
-class ImportSelectionSection;
-class LastSyncSection;
 class ModelContext;
 class ProviderConnectionCard;
-class ProviderLocationSection;
 class SquareSettingsModel;
-class SyncActionsSection;
-class SyncFieldsSection;
 
 // Settings → "Square": the integration's switch, the Square account's
 // connection, the store location, the fields a push writes, push and pull
@@ -33,12 +27,7 @@ public:
     SquareSettingsModel& model() const { return *m_model; }
     ProviderSettingsFrame* frame() const { return m_frame; }
     ProviderConnectionCard* connectionCard() const { return m_connection; }
-    ProviderLocationSection* locationSection() const { return m_sections.location; }
-    SyncFieldsSection* syncFieldsSection() const { return m_sections.syncFields; }
-    SyncActionsSection* syncActionsSection() const { return m_sections.syncActions; }
-    ImportSelectionSection* importSelectionSection() const { return m_sections.importSelection; }
-    AutoSyncSection* autoSyncSection() const { return m_sections.autoSync; }
-    LastSyncSection* lastSyncSection() const { return m_sections.lastSync; }
+    const ProviderSettingsFrame::StandardSections& sections() const { return m_sections; }
 
 private:
     SquareSettingsModel* m_model;

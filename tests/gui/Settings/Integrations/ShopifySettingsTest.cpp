@@ -137,7 +137,7 @@ TEST_F(ShopifySettingsTest, AFailedDisconnectKeepsTheConnectedFormAndSaysNothing
     EXPECT_TRUE(card->errorLabel()->text().startsWith(u"Disconnect failed: "_s));
     EXPECT_FALSE(toasts.currentToast());
     EXPECT_TRUE(card->disconnectButton()->isVisibleTo(page.get()));
-    EXPECT_TRUE(page->syncFieldsSection()->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->sections().syncFields->isVisibleTo(page.get()));
 
     answerRelay(u"DELETE"_s, u"shopify/disconnect"_s, 204, {});
     card->disconnectButton()->click();
@@ -150,9 +150,9 @@ TEST_F(ShopifySettingsTest, WithoutARowTurningQuantityOffCreatesTheShopifyRow)
 {
     answerShopifyStatus(true);
     std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
-    EXPECT_EQ(page->syncFieldsSection()->nameSwitch()->text(), u"Name / Title"_s);
+    EXPECT_EQ(page->sections().syncFields->nameSwitch()->text(), u"Name / Title"_s);
     EXPECT_TRUE(shopifyRows().isEmpty()) << "opening the page creates nothing";
-    page->syncFieldsSection()->quantitySwitch()->click();
+    page->sections().syncFields->quantitySwitch()->click();
     const QList<QBSyncConfig*> rows = shopifyRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_FALSE(rows[0]->syncQuantity());

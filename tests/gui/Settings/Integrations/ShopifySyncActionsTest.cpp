@@ -78,19 +78,19 @@ TEST_F(ShopifySyncActionsTest, PushReachesTheStoreThroughTheSyncManager)
     }
     ASSERT_TRUE(store.context().save().ok());
     std::unique_ptr<ShopifySettingsView> page = openPage();
-    page->syncActionsSection()->pushButton()->click();
+    page->sections().syncActions->pushButton()->click();
     ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
     EXPECT_EQ(*toasts.currentToast(),
               (ToastMessage{u"Shopify: 2 pushed"_s, u"checkmark.circle.fill"_s, ToastStyle::Success}));
     EXPECT_EQ(shopify.products().size(), 2);
-    EXPECT_EQ(page->lastSyncSection()->resultSymbol(), u"checkmark.circle.fill"_s);
+    EXPECT_EQ(page->sections().lastSync->resultSymbol(), u"checkmark.circle.fill"_s);
 }
 
 TEST_F(ShopifySyncActionsTest, TheImportSelectionCountsTheListingAndStoresTheExcludedProduct)
 {
     addProducts();
     std::unique_ptr<ShopifySettingsView> page = openPage();
-    page->importSelectionSection()->manageButton()->click();
+    page->sections().importSelection->manageButton()->click();
     ASSERT_TRUE(waitUntil([&] { return selectionSheet(*page) != nullptr; }));
     ImportSelectionSheet* sheet = selectionSheet(*page);
     EXPECT_EQ(sheet->windowTitle(), u"Shopify Import Selection"_s);
@@ -118,7 +118,7 @@ TEST_F(ShopifySyncActionsTest, AFailedListingCannotReplaceTheStoredSelection)
     service.updateExclusions(u"shopify"_s, {{u"KEPT"_s, u"Kept"_s}});
     shopify.fail(u"products"_s, {FakeShopify::Fault::Kind::NotJson});
     std::unique_ptr<ShopifySettingsView> page = openPage();
-    page->importSelectionSection()->manageButton()->click();
+    page->sections().importSelection->manageButton()->click();
     ASSERT_TRUE(waitUntil([&] { return selectionSheet(*page) != nullptr; }));
     ImportSelectionSheet* sheet = selectionSheet(*page);
     ASSERT_TRUE(waitUntil([&] { return !page->model().importSelection().isLoading(); }));
@@ -137,8 +137,8 @@ TEST_F(ShopifySyncActionsTest, AnUnofferedFrequencyStaysAndSwitchingAutoSyncOnSt
     ASSERT_TRUE(store.context().save());
     std::unique_ptr<ShopifySettingsView> page = openPage();
     ASSERT_FALSE(syncManager.isAutoSyncRunning());
-    page->autoSyncSection()->enableSwitch()->click();
-    EXPECT_EQ(page->autoSyncSection()->frequencyPicker()->currentIndex(), -1);
+    page->sections().autoSync->enableSwitch()->click();
+    EXPECT_EQ(page->sections().autoSync->frequencyPicker()->currentIndex(), -1);
     EXPECT_EQ(IntegrationService::syncConfigRow(u"shopify"_s, store.context())->autoSyncFrequencyMinutes(), 45);
     EXPECT_TRUE(syncManager.isAutoSyncRunning());
     syncManager.stopAutoSync();
@@ -152,7 +152,7 @@ TEST_F(ShopifySyncActionsTest, TheLastResultAndTimesReadAsShopifys)
     row->setLastPushAt(kShopifyNow.addDays(-1));
     ASSERT_TRUE(store.context().save());
     std::unique_ptr<ShopifySettingsView> page = openPage();
-    LastSyncSection* last = page->lastSyncSection();
+    LastSyncSection* last = page->sections().lastSync;
     EXPECT_EQ(last->lastPushLabel()->text(), u"Last push: yesterday"_s);
     syncManager.setLastShopifyResult(SyncResult::failure(u"Shopify"_s, u"Invalid location"_s));
     EXPECT_EQ(last->resultSymbol(), u"xmark.circle.fill"_s);

@@ -69,8 +69,8 @@ protected:
         ProviderSettingsFrame* frame = page.frame();
         if (frame->disabledNotice()->isVisibleTo(frame))
             shown.append(u"disabled"_s);
-        const QList<QWidget*> sections{page.connectionCard(), page.locationSection(), page.syncFieldsSection(),
-                                       page.autoSyncSection()};
+        const QList<QWidget*> sections{page.connectionCard(), page.sections().location, page.sections().syncFields,
+                                       page.sections().autoSync};
         for (QWidget* section : sections) {
             if (section->isVisibleTo(frame))
                 shown.append(section->objectName());
@@ -87,11 +87,11 @@ TEST_F(SquareSettingsTest, WithoutARowThePageShowsTheDefaultsAndTheFirstToggleCr
 {
     answerStatus(true);
     std::unique_ptr<SquareSettingsView> page = openRefreshedPage();
-    SyncFieldsSection* fields = page->syncFieldsSection();
+    SyncFieldsSection* fields = page->sections().syncFields;
     EXPECT_TRUE(page->frame()->enabledSwitch()->isChecked());
     EXPECT_EQ(page->frame()->enabledStatus()->text(), u"Enabled"_s);
-    EXPECT_FALSE(page->autoSyncSection()->enableSwitch()->isChecked());
-    EXPECT_FALSE(page->autoSyncSection()->frequencyRow()->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->sections().autoSync->enableSwitch()->isChecked());
+    EXPECT_FALSE(page->sections().autoSync->frequencyRow()->isVisibleTo(page.get()));
     EXPECT_EQ(fields->nameSwitch()->text(), u"Name"_s);
     for (QCheckBox* on : {fields->nameSwitch(), fields->priceSwitch(), fields->quantitySwitch()})
         EXPECT_TRUE(on->isChecked()) << on->text().toStdString();
@@ -107,9 +107,9 @@ TEST_F(SquareSettingsTest, WithoutARowThePageShowsTheDefaultsAndTheFirstToggleCr
     EXPECT_TRUE(rows[0]->isConnected());
     EXPECT_EQ(rows[0]->autoSyncFrequencyMinutes(), 30);
 
-    page->autoSyncSection()->enableSwitch()->click();
+    page->sections().autoSync->enableSwitch()->click();
     EXPECT_EQ(squareRows().size(), 1);
-    EXPECT_EQ(page->autoSyncSection()->frequencyPicker()->currentText(), u"Every 30 min"_s);
+    EXPECT_EQ(page->sections().autoSync->frequencyPicker()->currentText(), u"Every 30 min"_s);
 }
 
 TEST_F(SquareSettingsTest, TheSectionsFollowTheSwitchAndTheConnection)
@@ -220,9 +220,9 @@ TEST_F(SquareSettingsTest, ChoosingALocationStoresOnlyItsIdThenTheRow)
     answerStatus(true, R"({"merchant_id":"M1"})");
     answerRelay(u"PUT"_s, u"square/config"_s, 200, "{}");
     std::unique_ptr<SquareSettingsView> page = openRefreshedPage();
-    QComboBox* picker = page->locationSection()->picker();
+    QComboBox* picker = page->sections().location->picker();
     ASSERT_TRUE(waitUntil([&] { return picker->count() == 3; })) << "loaded once the status is in";
-    EXPECT_FALSE(page->locationSection()->noLocationsLabel()->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->sections().location->noLocationsLabel()->isVisibleTo(page.get()));
     EXPECT_EQ(picker->itemText(0), u"Select..."_s);
     EXPECT_EQ(picker->itemText(1), u"Main"_s);
     EXPECT_EQ(picker->itemText(2), u"L2"_s);
@@ -252,13 +252,13 @@ TEST_F(SquareSettingsTest, AFrequencyNoneOfTheChoicesIsKeptAndAnAutoSyncChangeRe
     });
     answerStatus(true);
     std::unique_ptr<SquareSettingsView> page = openRefreshedPage();
-    AutoSyncSection* autoSync = page->autoSyncSection();
+    AutoSyncSection* autoSync = page->sections().autoSync;
     EXPECT_TRUE(autoSync->frequencyRow()->isVisibleTo(page.get()));
     EXPECT_EQ(autoSync->frequencyPicker()->currentIndex(), -1) << "marks no choice";
 
     QSignalSpy saves(&store.context(), &ModelContext::didSave);
-    page->syncFieldsSection()->quantitySwitch()->click();
-    page->syncFieldsSection()->quantitySwitch()->click();
+    page->sections().syncFields->quantitySwitch()->click();
+    page->sections().syncFields->quantitySwitch()->click();
     EXPECT_EQ(saves.size(), 2);
     EXPECT_TRUE(squareRows()[0]->syncQuantity());
     EXPECT_EQ(squareRows()[0]->autoSyncFrequencyMinutes(), 45);
@@ -286,10 +286,10 @@ TEST_F(SquareSettingsTest, TurningAutoSyncOnStartsTheSyncManagersTickAndOffStops
     ASSERT_TRUE(waitUntil([&] { return !page->model().isRefreshingStatus(); }));
     ASSERT_FALSE(syncManager.isAutoSyncRunning());
 
-    page->autoSyncSection()->enableSwitch()->click();
+    page->sections().autoSync->enableSwitch()->click();
     EXPECT_TRUE(squareRows()[0]->autoSyncEnabled());
     EXPECT_TRUE(syncManager.isAutoSyncRunning()) << "no restart of the application needed";
-    page->autoSyncSection()->enableSwitch()->click();
+    page->sections().autoSync->enableSwitch()->click();
     EXPECT_FALSE(syncManager.isAutoSyncRunning());
 }
 
@@ -308,8 +308,8 @@ TEST_F(SquareSettingsTest, OpeningThePageWritesNothingAndTheRowFollowsTheConnect
     QTest::qWait(50);
     EXPECT_EQ(saves.size(), 0) << "the loaded values are not saved";
     EXPECT_FALSE(page->frame()->enabledSwitch()->isChecked());
-    EXPECT_FALSE(page->syncFieldsSection()->nameSwitch()->isChecked());
-    EXPECT_EQ(page->autoSyncSection()->frequencyPicker()->currentText(), u"Every 15 min"_s);
+    EXPECT_FALSE(page->sections().syncFields->nameSwitch()->isChecked());
+    EXPECT_EQ(page->sections().autoSync->frequencyPicker()->currentText(), u"Every 15 min"_s);
     EXPECT_FALSE(squareRows()[0]->isConnected());
 
     release();
@@ -327,15 +327,15 @@ TEST_F(SquareSettingsTest, ARestoredRowIsReadAgain)
 {
     answerStatus(true);
     std::unique_ptr<SquareSettingsView> page = openRefreshedPage();
-    EXPECT_TRUE(page->syncFieldsSection()->nameSwitch()->isChecked());
+    EXPECT_TRUE(page->sections().syncFields->nameSwitch()->isChecked());
 
     auto worker = std::make_unique<ModelContext>(store.container());
     QBSyncConfig* restored = worker->create<QBSyncConfig>(u"square"_s);
     restored->setSyncName(false);
     restored->setAutoSyncEnabled(true);
     ASSERT_TRUE(worker->save());
-    ASSERT_TRUE(waitUntil([&] { return !page->syncFieldsSection()->nameSwitch()->isChecked(); }));
-    EXPECT_TRUE(page->autoSyncSection()->enableSwitch()->isChecked());
+    ASSERT_TRUE(waitUntil([&] { return !page->sections().syncFields->nameSwitch()->isChecked(); }));
+    EXPECT_TRUE(page->sections().autoSync->enableSwitch()->isChecked());
 }
 
 TEST_F(SquareSettingsTest, TheSettingsHubShowsThePageUnderIntegrations)

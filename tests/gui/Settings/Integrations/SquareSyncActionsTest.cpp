@@ -105,7 +105,7 @@ protected:
 TEST_F(SquareSyncActionsTest, ASyncElsewhereDisablesBothButtonsAndAPushThatStillGetsThroughIsToasted)
 {
     std::unique_ptr<SquareSettingsView> page = openPage();
-    SyncActionsSection* actions = page->syncActionsSection();
+    SyncActionsSection* actions = page->sections().syncActions;
     EXPECT_TRUE(actions->pushButton()->isEnabled());
     EXPECT_FALSE(actions->activity()->isVisibleTo(page.get()));
 
@@ -156,15 +156,15 @@ TEST_F(SquareSyncActionsTest, PushAndPullReachTheSquareCatalogThroughTheSyncMana
     EXPECT_EQ(shown[0].icon, u"xmark.circle.fill"_s);
     EXPECT_TRUE(shown[0].message.startsWith(u"Square sync failed: Push failed: Create catalog item failed: HTTP 400"_s))
         << shown[0].message.toStdString();
-    EXPECT_EQ(page->lastSyncSection()->resultSymbol(), u"xmark.circle.fill"_s);
+    EXPECT_EQ(page->sections().lastSync->resultSymbol(), u"xmark.circle.fill"_s);
 
     page->model().syncActions().push();
     ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }));
     EXPECT_EQ(shown[1], (ToastMessage{u"Square: 2 pushed"_s, u"checkmark.circle.fill"_s, ToastStyle::Success}));
     EXPECT_EQ(syncing, (QList<bool>{true, false, true, false})) << "each run holds the manager for its length";
-    EXPECT_EQ(page->lastSyncSection()->resultSymbol(), u"checkmark.circle.fill"_s);
+    EXPECT_EQ(page->sections().lastSync->resultSymbol(), u"checkmark.circle.fill"_s);
 
-    page->syncActionsSection()->pullButton()->click();
+    page->sections().syncActions->pullButton()->click();
     ASSERT_TRUE(waitUntil([&] { return previewSheet(*page) != nullptr; }));
     QStringList skus;
     for (const ImportPreviewItem& row : previewSheet(*page)->model().items())
@@ -175,7 +175,7 @@ TEST_F(SquareSyncActionsTest, PushAndPullReachTheSquareCatalogThroughTheSyncMana
 TEST_F(SquareSyncActionsTest, AFailedSaveSaysWhyKeepsTheChoiceAndStartsNoPush)
 {
     std::unique_ptr<SquareSettingsView> page = openPage();
-    QCheckBox* price = page->syncFieldsSection()->priceSwitch();
+    QCheckBox* price = page->sections().syncFields->priceSwitch();
     StoreFiles::failWrites(store.path(), u"QBSyncConfig"_s);
     price->click();
     ASSERT_TRUE(toasts.currentToast().has_value());
@@ -189,7 +189,7 @@ TEST_F(SquareSyncActionsTest, AFailedSaveSaysWhyKeepsTheChoiceAndStartsNoPush)
     EXPECT_TRUE(toasts.currentToast()->message.startsWith(u"Save failed: "_s)) << "no sync ran";
 
     StoreFiles::allowWrites(store.path(), u"QBSyncConfig"_s);
-    page->syncFieldsSection()->quantitySwitch()->click();
+    page->sections().syncFields->quantitySwitch()->click();
     const QBSyncConfig* row = IntegrationService::syncConfigRow(u"square"_s, store.context());
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->syncPrice());
@@ -199,7 +199,7 @@ TEST_F(SquareSyncActionsTest, AFailedSaveSaysWhyKeepsTheChoiceAndStartsNoPush)
 TEST_F(SquareSyncActionsTest, TheLastResultShowsItsSummaryAndEachWarningInOrder)
 {
     std::unique_ptr<SquareSettingsView> page = openPage();
-    LastSyncSection* last = page->lastSyncSection();
+    LastSyncSection* last = page->sections().lastSync;
     EXPECT_TRUE(last->resultSymbol().isEmpty());
     EXPECT_FALSE(last->summaryLabel()->isVisibleTo(page.get()));
 
@@ -218,7 +218,7 @@ TEST_F(SquareSyncActionsTest, TheLastResultShowsItsSummaryAndEachWarningInOrder)
 TEST_F(SquareSyncActionsTest, PullOpensTheSheetEvenEmptyCancelKeepsTheRowsAndImportTakesTheTickedOnes)
 {
     std::unique_ptr<SquareSettingsView> page = openPage();
-    SyncActionsSection* actions = page->syncActionsSection();
+    SyncActionsSection* actions = page->sections().syncActions;
     actions->pullButton()->click();
     EXPECT_TRUE(actions->loadingPreviewLabel()->isVisibleTo(page.get()));
     EXPECT_FALSE(actions->pullButton()->isEnabled());
@@ -253,7 +253,7 @@ TEST_F(SquareSyncActionsTest, TheLastPushAndPullReadAsTheStatusBarWordsThem)
     const FixedClock clock(kNow);
     {
         std::unique_ptr<SquareSettingsView> page = openPage();
-        LastSyncSection* last = page->lastSyncSection();
+        LastSyncSection* last = page->sections().lastSync;
         EXPECT_FALSE(last->lastPushLabel()->isVisibleTo(page.get()));
         EXPECT_FALSE(last->lastPullLabel()->isVisibleTo(page.get()));
         EXPECT_TRUE(last->resultSymbol().isEmpty()) << "the section is empty";
@@ -263,8 +263,8 @@ TEST_F(SquareSyncActionsTest, TheLastPushAndPullReadAsTheStatusBarWordsThem)
     row->setLastPullAt(kNow.addDays(-1));
     ASSERT_TRUE(store.context().save());
     std::unique_ptr<SquareSettingsView> page = openPage();
-    EXPECT_EQ(page->lastSyncSection()->lastPushLabel()->text(), u"Last push: 3 hours ago"_s);
-    EXPECT_EQ(page->lastSyncSection()->lastPullLabel()->text(), u"Last pull: yesterday"_s);
+    EXPECT_EQ(page->sections().lastSync->lastPushLabel()->text(), u"Last push: 3 hours ago"_s);
+    EXPECT_EQ(page->sections().lastSync->lastPullLabel()->text(), u"Last pull: yesterday"_s);
 }
 
 TEST_F(SquareSyncActionsTest, TheImportSelectionCountsSearchesAndStoresTheExcludedItems)
@@ -275,7 +275,7 @@ TEST_F(SquareSyncActionsTest, TheImportSelectionCountsSearchesAndStoresTheExclud
     service.updateExclusions(u"square"_s, {{gadget, u"Gadget (G-1)"_s}, {u"GONE"_s, u"Gone"_s}});
     std::unique_ptr<SquareSettingsView> page = openPage();
 
-    page->importSelectionSection()->manageButton()->click();
+    page->sections().importSelection->manageButton()->click();
     ASSERT_TRUE(waitUntil([&] { return selectionSheet(*page) != nullptr; }));
     ImportSelectionSheet* sheet = selectionSheet(*page);
     EXPECT_GE(sheet->minimumWidth(), 450);
@@ -321,7 +321,7 @@ TEST_F(SquareSyncActionsTest, AFailedListingIsSaidAndCannotReplaceTheStoredSelec
                 {FakeSquare::Fault::Kind::Refused, {}, 403, R"({"errors":[{"category":"AUTHENTICATION_ERROR","code":"FORBIDDEN"}]})"});
     std::unique_ptr<SquareSettingsView> page = openPage();
 
-    page->importSelectionSection()->manageButton()->click();
+    page->sections().importSelection->manageButton()->click();
     ASSERT_TRUE(waitUntil([&] { return selectionSheet(*page) != nullptr; }));
     ImportSelectionSheet* sheet = selectionSheet(*page);
     EXPECT_FALSE(sheet->saveButton()->isEnabled()) << "not while the items load";
@@ -334,7 +334,7 @@ TEST_F(SquareSyncActionsTest, AFailedListingIsSaidAndCannotReplaceTheStoredSelec
 
     sheet->cancelButton()->click();
     ASSERT_TRUE(waitUntil([&] { return selectionSheet(*page) == nullptr; }));
-    page->importSelectionSection()->manageButton()->click();
+    page->sections().importSelection->manageButton()->click();
     ASSERT_TRUE(waitUntil([&] { return selectionSheet(*page) != nullptr; }));
     sheet = selectionSheet(*page);
     ASSERT_TRUE(waitUntil([&] { return !page->model().importSelection().isLoading(); }));
