@@ -2,6 +2,7 @@
 #include "Services/Integrations/GoogleSheetValuesResponse.h"
 #include "Services/Integrations/GoogleSheetsRequests.h"
 #include "Services/Integrations/GoogleSpreadsheetMeta.h"
+#include "Services/Integrations/IntegrationService.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,18 @@ void breakSheetsReplyRule(const char* rule)
     std::abort();
 }
 
+// The unit import reads a worksheet's dates from its cells: any text reads
+// as a valid time or as none.
+void checkDates(const QList<QStringList>& grid)
+{
+    for (const QStringList& row : grid) {
+        for (const QString& cell : row) {
+            if (const std::optional<QDateTime> read = IntegrationService::parseDate(cell); read && !read->isValid())
+                breakSheetsReplyRule("a cell read as an invalid date");
+        }
+    }
+}
+
 // The grid a values reply gives, written as a body and read back, is the same grid.
 void checkValues(const QByteArray& body)
 {
@@ -26,6 +39,7 @@ void checkValues(const QByteArray& body)
         return;
     }
     const QList<QStringList> grid = read.value().values.value_or(QList<QStringList>());
+    checkDates(grid);
     const QByteArray written = GoogleSheetsRequests::writeBody(QStringLiteral("'x'"), GoogleSheetsRequests::writeRows(grid));
     const Result<GoogleSheetValuesResponse> again =
         JsonReply::decode<GoogleSheetValuesResponse>(written, JsonReply::Keys::AsSent);
