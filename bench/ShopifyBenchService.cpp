@@ -1,6 +1,6 @@
 #include "ShopifyBenchService.h"
 
-#include "Services/Integrations/DevCredentials.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
 
 namespace {
 

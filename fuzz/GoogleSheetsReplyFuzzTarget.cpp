@@ -1,7 +1,7 @@
 #include "Platform/JsonReply.h"
-#include "Services/Integrations/GoogleSheetValuesResponse.h"
-#include "Services/Integrations/GoogleSheetsRequests.h"
-#include "Services/Integrations/GoogleSpreadsheetMeta.h"
+#include "Services/Integrations/GoogleSheets/GoogleSheetValuesResponse.h"
+#include "Services/Integrations/GoogleSheets/GoogleSheetsRequests.h"
+#include "Services/Integrations/GoogleSheets/GoogleSpreadsheetMeta.h"
 #include "Services/Integrations/IntegrationService.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 #include "Platform/ServiceErrorBody.h"
 #include "Services/Account/AdminUser.h"
 #include "Services/Account/SupabaseAuthWire.h"
-#include "Services/Sync/CloudSyncResponse.h"
-#include "Services/Sync/SyncConflict.h"
-#include "Services/Sync/SyncLogResponseDTO.h"
+#include "Services/Sync/Apply/SyncConflict.h"
+#include "Services/Sync/Wire/CloudSyncResponse.h"
+#include "Services/Sync/Wire/SyncLogResponseDTO.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Services/Integrations/LoopbackRequest.h"
+#include "Services/Integrations/OAuth/LoopbackRequest.h"
 
 #include <cstdint>
 #include <cstdio>

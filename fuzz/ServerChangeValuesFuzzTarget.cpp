@@ -1,4 +1,4 @@
-#include "Services/Sync/ServerChangeData.h"
+#include "Services/Sync/Apply/ServerChangeData.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/JsonReply.h"
-#include "Services/Integrations/ExclusionDTO.h"
-#include "Services/Integrations/GoogleTokenResponse.h"
-#include "Services/Integrations/IntegrationStatusDTO.h"
-#include "Services/Integrations/ProviderTokenDTO.h"
-#include "Services/Integrations/ShopifyReplies.h"
-#include "Services/Integrations/SquareItemUpdate.h"
-#include "Services/Integrations/SquareTokenResponse.h"
-#include "Services/Integrations/SquareWireRecords.h"
+#include "Services/Integrations/GoogleSheets/GoogleTokenResponse.h"
+#include "Services/Integrations/OAuth/ProviderTokenDTO.h"
+#include "Services/Integrations/Records/ExclusionDTO.h"
+#include "Services/Integrations/Records/IntegrationStatusDTO.h"
+#include "Services/Integrations/Shopify/ShopifyReplies.h"
+#include "Services/Integrations/Square/SquareItemUpdate.h"
+#include "Services/Integrations/Square/SquareTokenResponse.h"
+#include "Services/Integrations/Square/SquareWireRecords.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Integrations/ImportPreviewItem.h"
+#include "Services/Integrations/Records/ImportPreviewItem.h"
 #include "Services/Sync/SyncResult.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "Services/Account/SupabaseAuthService.h"
 #include "Services/NetworkService.h"
 #include "Services/Sync/APISyncService.h"
-#include "Services/Sync/DeviceInfoDTO.h"
+#include "Services/Sync/Wire/DeviceInfoDTO.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

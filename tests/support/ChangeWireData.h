@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Sync/CloudSyncChange.h"
+#include "Services/Sync/Wire/CloudSyncChange.h"
 
 #include <QMap>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "FakeShopify.h"
 
 #include "Platform/Decimal.h"
-#include "Services/Integrations/ShopifyGID.h"
+#include "Services/Integrations/Shopify/ShopifyGID.h"
 
 #include <QStringList>
 

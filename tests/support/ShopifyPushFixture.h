@@ -4,8 +4,8 @@
 #include "Models/QBSyncConfig.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/IntegrationService.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
 
 #include "ShopifyStoreFixture.h"
 #include "TempStore.h"

@@ -4,8 +4,8 @@
 #include "Models/QBSerializedUnit.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Account/SupabaseAuthService.h"
-#include "Services/Integrations/DevCredentials.h"
-#include "Services/Integrations/ShopifyAdminAPI.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/Shopify/ShopifyAdminAPI.h"
 #include "Services/NetworkService.h"
 
 #include <QUrlQuery>

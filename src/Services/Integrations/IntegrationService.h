@@ -2,22 +2,22 @@
 
 #include "Platform/Store/PersistentIdentifier.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Integrations/ExclusionDTO.h"
-#include "Services/Integrations/GoogleSheetsRequests.h"
-#include "Services/Integrations/ImportPreviewItem.h"
+#include "Services/Integrations/GoogleSheets/GoogleSheetsRequests.h"
 #include "Services/Integrations/IntegrationEndpoints.h"
-#include "Services/Integrations/LocationDTO.h"
-#include "Services/Integrations/LoopbackAuthServer.h"
-#include "Services/Integrations/OAuthError.h"
-#include "Services/Integrations/ProviderConfigDTO.h"
+#include "Services/Integrations/OAuth/LoopbackAuthServer.h"
+#include "Services/Integrations/OAuth/OAuthError.h"
+#include "Services/Integrations/OAuth/ProviderToken.h"
+#include "Services/Integrations/OAuth/ProviderTokenDTO.h"
+#include "Services/Integrations/OAuth/ProviderTokenRefresh.h"
 #include "Services/Integrations/ProviderFailure.h"
 #include "Services/Integrations/ProviderLane.h"
 #include "Services/Integrations/ProviderRequestPolicy.h"
-#include "Services/Integrations/ProviderToken.h"
-#include "Services/Integrations/ProviderTokenDTO.h"
-#include "Services/Integrations/ProviderTokenRefresh.h"
-#include "Services/Integrations/ShopifyProduct.h"
-#include "Services/Integrations/SquareWireRecords.h"
+#include "Services/Integrations/Records/ExclusionDTO.h"
+#include "Services/Integrations/Records/ImportPreviewItem.h"
+#include "Services/Integrations/Records/LocationDTO.h"
+#include "Services/Integrations/Records/ProviderConfigDTO.h"
+#include "Services/Integrations/Shopify/ShopifyProduct.h"
+#include "Services/Integrations/Square/SquareWireRecords.h"
 #include "Services/Integrations/SyncFieldPrefs.h"
 #include "Services/NetworkError.h"
 #include "Services/Sync/SyncDirection.h"
@@ -363,10 +363,8 @@ public:
     // imports of that provider (their linkedToLocalItemId is its internal
     // SKU), is pushed through them instead: they take its quantity, cost,
     // price and pushed quantity, are stamped and pushed one by one, and the
-    // result gathers their errors. Square and Google answer "Pushing to
-    // <Provider> is not available yet" until their steps exist. Never
-    // throws: failures come back inside the result, each entry the
-    // failure's own description.
+    // result gathers their errors. Never throws: failures come back inside
+    // the result, each entry the failure's own description.
     QCoro::Task<SyncResult> pushSingleItem(QBInventoryItem* item, QString provider);
     // Brings the items linked to this saved item in line with it, in a
     // context of its own: the items naming its internal SKU as

@@ -1,9 +1,9 @@
 #include "Services/Integrations/IntegrationService.h"
 
 #include "Services/Account/KeychainService.h"
-#include "Services/Integrations/ChosenLocation.h"
-#include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/IntegrationRelay.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/Records/ChosenLocation.h"
 
 namespace {
 

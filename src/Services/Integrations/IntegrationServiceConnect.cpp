@@ -2,7 +2,7 @@
 
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/IntegrationRelay.h"
-#include "Services/Integrations/OAuthURLDTO.h"
+#include "Services/Integrations/OAuth/OAuthURLDTO.h"
 #include "Services/Integrations/ProviderDisplayName.h"
 
 namespace {

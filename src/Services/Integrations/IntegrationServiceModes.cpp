@@ -3,8 +3,8 @@
 #include "Platform/NumberText.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Account/SupabaseAuthService.h"
-#include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/IntegrationRelay.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
 #include "Services/Sync/APISyncService.h"
 
 #include <QHostAddress>

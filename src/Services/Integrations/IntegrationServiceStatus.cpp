@@ -1,10 +1,10 @@
 #include "Services/Integrations/IntegrationService.h"
 
 #include "Services/Account/KeychainService.h"
-#include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/IntegrationRelay.h"
-#include "Services/Integrations/IntegrationStatusDTO.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/Records/IntegrationStatusDTO.h"
 
 QCoro::Task<> IntegrationService::refreshStatus()
 {

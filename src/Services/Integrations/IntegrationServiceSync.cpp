@@ -4,10 +4,10 @@
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
-#include "Services/Integrations/ChosenLocation.h"
 #include "Services/Integrations/ProviderDisplayName.h"
 #include "Services/Integrations/ProviderPushPlan.h"
-#include "Services/Integrations/ShopifyGID.h"
+#include "Services/Integrations/Records/ChosenLocation.h"
+#include "Services/Integrations/Shopify/ShopifyGID.h"
 
 ProviderLane& IntegrationService::laneOf(const QString& provider)
 {

@@ -2,7 +2,7 @@
 
 #include "Platform/Result.h"
 #include "Services/Integrations/IntegrationHTTPError.h"
-#include "Services/Integrations/OAuthError.h"
+#include "Services/Integrations/OAuth/OAuthError.h"
 
 #include <variant>
 

@@ -2,8 +2,8 @@
 
 #include "Services/Account/AuthorizedCall.h"
 #include "Services/NetworkService.h"
-#include "Services/Sync/CloudSyncRequest.h"
-#include "Services/Sync/CloudSyncResponse.h"
+#include "Services/Sync/Wire/CloudSyncRequest.h"
+#include "Services/Sync/Wire/CloudSyncResponse.h"
 
 QCoro::Task<NetworkResult<CloudPullPreview>> APISyncService::fetchCloudPullPreview()
 {

@@ -7,9 +7,9 @@
 #include "Services/Account/AuthorizedCall.h"
 #include "Services/ErrorReportingService.h"
 #include "Services/NetworkService.h"
-#include "Services/Sync/CloudSyncRequest.h"
-#include "Services/Sync/CloudSyncResponse.h"
 #include "Services/Sync/SyncLogger.h"
+#include "Services/Sync/Wire/CloudSyncRequest.h"
+#include "Services/Sync/Wire/CloudSyncResponse.h"
 
 #include <QUuid>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Sync/CloudServerChange.h"
+#include "Services/Sync/Wire/CloudServerChange.h"
 
 #include <QList>
 #include <QString>

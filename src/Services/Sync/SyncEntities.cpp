@@ -21,7 +21,7 @@
 #include "Models/QBSubcategory.h"
 #include "Models/QBWorkOrder.h"
 #include "Models/QBWorkOrderTemplate.h"
-#include "Services/Sync/CloudChangeMaps.h"
+#include "Services/Sync/Changes/CloudChangeMaps.h"
 
 namespace SyncEntities {
 

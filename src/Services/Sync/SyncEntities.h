@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Services/Sync/ChangeMapKey.h"
-#include "Services/Sync/SnapshotBlob.h"
+#include "Services/Sync/Changes/ChangeMapKey.h"
+#include "Services/Sync/Changes/SnapshotBlob.h"
 
 #include <QLatin1StringView>
 #include <QStringView>

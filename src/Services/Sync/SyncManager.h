@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Integrations/ImportPreviewItem.h"
+#include "Services/Integrations/Records/ImportPreviewItem.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Integrations/IntegrationService.h"
 #include "Services/NetworkError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Sync/SyncConflictDetail.h"
+#include "Services/Sync/Apply/SyncConflictDetail.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Services/NetworkError.h"
-#include "Services/Sync/SyncLogResponseDTO.h"
+#include "Services/Sync/Wire/SyncLogResponseDTO.h"
 
 #include <QObject>
 #include <QString>

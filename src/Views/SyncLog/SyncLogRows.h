@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Sync/SyncLogEntryDTO.h"
+#include "Services/Sync/Wire/SyncLogEntryDTO.h"
 
 #include <QAbstractListModel>
 #include <QHash>

@@ -8,7 +8,7 @@
 #include "Models/QBCategory.h"
 #include "Platform/FixedClock.h"
 #include "Services/Account/SupabaseAuthService.h"
-#include "Services/Sync/CloudServerChange.h"
+#include "Services/Sync/Wire/CloudServerChange.h"
 #include "Views/Shared/ConflictResolutionSheet.h"
 #include "Views/Shared/PendingConflictsSheet.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Services/Sync/Apply/SyncConflict.h"
 #include "Services/Sync/CloudPullPreview.h"
-#include "Services/Sync/SyncConflict.h"
 #include "Services/Sync/SyncResult.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Integrations/ProviderConfigDTO.h"
+#include "Services/Integrations/Records/ProviderConfigDTO.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 
 #include "Models/QBSyncConfig.h"
 #include "Platform/DocumentOpener.h"
-#include "Services/Integrations/ProviderConfigDTO.h"
+#include "Services/Integrations/Records/ProviderConfigDTO.h"
 #include "Views/Settings/Integrations/GoogleConfigSender.h"
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
 

@@ -2,8 +2,8 @@
 
 #include "Views/Settings/Integrations/ProviderSettingsModel.h"
 
-#include "Services/Integrations/ImportPreviewItem.h"
 #include "Services/Integrations/IntegrationService.h"
+#include "Services/Integrations/Records/ImportPreviewItem.h"
 #include "Services/Sync/SyncManager.h"
 #include "Views/Shared/ToastManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Integrations/ExclusionDTO.h"
+#include "Services/Integrations/Records/ExclusionDTO.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Integrations/LocationDTO.h"
+#include "Services/Integrations/Records/LocationDTO.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Services/Integrations/LocationDTO.h"
-#include "Services/Integrations/ProviderConfigDTO.h"
+#include "Services/Integrations/Records/LocationDTO.h"
+#include "Services/Integrations/Records/ProviderConfigDTO.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "Views/Settings/Integrations/ShopifySettingsModel.h"
 
 #include "Platform/DocumentOpener.h"
-#include "Services/Integrations/DevCredentials.h"
-#include "Services/Integrations/ShopifyShopHost.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/Shopify/ShopifyShopHost.h"
 #include "Views/Settings/Integrations/ImportSelectionModel.h"
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
 

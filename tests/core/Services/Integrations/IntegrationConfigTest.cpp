@@ -1,5 +1,5 @@
-#include "Services/Integrations/DevCredentials.h"
 #include "Services/Integrations/IntegrationService.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
 
 #include "IntegrationBackendFixture.h"
 

@@ -1,11 +1,11 @@
 #include "Platform/JsonReply.h"
-#include "Services/Integrations/ExclusionDTO.h"
-#include "Services/Integrations/GoogleTokenResponse.h"
-#include "Services/Integrations/IntegrationStatusDTO.h"
-#include "Services/Integrations/OAuthURLDTO.h"
-#include "Services/Integrations/ProviderTokenDTO.h"
-#include "Services/Integrations/ShopifyTokenResponse.h"
-#include "Services/Integrations/SquareTokenResponse.h"
+#include "Services/Integrations/GoogleSheets/GoogleTokenResponse.h"
+#include "Services/Integrations/OAuth/OAuthURLDTO.h"
+#include "Services/Integrations/OAuth/ProviderTokenDTO.h"
+#include "Services/Integrations/Records/ExclusionDTO.h"
+#include "Services/Integrations/Records/IntegrationStatusDTO.h"
+#include "Services/Integrations/Shopify/ShopifyTokenResponse.h"
+#include "Services/Integrations/Square/SquareTokenResponse.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "Models/QBWorkOrderTemplate.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Sync/CloudChangeBuilder.h"
+#include "Services/Sync/Changes/CloudChangeBuilder.h"
 #include "Services/Sync/SyncEntities.h"
 
 #include "DecimalText.h"

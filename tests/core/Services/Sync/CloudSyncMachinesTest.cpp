@@ -4,7 +4,7 @@
 #include "Models/QBSyncQueueEntry.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
-#include "Services/Sync/CloudChangeBuilder.h"
+#include "Services/Sync/Changes/CloudChangeBuilder.h"
 #include "Services/Sync/SyncEntities.h"
 #include "Services/Sync/SyncQueue.h"
 

@@ -5,7 +5,7 @@
 #include "Models/QBCategory.h"
 #include "Platform/FixedClock.h"
 #include "Platform/Store/FetchDescriptor.h"
-#include "Services/Sync/CloudServerChange.h"
+#include "Services/Sync/Wire/CloudServerChange.h"
 
 #include "FakeSyncServer.h"
 #include "SyncBackend.h"

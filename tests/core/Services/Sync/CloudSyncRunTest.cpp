@@ -7,7 +7,7 @@
 #include "Models/QBSubcategory.h"
 #include "Platform/FixedClock.h"
 #include "Platform/NotificationCenter.h"
-#include "Services/Sync/CloudServerChange.h"
+#include "Services/Sync/Wire/CloudServerChange.h"
 
 #include "CategoryLog.h"
 #include "CloudSyncRunFixture.h"

@@ -2,7 +2,7 @@
 #include "IntegrationPageFixture.h"
 
 #include "Models/QBSyncConfig.h"
-#include "Services/Integrations/DevCredentials.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
 #include "Views/Settings/Integrations/ProviderConnectionCard.h"
 #include "Views/Settings/Integrations/ProviderSettingsFrame.h"
 #include "Views/Settings/Integrations/ShopifySettingsModel.h"

@@ -1,0 +1,62 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Services/Integrations/GoogleSheets/GoogleSheetValuesResponse.h"
+#include "Services/Integrations/GoogleSheets/GoogleSpreadsheetMeta.h"
+#include "Services/Integrations/ProviderJsonReply.h"
+#include "Services/NetworkService.h"
+
+QCoro::Task<ProviderResult<QList<QStringList>>>
+IntegrationService::fetchGoogleSheetRowsWithHeader(QString sheetId, QString sheetName, QString token)
+{
+    if (!GoogleSheetsRequests::isSpreadsheetId(sheetId))
+        co_return NetworkError::invalidURL();
+    const QString url = GoogleSheetsRequests::valuesURL(m_endpoints.googleSheetsURL, sheetId,
+                                                        GoogleSheetsRequests::worksheetRange(sheetName), false);
+    const NetworkResult<RawReply> reply = co_await bearerRequest(url, QStringLiteral("GET"), token);
+    if (!reply)
+        co_return reply.failure();
+    ProviderResult<GoogleSheetValuesResponse> read = decodedProviderReply<GoogleSheetValuesResponse>(reply.value().body);
+    if (!read)
+        co_return read.error();
+    co_return read.value().values.value_or(QList<QStringList>());
+}
+
+QCoro::Task<ProviderResult<QList<QStringList>>> IntegrationService::fetchGoogleSheetRows(QString sheetId,
+                                                                                         QString sheetName,
+                                                                                         QString token)
+{
+    ProviderResult<QList<QStringList>> grid = co_await fetchGoogleSheetRowsWithHeader(sheetId, sheetName, token);
+    if (!grid)
+        co_return grid;
+    // The first row is the header, whatever it holds.
+    co_return grid.value().mid(1);
+}
+
+QCoro::Task<ProviderResult<std::monostate>> IntegrationService::writeGoogleSheetRows(QString sheetId, QString sheetName,
+                                                                                     GoogleSheetWriteRows rows,
+                                                                                     QString token)
+{
+    if (!GoogleSheetsRequests::isSpreadsheetId(sheetId))
+        co_return NetworkError::invalidURL();
+    const QString range = GoogleSheetsRequests::worksheetRange(sheetName);
+    const QString url = GoogleSheetsRequests::valuesURL(m_endpoints.googleSheetsURL, sheetId, range, true);
+    const NetworkResult<RawReply> reply =
+        co_await bearerRequest(url, QStringLiteral("PUT"), token, GoogleSheetsRequests::writeBody(range, rows));
+    if (!reply)
+        co_return reply.failure();
+    co_return ProviderResult<std::monostate>(std::monostate());
+}
+
+QCoro::Task<ProviderResult<QStringList>> IntegrationService::fetchGoogleWorksheetTitles(QString sheetId, QString token)
+{
+    if (!GoogleSheetsRequests::isSpreadsheetId(sheetId))
+        co_return NetworkError::invalidURL();
+    const QString url = GoogleSheetsRequests::titlesURL(m_endpoints.googleSheetsURL, sheetId);
+    const NetworkResult<RawReply> reply = co_await bearerRequest(url, QStringLiteral("GET"), token);
+    if (!reply)
+        co_return reply.failure();
+    ProviderResult<GoogleSpreadsheetMeta> read = decodedProviderReply<GoogleSpreadsheetMeta>(reply.value().body);
+    if (!read)
+        co_return read.error();
+    co_return read.value().titles();
+}

@@ -1,0 +1,140 @@
+#include "Services/Integrations/OAuth/LoopbackAuthServer.h"
+
+#include "Services/Integrations/IntegrationLogger.h"
+#include "Services/Integrations/OAuth/LoopbackRequest.h"
+
+#include <QCoroSignal>
+#include <QHostAddress>
+#include <QTcpSocket>
+
+const QByteArray& LoopbackAuthServer::notFoundAnswer()
+{
+    static const QByteArray answer = QByteArrayLiteral("HTTP/1.1 404 Not Found\r\nConnection: close\r\n\r\n");
+    return answer;
+}
+
+const QByteArray& LoopbackAuthServer::successAnswer()
+{
+    static const QByteArray answer =
+        QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
+                          "<html><body style=\"background:#0A0A0A;color:#F59E0B;font-family:monospace;"
+                          "text-align:center;padding-top:80px\">\n"
+                          "<h2>Authorization successful!</h2><p>You can close this window and return to "
+                          "Quenbridge.</p>\n"
+                          "</body></html>");
+    return answer;
+}
+
+LoopbackAuthServer::LoopbackAuthServer(QObject* parent) : QObject(parent)
+{
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this,
+            [this] { complete(OAuthError::serverFailed(QStringLiteral("OAuth callback timed out"))); });
+    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackAuthServer::accept);
+}
+
+LoopbackAuthServer::~LoopbackAuthServer()
+{
+    closeAll();
+}
+
+std::optional<OAuthError> LoopbackAuthServer::listen(quint16 port)
+{
+    if (m_server.listen(QHostAddress::LocalHost, port)) {
+        m_actualPort = m_server.serverPort();
+        return std::nullopt;
+    }
+    switch (m_server.serverError()) {
+    case QAbstractSocket::AddressInUseError:
+    case QAbstractSocket::SocketAccessError:
+        return OAuthError::serverFailed(QStringLiteral("Could not bind to port ") + QString::number(port));
+    case QAbstractSocket::SocketResourceError:
+        return OAuthError::serverFailed(QStringLiteral("Could not create socket"));
+    default:
+        return OAuthError::serverFailed(QStringLiteral("Could not listen"));
+    }
+}
+
+QCoro::Task<LoopbackAuthServer::Outcome> LoopbackAuthServer::waitForCallback(std::chrono::milliseconds timeout)
+{
+    if (!m_outcome) {
+        m_timeout.start(timeout);
+        co_await qCoro(this, &LoopbackAuthServer::finished);
+    }
+    co_return *m_outcome;
+}
+
+void LoopbackAuthServer::stop()
+{
+    complete(Stopped{});
+}
+
+void LoopbackAuthServer::accept()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        m_pending.insert(socket, QByteArray());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        // A peer that closes before its blank line is judged on what it sent.
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            judge(socket);
+            socket->deleteLater();
+        });
+        QTimer::singleShot(kRequestWait, socket, [this, socket] { judge(socket); });
+        readFrom(socket);
+    }
+}
+
+void LoopbackAuthServer::readFrom(QTcpSocket* socket)
+{
+    const auto pending = m_pending.find(socket);
+    if (pending == m_pending.end())
+        return;
+    pending->append(socket->read(kMaxRequestBytes - pending->size()));
+    if (pending->size() >= kMaxRequestBytes || pending->contains("\r\n\r\n"))
+        judge(socket);
+}
+
+void LoopbackAuthServer::judge(QTcpSocket* socket)
+{
+    const auto pending = m_pending.find(socket);
+    if (pending == m_pending.end())
+        return;
+    const QByteArray bytes = *pending;
+    m_pending.erase(pending);
+    if (bytes.size() >= kMaxRequestBytes)
+        qCWarning(integrationLogger) << "A request to the OAuth listener filled its 4096 bytes and may be cut short";
+    const LoopbackRequest request = bytes.isEmpty() ? LoopbackRequest{LoopbackRequest::Verdict::Drop, {}}
+                                                    : LoopbackRequest::parse(bytes);
+    if (request.verdict != LoopbackRequest::Verdict::Drop && socket->state() == QAbstractSocket::ConnectedState) {
+        socket->write(request.verdict == LoopbackRequest::Verdict::Redirect ? successAnswer() : notFoundAnswer());
+        socket->flush();
+    }
+    socket->disconnectFromHost();
+    if (request.verdict == LoopbackRequest::Verdict::Redirect)
+        complete(Callback{request.params, m_actualPort});
+}
+
+void LoopbackAuthServer::complete(Outcome outcome)
+{
+    closeAll();
+    if (m_outcome)
+        return;
+    m_outcome = std::move(outcome);
+    m_timeout.stop();
+    // From the event loop: the waiting attempt may end and release this
+    // listener, which must not happen inside its own handlers.
+    QTimer::singleShot(0, this, [this] { Q_EMIT finished(); });
+}
+
+void LoopbackAuthServer::closeAll()
+{
+    m_server.close();
+    // Connections not judged yet go unanswered; answered ones finish sending.
+    const QList<QTcpSocket*> unjudged = m_pending.keys();
+    m_pending.clear();
+    for (QTcpSocket* socket : unjudged) {
+        socket->abort();
+        socket->deleteLater();
+    }
+}

@@ -1,0 +1,148 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Services/Integrations/Shopify/ShopifyAdminAPI.h"
+#include "Services/Integrations/Shopify/ShopifyReplies.h"
+#include "Services/Integrations/Shopify/ShopifyRequests.h"
+
+namespace {
+
+using Repeat = ProviderRequestPolicy::Repeat;
+
+// The reader's value, or its failure as the client's.
+template <typename T>
+ProviderResult<T> providerResult(ShopifyReplies::Read<T> read)
+{
+    if (!read)
+        return ProviderFailure(read.error());
+    return std::move(read).value();
+}
+
+}
+
+QCoro::Task<ProviderResult<QList<ShopifyProduct>>> IntegrationService::fetchShopifyProducts(QString shop, QString token)
+{
+    ShopifyAdminAPI& api = shopifyAPI();
+    QList<ShopifyProduct> products;
+    std::optional<QString> cursor;
+    do {
+        const QByteArray body = ShopifyRequests::productsPage(cursor);
+        ProviderResult<ShopifyAdminAPI::Reply> reply =
+            co_await api.graphQL(shop, token, ShopifyOperation::Products, body, Repeat::Always);
+        if (!reply)
+            co_return reply.error();
+        ShopifyReplies::Read<ShopifyReplies::ProductsPage> page = ShopifyReplies::productsPage(reply.value());
+        if (!page)
+            co_return ProviderFailure(page.error());
+        ShopifyReplies::ProductsPage read = std::move(page).value();
+        // A product with more variants than a page carries is completed
+        // here: its SKUs past the page must match, or pushes would make it
+        // again.
+        for (const auto& [index, firstCursor] : std::as_const(read.unfinished)) {
+            std::optional<QString> variantCursor = firstCursor;
+            while (variantCursor) {
+                const QByteArray variantsBody = ShopifyRequests::productVariantsPage(read.products[index].id, *variantCursor);
+                ProviderResult<ShopifyAdminAPI::Reply> variantsReply =
+                    co_await api.graphQL(shop, token, ShopifyOperation::ProductVariants, variantsBody, Repeat::Always);
+                if (!variantsReply)
+                    co_return variantsReply.error();
+                ShopifyReplies::Read<ShopifyReplies::VariantsPage> variants =
+                    ShopifyReplies::productVariantsPage(variantsReply.value());
+                if (!variants)
+                    co_return ProviderFailure(variants.error());
+                read.products[index].variants.append(variants.value().variants);
+                variantCursor = variants.value().nextCursor;
+            }
+        }
+        products.append(std::move(read.products));
+        cursor = read.nextCursor;
+    } while (cursor);
+    co_return products;
+}
+
+QCoro::Task<ProviderResult<std::optional<qint64>>>
+IntegrationService::updateShopifyVariant(QString shop, QString token, qint64 variantId, const QBInventoryItem& item,
+                                         SyncFieldPrefs prefs, std::optional<qint64> inventoryItemId,
+                                         std::optional<qint64> locationId)
+{
+    const std::optional<qint64> productId = item.shopifyProductId();
+    if (!productId)
+        co_return IntegrationHTTPError::httpError(0, QStringLiteral("Missing productId for variant update"));
+    const QByteArray body = ShopifyRequests::variantUpdate(*productId, variantId, item, prefs);
+    // Setting the same SKU and price twice leaves the variant as once.
+    ProviderResult<ShopifyAdminAPI::Reply> reply =
+        co_await shopifyAPI().graphQL(shop, token, ShopifyOperation::VariantUpdate, body, Repeat::Always);
+    if (!reply)
+        co_return reply.error();
+    ProviderResult<std::optional<qint64>> updated =
+        providerResult(ShopifyReplies::variantUpdate(reply.value(), inventoryItemId));
+    if (!updated || !updated.value() || !prefs.syncQuantity || !locationId)
+        co_return updated;
+    ProviderResult<std::monostate> counted =
+        co_await setShopifyInventoryGraphQL(shop, token, *updated.value(), *locationId, item.quantity());
+    if (!counted)
+        co_return counted.error();
+    co_return updated;
+}
+
+QCoro::Task<ProviderResult<IntegrationService::CreatedShopifyProduct>>
+IntegrationService::createShopifyProduct(QString shop, QString token, const QBInventoryItem& item, SyncFieldPrefs prefs)
+{
+    const QByteArray body = ShopifyRequests::productCreation(item, prefs);
+    ProviderResult<ShopifyAdminAPI::Reply> reply =
+        co_await shopifyAPI().graphQL(shop, token, ShopifyOperation::ProductCreation, body, Repeat::OnlyWhenRefused);
+    if (!reply)
+        co_return reply.error();
+    ShopifyReplies::Read<ShopifyReplies::CreatedProduct> created = ShopifyReplies::productCreation(reply.value());
+    if (!created)
+        co_return ProviderFailure(created.error());
+    const ShopifyReplies::CreatedProduct& product = created.value();
+    co_return CreatedShopifyProduct{product.productId, product.variantId, product.inventoryItemId};
+}
+
+QCoro::Task<ProviderResult<std::monostate>> IntegrationService::setShopifyInventoryGraphQL(QString shop, QString token,
+                                                                                          qint64 inventoryItemId,
+                                                                                          qint64 locationId,
+                                                                                          qint64 quantity)
+{
+    const QByteArray body = ShopifyRequests::quantitySet(inventoryItemId, locationId, quantity);
+    // An absolute count: setting it again sets the same count.
+    ProviderResult<ShopifyAdminAPI::Reply> reply =
+        co_await shopifyAPI().graphQL(shop, token, ShopifyOperation::QuantitySet, body, Repeat::Always);
+    if (!reply)
+        co_return reply.error();
+    co_return providerResult(ShopifyReplies::quantitySet(reply.value()));
+}
+
+QCoro::Task<ProviderResult<std::optional<IntegrationService::ShopifyVariantDetails>>>
+IntegrationService::fetchShopifyVariantDetails(QString shop, QString token, qint64 variantId)
+{
+    ProviderResult<ShopifyAdminAPI::Reply> reply =
+        co_await shopifyAPI().variant(shop, token, variantId, QStringLiteral("product_id,inventory_item_id"));
+    if (!reply)
+        co_return reply.error();
+    const std::optional<ShopifyReplies::VariantDetails> details = ShopifyReplies::variantDetails(reply.value());
+    if (!details)
+        co_return std::optional<ShopifyVariantDetails>();
+    co_return std::optional(ShopifyVariantDetails{details->productId, details->inventoryItemId});
+}
+
+QCoro::Task<ProviderResult<std::optional<qint64>>>
+IntegrationService::fetchShopifyInventoryItemId(QString shop, QString token, qint64 variantId)
+{
+    ProviderResult<ShopifyAdminAPI::Reply> reply =
+        co_await shopifyAPI().variant(shop, token, variantId, QStringLiteral("inventory_item_id"));
+    if (!reply)
+        co_return reply.error();
+    co_return ShopifyReplies::variantInventoryItemId(reply.value());
+}
+
+QCoro::Task<ProviderResult<QList<LocationDTO>>> IntegrationService::fetchShopifyLocations(QString shop, QString token)
+{
+    const QByteArray body = ShopifyRequests::locations();
+    ProviderResult<ShopifyAdminAPI::Reply> reply =
+        co_await shopifyAPI().graphQL(shop, token, ShopifyOperation::Locations, body, Repeat::Always);
+    if (!reply)
+        co_return reply.error();
+    co_return providerResult(ShopifyReplies::locations(reply.value()));
+}

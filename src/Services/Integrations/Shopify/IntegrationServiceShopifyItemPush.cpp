@@ -1,0 +1,138 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/Shopify/ShopifyItemIds.h"
+
+namespace {
+
+// A variant of the store an item is matched to by its SKU.
+struct VariantMatch {
+    qint64 productId = 0;
+    qint64 variantId = 0;
+    std::optional<qint64> inventoryItemId;
+};
+
+// The first variant listed with exactly this SKU, letter case included.
+std::optional<VariantMatch> firstVariantWithSku(const QList<ShopifyProduct>& products, const QString& sku)
+{
+    for (const ShopifyProduct& product : products) {
+        for (const ShopifyVariant& variant : product.variants) {
+            if (variant.sku == sku)
+                return VariantMatch{product.id, variant.id, variant.inventoryItemId};
+        }
+    }
+    return std::nullopt;
+}
+
+// The store says the variant is gone: make the product again. The client
+// reports HTTP statuses as the HTTP client's failures and a vanished
+// variant as the store's user errors, so only a refusal carrying 404
+// itself counts, never the endpoint's own 404.
+bool variantGone(const ProviderFailure& failure)
+{
+    const IntegrationHTTPError* refused = failure.providerError();
+    return refused && refused->statusCode() == 404;
+}
+
+void takeIds(QBInventoryItem& item, qint64 productId, qint64 variantId, std::optional<qint64> inventoryItemId)
+{
+    item.setShopifyProductId(productId);
+    item.setShopifyVariantId(variantId);
+    item.setShopifyInventoryItemId(inventoryItemId);
+}
+
+}
+
+QCoro::Task<SyncResult> IntegrationService::pushItemToShopify(ModelContext& context, QBInventoryItem& item,
+                                                              SyncFieldPrefs prefs, PushChain chain)
+{
+    const QString integration = QStringLiteral("Shopify");
+    const ProviderToken access = co_await resolveProviderToken(integration.toLower());
+    if (access.token.isEmpty())
+        co_return SyncResult::failure(integration, QStringLiteral("Not connected"));
+    const QString shop = access.shopDomain ? *access.shopDomain : devCredentials().shopifyShopDomain();
+    const QString token = access.token;
+    const auto failed = [&integration](const ProviderFailure& failure) {
+        return SyncResult::failure(integration, failure.description());
+    };
+    // The location the shop owner chose, else the store's first: the one
+    // the catalog push counts stock at too.
+    const std::optional<qint64> location = co_await chosenShopifyLocation(context, shop, token);
+
+    bool create = false;
+    if (hasShopifyVariant(item)) {
+        const qint64 variantId = *item.shopifyVariantId();
+        if (!item.shopifyInventoryItemId()) {
+            ProviderResult<std::optional<qint64>> found = co_await fetchShopifyInventoryItemId(shop, token, variantId);
+            if (found && found.value())
+                item.setShopifyInventoryItemId(found.value());
+        }
+        if (!item.shopifyProductId()) {
+            ProviderResult<std::optional<ShopifyVariantDetails>> details =
+                co_await fetchShopifyVariantDetails(shop, token, variantId);
+            if (details && details.value()) {
+                item.setShopifyProductId(details.value()->productId);
+                if (!item.shopifyInventoryItemId())
+                    item.setShopifyInventoryItemId(details.value()->inventoryItemId);
+                // Found once, kept even when the update then fails; a
+                // failed save leaves them to the closing one.
+                (void)context.save();
+            }
+        }
+        ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
+            shop, token, variantId, item, prefs, item.shopifyInventoryItemId(), location);
+        if (updated) {
+            if (!item.shopifyInventoryItemId() && updated.value())
+                item.setShopifyInventoryItemId(updated.value());
+        } else if (variantGone(updated.error())) {
+            create = true;
+        } else {
+            co_return failed(updated.error());
+        }
+    } else {
+        if (std::optional<SyncResult> redirected =
+                co_await pushThroughLinkedImports(context, item, integration.toLower(), std::move(chain)))
+            co_return *redirected;
+        if (item.sku().isEmpty()) {
+            create = true;
+        } else {
+            // Without the listing a variant with the item's SKU may exist
+            // unseen: creating would put the item in the shop twice.
+            ProviderResult<QList<ShopifyProduct>> products = co_await fetchShopifyProducts(shop, token);
+            if (!products)
+                co_return failed(products.error());
+            const std::optional<VariantMatch> match = firstVariantWithSku(products.value(), item.sku());
+            if (match) {
+                takeIds(item, match->productId, match->variantId, match->inventoryItemId);
+                ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
+                    shop, token, match->variantId, item, prefs, match->inventoryItemId, location);
+                if (!updated)
+                    co_return failed(updated.error());
+            } else {
+                create = true;
+            }
+        }
+    }
+
+    bool stockSent = true;
+    if (create) {
+        ProviderResult<CreatedShopifyProduct> created = co_await createShopifyProduct(shop, token, item, prefs);
+        if (!created)
+            co_return failed(created.error());
+        const CreatedShopifyProduct& product = created.value();
+        takeIds(item, product.productId, product.variantId, product.inventoryItemId);
+        if (prefs.syncQuantity && product.inventoryItemId && location) {
+            ProviderResult<std::monostate> counted =
+                co_await setShopifyInventoryGraphQL(shop, token, *product.inventoryItemId, *location, item.quantity());
+            stockSent = counted.ok();
+        }
+    }
+    item.setSyncToShopify(true);
+    // The product stands, but a count the shop did not take is no baseline:
+    // the next import would read the missing stock as sold.
+    if (stockSent)
+        item.setLastShopifySyncedQty(item.quantity());
+    co_return savedPush(context, integration);
+}

@@ -1,0 +1,140 @@
+#include "Services/Integrations/IntegrationService.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Platform/Clock.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Account/KeychainService.h"
+#include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/ProviderPushPlan.h"
+#include "Services/Integrations/Shopify/ShopifyItemIds.h"
+
+#include <QHash>
+
+namespace {
+
+// A store variant an item can be matched to by its SKU.
+struct SkuMatch {
+    qint64 productId = 0;
+    qint64 variantId = 0;
+    std::optional<qint64> inventoryItemId;
+};
+
+// Of several variants with one SKU, the last listed wins.
+QHash<QString, SkuMatch> skuMatches(const QList<ShopifyProduct>& products)
+{
+    QHash<QString, SkuMatch> matches;
+    for (const ShopifyProduct& product : products) {
+        for (const ShopifyVariant& variant : product.variants) {
+            if (variant.sku && !variant.sku->isEmpty())
+                matches.insert(*variant.sku, {product.id, variant.id, variant.inventoryItemId});
+        }
+    }
+    return matches;
+}
+
+}
+
+QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection direction, ItemProgress onItemProgress)
+{
+    const QString integration = QStringLiteral("Shopify");
+    const std::optional<QString> token = keychain().getProviderToken(integration.toLower(), QStringLiteral("accessToken"));
+    if (!token)
+        co_return SyncResult::failure(integration, QStringLiteral("Not connected — no access token"));
+    if (!m_container)
+        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+    QString shop = devCredentials().shopifyShopDomain();
+    if (shop.isEmpty() && m_shopifyConfig)
+        shop = m_shopifyConfig->shopDomain.value_or(QString());
+    if (shop.isEmpty())
+        co_return SyncResult::failure(integration, QStringLiteral("Shop domain not configured"));
+
+    // A context of its own: the screens see the run's ids once it saves.
+    ModelContext context(*m_container);
+    const SyncFieldPrefs prefs = syncFieldPrefs(integration.toLower(), context);
+    SyncResult result{integration, true, 0, 0, {}, {}, {}};
+    if (direction == SyncDirection::Pull) {
+        result.timestamp = Clock::now();
+        co_return result;
+    }
+    Result<ProviderPushPlan> plan = ProviderPushPlan::read(context, QBInventoryItem::SyncToShopify);
+    if (!plan)
+        co_return SyncResult::failure(integration, providerPushFailed(plan.error().message));
+    const QList<QBInventoryItem*>& items = plan.value().items;
+    const QSet<QString>& linkedKeys = plan.value().linkedKeys;
+
+    // Without the store's products an item without its own variant cannot
+    // be told from one the store already has: creating it could make a
+    // second product under its SKU, so only stored variants go this run.
+    ProviderResult<QList<ShopifyProduct>> products = co_await fetchShopifyProducts(shop, *token);
+    if (!products)
+        result.errors.append(QStringLiteral("Product read failed: ") + products.error().description());
+    const QHash<QString, SkuMatch> matches = products ? skuMatches(products.value()) : QHash<QString, SkuMatch>();
+    const std::optional<qint64> location = co_await chosenShopifyLocation(context, shop, *token);
+
+    const int total = int(items.size());
+    std::optional<QString> stopped;
+    for (int position = 1; position <= total && !stopped; ++position) {
+        QBInventoryItem& item = *items[position - 1];
+        const bool stored = hasShopifyVariant(item);
+        if (!stored && item.internalSku() && linkedKeys.contains(*item.internalSku()))
+            continue;
+        if (!stored && !products)
+            continue;
+        if (onItemProgress)
+            onItemProgress(item.name(), item.imageData(), position, total);
+
+        if (stored) {
+            ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
+                shop, *token, *item.shopifyVariantId(), item, prefs, item.shopifyInventoryItemId(), location);
+            if (!updated) {
+                // A refusal concerns this item; anything else (the store
+                // unreachable, an error status) would meet every item.
+                if (updated.error().providerError())
+                    result.errors.append(providerUpdateFailure(item, updated.error()));
+                else
+                    stopped = providerPushFailed(updated.error().description());
+                continue;
+            }
+            if (!item.shopifyInventoryItemId() && updated.value())
+                item.setShopifyInventoryItemId(updated.value());
+        } else if (const auto match = matches.constFind(item.sku()); match != matches.cend()) {
+            item.setShopifyProductId(match->productId);
+            item.setShopifyVariantId(match->variantId);
+            item.setShopifyInventoryItemId(match->inventoryItemId);
+            ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
+                shop, *token, match->variantId, item, prefs, match->inventoryItemId, location);
+            if (!updated) {
+                result.errors.append(providerUpdateFailure(item, updated.error()));
+                continue;
+            }
+        } else {
+            ProviderResult<CreatedShopifyProduct> created = co_await createShopifyProduct(shop, *token, item, prefs);
+            if (!created) {
+                stopped = providerPushFailed(created.error().description());
+                continue;
+            }
+            item.setShopifyProductId(created.value().productId);
+            item.setShopifyVariantId(created.value().variantId);
+            item.setShopifyInventoryItemId(created.value().inventoryItemId);
+            if (prefs.syncQuantity && created.value().inventoryItemId && location) {
+                ProviderResult<std::monostate> counted = co_await setShopifyInventoryGraphQL(
+                    shop, *token, *created.value().inventoryItemId, *location, item.quantity());
+                // The product stands; but the shop holds no stock of it, so
+                // the baseline stays where it was, or the next import would
+                // take the missing count for a sale.
+                if (!counted) {
+                    ++result.itemsPushed;
+                    continue;
+                }
+            }
+        }
+        item.setLastShopifySyncedQty(item.quantity());
+        ++result.itemsPushed;
+    }
+
+    if (stopped)
+        result.errors.append(*stopped);
+    // Also after a stop: the products already made exist in the shop, and
+    // their items must remember them.
+    co_return closedPushRun(context, std::move(result));
+}

@@ -1,0 +1,110 @@
+#include "Services/Integrations/Shopify/ShopifyAdminAPI.h"
+
+#include "Platform/Clock.h"
+#include "Platform/JsonReply.h"
+#include "Services/Integrations/Shopify/ShopifyShopHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Reply = ShopifyAdminAPI::Reply;
+using Wait = ProviderRequestPolicy::Wait;
+
+constexpr const char* kAdminPath = "/admin/api/2025-10";
+
+NetworkService::Fields tokenHeader(const QString& token)
+{
+    return {{QStringLiteral("X-Shopify-Access-Token"), token}};
+}
+
+// A throttled answer ran nothing: it waits until the bucket, refilling at
+// its restore rate, holds what the query asked for.
+Wait throttledWait(const Reply& reply)
+{
+    if (!reply || !ShopifyReplies::isThrottled(*reply))
+        return std::nullopt;
+    const std::optional<ShopifyReplies::QueryCost> cost = ShopifyReplies::cost(*reply);
+    if (!cost || !cost->requested || !cost->available || !cost->restoreRate || *cost->restoreRate <= 0)
+        return ProviderRequestPolicy::kRetryAfterWhenAbsent;
+    const double seconds = std::max(0.0, *cost->requested - *cost->available) / *cost->restoreRate;
+    return std::chrono::milliseconds(qint64(std::ceil(seconds * 1000)));
+}
+
+OAuthError invalidShop(const QString& shop)
+{
+    return OAuthError::tokenExchangeFailed(QStringLiteral("Invalid shop hostname: ") + shop);
+}
+
+}
+
+ShopifyAdminAPI::ShopifyAdminAPI(NetworkService& network, Origin origin, ProviderRequestPolicy::Sleeper sleeper)
+    : m_network(network),
+      m_origin(std::move(origin)),
+      m_policy([this, sleeper = std::move(sleeper)](std::chrono::milliseconds wait) {
+          m_bucket.noteSlept(wait);
+          return sleeper(wait);
+      })
+{
+}
+
+QString ShopifyAdminAPI::address(const QString& shop, const QString& path) const
+{
+    return m_origin(shop) + QLatin1String(kAdminPath) + path;
+}
+
+QCoro::Task<ProviderResult<Reply>> ShopifyAdminAPI::graphQL(QString shop, QString token, ShopifyOperation operation,
+                                                            QByteArray body, ProviderRequestPolicy::Repeat repeat)
+{
+    if (!isShopifyShopHost(shop))
+        co_return invalidShop(shop);
+    std::function<QCoro::Task<NetworkResult<Reply>>()> attempt =
+        [this, shop, operation, url = address(shop, QStringLiteral("/graphql.json")), headers = tokenHeader(token),
+         body] { return attemptGraphQL(shop, operation, url, headers, body); };
+    std::function<Wait(const Reply&)> throttled = throttledWait;
+    NetworkResult<Reply> result = co_await m_policy.send<Reply>(repeat, std::move(attempt), std::move(throttled));
+    if (!result)
+        co_return result.failure();
+    co_return std::move(result).value();
+}
+
+QCoro::Task<ProviderResult<Reply>> ShopifyAdminAPI::variant(QString shop, QString token, qint64 variantId,
+                                                            QString fields)
+{
+    if (!isShopifyShopHost(shop))
+        co_return invalidShop(shop);
+    const QString path = QStringLiteral("/variants/%1.json?fields=%2").arg(variantId).arg(fields);
+    std::function<QCoro::Task<NetworkResult<Reply>>()> attempt =
+        [this, url = address(shop, path), headers = tokenHeader(token)] { return attemptGet(url, headers); };
+    NetworkResult<Reply> result =
+        co_await m_policy.send<Reply>(ProviderRequestPolicy::Repeat::Always, std::move(attempt));
+    if (!result)
+        co_return result.failure();
+    co_return std::move(result).value();
+}
+
+QCoro::Task<NetworkResult<Reply>> ShopifyAdminAPI::attemptGraphQL(QString shop, ShopifyOperation operation, QString url,
+                                                                  NetworkService::Fields headers, QByteArray body)
+{
+    const std::chrono::milliseconds wait = m_bucket.waitBefore(shop, operation, Clock::now());
+    if (wait.count() > 0)
+        co_await m_policy.sleeper()(wait);
+    NetworkResult<RawReply> raw = co_await m_network.rawRequest(url, QStringLiteral("POST"), headers, body);
+    if (!raw)
+        co_return raw.failure();
+    Reply reply = JsonReply::parse(raw.value().body);
+    if (reply) {
+        if (const std::optional<ShopifyReplies::QueryCost> cost = ShopifyReplies::cost(*reply))
+            m_bucket.note(shop, operation, *cost, Clock::now());
+    }
+    co_return reply;
+}
+
+QCoro::Task<NetworkResult<Reply>> ShopifyAdminAPI::attemptGet(QString url, NetworkService::Fields headers)
+{
+    NetworkResult<RawReply> raw = co_await m_network.rawRequest(url, QStringLiteral("GET"), headers);
+    if (!raw)
+        co_return raw.failure();
+    co_return JsonReply::parse(raw.value().body);
+}

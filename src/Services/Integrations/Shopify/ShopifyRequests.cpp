@@ -1,0 +1,155 @@
+#include "Services/Integrations/Shopify/ShopifyRequests.h"
+
+#include "Models/QBInventoryItem.h"
+#include "Platform/JsonField.h"
+#include "Platform/JsonReplyReader.h"
+#include "Services/Integrations/Shopify/ShopifyGID.h"
+
+namespace {
+
+using Json = JsonReplyReader::Json;
+
+// Each connection costs 2 points and its page size times a node's cost;
+// an object costs 1 and a scalar nothing. 2 + 40 × (1 + 2 + 10 × 2) = 922.
+constexpr const char* kProductsDocument = "query($cursor: String) {\n"
+                                          "  products(first: 40, after: $cursor) {\n"
+                                          "    pageInfo { hasNextPage endCursor }\n"
+                                          "    nodes {\n"
+                                          "      id title descriptionHtml\n"
+                                          "      variants(first: 10) {\n"
+                                          "        pageInfo { hasNextPage endCursor }\n"
+                                          "        nodes { id sku price barcode inventoryQuantity inventoryItem { id } }\n"
+                                          "      }\n"
+                                          "    }\n"
+                                          "  }\n"
+                                          "}";
+
+// 1 + 2 + 100 × 2 = 203.
+constexpr const char* kProductVariantsDocument =
+    "query($id: ID!, $cursor: String) {\n"
+    "  product(id: $id) {\n"
+    "    variants(first: 100, after: $cursor) {\n"
+    "      pageInfo { hasNextPage endCursor }\n"
+    "      nodes { id sku price barcode inventoryQuantity inventoryItem { id } }\n"
+    "    }\n"
+    "  }\n"
+    "}";
+
+constexpr const char* kVariantUpdateDocument =
+    "mutation($productId: ID!, $variants: [ProductVariantsBulkInput!]!) {\n"
+    "  productVariantsBulkUpdate(productId: $productId, variants: $variants) {\n"
+    "    productVariants { id inventoryItem { id } }\n"
+    "    userErrors { field message }\n"
+    "  }\n"
+    "}";
+
+constexpr const char* kProductCreationDocument = "mutation($input: ProductSetInput!) {\n"
+                                                 "  productSet(synchronous: true, input: $input) {\n"
+                                                 "    product {\n"
+                                                 "      id\n"
+                                                 "      variants(first: 1) { nodes { id sku inventoryItem { id } } }\n"
+                                                 "    }\n"
+                                                 "    userErrors { field message }\n"
+                                                 "  }\n"
+                                                 "}";
+
+constexpr const char* kQuantitySetDocument = "mutation($input: InventorySetQuantitiesInput!) {\n"
+                                             "  inventorySetQuantities(input: $input) {\n"
+                                             "    inventoryAdjustmentGroup { reason }\n"
+                                             "    userErrors { field message }\n"
+                                             "  }\n"
+                                             "}";
+
+constexpr const char* kLocationsDocument = "{ locations(first: 50) { nodes { id name isActive } } }";
+
+QByteArray graphQLBody(const char* document, std::optional<Json> variables)
+{
+    Json body = Json::object();
+    body["query"] = document;
+    if (variables)
+        body["variables"] = std::move(*variables);
+    return QByteArray::fromStdString(body.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+Json gid(ShopifyObject type, qint64 number)
+{
+    return JsonField::toJson(shopifyGID(type, number));
+}
+
+}
+
+namespace ShopifyRequests {
+
+QString priceText(const QBInventoryItem& item)
+{
+    const std::optional<Decimal> price = item.salePrice();
+    return price ? price->toString() : QStringLiteral("0");
+}
+
+QByteArray productsPage(const std::optional<QString>& cursor)
+{
+    Json variables = Json::object();
+    JsonField::putPresent(variables, "cursor", cursor);
+    return graphQLBody(kProductsDocument, std::move(variables));
+}
+
+QByteArray productVariantsPage(qint64 productId, const QString& cursor)
+{
+    Json variables = Json::object();
+    variables["id"] = gid(ShopifyObject::Product, productId);
+    variables["cursor"] = JsonField::toJson(cursor);
+    return graphQLBody(kProductVariantsDocument, std::move(variables));
+}
+
+QByteArray variantUpdate(qint64 productId, qint64 variantId, const QBInventoryItem& item, const SyncFieldPrefs& prefs)
+{
+    Json variant = Json::object();
+    variant["id"] = gid(ShopifyObject::ProductVariant, variantId);
+    // The bulk input has no SKU of its own: it lives on the inventory item.
+    variant["inventoryItem"] = Json::object({{"sku", JsonField::toJson(item.sku())}});
+    if (prefs.syncPrice)
+        variant["price"] = JsonField::toJson(priceText(item));
+    Json variables = Json::object();
+    variables["productId"] = gid(ShopifyObject::Product, productId);
+    variables["variants"] = Json::array({std::move(variant)});
+    return graphQLBody(kVariantUpdateDocument, std::move(variables));
+}
+
+QByteArray productCreation(const QBInventoryItem& item, const SyncFieldPrefs& prefs)
+{
+    const QString title = prefs.syncName ? item.name() : item.sku();
+    const QString description = prefs.syncDescription ? item.itemDescription().value_or(QString()) : QString();
+    Json variant = Json::object();
+    variant["optionValues"] = Json::array({Json::object({{"optionName", "Title"}, {"name", "Default Title"}})});
+    variant["sku"] = JsonField::toJson(item.sku());
+    if (prefs.syncPrice)
+        variant["price"] = JsonField::toJson(priceText(item));
+    Json input = Json::object();
+    input["title"] = JsonField::toJson(title);
+    input["descriptionHtml"] = JsonField::toJson(description);
+    input["productOptions"] = Json::array(
+        {Json::object({{"name", "Title"}, {"values", Json::array({Json::object({{"name", "Default Title"}})})}})});
+    input["variants"] = Json::array({std::move(variant)});
+    return graphQLBody(kProductCreationDocument, Json::object({{"input", std::move(input)}}));
+}
+
+QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantity)
+{
+    Json entry = Json::object();
+    entry["inventoryItemId"] = gid(ShopifyObject::InventoryItem, inventoryItemId);
+    entry["locationId"] = gid(ShopifyObject::Location, locationId);
+    entry["quantity"] = quantity;
+    Json input = Json::object();
+    input["name"] = "on_hand";
+    input["reason"] = "correction";
+    input["ignoreCompareQuantity"] = true;
+    input["quantities"] = Json::array({std::move(entry)});
+    return graphQLBody(kQuantitySetDocument, Json::object({{"input", std::move(input)}}));
+}
+
+QByteArray locations()
+{
+    return graphQLBody(kLocationsDocument, std::nullopt);
+}
+
+}

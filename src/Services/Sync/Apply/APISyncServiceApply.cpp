@@ -1,0 +1,216 @@
+#include "Services/Sync/APISyncService.h"
+
+#include "Models/QBBOM.h"
+#include "Models/QBBOMItem.h"
+#include "Models/QBBusinessSettings.h"
+#include "Models/QBCategory.h"
+#include "Models/QBCustomer.h"
+#include "Models/QBInventoryItem.h"
+#include "Models/QBInventoryTransaction.h"
+#include "Models/QBItemType.h"
+#include "Models/QBLabelDesign.h"
+#include "Models/QBLabelImage.h"
+#include "Models/QBLabelTemplate.h"
+#include "Models/QBPrinterAssignment.h"
+#include "Models/QBProductionField.h"
+#include "Models/QBProductionFieldValue.h"
+#include "Models/QBProductionOrder.h"
+#include "Models/QBProductionOrderItem.h"
+#include "Models/QBProgressTag.h"
+#include "Models/QBSerializedUnit.h"
+#include "Models/QBSubcategory.h"
+#include "Models/QBWorkOrder.h"
+#include "Models/QBWorkOrderTemplate.h"
+#include "Platform/Clock.h"
+#include "Platform/Store/ModelContext.h"
+#include "Services/Account/KeychainService.h"
+#include "Services/Sync/Wire/CloudServerChange.h"
+#include "Services/Sync/Apply/ServerChangeRow.h"
+#include "Services/Sync/SyncEntities.h"
+#include "Services/Sync/SyncLogger.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+struct ApplierEntry {
+    const EntityDescriptor& (*entity)();
+    APISyncService::Applier apply;
+};
+
+// Every record type cloud sync carries, with its applier; the order of
+// application is SyncEntities'.
+const std::array<ApplierEntry, 21>& applierTable()
+{
+    static const std::array<ApplierEntry, 21> table{{
+        {&QBCategory::entity, &APISyncService::applyCategory},
+        {&QBSubcategory::entity, &APISyncService::applySubcategory},
+        {&QBItemType::entity, &APISyncService::applyItemType},
+        {&QBProgressTag::entity, &APISyncService::applyProgressTag},
+        {&QBProductionField::entity, &APISyncService::applyProductionField},
+        {&QBLabelTemplate::entity, &APISyncService::applyLabelTemplate},
+        {&QBWorkOrderTemplate::entity, &APISyncService::applyWorkOrderTemplate},
+        {&QBBusinessSettings::entity, &APISyncService::applyBusinessSettings},
+        {&QBCustomer::entity, &APISyncService::applyCustomer},
+        {&QBInventoryItem::entity, &APISyncService::applyInventoryItem},
+        {&QBWorkOrder::entity, &APISyncService::applyWorkOrder},
+        {&QBBOM::entity, &APISyncService::applyBOM},
+        {&QBBOMItem::entity, &APISyncService::applyBOMItem},
+        {&QBSerializedUnit::entity, &APISyncService::applySerializedUnit},
+        {&QBLabelDesign::entity, &APISyncService::applyLabelDesign},
+        {&QBLabelImage::entity, &APISyncService::applyLabelImage},
+        {&QBPrinterAssignment::entity, &APISyncService::applyPrinterAssignment},
+        {&QBProductionOrder::entity, &APISyncService::applyProductionOrder},
+        {&QBProductionFieldValue::entity, &APISyncService::applyProductionFieldValue},
+        {&QBInventoryTransaction::entity, &APISyncService::applyInventoryTransaction},
+        {&QBProductionOrderItem::entity, &APISyncService::applyProductionOrderItem},
+    }};
+    return table;
+}
+
+bool isSynced(const PersistentModel& record)
+{
+    const auto* tracked = dynamic_cast<const ChangeTrackedModel*>(&record);
+    return !tracked || tracked->syncStatusRaw() == rawValue(SyncStatus::Synced);
+}
+
+// The record, or a record its removal takes with it, carries what the
+// server has not had yet.
+bool carriesUnsentEdits(const PersistentModel& record)
+{
+    if (!isSynced(record))
+        return true;
+    const QList<ListDescriptor>& lists = record.entity().lists();
+    for (qsizetype list = 0; list < lists.size(); ++list) {
+        if (lists.at(list).rule != DeleteRule::Cascade)
+            continue;
+        const QList<PersistentModel*> removedWith = record.listObjects(int(list));
+        if (std::any_of(removedWith.cbegin(), removedWith.cend(),
+                        [](const PersistentModel* dependent) { return carriesUnsentEdits(*dependent); }))
+            return true;
+    }
+    return false;
+}
+
+void stampApplied(SyncableModel& row, std::optional<qint64> version)
+{
+    row.setSyncStatusRaw(rawValue(SyncStatus::Synced));
+    row.setLastSyncedAt(Clock::now());
+    if (version)
+        row.setSyncVersion(*version);
+}
+
+}
+
+APISyncService::Applier APISyncService::applierOf(const EntityDescriptor& type)
+{
+    for (const ApplierEntry& entry : applierTable()) {
+        if (&entry.entity() == &type)
+            return entry.apply;
+    }
+    return nullptr;
+}
+
+int APISyncService::applyServerChanges(const QList<CloudServerChange>& changes, ModelContext& context)
+{
+    m_conflictsSkipped = 0;
+    m_serverIdCache.clear();
+    m_waitingWholesaleLinks.clear();
+    m_appliedDesigns.clear();
+    m_labelImagesApplied = false;
+    m_receivedEmailApiKey.reset();
+    // Grouped once, each type's changes in the order the server sent them.
+    QHash<QString, QList<const CloudServerChange*>> byEntity;
+    for (const CloudServerChange& change : changes)
+        byEntity[change.entity].append(&change);
+    int dispatched = 0;
+    for (const SyncEntities::Entry& type : SyncEntities::ordered()) {
+        const QString wireName = type.wireName;
+        if (!isEntitySyncEnabled(wireName))
+            continue;
+        const auto group = byEntity.constFind(wireName);
+        if (group == byEntity.cend())
+            continue;
+        const Applier apply = applierOf(type.entity());
+        for (const CloudServerChange* change : *group) {
+            (this->*apply)(*change, context);
+            ++dispatched;
+        }
+    }
+    runPostApplyPasses(context);
+    return std::max(0, dispatched - m_conflictsSkipped);
+}
+
+Result<void> APISyncService::saveAppliedChanges(ModelContext& context)
+{
+    Result<void> saved = context.save();
+    if (const std::optional<QString> apiKey = std::exchange(m_receivedEmailApiKey, std::nullopt); apiKey && saved)
+        m_keychain.setProviderToken(QStringLiteral("resend"), QStringLiteral("apiKey"), *apiKey);
+    return saved;
+}
+
+void APISyncService::applyRow(const CloudServerChange& change, ModelContext& context, const ServerChangeRow& row)
+{
+    const bool deletes = change.action == u"delete";
+    if (SyncableModel* found = fetchByServerId(row.type, change.serverId, context)) {
+        // Its deletion reached the server in this run and it goes at the
+        // run's end: nothing the reply says of it can bring it back. Nor
+        // does anything the server says change a row it only ever adds.
+        if (m_pendingHardDeletes.contains(found) || row.appendOnly)
+            return;
+        if (deletes) {
+            removeServerDeleted(*found, change, context);
+            return;
+        }
+        if (!shouldApplyServerChange(*found, change))
+            return;
+        row.fillExisting(*found);
+        stampApplied(*found, change.version);
+        return;
+    }
+    if (deletes)
+        return;
+    std::unique_ptr<SyncableModel> created = row.create();
+    created->setServerId(change.serverId);
+    stampApplied(*created, change.version);
+    row.fillNew(*created);
+    SyncableModel* inserted = context.insert(std::move(created));
+    // The lookup answers for it from now on, as a query would; without an
+    // entry the next lookup reads the type again, this row included.
+    const auto known = m_serverIdCache.find(row.type.name());
+    if (known != m_serverIdCache.end())
+        known->insert(change.serverId, inserted->persistentModelID().id);
+}
+
+void APISyncService::removeServerDeleted(SyncableModel& row, const CloudServerChange& change, ModelContext& context)
+{
+    // Other machines rely on the deletion, so it goes through; what this
+    // machine had not sent yet is lost with it, and the log says so.
+    if (carriesUnsentEdits(row)) {
+        logConflict(change.entity, change.serverId, QStringLiteral("server"), row.lastModifiedLocally(),
+                    change.modifiedAt);
+    }
+    const auto known = m_serverIdCache.find(row.entity().name());
+    if (known != m_serverIdCache.end())
+        known->remove(change.serverId);
+    context.remove(&row);
+}
+
+void APISyncService::decodeBase64SafeClient(const std::optional<QString>& text, const char* field,
+                                            const std::function<void(const std::optional<QByteArray>&)>& apply)
+{
+    if (!text)
+        return;
+    if (text->isEmpty()) {
+        apply(std::nullopt);
+        return;
+    }
+    const std::optional<QByteArray> bytes = ServerChangeData::readBytes(*text);
+    if (!bytes) {
+        qCCritical(syncLogger, "%s: invalid base64, not updated", field);
+        return;
+    }
+    apply(bytes);
+}

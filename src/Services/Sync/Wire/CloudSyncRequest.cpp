@@ -1,0 +1,21 @@
+#include "Services/Sync/Wire/CloudSyncRequest.h"
+
+#include "Platform/Iso8601.h"
+
+QByteArray CloudSyncRequest::encoded() const
+{
+    JsonField::Json request = JsonField::Json::object();
+    if (lastSyncedAt)
+        request["last_synced_at"] = JsonField::toJson(Iso8601::formatSeconds(*lastSyncedAt));
+    JsonField::Json changeList = JsonField::Json::array();
+    for (const CloudSyncChange& change : changes)
+        changeList.push_back(change.toJson());
+    request["changes"] = std::move(changeList);
+    if (deviceInfo)
+        request["device_info"] = deviceInfo->toJson();
+    if (requestId)
+        request["request_id"] = JsonField::toJson(*requestId);
+    if (skipServerChanges)
+        request["skip_server_changes"] = *skipServerChanges;
+    return JsonField::compactText(request);
+}
