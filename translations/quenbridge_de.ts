@@ -1751,6 +1751,14 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>… and %1 more SKUs that already belong to items</source>
         <translation>… und %1 weitere SKUs, die bereits zu Artikeln gehören</translation>
     </message>
+    <message>
+        <source>SKU %1 is on more than one row (rows %2)</source>
+        <translation>SKU %1 steht in mehr als einer Zeile (Zeilen %2)</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs on more than one row</source>
+        <translation>… und %1 weitere SKUs in mehr als einer Zeile</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportNotes</name>
@@ -1770,6 +1778,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>%1.</source>
         <comment>closes a sentence</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
+        <translation>%1 davon erhielten eine SKU, die schon eine frühere Zeile angab (Zeilen %2).</translation>
     </message>
 </context>
 <context>
@@ -2557,6 +2569,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Due: %1</source>
         <translation>Fällig: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Artikel</numerusform>
+            <numerusform>%n Artikel</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5947,6 +5966,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Reorder Quantity</source>
         <translation>Bestellmenge</translation>
+    </message>
+</context>
+<context>
+    <name>Quenbridge_AppApp</name>
+    <message>
+        <source>This store is open read-only: its file or its folder cannot be written, so no change is saved.</source>
+        <translation>Die Daten sind schreibgeschützt geöffnet: Ihre Datei oder ihr Ordner kann nicht beschrieben werden, daher wird keine Änderung gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -1751,6 +1751,14 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>… and %1 more SKUs that already belong to items</source>
         <translation>… y %1 SKU más que ya pertenecen a artículos</translation>
     </message>
+    <message>
+        <source>SKU %1 is on more than one row (rows %2)</source>
+        <translation>El SKU %1 aparece en más de una fila (filas %2)</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs on more than one row</source>
+        <translation>… y %1 SKU más en más de una fila</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportNotes</name>
@@ -1770,6 +1778,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>%1.</source>
         <comment>closes a sentence</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
+        <translation>%1 de ellos recibieron un SKU que ya daba una fila anterior (filas %2).</translation>
     </message>
 </context>
 <context>
@@ -2557,6 +2569,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Due: %1</source>
         <translation>Vence: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n artículo</numerusform>
+            <numerusform>%n artículos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5947,6 +5966,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Reorder Quantity</source>
         <translation>Cantidad de pedido</translation>
+    </message>
+</context>
+<context>
+    <name>Quenbridge_AppApp</name>
+    <message>
+        <source>This store is open read-only: its file or its folder cannot be written, so no change is saved.</source>
+        <translation>Este almacén está abierto en solo lectura: no se puede escribir en su archivo ni en su carpeta, así que no se guarda ningún cambio.</translation>
     </message>
 </context>
 <context>

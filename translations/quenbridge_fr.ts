@@ -1751,6 +1751,14 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>… and %1 more SKUs that already belong to items</source>
         <translation>… et %1 autres SKU qui appartiennent déjà à des articles</translation>
     </message>
+    <message>
+        <source>SKU %1 is on more than one row (rows %2)</source>
+        <translation>Le SKU %1 figure sur plusieurs lignes (lignes %2)</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs on more than one row</source>
+        <translation>… et %1 autres SKU sur plusieurs lignes</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportNotes</name>
@@ -1770,6 +1778,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>%1.</source>
         <comment>closes a sentence</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
+        <translation>%1 d’entre eux ont reçu un SKU déjà donné par une ligne précédente (lignes %2).</translation>
     </message>
 </context>
 <context>
@@ -2557,6 +2569,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Due: %1</source>
         <translation>Échéance : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n article</numerusform>
+            <numerusform>%n articles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5947,6 +5966,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Reorder Quantity</source>
         <translation>Quantité de réapprovisionnement</translation>
+    </message>
+</context>
+<context>
+    <name>Quenbridge_AppApp</name>
+    <message>
+        <source>This store is open read-only: its file or its folder cannot be written, so no change is saved.</source>
+        <translation>Cette base est ouverte en lecture seule : son fichier ou son dossier n’est pas modifiable, aucune modification n’est donc enregistrée.</translation>
     </message>
 </context>
 <context>

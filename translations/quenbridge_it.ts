@@ -1751,6 +1751,14 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>… and %1 more SKUs that already belong to items</source>
         <translation>… e altri %1 SKU che appartengono già ad articoli</translation>
     </message>
+    <message>
+        <source>SKU %1 is on more than one row (rows %2)</source>
+        <translation>Lo SKU %1 compare in più di una riga (righe %2)</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs on more than one row</source>
+        <translation>… e altri %1 SKU in più di una riga</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportNotes</name>
@@ -1770,6 +1778,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>%1.</source>
         <comment>closes a sentence</comment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
+        <translation>%1 di essi hanno ricevuto uno SKU già indicato da una riga precedente (righe %2).</translation>
     </message>
 </context>
 <context>
@@ -2557,6 +2569,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Due: %1</source>
         <translation>Scadenza: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n articolo</numerusform>
+            <numerusform>%n articoli</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5947,6 +5966,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Reorder Quantity</source>
         <translation>Quantità di riordino</translation>
+    </message>
+</context>
+<context>
+    <name>Quenbridge_AppApp</name>
+    <message>
+        <source>This store is open read-only: its file or its folder cannot be written, so no change is saved.</source>
+        <translation>Questo archivio è aperto in sola lettura: il suo file o la sua cartella non sono scrivibili, quindi nessuna modifica viene salvata.</translation>
     </message>
 </context>
 <context>

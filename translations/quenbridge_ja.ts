@@ -1751,6 +1751,14 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>… and %1 more SKUs that already belong to items</source>
         <translation>… ほか %1 件の SKU がすでに品目に使われています</translation>
     </message>
+    <message>
+        <source>SKU %1 is on more than one row (rows %2)</source>
+        <translation>SKU %1 が複数の行にあります（%2 行目）</translation>
+    </message>
+    <message>
+        <source>… and %1 more SKUs on more than one row</source>
+        <translation>… ほかに複数の行にある SKU が %1 件</translation>
+    </message>
 </context>
 <context>
     <name>CSVImportNotes</name>
@@ -1770,6 +1778,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>%1.</source>
         <comment>closes a sentence</comment>
         <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1 of them got a SKU that an earlier row also gave (rows %2).</source>
+        <translation>そのうち %1 件は、前の行と同じ SKU になりました（%2 行目）。</translation>
     </message>
 </context>
 <context>
@@ -2557,6 +2569,12 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Due: %1</source>
         <translation>期日: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5947,6 +5965,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Reorder Quantity</source>
         <translation>発注数量</translation>
+    </message>
+</context>
+<context>
+    <name>Quenbridge_AppApp</name>
+    <message>
+        <source>This store is open read-only: its file or its folder cannot be written, so no change is saved.</source>
+        <translation>このデータは読み取り専用で開かれています。ファイルまたはフォルダーに書き込めないため、変更は保存されません。</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
 #include "App/ApplicationMenu.h"
 
 #include "App/AboutBox.h"
+#include "App/QuitRequest.h"
 #include "Views/Settings/CheckForUpdatesView.h"
 
-#include <QApplication>
 #include <QEvent>
 
 ApplicationMenu::ApplicationMenu(SoftwareUpdater& updater, QWidget* parent)
@@ -17,7 +17,7 @@ ApplicationMenu::ApplicationMenu(SoftwareUpdater& updater, QWidget* parent)
     m_about->setMenuRole(QAction::AboutRole);
     addAction(m_checkForUpdates);
     addSeparator();
-    m_quit = addAction(QString(), qApp, &QApplication::quit);
+    m_quit = addAction(QString(), this, &QuitRequest::quit);
     m_quit->setShortcut(QKeySequence::Quit);
     m_quit->setMenuRole(QAction::QuitRole);
     retranslate();

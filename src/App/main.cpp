@@ -1,5 +1,6 @@
 #include "App/InterfaceSetup.h"
 #include "App/LoggingDefaults.h"
+#include "App/QuitRequest.h"
 #include "App/Quenbridge_AppApp.h"
 #include "Platform/HugePageHeap.h"
 #include "Platform/QuitSignals.h"
@@ -43,7 +44,7 @@ int main(int argc, char* argv[])
     if (!instance.becomePrimaryOrForward(urls))
         return 0;
 
-    QuitSignals::install();
+    QuitSignals::install(&QuitRequest::quit);
     InterfaceSetup::install();
     Quenbridge_AppApp entry;
     if (QuitSignals::received())

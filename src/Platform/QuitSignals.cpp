@@ -16,6 +16,7 @@ namespace {
 
 int g_signalFds[2] = {-1, -1};
 bool g_quitSignalReceived = false;
+void (*g_quit)() = nullptr;
 // Owned by the application, so it goes with it.
 QPointer<QuitSignals> g_quitSignals;
 
@@ -28,10 +29,11 @@ void onSignal(int number)
 
 }
 
-void QuitSignals::install()
+void QuitSignals::install(void (*quit)())
 {
     if (g_signalFds[0] >= 0)
         return;
+    g_quit = quit;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalFds) != 0) {
         qCWarning(lcQuitSignals) << "Termination signals will end the program without saving";
         return;
@@ -58,7 +60,7 @@ void QuitSignals::quitOnSignal()
         qCInfo(lcQuitSignals) << "Signal" << int(byte) << "received; quitting";
     g_quitSignalReceived = true;
     Q_EMIT signalReceived();
-    QCoreApplication::quit();
+    g_quit();
 }
 
 bool QuitSignals::received()

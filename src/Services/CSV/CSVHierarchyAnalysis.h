@@ -51,13 +51,24 @@ struct CSVHierarchyAnalysis {
     // The rows' SKUs that a live item already has, each once, in file order:
     // the import makes further items with them, so the approval warns first.
     QStringList existingSkus;
+    // A SKU that more than one row gives: the import makes an item of each.
+    struct RepeatedSku {
+        QString sku;
+        // Every file row that gives it, ascending; the header is row 1.
+        QList<qsizetype> rows;
+    };
+    // In the order of their first rows.
+    QList<RepeatedSku> repeatedSkus;
 
     bool hasNewClassifications() const
     {
         return !newCategories.isEmpty() || !newSubcategories.isEmpty() || !newTypes.isEmpty();
     }
     // Anything the user should see before the import runs.
-    bool needsApproval() const { return hasNewClassifications() || !existingSkus.isEmpty(); }
+    bool needsApproval() const
+    {
+        return hasNewClassifications() || !existingSkus.isEmpty() || !repeatedSkus.isEmpty();
+    }
     int newClassificationCount() const
     {
         return int(newCategories.size() + newSubcategories.size() + newTypes.size());

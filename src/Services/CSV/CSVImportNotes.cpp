@@ -12,31 +12,45 @@ void CSVImportNotes::noteUnread(qsizetype fileRow)
         unreadRows.append(fileRow);
 }
 
+QString CSVImportNotes::rowList(const QList<qsizetype>& fileRows)
+{
+    const QLocale locale;
+    QStringList rows;
+    for (qsizetype i = 0; i < fileRows.size() && i < kRowsListed; ++i)
+        rows.append(locale.toString(fileRows.at(i)));
+    QString listed = rows.join(QStringLiteral(", "));
+    if (fileRows.size() > kRowsListed)
+        listed += QStringLiteral(" …");
+    return listed;
+}
+
 QString CSVImportNotes::summary(const QString& importedText, Fallback fallback) const
 {
     const QLocale locale;
     QString text = importedText;
     // A lead written as a title ("Imported 3 units") is closed before more sentences follow.
-    if ((unreadValues > 0 || existingSkus > 0) && !text.isEmpty() && text.back().isLetterOrNumber())
+    const bool more = unreadValues > 0 || existingSkus > 0 || !repeatedSkuRows.isEmpty();
+    if (more && !text.isEmpty() && text.back().isLetterOrNumber())
         text = QCoreApplication::translate("CSVImportNotes", "%1.", "closes a sentence").arg(text);
     if (unreadValues > 0) {
-        QStringList rows;
-        for (qsizetype i = 0; i < unreadRows.size() && i < kRowsListed; ++i)
-            rows.append(locale.toString(unreadRows.at(i)));
-        QString listed = rows.join(QStringLiteral(", "));
-        if (unreadRows.size() > kRowsListed)
-            listed += QStringLiteral(" …");
         const char* sentence = fallback == Fallback::ZeroOrOff
             ? QT_TRANSLATE_NOOP("CSVImportNotes", "%1 values could not be read and were set to 0 or off (rows %2).")
             : QT_TRANSLATE_NOOP("CSVImportNotes",
                                 "%1 values could not be read and were left at their defaults (rows %2).");
         text += u' '
-            + QCoreApplication::translate("CSVImportNotes", sentence).arg(locale.toString(unreadValues), listed);
+            + QCoreApplication::translate("CSVImportNotes", sentence)
+                  .arg(locale.toString(unreadValues), rowList(unreadRows));
     }
     if (existingSkus > 0) {
         text += u' '
             + QCoreApplication::translate("CSVImportNotes", "%1 of them got a SKU that already belonged to an item.")
                   .arg(locale.toString(existingSkus));
+    }
+    if (!repeatedSkuRows.isEmpty()) {
+        text += u' '
+            + QCoreApplication::translate("CSVImportNotes",
+                                          "%1 of them got a SKU that an earlier row also gave (rows %2).")
+                  .arg(locale.toString(repeatedSkuRows.size()), rowList(repeatedSkuRows));
     }
     return text;
 }

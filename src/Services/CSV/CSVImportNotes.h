@@ -19,13 +19,19 @@ struct CSVImportNotes {
     // Ascending, each row once.
     QList<qsizetype> unreadRows;
     int existingSkus = 0;
+    // Rows whose SKU an earlier row of the file gave too, ascending.
+    QList<qsizetype> repeatedSkuRows;
 
     // A field that held text which did not read as its kind.
     void noteUnread(qsizetype fileRow);
 
+    // "3, 5, 9", then " …" past kRowsListed rows, in the user's numbers.
+    static QString rowList(const QList<qsizetype>& fileRows);
+
     // The import's own result ("Imported 12 items.") followed by what it
     // took otherwise: "6 values could not be read and were set to 0 or off
-    // (rows 3, 5, 9 …)." and "1 of them got a SKU that already belonged to
-    // an item."
+    // (rows 3, 5, 9 …).", "1 of them got a SKU that already belonged to
+    // an item." and "1 of them got a SKU that an earlier row also gave
+    // (rows 7)."
     QString summary(const QString& importedText, Fallback fallback = Fallback::ZeroOrOff) const;
 };

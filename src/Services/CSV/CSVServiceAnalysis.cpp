@@ -5,6 +5,7 @@
 #include "Models/QBSubcategory.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
+#include "Services/CSV/CSVRepeatedSkus.h"
 
 #include <deque>
 
@@ -134,6 +135,12 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
     const CSVRowMap::Positions& subcategoryAt = layout->positionsOf(QStringLiteral("subcategory"));
     const CSVRowMap::Positions& typeAt = layout->positionsOf(QStringLiteral("type"));
 
+    const auto skuOf = [&](const CSVTable::Row& fields) {
+        return nilIfEmpty(CSVRowMap::fieldText(fields, CSVRowMap::lastPresent(skuAt, fields))).value_or(QString());
+    };
+    CSVRepeatedSkus repeats([&](qsizetype r) { return skuOf(table.row(r)); });
+    // The place in repeatedSkus of each repeated SKU, by its first row.
+    QHash<qsizetype, qsizetype> repeatOfFirstRow;
     Names read;
     QSet<std::pair<const Name*, std::pair<const Name*, const Name*>>> typeSpellings;
     analysis.parsedRows.reserve(table.size() - 1);
@@ -158,10 +165,19 @@ Result<CSVHierarchyAnalysis> CSVService::analyzeCSVHierarchy(const Table& table,
                 analysis.newTypes.insert({type->canonical, canonicalOf(category), canonicalOf(subcategory)});
             }
         }
-        const QString sku = nilIfEmpty(CSVRowMap::fieldText(fields, CSVRowMap::lastPresent(skuAt, fields))).value_or(QString());
+        const QString sku = skuOf(fields);
         if (storedSkus.value().contains(sku) && !skusWarned.contains(sku)) {
             skusWarned.insert(sku);
             analysis.existingSkus.append(sku);
+        }
+        if (const auto first = repeats.earlierRow(sku, r)) {
+            const auto known = repeatOfFirstRow.constFind(*first);
+            if (known == repeatOfFirstRow.cend()) {
+                repeatOfFirstRow.insert(*first, analysis.repeatedSkus.size());
+                analysis.repeatedSkus.append({sku, {*first + 1, r + 1}});
+            } else {
+                analysis.repeatedSkus[known.value()].rows.append(r + 1);
+            }
         }
         analysis.parsedRows.append(CSVRowMap(layout, table, r));
     }

@@ -7,6 +7,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
 #include "Services/CSV/CSVImportNotes.h"
+#include "Services/CSV/CSVRepeatedSkus.h"
 
 #include <algorithm>
 
@@ -324,6 +325,8 @@ Result<int> CSVService::importInventoryFromParsedRows(const QList<CSVRowMap>& ro
     }
     Columns columns;
     columns.resolve(nullptr);
+    const QString skuKey = QStringLiteral("sku");
+    CSVRepeatedSkus repeats([&](qsizetype r) { return nilIfEmpty(rows.at(r).value(skuKey)).value_or(QString()); });
     int count = 0;
     const int total = int(rows.size());
     for (int r = 0; r < total; ++r) {
@@ -333,6 +336,8 @@ Result<int> CSVService::importInventoryFromParsedRows(const QList<CSVRowMap>& ro
         if (const QBInventoryItem* item = createItem(context, index, columns, row, notes)) {
             if (notes && storedSkus.contains(item->sku()))
                 ++notes->existingSkus;
+            if (notes && repeats.earlierRow(item->sku(), r))
+                notes->repeatedSkuRows.append(row.fileRow());
             ++count;
             if (auto part = saveImportPart(context, count, QBInventoryItem::entity()); !part)
                 return part.error();

@@ -1,5 +1,7 @@
 #include "Views/Shared/CSVImportApproval.h"
 
+#include "Services/CSV/CSVImportNotes.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -117,13 +119,22 @@ QSet<QString> CSVImportApproval::allKeys(Section section) const
 
 QStringList CSVImportApproval::skuWarnings() const
 {
-    const QStringList& skus = m_analysis.existingSkus;
     QStringList lines;
-    for (qsizetype i = 0; i < skus.size() && i < kSkuWarningsListed; ++i)
-        lines.append(QCoreApplication::translate("CSVImportApprovalView", "SKU %1 already belongs to an item").arg(skus.at(i)));
-    if (skus.size() > kSkuWarningsListed) {
+    const QStringList& existing = m_analysis.existingSkus;
+    for (qsizetype i = 0; i < existing.size() && i < kSkuWarningsListed; ++i)
+        lines.append(QCoreApplication::translate("CSVImportApprovalView", "SKU %1 already belongs to an item").arg(existing.at(i)));
+    if (existing.size() > kSkuWarningsListed) {
         lines.append(QCoreApplication::translate("CSVImportApprovalView", "… and %1 more SKUs that already belong to items")
-                         .arg(skus.size() - kSkuWarningsListed));
+                         .arg(existing.size() - kSkuWarningsListed));
+    }
+    const auto& repeated = m_analysis.repeatedSkus;
+    for (qsizetype i = 0; i < repeated.size() && i < kSkuWarningsListed; ++i) {
+        lines.append(QCoreApplication::translate("CSVImportApprovalView", "SKU %1 is on more than one row (rows %2)")
+                         .arg(repeated.at(i).sku, CSVImportNotes::rowList(repeated.at(i).rows)));
+    }
+    if (repeated.size() > kSkuWarningsListed) {
+        lines.append(QCoreApplication::translate("CSVImportApprovalView", "… and %1 more SKUs on more than one row")
+                         .arg(repeated.size() - kSkuWarningsListed));
     }
     return lines;
 }

@@ -30,8 +30,10 @@ public:
     // "5 items to import. Found 3 new classification entries that need to be created."
     QString summary() const;
     // One line a SKU that the file shares with a live item ("SKU IPH-248231
-    // already belongs to an item"), the first kSkuWarningsListed of them and
-    // then how many more; the import still makes those items.
+    // already belongs to an item"), then one a SKU that several rows give
+    // ("SKU IPH-1 is on more than one row (rows 3, 9)"), of each the first
+    // kSkuWarningsListed and then how many more; the import still makes
+    // an item of every row.
     static constexpr qsizetype kSkuWarningsListed = 20;
     QStringList skuWarnings() const;
     // "Import 5 Items": every parsed row, whatever is approved.

@@ -5,9 +5,11 @@
 #include "StoreFiles.h"
 #include "TempStore.h"
 
+#include "App/QuitRequest.h"
 #include "Models/QBCategory.h"
 #include "Models/QBInventoryItem.h"
 #include "Platform/DocumentOpener.h"
+#include "Platform/QuitSignals.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Sync/SyncManager.h"
 #include "Views/Inventory/InventoryListModel.h"
@@ -31,8 +33,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTimer>
 #include <QUrl>
 
+#include <csignal>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -240,6 +244,28 @@ TEST_F(InventoryCSVMenuTest, ApprovalSheetCancelCreatesNoClassificationAndConfir
     EXPECT_EQ(categoryCount(), 1);
 }
 
+TEST_F(InventoryCSVMenuTest, ASkuRepeatedInTheFileIsWarnedOfByRowAndCounted)
+{
+    open();
+    importText(u"Name,SKU,Quantity\n"
+               u"Saw,S1,1\n"
+               u"File,F1,1\n"
+               u"Saw again, S1 ,2\n"
+               u"Saw once more,S1,3\n"_s);
+    EXPECT_EQ(model().activeSheet(), SheetKind::ImportApproval) << "the repeat is shown before anything is made";
+    auto* approval = qobject_cast<CSVImportApprovalView*>(sheet());
+    ASSERT_TRUE(approval);
+    QStringList warnings;
+    for (const QLabel* line : approval->findChildren<QLabel*>(u"approvalSkuWarning"_s))
+        warnings.append(line->text());
+    EXPECT_EQ(warnings, QStringList{u"SKU S1 is on more than one row (rows 2, 4, 5)"_s});
+    approval->findChild<QPushButton*>(u"approvalImport"_s)->click();
+
+    EXPECT_EQ(model().importResultMessage(),
+              u"Imported 4 items. 2 of them got a SKU that an earlier row also gave (rows 4, 5)."_s);
+    EXPECT_EQ(itemCount(), 4) << "the import still makes an item of every row";
+}
+
 TEST_F(InventoryCSVMenuTest, UnreadValuesAreToldByRowAndAnExistingSkuIsWarnedOfAndCounted)
 {
     store.context().create<QBInventoryItem>(u"Phone"_s, u"IPH-248231"_s, 1, Decimal(1), 0, 0);
@@ -350,4 +376,29 @@ TEST_F(InventoryCSVMenuTest, APrintThatNoApplicationOpensOrThatCannotBeWrittenIs
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(clipboard && clipboard->hasHtml());
     EXPECT_TRUE(clipboard->html().contains(u"<td>Bolt 002</td>"_s));
+}
+
+TEST_F(InventoryCSVMenuTest, ATerminationSignalWithTheApprovalSheetOpenCancelsItAndQuitsWithPendingChangesSaved)
+{
+    store.context().setAutosaveEnabled(true);
+    open();
+    importText(u"Name,SKU,Category\nSaw,S1,Tools\n"_s);
+    ASSERT_TRUE(qobject_cast<CSVImportApprovalView*>(sheet()));
+    store.context().create<QBInventoryItem>(u"Unsaved"_s, u"U-1"_s, 1, Decimal(1), 0, 0);
+
+    QuitSignals::install(&QuitRequest::quit);
+    bool hung = false;
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    // Only a guard against a quit that never comes; it takes milliseconds.
+    QTimer::singleShot(30000, [&] {
+        hung = true;
+        QCoreApplication::exit(1);
+    });
+    QCoreApplication::exec();
+
+    EXPECT_FALSE(hung) << "the signal ended the event loop";
+    EXPECT_FALSE(view->sheet()) << "the sheet was cancelled";
+    EXPECT_EQ(StoreFiles::readStrings(store.path(), u"SELECT name FROM QBInventoryItem"_s, 0),
+              QStringList{u"Unsaved"_s})
+        << "the pending change is stored, the cancelled import is not";
 }
