@@ -156,6 +156,12 @@ void Quenbridge_AppApp::contentAppeared()
     SyncManager::shared().setModelContainer(container);
     SyncQueue::shared().configure(container);
     seedDefaultsIfNeeded(container->mainContext());
+    // Said at once, not left for the first save to find out.
+    if (container->isReadOnly()) {
+        ToastManager::shared().show(
+            tr("This store is open read-only: its file or its folder cannot be written, so no change is saved."),
+            QStringLiteral("exclamationmark.triangle.fill"), ToastStyle::Warning);
+    }
 }
 
 void Quenbridge_AppApp::launchTask()

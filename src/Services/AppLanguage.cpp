@@ -36,9 +36,13 @@ QList<AppLanguage> allCases()
 QLocale activeLocale(QStringView appLanguage)
 {
     const auto language = fromRaw(appLanguage);
-    if (!language || *language == AppLanguage::System)
-        return QLocale::system();
-    return QLocale(raw(*language));
+    if (language && *language != AppLanguage::System)
+        return QLocale(raw(*language));
+    // "C" and "POSIX" (a bare machine, a service's environment) name no
+    // language, and ICU formats them in its POSIX form ("$ 76226.50") while
+    // the interface speaks English: they read as US English instead.
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
 }
 
 const Setting<QString>& setting()

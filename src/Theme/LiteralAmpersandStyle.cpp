@@ -1,5 +1,6 @@
 #include "Theme/LiteralAmpersandStyle.h"
 
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -123,6 +124,20 @@ void LiteralAmpersandStyle::drawPrimitive(PrimitiveElement element, const QStyle
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Fusion outlines these a shade darker than the window, which on the dark
+    // theme's black page is black: the theme's border colour keeps them seen.
+    if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+        painter->setPen(option->palette.color(QPalette::Mid));
+        painter->setBrush(Qt::NoBrush);
+        const QRect outline = option->rect.adjusted(0, 0, -1, -1);
+        if (element == PE_IndicatorCheckBox)
+            painter->drawRect(outline);
+        else
+            painter->drawEllipse(outline);
+        painter->restore();
+    }
 }
 
 QSize LiteralAmpersandStyle::sizeFromContents(ContentsType type, const QStyleOption* option,

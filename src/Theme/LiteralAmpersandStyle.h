@@ -10,6 +10,8 @@
 // marks no mnemonics, and its texts (in every language) use "&" as a word.
 // Qt's own dialogs do mark them ("&Open", "File &name:"), always right before
 // a letter or digit; such a mark keeps working, any other "&" is drawn.
+// Check boxes and radio buttons keep an outline in the theme's border colour
+// on the dark page too.
 class LiteralAmpersandStyle : public QProxyStyle {
     Q_OBJECT
 

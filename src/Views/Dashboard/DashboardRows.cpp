@@ -19,7 +19,8 @@ DashboardRows::ReorderAlert DashboardRows::reorderAlert(const QBInventoryItem& i
 
 QString DashboardRows::reorderCount(qsizetype count)
 {
-    return QString::number(count) + QStringLiteral(" items");
+    // English keeps "items" for one too; the languages with a singular use it.
+    return tr("%n items", nullptr, int(count));
 }
 
 DashboardRows::ProductionOrder DashboardRows::productionOrder(const QBProductionOrder& order,

@@ -52,8 +52,12 @@ TEST(AppLanguageTest, ActiveLocaleFollowsKnownLanguagesOnly)
 {
     EXPECT_EQ(AppLanguages::activeLocale(u"de").name().left(2), u"de");
     EXPECT_EQ(AppLanguages::activeLocale(u"ja").name().left(2), u"ja");
+    // A machine whose locale names no language ("C", as the tests usually
+    // run) formats as US English, the interface's language there.
+    const QLocale system = QLocale::system();
+    const QLocale expected = system.language() == QLocale::C ? QLocale(QStringLiteral("en_US")) : system;
     for (const QString& other : {QStringLiteral("system"), QStringLiteral("xx"), QStringLiteral("DE"), QString()})
-        EXPECT_EQ(AppLanguages::activeLocale(other), QLocale::system()) << other.toStdString();
+        EXPECT_EQ(AppLanguages::activeLocale(other), expected) << other.toStdString();
     UserDefaults::store().remove(AppLanguages::setting().key());
     EXPECT_EQ(AppLanguages::setting().value(), u"system");
 }

@@ -143,6 +143,6 @@ TEST_F(LanguageTest, AnUnknownStoredLanguageFollowsTheSystem)
 {
     AppLanguages::setting().setValue(QStringLiteral("pt"));
     translations.install();
-    EXPECT_EQ(translations.locale(), QLocale::system());
+    EXPECT_EQ(translations.locale(), AppLanguages::activeLocale(QStringLiteral("system")));
     EXPECT_EQ(translations.shownLanguage(), TranslationManager::systemLanguage(QLocale::system().uiLanguages()));
 }

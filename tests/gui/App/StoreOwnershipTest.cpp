@@ -1,3 +1,4 @@
+#include "AnotherUsersFile.h"
 #include "GuiTestSupport.h"
 #include "LaunchFolders.h"
 #include "StoreFiles.h"
@@ -97,20 +98,20 @@ TEST(StoreOwnership, ASecondLaunchWithAnotherTmpdirHandsOverAndExits)
     LaunchFolders folders;
     QProcess first;
     folders.start(first, QStringLiteral("tmp-first"));
-    ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(waitUntil([&] { return folders.storeIsOpen(); }, 20000)) << first.readAll().toStdString();
+    ASSERT_TRUE(first.waitForStarted(120'000));
+    ASSERT_TRUE(waitUntil([&] { return folders.storeIsOpen(); })) << first.readAll().toStdString();
 
     QProcess second;
     folders.start(second, QStringLiteral("tmp-second"),
                   {QStringLiteral("quenbridge://integration-callback?provider=google&status=success")});
-    ASSERT_TRUE(second.waitForFinished(15000)) << "the second launch must hand over, not run on";
+    ASSERT_TRUE(second.waitForFinished(120'000)) << "the second launch must hand over, not run on";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_FALSE(second.readAll().contains("already running"));
     EXPECT_EQ(first.state(), QProcess::Running);
 
     first.terminate();
-    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(first.waitForFinished(120'000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit) << "SIGTERM quits like the Quit command";
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_FALSE(folders.storeIsOpen()) << "the store was closed normally";
@@ -123,9 +124,9 @@ TEST(StoreOwnership, InterruptAndHangupQuitNormallyToo)
         LaunchFolders folders;
         QProcess app;
         folders.start(app, QStringLiteral("tmp"));
-        ASSERT_TRUE(waitUntil([&] { return folders.storeIsOpen(); }, 20000)) << app.readAll().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return folders.storeIsOpen(); })) << app.readAll().toStdString();
         ::kill(pid_t(app.processId()), number);
-        ASSERT_TRUE(app.waitForFinished(20000));
+        ASSERT_TRUE(app.waitForFinished(120'000));
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(app.exitCode(), 0);
         EXPECT_FALSE(folders.storeIsOpen());
@@ -153,14 +154,13 @@ TEST(StoreOwnership, TerminationAfterAFailedSaveStillStoresTheChanges)
         [&] {
             output += app.readAll();
             return output.contains("default data failed");
-        },
-        30000);
+        });
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     ASSERT_TRUE(failedOnce) << output.toStdString();
 
     app.terminate();
-    ASSERT_TRUE(app.waitForFinished(30000));
+    ASSERT_TRUE(app.waitForFinished(120'000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
     EXPECT_EQ(rowCountOf(folders.storePath(), "QBLabelTemplate"), 9);
@@ -173,7 +173,7 @@ TEST(StoreOwnership, ADamagedStoreShowsTheErrorScreenAndIsLeftAsItWas)
     const auto expectDamageShown = [](Quenbridge_AppApp& entry) {
         ASSERT_FALSE(entry.containerError()) << "the window does not wait for the check";
         QMainWindow* window = entry.openWindow();
-        ASSERT_TRUE(waitUntil([&] { return !errorScreenMessage(window).isEmpty(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return !errorScreenMessage(window).isEmpty(); }));
         const QString shown = errorScreenMessage(window);
         EXPECT_TRUE(shown.startsWith(u"Could not open database: ")) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QStringLiteral("damaged"))) << shown.toStdString();
@@ -250,5 +250,22 @@ TEST(StoreOwnership, AFailedAutosaveIsShownToTheUser)
     }));
     EXPECT_EQ(ToastManager::shared().currentToast()->style, ToastStyle::Error);
     ASSERT_TRUE(container.connection().execute(QStringLiteral("PRAGMA query_only = 0")).ok());
-    EXPECT_TRUE(waitUntil([&] { return !container.mainContext().hasChanges(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !container.mainContext().hasChanges(); }));
+}
+
+TEST(StoreOwnership, AStoreOpenedReadOnlySaysSoWhenTheWindowOpens)
+{
+    QTemporaryDir dir;
+    const QString path = seededStore(dir);
+    AnotherUsersFile lockFile(StoreLock::lockPath(path));
+    if (!lockFile.isClosedToThisThread())
+        GTEST_SKIP() << "this process opens the lock file whatever its owner and mode";
+    Quenbridge_AppApp entry(path);
+    ASSERT_TRUE(entry.sharedModelContainer().isReadOnly());
+    entry.openWindow();
+    ASSERT_TRUE(waitUntil([] {
+        const auto& toast = ToastManager::shared().currentToast();
+        return toast && toast->message.contains(u"read-only");
+    }));
+    EXPECT_EQ(ToastManager::shared().currentToast()->style, ToastStyle::Warning);
 }

@@ -4,6 +4,7 @@
 #include "Theme/AppThemeManager.h"
 #include "Theme/ApplicationTheme.h"
 #include "Theme/CardStyle.h"
+#include "Theme/LiteralAmpersandStyle.h"
 #include "Theme/SelectAllOnFocus.h"
 #include "Theme/SystemColorScheme.h"
 #include "Theme/ThemedText.h"
@@ -11,11 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 using namespace GuiTestSupport;
@@ -188,6 +193,37 @@ TEST_F(ThemeTest, TheMenuBarLiesOnTheToolbarColour)
     }
 }
 
+TEST_F(ThemeTest, UncheckedSwitchesStandOutFromThePageInLightAndDark)
+{
+    QApplication::setStyle(new LiteralAmpersandStyle);
+    for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        ApplicationTheme::apply(scheme);
+        QWidget page;
+        auto* layout = new QVBoxLayout(&page);
+        auto* box = new QCheckBox(QStringLiteral("Enable Cloud Sync"), &page);
+        auto* radio = new QRadioButton(QStringLiteral("Server wins"), &page);
+        layout->addWidget(box);
+        layout->addWidget(radio);
+        page.resize(300, 120);
+        page.show();
+        QCoreApplication::processEvents();
+
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        const std::pair<QAbstractButton*, QStyle::SubElement> switches[] = {
+            {box, QStyle::SE_CheckBoxIndicator}, {radio, QStyle::SE_RadioButtonIndicator}};
+        for (const auto& [button, element] : switches) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect area = button->style()->subElementRect(element, &option, button);
+            const QImage indicator = button->grab().toImage().copy(area);
+            EXPECT_GE(contrastRatio(inkColor(indicator, window), window), 1.3)
+                << int(scheme) << " " << button->text().toStdString();
+        }
+    }
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
 TEST_F(ThemeTest, FocusSelectsTheWholeTextShortlyAfter)
 {
     QWidget window;
@@ -205,7 +241,7 @@ TEST_F(ThemeTest, FocusSelectsTheWholeTextShortlyAfter)
     field->setFocus(Qt::MouseFocusReason);
     field->setCursorPosition(1);
     EXPECT_FALSE(field->hasSelectedText());
-    EXPECT_TRUE(waitUntil([&] { return field->selectedText() == u"12"; }, 1000));
+    EXPECT_TRUE(waitUntil([&] { return field->selectedText() == u"12"; }));
 
     // Refocused by its window coming back to the front: left as it is.
     field->deselect();

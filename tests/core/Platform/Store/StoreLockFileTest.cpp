@@ -1,3 +1,4 @@
+#include "AnotherUsersFile.h"
 #include "FullDiskVfs.h"
 #include "StoreFiles.h"
 #include "StoreTestTypes.h"
@@ -15,33 +16,9 @@
 
 #include <optional>
 
-#include <fcntl.h>
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 using StoreFiles::fileHash;
 
 namespace {
-
-// The calling thread (and the threads it starts) without the right to
-// open other users' files, which root otherwise has; given back at the end.
-class WithoutOverridingFilePermissions {
-public:
-    WithoutOverridingFilePermissions()
-    {
-        ::syscall(SYS_capget, &m_header, m_saved);
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
-        ::syscall(SYS_capset, &m_header, reduced);
-    }
-    ~WithoutOverridingFilePermissions() { ::syscall(SYS_capset, &m_header, m_saved); }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2] = {};
-};
 
 QString storeWithRecords(const QTemporaryDir& dir, int records)
 {
@@ -54,36 +31,17 @@ QString storeWithRecords(const QTemporaryDir& dir, int records)
     return path;
 }
 
-bool canOpen(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0)
-        ::close(fd);
-    return fd >= 0;
-}
-
 }
 
 TEST(StoreLockFile, ALockFileThisUserCannotOpenLeavesTheStoreReadable)
 {
     QTemporaryDir dir;
     const QString path = storeWithRecords(dir, 3);
-    const QByteArray lockPath = QFile::encodeName(StoreLock::lockPath(path));
-    ASSERT_TRUE(canOpen(StoreLock::lockPath(path)));
+    ASSERT_TRUE(QFile::exists(StoreLock::lockPath(path)));
     const QByteArray before = fileHash(path);
 
-    // Another user's lock file, readable by that user alone. Root can open
-    // any file, so as root the test gives that right up for its thread; any
-    // other user makes the file unreadable to itself.
-    std::optional<WithoutOverridingFilePermissions> asPlainUser;
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(lockPath.constData(), 65534, 65534), 0);
-        ASSERT_EQ(::chmod(lockPath.constData(), 0600), 0);
-        asPlainUser.emplace();
-    } else {
-        ASSERT_EQ(::chmod(lockPath.constData(), 0), 0);
-    }
-    if (canOpen(StoreLock::lockPath(path)))
+    std::optional<AnotherUsersFile> lockFile(std::in_place, StoreLock::lockPath(path));
+    if (!lockFile->isClosedToThisThread())
         GTEST_SKIP() << "this process opens the lock file whatever its owner and mode";
 
     {
@@ -99,7 +57,7 @@ TEST(StoreLockFile, ALockFileThisUserCannotOpenLeavesTheStoreReadable)
         EXPECT_TRUE(saved.error().message.contains(QStringLiteral("read-only")));
         container.mainContext().rollback();
     }
-    asPlainUser.reset();
+    lockFile.reset();
     EXPECT_EQ(fileHash(path), before);
 }
 
