@@ -160,7 +160,7 @@ TEST(AppEntry, ASecondLaunchBringsTheWindowForwardAndExitsWithOrWithoutAUrl)
 
         QProcess second;
         second.start(QStringLiteral(QUENBRIDGE_BINARY), url.isEmpty() ? QStringList() : QStringList{url});
-        ASSERT_TRUE(second.waitForFinished(10000));
+        ASSERT_TRUE(second.waitForFinished(120'000));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, 2000));

@@ -60,7 +60,8 @@ QSet<QString> keptAsTheyAre(const QString& code)
             continue;
         if (xml.name() == u"source")
             source = xml.readElementText();
-        else if (xml.name() == u"translation" && xml.readElementText() == source)
+        // A text with a count holds its forms as child elements.
+        else if (xml.name() == u"translation" && xml.readElementText(QXmlStreamReader::IncludeChildElements) == source)
             kept.insert(source.toCaseFolded());
     }
     return kept;

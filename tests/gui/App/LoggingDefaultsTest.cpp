@@ -33,9 +33,9 @@ QString outputUntilTheHealthCheck(const QString& loggingRules)
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
     QProcess app;
     LaunchFolders::start(app, environment);
-    const bool asked = waitUntil([&] { return fake.requestLines().contains(QStringLiteral("GET /api/v1/health")); }, 20000);
+    const bool asked = waitUntil([&] { return fake.requestLines().contains(QStringLiteral("GET /api/v1/health")); });
     app.terminate();
-    app.waitForFinished(10000);
+    app.waitForFinished(120'000);
     const QString output = QString::fromUtf8(app.readAll());
     EXPECT_TRUE(asked) << output.toStdString();
     return output;

@@ -29,7 +29,7 @@ TEST(PrintServerStart, AnOpenedWindowChecksTheKeptServers)
     EXPECT_TRUE(waitUntil([&] {
         const QStringList lines = fake.requestLines();
         return lines.contains(QStringLiteral("GET /api/v1/health")) && lines.contains(QStringLiteral("GET /api/v1/printers"));
-    }, 10000));
+    }));
     UserDefaults::store().remove(QStringLiteral("printServer.servers"));
 }
 

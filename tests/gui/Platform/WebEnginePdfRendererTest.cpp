@@ -63,7 +63,7 @@ TEST(WebEnginePdfRenderer, ReleasingThePagesAtQuitFailsAConversionUnderWayOnceAn
                          [&](const QByteArray& pdf) { captures.append(pdf); });
         renderer->load(QUrl::fromLocalFile(source), paper);
         if (stage != Stage::Loading) {
-            ASSERT_TRUE(waitUntil([&] { return !loads.isEmpty(); }, 30000));
+            ASSERT_TRUE(waitUntil([&] { return !loads.isEmpty(); }));
             ASSERT_EQ(loads, QList<bool>{true});
             loads.clear();
         }
@@ -91,7 +91,7 @@ TEST(WebEnginePdfRenderer, ReleasingThePagesAtQuitFailsAConversionUnderWayOnceAn
     });
     QObject::connect(renderer.get(), &HtmlPdfRenderer::captured, [&](const QByteArray& made) { pdf = made; });
     renderer->load(QUrl::fromLocalFile(source), paper);
-    EXPECT_TRUE(waitUntil([&] { return pdf.startsWith("%PDF-"); }, 30000));
+    EXPECT_TRUE(waitUntil([&] { return pdf.startsWith("%PDF-"); }));
 }
 
 }

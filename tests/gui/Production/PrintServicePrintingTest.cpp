@@ -318,14 +318,15 @@ TEST_F(PrintingTest, APageThatIsNeverReadyFailsAtTheTimeLimit)
 
 TEST_F(PrintingTest, AWebFontIsInThePdfOnceTheWebEnginePrintsIt)
 {
-    QFile font(u"/usr/share/fonts/truetype/dejavu/DejaVuSerif-BoldItalic.ttf"_s);
+    // A bold face for text of normal weight: only the page's own font can have put it there.
+    QFile font(u"/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"_s);
     ASSERT_TRUE(font.open(QIODevice::ReadOnly));
     const QString html = u"<style>@font-face { font-family: 'Shop Face'; src: url(data:font/ttf;base64,"_s
         + QString::fromLatin1(font.readAll().toBase64())
         + u"); } p { font-family: 'Shop Face', monospace; }</style><p>Printed in its own face</p>"_s;
     const std::optional<QString> pdf = QCoro::waitFor(PrintService::generatePDF(html, u"Face"_s, QSizeF(612, 792)));
     ASSERT_TRUE(pdf);
-    EXPECT_TRUE(run(u"pdffonts"_s, {*pdf}).contains(u"DejaVuSerif-BoldItalic"_s));
+    EXPECT_TRUE(run(u"pdffonts"_s, {*pdf}).contains(u"DejaVuSerif-Bold"_s));
     EXPECT_TRUE(run(u"pdftotext"_s, {*pdf, u"-"_s}).contains(u"Printed in its own face"_s));
 }
 

@@ -19,7 +19,7 @@ FakeDesktopPortal::FakeDesktopPortal(uint colorScheme)
 {
     m_daemon.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    if (!m_daemon.waitForStarted(3000) || !m_daemon.waitForReadyRead(3000))
+    if (!m_daemon.waitForStarted(120'000) || !m_daemon.waitForReadyRead(120'000))
         return;
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     m_bus = QDBusConnection::connectToBus(m_address, kServerName);

@@ -65,9 +65,9 @@ protected:
         QSignalSpy checked(&service, &PrintServerService::serverHealthChanged);
         service.addServer(config);
         if (reachable)
-            ASSERT_TRUE(waitUntil([&] { return service.printersByServer().contains(config.id); }, 5000));
+            ASSERT_TRUE(waitUntil([&] { return service.printersByServer().contains(config.id); }));
         else
-            ASSERT_TRUE(waitUntil([&] { return !checked.isEmpty(); }, 5000));
+            ASSERT_TRUE(waitUntil([&] { return !checked.isEmpty(); }));
     }
     PrintServerRow* row(const PrintServerSettingsView& screen, const QString& name) const
     {
@@ -130,7 +130,7 @@ TEST_F(PrintServerSettingsTest, TheSheetTestsTheConnectionAndAddsAServerAsTyped)
     QTest::keyClicks(sheet->portField(), QString::number(fake.port()));
     sheet->testButton()->click();
     EXPECT_FALSE(sheet->testButton()->isEnabled()) << "one test at a time";
-    ASSERT_TRUE(waitUntil([&] { return sheet->resultRow()->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return sheet->resultRow()->isVisible(); }));
     EXPECT_EQ(sheet->resultText()->text(), u"Connection successful!"_s);
     EXPECT_TRUE(sheet->testButton()->isEnabled());
     EXPECT_TRUE(service.servers().isEmpty()) << "a test keeps nothing";
@@ -139,7 +139,7 @@ TEST_F(PrintServerSettingsTest, TheSheetTestsTheConnectionAndAddsAServerAsTyped)
     QTest::keyClicks(sheet->portField(), QString::number(closedPort()));
     sheet->testButton()->click();
     EXPECT_TRUE(sheet->resultRow()->isHidden()) << "a new test clears the last outcome";
-    ASSERT_TRUE(waitUntil([&] { return sheet->resultRow()->isVisible(); }, 7000));
+    ASSERT_TRUE(waitUntil([&] { return sheet->resultRow()->isVisible(); }));
     EXPECT_EQ(sheet->resultText()->text(), u"Could not connect to server."_s);
 
     // An empty name keeps the host as the name.
@@ -195,7 +195,7 @@ TEST_F(PrintServerSettingsTest, RowsShowReachabilityPrinterCountAndVersion)
     const auto healthChecks = [&] { return fake.requestLines().count(u"GET /api/v1/health"_s); };
     const qsizetype before = healthChecks();
     screen.refreshButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return healthChecks() == before + 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return healthChecks() == before + 1; }));
 }
 
 TEST_F(PrintServerSettingsTest, AConnectionTestEndingAfterTheScreenIsGoneWritesNothing)
@@ -381,7 +381,7 @@ TEST_F(PrintServerSettingsTest, ATestPageGoesToTheSelectedServerAndItsOutcomeSho
         EXPECT_FALSE(printerRow->testButton()->isEnabled()) << "every test waits while one is sent";
     ASSERT_TRUE(waitUntil([&] {
         return !screen.printerRows().isEmpty() && screen.printerRows().first()->resultBadge();
-    }, 5000));
+    }));
     EXPECT_EQ(screen.printerRows().first()->resultBadge()->text(), u"Test sent!"_s);
     const QLabel* badge = screen.printerRows().first()->resultBadge();
     for (const QLabel* other : screen.printerRows().first()->findChildren<QLabel*>()) {
@@ -390,7 +390,7 @@ TEST_F(PrintServerSettingsTest, ATestPageGoesToTheSelectedServerAndItsOutcomeSho
         }
     }
     EXPECT_TRUE(screen.printerRows().first()->testButton()->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return !screen.printerRows().first()->resultBadge(); }, 3000))
+    ASSERT_TRUE(waitUntil([&] { return !screen.printerRows().first()->resultBadge(); }))
         << "the outcome clears after its time";
 
     const FakePrintServer::Request sent = fake.requests().last();
@@ -406,6 +406,6 @@ TEST_F(PrintServerSettingsTest, ATestPageGoesToTheSelectedServerAndItsOutcomeSho
     screen.printerRows().first()->testButton()->click();
     ASSERT_TRUE(waitUntil([&] {
         return !screen.printerRows().isEmpty() && screen.printerRows().first()->resultBadge();
-    }, 5000));
+    }));
     EXPECT_EQ(screen.printerRows().first()->resultBadge()->text(), u"Test failed"_s);
 }

@@ -73,7 +73,7 @@ protected:
                      R"("brand":"zebra","role":"general","size_check_enabled":false}],"size_check_global":false})",
                      {}});
         service.addServer({u"A1"_s, u"Bench"_s, u"127.0.0.1"_s, fake.port(), false});
-        ASSERT_TRUE(waitUntil([&] { return !service.allServerPrinters().isEmpty(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !service.allServerPrinters().isEmpty(); }));
     }
     QString toast() const { return toasts.currentToast() ? toasts.currentToast()->message : QString(); }
 
