@@ -63,10 +63,14 @@ QCoro::Task<NetworkResult<RawReply>> IntegrationService::bearerRequest(QString u
                                                                        std::optional<QByteArray> body)
 {
     const ProviderRequestPolicy policy(m_sleeper);
+    constexpr ProviderRequestPolicy::Repeat repeat = ProviderRequestPolicy::Repeat::Always;
     std::function<QCoro::Task<NetworkResult<RawReply>>()> attempt =
         [this, url, method, headers = NetworkService::Fields{{QStringLiteral("Authorization"), u"Bearer " + token}},
-         body] { return network().rawRequest(url, method, headers, body); };
-    co_return co_await policy.send<RawReply>(ProviderRequestPolicy::Repeat::Always, std::move(attempt));
+         body] {
+            return network().rawRequest(url, method, headers, body, std::nullopt, std::nullopt,
+                                        CredentialRule::Body::Plain, ProviderRequestPolicy::httpRepeat(repeat));
+        };
+    co_return co_await policy.send<RawReply>(repeat, std::move(attempt));
 }
 
 void IntegrationService::setErrorMessage(const std::optional<QString>& message)
