@@ -2,30 +2,29 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSyncConfig.h"
-#include "Models/SyncStatus.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/GoogleSheets/GoogleSheetInventoryRow.h"
+#include "Services/Integrations/ImportMatch.h"
 
 #include <QHash>
 
 namespace {
 
-// The catalog's keys and figures, read in one pass per call, so a large
-// tab costs no query per row. Of the items carrying one key a live one
-// answers; one marked deleted only when no live item carries the key, or
-// it would take the changes the live item is due.
+// The keys and figures of the items a row may match (ImportMatch), read in
+// one pass per call, so a large tab costs no query per row. Of the items
+// carrying one key the first answers.
 class SheetItemKeys {
 public:
-    enum Column { InternalSku, Sku, State, Quantity, UnitCost, SalePrice };
+    enum Column { InternalSku, Sku, Quantity, UnitCost, SalePrice };
 
     static Result<SheetItemKeys> read(ModelContext& context)
     {
-        auto figures = context.fetchValues(FetchDescriptor<QBInventoryItem>{},
+        auto figures = context.fetchValues(ImportMatch::candidates(),
                                            {QBInventoryItem::InternalSku, QBInventoryItem::Sku,
-                                            QBInventoryItem::SyncStatusRaw, QBInventoryItem::Quantity,
-                                            QBInventoryItem::UnitCost, QBInventoryItem::SalePrice});
+                                            QBInventoryItem::Quantity, QBInventoryItem::UnitCost,
+                                            QBInventoryItem::SalePrice});
         if (!figures)
             return figures.error();
         SheetItemKeys keys;
@@ -45,20 +44,11 @@ public:
     const ValueRows& figures() const { return m_figures; }
 
 private:
-    bool isDeleted(qsizetype row) const
-    {
-        return syncStatusFromRaw(m_figures.get<QString>(row, State)) == SyncStatus::Deleted;
-    }
     // An empty key names nothing: rows are never matched by one.
-    void remember(QHash<QString, qsizetype>& index, const QString& key, qsizetype row)
+    static void remember(QHash<QString, qsizetype>& index, const QString& key, qsizetype row)
     {
-        if (key.isEmpty())
-            return;
-        const auto held = index.find(key);
-        if (held == index.end())
+        if (!key.isEmpty() && !index.contains(key))
             index.insert(key, row);
-        else if (isDeleted(*held) && !isDeleted(row))
-            *held = row;
     }
     static std::optional<qsizetype> find(const QHash<QString, qsizetype>& index, const QString& key)
     {

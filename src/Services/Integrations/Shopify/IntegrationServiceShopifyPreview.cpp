@@ -3,6 +3,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Integrations/ImportMatch.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::optional<Decimal> shopifyPrice(const std::optional<QString>& text)
 Result<ValueRows> linkedFigures(ModelContext& context, qint64 variantId)
 {
     FetchDescriptor<QBInventoryItem> linked =
-        FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::ShopifyVariantId, variantId)});
+        ImportMatch::candidates({FieldCondition::equal(QBInventoryItem::ShopifyVariantId, variantId)});
     linked.limit = 1;
     return context.fetchValues(linked, {QBInventoryItem::SalePrice, QBInventoryItem::Quantity});
 }
