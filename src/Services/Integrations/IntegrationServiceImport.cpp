@@ -8,6 +8,7 @@
 #include "Platform/UserInput.h"
 #include "Services/Integrations/ImportMatch.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/ProviderTexts.h"
 
 #include <algorithm>
 #include <limits>
@@ -203,7 +204,7 @@ QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPrev
 {
     const QString integration = providerDisplayName(provider);
     if (!m_container)
-        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+        co_return SyncResult::failure(integration, ProviderTexts::containerUnavailable());
     items.removeIf([](const ImportPreviewItem& item) { return !item.selected; });
     SyncResult result{integration, true, 0, 0, {}, {}, {}};
     if (items.isEmpty()) {

@@ -7,7 +7,9 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/GoogleSheets/GoogleSheetInventoryRow.h"
 #include "Services/Integrations/ImportMatch.h"
+#include "Services/Integrations/ProviderTexts.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -132,10 +134,9 @@ bool applySheetFigures(QBInventoryItem& item, const GoogleSheetInventoryRow& row
     return changed;
 }
 
-const QString& autoApplyFailedLead()
+QString autoApplyFailedLead()
 {
-    static const QString lead = QStringLiteral("Auto-apply failed: ");
-    return lead;
+    return QCoreApplication::translate("IntegrationService", "Auto-apply failed: ");
 }
 
 }
@@ -147,11 +148,10 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
     // Nothing to read with is no failure of the read: nothing said.
     if (googleRunBlocker(token, target, {}))
         co_return {};
-    const QString failedLead = QStringLiteral("Preview failed: ");
     const ProviderResult<QList<QStringList>> read =
         co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
     if (!read) {
-        setErrorMessage(failedLead + read.error().description());
+        setErrorMessage(QStringLiteral("google"), previewFailed(read.error().description()));
         co_return {};
     }
     if (read.value().isEmpty() || !m_container)
@@ -161,7 +161,7 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
     ModelContext context(*m_container);
     const Result<SheetItemKeys> keys = SheetItemKeys::read(context);
     if (!keys) {
-        setErrorMessage(failedLead + keys.error().message);
+        setErrorMessage(QStringLiteral("google"), previewFailed(keys.error().message));
         co_return {};
     }
     QList<ImportPreviewItem> rows;
@@ -184,14 +184,14 @@ QCoro::Task<SyncResult> IntegrationService::autoApplyGoogleChanges()
     const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
     const GoogleSheetTarget target = googleSheetTarget();
     if (const std::optional<QString> blocked =
-            googleRunBlocker(token, target, QStringLiteral("No Sheet ID configured")))
+            googleRunBlocker(token, target, tr("No Sheet ID configured")))
         co_return SyncResult::failure(integration, *blocked);
     const ProviderResult<QList<QStringList>> read =
         co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
     if (!read)
         co_return SyncResult::failure(integration, autoApplyFailedLead() + read.error().description());
     if (!m_container)
-        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+        co_return SyncResult::failure(integration, ProviderTexts::containerUnavailable());
 
     ModelContext context(*m_container);
     const Result<SheetItemKeys> keys = SheetItemKeys::read(context);

@@ -64,7 +64,7 @@ QCoro::Task<bool> IntegrationService::connectDirect(QString provider)
     }
     const QString description = directFailureText(*failure);
     qCWarning(integrationLogger).noquote() << "Direct OAuth of" << provider << "failed:" << description;
-    setErrorMessage(tr("Direct OAuth failed: %1").arg(description));
+    setErrorMessage(provider, tr("Direct OAuth failed: %1").arg(description));
     co_return false;
 }
 

@@ -56,10 +56,9 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchShopifyPreview()
     for (const ExclusionDTO& exclusion : getExclusions(provider))
         excluded.insert(exclusion.externalId);
 
-    const QString failedLead = QStringLiteral("Preview failed: ");
     const ProviderResult<QList<ShopifyProduct>> products = co_await fetchShopifyProducts(*access.shopDomain, access.token);
     if (!products) {
-        setErrorMessage(failedLead + products.error().description());
+        setErrorMessage(provider, previewFailed(products.error().description()));
         co_return {};
     }
     if (!m_container)
@@ -72,7 +71,7 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchShopifyPreview()
         for (const ShopifyVariant& variant : product.variants) {
             const Result<ValueRows> linked = linkedFigures(context, variant.id);
             if (!linked) {
-                setErrorMessage(failedLead + linked.error().message);
+                setErrorMessage(provider, previewFailed(linked.error().message));
                 co_return {};
             }
             ImportPreviewItem row = shopifyPreviewRow(product, variant, isExcluded);

@@ -100,10 +100,9 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchSquarePreview()
     for (const ExclusionDTO& exclusion : getExclusions(provider))
         excluded.insert(exclusion.externalId);
 
-    const QString failedLead = QStringLiteral("Preview failed: ");
     const ProviderResult<QList<SquareCatalogObject>> catalog = co_await fetchSquareCatalogItems(baseURL, *token);
     if (!catalog) {
-        setErrorMessage(failedLead + catalog.error().description());
+        setErrorMessage(provider, previewFailed(catalog.error().description()));
         co_return {};
     }
     QList<const SquareCatalogObject*> live;
@@ -131,7 +130,7 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchSquarePreview()
     ModelContext context(*m_container);
     const Result<QHash<QString, SquareLinkedFigures>> linked = squareLinkedFigures(context);
     if (!linked) {
-        setErrorMessage(failedLead + linked.error().message);
+        setErrorMessage(provider, previewFailed(linked.error().message));
         co_return {};
     }
 
