@@ -124,6 +124,15 @@ TEST_F(ShopifySettingsTest, DirectModeOpensNothingAfterTheServiceConnects)
     EXPECT_TRUE(relayLines().filter(u"shopify/config"_s).isEmpty()) << "direct mode sends the backend nothing";
 }
 
+TEST_F(ShopifySettingsTest, DirectModeWithoutADeveloperShopShowsNoEmptyShopBesideTheStatus)
+{
+    IntegrationService::directOAuthSetting().setValue(true);
+    std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
+    ASSERT_EQ(service.shopifyConfig().value_or(ProviderConfigDTO{}).shopDomain, std::optional<QString>(QString()));
+    EXPECT_FALSE(page->connectionCard()->detailLabel()->isVisibleTo(page.get()))
+        << qPrintable(page->connectionCard()->detailLabel()->text());
+}
+
 TEST_F(ShopifySettingsTest, AFailedDisconnectKeepsTheConnectedFormAndSaysNothingOfADisconnection)
 {
     answerShopifyStatus(true, R"({"shopDomain":"my-store.myshopify.com"})");
