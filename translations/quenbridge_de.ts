@@ -3711,6 +3711,165 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>IntegrationService</name>
+    <message>
+        <source>Auto-apply failed: </source>
+        <translation>Automatische Übernahme fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured</source>
+        <translation>Keine Tabellen-ID eingerichtet</translation>
+    </message>
+    <message>
+        <source>Push failed: %1</source>
+        <translation>Senden fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Google token expired — disconnect and reconnect in Google Sheets settings</source>
+        <translation>Google-Token abgelaufen — trennen und verbinden Sie Google Sheets in den Einstellungen neu</translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured — enter it in Google Sheets settings</source>
+        <translation>Keine Tabellen-ID eingerichtet — tragen Sie sie in den Google-Sheets-Einstellungen ein</translation>
+    </message>
+    <message>
+        <source>Import failed: </source>
+        <translation>Import fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Production preview failed: %1</source>
+        <translation>Produktionsvorschau fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Preview failed: %1</source>
+        <translation>Vorschau fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Config update failed: %1</source>
+        <translation>Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to load locations: %1</source>
+        <translation>Standorte konnten nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 connected via direct OAuth</source>
+        <translation>%1 über direktes OAuth verbunden</translation>
+    </message>
+    <message>
+        <source>Not authenticated — sign in first.</source>
+        <translation>Nicht angemeldet — melden Sie sich zuerst an.</translation>
+    </message>
+    <message>
+        <source>Backend error for %1: %2</source>
+        <translation>Backend-Fehler bei %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Ungültige Autorisierungsadresse</translation>
+    </message>
+    <message>
+        <source>Disconnect failed: %1</source>
+        <translation>Trennen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Item not found</source>
+        <translation>Artikel nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to load integration status: %1</source>
+        <translation>Status der Integrationen konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 requires authentication — please sign in first</source>
+        <translation>%1 erfordert eine Anmeldung — bitte melden Sie sich zuerst an</translation>
+    </message>
+    <message>
+        <source>%1 token unavailable — try disconnecting and reconnecting</source>
+        <translation>%1-Token nicht verfügbar — trennen Sie die Verbindung und verbinden Sie neu</translation>
+    </message>
+    <message>
+        <source>Failed to fetch %1 token from backend</source>
+        <translation>%1-Token konnte nicht vom Backend geladen werden</translation>
+    </message>
+    <message>
+        <source>Direct OAuth failed: %1</source>
+        <translation>Direktes OAuth fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The system&apos;s secure random source failed</source>
+        <translation>Die sichere Zufallsquelle des Systems ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>Failed to build auth URL</source>
+        <translation>Autorisierungsadresse konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Google Client ID and Secret required</source>
+        <translation>Google-Client-ID und -Secret erforderlich</translation>
+    </message>
+    <message>
+        <source>Square Application ID and Secret required</source>
+        <translation>Square-Anwendungs-ID und -Secret erforderlich</translation>
+    </message>
+    <message>
+        <source>Shopify API Key, Secret, and Shop Domain required</source>
+        <translation>Shopify-API-Schlüssel, -Secret und Shop-Domain erforderlich</translation>
+    </message>
+    <message>
+        <source>Invalid shop URL</source>
+        <translation>Ungültige Shop-Adresse</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch — possible CSRF attack</source>
+        <translation>OAuth-Status stimmt nicht überein — möglicher CSRF-Angriff</translation>
+    </message>
+    <message>
+        <source>Shopify HMAC validation failed — callback may be forged</source>
+        <translation>Shopify-HMAC-Prüfung fehlgeschlagen — die Rückmeldung ist womöglich gefälscht</translation>
+    </message>
+    <message>
+        <source>Invalid shop hostname: %1</source>
+        <translation>Ungültiger Shop-Hostname: %1</translation>
+    </message>
+    <message>
+        <source>No authorization code in callback</source>
+        <translation>Kein Autorisierungscode in der Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Update &apos;%1&apos; failed: %2</source>
+        <translation>Aktualisierung von „%1“ fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Not connected — no access token</source>
+        <translation>Nicht verbunden — kein Zugriffstoken</translation>
+    </message>
+    <message>
+        <source>Model container not available</source>
+        <translation>Datenspeicher nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Sync already in progress</source>
+        <translation>Es läuft bereits eine Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Shop domain not configured</source>
+        <translation>Shop-Domain nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>Product read failed: %1</source>
+        <translation>Produkte konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Catalog read failed: %1</source>
+        <translation>Katalog konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>InventoryCSVActions</name>
     <message>
         <source>Importing items…</source>
@@ -4749,6 +4908,41 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>LoopbackAuthServer</name>
+    <message>
+        <source>Connected — you can close this window</source>
+        <translation>Verbunden — Sie können dieses Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Quenbridge has the connection.</source>
+        <translation>Quenbridge ist jetzt verbunden.</translation>
+    </message>
+    <message>
+        <source>Authorization failed: %1</source>
+        <translation>Autorisierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was connected. You can close this window and try again from Quenbridge.</source>
+        <translation>Es wurde nichts verbunden. Sie können dieses Fenster schließen und es in Quenbridge erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>OAuth callback timed out</source>
+        <translation>Zeitüberschreitung beim Warten auf die OAuth-Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Could not bind to port %1</source>
+        <translation>Port %1 konnte nicht belegt werden</translation>
+    </message>
+    <message>
+        <source>Could not create socket</source>
+        <translation>Socket konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Could not listen</source>
+        <translation>Warten auf Verbindungen nicht möglich</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4900,6 +5094,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
         <translation>Die Antwort des Servers ließ sich nicht entpacken: Sie ist beschädigt oder wächst über %1 MB hinaus, wie es nur eine Dekomprimierungsbombe tut.</translation>
     </message>
+    <message>
+        <source>The connection was lost before the server answered; it may have carried out the request, so it was not sent again.</source>
+        <translation>Die Verbindung brach ab, bevor der Server antwortete; er hat die Anfrage womöglich ausgeführt, deshalb wurde sie nicht erneut gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>
@@ -4972,6 +5170,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Token exchange failed: %1</source>
         <translation>Token-Austausch fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Authorization was declined (%1)</source>
+        <translation>Die Autorisierung wurde abgelehnt (%1)</translation>
     </message>
 </context>
 <context>
@@ -5124,6 +5326,10 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>The request timed out.</source>
         <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
+    </message>
+    <message>
+        <source>The connection to the print server was lost before it answered. It may have printed these labels: check the printer before printing them again.</source>
+        <translation>Die Verbindung zum Druckserver brach ab, bevor er antwortete. Er hat diese Etiketten womöglich gedruckt: Prüfen Sie den Drucker, bevor Sie sie erneut drucken.</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6984,13 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>SyncLogModel</name>
+    <message>
+        <source>Sign in to see the sync log</source>
+        <translation>Melden Sie sich an, um das Synchronisierungsprotokoll zu sehen</translation>
+    </message>
+</context>
+<context>
     <name>SyncLogRow</name>
     <message>
         <source>Entity Breakdown</source>
@@ -6839,10 +7052,92 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     </message>
 </context>
 <context>
+    <name>SyncManager</name>
+    <message>
+        <source>Starting sync...</source>
+        <translation>Synchronisierung startet...</translation>
+    </message>
+    <message>
+        <source>%1 sync...</source>
+        <translation>%1-Synchronisierung...</translation>
+    </message>
+    <message>
+        <source>Offline — queued for later</source>
+        <translation>Offline — für später vorgemerkt</translation>
+    </message>
+    <message>
+        <source>Cloud sync...</source>
+        <translation>Cloud-Synchronisierung...</translation>
+    </message>
+    <message>
+        <source>Loading %1 preview...</source>
+        <translation>%1-Vorschau wird geladen...</translation>
+    </message>
+    <message>
+        <source>Loading preview from all providers...</source>
+        <translation>Vorschau aller Anbieter wird geladen...</translation>
+    </message>
+    <message>
+        <source>Loading cloud preview...</source>
+        <translation>Cloud-Vorschau wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>%1 sync failed: %2</source>
+        <translation>%1-Synchronisierung fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 abgerufen</translation>
+    </message>
+    <message>
+        <source>%1 sync complete</source>
+        <translation>%1-Synchronisierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>(1 warning)</source>
+        <translation>(1 Warnung)</translation>
+    </message>
+    <message>
+        <source>(%1 warnings)</source>
+        <translation>(%1 Warnungen)</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Push All</source>
+        <translation>Alle senden</translation>
+    </message>
+    <message>
+        <source>Pull All</source>
+        <translation>Alle abrufen</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
     </message>
 </context>
 <context>
@@ -6850,6 +7145,34 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Not synced</source>
         <translation>Nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>%1 push...</source>
+        <translation>%1: Senden...</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Synchronisiert...</translation>
+    </message>
+    <message>
+        <source>Sign in to sync</source>
+        <translation>Zum Synchronisieren anmelden</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
+        <translation>Kein Anbieter verbunden: Verbinden Sie Shopify, Square oder Google Sheets in den Einstellungen.</translation>
     </message>
 </context>
 <context>

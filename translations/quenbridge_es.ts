@@ -3711,6 +3711,165 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>IntegrationService</name>
+    <message>
+        <source>Auto-apply failed: </source>
+        <translation>Falló la aplicación automática: </translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured</source>
+        <translation>No hay ID de hoja configurado</translation>
+    </message>
+    <message>
+        <source>Push failed: %1</source>
+        <translation>Falló el envío: %1</translation>
+    </message>
+    <message>
+        <source>Google token expired — disconnect and reconnect in Google Sheets settings</source>
+        <translation>El token de Google caducó: desconecte y vuelva a conectar en los ajustes de Google Sheets</translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured — enter it in Google Sheets settings</source>
+        <translation>No hay ID de hoja configurado: introdúzcalo en los ajustes de Google Sheets</translation>
+    </message>
+    <message>
+        <source>Import failed: </source>
+        <translation>Falló la importación: </translation>
+    </message>
+    <message>
+        <source>Production preview failed: %1</source>
+        <translation>Falló la vista previa de producción: %1</translation>
+    </message>
+    <message>
+        <source>Preview failed: %1</source>
+        <translation>Falló la vista previa: %1</translation>
+    </message>
+    <message>
+        <source>Config update failed: %1</source>
+        <translation>No se pudo actualizar la configuración: %1</translation>
+    </message>
+    <message>
+        <source>Failed to load locations: %1</source>
+        <translation>No se pudieron cargar las ubicaciones: %1</translation>
+    </message>
+    <message>
+        <source>%1 connected via direct OAuth</source>
+        <translation>%1 conectado mediante OAuth directo</translation>
+    </message>
+    <message>
+        <source>Not authenticated — sign in first.</source>
+        <translation>No ha iniciado sesión: inicie sesión primero.</translation>
+    </message>
+    <message>
+        <source>Backend error for %1: %2</source>
+        <translation>Error del servidor para %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Dirección de autorización no válida</translation>
+    </message>
+    <message>
+        <source>Disconnect failed: %1</source>
+        <translation>No se pudo desconectar: %1</translation>
+    </message>
+    <message>
+        <source>Item not found</source>
+        <translation>Artículo no encontrado</translation>
+    </message>
+    <message>
+        <source>Failed to load integration status: %1</source>
+        <translation>No se pudo cargar el estado de las integraciones: %1</translation>
+    </message>
+    <message>
+        <source>%1 requires authentication — please sign in first</source>
+        <translation>%1 requiere autenticación: inicie sesión primero</translation>
+    </message>
+    <message>
+        <source>%1 token unavailable — try disconnecting and reconnecting</source>
+        <translation>Token de %1 no disponible: desconecte y vuelva a conectar</translation>
+    </message>
+    <message>
+        <source>Failed to fetch %1 token from backend</source>
+        <translation>No se pudo obtener el token de %1 del servidor</translation>
+    </message>
+    <message>
+        <source>Direct OAuth failed: %1</source>
+        <translation>Falló el OAuth directo: %1</translation>
+    </message>
+    <message>
+        <source>The system&apos;s secure random source failed</source>
+        <translation>Falló la fuente aleatoria segura del sistema</translation>
+    </message>
+    <message>
+        <source>Failed to build auth URL</source>
+        <translation>No se pudo crear la dirección de autorización</translation>
+    </message>
+    <message>
+        <source>Google Client ID and Secret required</source>
+        <translation>Se requieren el ID de cliente y el secreto de Google</translation>
+    </message>
+    <message>
+        <source>Square Application ID and Secret required</source>
+        <translation>Se requieren el ID de aplicación y el secreto de Square</translation>
+    </message>
+    <message>
+        <source>Shopify API Key, Secret, and Shop Domain required</source>
+        <translation>Se requieren la clave de API, el secreto y el dominio de la tienda de Shopify</translation>
+    </message>
+    <message>
+        <source>Invalid shop URL</source>
+        <translation>Dirección de tienda no válida</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch — possible CSRF attack</source>
+        <translation>El estado OAuth no coincide: posible ataque CSRF</translation>
+    </message>
+    <message>
+        <source>Shopify HMAC validation failed — callback may be forged</source>
+        <translation>Falló la validación HMAC de Shopify: la respuesta puede estar falsificada</translation>
+    </message>
+    <message>
+        <source>Invalid shop hostname: %1</source>
+        <translation>Nombre de host de tienda no válido: %1</translation>
+    </message>
+    <message>
+        <source>No authorization code in callback</source>
+        <translation>No hay código de autorización en la respuesta</translation>
+    </message>
+    <message>
+        <source>Update &apos;%1&apos; failed: %2</source>
+        <translation>No se pudo actualizar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Not connected — no access token</source>
+        <translation>No conectado: no hay token de acceso</translation>
+    </message>
+    <message>
+        <source>Model container not available</source>
+        <translation>El almacén de datos no está disponible</translation>
+    </message>
+    <message>
+        <source>Sync already in progress</source>
+        <translation>Ya hay una sincronización en curso</translation>
+    </message>
+    <message>
+        <source>Shop domain not configured</source>
+        <translation>Dominio de la tienda no configurado</translation>
+    </message>
+    <message>
+        <source>Product read failed: %1</source>
+        <translation>No se pudieron leer los productos: %1</translation>
+    </message>
+    <message>
+        <source>Catalog read failed: %1</source>
+        <translation>No se pudo leer el catálogo: %1</translation>
+    </message>
+</context>
+<context>
     <name>InventoryCSVActions</name>
     <message>
         <source>Importing items…</source>
@@ -4749,6 +4908,41 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>LoopbackAuthServer</name>
+    <message>
+        <source>Connected — you can close this window</source>
+        <translation>Conectado — puede cerrar esta ventana</translation>
+    </message>
+    <message>
+        <source>Quenbridge has the connection.</source>
+        <translation>Quenbridge ya tiene la conexión.</translation>
+    </message>
+    <message>
+        <source>Authorization failed: %1</source>
+        <translation>La autorización falló: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was connected. You can close this window and try again from Quenbridge.</source>
+        <translation>No se conectó nada. Puede cerrar esta ventana y volver a intentarlo desde Quenbridge.</translation>
+    </message>
+    <message>
+        <source>OAuth callback timed out</source>
+        <translation>Se agotó el tiempo de espera de la respuesta OAuth</translation>
+    </message>
+    <message>
+        <source>Could not bind to port %1</source>
+        <translation>No se pudo usar el puerto %1</translation>
+    </message>
+    <message>
+        <source>Could not create socket</source>
+        <translation>No se pudo crear el socket</translation>
+    </message>
+    <message>
+        <source>Could not listen</source>
+        <translation>No se pudo esperar conexiones</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4900,6 +5094,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
         <translation>No se pudo descomprimir la respuesta del servidor: está dañada o supera los %1 MB, como solo hace una bomba de descompresión.</translation>
     </message>
+    <message>
+        <source>The connection was lost before the server answered; it may have carried out the request, so it was not sent again.</source>
+        <translation>La conexión se perdió antes de que el servidor respondiera; puede que haya ejecutado la solicitud, así que no se volvió a enviar.</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>
@@ -4972,6 +5170,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Token exchange failed: %1</source>
         <translation>Error en el intercambio de token: %1</translation>
+    </message>
+    <message>
+        <source>Authorization was declined (%1)</source>
+        <translation>Se rechazó la autorización (%1)</translation>
     </message>
 </context>
 <context>
@@ -5124,6 +5326,10 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>The request timed out.</source>
         <translation>La solicitud superó el tiempo de espera.</translation>
+    </message>
+    <message>
+        <source>The connection to the print server was lost before it answered. It may have printed these labels: check the printer before printing them again.</source>
+        <translation>La conexión con el servidor de impresión se perdió antes de que respondiera. Puede que haya impreso estas etiquetas: revise la impresora antes de volver a imprimirlas.</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6984,13 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>SyncLogModel</name>
+    <message>
+        <source>Sign in to see the sync log</source>
+        <translation>Inicie sesión para ver el registro de sincronización</translation>
+    </message>
+</context>
+<context>
     <name>SyncLogRow</name>
     <message>
         <source>Entity Breakdown</source>
@@ -6839,10 +7052,92 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     </message>
 </context>
 <context>
+    <name>SyncManager</name>
+    <message>
+        <source>Starting sync...</source>
+        <translation>Iniciando sincronización...</translation>
+    </message>
+    <message>
+        <source>%1 sync...</source>
+        <translation>Sincronizando %1...</translation>
+    </message>
+    <message>
+        <source>Offline — queued for later</source>
+        <translation>Sin conexión: en cola para más tarde</translation>
+    </message>
+    <message>
+        <source>Cloud sync...</source>
+        <translation>Sincronización en la nube...</translation>
+    </message>
+    <message>
+        <source>Loading %1 preview...</source>
+        <translation>Cargando vista previa de %1...</translation>
+    </message>
+    <message>
+        <source>Loading preview from all providers...</source>
+        <translation>Cargando vista previa de todos los proveedores...</translation>
+    </message>
+    <message>
+        <source>Loading cloud preview...</source>
+        <translation>Cargando vista previa de la nube...</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>%1 sync failed: %2</source>
+        <translation>Falló la sincronización de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 enviados</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 obtenidos</translation>
+    </message>
+    <message>
+        <source>%1 sync complete</source>
+        <translation>Sincronización de %1 completada</translation>
+    </message>
+    <message>
+        <source>(1 warning)</source>
+        <translation>(1 advertencia)</translation>
+    </message>
+    <message>
+        <source>(%1 warnings)</source>
+        <translation>(%1 advertencias)</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>
         <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Push All</source>
+        <translation>Enviar todo</translation>
+    </message>
+    <message>
+        <source>Pull All</source>
+        <translation>Obtener todo</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Obtener</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
     </message>
 </context>
 <context>
@@ -6850,6 +7145,34 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Not synced</source>
         <translation>Sin sincronizar</translation>
+    </message>
+    <message>
+        <source>%1 push...</source>
+        <translation>Enviando a %1...</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Sincronizando...</translation>
+    </message>
+    <message>
+        <source>Sign in to sync</source>
+        <translation>Inicie sesión para sincronizar</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
+        <translation>No hay ningún proveedor conectado: conecte Shopify, Square o Google Sheets en Ajustes.</translation>
     </message>
 </context>
 <context>

@@ -3711,6 +3711,165 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>IntegrationService</name>
+    <message>
+        <source>Auto-apply failed: </source>
+        <translation>Échec de l&apos;application automatique : </translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured</source>
+        <translation>Aucun identifiant de feuille configuré</translation>
+    </message>
+    <message>
+        <source>Push failed: %1</source>
+        <translation>Échec de l&apos;envoi : %1</translation>
+    </message>
+    <message>
+        <source>Google token expired — disconnect and reconnect in Google Sheets settings</source>
+        <translation>Jeton Google expiré — déconnectez puis reconnectez dans les réglages de Google Sheets</translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured — enter it in Google Sheets settings</source>
+        <translation>Aucun identifiant de feuille configuré — saisissez-le dans les réglages de Google Sheets</translation>
+    </message>
+    <message>
+        <source>Import failed: </source>
+        <translation>Échec de l&apos;importation : </translation>
+    </message>
+    <message>
+        <source>Production preview failed: %1</source>
+        <translation>Échec de l&apos;aperçu de production : %1</translation>
+    </message>
+    <message>
+        <source>Preview failed: %1</source>
+        <translation>Échec de l&apos;aperçu : %1</translation>
+    </message>
+    <message>
+        <source>Config update failed: %1</source>
+        <translation>Échec de la mise à jour des réglages : %1</translation>
+    </message>
+    <message>
+        <source>Failed to load locations: %1</source>
+        <translation>Impossible de charger les emplacements : %1</translation>
+    </message>
+    <message>
+        <source>%1 connected via direct OAuth</source>
+        <translation>%1 connecté par OAuth direct</translation>
+    </message>
+    <message>
+        <source>Not authenticated — sign in first.</source>
+        <translation>Non authentifié — connectez-vous d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Backend error for %1: %2</source>
+        <translation>Erreur du serveur pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Adresse d&apos;autorisation non valide</translation>
+    </message>
+    <message>
+        <source>Disconnect failed: %1</source>
+        <translation>Échec de la déconnexion : %1</translation>
+    </message>
+    <message>
+        <source>Item not found</source>
+        <translation>Article introuvable</translation>
+    </message>
+    <message>
+        <source>Failed to load integration status: %1</source>
+        <translation>Impossible de charger l&apos;état des intégrations : %1</translation>
+    </message>
+    <message>
+        <source>%1 requires authentication — please sign in first</source>
+        <translation>%1 nécessite une authentification — connectez-vous d&apos;abord</translation>
+    </message>
+    <message>
+        <source>%1 token unavailable — try disconnecting and reconnecting</source>
+        <translation>Jeton %1 indisponible — déconnectez puis reconnectez</translation>
+    </message>
+    <message>
+        <source>Failed to fetch %1 token from backend</source>
+        <translation>Impossible d&apos;obtenir le jeton %1 du serveur</translation>
+    </message>
+    <message>
+        <source>Direct OAuth failed: %1</source>
+        <translation>Échec de l&apos;OAuth direct : %1</translation>
+    </message>
+    <message>
+        <source>The system&apos;s secure random source failed</source>
+        <translation>La source aléatoire sécurisée du système a échoué</translation>
+    </message>
+    <message>
+        <source>Failed to build auth URL</source>
+        <translation>Impossible de créer l&apos;adresse d&apos;autorisation</translation>
+    </message>
+    <message>
+        <source>Google Client ID and Secret required</source>
+        <translation>Identifiant client et secret Google requis</translation>
+    </message>
+    <message>
+        <source>Square Application ID and Secret required</source>
+        <translation>Identifiant d&apos;application et secret Square requis</translation>
+    </message>
+    <message>
+        <source>Shopify API Key, Secret, and Shop Domain required</source>
+        <translation>Clé API, secret et domaine de boutique Shopify requis</translation>
+    </message>
+    <message>
+        <source>Invalid shop URL</source>
+        <translation>Adresse de boutique non valide</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch — possible CSRF attack</source>
+        <translation>État OAuth non concordant — attaque CSRF possible</translation>
+    </message>
+    <message>
+        <source>Shopify HMAC validation failed — callback may be forged</source>
+        <translation>Échec de la vérification HMAC Shopify — le retour est peut-être falsifié</translation>
+    </message>
+    <message>
+        <source>Invalid shop hostname: %1</source>
+        <translation>Nom d&apos;hôte de boutique non valide : %1</translation>
+    </message>
+    <message>
+        <source>No authorization code in callback</source>
+        <translation>Aucun code d&apos;autorisation dans le retour</translation>
+    </message>
+    <message>
+        <source>Update &apos;%1&apos; failed: %2</source>
+        <translation>Échec de la mise à jour de « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Not connected — no access token</source>
+        <translation>Non connecté — aucun jeton d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Model container not available</source>
+        <translation>Magasin de données indisponible</translation>
+    </message>
+    <message>
+        <source>Sync already in progress</source>
+        <translation>Une synchronisation est déjà en cours</translation>
+    </message>
+    <message>
+        <source>Shop domain not configured</source>
+        <translation>Domaine de la boutique non configuré</translation>
+    </message>
+    <message>
+        <source>Product read failed: %1</source>
+        <translation>Échec de la lecture des produits : %1</translation>
+    </message>
+    <message>
+        <source>Catalog read failed: %1</source>
+        <translation>Échec de la lecture du catalogue : %1</translation>
+    </message>
+</context>
+<context>
     <name>InventoryCSVActions</name>
     <message>
         <source>Importing items…</source>
@@ -4749,6 +4908,41 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>LoopbackAuthServer</name>
+    <message>
+        <source>Connected — you can close this window</source>
+        <translation>Connecté — vous pouvez fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Quenbridge has the connection.</source>
+        <translation>Quenbridge est maintenant connecté.</translation>
+    </message>
+    <message>
+        <source>Authorization failed: %1</source>
+        <translation>Échec de l&apos;autorisation : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was connected. You can close this window and try again from Quenbridge.</source>
+        <translation>Rien n&apos;a été connecté. Vous pouvez fermer cette fenêtre et réessayer depuis Quenbridge.</translation>
+    </message>
+    <message>
+        <source>OAuth callback timed out</source>
+        <translation>Délai dépassé pour le retour OAuth</translation>
+    </message>
+    <message>
+        <source>Could not bind to port %1</source>
+        <translation>Impossible d&apos;écouter sur le port %1</translation>
+    </message>
+    <message>
+        <source>Could not create socket</source>
+        <translation>Impossible de créer le socket</translation>
+    </message>
+    <message>
+        <source>Could not listen</source>
+        <translation>Impossible d&apos;attendre les connexions</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4900,6 +5094,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
         <translation>La réponse du serveur n&apos;a pas pu être décompressée : elle est endommagée, ou elle dépasse %1 Mo, comme seule une bombe de décompression le fait.</translation>
     </message>
+    <message>
+        <source>The connection was lost before the server answered; it may have carried out the request, so it was not sent again.</source>
+        <translation>La connexion a été perdue avant la réponse du serveur ; il a peut-être exécuté la requête, elle n&apos;a donc pas été renvoyée.</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>
@@ -4972,6 +5170,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Token exchange failed: %1</source>
         <translation>Échec de l’échange de jeton : %1</translation>
+    </message>
+    <message>
+        <source>Authorization was declined (%1)</source>
+        <translation>L&apos;autorisation a été refusée (%1)</translation>
     </message>
 </context>
 <context>
@@ -5124,6 +5326,10 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
+    </message>
+    <message>
+        <source>The connection to the print server was lost before it answered. It may have printed these labels: check the printer before printing them again.</source>
+        <translation>La connexion au serveur d&apos;impression a été perdue avant sa réponse. Il a peut-être imprimé ces étiquettes : vérifiez l&apos;imprimante avant de les réimprimer.</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6984,13 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>SyncLogModel</name>
+    <message>
+        <source>Sign in to see the sync log</source>
+        <translation>Connectez-vous pour voir le journal de synchronisation</translation>
+    </message>
+</context>
+<context>
     <name>SyncLogRow</name>
     <message>
         <source>Entity Breakdown</source>
@@ -6839,10 +7052,92 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     </message>
 </context>
 <context>
+    <name>SyncManager</name>
+    <message>
+        <source>Starting sync...</source>
+        <translation>Démarrage de la synchronisation...</translation>
+    </message>
+    <message>
+        <source>%1 sync...</source>
+        <translation>Synchronisation %1...</translation>
+    </message>
+    <message>
+        <source>Offline — queued for later</source>
+        <translation>Hors ligne — mis en file pour plus tard</translation>
+    </message>
+    <message>
+        <source>Cloud sync...</source>
+        <translation>Synchronisation cloud...</translation>
+    </message>
+    <message>
+        <source>Loading %1 preview...</source>
+        <translation>Chargement de l&apos;aperçu %1...</translation>
+    </message>
+    <message>
+        <source>Loading preview from all providers...</source>
+        <translation>Chargement de l&apos;aperçu de tous les fournisseurs...</translation>
+    </message>
+    <message>
+        <source>Loading cloud preview...</source>
+        <translation>Chargement de l&apos;aperçu cloud...</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>%1 sync failed: %2</source>
+        <translation>Échec de la synchronisation %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 envoyés</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 récupérés</translation>
+    </message>
+    <message>
+        <source>%1 sync complete</source>
+        <translation>Synchronisation %1 terminée</translation>
+    </message>
+    <message>
+        <source>(1 warning)</source>
+        <translation>(1 avertissement)</translation>
+    </message>
+    <message>
+        <source>(%1 warnings)</source>
+        <translation>(%1 avertissements)</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>
         <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Push All</source>
+        <translation>Tout envoyer</translation>
+    </message>
+    <message>
+        <source>Pull All</source>
+        <translation>Tout récupérer</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
     </message>
 </context>
 <context>
@@ -6850,6 +7145,34 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Not synced</source>
         <translation>Non synchronisé</translation>
+    </message>
+    <message>
+        <source>%1 push...</source>
+        <translation>Envoi vers %1...</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Synchronisation...</translation>
+    </message>
+    <message>
+        <source>Sign in to sync</source>
+        <translation>Connectez-vous pour synchroniser</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisé</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
+        <translation>Aucun fournisseur connecté : connectez Shopify, Square ou Google Sheets dans les Réglages.</translation>
     </message>
 </context>
 <context>

@@ -3711,6 +3711,165 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>IntegrationService</name>
+    <message>
+        <source>Auto-apply failed: </source>
+        <translation>Applicazione automatica non riuscita: </translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured</source>
+        <translation>Nessun ID foglio configurato</translation>
+    </message>
+    <message>
+        <source>Push failed: %1</source>
+        <translation>Invio non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Google token expired — disconnect and reconnect in Google Sheets settings</source>
+        <translation>Token di Google scaduto — disconnetti e riconnetti nelle impostazioni di Google Sheets</translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured — enter it in Google Sheets settings</source>
+        <translation>Nessun ID foglio configurato — inseriscilo nelle impostazioni di Google Sheets</translation>
+    </message>
+    <message>
+        <source>Import failed: </source>
+        <translation>Importazione non riuscita: </translation>
+    </message>
+    <message>
+        <source>Production preview failed: %1</source>
+        <translation>Anteprima di produzione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Preview failed: %1</source>
+        <translation>Anteprima non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Config update failed: %1</source>
+        <translation>Aggiornamento delle impostazioni non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Failed to load locations: %1</source>
+        <translation>Impossibile caricare le sedi: %1</translation>
+    </message>
+    <message>
+        <source>%1 connected via direct OAuth</source>
+        <translation>%1 connesso tramite OAuth diretto</translation>
+    </message>
+    <message>
+        <source>Not authenticated — sign in first.</source>
+        <translation>Non autenticato — accedi prima.</translation>
+    </message>
+    <message>
+        <source>Backend error for %1: %2</source>
+        <translation>Errore del server per %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>Indirizzo di autorizzazione non valido</translation>
+    </message>
+    <message>
+        <source>Disconnect failed: %1</source>
+        <translation>Disconnessione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Item not found</source>
+        <translation>Articolo non trovato</translation>
+    </message>
+    <message>
+        <source>Failed to load integration status: %1</source>
+        <translation>Impossibile caricare lo stato delle integrazioni: %1</translation>
+    </message>
+    <message>
+        <source>%1 requires authentication — please sign in first</source>
+        <translation>%1 richiede l&apos;autenticazione — accedi prima</translation>
+    </message>
+    <message>
+        <source>%1 token unavailable — try disconnecting and reconnecting</source>
+        <translation>Token di %1 non disponibile — disconnetti e riconnetti</translation>
+    </message>
+    <message>
+        <source>Failed to fetch %1 token from backend</source>
+        <translation>Impossibile ottenere il token di %1 dal server</translation>
+    </message>
+    <message>
+        <source>Direct OAuth failed: %1</source>
+        <translation>OAuth diretto non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The system&apos;s secure random source failed</source>
+        <translation>La sorgente casuale sicura del sistema non ha funzionato</translation>
+    </message>
+    <message>
+        <source>Failed to build auth URL</source>
+        <translation>Impossibile creare l&apos;indirizzo di autorizzazione</translation>
+    </message>
+    <message>
+        <source>Google Client ID and Secret required</source>
+        <translation>Sono richiesti ID client e segreto di Google</translation>
+    </message>
+    <message>
+        <source>Square Application ID and Secret required</source>
+        <translation>Sono richiesti ID applicazione e segreto di Square</translation>
+    </message>
+    <message>
+        <source>Shopify API Key, Secret, and Shop Domain required</source>
+        <translation>Sono richiesti chiave API, segreto e dominio del negozio Shopify</translation>
+    </message>
+    <message>
+        <source>Invalid shop URL</source>
+        <translation>Indirizzo del negozio non valido</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch — possible CSRF attack</source>
+        <translation>Stato OAuth non corrispondente — possibile attacco CSRF</translation>
+    </message>
+    <message>
+        <source>Shopify HMAC validation failed — callback may be forged</source>
+        <translation>Verifica HMAC di Shopify non riuscita — la risposta potrebbe essere contraffatta</translation>
+    </message>
+    <message>
+        <source>Invalid shop hostname: %1</source>
+        <translation>Nome host del negozio non valido: %1</translation>
+    </message>
+    <message>
+        <source>No authorization code in callback</source>
+        <translation>Nessun codice di autorizzazione nella risposta</translation>
+    </message>
+    <message>
+        <source>Update &apos;%1&apos; failed: %2</source>
+        <translation>Aggiornamento di «%1» non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Not connected — no access token</source>
+        <translation>Non connesso — nessun token di accesso</translation>
+    </message>
+    <message>
+        <source>Model container not available</source>
+        <translation>Archivio dati non disponibile</translation>
+    </message>
+    <message>
+        <source>Sync already in progress</source>
+        <translation>Sincronizzazione già in corso</translation>
+    </message>
+    <message>
+        <source>Shop domain not configured</source>
+        <translation>Dominio del negozio non configurato</translation>
+    </message>
+    <message>
+        <source>Product read failed: %1</source>
+        <translation>Lettura dei prodotti non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Catalog read failed: %1</source>
+        <translation>Lettura del catalogo non riuscita: %1</translation>
+    </message>
+</context>
+<context>
     <name>InventoryCSVActions</name>
     <message>
         <source>Importing items…</source>
@@ -4749,6 +4908,41 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>LoopbackAuthServer</name>
+    <message>
+        <source>Connected — you can close this window</source>
+        <translation>Connesso — puoi chiudere questa finestra</translation>
+    </message>
+    <message>
+        <source>Quenbridge has the connection.</source>
+        <translation>Quenbridge è ora connesso.</translation>
+    </message>
+    <message>
+        <source>Authorization failed: %1</source>
+        <translation>Autorizzazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was connected. You can close this window and try again from Quenbridge.</source>
+        <translation>Non è stato collegato nulla. Puoi chiudere questa finestra e riprovare da Quenbridge.</translation>
+    </message>
+    <message>
+        <source>OAuth callback timed out</source>
+        <translation>Tempo scaduto per la risposta OAuth</translation>
+    </message>
+    <message>
+        <source>Could not bind to port %1</source>
+        <translation>Impossibile usare la porta %1</translation>
+    </message>
+    <message>
+        <source>Could not create socket</source>
+        <translation>Impossibile creare il socket</translation>
+    </message>
+    <message>
+        <source>Could not listen</source>
+        <translation>Impossibile restare in ascolto</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4900,6 +5094,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
         <translation>Non è stato possibile decomprimere la risposta del server: è danneggiata, oppure supera %1 MB come fa solo una bomba di decompressione.</translation>
     </message>
+    <message>
+        <source>The connection was lost before the server answered; it may have carried out the request, so it was not sent again.</source>
+        <translation>La connessione si è interrotta prima che il server rispondesse; potrebbe aver eseguito la richiesta, quindi non è stata inviata di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>
@@ -4972,6 +5170,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Token exchange failed: %1</source>
         <translation>Scambio del token non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Authorization was declined (%1)</source>
+        <translation>L&apos;autorizzazione è stata rifiutata (%1)</translation>
     </message>
 </context>
 <context>
@@ -5124,6 +5326,10 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>The request timed out.</source>
         <translation>La richiesta è scaduta.</translation>
+    </message>
+    <message>
+        <source>The connection to the print server was lost before it answered. It may have printed these labels: check the printer before printing them again.</source>
+        <translation>La connessione al server di stampa si è interrotta prima della risposta. Potrebbe aver stampato queste etichette: controlla la stampante prima di stamparle di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6984,13 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>SyncLogModel</name>
+    <message>
+        <source>Sign in to see the sync log</source>
+        <translation>Accedi per vedere il registro di sincronizzazione</translation>
+    </message>
+</context>
+<context>
     <name>SyncLogRow</name>
     <message>
         <source>Entity Breakdown</source>
@@ -6839,10 +7052,92 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     </message>
 </context>
 <context>
+    <name>SyncManager</name>
+    <message>
+        <source>Starting sync...</source>
+        <translation>Avvio della sincronizzazione...</translation>
+    </message>
+    <message>
+        <source>%1 sync...</source>
+        <translation>Sincronizzazione %1...</translation>
+    </message>
+    <message>
+        <source>Offline — queued for later</source>
+        <translation>Offline — in coda per dopo</translation>
+    </message>
+    <message>
+        <source>Cloud sync...</source>
+        <translation>Sincronizzazione cloud...</translation>
+    </message>
+    <message>
+        <source>Loading %1 preview...</source>
+        <translation>Caricamento anteprima %1...</translation>
+    </message>
+    <message>
+        <source>Loading preview from all providers...</source>
+        <translation>Caricamento anteprima da tutti i fornitori...</translation>
+    </message>
+    <message>
+        <source>Loading cloud preview...</source>
+        <translation>Caricamento anteprima cloud...</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 sync failed: %2</source>
+        <translation>Sincronizzazione %1 non riuscita: %2</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 inviati</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 recuperati</translation>
+    </message>
+    <message>
+        <source>%1 sync complete</source>
+        <translation>Sincronizzazione %1 completata</translation>
+    </message>
+    <message>
+        <source>(1 warning)</source>
+        <translation>(1 avviso)</translation>
+    </message>
+    <message>
+        <source>(%1 warnings)</source>
+        <translation>(%1 avvisi)</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>
         <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Push All</source>
+        <translation>Invia tutto</translation>
+    </message>
+    <message>
+        <source>Pull All</source>
+        <translation>Recupera tutto</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>Recupera</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizza</translation>
     </message>
 </context>
 <context>
@@ -6850,6 +7145,34 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Not synced</source>
         <translation>Non sincronizzato</translation>
+    </message>
+    <message>
+        <source>%1 push...</source>
+        <translation>Invio a %1...</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>Sincronizzazione...</translation>
+    </message>
+    <message>
+        <source>Sign in to sync</source>
+        <translation>Accedi per sincronizzare</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizzato</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
+        <translation>Nessun fornitore connesso: collega Shopify, Square o Google Sheets nelle Impostazioni.</translation>
     </message>
 </context>
 <context>

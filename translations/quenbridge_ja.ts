@@ -3710,6 +3710,165 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>IntegrationService</name>
+    <message>
+        <source>Auto-apply failed: </source>
+        <translation>自動反映に失敗しました: </translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured</source>
+        <translation>シート ID が設定されていません</translation>
+    </message>
+    <message>
+        <source>Push failed: %1</source>
+        <translation>送信に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Google token expired — disconnect and reconnect in Google Sheets settings</source>
+        <translation>Google のトークンの有効期限が切れました — Google Sheets の設定で切断して再接続してください</translation>
+    </message>
+    <message>
+        <source>No Sheet ID configured — enter it in Google Sheets settings</source>
+        <translation>シート ID が設定されていません — Google Sheets の設定で入力してください</translation>
+    </message>
+    <message>
+        <source>Import failed: </source>
+        <translation>インポートに失敗しました: </translation>
+    </message>
+    <message>
+        <source>Production preview failed: %1</source>
+        <translation>生産プレビューに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Preview failed: %1</source>
+        <translation>プレビューに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Config update failed: %1</source>
+        <translation>設定の更新に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Failed to load locations: %1</source>
+        <translation>ロケーションを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 connected via direct OAuth</source>
+        <translation>%1 を直接 OAuth で接続しました</translation>
+    </message>
+    <message>
+        <source>Not authenticated — sign in first.</source>
+        <translation>認証されていません — 先にサインインしてください。</translation>
+    </message>
+    <message>
+        <source>Backend error for %1: %2</source>
+        <translation>%1 のバックエンドエラー: %2</translation>
+    </message>
+    <message>
+        <source>Invalid authorization address</source>
+        <translation>認可アドレスが無効です</translation>
+    </message>
+    <message>
+        <source>Disconnect failed: %1</source>
+        <translation>切断に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Item not found</source>
+        <translation>品目が見つかりません</translation>
+    </message>
+    <message>
+        <source>Failed to load integration status: %1</source>
+        <translation>連携の状態を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 requires authentication — please sign in first</source>
+        <translation>%1 には認証が必要です — 先にサインインしてください</translation>
+    </message>
+    <message>
+        <source>%1 token unavailable — try disconnecting and reconnecting</source>
+        <translation>%1 のトークンを取得できません — 切断して再接続してください</translation>
+    </message>
+    <message>
+        <source>Failed to fetch %1 token from backend</source>
+        <translation>バックエンドから %1 のトークンを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Direct OAuth failed: %1</source>
+        <translation>直接 OAuth に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The system&apos;s secure random source failed</source>
+        <translation>システムの安全な乱数源が失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to build auth URL</source>
+        <translation>認可アドレスを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Google Client ID and Secret required</source>
+        <translation>Google のクライアント ID とシークレットが必要です</translation>
+    </message>
+    <message>
+        <source>Square Application ID and Secret required</source>
+        <translation>Square のアプリケーション ID とシークレットが必要です</translation>
+    </message>
+    <message>
+        <source>Shopify API Key, Secret, and Shop Domain required</source>
+        <translation>Shopify の API キー、シークレット、ショップのドメインが必要です</translation>
+    </message>
+    <message>
+        <source>Invalid shop URL</source>
+        <translation>ショップの URL が無効です</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch — possible CSRF attack</source>
+        <translation>OAuth の state が一致しません — CSRF 攻撃の可能性があります</translation>
+    </message>
+    <message>
+        <source>Shopify HMAC validation failed — callback may be forged</source>
+        <translation>Shopify の HMAC 検証に失敗しました — コールバックが偽造されている可能性があります</translation>
+    </message>
+    <message>
+        <source>Invalid shop hostname: %1</source>
+        <translation>ショップのホスト名が無効です: %1</translation>
+    </message>
+    <message>
+        <source>No authorization code in callback</source>
+        <translation>コールバックに認可コードがありません</translation>
+    </message>
+    <message>
+        <source>Update &apos;%1&apos; failed: %2</source>
+        <translation>「%1」の更新に失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Not connected — no access token</source>
+        <translation>未接続 — アクセストークンがありません</translation>
+    </message>
+    <message>
+        <source>Model container not available</source>
+        <translation>データストアを利用できません</translation>
+    </message>
+    <message>
+        <source>Sync already in progress</source>
+        <translation>すでに同期中です</translation>
+    </message>
+    <message>
+        <source>Shop domain not configured</source>
+        <translation>ショップのドメインが設定されていません</translation>
+    </message>
+    <message>
+        <source>Product read failed: %1</source>
+        <translation>商品の読み込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Catalog read failed: %1</source>
+        <translation>カタログの読み込みに失敗しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>InventoryCSVActions</name>
     <message>
         <source>Importing items…</source>
@@ -4748,6 +4907,41 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>LoopbackAuthServer</name>
+    <message>
+        <source>Connected — you can close this window</source>
+        <translation>接続しました — このウィンドウは閉じてかまいません</translation>
+    </message>
+    <message>
+        <source>Quenbridge has the connection.</source>
+        <translation>Quenbridge との接続が完了しました。</translation>
+    </message>
+    <message>
+        <source>Authorization failed: %1</source>
+        <translation>認可に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was connected. You can close this window and try again from Quenbridge.</source>
+        <translation>何も接続されていません。このウィンドウを閉じて、Quenbridge からもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>OAuth callback timed out</source>
+        <translation>OAuth のコールバックがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Could not bind to port %1</source>
+        <translation>ポート %1 を使用できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not create socket</source>
+        <translation>ソケットを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not listen</source>
+        <translation>接続を待ち受けできませんでした</translation>
+    </message>
+</context>
+<context>
     <name>ManualLabelEntryModel</name>
     <message>
         <source>Label added to queue</source>
@@ -4899,6 +5093,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>The server&apos;s reply could not be unpacked: it is damaged, or it grows past %1 MB as only a decompression bomb does.</source>
         <translation>サーバーの応答を展開できませんでした。応答が壊れているか、解凍爆弾のように %1 MB を超えて膨らんでいます。</translation>
     </message>
+    <message>
+        <source>The connection was lost before the server answered; it may have carried out the request, so it was not sent again.</source>
+        <translation>サーバーの応答前に接続が切れました。要求が実行された可能性があるため、再送信していません。</translation>
+    </message>
 </context>
 <context>
     <name>NewCustomerSheet</name>
@@ -4971,6 +5169,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Token exchange failed: %1</source>
         <translation>トークンの交換に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Authorization was declined (%1)</source>
+        <translation>認可が拒否されました (%1)</translation>
     </message>
 </context>
 <context>
@@ -5123,6 +5325,10 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>The request timed out.</source>
         <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>The connection to the print server was lost before it answered. It may have printed these labels: check the printer before printing them again.</source>
+        <translation>プリントサーバーの応答前に接続が切れました。これらのラベルは印刷済みの可能性があります。再印刷する前にプリンターを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -6777,6 +6983,13 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>SyncLogModel</name>
+    <message>
+        <source>Sign in to see the sync log</source>
+        <translation>同期ログを見るにはサインインしてください</translation>
+    </message>
+</context>
+<context>
     <name>SyncLogRow</name>
     <message>
         <source>Entity Breakdown</source>
@@ -6838,10 +7051,92 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     </message>
 </context>
 <context>
+    <name>SyncManager</name>
+    <message>
+        <source>Starting sync...</source>
+        <translation>同期を開始しています...</translation>
+    </message>
+    <message>
+        <source>%1 sync...</source>
+        <translation>%1 を同期中...</translation>
+    </message>
+    <message>
+        <source>Offline — queued for later</source>
+        <translation>オフライン — 後で実行するよう待機中</translation>
+    </message>
+    <message>
+        <source>Cloud sync...</source>
+        <translation>クラウド同期中...</translation>
+    </message>
+    <message>
+        <source>Loading %1 preview...</source>
+        <translation>%1 のプレビューを読み込み中...</translation>
+    </message>
+    <message>
+        <source>Loading preview from all providers...</source>
+        <translation>すべての連携先からプレビューを読み込み中...</translation>
+    </message>
+    <message>
+        <source>Loading cloud preview...</source>
+        <translation>クラウドのプレビューを読み込み中...</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>%1 sync failed: %2</source>
+        <translation>%1 の同期に失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 pushed</source>
+        <translation>%1 件送信</translation>
+    </message>
+    <message>
+        <source>%1 pulled</source>
+        <translation>%1 件取得</translation>
+    </message>
+    <message>
+        <source>%1 sync complete</source>
+        <translation>%1 の同期が完了しました</translation>
+    </message>
+    <message>
+        <source>(1 warning)</source>
+        <translation>(警告 1 件)</translation>
+    </message>
+    <message>
+        <source>(%1 warnings)</source>
+        <translation>(警告 %1 件)</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatusBar</name>
     <message>
         <source>All</source>
         <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Push All</source>
+        <translation>すべて送信</translation>
+    </message>
+    <message>
+        <source>Pull All</source>
+        <translation>すべて取得</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Pull</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
     </message>
 </context>
 <context>
@@ -6849,6 +7144,34 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Not synced</source>
         <translation>未同期</translation>
+    </message>
+    <message>
+        <source>%1 push...</source>
+        <translation>%1 へ送信中...</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation>同期中...</translation>
+    </message>
+    <message>
+        <source>Sign in to sync</source>
+        <translation>同期するにはサインイン</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>同期済み</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>No provider is connected: connect Shopify, Square or Google Sheets in Settings.</source>
+        <translation>連携先が接続されていません。設定で Shopify、Square、Google Sheets を接続してください。</translation>
     </message>
 </context>
 <context>

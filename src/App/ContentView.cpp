@@ -244,5 +244,5 @@ void ContentView::importPullPreview(const QList<ImportPreviewItem>& items)
     m_syncManager.setShowingPullPreview(false);
     const QString provider = pendingProvider();
     // Runs on by itself, with its own copies, should this window close meanwhile.
-    PullPreviewImport::run(m_services.importer, items, provider);
+    PullPreviewImport::run(m_services.importer, items, provider, m_services.importReport);
 }

@@ -25,6 +25,8 @@ class ToastOverlay;
 // What the content view reaches outside itself; tests hand it fakes.
 struct ContentViewServices {
     PullPreviewImport::Importer importer = PullPreviewImport::sharedImporter();
+    // What each provider's import result becomes: a toast.
+    PullPreviewImport::Report importReport = PullPreviewImport::toastReport();
     // Empty: the built-in pull-preview sheet.
     PullPreviewSheetFactory pullPreviewSheet;
     IntegrationPresence integrations = IntegrationPresence::live();

@@ -1,6 +1,8 @@
 #include "App/PullPreviewImport.h"
 
 #include "Services/Integrations/IntegrationService.h"
+#include "Views/Settings/Integrations/ProviderSyncActions.h"
+#include "Views/Shared/ToastManager.h"
 
 PullPreviewImport::Importer PullPreviewImport::sharedImporter()
 {
@@ -25,13 +27,22 @@ QList<PullPreviewImport::Group> PullPreviewImport::selectedBySource(const QList<
     return groups;
 }
 
-QCoro::Task<> PullPreviewImport::run(Importer importer, QList<ImportPreviewItem> items, QString provider)
+PullPreviewImport::Report PullPreviewImport::toastReport()
+{
+    return [](const SyncResult& result) { ProviderSyncActions::toastResult(ToastManager::shared(), result); };
+}
+
+QCoro::Task<> PullPreviewImport::run(Importer importer, QList<ImportPreviewItem> items, QString provider,
+                                     Report report)
 {
     if (provider != QLatin1String(kAllProviders)) {
-        co_await importer(std::move(items), std::move(provider));
+        const SyncResult result = co_await importer(std::move(items), std::move(provider));
+        report(result);
         co_return;
     }
     const QList<Group> groups = selectedBySource(items);
-    for (const Group& group : groups)
-        co_await importer(group.items, group.provider);
+    for (const Group& group : groups) {
+        const SyncResult result = co_await importer(group.items, group.provider);
+        report(result);
+    }
 }

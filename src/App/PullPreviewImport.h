@@ -14,9 +14,11 @@
 // of one provider goes to that provider's import whole (the import itself
 // takes only the selected rows); a preview of "all" providers is split by
 // each selected row's source and imported one provider after the other.
+// Each provider's result is reported as it comes, failed or not.
 class PullPreviewImport {
 public:
     using Importer = std::function<QCoro::Task<SyncResult>(QList<ImportPreviewItem> items, QString provider)>;
+    using Report = std::function<void(const SyncResult& result)>;
 
     struct Group {
         QString provider;
@@ -33,7 +35,9 @@ public:
     // The selected rows grouped by source, in the order each source first appears.
     static QList<Group> selectedBySource(const QList<ImportPreviewItem>& items);
 
-    // Every import is awaited before the next starts. The results are not
-    // used: the import keeps its failures in them.
-    static QCoro::Task<> run(Importer importer, QList<ImportPreviewItem> items, QString provider);
+    // The toast of the result on the application's toasts, in its success or error look.
+    static Report toastReport();
+
+    // Every import is awaited before the next starts; `report` hears each result.
+    static QCoro::Task<> run(Importer importer, QList<ImportPreviewItem> items, QString provider, Report report);
 };

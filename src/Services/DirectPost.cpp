@@ -1,6 +1,7 @@
 #include "Services/DirectPost.h"
 
 #include "Platform/CredentialRule.h"
+#include "Platform/HttpSend.h"
 #include "Services/NetworkService.h"
 
 #include <QCoroSignal>
@@ -27,7 +28,9 @@ QCoro::Task<DirectPostOutcome> send(QUrl url, std::optional<QString> bearer, QBy
     // One connection per message, closed with it: these sends are rare and
     // keep nothing open, and a sender that goes away leaves none behind.
     QNetworkAccessManager network;
-    std::unique_ptr<QNetworkReply> reply(network.post(request, jsonBody));
+    // Sent once: an e-mail or a report the server took must not go twice.
+    std::unique_ptr<QNetworkReply> reply(
+        HttpSend::start(network, request, QByteArrayLiteral("POST"), jsonBody, HttpSend::Repeat::Never));
     co_await qCoro(reply.get(), &QNetworkReply::finished);
     if (const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); status.isValid()) {
         outcome.status = status.toInt();

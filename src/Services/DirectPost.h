@@ -27,7 +27,8 @@ struct DirectPostOutcome {
 // senders that must not report through it (error reports) or that read
 // their answers their own way (the e-mail routes). A bearer goes over HTTPS
 // only, or to a test's peer on this machine, and follows no redirect to
-// another origin (CredentialRule).
+// another origin (CredentialRule). The POST goes out once: a connection
+// lost after sending is a lost reply (NetworkFailure::isReplyLost()).
 namespace DirectPost {
 
 QCoro::Task<DirectPostOutcome> send(QUrl url, std::optional<QString> bearer, QByteArray jsonBody, int timeoutMs);

@@ -81,6 +81,12 @@ public:
     const TransportError* transportError() const { return std::get_if<TransportError>(&m_failure); }
     const Error* otherError() const { return std::get_if<Error>(&m_failure); }
     bool is(NetworkError::Kind kind) const { return networkError() && networkError()->kind() == kind; }
+    // A request sent once lost its connection before any answer came: the
+    // server may have carried it out (HttpSend).
+    bool isReplyLost() const
+    {
+        return transportError() && transportError()->code == QNetworkReply::ContentReSendError;
+    }
     QString description() const;
 
 private:

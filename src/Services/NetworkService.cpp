@@ -69,10 +69,11 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::rawRequest(QString url, QSt
                                                                 std::optional<QByteArray> body,
                                                                 std::optional<QString> bearerToken,
                                                                 std::optional<QString> apiKey,
-                                                                CredentialRule::Body secrecy)
+                                                                CredentialRule::Body secrecy, HttpSend::Repeat repeat)
 {
     Outgoing outgoing{std::move(url),         std::move(method), std::move(headers), std::move(body),
-                      std::move(bearerToken), std::move(apiKey), false,              secrecy};
+                      std::move(bearerToken), std::move(apiKey), false,              secrecy,
+                      repeat};
     co_return co_await exchange(std::move(outgoing), Reporting::Off);
 }
 
@@ -103,8 +104,8 @@ QCoro::Task<NetworkResult<RawReply>> NetworkService::exchange(Outgoing outgoing,
     if (!isHttpRequestScheme(*url))
         co_return NetworkError::invalidResponse();
 
-    QNetworkReply* reply =
-        m_network->sendCustomRequest(request, outgoing.method.toUtf8(), outgoing.body.value_or(QByteArray()));
+    QNetworkReply* reply = HttpSend::start(*m_network, request, outgoing.method.toUtf8(),
+                                           outgoing.body.value_or(QByteArray()), outgoing.repeat);
     co_await qCoro(reply, &QNetworkReply::finished);
     reply->deleteLater();
 
@@ -144,6 +145,10 @@ TransportError NetworkService::transportFailure(const QNetworkReply& reply)
     // Nothing else cancels our requests than their transfer time-out.
     if (reply.error() == QNetworkReply::OperationCanceledError)
         return TransportError{QNetworkReply::TimeoutError, tr("The request timed out.")};
+    if (HttpSend::replyLost(reply))
+        return TransportError{QNetworkReply::ContentReSendError,
+                              tr("The connection was lost before the server answered; it may have carried out "
+                                 "the request, so it was not sent again.")};
     // Qt drops a compressed body it cannot unpack, and one that grows past
     // the bound far faster than real data does, saying little more than that.
     if (reply.error() == QNetworkReply::UnknownContentError && reply.hasRawHeader("Content-Encoding")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/CredentialRule.h"
+#include "Platform/HttpSend.h"
 #include "Platform/JsonReply.h"
 #include "Services/NetworkError.h"
 
@@ -39,6 +40,11 @@ struct RawReply {
 // retried, refreshed or kept between calls. An answer other than 2xx, 401
 // and 429 that no caller expects is reported to the backend by `request`
 // and `formRequest` before the failure reaches the caller.
+//
+// A POST or PATCH goes out once (HttpSend): a connection lost after it was
+// sent fails as a lost reply (NetworkFailure::isReplyLost()), and the caller
+// decides. A caller whose write carries an idempotency key, or does once
+// what it does twice, says so with HttpSend::Repeat::Safe.
 //
 // Main thread only: every call is made there and resumes there.
 class NetworkService {
@@ -81,11 +87,13 @@ public:
                                           std::optional<QByteArray> body = std::nullopt,
                                           std::optional<QString> bearerToken = std::nullopt,
                                           std::optional<QString> apiKey = std::nullopt, bool snakeCaseKeys = false,
-                                          CredentialRule::Body secrecy = CredentialRule::Body::Plain)
+                                          CredentialRule::Body secrecy = CredentialRule::Body::Plain,
+                                          HttpSend::Repeat repeat = HttpSend::Repeat::ByMethod)
     {
         // Named first: GCC 12 corrupts the heap with a braced temporary in a co_await's arguments.
         Outgoing outgoing{std::move(url),         std::move(method), std::move(headers), std::move(body),
-                          std::move(bearerToken), std::move(apiKey), false,              secrecy};
+                          std::move(bearerToken), std::move(apiKey), false,              secrecy,
+                          repeat};
         NetworkResult<RawReply> reply = co_await exchange(std::move(outgoing), Reporting::On);
         co_return decoded<T>(std::move(reply), snakeCaseKeys);
     }
@@ -108,7 +116,8 @@ public:
                                                     std::optional<QByteArray> body = std::nullopt,
                                                     std::optional<QString> bearerToken = std::nullopt,
                                                     std::optional<QString> apiKey = std::nullopt,
-                                                    CredentialRule::Body secrecy = CredentialRule::Body::Plain);
+                                                    CredentialRule::Body secrecy = CredentialRule::Body::Plain,
+                                                    HttpSend::Repeat repeat = HttpSend::Repeat::ByMethod);
 
     // The address a URL text names; none when it yields none (an empty or
     // relative text included). Characters a URL may not hold are encoded.
@@ -121,7 +130,8 @@ public:
     // HTTP date and anything else.
     static std::optional<double> retryAfterSeconds(QByteArrayView header);
     // Why a finished reply got no HTTP answer, in words a user can read; a
-    // request cancelled by its transfer time-out says so, and so does a
+    // request cancelled by its transfer time-out says so, a request sent
+    // once whose reply was lost (HttpSend::replyLost) too, and so does a
     // compressed body refused as damaged or as a decompression bomb.
     static TransportError transportFailure(const QNetworkReply& reply);
 
@@ -135,6 +145,7 @@ private:
         std::optional<QString> apiKey;
         bool isForm = false;
         CredentialRule::Body secrecy = CredentialRule::Body::Plain;
+        HttpSend::Repeat repeat = HttpSend::Repeat::ByMethod;
     };
     enum class Reporting { On, Off };
 

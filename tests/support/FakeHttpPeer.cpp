@@ -4,9 +4,41 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace {
+
+bool hasPort(int descriptor, int (*end)(int, sockaddr*, socklen_t*), int port)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    return end(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET
+        && ntohs(address.sin_port) == port;
+}
+
+// Closes without a word the peer's side of the connection whose client sits
+// at `clientPort`. cpp-httplib hands its handlers no socket, so the socket is
+// found among the process's descriptors by its two ends; the client's own
+// socket, when it lives in this process too, has them the other way round.
+void dropConnection(int serverPort, int clientPort)
+{
+    DIR* descriptors = opendir("/proc/self/fd");
+    if (!descriptors)
+        return;
+    while (const dirent* entry = readdir(descriptors)) {
+        const int descriptor = std::atoi(entry->d_name);
+        if (descriptor > 2 && hasPort(descriptor, getsockname, serverPort)
+            && hasPort(descriptor, getpeername, clientPort))
+            shutdown(descriptor, SHUT_RDWR);
+    }
+    closedir(descriptors);
+}
 
 constexpr qint64 kStreamPieceBytes = 64 * 1024;
 
@@ -64,6 +96,10 @@ FakeHttpPeer::FakeHttpPeer()
             return;
         }
         const Answer scripted = answerFor(received);
+        if (scripted.dropped) {
+            dropConnection(m_port, request.remote_port);
+            return;
+        }
         if (scripted.held)
             waitForRelease();
         if (scripted.delay.count() > 0)

@@ -79,6 +79,10 @@ public:
         Fields headers{};
         // The answer waits until release() (or the peer's end).
         bool held = false;
+        // Nothing is answered: the connection closes once the request has
+        // been read and taken, as when a server carried a write out and then
+        // failed, or a proxy dropped the connection before the reply.
+        bool dropped = false;
     };
 
     // Computes the answer to a request from it and the fake's own state; runs

@@ -263,6 +263,7 @@ FakeHttpPeer::Answer FakeShopify::graphQL(const Request& request)
     reply["extensions"] = costExtension(requested, actual, m_available);
     Answer answer = jsonAnswer(200, reply);
     answer.held = fault && fault->kind == Fault::Kind::AppliedButHeld;
+    answer.dropped = fault && fault->kind == Fault::Kind::AppliedThenDropped;
     return answer;
 }
 

@@ -268,6 +268,7 @@ FakeHttpPeer::Answer FakeSquare::handle(Endpoint endpoint, const Request& reques
             return Answer{200, "<html><body>Bad gateway</body></html>", {}, 0, false, "text/html"};
         case Fault::Kind::None:
         case Fault::Kind::AppliedButHeld:
+        case Fault::Kind::AppliedThenDropped:
             break;
         }
     }
@@ -286,6 +287,7 @@ FakeHttpPeer::Answer FakeSquare::handle(Endpoint endpoint, const Request& reques
         answer = endpoint == Endpoint::RetrieveCounts ? retrieveCounts(body) : idempotent(body, write);
     }
     answer.held = fault && fault->kind == Fault::Kind::AppliedButHeld;
+    answer.dropped = fault && fault->kind == Fault::Kind::AppliedThenDropped;
     return answer;
 }
 

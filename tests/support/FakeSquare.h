@@ -46,6 +46,9 @@ public:
             NotJson,
             // The request is carried out; its reply waits until release().
             AppliedButHeld,
+            // The request is carried out; the connection then closes with
+            // no reply.
+            AppliedThenDropped,
         };
         Kind kind;
         QByteArray retryAfter{};

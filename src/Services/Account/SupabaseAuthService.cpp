@@ -213,9 +213,12 @@ QCoro::Task<> SupabaseAuthService::resumeSession()
 QCoro::Task<NetworkResult<SupabaseAuthResponse>> SupabaseAuthService::requestTokens(const char* path, QByteArray body)
 {
     const NetworkService::Fields headers{{QStringLiteral("apikey"), m_configuration.supabaseAnonKey}};
+    // Safe to send twice: a password grant makes one more session, and the
+    // service takes a refresh token again for some seconds after renewing it,
+    // where a lost renewal tried later with the spent token would end the session.
     co_return co_await m_network.request<SupabaseAuthResponse>(address(path), QStringLiteral("POST"), headers,
                                                                std::move(body), std::nullopt, std::nullopt, false,
-                                                               CredentialRule::Body::Secret);
+                                                               CredentialRule::Body::Secret, HttpSend::Repeat::Safe);
 }
 
 QCoro::Task<SupabaseAuthService::Outcome> SupabaseAuthService::signIn(QString email, QString password)

@@ -63,18 +63,47 @@ QCoro::Task<NetworkResult<RawReply>> IntegrationService::bearerRequest(QString u
                                                                        std::optional<QByteArray> body)
 {
     const ProviderRequestPolicy policy(m_sleeper);
+    constexpr ProviderRequestPolicy::Repeat repeat = ProviderRequestPolicy::Repeat::Always;
     std::function<QCoro::Task<NetworkResult<RawReply>>()> attempt =
         [this, url, method, headers = NetworkService::Fields{{QStringLiteral("Authorization"), u"Bearer " + token}},
-         body] { return network().rawRequest(url, method, headers, body); };
-    co_return co_await policy.send<RawReply>(ProviderRequestPolicy::Repeat::Always, std::move(attempt));
+         body] {
+            return network().rawRequest(url, method, headers, body, std::nullopt, std::nullopt,
+                                        CredentialRule::Body::Plain, ProviderRequestPolicy::httpRepeat(repeat));
+        };
+    co_return co_await policy.send<RawReply>(repeat, std::move(attempt));
 }
 
 void IntegrationService::setErrorMessage(const std::optional<QString>& message)
 {
-    if (m_errorMessage == message)
+    setErrorMessage(QString(), message);
+}
+
+void IntegrationService::setErrorMessage(const QString& provider, const std::optional<QString>& message)
+{
+    const auto held = m_errors.find(provider);
+    const std::optional<QString> before = held == m_errors.end() ? std::nullopt : std::optional(held->second);
+    if (message)
+        m_errors[provider] = *message;
+    else if (held != m_errors.end())
+        m_errors.erase(held);
+    if (m_errorMessage == message && before == message)
         return;
     m_errorMessage = message;
     Q_EMIT errorMessageChanged();
+}
+
+QString IntegrationService::previewFailed(const QString& reason)
+{
+    return tr("Preview failed: %1").arg(reason);
+}
+
+std::optional<QString> IntegrationService::errorMessage(const QString& provider) const
+{
+    for (const QString& key : {provider, QString()}) {
+        if (const auto held = m_errors.find(key); held != m_errors.end())
+            return held->second;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -208,8 +208,15 @@ public:
     void setGoogleConnected(bool connected);
     void setSquareConnected(bool connected);
     void setShopifyConnected(bool connected);
+    // The integration layer's last error, whichever provider it concerned.
     std::optional<QString> errorMessage() const { return m_errorMessage; }
+    // What the provider's page shows: the provider's own last error, else
+    // the last one that concerns every provider (the relay's status).
+    std::optional<QString> errorMessage(const QString& provider) const;
+    // An error of every provider; none clears it.
     void setErrorMessage(const std::optional<QString>& message);
+    // The provider's own error; none clears it.
+    void setErrorMessage(const QString& provider, const std::optional<QString>& message);
 
     // The providers' settings and store locations, as the connection screens
     // load them; absent and empty until then.
@@ -399,7 +406,9 @@ public:
     // the result.
     QCoro::Task<SyncResult> importProductionUnits(QList<WorksheetImportGroup> groups);
     // "Import failed: ", the lead of the import's errors.
-    static const QString& importFailedLead();
+    static QString importFailedLead();
+    // "Preview failed: " and why, in the interface language.
+    static QString previewFailed(const QString& reason);
     // The source rows of the values importProductionUnits() will not be able
     // to read (a status no status has, a date in none of parseDate()'s
     // forms), one entry a value, in the order of the groups: those values
@@ -794,6 +803,8 @@ private:
     bool m_squareConnected = false;
     bool m_shopifyConnected = false;
     std::optional<QString> m_errorMessage;
+    // By provider; "" for what concerns every provider.
+    std::map<QString, QString> m_errors;
     std::optional<ProviderConfigDTO> m_googleConfig;
     std::optional<ProviderConfigDTO> m_shopifyConfig;
     std::optional<ProviderConfigDTO> m_squareConfig;

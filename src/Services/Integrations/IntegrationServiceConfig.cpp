@@ -83,7 +83,7 @@ QCoro::Task<> IntegrationService::updateConfig(QString provider, ProviderConfigD
                                                            relayAddress(provider + QStringLiteral("/config")),
                                                            config.encoded());
     if (!reply) {
-        setErrorMessage(QStringLiteral("Config update failed: ") + reply.failure().description());
+        setErrorMessage(provider, tr("Config update failed: %1").arg(reply.failure().description()));
         co_return;
     }
     mergeConfig(provider, config);
@@ -155,7 +155,7 @@ QCoro::Task<QList<LocationDTO>> IntegrationService::keepLocations(QString provid
                                                                    bool clearsError)
 {
     if (!loaded) {
-        setErrorMessage(QStringLiteral("Failed to load locations: ") + loaded.error().description());
+        setErrorMessage(provider, tr("Failed to load locations: %1").arg(loaded.error().description()));
         co_return QList<LocationDTO>();
     }
     QList<LocationDTO> locations = std::move(loaded).value();
@@ -165,7 +165,7 @@ QCoro::Task<QList<LocationDTO>> IntegrationService::keepLocations(QString provid
     else
         setShopifyLocations(locations);
     if (clearsError)
-        setErrorMessage(std::nullopt);
+        setErrorMessage(provider, std::nullopt);
     // A shop with one location needs no choosing. In direct mode the
     // settings shown wait for refreshStatus(), so until then every load
     // stores it again.

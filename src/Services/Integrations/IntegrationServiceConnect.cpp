@@ -23,30 +23,28 @@ QCoro::Task<std::optional<QUrl>> IntegrationService::connectURL(QString provider
 {
     if (usesDirectOAuth()) {
         if (co_await connectDirect(provider))
-            Q_EMIT successToast(providerDisplayName(provider) + QStringLiteral(" connected via direct OAuth"),
+            Q_EMIT successToast(tr("%1 connected via direct OAuth").arg(providerDisplayName(provider)),
                                 QStringLiteral("checkmark.circle.fill"));
         co_return std::nullopt;
     }
     const std::optional<QString> bearer = co_await authParams();
     if (!bearer) {
-        setErrorMessage(
-            QStringLiteral("Not authenticated — sign in first. Or enable Direct OAuth in Developer Settings."));
+        setErrorMessage(provider, tr("Not authenticated — sign in first."));
         co_return std::nullopt;
     }
     const NetworkResult<OAuthURLDTO> reply = co_await IntegrationRelay::send<OAuthURLDTO>(
         network(), auth(), *bearer, QStringLiteral("GET"), relayAddress(provider + QStringLiteral("/authorize")));
     if (!reply) {
-        setErrorMessage(QStringLiteral("Backend error for ") + provider + QStringLiteral(": ")
-                        + reply.failure().description());
+        setErrorMessage(provider, tr("Backend error for %1: %2").arg(provider, reply.failure().description()));
         co_return std::nullopt;
     }
     const std::optional<QUrl> page = consentPage(reply.value().url);
     if (!page) {
-        setErrorMessage(QStringLiteral("Backend error for ") + provider
-                        + QStringLiteral(": Invalid authorization address"));
+        setErrorMessage(provider,
+                        tr("Backend error for %1: %2").arg(provider, tr("Invalid authorization address")));
         co_return std::nullopt;
     }
-    setErrorMessage(std::nullopt);
+    setErrorMessage(provider, std::nullopt);
     co_return page;
 }
 
@@ -64,7 +62,7 @@ QCoro::Task<> IntegrationService::disconnect(QString provider)
         co_await IntegrationRelay::sendRaw(network(), auth(), *bearer, QStringLiteral("DELETE"),
                                            relayAddress(provider + QStringLiteral("/disconnect")));
     if (!reply) {
-        setErrorMessage(QStringLiteral("Disconnect failed: ") + reply.failure().description());
+        setErrorMessage(provider, tr("Disconnect failed: %1").arg(reply.failure().description()));
         co_return;
     }
     resetLocalState(provider);

@@ -6,7 +6,9 @@
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/UserInput.h"
+#include "Services/Integrations/ImportMatch.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/ProviderTexts.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,16 +16,6 @@
 namespace {
 
 using PreviewRow = ImportPreviewItem;
-
-// The first item whose `field` holds `value`, unsaved changes of the
-// import included; none when no item does.
-Result<QBInventoryItem*> firstItemWhere(ModelContext& context, int field, Value value)
-{
-    auto found = context.fetch(FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(field, std::move(value))}));
-    if (!found)
-        return found.error();
-    return found.value().isEmpty() ? nullptr : found.value().constFirst();
-}
 
 qint64 saturatedSum(qint64 left, qint64 right)
 {
@@ -54,9 +46,15 @@ MergedStock mergedStock(qint64 quantity, std::optional<qint64> baseline, std::op
     return {std::max<qint64>(saturatedSum(quantity, change), 0), remote};
 }
 
+// An item the row changed is marked modified, so cloud sync sends what came
+// in rather than letting another machine's older copy overwrite it unseen;
+// one the row left as it was keeps its sync state.
 void stampUpdate(QBInventoryItem& item)
 {
-    // Not markModified(): an import leaves the item's sync state as it was.
+    if (item.hasChanges()) {
+        item.markModified();
+        return;
+    }
     const QDateTime now = Clock::now();
     item.setUpdatedAt(now);
     item.setLastModifiedLocally(now);
@@ -88,7 +86,7 @@ Result<bool> applyShopifyRow(ModelContext& context, const PreviewRow& row)
     const std::optional<qint64> variantId = UserInput::wholeNumber(row.id);
     QBInventoryItem* match = nullptr;
     if (variantId) {
-        Result<QBInventoryItem*> found = firstItemWhere(context, QBInventoryItem::ShopifyVariantId, *variantId);
+        Result<QBInventoryItem*> found = ImportMatch::first(context, QBInventoryItem::ShopifyVariantId, *variantId);
         if (!found)
             return found.error();
         match = found.value();
@@ -123,7 +121,7 @@ Result<bool> applyShopifyRow(ModelContext& context, const PreviewRow& row)
 Result<bool> applySquareRow(ModelContext& context, const PreviewRow& row)
 {
     const QString key = row.squareVariationId.value_or(row.id);
-    Result<QBInventoryItem*> found = firstItemWhere(context, QBInventoryItem::SquareVariationId, key);
+    Result<QBInventoryItem*> found = ImportMatch::first(context, QBInventoryItem::SquareVariationId, key);
     if (!found)
         return found.error();
     if (QBInventoryItem* match = found.value()) {
@@ -154,13 +152,13 @@ Result<bool> applySquareRow(ModelContext& context, const PreviewRow& row)
 Result<QBInventoryItem*> googleMatch(ModelContext& context, const PreviewRow& row)
 {
     if (row.internalSku && !row.internalSku->isEmpty()) {
-        Result<QBInventoryItem*> found = firstItemWhere(context, QBInventoryItem::InternalSku, *row.internalSku);
+        Result<QBInventoryItem*> found = ImportMatch::first(context, QBInventoryItem::InternalSku, *row.internalSku);
         if (!found || found.value())
             return found;
     }
     if (row.sku.isEmpty())
         return static_cast<QBInventoryItem*>(nullptr);
-    return firstItemWhere(context, QBInventoryItem::Sku, row.sku);
+    return ImportMatch::first(context, QBInventoryItem::Sku, row.sku);
 }
 
 Result<bool> applyGoogleRow(ModelContext& context, const PreviewRow& row)
@@ -206,7 +204,7 @@ QCoro::Task<SyncResult> IntegrationService::importSelectedItems(QList<ImportPrev
 {
     const QString integration = providerDisplayName(provider);
     if (!m_container)
-        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+        co_return SyncResult::failure(integration, ProviderTexts::containerUnavailable());
     items.removeIf([](const ImportPreviewItem& item) { return !item.selected; });
     SyncResult result{integration, true, 0, 0, {}, {}, {}};
     if (items.isEmpty()) {

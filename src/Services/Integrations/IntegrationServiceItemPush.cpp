@@ -4,6 +4,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/ProviderTexts.h"
 #include "Services/SaveFailure.h"
 
 namespace {
@@ -28,7 +29,7 @@ QCoro::Task<SyncResult> IntegrationService::pushSingleItem(QBInventoryItem* item
     // The caller's record may be gone by the time the lane is free.
     const PersistentIdentifier identity = item ? item->persistentModelID() : PersistentIdentifier();
     if (!m_container)
-        co_return SyncResult::failure(providerDisplayName(provider), QStringLiteral("Model container not available"));
+        co_return SyncResult::failure(providerDisplayName(provider), ProviderTexts::containerUnavailable());
     ProviderLane::Turn turn;
     // After a sync or push of the provider, never beside it: two pushes of
     // one new item at once would each create its product. The item is read
@@ -42,11 +43,11 @@ QCoro::Task<SyncResult> IntegrationService::pushItem(PersistentIdentifier identi
 {
     const QString integration = providerDisplayName(provider);
     if (!m_container)
-        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+        co_return SyncResult::failure(integration, ProviderTexts::containerUnavailable());
     ModelContext context(*m_container);
     QBInventoryItem* item = inventoryItem(context, identity);
     if (!item)
-        co_return SyncResult::failure(integration, QStringLiteral("Item not found"));
+        co_return SyncResult::failure(integration, tr("Item not found"));
     const SyncFieldPrefs prefs = syncFieldPrefs(provider, context);
     chain.append(identity);
     if (provider == u"shopify")

@@ -19,7 +19,7 @@ QCoro::Task<> IntegrationService::refreshStatusConfirming(std::optional<QString>
     else
         applied = co_await refreshBackendStatus();
     if (applied && confirming && isConnected(*confirming))
-        setErrorMessage(std::nullopt);
+        setErrorMessage(*confirming, std::nullopt);
 }
 
 QCoro::Task<bool> IntegrationService::refreshBackendStatus()
@@ -30,9 +30,12 @@ QCoro::Task<bool> IntegrationService::refreshBackendStatus()
     const NetworkResult<IntegrationStatusDTO> reply = co_await IntegrationRelay::send<IntegrationStatusDTO>(
         network(), auth(), *bearer, QStringLiteral("GET"), relayAddress(QStringLiteral("status")));
     if (!reply) {
-        setErrorMessage(QStringLiteral("Failed to load integration status: ") + reply.failure().description());
+        setErrorMessage(tr("Failed to load integration status: %1").arg(reply.failure().description()));
         co_return false;
     }
+    // The relay answered: an earlier failure to reach it no longer holds.
+    if (m_errors.contains(QString()))
+        setErrorMessage(std::nullopt);
     const IntegrationStatusDTO& status = reply.value();
     setGoogleConnected(status.google.connected);
     setSquareConnected(status.square.connected);
@@ -68,15 +71,15 @@ QCoro::Task<std::optional<ProviderTokenDTO>> IntegrationService::fetchProviderTo
 {
     const std::optional<QString> bearer = co_await authParams();
     if (!bearer) {
-        setErrorMessage(providerDisplayName(provider)
-                        + QStringLiteral(" requires authentication — please sign in first"));
+        setErrorMessage(provider,
+                        tr("%1 requires authentication — please sign in first").arg(providerDisplayName(provider)));
         co_return std::nullopt;
     }
     NetworkResult<ProviderTokenDTO> reply = co_await IntegrationRelay::send<ProviderTokenDTO>(
         network(), auth(), *bearer, QStringLiteral("GET"), relayAddress(provider + QStringLiteral("/token")));
     if (!reply) {
-        setErrorMessage(providerDisplayName(provider)
-                        + QStringLiteral(" token unavailable — try disconnecting and reconnecting"));
+        setErrorMessage(provider, tr("%1 token unavailable — try disconnecting and reconnecting")
+                                      .arg(providerDisplayName(provider)));
         co_return std::nullopt;
     }
     co_return std::move(reply).value();

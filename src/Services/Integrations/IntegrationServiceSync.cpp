@@ -6,6 +6,7 @@
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/ProviderDisplayName.h"
 #include "Services/Integrations/ProviderPushPlan.h"
+#include "Services/Integrations/ProviderTexts.h"
 #include "Services/Integrations/Records/ChosenLocation.h"
 #include "Services/Integrations/Shopify/ShopifyGID.h"
 
@@ -18,7 +19,7 @@ QCoro::Task<SyncResult> IntegrationService::sync(QString provider, SyncDirection
 {
     ProviderLane& lane = laneOf(provider);
     if (lane.syncPending())
-        co_return SyncResult::failure(providerDisplayName(provider), QStringLiteral("Sync already in progress"));
+        co_return SyncResult::failure(providerDisplayName(provider), ProviderTexts::syncAlreadyInProgress());
     const ProviderLane::Turn turn = co_await lane.take(ProviderLane::Kind::Sync);
     if (usesDirectOAuth())
         co_return co_await runProviderSync(provider, direction, std::move(onItemProgress));
@@ -26,8 +27,7 @@ QCoro::Task<SyncResult> IntegrationService::sync(QString provider, SyncDirection
     const std::optional<ProviderTokenDTO> fetched = co_await fetchProviderToken(provider);
     if (!fetched)
         co_return SyncResult::failure(providerDisplayName(provider),
-                                      QStringLiteral("Failed to fetch ") + provider
-                                          + QStringLiteral(" token from backend"));
+                                      tr("Failed to fetch %1 token from backend").arg(provider));
     keychain().setProviderToken(provider, QStringLiteral("accessToken"), fetched->accessToken);
     if (fetched->refreshToken)
         keychain().setProviderToken(provider, QStringLiteral("refreshToken"), *fetched->refreshToken);

@@ -3,6 +3,8 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
 
+#include <QCoreApplication>
+
 Result<ProviderPushPlan> ProviderPushPlan::read(ModelContext& context, int flagField)
 {
     // Items marked deleted wait for their removal: pushing them would make
@@ -25,11 +27,11 @@ Result<ProviderPushPlan> ProviderPushPlan::read(ModelContext& context, int flagF
 QString providerUpdateFailure(const QBInventoryItem& item, const ProviderFailure& failure)
 {
     const IntegrationHTTPError* refused = failure.providerError();
-    return QStringLiteral("Update '") + item.name() + QStringLiteral("' failed: ")
-           + (refused ? refused->textForm() : failure.description());
+    return QCoreApplication::translate("IntegrationService", "Update '%1' failed: %2")
+        .arg(item.name(), refused ? refused->textForm() : failure.description());
 }
 
 QString providerPushFailed(const QString& reason)
 {
-    return QStringLiteral("Push failed: ") + reason;
+    return QCoreApplication::translate("IntegrationService", "Push failed: %1").arg(reason);
 }

@@ -16,6 +16,8 @@ bool isDroppedConnection(QNetworkReply::NetworkError code)
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::ProxyConnectionClosedError:
+    // A request sent once whose reply was lost (HttpSend).
+    case QNetworkReply::ContentReSendError:
         return true;
     default:
         return false;
@@ -37,6 +39,11 @@ ProviderRequestPolicy::Wait waitForRetryAfter(std::optional<double> seconds)
 ProviderRequestPolicy::Sleeper ProviderRequestPolicy::realSleeper()
 {
     return [](std::chrono::milliseconds wait) { return QCoro::sleepFor(wait); };
+}
+
+HttpSend::Repeat ProviderRequestPolicy::httpRepeat(Repeat repeat)
+{
+    return repeat == Repeat::Always ? HttpSend::Repeat::Safe : HttpSend::Repeat::Never;
 }
 
 ProviderRequestPolicy::Wait ProviderRequestPolicy::waitAfter(const NetworkFailure& failure, Repeat repeat, int retry)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/HttpSend.h"
 #include "Services/NetworkError.h"
 
 #include <QCoroTask>
@@ -14,7 +15,8 @@
 // once); a throttled reply waits what its caller computes; a 5xx, a time-out
 // or a dropped connection is retried after 1, 2 and 4 s, but only for what
 // may safely run twice. When the retries are spent the last failure, or the
-// last throttled reply, is the answer, unchanged.
+// last throttled reply, is the answer, unchanged. What may not run twice
+// goes out once at the HTTP layer too (httpRepeat()).
 class ProviderRequestPolicy {
 public:
     using Sleeper = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
@@ -56,6 +58,11 @@ public:
             co_await m_sleeper(*wait);
         }
     }
+
+    // How each attempt goes out: one that may run twice may be sent again by
+    // the HTTP layer as well; a creation goes out once, and a connection lost
+    // after sending it comes back as a lost reply, never as a second send.
+    static HttpSend::Repeat httpRepeat(Repeat repeat);
 
     // The wait before retry `retry` (from 0) after `failure`; none when the
     // request must not be sent again.

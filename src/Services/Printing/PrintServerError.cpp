@@ -25,6 +25,10 @@ QString PrintServerError::description() const
         return QCoreApplication::translate("PrintServerError", "Could not connect to print server");
     case Kind::TimedOut:
         return QCoreApplication::translate("PrintServerError", "The request timed out.");
+    case Kind::ReplyLost:
+        return QCoreApplication::translate("PrintServerError",
+                                           "The connection to the print server was lost before it answered. It may "
+                                           "have printed these labels: check the printer before printing them again.");
     case Kind::Transport:
     case Kind::Encoding:
         return m_detail;

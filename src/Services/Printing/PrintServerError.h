@@ -11,7 +11,9 @@
 // Why a request to a print server failed. The first four are the client's
 // own cases; Transport, Decoding and Encoding pass on what the network, the
 // JSON writer or the reply reader said, in their own words; TimedOut is a
-// request that saw no progress within its time-out.
+// request that saw no progress within its time-out; ReplyLost a print job
+// whose connection closed after it went out, which the server may have
+// printed.
 class PrintServerError {
 public:
     enum class Kind {
@@ -22,7 +24,8 @@ public:
         Transport,
         Decoding,
         Encoding,
-        TimedOut
+        TimedOut,
+        ReplyLost
     };
 
     static PrintServerError sizeMismatch(SizeMismatchError mismatch);

@@ -1,6 +1,7 @@
 #include "Services/Printing/PrintServerService.h"
 
 #include "Platform/DiscoveryBackend.h"
+#include "Platform/HttpSend.h"
 #include "Platform/UserDefaults.h"
 
 #include <QCoroSignal>
@@ -456,7 +457,11 @@ QCoro::Task<PrintServerService::Exchange> PrintServerService::send(QNetworkReque
     // Bodies come as they are: the limit below then counts what is read, and
     // a small compressed reply cannot unpack into a flood.
     request.setRawHeader("Accept-Encoding", "identity");
-    QNetworkReply* reply = verb == "GET" ? m_network->get(request) : m_network->post(request, body);
+    // A print job goes out once: a server that printed it and then lost the
+    // connection would otherwise get it again and print every label twice.
+    QNetworkReply* reply = verb == "GET"
+        ? m_network->get(request)
+        : HttpSend::start(*m_network, request, verb, body, HttpSend::Repeat::Never);
     // The body is taken as it arrives, so that Qt holds little of it, and a
     // reply that announces or reaches more than the limit is cut off there.
     // The abort is queued: aborting finishes the reply, which must not
@@ -495,6 +500,8 @@ QCoro::Task<PrintServerService::Exchange> PrintServerService::send(QNetworkReque
     if (error == QNetworkReply::OperationCanceledError) {
         // Nothing else cancels a request than its transfer time-out.
         exchange.failure = PrintServerError::of(PrintServerError::Kind::TimedOut);
+    } else if (HttpSend::replyLost(*reply)) {
+        exchange.failure = PrintServerError::of(PrintServerError::Kind::ReplyLost);
     } else if (const bool networkFailed = error > QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError;
                networkFailed || !status.isValid()) {
         exchange.failure = PrintServerError::of(PrintServerError::Kind::Transport, reply->errorString());

@@ -125,6 +125,8 @@ public:
     // refresh is none too, and each caller decides what none means.
     QCoro::Task<std::optional<QString>> getAuthToken();
 
+    // Someone is signed in: the session can give the backend a token.
+    bool hasSession() const;
     // One page of the backend's sync log, filtered by integration
     // and device type when given; each value percent-encoded. Unauthorized,
     // sending nothing, without a token; every failure of the HTTP client as

@@ -14,9 +14,11 @@ QCoro::Task<NetworkResult<CloudPullPreview>> APISyncService::fetchCloudPullPrevi
     request.deviceInfo = DeviceInfoDTO::current();
     const QString address = serverURL() + QLatin1String(kSyncPath);
     const QByteArray body = request.encoded();
+    // A read: asked twice, the server changes nothing.
     AuthorizedCall::Send<NetworkResult<CloudSyncResponse>> post = [this, address, body](QString token) {
         return m_network.request<CloudSyncResponse>(address, QStringLiteral("POST"), {}, body, std::move(token),
-                                                    std::nullopt, true);
+                                                    std::nullopt, true, CredentialRule::Body::Plain,
+                                                    HttpSend::Repeat::Safe);
     };
     const NetworkResult<CloudSyncResponse> reply = co_await AuthorizedCall::send(m_session, bearer(), std::move(post));
     if (!reply)

@@ -195,9 +195,11 @@ QCoro::Task<NetworkResult<CloudSyncResponse>> APISyncService::postSync(QByteArra
     // The token is asked for anew for every request, so one that expires
     // during a long run is refreshed before the next chunk goes.
     const QString address = serverURL() + QLatin1String(kSyncPath);
+    // Safe to send twice: the server applies a request id once (APISyncServiceJournal.cpp).
     AuthorizedCall::Send<NetworkResult<CloudSyncResponse>> post = [this, address, body](QString token) {
         return m_network.request<CloudSyncResponse>(address, QStringLiteral("POST"), {}, body, std::move(token),
-                                                    std::nullopt, true);
+                                                    std::nullopt, true, CredentialRule::Body::Plain,
+                                                    HttpSend::Repeat::Safe);
     };
     co_return co_await AuthorizedCall::send(m_session, bearer(), std::move(post));
 }

@@ -1,6 +1,7 @@
 #include "Services/Sync/APISyncService.h"
 
 #include "Services/Account/AuthorizedCall.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Services/NetworkService.h"
 #include "Services/Sync/SyncLogger.h"
 
@@ -22,6 +23,11 @@ QString APISyncService::syncLogQuery(int page, int perPage, const std::optional<
     if (deviceType)
         add("device_type", *deviceType);
     return query.query(QUrl::FullyEncoded);
+}
+
+bool APISyncService::hasSession() const
+{
+    return m_session.canProvideToken();
 }
 
 QCoro::Task<NetworkResult<SyncLogResponseDTO>> APISyncService::fetchSyncLog(int page, int perPage,

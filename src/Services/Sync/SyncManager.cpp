@@ -3,6 +3,8 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/ErrorReportingService.h"
 #include "Services/Integrations/ProviderDisplayName.h"
+#include "Services/Integrations/ProviderTexts.h"
+#include "Services/SaveFailure.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/ConnectivityService.h"
 #include "Services/Sync/DeviceIdentifier.h"
@@ -14,7 +16,6 @@
 
 namespace {
 
-const QString kSyncAlreadyInProgress = QStringLiteral("Sync already in progress");
 const QString kCloudIntegration = QStringLiteral("Cloud");
 
 // The sync log's text of a direction: the queue's, but for two-way.
@@ -252,7 +253,7 @@ void SyncManager::beginMultiSync(int totalSteps)
     // Opens even while another run goes: the steps count as one more hold.
     acquireHold();
     ++m_multiSyncHolds;
-    setCurrentOperation(QStringLiteral("Starting sync..."));
+    setCurrentOperation(tr("Starting sync..."));
 }
 
 void SyncManager::advanceStep(const QString& label)
@@ -305,10 +306,10 @@ QCoro::Task<SyncResult> SyncManager::performIntegrationSync(QString provider, Sy
 {
     const QString name = providerDisplayName(provider);
     if (isSyncing())
-        co_return SyncResult::failure(name, kSyncAlreadyInProgress);
+        co_return SyncResult::failure(name, ProviderTexts::syncAlreadyInProgress());
     SyncHold hold = takeHold();
     setSyncProgress(0);
-    setCurrentOperation(name + QStringLiteral(" sync..."));
+    setCurrentOperation(tr("%1 sync...").arg(name));
     const SyncResult result = co_await m_providerSync(provider, direction, itemProgressForwarder());
     setLastResult(provider, result);
     hold.release(&atRestAfterIntegrationRun);
@@ -344,20 +345,20 @@ QCoro::Task<SyncResult> SyncManager::performCloudSync(ModelContext& modelContext
 {
     if (!ConnectivityService::shared().isConnected()) {
         const Result<void> queued = queue().enqueue(QStringLiteral("cloud"), SyncDirection::TwoWay);
-        co_return SyncResult::failure(kCloudIntegration, queued ? QStringLiteral("Offline — queued for later")
+        co_return SyncResult::failure(kCloudIntegration, queued ? tr("Offline — queued for later")
                                                                 : queued.error().message);
     }
     if (isSyncing())
-        co_return SyncResult::failure(kCloudIntegration, kSyncAlreadyInProgress);
+        co_return SyncResult::failure(kCloudIntegration, ProviderTexts::syncAlreadyInProgress());
     SyncHold hold = takeHold();
     setSyncProgress(0);
-    setCurrentOperation(QStringLiteral("Cloud sync..."));
+    setCurrentOperation(tr("Cloud sync..."));
     APISyncService& service = cloud();
     service.pendingConflicts().clear();
     SyncResult result;
     const Result<void> saved = modelContext.hasChanges() ? modelContext.save() : Result<void>::success();
     if (!saved) {
-        result = SyncResult::failure(kCloudIntegration, QStringLiteral("Save failed: ") + saved.error().message);
+        result = SyncResult::failure(kCloudIntegration, SaveFailure::message(saved.error().message));
     } else {
         ModelContext runContext(modelContext.container());
         const QMetaObject::Connection progress =

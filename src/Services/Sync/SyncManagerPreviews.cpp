@@ -57,7 +57,7 @@ QCoro::Task<> SyncManager::loadPullPreview(QString provider)
 {
     // Looking changes nothing: a preview neither waits for a run nor refuses because of one.
     SyncHold hold = takeHold();
-    setCurrentOperation(QStringLiteral("Loading ") + providerDisplayName(provider) + QStringLiteral(" preview..."));
+    setCurrentOperation(tr("Loading %1 preview...").arg(providerDisplayName(provider)));
     QList<ImportPreviewItem> rows;
     if (isPreviewProvider(provider))
         rows = co_await m_previewFetch(provider);
@@ -70,7 +70,7 @@ QCoro::Task<> SyncManager::loadPullPreview(QString provider)
 QCoro::Task<> SyncManager::loadPullPreviewAll()
 {
     SyncHold hold = takeHold();
-    setCurrentOperation(QStringLiteral("Loading preview from all providers..."));
+    setCurrentOperation(tr("Loading preview from all providers..."));
     QList<ImportPreviewItem> rows;
     if (m_integrationService.googleConnected())
         rows += co_await m_previewFetch(QStringLiteral("google"));
@@ -87,7 +87,7 @@ QCoro::Task<> SyncManager::loadPullPreviewAll()
 QCoro::Task<> SyncManager::loadCloudPullPreview(ModelContext&)
 {
     SyncHold hold = takeHold();
-    setCurrentOperation(QStringLiteral("Loading cloud preview..."));
+    setCurrentOperation(tr("Loading cloud preview..."));
     const NetworkResult<CloudPullPreview> preview = co_await m_cloudPreviewFetch();
     if (preview) {
         setPendingCloudPreview(preview.value());

@@ -2,6 +2,8 @@
 
 #include "Platform/Clock.h"
 
+#include <QCoreApplication>
+
 SyncResult SyncResult::failure(const QString& integration, const QString& error)
 {
     return {integration, false, 0, 0, {error}, {}, Clock::now()};
@@ -10,19 +12,20 @@ SyncResult SyncResult::failure(const QString& integration, const QString& error)
 QString SyncResult::summary() const
 {
     if (!success) {
-        const QString headline = errors.isEmpty() ? QStringLiteral("Unknown error") : errors.first();
-        return integration + u" sync failed: " + headline;
+        const QString headline =
+            errors.isEmpty() ? QCoreApplication::translate("SyncResult", "Unknown error") : errors.first();
+        return QCoreApplication::translate("SyncResult", "%1 sync failed: %2").arg(integration, headline);
     }
     QStringList parts;
     if (itemsPushed >= 1)
-        parts.append(QString::number(itemsPushed) + u" pushed");
+        parts.append(QCoreApplication::translate("SyncResult", "%1 pushed").arg(itemsPushed));
     if (itemsPulled >= 1)
-        parts.append(QString::number(itemsPulled) + u" pulled");
-    QString text = parts.isEmpty() ? QString(integration + u" sync complete")
-                                   : QString(integration + u": " + parts.join(u", "));
-    if (!warnings.isEmpty()) {
-        const auto count = warnings.size();
-        text += u" (" + QString::number(count) + (count == 1 ? QStringLiteral(" warning)") : QStringLiteral(" warnings)"));
-    }
+        parts.append(QCoreApplication::translate("SyncResult", "%1 pulled").arg(itemsPulled));
+    QString text = parts.isEmpty() ? QCoreApplication::translate("SyncResult", "%1 sync complete").arg(integration)
+                                   : integration + u": " + parts.join(u", ");
+    if (warnings.size() == 1)
+        text += u' ' + QCoreApplication::translate("SyncResult", "(1 warning)");
+    else if (warnings.size() > 1)
+        text += u' ' + QCoreApplication::translate("SyncResult", "(%1 warnings)").arg(warnings.size());
     return text;
 }

@@ -5,7 +5,7 @@
 
 // A small sync button of the sidebar's status bar: a bold arrow and a
 // caption in one colour over a faint wash of it, push in the accent colour,
-// pull in blue. The caption is shown as given, never translated.
+// pull in blue. The caption is shown as given.
 class SyncPill : public QAbstractButton {
     Q_OBJECT
 

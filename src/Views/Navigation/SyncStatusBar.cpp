@@ -97,6 +97,7 @@ QColor cloudColor(SyncStatusBarModel::CloudState state, const QWidget& widget)
     switch (state) {
     case SyncStatusBarModel::CloudState::Syncing:
         return AppTheme::accent();
+    case SyncStatusBarModel::CloudState::SignedOut:
     case SyncStatusBarModel::CloudState::NoResult:
         return AppTheme::textTertiary().resolved(widget);
     case SyncStatusBarModel::CloudState::Synced:
@@ -125,8 +126,8 @@ SyncStatusBar::SyncStatusBar(SyncStatusBarServices services, QWidget* parent)
     m_allLabel = statusTextLabel(this, AppTheme::fontOfSize(kRowFontSize, QFont::Bold), ThemedText::Level::Secondary,
                            "syncAllLabel");
     QWidget* allRow = buildRow(kAllRow, QStringLiteral("arrow.triangle.2.circlepath"), m_allLabel);
-    addPill(allRow, kAllRow, QStringLiteral("Push All"), QStringLiteral("arrow.up"), true);
-    addPill(allRow, kAllRow, QStringLiteral("Pull All"), QStringLiteral("arrow.down"), false);
+    addPill(allRow, kAllRow, QT_TR_NOOP("Push All"), QStringLiteral("arrow.up"), true);
+    addPill(allRow, kAllRow, QT_TR_NOOP("Pull All"), QStringLiteral("arrow.down"), false);
     stack->addWidget(allRow);
     stack->addWidget(new Divider(this, QMargins(kRowInset, 2, kRowInset, 2)));
 
@@ -136,8 +137,8 @@ SyncStatusBar::SyncStatusBar(SyncStatusBarServices services, QWidget* parent)
                                   ThemedText::Level::Tertiary, "syncProviderLabel");
         title->setText(QString::fromLatin1(provider.label));
         QWidget* row = buildRow(key, QString::fromLatin1(provider.icon), title);
-        addPill(row, key, QStringLiteral("Push"), QStringLiteral("arrow.up"), true);
-        addPill(row, key, QStringLiteral("Pull"), QStringLiteral("arrow.down"), false);
+        addPill(row, key, QT_TR_NOOP("Push"), QStringLiteral("arrow.up"), true);
+        addPill(row, key, QT_TR_NOOP("Pull"), QStringLiteral("arrow.down"), false);
         m_providerRows.insert(key, row);
         stack->addWidget(row);
     }
@@ -151,7 +152,7 @@ SyncStatusBar::SyncStatusBar(SyncStatusBarServices services, QWidget* parent)
                              "syncCloudLabel");
     m_cloudRow = buildRow(kCloudRow, QStringLiteral("cloud.fill"), m_cloudLabel);
     qobject_cast<QHBoxLayout*>(m_cloudRow->layout())->insertWidget(0, m_cloudDot);
-    addPill(m_cloudRow, kCloudRow, QStringLiteral("Sync"), QStringLiteral("arrow.triangle.2.circlepath"), true);
+    addPill(m_cloudRow, kCloudRow, QT_TR_NOOP("Sync"), QStringLiteral("arrow.triangle.2.circlepath"), true);
     stack->addWidget(m_cloudRow);
     stack->addSpacing(4);
 
@@ -226,13 +227,15 @@ QWidget* SyncStatusBar::buildRow(const QString& key, const QString& icon, QLabel
     return row;
 }
 
-SyncPill* SyncStatusBar::addPill(QWidget* row, const QString& key, const QString& caption, const QString& icon,
+SyncPill* SyncStatusBar::addPill(QWidget* row, const QString& key, const char* caption, const QString& icon,
                                  bool isPush)
 {
-    auto* pill = new SyncPill(caption, icon, isPush ? SyncPill::Kind::Push : SyncPill::Kind::Pull, row);
-    pill->setObjectName(QStringLiteral("syncPill_") + key + u'_' + caption);
+    auto* pill = new SyncPill(tr(caption), icon, isPush ? SyncPill::Kind::Push : SyncPill::Kind::Pull, row);
+    const QString name = QLatin1String(caption);
+    pill->setObjectName(QStringLiteral("syncPill_") + key + u'_' + name);
     row->layout()->addWidget(pill);
-    m_pills.insert(key + u'/' + caption, pill);
+    m_pills.insert(key + u'/' + name, pill);
+    m_pillCaptions.insert(pill, caption);
     return pill;
 }
 
@@ -292,6 +295,7 @@ void SyncStatusBar::refresh()
 
     for (SyncPill* pill : std::as_const(m_pills))
         pill->setEnabled(model.pillsEnabled());
+    pill(kCloudRow, QStringLiteral("Sync"))->setVisible(model.offersCloudSync());
 }
 
 QColor SyncStatusBar::cloudDotColor() const
@@ -336,6 +340,8 @@ void SyncStatusBar::changeEvent(QEvent* event)
         m_cloudDotColor = QColor();
         refresh();
     } else if (event->type() == QEvent::LanguageChange) {
+        for (auto caption = m_pillCaptions.cbegin(); caption != m_pillCaptions.cend(); ++caption)
+            caption.key()->setText(tr(caption.value()));
         refresh();
     }
     QWidget::changeEvent(event);

@@ -23,7 +23,7 @@ public:
 
     SyncStatusBarModel& model() const { return *m_model; }
 
-    // The pills by caption and provider key ("all", "google"..., "cloud").
+    // The pills by English caption and provider key ("all", "google"..., "cloud").
     SyncPill* pill(const QString& row, const QString& caption) const;
     QWidget* providerRow(const QString& provider) const { return m_providerRows.value(provider); }
     QWidget* cloudRow() const { return m_cloudRow; }
@@ -48,7 +48,8 @@ private:
     QWidget* buildProgressLine();
     QWidget* buildTimeLine();
     QWidget* buildRow(const QString& key, const QString& icon, QLabel* title);
-    SyncPill* addPill(QWidget* row, const QString& key, const QString& caption, const QString& icon, bool isPush);
+    // `caption` is the English caption, shown in the interface language.
+    SyncPill* addPill(QWidget* row, const QString& key, const char* caption, const QString& icon, bool isPush);
     void connectActions();
     void refreshPicture();
     void refreshSymbols();
@@ -71,6 +72,7 @@ private:
     // The cache key of the picture shown, or what stands in its place.
     qint64 m_pictureKey = 0;
     QHash<QString, SyncPill*> m_pills;
+    QHash<SyncPill*, const char*> m_pillCaptions;
     // Symbols drawn in the tertiary text colour, redrawn when the appearance changes.
     QHash<QLabel*, QPair<QString, qreal>> m_symbols;
 };

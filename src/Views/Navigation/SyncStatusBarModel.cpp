@@ -1,6 +1,7 @@
 #include "Views/Navigation/SyncStatusBarModel.h"
 
 #include "Platform/PictureDecoder.h"
+#include "Services/Account/SupabaseAuthService.h"
 #include "Services/Integrations/ProviderDisplayName.h"
 #include "Services/Sync/ConnectivityService.h"
 
@@ -27,7 +28,7 @@ QCoro::Task<> pushEveryProvider(QPointer<SyncManager> manager, QStringList provi
     });
     for (const QString& provider : providers) {
         const QString name = providerDisplayName(provider);
-        manager->advanceStep(name + QStringLiteral(" push..."));
+        manager->advanceStep(SyncStatusBarModel::tr("%1 push...").arg(name));
         std::optional<SyncResult> result;
         try {
             result = co_await sync(provider, SyncDirection::Push, manager->itemProgressForwarder());
@@ -63,17 +64,19 @@ QString SyncStatusBarModel::cloudStatusLabel(CloudState state)
 {
     switch (state) {
     case CloudState::Syncing:
-        return QStringLiteral("Syncing...");
+        return tr("Syncing...");
+    case CloudState::SignedOut:
+        return tr("Sign in to sync");
     case CloudState::Offline:
-        return QStringLiteral("Offline");
+        return tr("Offline");
     case CloudState::NoResult:
         return QStringLiteral("Cloud");
     case CloudState::Synced:
-        return QStringLiteral("Synced");
+        return tr("Synced");
     case CloudState::Failed:
         break;
     }
-    return QStringLiteral("Error");
+    return tr("Error");
 }
 
 SyncStatusBarModel::SyncStatusBarModel(SyncStatusBarServices services, const LocaleFormatter& formatter,
@@ -99,6 +102,10 @@ SyncStatusBarModel::SyncStatusBarModel(SyncStatusBarServices services, const Loc
             &SyncStatusBarModel::changed);
     connect(&ConnectivityService::shared(), &ConnectivityService::isConnectedChanged, this,
             &SyncStatusBarModel::changed);
+    connect(&SupabaseAuthService::shared(), &SupabaseAuthService::authenticationChanged, this,
+            &SyncStatusBarModel::changed);
+    connect(&SupabaseAuthService::shared(), &SupabaseAuthService::refreshTokenChanged, this,
+            &SyncStatusBarModel::changed);
 }
 
 void SyncStatusBarModel::refresh()
@@ -116,7 +123,7 @@ void SyncStatusBarModel::decodeItemPicture()
 
 QString SyncStatusBarModel::stepText() const
 {
-    return m_manager.currentOperation().value_or(QStringLiteral("Syncing..."));
+    return m_manager.currentOperation().value_or(tr("Syncing..."));
 }
 
 std::optional<QDateTime> SyncStatusBarModel::mostRecentSyncTime() const
@@ -151,6 +158,8 @@ SyncStatusBarModel::CloudState SyncStatusBarModel::cloudState() const
 {
     if (isSyncing())
         return CloudState::Syncing;
+    if (!m_services.sources.isSignedIn())
+        return CloudState::SignedOut;
     if (!m_services.sources.isOnline())
         return CloudState::Offline;
     const std::optional<SyncResult>& last = m_manager.lastCloudResult();
@@ -159,13 +168,26 @@ SyncStatusBarModel::CloudState SyncStatusBarModel::cloudState() const
     return last->success ? CloudState::Synced : CloudState::Failed;
 }
 
+bool SyncStatusBarModel::anyProviderConnected() const
+{
+    if (!connectedProviders().isEmpty())
+        return true;
+    m_services.toasts->show(tr("No provider is connected: connect Shopify, Square or Google Sheets in Settings."),
+                            QStringLiteral("exclamationmark.triangle.fill"), ToastStyle::Warning);
+    return false;
+}
+
 QCoro::Task<> SyncStatusBarModel::pushAll()
 {
+    if (!anyProviderConnected())
+        return []() -> QCoro::Task<> { co_return; }();
     return pushEveryProvider(&m_manager, connectedProviders(), m_services.actions.syncProvider);
 }
 
 QCoro::Task<> SyncStatusBarModel::pullAll()
 {
+    if (!anyProviderConnected())
+        return []() -> QCoro::Task<> { co_return; }();
     return m_services.actions.loadPullPreviewAll();
 }
 

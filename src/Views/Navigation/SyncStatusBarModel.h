@@ -4,6 +4,7 @@
 #include "Services/Sync/SyncManager.h"
 #include "Views/Navigation/SyncStatusActions.h"
 #include "Views/Navigation/SyncStatusSources.h"
+#include "Views/Shared/ToastManager.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -20,6 +21,7 @@ struct SyncStatusBarServices {
     SyncStatusActions actions;
     // Where cloud sync reads and writes; the manager's main context when absent.
     ModelContext* modelContext = nullptr;
+    ToastManager* toasts = &ToastManager::shared();
 };
 
 // The state and actions of the sidebar's sync status bar, without widgets.
@@ -37,8 +39,9 @@ public:
     // Google Sheets, Square, Shopify: the order of rows and of "Push All".
     static const QList<Provider>& providers();
 
-    // First that holds: a run goes, offline, never synced, synced, failed.
-    enum class CloudState { Syncing, Offline, NoResult, Synced, Failed };
+    // First that holds: a run goes, nobody signed in, offline, never synced,
+    // synced, failed.
+    enum class CloudState { Syncing, SignedOut, Offline, NoResult, Synced, Failed };
     static QString cloudStatusLabel(CloudState state);
 
     explicit SyncStatusBarModel(SyncStatusBarServices services = {},
@@ -68,9 +71,13 @@ public:
     bool showsCloudRow() const { return m_services.sources.cloudSyncEnabled(); }
     CloudState cloudState() const;
     bool pillsEnabled() const { return !isSyncing(); }
+    // Cloud sync needs someone signed in: until then the cloud row offers
+    // no pill, only the words that say so.
+    bool offersCloudSync() const { return m_services.sources.isSignedIn(); }
 
     // Each action runs to its end on its own, should the bar close meanwhile;
-    // the task is handed back only so that a caller may wait for it.
+    // the task is handed back only so that a caller may wait for it. "Push
+    // All" and "Pull All" with no provider connected say so by a toast.
     QCoro::Task<> pushAll();
     QCoro::Task<> pullAll();
     QCoro::Task<> triggerSync(SyncDirection direction, const QString& provider);
@@ -85,6 +92,8 @@ Q_SIGNALS:
 
 private:
     void decodeItemPicture();
+    // False, with the toast saying why, when no provider is connected.
+    bool anyProviderConnected() const;
 
     SyncManager& m_manager;
     SyncStatusBarServices m_services;

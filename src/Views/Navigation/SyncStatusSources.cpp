@@ -1,5 +1,6 @@
 #include "Views/Navigation/SyncStatusSources.h"
 
+#include "Services/Account/SupabaseAuthService.h"
 #include "Services/Integrations/IntegrationService.h"
 #include "Services/Sync/APISyncService.h"
 #include "Services/Sync/ConnectivityService.h"
@@ -17,5 +18,6 @@ SyncStatusSources SyncStatusSources::live()
         },
         [] { return ConnectivityService::shared().isConnected(); },
         &APISyncService::isEnabled,
+        [] { return SupabaseAuthService::shared().canProvideToken(); },
     };
 }

@@ -7,7 +7,7 @@ namespace {
 QCoro::Task<ProductionImportCalls::Preview> fetchFrom(IntegrationService* service)
 {
     // An error left by an earlier run must not pass for this fetch's.
-    service->setErrorMessage(std::nullopt);
+    service->setErrorMessage(QStringLiteral("google"), std::nullopt);
     QList<ProductionImportCalls::Group> groups = co_await service->fetchProductionPreview();
     co_return ProductionImportCalls::Preview{std::move(groups), service->errorMessage()};
 }

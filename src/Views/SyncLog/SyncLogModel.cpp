@@ -132,7 +132,9 @@ void SyncLogModel::finishPage(int page, quint64 load, const NetworkResult<SyncLo
         m_received += reply.logs.size();
         m_totalCount = reply.totalCount;
     } else {
-        m_errorMessage = result.failure().description();
+        // Nobody is signed in, or the session has ended: the log is the account's.
+        const bool signedOut = result.failure().is(NetworkError::Kind::Unauthorized) && !m_sync.hasSession();
+        m_errorMessage = signedOut ? tr("Sign in to see the sync log") : result.failure().description();
         // The next "Load More" asks for the failed page again.
         if (page > 1)
             m_currentPage = page - 1;

@@ -32,3 +32,20 @@ TEST(DirectPostTest, ABearerGoesNowhereItMayNotAndNothingIsSent)
     EXPECT_FALSE(outcome.status);
     EXPECT_FALSE(outcome.transportFailure);
 }
+
+TEST(DirectPostTest, AMessageWhoseConnectionDropsAfterItWasTakenGoesOnceAndIsToldAsALostReply)
+{
+    FakeHttpPeer relay;
+    FakeHttpPeer::Answer taken;
+    taken.dropped = true;
+    relay.answer(u"POST"_s, u"/api/v1/email/send"_s, taken);
+
+    const DirectPostOutcome outcome = QCoro::waitFor(
+        DirectPost::send(QUrl(relay.baseUrl() + u"/api/v1/email/send"_s), u"tok"_s, R"({"to":"a@b.c"})", 5'000));
+
+    EXPECT_FALSE(outcome.status);
+    ASSERT_TRUE(outcome.transportFailure);
+    EXPECT_TRUE(NetworkFailure(*outcome.transportFailure).isReplyLost());
+    ASSERT_EQ(relay.requests().size(), 1) << "the message went out again";
+    EXPECT_EQ(relay.requests().constFirst().body, R"({"to":"a@b.c"})");
+}

@@ -424,3 +424,30 @@ TEST(NetworkServiceReports, AnUnexpectedStatusReachesTheBackendWithoutItsMessage
     EXPECT_EQ(backend.requests().last().headerValues("Authorization"), QList<QByteArray>{"Bearer session-token"});
     EXPECT_FALSE(log.allLines().join(u'\n').contains(u"no such user"_s));
 }
+
+TEST_F(NetworkServiceTest, AWriteWhoseConnectionDropsAfterItWasTakenIsSentOnceAndToldAsALostReply)
+{
+    FakeHttpPeer::Answer taken;
+    taken.dropped = true;
+    for (const QString& method : {u"POST"_s, u"PATCH"_s}) {
+        FakeHttpPeer server;
+        server.answer(method, u"/api/v1/admin/users"_s, taken);
+        const auto reply = QCoro::waitFor(network.request<Map>(server.baseUrl() + u"/api/v1/admin/users"_s, method,
+                                                               {}, R"({"email":"a@b.c"})"_ba, u"tok"_s));
+        ASSERT_FALSE(reply) << qPrintable(method);
+        EXPECT_TRUE(reply.failure().isReplyLost()) << qPrintable(reply.failure().description());
+        EXPECT_EQ(reply.failure().description(), u"The connection was lost before the server answered; it may have "
+                                                 u"carried out the request, so it was not sent again."_s);
+        ASSERT_EQ(server.requests().size(), 1) << qPrintable(method) << " went out again";
+        EXPECT_EQ(server.requests().constLast().body, R"({"email":"a@b.c"})"_ba);
+    }
+    EXPECT_TRUE(reporter.reports.isEmpty());
+
+    // An answered write is read as ever, its body and length intact.
+    answer(u"POST"_s, u"/api/v1/admin/users"_s, {201, R"({"id":"7"})"});
+    const auto created = QCoro::waitFor(
+        network.request<Map>(at(u"/api/v1/admin/users"_s), u"POST"_s, {}, R"({"email":"a@b.c"})"_ba, u"tok"_s));
+    ASSERT_TRUE(created) << qPrintable(created.failure().description());
+    EXPECT_EQ(created.value().value(u"id"_s), u"7"_s);
+    EXPECT_EQ(onlyRequest().headerValues("Content-Length"), QList<QByteArray>{"17"});
+}

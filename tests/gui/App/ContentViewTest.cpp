@@ -57,6 +57,8 @@ public:
 
     QList<Call> calls;
     QStringList events;
+    // Its import fails, as a store that cannot save does.
+    QString failing;
 
     PullPreviewImport::Importer importer()
     {
@@ -70,6 +72,8 @@ private:
         calls.append({provider, idsOf(items)});
         co_await QCoro::sleepFor(20ms);
         events.append(QStringLiteral("end ") + provider);
+        if (provider == failing)
+            co_return SyncResult::failure(provider, QStringLiteral("Import failed: disk full"));
         co_return SyncResult{provider, true, 0, int(items.size()), {}, {}, QDateTime::currentDateTimeUtc()};
     }
 };
@@ -266,4 +270,31 @@ TEST_F(ContentViewTest, ClosingTheSheetAnyWayEndsTheRequestWithoutImporting)
 
     QTest::qWait(50);
     EXPECT_TRUE(fake.calls.isEmpty());
+}
+
+TEST_F(ContentViewTest, EachProvidersImportResultIsToastedInItsSuccessOrErrorLook)
+{
+    FakeImporter fake;
+    fake.failing = QStringLiteral("square");
+    ContentView* view = makeView(fake);
+    QList<ToastMessage> shown;
+    ToastManager& toasts = ToastManager::shared();
+    QObject::connect(&toasts, &ToastManager::currentToastChanged, view, [&] {
+        if (toasts.currentToast())
+            shown.append(*toasts.currentToast());
+    });
+    offerPreview(QStringLiteral("all"), {row(QStringLiteral("s1"), QStringLiteral("shopify"), true),
+                                         row(QStringLiteral("s2"), QStringLiteral("shopify"), true),
+                                         row(QStringLiteral("q1"), QStringLiteral("square"), true)});
+    auto* sheet = qobject_cast<ImportPreviewView*>(view->pullPreviewSheet());
+    ASSERT_NE(sheet, nullptr);
+    sheet->importButton()->click();
+
+    ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown[0].message, u"shopify: 2 pulled");
+    EXPECT_EQ(shown[0].style, ToastStyle::Success);
+    EXPECT_EQ(shown[0].icon, u"checkmark.circle.fill");
+    EXPECT_EQ(shown[1].message, u"square sync failed: Import failed: disk full");
+    EXPECT_EQ(shown[1].style, ToastStyle::Error);
+    EXPECT_EQ(shown[1].icon, u"xmark.circle.fill");
 }

@@ -17,6 +17,7 @@
 #include "Views/Navigation/SyncStatusBar.h"
 #include "Views/Shared/ElidedLabel.h"
 #include "Views/Shared/ImportPreviewView.h"
+#include "Views/Shared/ToastManager.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,8 @@ public:
     QStringList connected;
     bool online = true;
     bool cloudEnabled = false;
+    bool signedIn = true;
+    ToastManager toasts{std::chrono::minutes(1)};
     QStringList calls;
     QList<SyncVisit> visits;
     QHash<QString, SyncResult> results;
@@ -82,7 +85,8 @@ public:
         SyncStatusBarServices services;
         services.manager = &manager;
         services.sources = {[this](QStringView provider) { return connected.contains(provider.toString()); },
-                            [this] { return online; }, [this] { return cloudEnabled; }};
+                            [this] { return online; }, [this] { return cloudEnabled; }, [this] { return signedIn; }};
+        services.toasts = &toasts;
         services.actions.syncProvider = [this](QString provider, SyncDirection, IntegrationService::ItemProgress report) {
             return sync(provider, std::move(report));
         };
@@ -224,15 +228,18 @@ TEST_F(SyncStatusBarTest, CloudSyncWithoutProvidersOffersAllAndCloudRowsOnly)
     QSignalSpy syncing(&manager, &SyncManager::isSyncingChanged);
     QSignalSpy operation(&manager, &SyncManager::currentOperationChanged);
     QSignalSpy progress(&manager, &SyncManager::syncProgressChanged);
-    QTest::mouseClick(view.pill(kAll, QStringLiteral("Push All")), Qt::LeftButton);
+    const QString noProvider = QStringLiteral(
+        "No provider is connected: connect Shopify, Square or Google Sheets in Settings.");
+    for (const QString& caption : {QStringLiteral("Push All"), QStringLiteral("Pull All")}) {
+        fake.toasts.show(QString(), QString(), ToastStyle::Info);
+        QTest::mouseClick(view.pill(kAll, caption), Qt::LeftButton);
+        ASSERT_TRUE(fake.toasts.currentToast()) << qPrintable(caption);
+        EXPECT_EQ(fake.toasts.currentToast()->message, noProvider) << qPrintable(caption);
+        EXPECT_EQ(fake.toasts.currentToast()->style, ToastStyle::Warning);
+    }
     QTest::qWait(20);
-    EXPECT_TRUE(fake.calls.isEmpty());
+    EXPECT_TRUE(fake.calls.isEmpty()) << "no empty preview is offered";
     EXPECT_TRUE(syncing.isEmpty() && operation.isEmpty() && progress.isEmpty()) << "the manager is not touched";
-
-    QTest::mouseClick(view.pill(kAll, QStringLiteral("Pull All")), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !fake.calls.isEmpty(); }));
-    QTest::qWait(20);
-    EXPECT_EQ(fake.calls, QStringList{QStringLiteral("preview all")});
 
     fake.cloudEnabled = false;
     fake.connected = {QStringLiteral("square")};
@@ -369,12 +376,13 @@ TEST(SyncStatusBarApp, RunningApplicationWithCloudSyncShowsTheBar)
         EXPECT_EQ(view->timeLabel()->text(), u"Not synced");
         EXPECT_TRUE(view->pill(kAll, QStringLiteral("Push All"))->isVisible());
         EXPECT_TRUE(view->cloudRow()->isVisible());
-        EXPECT_EQ(view->cloudLabel()->text(), u"Cloud");
+        EXPECT_EQ(view->cloudLabel()->text(), u"Sign in to sync") << "nobody is signed in";
+        EXPECT_FALSE(view->pill(QStringLiteral("cloud"), QStringLiteral("Sync"))->isVisible());
     }
     APISyncService::enabledSetting().remove();
 }
 
-TEST(SyncStatusBarApp, PullAllWithNoProviderConnectedOpensTheImportPreviewWithNoRows)
+TEST(SyncStatusBarApp, PullAllWithNoProviderConnectedSaysSoInsteadOfAnEmptyPreview)
 {
     APISyncService::enabledSetting().setValue(true);
     QTemporaryDir dir;
@@ -386,17 +394,33 @@ TEST(SyncStatusBarApp, PullAllWithNoProviderConnectedOpensTheImportPreviewWithNo
         window->show();
         SyncStatusBar* view = content->sidebar()->syncStatusBar();
         QTest::mouseClick(view->pill(kAll, QStringLiteral("Pull All")), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return content->pullPreviewSheet() != nullptr; }));
-        auto* sheet = qobject_cast<ImportPreviewView*>(content->pullPreviewSheet());
-        ASSERT_TRUE(sheet);
-        EXPECT_EQ(sheet->currentContent(), sheet->emptyState());
-        EXPECT_EQ(SyncManager::shared().pendingPreviewProvider(), u"all");
-        EXPECT_TRUE(SyncManager::shared().pendingPreviewItems().isEmpty());
-        sheet->cancelButton()->click();
+        ASSERT_TRUE(ToastManager::shared().currentToast());
+        EXPECT_EQ(ToastManager::shared().currentToast()->message,
+                  u"No provider is connected: connect Shopify, Square or Google Sheets in Settings.");
+        QTest::qWait(20);
+        EXPECT_EQ(content->pullPreviewSheet(), nullptr);
+        EXPECT_FALSE(SyncManager::shared().showingPullPreview());
     }
-    SyncManager::shared().setShowingPullPreview(false);
-    SyncManager::shared().setPendingPreviewProvider(std::nullopt);
     APISyncService::enabledSetting().remove();
+}
+
+TEST_F(SyncStatusBarTest, SignedOutTheCloudRowAsksForASignInInPlaceOfItsPill)
+{
+    fake.cloudEnabled = true;
+    fake.signedIn = false;
+    fake.connected = {QStringLiteral("square")};
+    manager.setLastCloudResult(resultAt(QStringLiteral("Cloud"), false, kStatusBarNow));
+    SyncStatusBar& view = makeBar();
+    EXPECT_EQ(view.cloudLabel()->text(), u"Sign in to sync") << "no red Error without a reason";
+    EXPECT_EQ(view.cloudDotColor(), AppTheme::textTertiary().resolved(view));
+    EXPECT_FALSE(view.pill(QStringLiteral("cloud"), QStringLiteral("Sync"))->isVisible());
+    EXPECT_TRUE(view.pill(QStringLiteral("square"), QStringLiteral("Push"))->isEnabled());
+    EXPECT_GE(view.cloudLabel()->width(), view.cloudLabel()->sizeHint().width()) << "the words show whole";
+
+    fake.signedIn = true;
+    view.refresh();
+    EXPECT_EQ(view.cloudLabel()->text(), u"Error");
+    EXPECT_TRUE(view.pill(QStringLiteral("cloud"), QStringLiteral("Sync"))->isVisible());
 }
 
 TEST(SyncStatusBarCloud, TheCloudPillSendsTheStoreThroughTheManagerWithTheBarMoving)

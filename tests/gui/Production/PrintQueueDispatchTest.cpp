@@ -459,3 +459,25 @@ TEST_F(PrintQueueDispatchTest, AServerThatDoesNotAnswerInTimeIsToldAsATimeOut)
     EXPECT_EQ(toasts.currentToast()->message, u"Could not print on Zebra: The request timed out."_s);
     EXPECT_EQ(waiting->status(), PrintQueueStatus::Pending);
 }
+
+TEST_F(PrintQueueDispatchTest, AJobWhoseConnectionDropsAfterTheServerTookItIsSentOnceAndLeftPending)
+{
+    ToastManager toasts(std::chrono::minutes(1));
+    QBLabelTemplate* small = size(u"2x1"_s, 2, 1);
+    const QList<QBPrintQueueEntry*> batch{entry(u"server:abc:Zebra"_s, small), entry(u"server:abc:Zebra"_s, small)};
+    ASSERT_TRUE(store.context().save());
+    PrintQueueModel screen(store.context(), queue, toasts);
+    FakePrintServer::Answer taken;
+    taken.dropped = true;
+    fake.answer(u"POST"_s, u"/api/v1/print/batch"_s, taken);
+
+    screen.printGroup(u"server:abc:Zebra"_s);
+    ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value() && !screen.isInFlight(batch.first()); }));
+    EXPECT_EQ(jobs().size(), 1) << "the job went to the printer twice";
+    EXPECT_EQ(toasts.currentToast()->message,
+              u"Could not print on Zebra: The connection to the print server was lost before it answered. It may "
+              u"have printed these labels: check the printer before printing them again."_s);
+    EXPECT_EQ(toasts.currentToast()->style, ToastStyle::Error);
+    EXPECT_TRUE(nonePrinted(batch));
+    EXPECT_TRUE(screen.canPrintGroup(screen.groups().first())) << "the user may print them again";
+}

@@ -129,14 +129,14 @@ TEST_F(SyncLogModelTest, OneEntryIsOpenAtATimeAndStaysOpenAcrossAReload)
     EXPECT_FALSE(model.expandedId().has_value());
 }
 
-TEST(SyncLogModelSignedOut, AsksNothingAndSaysTheSessionIsMissing)
+TEST(SyncLogModelSignedOut, AsksNothingAndSaysToSignIn)
 {
     SyncLogPages backend;
     SyncLogModel model(backend.sync);
     model.refresh();
     ASSERT_TRUE(waitUntil([&] { return !model.isLoading(); }));
     EXPECT_EQ(model.content(), SyncLogModel::Content::Error);
-    EXPECT_EQ(model.errorMessage(), u"Unauthorized — session expired or credentials invalid"_s);
+    EXPECT_EQ(model.errorMessage(), u"Sign in to see the sync log"_s);
     EXPECT_TRUE(backend.logQueries().isEmpty());
 }
 

@@ -252,11 +252,11 @@ TEST_F(SyncLogViewTest, AFailedFirstPageShowsItsTextAndRefreshTriesAgain)
     EXPECT_EQ(view->emptyTitle()->text(), u"No sync history yet"_s);
 }
 
-TEST_F(SyncLogViewTest, SignedOutItSaysTheSessionIsMissing)
+TEST_F(SyncLogViewTest, SignedOutItSaysToSignIn)
 {
     open(false);
     ASSERT_EQ(view->currentContent(), view->errorState());
-    EXPECT_EQ(view->errorText()->text(), u"Unauthorized — session expired or credentials invalid"_s);
+    EXPECT_EQ(view->errorText()->text(), u"Sign in to see the sync log"_s);
     QLabel* text = view->errorText();
     EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "every wrapped line shows";
 }

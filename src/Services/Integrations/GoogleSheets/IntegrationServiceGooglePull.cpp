@@ -2,30 +2,31 @@
 
 #include "Models/QBInventoryItem.h"
 #include "Models/QBSyncConfig.h"
-#include "Models/SyncStatus.h"
 #include "Platform/Clock.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/GoogleSheets/GoogleSheetInventoryRow.h"
+#include "Services/Integrations/ImportMatch.h"
+#include "Services/Integrations/ProviderTexts.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
 
-// The catalog's keys and figures, read in one pass per call, so a large
-// tab costs no query per row. Of the items carrying one key a live one
-// answers; one marked deleted only when no live item carries the key, or
-// it would take the changes the live item is due.
+// The keys and figures of the items a row may match (ImportMatch), read in
+// one pass per call, so a large tab costs no query per row. Of the items
+// carrying one key the first answers.
 class SheetItemKeys {
 public:
-    enum Column { InternalSku, Sku, State, Quantity, UnitCost, SalePrice };
+    enum Column { InternalSku, Sku, Quantity, UnitCost, SalePrice };
 
     static Result<SheetItemKeys> read(ModelContext& context)
     {
-        auto figures = context.fetchValues(FetchDescriptor<QBInventoryItem>{},
+        auto figures = context.fetchValues(ImportMatch::candidates(),
                                            {QBInventoryItem::InternalSku, QBInventoryItem::Sku,
-                                            QBInventoryItem::SyncStatusRaw, QBInventoryItem::Quantity,
-                                            QBInventoryItem::UnitCost, QBInventoryItem::SalePrice});
+                                            QBInventoryItem::Quantity, QBInventoryItem::UnitCost,
+                                            QBInventoryItem::SalePrice});
         if (!figures)
             return figures.error();
         SheetItemKeys keys;
@@ -45,20 +46,11 @@ public:
     const ValueRows& figures() const { return m_figures; }
 
 private:
-    bool isDeleted(qsizetype row) const
-    {
-        return syncStatusFromRaw(m_figures.get<QString>(row, State)) == SyncStatus::Deleted;
-    }
     // An empty key names nothing: rows are never matched by one.
-    void remember(QHash<QString, qsizetype>& index, const QString& key, qsizetype row)
+    static void remember(QHash<QString, qsizetype>& index, const QString& key, qsizetype row)
     {
-        if (key.isEmpty())
-            return;
-        const auto held = index.find(key);
-        if (held == index.end())
+        if (!key.isEmpty() && !index.contains(key))
             index.insert(key, row);
-        else if (isDeleted(*held) && !isDeleted(row))
-            *held = row;
     }
     static std::optional<qsizetype> find(const QHash<QString, qsizetype>& index, const QString& key)
     {
@@ -142,10 +134,9 @@ bool applySheetFigures(QBInventoryItem& item, const GoogleSheetInventoryRow& row
     return changed;
 }
 
-const QString& autoApplyFailedLead()
+QString autoApplyFailedLead()
 {
-    static const QString lead = QStringLiteral("Auto-apply failed: ");
-    return lead;
+    return QCoreApplication::translate("IntegrationService", "Auto-apply failed: ");
 }
 
 }
@@ -157,11 +148,10 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
     // Nothing to read with is no failure of the read: nothing said.
     if (googleRunBlocker(token, target, {}))
         co_return {};
-    const QString failedLead = QStringLiteral("Preview failed: ");
     const ProviderResult<QList<QStringList>> read =
         co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
     if (!read) {
-        setErrorMessage(failedLead + read.error().description());
+        setErrorMessage(QStringLiteral("google"), previewFailed(read.error().description()));
         co_return {};
     }
     if (read.value().isEmpty() || !m_container)
@@ -171,7 +161,7 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchGooglePreview()
     ModelContext context(*m_container);
     const Result<SheetItemKeys> keys = SheetItemKeys::read(context);
     if (!keys) {
-        setErrorMessage(failedLead + keys.error().message);
+        setErrorMessage(QStringLiteral("google"), previewFailed(keys.error().message));
         co_return {};
     }
     QList<ImportPreviewItem> rows;
@@ -194,14 +184,14 @@ QCoro::Task<SyncResult> IntegrationService::autoApplyGoogleChanges()
     const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
     const GoogleSheetTarget target = googleSheetTarget();
     if (const std::optional<QString> blocked =
-            googleRunBlocker(token, target, QStringLiteral("No Sheet ID configured")))
+            googleRunBlocker(token, target, tr("No Sheet ID configured")))
         co_return SyncResult::failure(integration, *blocked);
     const ProviderResult<QList<QStringList>> read =
         co_await fetchGoogleSheetRows(target.spreadsheetId, target.tabName, token);
     if (!read)
         co_return SyncResult::failure(integration, autoApplyFailedLead() + read.error().description());
     if (!m_container)
-        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+        co_return SyncResult::failure(integration, ProviderTexts::containerUnavailable());
 
     ModelContext context(*m_container);
     const Result<SheetItemKeys> keys = SheetItemKeys::read(context);

@@ -11,8 +11,10 @@
 #include "Platform/NameOrder.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
+#include "Services/Integrations/ProviderTexts.h"
 #include "Services/SaveFailure.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -27,15 +29,15 @@ const QString& googleIntegration()
 
 QString sheetsPushFailed(const QString& reason)
 {
-    return QStringLiteral("Push failed: ") + reason;
+    return QCoreApplication::translate("IntegrationService", "Push failed: %1").arg(reason);
 }
 
 QString sheetsPushFailed(const ProviderFailure& failure)
 {
     const NetworkFailure* network = failure.networkFailure();
     if (network && network->is(NetworkError::Kind::Unauthorized))
-        return sheetsPushFailed(
-            QStringLiteral("Google token expired — disconnect and reconnect in Google Sheets settings"));
+        return sheetsPushFailed(QCoreApplication::translate(
+            "IntegrationService", "Google token expired — disconnect and reconnect in Google Sheets settings"));
     return sheetsPushFailed(failure.description());
 }
 
@@ -156,9 +158,9 @@ std::optional<QString> IntegrationService::googleRunBlocker(const QString& token
                                                             const QString& noSheet) const
 {
     if (token.isEmpty())
-        return QStringLiteral("Not connected — no access token");
+        return ProviderTexts::noAccessToken();
     if (!m_container)
-        return QStringLiteral("Model container not available");
+        return ProviderTexts::containerUnavailable();
     if (target.spreadsheetId.isEmpty())
         return noSheet;
     return std::nullopt;
@@ -175,7 +177,7 @@ QCoro::Task<SyncResult> IntegrationService::syncGoogleDirect(SyncDirection direc
                     .value_or(QString());
     const GoogleSheetTarget target = googleSheetTarget();
     if (const std::optional<QString> blocked = googleRunBlocker(
-            token, target, QStringLiteral("No Sheet ID configured — enter it in Google Sheets settings")))
+            token, target, tr("No Sheet ID configured — enter it in Google Sheets settings")))
         co_return SyncResult::failure(integration, *blocked);
 
     ModelContext context(*m_container);
@@ -264,10 +266,10 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToGoogle(ModelContext& conte
     const QString& integration = googleIntegration();
     const QString token = co_await refreshedProviderToken(QStringLiteral("google"));
     if (token.isEmpty())
-        co_return SyncResult::failure(integration, QStringLiteral("Not connected"));
+        co_return SyncResult::failure(integration, ProviderTexts::notConnected());
     const GoogleSheetTarget target = googleSheetTarget();
     if (target.spreadsheetId.isEmpty())
-        co_return SyncResult::failure(integration, QStringLiteral("No Sheet ID configured"));
+        co_return SyncResult::failure(integration, tr("No Sheet ID configured"));
     // Kept only together with a written row: nothing is saved before.
     assignInternalSkus({&item});
     const auto failed = [&integration](const ProviderFailure& failure) {

@@ -10,6 +10,7 @@
 #include "Platform/LocaleFormatter.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Integrations/ProviderTexts.h"
 
 #include <QHash>
 
@@ -128,10 +129,9 @@ void create(QBInventoryItem& item, const Unit& unit, const ImportLookups& lookup
 
 }
 
-const QString& IntegrationService::importFailedLead()
+QString IntegrationService::importFailedLead()
 {
-    static const QString lead = QStringLiteral("Import failed: ");
-    return lead;
+    return tr("Import failed: ");
 }
 
 QBCustomer* IntegrationService::customerNamed(const QList<QBCustomer*>& customers, const QString& name)
@@ -206,7 +206,7 @@ void IntegrationService::updateCustomFields(QBSerializedUnit& unit, const QMap<Q
 QCoro::Task<SyncResult> IntegrationService::importProductionUnits(QList<WorksheetImportGroup> groups)
 {
     if (!m_container)
-        co_return SyncResult::failure(QStringLiteral("Google"), QStringLiteral("Model container not available"));
+        co_return SyncResult::failure(QStringLiteral("Google"), ProviderTexts::containerUnavailable());
 
     // A context of its own: a failed save is dropped with it, leaving no
     // half-imported unit for the screen's autosave to write later.

@@ -109,10 +109,9 @@ QCoro::Task<QList<IntegrationService::WorksheetImportGroup>> IntegrationService:
     // Nothing to read with is no failure of the read: nothing said.
     if (googleRunBlocker(token, target, {}))
         co_return {};
-    const QString failedLead = QStringLiteral("Production preview failed: ");
     const ProviderResult<QStringList> titles = co_await fetchGoogleWorksheetTitles(target.spreadsheetId, token);
     if (!titles) {
-        setErrorMessage(failedLead + titles.error().description());
+        setErrorMessage(QStringLiteral("google"), tr("Production preview failed: %1").arg(titles.error().description()));
         co_return {};
     }
     // The container may have gone while the titles were on their way.
@@ -123,7 +122,7 @@ QCoro::Task<QList<IntegrationService::WorksheetImportGroup>> IntegrationService:
     const auto context = std::make_shared<ModelContext>(*m_container);
     const Result<QList<QBInventoryItem*>> items = context->fetch<QBInventoryItem>();
     if (!items) {
-        setErrorMessage(failedLead + items.error().message);
+        setErrorMessage(QStringLiteral("google"), tr("Production preview failed: %1").arg(items.error().message));
         co_return {};
     }
     QList<WorksheetImportGroup> groups;

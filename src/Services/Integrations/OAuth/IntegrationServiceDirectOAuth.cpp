@@ -49,6 +49,8 @@ QCoro::Task<bool> IntegrationService::connectDirect(QString provider)
     const std::shared_ptr<LoopbackAuthServer> listener = attempt.listener;
 
     const std::optional<DirectFailure> failure = co_await runDirectAttempt(provider, attempt);
+    // The browser learns what came of its redirect only now, after every check and the exchange.
+    listener->answer(failure ? std::optional(directFailureText(*failure)) : std::nullopt);
     listener->stop();
     if (attempt.listener == listener)
         attempt.listener.reset();
@@ -62,7 +64,7 @@ QCoro::Task<bool> IntegrationService::connectDirect(QString provider)
     }
     const QString description = directFailureText(*failure);
     qCWarning(integrationLogger).noquote() << "Direct OAuth of" << provider << "failed:" << description;
-    setErrorMessage(QStringLiteral("Direct OAuth failed: ") + description);
+    setErrorMessage(provider, tr("Direct OAuth failed: %1").arg(description));
     co_return false;
 }
 
@@ -77,7 +79,7 @@ IntegrationService::runDirectAttempt(QString provider, DirectAttempt& attempt)
     if (usesPkce(provider)) {
         attempt.codeVerifier = generateCodeVerifier();
         if (!attempt.codeVerifier)
-            co_return OAuthError::serverFailed(QStringLiteral("The system's secure random source failed"));
+            co_return OAuthError::serverFailed(tr("The system's secure random source failed"));
         challenge = generateCodeChallenge(*attempt.codeVerifier);
     }
 
@@ -91,7 +93,7 @@ IntegrationService::runDirectAttempt(QString provider, DirectAttempt& attempt)
     const QString redirectURI = loopbackRedirect(listener->actualPort());
     const std::optional<QUrl> consent = authorizeURL(provider, state, challenge, redirectURI);
     if (!consent)
-        co_return OAuthError::missingCredentials(QStringLiteral("Failed to build auth URL"));
+        co_return OAuthError::missingCredentials(tr("Failed to build auth URL"));
     DocumentOpener::shared().open(*consent);
 
     const LoopbackAuthServer::Outcome outcome = co_await listener->waitForCallback(m_endpoints.callbackWait);
@@ -121,18 +123,17 @@ std::optional<OAuthError> IntegrationService::checkDirectCredentials(const QStri
     const DevCredentials developer = devCredentials();
     if (provider == u"google") {
         if (developer.googleClientId().isEmpty() || developer.googleClientSecret().isEmpty())
-            return OAuthError::missingCredentials(QStringLiteral("Google Client ID and Secret required"));
+            return OAuthError::missingCredentials(tr("Google Client ID and Secret required"));
     } else if (provider == u"square") {
         if (developer.squareAppId().isEmpty() || developer.squareAppSecret().isEmpty())
-            return OAuthError::missingCredentials(QStringLiteral("Square Application ID and Secret required"));
+            return OAuthError::missingCredentials(tr("Square Application ID and Secret required"));
     } else {
         if (developer.shopifyApiKey().isEmpty() || developer.shopifyApiSecret().isEmpty()
             || developer.shopifyShopDomain().isEmpty())
-            return OAuthError::missingCredentials(
-                QStringLiteral("Shopify API Key, Secret, and Shop Domain required"));
+            return OAuthError::missingCredentials(tr("Shopify API Key, Secret, and Shop Domain required"));
         // The code and the app's secret later go to this host.
         if (!isShopifyShopHost(developer.shopifyShopDomain()))
-            return OAuthError::missingCredentials(QStringLiteral("Invalid shop URL"));
+            return OAuthError::missingCredentials(tr("Invalid shop URL"));
     }
     return std::nullopt;
 }
@@ -189,25 +190,31 @@ std::optional<QUrl> IntegrationService::authorizeURL(const QString& provider, co
 std::optional<OAuthError> IntegrationService::checkCallback(const QString& provider, DirectAttempt& attempt,
                                                             const QMap<QString, QString>& params) const
 {
+    // A refusal ends the attempt whatever else it carries: one that is forged
+    // can do no more than end what a new "Connect" starts again.
+    if (const auto refused = params.constFind(QStringLiteral("error")); refused != params.cend()) {
+        attempt.stateNonce.reset();
+        attempt.codeVerifier.reset();
+        return OAuthError::declined(*refused);
+    }
     const auto state = params.constFind(QStringLiteral("state"));
     const bool stateMatches = attempt.stateNonce && state != params.cend()
                               && equalInConstantTime(state->toUtf8(), attempt.stateNonce->toUtf8());
     attempt.stateNonce.reset();
     if (!stateMatches) {
         attempt.codeVerifier.reset();
-        return OAuthError::tokenExchangeFailed(QStringLiteral("OAuth state mismatch — possible CSRF attack"));
+        return OAuthError::tokenExchangeFailed(tr("OAuth state mismatch — possible CSRF attack"));
     }
     if (provider == u"shopify") {
         if (!validateShopifyHMAC(params))
-            return OAuthError::tokenExchangeFailed(
-                QStringLiteral("Shopify HMAC validation failed — callback may be forged"));
+            return OAuthError::tokenExchangeFailed(tr("Shopify HMAC validation failed — callback may be forged"));
         const auto shop = params.constFind(QStringLiteral("shop"));
         if (shop != params.cend() && !isShopifyShopHost(*shop))
-            return OAuthError::tokenExchangeFailed(QStringLiteral("Invalid shop hostname: ") + *shop);
+            return OAuthError::tokenExchangeFailed(tr("Invalid shop hostname: %1").arg(*shop));
     }
     if (!params.contains(QStringLiteral("code"))) {
         attempt.codeVerifier.reset();
-        return OAuthError::tokenExchangeFailed(QStringLiteral("No authorization code in callback"));
+        return OAuthError::tokenExchangeFailed(tr("No authorization code in callback"));
     }
     return std::nullopt;
 }

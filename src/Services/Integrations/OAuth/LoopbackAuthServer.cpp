@@ -7,29 +7,45 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+namespace {
+
+// A page the browser shows in the interface language, UTF-8; the texts go in
+// escaped, so a provider's error text is never read as markup.
+QByteArray loopbackPage(const QString& heading, const QString& detail)
+{
+    const QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Quenbridge</title>"
+                                        "</head><body style=\"background:#0A0A0A;color:#F59E0B;font-family:monospace;"
+                                        "text-align:center;padding-top:80px\">\n<h2>")
+        + heading.toHtmlEscaped() + QStringLiteral("</h2><p>") + detail.toHtmlEscaped()
+        + QStringLiteral("</p>\n</body></html>");
+    return QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n\r\n")
+        + page.toUtf8();
+}
+
+}
+
 const QByteArray& LoopbackAuthServer::notFoundAnswer()
 {
     static const QByteArray answer = QByteArrayLiteral("HTTP/1.1 404 Not Found\r\nConnection: close\r\n\r\n");
     return answer;
 }
 
-const QByteArray& LoopbackAuthServer::successAnswer()
+QByteArray LoopbackAuthServer::successAnswer()
 {
-    static const QByteArray answer =
-        QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
-                          "<html><body style=\"background:#0A0A0A;color:#F59E0B;font-family:monospace;"
-                          "text-align:center;padding-top:80px\">\n"
-                          "<h2>Authorization successful!</h2><p>You can close this window and return to "
-                          "Quenbridge.</p>\n"
-                          "</body></html>");
-    return answer;
+    return loopbackPage(tr("Connected — you can close this window"), tr("Quenbridge has the connection."));
+}
+
+QByteArray LoopbackAuthServer::failureAnswer(const QString& reason)
+{
+    return loopbackPage(tr("Authorization failed: %1").arg(reason),
+                        tr("Nothing was connected. You can close this window and try again from Quenbridge."));
 }
 
 LoopbackAuthServer::LoopbackAuthServer(QObject* parent) : QObject(parent)
 {
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this,
-            [this] { complete(OAuthError::serverFailed(QStringLiteral("OAuth callback timed out"))); });
+            [this] { complete(OAuthError::serverFailed(tr("OAuth callback timed out"))); });
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackAuthServer::accept);
 }
 
@@ -47,11 +63,11 @@ std::optional<OAuthError> LoopbackAuthServer::listen(quint16 port)
     switch (m_server.serverError()) {
     case QAbstractSocket::AddressInUseError:
     case QAbstractSocket::SocketAccessError:
-        return OAuthError::serverFailed(QStringLiteral("Could not bind to port ") + QString::number(port));
+        return OAuthError::serverFailed(tr("Could not bind to port %1").arg(port));
     case QAbstractSocket::SocketResourceError:
-        return OAuthError::serverFailed(QStringLiteral("Could not create socket"));
+        return OAuthError::serverFailed(tr("Could not create socket"));
     default:
-        return OAuthError::serverFailed(QStringLiteral("Could not listen"));
+        return OAuthError::serverFailed(tr("Could not listen"));
     }
 }
 
@@ -106,13 +122,37 @@ void LoopbackAuthServer::judge(QTcpSocket* socket)
         qCWarning(integrationLogger) << "A request to the OAuth listener filled its 4096 bytes and may be cut short";
     const LoopbackRequest request = bytes.isEmpty() ? LoopbackRequest{LoopbackRequest::Verdict::Drop, {}}
                                                     : LoopbackRequest::parse(bytes);
-    if (request.verdict != LoopbackRequest::Verdict::Drop && socket->state() == QAbstractSocket::ConnectedState) {
-        socket->write(request.verdict == LoopbackRequest::Verdict::Redirect ? successAnswer() : notFoundAnswer());
+    // The redirect waits for its answer until the caller has judged it;
+    // the first one ends the wait, so no other can come to take its place.
+    if (request.verdict == LoopbackRequest::Verdict::Redirect && !m_outcome) {
+        m_redirect = socket;
+        complete(Callback{request.params, m_actualPort});
+        return;
+    }
+    if (request.verdict == LoopbackRequest::Verdict::NotFound && socket->state() == QAbstractSocket::ConnectedState) {
+        socket->write(notFoundAnswer());
         socket->flush();
     }
     socket->disconnectFromHost();
-    if (request.verdict == LoopbackRequest::Verdict::Redirect)
-        complete(Callback{request.params, m_actualPort});
+}
+
+void LoopbackAuthServer::answer(const std::optional<QString>& failure)
+{
+    QTcpSocket* socket = m_redirect;
+    m_redirect.clear();
+    if (!socket)
+        return;
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        socket->write(failure ? failureAnswer(*failure) : successAnswer());
+        socket->flush();
+    }
+    // It outlives this listener, which its caller may drop right away, until
+    // the page has gone out.
+    socket->setParent(nullptr);
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater();
 }
 
 void LoopbackAuthServer::complete(Outcome outcome)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <QTimer>
@@ -27,8 +28,10 @@ class QTcpSocket;
 //
 // Binding comes before the wait, so a caller opens the browser only once
 // something listens. The wait ends once: with the first redirect (a GET
-// whose query names "code"), at the time limit, or when stop() is called.
-// Every other request gets 404 and the wait goes on.
+// whose query names "code" or "error"), at the time limit, or when stop()
+// is called. Every other request gets 404 and the wait goes on. The
+// redirect is answered only once the caller has judged it (answer()), so
+// the browser's page says what came of it.
 class LoopbackAuthServer : public QObject {
     Q_OBJECT
 
@@ -46,10 +49,12 @@ public:
     static constexpr qsizetype kMaxRequestBytes = 4096;
     static constexpr std::chrono::milliseconds kRequestWait{5000};
 
-    // The answers, byte for byte; neither carries a length, the connection
-    // closes after it.
+    // The answers, byte for byte; none carries a length, the connection
+    // closes after it. The pages are in the interface language; `reason`
+    // goes in as text, never as markup.
     static const QByteArray& notFoundAnswer();
-    static const QByteArray& successAnswer();
+    static QByteArray successAnswer();
+    static QByteArray failureAnswer(const QString& reason);
 
     explicit LoopbackAuthServer(QObject* parent = nullptr);
     ~LoopbackAuthServer() override;
@@ -65,8 +70,11 @@ public:
     // Waits for the outcome, at most `timeout` from this call:
     // "OAuth callback timed out" after that. Call after a successful listen().
     QCoro::Task<Outcome> waitForCallback(std::chrono::milliseconds timeout);
+    // Answers the redirect the wait ended with: the success page, or the
+    // failure page with `failure`. Nothing when no redirect waits for it.
+    void answer(const std::optional<QString>& failure);
     // Ends the wait with Stopped unless it has an outcome already, and
-    // closes every socket. Safe to call any number of times.
+    // closes every socket but the redirect's. Safe to call any number of times.
     void stop();
 
 Q_SIGNALS:
@@ -84,6 +92,8 @@ private:
     QTcpServer m_server;
     // The bytes of each connection not judged yet.
     QHash<QTcpSocket*, QByteArray> m_pending;
+    // The redirect's connection, until answer().
+    QPointer<QTcpSocket> m_redirect;
     QTimer m_timeout;
     quint16 m_actualPort = 0;
     std::optional<Outcome> m_outcome;

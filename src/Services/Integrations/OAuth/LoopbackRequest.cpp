@@ -40,16 +40,16 @@ LoopbackRequest LoopbackRequest::parse(const QByteArray& bytes)
         return verdictOnly(Verdict::NotFound);
 
     LoopbackRequest redirect;
-    bool hasCode = false;
+    bool answersConsent = false;
     const QString query = target.query(QUrl::FullyEncoded);
     for (QStringView item : QStringView(query).split(u'&')) {
         const qsizetype equals = item.indexOf(u'=');
         const QString name = decodedPart(equals < 0 ? item : item.first(equals));
-        hasCode = hasCode || name == u"code";
+        answersConsent = answersConsent || name == u"code" || name == u"error";
         if (equals >= 0)
             redirect.params.insert(name, decodedPart(item.sliced(equals + 1)));
     }
-    if (!hasCode)
+    if (!answersConsent)
         return verdictOnly(Verdict::NotFound);
     redirect.verdict = Verdict::Redirect;
     return redirect;

@@ -17,8 +17,9 @@ struct LoopbackRequest {
 
     // A redirect is a request whose first line (lines end at CR LF only)
     // begins "GET " and whose target, an RFC 3986 reference, has a query
-    // item named "code", with or without a value; the path is not looked
-    // at. Bytes that are not UTF-8 read as nothing, which is 404; a first
-    // line of fewer than two pieces is dropped.
+    // item named "code" or "error" (the provider's refusal, a declined
+    // consent), with or without a value; the path is not looked at. Bytes
+    // that are not UTF-8 read as nothing, which is 404; a first line of
+    // fewer than two pieces is dropped.
     static LoopbackRequest parse(const QByteArray& bytes);
 };

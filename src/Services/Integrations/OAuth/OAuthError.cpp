@@ -9,6 +9,8 @@ QString OAuthError::errorDescription() const
         return tr("Missing credentials: %1").arg(m_message);
     case Kind::TokenExchangeFailed:
         return tr("Token exchange failed: %1").arg(m_message);
+    case Kind::Declined:
+        return tr("Authorization was declined (%1)").arg(m_message);
     }
     return m_message;
 }

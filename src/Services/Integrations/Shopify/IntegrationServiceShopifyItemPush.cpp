@@ -3,6 +3,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/ProviderTexts.h"
 #include "Services/Integrations/Shopify/ShopifyItemIds.h"
 
 namespace {
@@ -51,7 +52,7 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToShopify(ModelContext& cont
     const QString integration = QStringLiteral("Shopify");
     const ProviderToken access = co_await resolveProviderToken(integration.toLower());
     if (access.token.isEmpty())
-        co_return SyncResult::failure(integration, QStringLiteral("Not connected"));
+        co_return SyncResult::failure(integration, ProviderTexts::notConnected());
     const QString shop = access.shopDomain ? *access.shopDomain : devCredentials().shopifyShopDomain();
     const QString token = access.token;
     const auto failed = [&integration](const ProviderFailure& failure) {

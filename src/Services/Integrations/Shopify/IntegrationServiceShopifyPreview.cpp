@@ -3,6 +3,7 @@
 #include "Models/QBInventoryItem.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Integrations/ImportMatch.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::optional<Decimal> shopifyPrice(const std::optional<QString>& text)
 Result<ValueRows> linkedFigures(ModelContext& context, qint64 variantId)
 {
     FetchDescriptor<QBInventoryItem> linked =
-        FetchDescriptor<QBInventoryItem>::where({FieldCondition::equal(QBInventoryItem::ShopifyVariantId, variantId)});
+        ImportMatch::candidates({FieldCondition::equal(QBInventoryItem::ShopifyVariantId, variantId)});
     linked.limit = 1;
     return context.fetchValues(linked, {QBInventoryItem::SalePrice, QBInventoryItem::Quantity});
 }
@@ -55,10 +56,9 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchShopifyPreview()
     for (const ExclusionDTO& exclusion : getExclusions(provider))
         excluded.insert(exclusion.externalId);
 
-    const QString failedLead = QStringLiteral("Preview failed: ");
     const ProviderResult<QList<ShopifyProduct>> products = co_await fetchShopifyProducts(*access.shopDomain, access.token);
     if (!products) {
-        setErrorMessage(failedLead + products.error().description());
+        setErrorMessage(provider, previewFailed(products.error().description()));
         co_return {};
     }
     if (!m_container)
@@ -71,7 +71,7 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchShopifyPreview()
         for (const ShopifyVariant& variant : product.variants) {
             const Result<ValueRows> linked = linkedFigures(context, variant.id);
             if (!linked) {
-                setErrorMessage(failedLead + linked.error().message);
+                setErrorMessage(provider, previewFailed(linked.error().message));
                 co_return {};
             }
             ImportPreviewItem row = shopifyPreviewRow(product, variant, isExcluded);

@@ -6,6 +6,7 @@
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
 #include "Services/Integrations/ProviderPushPlan.h"
+#include "Services/Integrations/ProviderTexts.h"
 #include "Services/Integrations/Shopify/ShopifyItemIds.h"
 
 #include <QHash>
@@ -39,14 +40,14 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
     const QString integration = QStringLiteral("Shopify");
     const std::optional<QString> token = keychain().getProviderToken(integration.toLower(), QStringLiteral("accessToken"));
     if (!token)
-        co_return SyncResult::failure(integration, QStringLiteral("Not connected — no access token"));
+        co_return SyncResult::failure(integration, ProviderTexts::noAccessToken());
     if (!m_container)
-        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+        co_return SyncResult::failure(integration, ProviderTexts::containerUnavailable());
     QString shop = devCredentials().shopifyShopDomain();
     if (shop.isEmpty() && m_shopifyConfig)
         shop = m_shopifyConfig->shopDomain.value_or(QString());
     if (shop.isEmpty())
-        co_return SyncResult::failure(integration, QStringLiteral("Shop domain not configured"));
+        co_return SyncResult::failure(integration, tr("Shop domain not configured"));
 
     // A context of its own: the screens see the run's ids once it saves.
     ModelContext context(*m_container);
@@ -67,7 +68,7 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
     // second product under its SKU, so only stored variants go this run.
     ProviderResult<QList<ShopifyProduct>> products = co_await fetchShopifyProducts(shop, *token);
     if (!products)
-        result.errors.append(QStringLiteral("Product read failed: ") + products.error().description());
+        result.errors.append(tr("Product read failed: %1").arg(products.error().description()));
     const QHash<QString, SkuMatch> matches = products ? skuMatches(products.value()) : QHash<QString, SkuMatch>();
     const std::optional<qint64> location = co_await chosenShopifyLocation(context, shop, *token);
 

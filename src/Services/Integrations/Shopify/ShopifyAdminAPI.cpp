@@ -61,7 +61,7 @@ QCoro::Task<ProviderResult<Reply>> ShopifyAdminAPI::graphQL(QString shop, QStrin
         co_return invalidShop(shop);
     std::function<QCoro::Task<NetworkResult<Reply>>()> attempt =
         [this, shop, operation, url = address(shop, QStringLiteral("/graphql.json")), headers = tokenHeader(token),
-         body] { return attemptGraphQL(shop, operation, url, headers, body); };
+         body, repeat] { return attemptGraphQL(shop, operation, url, headers, body, repeat); };
     std::function<Wait(const Reply&)> throttled = throttledWait;
     NetworkResult<Reply> result = co_await m_policy.send<Reply>(repeat, std::move(attempt), std::move(throttled));
     if (!result)
@@ -85,12 +85,15 @@ QCoro::Task<ProviderResult<Reply>> ShopifyAdminAPI::variant(QString shop, QStrin
 }
 
 QCoro::Task<NetworkResult<Reply>> ShopifyAdminAPI::attemptGraphQL(QString shop, ShopifyOperation operation, QString url,
-                                                                  NetworkService::Fields headers, QByteArray body)
+                                                                  NetworkService::Fields headers, QByteArray body,
+                                                                  ProviderRequestPolicy::Repeat repeat)
 {
     const std::chrono::milliseconds wait = m_bucket.waitBefore(shop, operation, Clock::now());
     if (wait.count() > 0)
         co_await m_policy.sleeper()(wait);
-    NetworkResult<RawReply> raw = co_await m_network.rawRequest(url, QStringLiteral("POST"), headers, body);
+    NetworkResult<RawReply> raw =
+        co_await m_network.rawRequest(url, QStringLiteral("POST"), headers, body, std::nullopt, std::nullopt,
+                                      CredentialRule::Body::Plain, ProviderRequestPolicy::httpRepeat(repeat));
     if (!raw)
         co_return raw.failure();
     Reply reply = JsonReply::parse(raw.value().body);

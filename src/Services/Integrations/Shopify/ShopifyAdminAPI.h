@@ -40,7 +40,8 @@ public:
 
 private:
     QCoro::Task<NetworkResult<Reply>> attemptGraphQL(QString shop, ShopifyOperation operation, QString url,
-                                                     NetworkService::Fields headers, QByteArray body);
+                                                     NetworkService::Fields headers, QByteArray body,
+                                                     ProviderRequestPolicy::Repeat repeat);
     QCoro::Task<NetworkResult<Reply>> attemptGet(QString url, NetworkService::Fields headers);
     QString address(const QString& shop, const QString& path) const;
 

@@ -1,9 +1,9 @@
 #include "Services/Integrations/IntegrationService.h"
 
 #include "Models/QBInventoryItem.h"
-#include "Models/SyncStatus.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Services/Integrations/ImportMatch.h"
 
 #include <QHash>
 
@@ -13,18 +13,16 @@ namespace {
 struct SquareLinkedFigures {
     std::optional<Decimal> salePrice;
     qint64 quantity = 0;
-    bool live = true;
 };
 
 // Every local item linked to a variation, read at once: a lookup per
 // variation would cost a scan of the items each. Of several items on one
-// variation the first live one counts, else the first.
+// variation the first counts.
 Result<QHash<QString, SquareLinkedFigures>> squareLinkedFigures(ModelContext& context)
 {
     const auto rows = context.fetchValues(
-        FetchDescriptor<QBInventoryItem>::where({FieldCondition::notEqual(QBInventoryItem::SquareVariationId, Value())}),
-        {QBInventoryItem::SquareVariationId, QBInventoryItem::SalePrice, QBInventoryItem::Quantity,
-         QBInventoryItem::SyncStatusRaw});
+        ImportMatch::candidates({FieldCondition::notEqual(QBInventoryItem::SquareVariationId, Value())}),
+        {QBInventoryItem::SquareVariationId, QBInventoryItem::SalePrice, QBInventoryItem::Quantity});
     if (!rows)
         return rows.error();
     const ValueRows& values = rows.value();
@@ -32,15 +30,12 @@ Result<QHash<QString, SquareLinkedFigures>> squareLinkedFigures(ModelContext& co
     linked.reserve(values.size());
     for (qsizetype row = 0; row < values.size(); ++row) {
         const QString variationId = values.get<QString>(row, 0);
-        const bool live = values.get<QString>(row, 3) != rawValue(SyncStatus::Deleted);
-        const auto held = linked.constFind(variationId);
-        if (held != linked.cend() && (held->live || !live))
+        if (linked.contains(variationId))
             continue;
         SquareLinkedFigures figures;
         if (!values.isAbsent(row, 1))
             figures.salePrice = values.get<Decimal>(row, 1);
         figures.quantity = values.get<qint64>(row, 2);
-        figures.live = live;
         linked.insert(variationId, figures);
     }
     return linked;
@@ -105,10 +100,9 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchSquarePreview()
     for (const ExclusionDTO& exclusion : getExclusions(provider))
         excluded.insert(exclusion.externalId);
 
-    const QString failedLead = QStringLiteral("Preview failed: ");
     const ProviderResult<QList<SquareCatalogObject>> catalog = co_await fetchSquareCatalogItems(baseURL, *token);
     if (!catalog) {
-        setErrorMessage(failedLead + catalog.error().description());
+        setErrorMessage(provider, previewFailed(catalog.error().description()));
         co_return {};
     }
     QList<const SquareCatalogObject*> live;
@@ -136,7 +130,7 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchSquarePreview()
     ModelContext context(*m_container);
     const Result<QHash<QString, SquareLinkedFigures>> linked = squareLinkedFigures(context);
     if (!linked) {
-        setErrorMessage(failedLead + linked.error().message);
+        setErrorMessage(provider, previewFailed(linked.error().message));
         co_return {};
     }
 

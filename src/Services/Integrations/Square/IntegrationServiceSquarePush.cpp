@@ -5,6 +5,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Account/KeychainService.h"
 #include "Services/Integrations/ProviderPushPlan.h"
+#include "Services/Integrations/ProviderTexts.h"
 
 #include <QHash>
 
@@ -55,9 +56,9 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
     if (!token)
         token = keychain().getProviderToken(provider, QStringLiteral("accessToken"));
     if (!token)
-        co_return SyncResult::failure(integration, QStringLiteral("Not connected — no access token"));
+        co_return SyncResult::failure(integration, ProviderTexts::noAccessToken());
     if (!m_container)
-        co_return SyncResult::failure(integration, QStringLiteral("Model container not available"));
+        co_return SyncResult::failure(integration, ProviderTexts::containerUnavailable());
 
     const QString baseURL = squareBaseURL();
     // A context of its own: the screens see the run's ids once it saves.
@@ -79,7 +80,7 @@ QCoro::Task<SyncResult> IntegrationService::syncSquareDirect(SyncDirection direc
     // make a second one, so only stored items go this run.
     const ProviderResult<QList<SquareCatalogObject>> catalog = co_await fetchSquareCatalogItems(baseURL, *token);
     if (!catalog)
-        result.errors.append(QStringLiteral("Catalog read failed: ") + catalog.error().description());
+        result.errors.append(tr("Catalog read failed: %1").arg(catalog.error().description()));
     const QHash<QString, SquareIds> matches = catalog ? squareSkuMatches(catalog.value()) : QHash<QString, SquareIds>();
     const std::optional<QString> location = chosenSquareLocation();
 
@@ -167,7 +168,7 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToSquare(ModelContext& conte
     const QString integration = QStringLiteral("Square");
     const QString token = co_await refreshedProviderToken(integration.toLower());
     if (token.isEmpty())
-        co_return SyncResult::failure(integration, QStringLiteral("Not connected"));
+        co_return SyncResult::failure(integration, ProviderTexts::notConnected());
     const QString baseURL = squareBaseURL();
     const std::optional<QString> location = chosenSquareLocation();
     const auto failed = [&integration](const ProviderFailure& failure) {

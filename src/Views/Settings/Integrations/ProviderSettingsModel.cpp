@@ -236,7 +236,7 @@ std::optional<ProviderConfigDTO> ProviderSettingsModel::providerConfig() const
 
 std::optional<QString> ProviderSettingsModel::errorMessage() const
 {
-    return m_integrations.errorMessage();
+    return m_integrations.errorMessage(m_provider);
 }
 
 void ProviderSettingsModel::connectAccount()

@@ -81,7 +81,8 @@ void ShopifySettingsModel::connectAccount()
 std::optional<QString> ShopifySettingsModel::shopText() const
 {
     const std::optional<ProviderConfigDTO> config = providerConfig();
-    if (!config || !config->shopDomain)
+    // Direct mode without a developer shop holds an empty one: nothing to show.
+    if (!config || !config->shopDomain || config->shopDomain->isEmpty())
         return std::nullopt;
     return QStringLiteral("(%1)").arg(*config->shopDomain);
 }

@@ -42,7 +42,7 @@ public:
     void connectAccount() override;
 
     // "(<shop>)" after the status, connected or not, while the service's
-    // configuration holds a shop.
+    // configuration holds a shop (an empty one is none).
     std::optional<QString> shopText() const;
 
     ProviderSyncActions& syncActions() const { return *m_syncActions; }

@@ -10,6 +10,7 @@
 #include "Views/Shared/ScrollingPage.h"
 #include "Views/Shared/ThemedLabel.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,10 @@
 
 namespace {
 
-constexpr int kShopDomainFieldWidth = 250;
+// What the field shows whole: the shop's host, which it holds until the
+// name is typed, with a name as long as most (32 characters) before
+// ".myshopify.com".
+constexpr int kShopHostCharacters = 48;
 
 }
 
@@ -63,7 +67,9 @@ QWidget* ShopifySettingsView::buildShopDomainEntry()
     m_domainField->setObjectName(QStringLiteral("shopDomainField"));
     m_domainField->setPlaceholderText(tr("my-store"));
     m_domainField->setFont(AppTheme::monoCaptionAdaptive());
-    m_domainField->setMaximumWidth(kShopDomainFieldWidth);
+    const QFontMetrics metrics(m_domainField->font());
+    m_domainField->setFixedWidth(metrics.horizontalAdvance(QString(kShopHostCharacters, u'm'))
+                                 + 2 * metrics.averageCharWidth());
     m_domainField->setText(m_model->shopDomainInput());
     line->addWidget(m_domainField);
     line->addWidget(ThemedLabel::make(u'.' + ShopifySettingsModel::shopHostSuffix(), AppTheme::monoCaptionAdaptive(),

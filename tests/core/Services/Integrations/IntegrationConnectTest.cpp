@@ -27,8 +27,9 @@ TEST_F(IntegrationConnectTest, SignedOutConnectSaysToSignInAndDisconnectDoesNoth
 {
     service->setSquareConnected(true);
     EXPECT_FALSE(QCoro::waitFor(service->connectURL(u"square"_s)));
-    EXPECT_EQ(service->errorMessage().value_or(u"<none>"_s),
-              u"Not authenticated — sign in first. Or enable Direct OAuth in Developer Settings."_s);
+    EXPECT_EQ(service->errorMessage().value_or(u"<none>"_s), u"Not authenticated — sign in first."_s);
+    EXPECT_EQ(service->errorMessage(u"square"_s), service->errorMessage());
+    EXPECT_FALSE(service->errorMessage(u"shopify"_s)) << "another provider's page shows none of it";
 
     service->setErrorMessage(std::nullopt);
     QCoro::waitFor(service->disconnect(u"square"_s));

@@ -1,3 +1,4 @@
+#include "SyncBackend.h"
 #include "TempStore.h"
 
 #include "Models/QBCategory.h"
@@ -15,7 +16,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -276,7 +279,7 @@ TEST_F(IntegrationImport, AMatchedItemKeepsWhatTheImportDoesNotOwn)
     const QBInventoryItem* stored = storedItems().constFirst();
     EXPECT_EQ(stored->name(), u"Mug"_s);
     EXPECT_EQ(stored->sku(), u"MUG"_s);
-    EXPECT_EQ(stored->syncStatus(), SyncStatus::Synced);
+    EXPECT_EQ(stored->syncStatus(), SyncStatus::Modified) << "given an internal SKU, so cloud sync sends it";
     ASSERT_NE(stored->category(), nullptr);
     EXPECT_EQ(stored->category()->name(), u"Kitchen"_s);
     EXPECT_EQ(stored->barcode(), u"OLD"_s) << "the row's barcode switch was off";
@@ -425,4 +428,130 @@ TEST_F(IntegrationImport, AFailedSaveStoresNothingAndLeavesNothingBehind)
     EXPECT_FALSE(context().hasChanges());
     EXPECT_TRUE(storedItems().isEmpty());
     EXPECT_FALSE(context().fetch<QBSyncConfig>().value().constFirst()->lastPullAt());
+}
+
+namespace {
+
+// One provider's row for an item: the key its import looks the item up by
+// set on the item, the same key on the row.
+struct KeyedRow {
+    const char* provider;
+    std::function<void(QBInventoryItem&)> key;
+    ImportPreviewItem row;
+};
+
+QList<KeyedRow> keyedRows()
+{
+    ImportPreviewItem shopify = shopifyRow(501, 8);
+    shopify.shopifyProductId = 11;
+    shopify.shopifyInventoryItemId = 22;
+    ImportPreviewItem square = importRow(u"VAR-1"_s, u"square"_s, 8);
+    square.squareCatalogItemId = u"ITEM-1"_s;
+    square.squareVariationId = u"VAR-1"_s;
+    ImportPreviewItem google = importRow(u"google-row-0"_s, u"google"_s, 8);
+    google.internalSku = u"QB-00000001"_s;
+    google.sku = u"MUG"_s;
+    for (ImportPreviewItem* row : {&shopify, &square, &google})
+        row->price = Decimal(14);
+    return {
+        {"shopify",
+         [](QBInventoryItem& item) {
+             item.setShopifyVariantId(501);
+             item.setShopifyProductId(11);
+             item.setShopifyInventoryItemId(22);
+         },
+         shopify},
+        {"square", [](QBInventoryItem& item) { item.setSquareVariationId(u"VAR-1"_s); }, square},
+        {"google", [](QBInventoryItem& item) { item.setInternalSku(u"QB-00000001"_s); }, google},
+    };
+}
+
+}
+
+TEST_F(IntegrationImport, ARowWhoseOnlyMatchIsADeletedItemBringsANewLiveItemAndLeavesTheDeletedOne)
+{
+    for (const KeyedRow& keyed : keyedRows()) {
+        const QString provider = QString::fromLatin1(keyed.provider);
+        QBInventoryItem* gone = item(u"Mug"_s, u"MUG"_s, 5);
+        keyed.key(*gone);
+        gone->setSyncStatusRaw(u"deleted"_s);
+        save();
+        const QDateTime deletedAt = gone->updatedAt();
+        clock.advance(60'000);
+
+        const SyncResult result = import({keyed.row}, provider);
+        ASSERT_TRUE(result.success) << keyed.provider;
+        EXPECT_EQ(result.itemsPulled, 1) << keyed.provider;
+
+        store.reopen();
+        service().setModelContainer(&store.container());
+        const QList<QBInventoryItem*> all = context().fetch<QBInventoryItem>().value();
+        ASSERT_EQ(all.size(), 2) << keyed.provider;
+        const QBInventoryItem* tombstone = all.constFirst();
+        EXPECT_EQ(tombstone->syncStatus(), SyncStatus::Deleted) << keyed.provider;
+        EXPECT_EQ(tombstone->quantity(), 5) << keyed.provider;
+        EXPECT_EQ(tombstone->updatedAt(), deletedAt) << keyed.provider;
+        const QBInventoryItem* back = all.constLast();
+        EXPECT_EQ(back->syncStatus(), SyncStatus::Created) << keyed.provider;
+        EXPECT_EQ(back->quantity(), 8) << keyed.provider;
+        EXPECT_EQ(back->salePrice(), Decimal(14)) << keyed.provider;
+        if (provider == u"shopify") {
+            EXPECT_EQ(back->shopifyVariantId(), 501);
+            EXPECT_EQ(back->shopifyProductId(), 11);
+            EXPECT_EQ(back->shopifyInventoryItemId(), 22);
+        } else if (provider == u"square") {
+            EXPECT_EQ(back->squareVariationId(), u"VAR-1"_s);
+            EXPECT_EQ(back->squareCatalogItemId(), u"ITEM-1"_s);
+        } else {
+            EXPECT_EQ(back->sku(), u"MUG"_s);
+        }
+        for (QBInventoryItem* made : all)
+            context().remove(made);
+        save();
+    }
+}
+
+TEST_F(IntegrationImport, AnImportThatChangesASyncedItemMarksItModifiedAndCloudSyncSendsIt)
+{
+    SyncBackend backend;
+    for (const KeyedRow& keyed : keyedRows()) {
+        const QString provider = QString::fromLatin1(keyed.provider);
+        const QString serverId = u"S-"_s + provider;
+        QBInventoryItem* mug = item(u"Mug"_s, u"MUG"_s, 5);
+        keyed.key(*mug);
+        mug->setInternalSku(keyed.row.internalSku.value_or(u"QB-"_s + provider));
+        mug->setSalePrice(Decimal(14));
+        mug->setServerId(serverId);
+        mug->setSyncStatusRaw(u"synced"_s);
+        save();
+        const auto stored = [&] {
+            store.reopen();
+            service().setModelContainer(&store.container());
+            return context()
+                .fetch(FetchDescriptor<QBInventoryItem>::where(
+                    {FieldCondition::equal(QBInventoryItem::ServerId, serverId)}))
+                .value()
+                .constFirst();
+        };
+
+        // The same figures change nothing, and nothing is sent.
+        ImportPreviewItem same = keyed.row;
+        same.quantity.reset();
+        ASSERT_TRUE(import({same}, provider).success) << keyed.provider;
+        EXPECT_EQ(stored()->syncStatus(), SyncStatus::Synced) << keyed.provider;
+
+        ImportPreviewItem cheaper = keyed.row;
+        cheaper.price = Decimal(12);
+        ASSERT_TRUE(import({cheaper}, provider).success) << keyed.provider;
+        EXPECT_EQ(stored()->syncStatus(), SyncStatus::Modified) << keyed.provider;
+
+        const Result<QList<CloudSyncChange>> changes = backend.sync.collectLocalChanges(context());
+        ASSERT_TRUE(changes.ok()) << keyed.provider;
+        const auto sent = std::find_if(changes.value().cbegin(), changes.value().cend(),
+                                       [&](const CloudSyncChange& change) { return change.serverId == serverId; });
+        ASSERT_NE(sent, changes.value().cend()) << keyed.provider << " is not sent";
+        EXPECT_EQ(sent->entity, u"inventory_items"_s) << keyed.provider;
+        EXPECT_EQ(sent->action, u"update"_s) << keyed.provider;
+        EXPECT_EQ(std::get<QString>(sent->data.value(u"sale_price"_s)), u"12"_s) << keyed.provider;
+    }
 }

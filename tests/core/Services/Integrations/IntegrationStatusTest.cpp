@@ -161,7 +161,7 @@ TEST_F(IntegrationStatusTest, ACallbackIsBelievedOnlyWhenTheBackendConfirmsIt)
     const auto statusAsks = [this] { return relayLines().count(u"GET /api/v1/integrations/status"_s); };
 
     answerRelay(u"GET"_s, u"status"_s, 200, notYet);
-    service->setErrorMessage(u"Backend error for shopify: HTTP 502: Bad Gateway"_s);
+    service->setErrorMessage(u"shopify"_s, u"Backend error for shopify: HTTP 502: Bad Gateway"_s);
     service->handleCallback(success);
     EXPECT_FALSE(service->shopifyConnected()) << "the address alone proves nothing";
     ASSERT_TRUE(TestWaiting::waitUntil([&] { return statusAsks() == 1; }));
@@ -188,7 +188,7 @@ TEST_F(IntegrationStatusTest, ACallbackIsBelievedOnlyWhenTheBackendConfirmsIt)
     EXPECT_EQ(statusAsks(), 2);
     EXPECT_EQ(service->errorMessage(), std::nullopt) << "the backend confirmed the connection";
 
-    service->setErrorMessage(u"earlier"_s);
+    service->setErrorMessage(u"google"_s, u"earlier"_s);
     service->handleCallback(QUrl(u"quenbridge://integration-callback?provider=google&status=success"_s));
     ASSERT_TRUE(TestWaiting::waitUntil([&] { return statusAsks() == 3; }));
     QTest::qWait(50);

@@ -18,6 +18,7 @@ TEST(ProviderRequestPolicy, WhatIsRepeatedAndAfterHowLong)
     const NetworkFailure timedOut = TransportError{QNetworkReply::TimeoutError, QStringLiteral("The request timed out.")};
     const NetworkFailure dropped = TransportError{QNetworkReply::RemoteHostClosedError, QStringLiteral("closed")};
     const NetworkFailure refusedTls = TransportError{QNetworkReply::SslHandshakeFailedError, QStringLiteral("TLS")};
+    const NetworkFailure replyLost = TransportError{QNetworkReply::ContentReSendError, QStringLiteral("lost")};
     struct Case {
         const char* name;
         NetworkFailure failure;
@@ -38,6 +39,8 @@ TEST(ProviderRequestPolicy, WhatIsRepeatedAndAfterHowLong)
         {"time-out", timedOut, Repeat::Always, 1, 2s},
         {"time-out of a creation", timedOut, Repeat::OnlyWhenRefused, 0, std::nullopt},
         {"dropped connection", dropped, Repeat::Always, 0, 1s},
+        {"reply lost", replyLost, Repeat::Always, 0, 1s},
+        {"reply of a creation lost", replyLost, Repeat::OnlyWhenRefused, 0, std::nullopt},
         {"TLS refused", refusedTls, Repeat::Always, 0, std::nullopt},
         {"404", NetworkError::httpError(404, std::nullopt), Repeat::Always, 0, std::nullopt},
         {"401", NetworkError::unauthorized(), Repeat::Always, 0, std::nullopt},

@@ -7,6 +7,8 @@
 #include "Views/Settings/Integrations/ProviderSettingsFrame.h"
 #include "Views/Settings/Integrations/ShopifySettingsModel.h"
 #include "Views/Settings/Integrations/ShopifySettingsView.h"
+#include "Views/Settings/Integrations/SquareSettingsModel.h"
+#include "Views/Settings/Integrations/SquareSettingsView.h"
 #include "Views/Settings/Integrations/SyncFieldsSection.h"
 #include "Views/Settings/SettingsView.h"
 
@@ -122,6 +124,15 @@ TEST_F(ShopifySettingsTest, DirectModeOpensNothingAfterTheServiceConnects)
     EXPECT_TRUE(relayLines().filter(u"shopify/config"_s).isEmpty()) << "direct mode sends the backend nothing";
 }
 
+TEST_F(ShopifySettingsTest, DirectModeWithoutADeveloperShopShowsNoEmptyShopBesideTheStatus)
+{
+    IntegrationService::directOAuthSetting().setValue(true);
+    std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
+    ASSERT_EQ(service.shopifyConfig().value_or(ProviderConfigDTO{}).shopDomain, std::optional<QString>(QString()));
+    EXPECT_FALSE(page->connectionCard()->detailLabel()->isVisibleTo(page.get()))
+        << qPrintable(page->connectionCard()->detailLabel()->text());
+}
+
 TEST_F(ShopifySettingsTest, AFailedDisconnectKeepsTheConnectedFormAndSaysNothingOfADisconnection)
 {
     answerShopifyStatus(true, R"({"shopDomain":"my-store.myshopify.com"})");
@@ -144,6 +155,32 @@ TEST_F(ShopifySettingsTest, AFailedDisconnectKeepsTheConnectedFormAndSaysNothing
     ASSERT_TRUE(waitUntil([&] { return toasts.currentToast().has_value(); }));
     EXPECT_EQ(toasts.currentToast()->message, u"Shopify disconnected"_s);
     EXPECT_TRUE(page->shopDomainEntry()->isVisibleTo(page.get()));
+}
+
+TEST_F(ShopifySettingsTest, TheShopDomainFieldShowsALongShopsWholeHost)
+{
+    const QString host = u"quenbridge-werkstatt-sued-filiale.myshopify.com"_s;
+    DevCredentials::shopifyShopDomainSetting().setValue(host);
+    answerShopifyStatus(false);
+    std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
+    QLineEdit* field = page->shopDomainField();
+    ASSERT_EQ(field->text(), host);
+    EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(host) + 2 * field->fontMetrics().averageCharWidth());
+}
+
+TEST_F(ShopifySettingsTest, AShopifyErrorShowsOnTheShopifyPageAlone)
+{
+    answerShopifyStatus(true, R"({"shopDomain":"my-store.myshopify.com"})");
+    std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
+    SquareSettingsView square(store.context(), service, syncManager, toasts);
+    square.show();
+    ASSERT_TRUE(waitUntil([&] { return !square.model().isRefreshingStatus(); }));
+
+    answerRelay(u"DELETE"_s, u"shopify/disconnect"_s, 500, R"({"detail":"Internal error"})");
+    page->connectionCard()->disconnectButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->connectionCard()->errorLabel()->isVisibleTo(page.get()); }));
+    EXPECT_FALSE(square.connectionCard()->errorLabel()->isVisibleTo(&square));
+    EXPECT_FALSE(square.model().errorMessage());
 }
 
 TEST_F(ShopifySettingsTest, WithoutARowTurningQuantityOffCreatesTheShopifyRow)

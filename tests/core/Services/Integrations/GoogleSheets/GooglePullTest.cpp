@@ -272,3 +272,24 @@ TEST_F(GooglePullTest, SheetAndStoreEndEqualUnderFaults)
     ASSERT_TRUE(push().success);
     EXPECT_EQ(tab(), before) << "the next push writes the same tab back";
 }
+
+TEST_F(GooglePullTest, ARowOnlyADeletedItemMatchesIsNewAndAutoApplyPassesItOver)
+{
+    QBInventoryItem* gone = item(u"Old anvil"_s, u"A-1"_s, 4, Decimal(2));
+    gone->setInternalSku(u"QB-AAAA0001"_s);
+    gone->markDeleted();
+    item(u"Old bench"_s, u"B-1"_s, 1, Decimal(1))->markDeleted();
+    save();
+    tabWith({{u"Anvil"_s, u"QB-AAAA0001"_s, u"A-1"_s, u"9"_s}, {u"Bench"_s, u""_s, u"B-1"_s, u"5"_s}});
+
+    const QList<ImportPreviewItem> rows = preview();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].isNew);
+    EXPECT_TRUE(rows[1].isNew);
+    EXPECT_FALSE(rows[1].existingQuantity);
+
+    const SyncResult applied = autoApply();
+    ASSERT_TRUE(applied.success) << applied.summary().toStdString();
+    EXPECT_EQ(applied.itemsPulled, 0);
+    EXPECT_EQ(storedBySku(u"A-1"_s, true)->quantity(), 4) << "a deleted item takes nothing";
+}

@@ -8,6 +8,7 @@
 #include "CategoryLog.h"
 #include "LoopbackBrowser.h"
 #include "RecordingOpener.h"
+#include "WaitUntil.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -166,7 +167,9 @@ TEST_F(DirectOAuthTest, GoogleConnectsThroughTheLoopbackWithPkceAndItsClientSecr
     EXPECT_EQ(toasts.first().at(0).toString(), u"Google connected via direct OAuth"_s);
     EXPECT_EQ(toasts.first().at(1).toString(), u"checkmark.circle.fill"_s);
     ASSERT_EQ(browser.visits().size(), 1);
+    ASSERT_TRUE(TestWaiting::waitUntil([&] { return browser.visits().first()->closed; }));
     EXPECT_EQ(browser.visits().first()->answer, LoopbackAuthServer::successAnswer());
+    EXPECT_TRUE(browser.visits().first()->answer.contains("Connected — you can close this window"));
 }
 
 TEST_F(DirectOAuthTest, AWrongStateMissingSecretOrTakenPortFailsBeforeAnyToken)
@@ -221,6 +224,7 @@ TEST_F(DirectOAuthTest, StrangersOnTheLoopbackNeitherDelayNorEndTheWait)
     ASSERT_EQ(browser.visits().size(), 4);
     EXPECT_EQ(browser.visits().at(1)->answer, "HTTP/1.1 404 Not Found\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(browser.visits().at(2)->answer, LoopbackAuthServer::notFoundAnswer());
+    ASSERT_TRUE(TestWaiting::waitUntil([&] { return browser.visits().at(3)->closed; }));
     EXPECT_EQ(browser.visits().at(3)->answer, LoopbackAuthServer::successAnswer());
     EXPECT_TRUE(browser.visits().at(0)->answer.isEmpty()) << "the silent client is never answered";
 }
@@ -324,4 +328,54 @@ TEST_F(DirectOAuthTest, ShopifyConnectsOnlyWithItsSignatureAndItsOwnShopHost)
     EXPECT_TRUE(browser.opened.isEmpty());
 }
 
+}
+
+// The wait is an hour long here: each attempt ends on the redirect itself,
+// and the browser's page says why it failed, in text, never as markup.
+TEST_F(DirectOAuthTest, ARefusedOrDeclinedRedirectEndsTheWaitAtOnceAndTheBrowserPageSaysWhy)
+{
+    const std::unique_ptr<IntegrationService> patient = makeService(0, std::chrono::hours(1));
+    const auto forgedState = [this] {
+        browser.consent = [](const QUrl&) -> std::optional<QString> { return u"code=4%2F0Ab-code&state=forged"_s; };
+        return u"google"_s;
+    };
+    const auto badSignature = [this] {
+        useShopify();
+        consentAtShopify(QLatin1String(kShop));
+        keychain.setProviderToken(u"dev.shopify"_s, u"apiSecret"_s, u"another-secret"_s);
+        return u"shopify"_s;
+    };
+    const auto refusedWith = [this](const QString& error) {
+        return [this, error] {
+            browser.consent = [error](const QUrl& page) -> std::optional<QString> {
+                return u"error="_s + error + u"&state="_s + pageItem(page, "state");
+            };
+            return u"google"_s;
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<QString()> arrange;
+        QString reason;
+    };
+    const QList<Case> cases{
+        {"forged state", forgedState, u"Token exchange failed: OAuth state mismatch — possible CSRF attack"_s},
+        {"bad HMAC", badSignature, u"Token exchange failed: Shopify HMAC validation failed — callback may be forged"_s},
+        {"declined", refusedWith(u"access_denied"_s), u"Authorization was declined (access_denied)"_s},
+        {"markup", refusedWith(u"%3Cb%3Edenied%3C%2Fb%3E"_s), u"Authorization was declined (<b>denied</b>)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString provider = c.arrange();
+        const qsizetype visited = browser.visits().size();
+        EXPECT_EQ(connect(*patient, provider).value_or(u"<none>"_s), u"Direct OAuth failed: "_s + c.reason);
+        ASSERT_EQ(browser.visits().size(), visited + 1);
+        const std::shared_ptr<LoopbackBrowser::Visit> visit = browser.visits().last();
+        ASSERT_TRUE(TestWaiting::waitUntil([&] { return visit->closed; }));
+        EXPECT_EQ(visit->answer, LoopbackAuthServer::failureAnswer(c.reason));
+        EXPECT_TRUE(visit->answer.contains(u"Authorization failed: "_s.append(c.reason).toHtmlEscaped().toUtf8()));
+        EXPECT_FALSE(visit->answer.contains("<b>"));
+        EXPECT_EQ(token(provider.toLatin1().constData(), "accessToken"), u"<none>"_s);
+    }
+    EXPECT_TRUE(google.requests().isEmpty()) << "no code was exchanged";
 }

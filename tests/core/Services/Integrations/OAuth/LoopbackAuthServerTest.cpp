@@ -25,7 +25,7 @@ struct RequestCase {
     QMap<QString, QString> params;
 };
 
-TEST(LoopbackRequest, OnlyAGetWhoseQueryNamesCodeIsTheRedirect)
+TEST(LoopbackRequest, OnlyAGetWhoseQueryNamesCodeOrErrorIsTheRedirect)
 {
     using V = LoopbackRequest::Verdict;
     const QByteArray cut = "GET /?code=abc&x=" + QByteArray(4090, 'a');
@@ -41,7 +41,9 @@ TEST(LoopbackRequest, OnlyAGetWhoseQueryNamesCodeIsTheRedirect)
         {"POST", "POST /?code=1 HTTP/1.1\r\n\r\n", V::NotFound, {}},
         {"method in lower case", "get /?code=1 HTTP/1.1\r\n\r\n", V::NotFound, {}},
         {"page icon, no query", "GET /favicon.ico HTTP/1.1\r\n\r\n", V::NotFound, {}},
-        {"declined: error without code", "GET /?error=access_denied&state=s HTTP/1.1\r\n\r\n", V::NotFound, {}},
+        {"declined: error without code", "GET /?error=access_denied&state=s HTTP/1.1\r\n\r\n", V::Redirect,
+         {{u"error"_s, u"access_denied"_s}, {u"state"_s, u"s"_s}}},
+        {"neither code nor error", "GET /?state=s HTTP/1.1\r\n\r\n", V::NotFound, {}},
         {"no line at all", "\r\n\r\n", V::NotFound, {}},
         {"not UTF-8", "GET /?code=\xff\xfe HTTP/1.1\r\n\r\n", V::NotFound, {}},
         {"cut inside a character", cut.left(4095) + "\xc3", V::NotFound, {}},

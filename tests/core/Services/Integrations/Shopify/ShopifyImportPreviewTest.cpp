@@ -136,3 +136,26 @@ TEST_F(ShopifyImportPreview, TheListingNamesEachVariantAndTellsAFailureFromAnEmp
     keychain.clearProviderTokens(u"shopify"_s);
     EXPECT_FALSE(listing(u"shopify"_s));
 }
+
+TEST_F(ShopifyImportPreview, AVariantOnlyADeletedItemNamesIsOfferedAsNew)
+{
+    const auto [mug, lamp] = mugAndLamp();
+    const FakeShopify::Variant m1 = variantOf(mug, 0);
+    const FakeShopify::Variant l1 = variantOf(lamp, 0);
+    QBInventoryItem* dropped = flagged(u"Old mug"_s, u"M-1"_s, 3);
+    dropped->setShopifyVariantId(m1.id);
+    dropped->markDeleted();
+    QBInventoryItem* gone = flagged(u"Old lamp"_s, u"L-1"_s, 1);
+    gone->setShopifyVariantId(l1.id);
+    gone->markDeleted();
+    QBInventoryItem* lamp2 = flagged(u"Lamp"_s, u"L-1"_s, 7);
+    lamp2->setShopifyVariantId(l1.id);
+    save();
+
+    const QList<ImportPreviewItem> rows = preview();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].isNew);
+    EXPECT_FALSE(rows[0].existingQuantity);
+    EXPECT_FALSE(rows[2].isNew) << "the live item answers";
+    EXPECT_EQ(rows[2].existingQuantity, 7);
+}

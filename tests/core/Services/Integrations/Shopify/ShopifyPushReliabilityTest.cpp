@@ -106,3 +106,31 @@ TEST_F(ShopifyPushReliabilityTest, RepeatedRunsBringShopAndCatalogInStepDespiteF
     }
     EXPECT_GE(waits.count(std::chrono::seconds(1)), 3) << "Retry-After is waited out";
 }
+
+TEST_F(ShopifyPushReliabilityTest, ACreationWhoseReplyIsLostGoesOnceStopsTheRunAndTheNextRunFindsItBySku)
+{
+    workshop = store.addLocation({0, u"Workshop"_s, true});
+    flagged(u"Bolt"_s, u"B-1"_s, 4);
+    flagged(u"Nut"_s, u"N-1"_s, 2);
+    store.fail(u"productSet"_s, {Fault::Kind::AppliedThenDropped});
+
+    const SyncResult stopped = push();
+    EXPECT_EQ(requestsOf(u"productSet"_s), 1) << "the creation went out again";
+    ASSERT_EQ(store.products().size(), 1);
+    EXPECT_FALSE(stopped.success);
+    EXPECT_EQ(stopped.itemsPushed, 0);
+    EXPECT_EQ(stopped.errors, QStringList{u"Push failed: The connection was lost before the server answered; it may "
+                                          u"have carried out the request, so it was not sent again."_s});
+    EXPECT_FALSE(stored(u"Bolt"_s)->shopifyVariantId());
+
+    const SyncResult next = push();
+    ASSERT_TRUE(next.success) << next.summary().toStdString();
+    EXPECT_EQ(next.itemsPushed, 2);
+    EXPECT_EQ(requestsOf(u"productSet"_s), 2) << "only the nut is created";
+    ASSERT_EQ(store.products().size(), 2);
+    const FakeShopify::Product made = store.products().constFirst();
+    QBInventoryItem* bolt = stored(u"Bolt"_s);
+    EXPECT_EQ(bolt->shopifyProductId(), made.id);
+    EXPECT_EQ(bolt->shopifyVariantId(), made.variants.constFirst().id);
+    EXPECT_EQ(store.onHand(made.variants.constFirst().inventoryItemId, workshop), 4);
+}

@@ -177,9 +177,9 @@ TEST_F(SquareImportPreviewTest, CountsComeFromTheChosenLocationOnly)
     EXPECT_EQ(requestsTo(u"/v2/inventory/counts"_s).size(), asked);
 }
 
-// Of several local items on one variation a live one stands for it; an item
-// marked deleted still does when it is the only one.
-TEST_F(SquareImportPreviewTest, ALiveItemMatchesBeforeADeletedOne)
+// Only a live item stands for a variation: one marked deleted is passed
+// over, and a variation only such an item names is offered as new.
+TEST_F(SquareImportPreviewTest, OnlyALiveItemMatches)
 {
     const QString mug = catalogItem(u"Mug"_s, u"MUG-1"_s).variationId;
     const QString cup = catalogItem(u"Cup"_s, u"CUP-1"_s).variationId;
@@ -193,6 +193,6 @@ TEST_F(SquareImportPreviewTest, ALiveItemMatchesBeforeADeletedOne)
     EXPECT_FALSE(seen[0].isNew);
     EXPECT_EQ(seen[0].existingQuantity, 6);
     EXPECT_EQ(seen[0].existingPrice, std::nullopt);
-    EXPECT_FALSE(seen[1].isNew);
-    EXPECT_EQ(seen[1].existingQuantity, 2);
+    EXPECT_TRUE(seen[1].isNew);
+    EXPECT_EQ(seen[1].existingQuantity, std::nullopt);
 }

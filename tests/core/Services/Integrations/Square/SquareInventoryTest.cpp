@@ -206,3 +206,14 @@ TEST_F(SquareInventoryTest, ACountTakenMoreThanADayAgoIsStampedNow)
     EXPECT_EQ(IntegrationService::squareOccurredAt(now.addSecs(-86400)), u"2026-02-28T09:00:00Z"_s);
     EXPECT_EQ(IntegrationService::squareOccurredAt(now.addMSecs(-86'400'001)), u"2026-03-01T09:00:00Z"_s);
 }
+
+TEST_F(SquareInventoryTest, AKeyedWriteWhoseConnectionDropsIsSentAgainWithItsKeyAndAppliedOnce)
+{
+    square.fail(FakeSquare::Endpoint::ChangeInventory, {SquareFault::Kind::AppliedThenDropped});
+    const QStringList messages = QCoro::waitFor(service->batchSetSquareInventoryCounts(base, token, changes(1)));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    const QList<Json> bodies = bodiesTo(kSquareChanges);
+    ASSERT_EQ(bodies.size(), 2);
+    EXPECT_EQ(bodies[0], bodies[1]) << "the same body and key";
+    EXPECT_EQ(square.countWrites(u"VAR-1"_s, u"L1"_s), 1);
+}
