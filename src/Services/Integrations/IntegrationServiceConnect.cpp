@@ -81,6 +81,7 @@ void IntegrationService::resetLocalState(const QString& provider)
         setSquareLocations({});
     } else if (provider == u"shopify") {
         setShopifyConnected(false);
+        setShopifyTokenRefused(false);
         setShopifyConfig(std::nullopt);
         setShopifyLocations({});
     }
