@@ -46,6 +46,9 @@ void readAsGraphQL(const std::optional<ShopifyReplies::Json>& reply)
     requireWordsOnFailure(ShopifyReplies::variantUpdate(reply, std::nullopt));
     requireWordsOnFailure(ShopifyReplies::productCreation(reply));
     requireWordsOnFailure(ShopifyReplies::quantitySet(reply));
+    (void)ShopifyReplies::refusedAsNotStocked(reply);
+    requireWordsOnFailure(ShopifyReplies::inventoryActivation(reply));
+    requireWordsOnFailure(ShopifyReplies::locationLevelsPage(reply));
     const auto locations = ShopifyReplies::locations(reply);
     requireWordsOnFailure(locations);
     if (locations) {

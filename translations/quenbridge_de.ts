@@ -3868,6 +3868,18 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Catalog read failed: %1</source>
         <translation>Katalog konnte nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>%1 does not stock “%2”; it could not be activated: %3</source>
+        <translation>%1 führt „%2“ nicht im Bestand; der Artikel konnte dort nicht aktiviert werden: %3</translation>
+    </message>
+    <message>
+        <source>The stock of “%1” at %2 could not be set: %3</source>
+        <translation>Der Bestand von „%1“ bei %2 konnte nicht gesetzt werden: %3</translation>
+    </message>
+    <message>
+        <source>Location %1</source>
+        <translation>Standort %1</translation>
+    </message>
 </context>
 <context>
     <name>InventoryCSVActions</name>
@@ -6100,6 +6112,14 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <source>Not Connected</source>
         <translation>Nicht verbunden</translation>
     </message>
+    <message>
+        <source>Needs Attention</source>
+        <translation>Erfordert Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Erneut verbinden</translation>
+    </message>
 </context>
 <context>
     <name>ProviderLocationSection</name>
@@ -6619,6 +6639,20 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
     <message>
         <source>Clear search</source>
         <translation>Suche löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyAdminAPI</name>
+    <message>
+        <source>Shopify refused the access token — reconnect Shopify in Settings → Shopify</source>
+        <translation>Shopify hat das Zugriffstoken abgelehnt — verbinden Sie Shopify erneut unter Einstellungen → Shopify</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyReplies</name>
+    <message>
+        <source>The chosen Shopify location no longer exists</source>
+        <translation>Der gewählte Shopify-Standort existiert nicht mehr</translation>
     </message>
 </context>
 <context>

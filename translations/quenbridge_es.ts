@@ -3868,6 +3868,18 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Catalog read failed: %1</source>
         <translation>No se pudo leer el catálogo: %1</translation>
     </message>
+    <message>
+        <source>%1 does not stock “%2”; it could not be activated: %3</source>
+        <translation>%1 no tiene existencias de «%2»; no se pudo activar allí: %3</translation>
+    </message>
+    <message>
+        <source>The stock of “%1” at %2 could not be set: %3</source>
+        <translation>No se pudo fijar el inventario de «%1» en %2: %3</translation>
+    </message>
+    <message>
+        <source>Location %1</source>
+        <translation>Ubicación %1</translation>
+    </message>
 </context>
 <context>
     <name>InventoryCSVActions</name>
@@ -6100,6 +6112,14 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <source>Not Connected</source>
         <translation>No conectado</translation>
     </message>
+    <message>
+        <source>Needs Attention</source>
+        <translation>Requiere atención</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Volver a conectar</translation>
+    </message>
 </context>
 <context>
     <name>ProviderLocationSection</name>
@@ -6619,6 +6639,20 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
     <message>
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyAdminAPI</name>
+    <message>
+        <source>Shopify refused the access token — reconnect Shopify in Settings → Shopify</source>
+        <translation>Shopify rechazó el token de acceso — vuelve a conectar Shopify en Ajustes → Shopify</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyReplies</name>
+    <message>
+        <source>The chosen Shopify location no longer exists</source>
+        <translation>La ubicación de Shopify elegida ya no existe</translation>
     </message>
 </context>
 <context>

@@ -3868,6 +3868,18 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Catalog read failed: %1</source>
         <translation>Échec de la lecture du catalogue : %1</translation>
     </message>
+    <message>
+        <source>%1 does not stock “%2”; it could not be activated: %3</source>
+        <translation>%1 n’a pas « %2 » en stock ; impossible de l’y activer : %3</translation>
+    </message>
+    <message>
+        <source>The stock of “%1” at %2 could not be set: %3</source>
+        <translation>Impossible de définir le stock de « %1 » à %2 : %3</translation>
+    </message>
+    <message>
+        <source>Location %1</source>
+        <translation>Emplacement %1</translation>
+    </message>
 </context>
 <context>
     <name>InventoryCSVActions</name>
@@ -6100,6 +6112,14 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <source>Not Connected</source>
         <translation>Non connecté</translation>
     </message>
+    <message>
+        <source>Needs Attention</source>
+        <translation>Intervention requise</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnecter</translation>
+    </message>
 </context>
 <context>
     <name>ProviderLocationSection</name>
@@ -6619,6 +6639,20 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
     <message>
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyAdminAPI</name>
+    <message>
+        <source>Shopify refused the access token — reconnect Shopify in Settings → Shopify</source>
+        <translation>Shopify a refusé le jeton d’accès — reconnectez Shopify dans Réglages → Shopify</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyReplies</name>
+    <message>
+        <source>The chosen Shopify location no longer exists</source>
+        <translation>L’emplacement Shopify choisi n’existe plus</translation>
     </message>
 </context>
 <context>

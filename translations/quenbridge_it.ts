@@ -3868,6 +3868,18 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Catalog read failed: %1</source>
         <translation>Lettura del catalogo non riuscita: %1</translation>
     </message>
+    <message>
+        <source>%1 does not stock “%2”; it could not be activated: %3</source>
+        <translation>%1 non ha in magazzino «%2»; non è stato possibile attivarlo lì: %3</translation>
+    </message>
+    <message>
+        <source>The stock of “%1” at %2 could not be set: %3</source>
+        <translation>Impossibile impostare la giacenza di «%1» presso %2: %3</translation>
+    </message>
+    <message>
+        <source>Location %1</source>
+        <translation>Sede %1</translation>
+    </message>
 </context>
 <context>
     <name>InventoryCSVActions</name>
@@ -6100,6 +6112,14 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <source>Not Connected</source>
         <translation>Non connesso</translation>
     </message>
+    <message>
+        <source>Needs Attention</source>
+        <translation>Richiede attenzione</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Ricollega</translation>
+    </message>
 </context>
 <context>
     <name>ProviderLocationSection</name>
@@ -6619,6 +6639,20 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
     <message>
         <source>Clear search</source>
         <translation>Cancella ricerca</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyAdminAPI</name>
+    <message>
+        <source>Shopify refused the access token — reconnect Shopify in Settings → Shopify</source>
+        <translation>Shopify ha rifiutato il token di accesso — ricollega Shopify in Impostazioni → Shopify</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyReplies</name>
+    <message>
+        <source>The chosen Shopify location no longer exists</source>
+        <translation>La sede Shopify scelta non esiste più</translation>
     </message>
 </context>
 <context>

@@ -3867,6 +3867,18 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Catalog read failed: %1</source>
         <translation>カタログの読み込みに失敗しました: %1</translation>
     </message>
+    <message>
+        <source>%1 does not stock “%2”; it could not be activated: %3</source>
+        <translation>%1 では「%2」の在庫を扱っていません。有効化できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>The stock of “%1” at %2 could not be set: %3</source>
+        <translation>%2 の「%1」の在庫を設定できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>Location %1</source>
+        <translation>ロケーション %1</translation>
+    </message>
 </context>
 <context>
     <name>InventoryCSVActions</name>
@@ -6099,6 +6111,14 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <source>Not Connected</source>
         <translation>未接続</translation>
     </message>
+    <message>
+        <source>Needs Attention</source>
+        <translation>要対応</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>再接続</translation>
+    </message>
 </context>
 <context>
     <name>ProviderLocationSection</name>
@@ -6618,6 +6638,20 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
     <message>
         <source>Clear search</source>
         <translation>検索をクリア</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyAdminAPI</name>
+    <message>
+        <source>Shopify refused the access token — reconnect Shopify in Settings → Shopify</source>
+        <translation>Shopify がアクセストークンを拒否しました — 設定 → Shopify で Shopify を再接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>ShopifyReplies</name>
+    <message>
+        <source>The chosen Shopify location no longer exists</source>
+        <translation>選択した Shopify ロケーションはもう存在しません</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,10 @@ public:
         Json result = Json::object();
         const std::string id = source.contains("id") && source["id"].is_string() ? source["id"].get<std::string>() : "";
         for (const Field& field : fields) {
-            const Json child = source.contains(field.name) ? source[field.name] : Json();
+            Json child = source.contains(field.name) ? source[field.name] : Json();
+            if (const auto chosen = m_schema.argumentFields.find(type + "." + field.name);
+                chosen != m_schema.argumentFields.end())
+                child = chosen->second(child, field.arguments);
             result[field.responseKey] = value(field, fieldType(m_schema, type, field.name), child, id + "/" + field.name);
         }
         return result;

@@ -61,6 +61,11 @@ struct Schema {
     std::string mutationType = "Mutation";
     // What each mutation costs, whatever it selects.
     int mutationCost = 10;
+    // Fields whose answer depends on their arguments, by "Type.field"
+    // ("InventoryLevel.quantities" keeps the `names` asked for): what the
+    // data holds for the field, made into what the arguments ask.
+    using ArgumentField = std::function<Json(const Json& data, const std::map<std::string, Json>& arguments)>;
+    std::map<std::string, ArgumentField> argumentFields;
 };
 
 // The "errors" entries for what the document asks that the schema does not

@@ -42,7 +42,44 @@ qint64 FakeShopify::addProduct(Product product)
             variant.inventoryItemId = m_nextId++;
     }
     m_products.append(product);
+    stockAtFirstLocation(product);
     return product.id;
+}
+
+void FakeShopify::removeProduct(qint64 productId)
+{
+    const std::lock_guard lock(m_state);
+    for (const Product& product : std::as_const(m_products)) {
+        if (product.id != productId)
+            continue;
+        for (const Variant& variant : product.variants) {
+            for (const Location& location : std::as_const(m_locations))
+                m_onHand.remove({variant.inventoryItemId, location.id});
+        }
+    }
+    m_products.removeIf([productId](const Product& product) { return product.id == productId; });
+}
+
+void FakeShopify::stockAtFirstLocation(const Product& product)
+{
+    if (m_locations.isEmpty())
+        return;
+    for (const Variant& variant : product.variants) {
+        if (!m_onHand.contains({variant.inventoryItemId, m_locations.constFirst().id}))
+            m_onHand.insert({variant.inventoryItemId, m_locations.constFirst().id}, 0);
+    }
+}
+
+void FakeShopify::revokeToken()
+{
+    const std::lock_guard lock(m_state);
+    m_tokenRevoked = true;
+}
+
+bool FakeShopify::accepts(const Request& request) const
+{
+    const std::lock_guard lock(m_state);
+    return carriesToken(request) && !m_tokenRevoked;
 }
 
 qint64 FakeShopify::addLocation(Location location)
@@ -182,7 +219,7 @@ Json FakeShopify::costExtension(int requested, std::optional<int> actual, double
 
 FakeHttpPeer::Answer FakeShopify::graphQL(const Request& request)
 {
-    if (!carriesToken(request))
+    if (!accepts(request))
         return unauthorized();
     const Json body = Json::parse(request.body.toStdString(), nullptr, false);
     if (!body.is_object() || !body.contains("query") || !body["query"].is_string())
@@ -297,11 +334,24 @@ Json FakeShopify::resolve(const Field& field)
     if (field.name == "locations") {
         Json nodes = Json::array();
         for (const Location& location : std::as_const(m_locations))
-            nodes.push_back({{"id", gid(ShopifyObject::Location, location.id)},
-                             {"name", text(location.name)},
-                             {"isActive", location.isActive}});
+            nodes.push_back(locationSource(location));
         return nodes;
     }
+    if (field.name == "location") {
+        const Location* location = locationOf(idOf(field.arguments.count("id") ? field.arguments.at("id") : Json()));
+        if (!location)
+            return Json();
+        Json source = locationSource(*location);
+        Json levels = Json::array();
+        for (auto level = m_onHand.cbegin(); level != m_onHand.cend(); ++level) {
+            if (level.key().second == location->id)
+                levels.push_back(levelSource(level.key().first, *location, level.value()));
+        }
+        source["inventoryLevels"] = std::move(levels);
+        return source;
+    }
+    if (field.name == "inventoryActivate")
+        return activate(field);
     if (field.name == "productVariantsBulkUpdate")
         return updateVariants(field);
     if (field.name == "productSet")
@@ -309,6 +359,43 @@ Json FakeShopify::resolve(const Field& field)
     if (field.name == "inventorySetQuantities")
         return setQuantities(field);
     return Json();
+}
+
+Json FakeShopify::locationSource(const Location& location) const
+{
+    return {{"id", gid(ShopifyObject::Location, location.id)},
+            {"name", text(location.name)},
+            {"isActive", location.isActive}};
+}
+
+// Nothing is committed or reserved here: what is on hand is available.
+Json FakeShopify::levelSource(qint64 inventoryItemId, const Location& location, qint64 onHand) const
+{
+    const std::string id = "gid://shopify/InventoryLevel/" + std::to_string(location.id)
+        + "?inventory_item_id=" + std::to_string(inventoryItemId);
+    Json quantities = Json::array();
+    for (const auto& [name, quantity] : {std::pair{"available", onHand}, std::pair{"on_hand", onHand},
+                                         std::pair{"committed", qint64(0)}, std::pair{"incoming", qint64(0)}})
+        quantities.push_back({{"id", id + "&name=" + name}, {"name", name}, {"quantity", quantity}});
+    return {{"id", id},
+            {"item", {{"id", gid(ShopifyObject::InventoryItem, inventoryItemId)}, {"tracked", true}}},
+            {"location", locationSource(location)},
+            {"quantities", std::move(quantities)}};
+}
+
+bool FakeShopify::knowsInventoryItem(std::optional<qint64> inventoryItemId) const
+{
+    return std::any_of(m_products.cbegin(), m_products.cend(), [&](const Product& product) {
+        return std::any_of(product.variants.cbegin(), product.variants.cend(),
+                           [&](const Variant& variant) { return inventoryItemId == variant.inventoryItemId; });
+    });
+}
+
+const FakeShopify::Location* FakeShopify::locationOf(std::optional<qint64> locationId) const
+{
+    const auto found = std::find_if(m_locations.cbegin(), m_locations.cend(),
+                                    [&](const Location& location) { return locationId == location.id; });
+    return found == m_locations.cend() ? nullptr : &*found;
 }
 
 Json FakeShopify::variantSource(const Variant& variant) const
@@ -345,7 +432,7 @@ Json FakeShopify::productSource(const Product& product) const
 
 FakeHttpPeer::Answer FakeShopify::variantResource(const Request& request)
 {
-    if (!carriesToken(request))
+    if (!accepts(request))
         return unauthorized();
     const std::lock_guard lock(m_state);
     if (const std::optional<Fault> fault = takeFault(u"variants"_s)) {

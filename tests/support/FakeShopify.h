@@ -14,12 +14,17 @@
 #include <optional>
 
 // A Shopify store for tests, answering as the Admin API 2025-10 documents:
-// GraphQL (products, product, locations, productVariantsBulkUpdate,
-// productSet, inventorySetQuantities) checked against the schema's own
-// types and priced into a query-cost bucket that refills at its restore
-// rate and throttles what it cannot cover; the REST variant resource; the
-// OAuth token endpoint. Requests without its access token get 401. Faults
-// are scripted per operation, each taking the next request of it.
+// GraphQL (products, product, locations, location with its inventory
+// levels, productVariantsBulkUpdate, productSet, inventorySetQuantities,
+// inventoryActivate) checked against the schema's own types and priced into
+// a query-cost bucket that refills at its restore rate and throttles what
+// it cannot cover; the REST variant resource; the OAuth token endpoint.
+// Requests without its access token, or after it was revoked, get 401.
+// Stock is held per location: an item is stocked where it has a level, and
+// a quantity set where it has none is refused as not stocked there until
+// the item is activated at that location. The store stocks a new product
+// at its first location. Faults are scripted per operation, each taking the
+// next request of it.
 class FakeShopify : public FakeHttpPeer {
 public:
     using Json = FakeGraphQL::Json;
@@ -76,12 +81,20 @@ public:
 
     FakeShopify();
 
-    // The store's contents. Ids are given when not 0, otherwise the next free.
+    // The store's contents. Ids are given when not 0, otherwise the next
+    // free. A product's variants are stocked at the first location, when
+    // there is one.
     qint64 addProduct(Product product);
+    // As the shop owner deletes a product: its variants and their stock go.
+    void removeProduct(qint64 productId);
     qint64 addLocation(Location location);
     QList<Product> products() const;
+    // None where the item is not stocked.
     std::optional<qint64> onHand(qint64 inventoryItemId, qint64 locationId) const;
+    // Stocks the item at the location, when it was not, with this count.
     void setOnHand(qint64 inventoryItemId, qint64 locationId, qint64 quantity);
+    // As when the shop uninstalls the app: its token is refused from now on.
+    void revokeToken();
 
     // The bucket starts full. Defaults: the Standard plan's 2,000 points,
     // refilled at 100 a second; 10 points a mutation.
@@ -124,6 +137,13 @@ private:
     Json updateVariants(const FakeGraphQL::Field& field);
     Json createProduct(const FakeGraphQL::Field& field);
     Json setQuantities(const FakeGraphQL::Field& field);
+    Json activate(const FakeGraphQL::Field& field);
+    Json locationSource(const Location& location) const;
+    Json levelSource(qint64 inventoryItemId, const Location& location, qint64 onHand) const;
+    bool knowsInventoryItem(std::optional<qint64> inventoryItemId) const;
+    const Location* locationOf(std::optional<qint64> locationId) const;
+    void stockAtFirstLocation(const Product& product);
+    bool accepts(const Request& request) const;
     void refill();
     // The reply's "extensions": its cost and the bucket's state.
     Json costExtension(int requested, std::optional<int> actual, double available) const;
@@ -133,7 +153,9 @@ private:
     FakeGraphQL::Cursors m_cursors;
     QList<Product> m_products;
     QList<Location> m_locations;
+    // By (inventory item, location): the item's level there.
     QMap<std::pair<qint64, qint64>, qint64> m_onHand;
+    bool m_tokenRevoked = false;
     qint64 m_nextId = 1001;
     QMap<QString, std::deque<Fault>> m_faults;
     struct PeriodicFault {

@@ -91,6 +91,7 @@ Json FakeShopify::createProduct(const Field& field)
         product.variants.append(variant);
     }
     m_products.append(product);
+    stockAtFirstLocation(product);
     return {{"product", productSource(product)}, {"userErrors", Json::array()}};
 }
 
@@ -118,18 +119,17 @@ Json FakeShopify::setQuantities(const Field& field)
                            "ignoreCompareQuantity.",
                            "COMPARE_QUANTITY_REQUIRED");
         const std::optional<qint64> item = idOf(entry["inventoryItemId"]);
-        const bool itemKnown = std::any_of(m_products.cbegin(), m_products.cend(), [&](const Product& product) {
-            return std::any_of(product.variants.cbegin(), product.variants.cend(),
-                               [&](const Variant& variant) { return item == variant.inventoryItemId; });
-        });
-        if (!itemKnown)
+        if (!knowsInventoryItem(item))
             return refusal({"input", "quantities", at, "inventoryItemId"},
                            "The specified inventory item could not be found.", "INVALID_INVENTORY_ITEM");
         const std::optional<qint64> location = idOf(entry["locationId"]);
-        if (std::none_of(m_locations.cbegin(), m_locations.cend(),
-                         [&](const Location& known) { return location == known.id; }))
+        if (!locationOf(location))
             return refusal({"input", "quantities", at, "locationId"}, "The specified location could not be found.",
                            "INVALID_LOCATION");
+        if (!m_onHand.contains({*item, *location}))
+            return refusal({"input", "quantities", at, "locationId"},
+                           "The specified inventory item is not stocked at the location.",
+                           "ITEM_NOT_STOCKED_AT_LOCATION");
         levels.append({*item, *location, entry["quantity"].get<qint64>()});
     }
     for (const auto& [item, location, quantity] : std::as_const(levels))
@@ -139,4 +139,33 @@ Json FakeShopify::setQuantities(const Field& field)
               {"reason", textOr(input, "reason")},
               {"createdAt", Clock::now().toString(Qt::ISODate).toStdString()}}},
             {"userErrors", Json::array()}};
+}
+
+// Stocks the item at the location, with the quantities given or none; an
+// item stocked there already keeps its level, which is returned.
+Json FakeShopify::activate(const Field& field)
+{
+    const auto argument = [&field](const char* name) { return field.arguments.count(name) ? field.arguments.at(name) : Json(); };
+    const auto refusal = [](const std::string& path, const std::string& message) {
+        return Json{{"inventoryLevel", Json()},
+                    {"userErrors", Json::array({Json::object({{"field", Json::array({path})}, {"message", message}})})}};
+    };
+    const std::optional<qint64> item = idOf(argument("inventoryItemId"));
+    if (!knowsInventoryItem(item))
+        return refusal("inventoryItemId", "Inventory item does not exist");
+    const Location* location = locationOf(idOf(argument("locationId")));
+    if (!location)
+        return refusal("locationId", "Location does not exist");
+    if (!location->isActive)
+        return refusal("locationId", "Location is not active");
+    const auto level = m_onHand.constFind({*item, location->id});
+    if (level != m_onHand.cend())
+        return {{"inventoryLevel", levelSource(*item, *location, *level)}, {"userErrors", Json::array()}};
+    const Json onHand = argument("onHand");
+    const Json available = argument("available");
+    const qint64 quantity = onHand.is_number_integer() ? onHand.get<qint64>()
+        : available.is_number_integer()                ? available.get<qint64>()
+                                                       : 0;
+    m_onHand.insert({*item, location->id}, quantity);
+    return {{"inventoryLevel", levelSource(*item, *location, quantity)}, {"userErrors", Json::array()}};
 }

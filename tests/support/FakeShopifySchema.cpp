@@ -8,11 +8,14 @@ FakeGraphQL::Schema FakeShopify::adminSchema()
     schema.scalars = {"ID", "String", "Boolean", "Int", "Float", "Money", "Decimal", "HTML", "DateTime", "URL",
                       "ProductStatus", "ProductVariantInventoryPolicy", "CountryCode", "CombinedListingsRole"};
     schema.objects = {
-        {"QueryRoot", {{"products", "ProductConnection!"}, {"product", "Product"}, {"locations", "LocationConnection!"}}},
+        {"QueryRoot",
+         {{"products", "ProductConnection!"}, {"product", "Product"}, {"locations", "LocationConnection!"},
+          {"location", "Location"}}},
         {"Mutation",
          {{"productVariantsBulkUpdate", "ProductVariantsBulkUpdatePayload"},
           {"productSet", "ProductSetPayload"},
-          {"inventorySetQuantities", "InventorySetQuantitiesPayload"}}},
+          {"inventorySetQuantities", "InventorySetQuantitiesPayload"},
+          {"inventoryActivate", "InventoryActivatePayload"}}},
         {"PageInfo",
          {{"hasNextPage", "Boolean!"}, {"hasPreviousPage", "Boolean!"}, {"startCursor", "String"}, {"endCursor", "String"}}},
         {"ProductConnection", {{"pageInfo", "PageInfo!"}, {"nodes", "[Product!]!"}}},
@@ -25,14 +28,43 @@ FakeGraphQL::Schema FakeShopify::adminSchema()
           {"title", "String!"}, {"inventoryItem", "InventoryItem!"}}},
         {"InventoryItem", {{"id", "ID!"}, {"sku", "String"}, {"tracked", "Boolean!"}}},
         {"LocationConnection", {{"pageInfo", "PageInfo!"}, {"nodes", "[Location!]!"}}},
-        {"Location", {{"id", "ID!"}, {"name", "String!"}, {"isActive", "Boolean!"}}},
-        {"UserError", {{"field", "[String!]"}, {"message", "String!"}, {"code", "String"}}},
+        {"Location",
+         {{"id", "ID!"}, {"name", "String!"}, {"isActive", "Boolean!"},
+          {"inventoryLevels", "InventoryLevelConnection!"}}},
+        {"InventoryLevelConnection", {{"pageInfo", "PageInfo!"}, {"nodes", "[InventoryLevel!]!"}}},
+        {"InventoryLevel",
+         {{"id", "ID!"}, {"item", "InventoryItem!"}, {"location", "Location!"},
+          {"quantities", "[InventoryQuantity!]!"}}},
+        {"InventoryQuantity", {{"id", "ID!"}, {"name", "String!"}, {"quantity", "Int!"}, {"updatedAt", "DateTime"}}},
+        // The plain error of mutations without codes of their own
+        // (inventoryActivate); the others name theirs.
+        {"UserError", {{"field", "[String!]"}, {"message", "String!"}}},
+        {"ProductVariantsBulkUpdateUserError", {{"field", "[String!]"}, {"message", "String!"}, {"code", "String"}}},
+        {"ProductSetUserError", {{"field", "[String!]"}, {"message", "String!"}, {"code", "String"}}},
+        {"InventorySetQuantitiesUserError", {{"field", "[String!]"}, {"message", "String!"}, {"code", "String"}}},
         {"ProductVariantsBulkUpdatePayload",
-         {{"product", "Product"}, {"productVariants", "[ProductVariant!]"}, {"userErrors", "[UserError!]!"}}},
-        {"ProductSetPayload", {{"product", "Product"}, {"userErrors", "[UserError!]!"}}},
+         {{"product", "Product"}, {"productVariants", "[ProductVariant!]"},
+          {"userErrors", "[ProductVariantsBulkUpdateUserError!]!"}}},
+        {"ProductSetPayload", {{"product", "Product"}, {"userErrors", "[ProductSetUserError!]!"}}},
         {"InventoryAdjustmentGroup", {{"id", "ID!"}, {"reason", "String!"}, {"createdAt", "DateTime!"}}},
         {"InventorySetQuantitiesPayload",
-         {{"inventoryAdjustmentGroup", "InventoryAdjustmentGroup"}, {"userErrors", "[UserError!]!"}}},
+         {{"inventoryAdjustmentGroup", "InventoryAdjustmentGroup"}, {"userErrors", "[InventorySetQuantitiesUserError!]!"}}},
+        {"InventoryActivatePayload", {{"inventoryLevel", "InventoryLevel"}, {"userErrors", "[UserError!]!"}}},
+    };
+    // A level gives the quantities of the names asked for, in their order.
+    schema.argumentFields["InventoryLevel.quantities"] = [](const FakeGraphQL::Json& data,
+                                                            const std::map<std::string, FakeGraphQL::Json>& arguments) {
+        FakeGraphQL::Json chosen = FakeGraphQL::Json::array();
+        const auto names = arguments.find("names");
+        if (names == arguments.end() || !names->second.is_array() || !data.is_array())
+            return chosen;
+        for (const FakeGraphQL::Json& name : names->second) {
+            for (const FakeGraphQL::Json& quantity : data) {
+                if (quantity.contains("name") && quantity["name"] == name)
+                    chosen.push_back(quantity);
+            }
+        }
+        return chosen;
     };
     schema.inputs = {
         {"ProductVariantsBulkInput",

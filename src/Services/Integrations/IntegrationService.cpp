@@ -55,7 +55,8 @@ DevCredentials IntegrationService::devCredentials() const
 ShopifyAdminAPI& IntegrationService::shopifyAPI()
 {
     if (!m_shopifyAPI)
-        m_shopifyAPI = std::make_unique<ShopifyAdminAPI>(network(), m_endpoints.shopifyOrigin, m_sleeper);
+        m_shopifyAPI = std::make_unique<ShopifyAdminAPI>(network(), m_endpoints.shopifyOrigin, m_sleeper,
+                                                         [this](bool refused) { setShopifyTokenRefused(refused); });
     return *m_shopifyAPI;
 }
 
@@ -134,6 +135,12 @@ void IntegrationService::setSquareConnected(bool connected)
 void IntegrationService::setShopifyConnected(bool connected)
 {
     if (replace(m_shopifyConnected, connected))
+        Q_EMIT connectionsChanged();
+}
+
+void IntegrationService::setShopifyTokenRefused(bool refused)
+{
+    if (replace(m_shopifyTokenRefused, refused))
         Q_EMIT connectionsChanged();
 }
 

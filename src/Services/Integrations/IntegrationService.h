@@ -25,6 +25,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -77,7 +78,8 @@ struct RawReply;
 // (IntegrationServiceGoogleSheetRow.cpp), the sync dispatch
 // (IntegrationServiceSync.cpp), the provider runs
 // (IntegrationServiceShopifyPush.cpp, IntegrationServiceSquarePush.cpp,
-// IntegrationServiceGooglePush.cpp), the Google Sheets pulls
+// IntegrationServiceGooglePush.cpp) and the Shopify pushes' stock step
+// (IntegrationServiceShopifyStock.cpp), the Google Sheets pulls
 // (IntegrationServiceGooglePull.cpp), the single-item push
 // (IntegrationServiceItemPush.cpp, IntegrationServiceShopifyItemPush.cpp),
 // the propagation to linked items (IntegrationServicePropagation.cpp), the
@@ -156,6 +158,12 @@ public:
         qint64 productId = 0;
         std::optional<qint64> inventoryItemId;
     };
+    // Why a count could not be set at a location: the store's failure, and
+    // whether it came while stocking the item there first.
+    struct ShopifyStockFailure {
+        ProviderFailure failure;
+        bool whileActivating = false;
+    };
 
     static IntegrationService& shared();
 
@@ -208,6 +216,11 @@ public:
     void setGoogleConnected(bool connected);
     void setSquareConnected(bool connected);
     void setShopifyConnected(bool connected);
+    // Shopify refused the access token at the last answer it gave: the
+    // connection needs the shop owner to connect again. Cleared by an
+    // answer that took the token, a new token and a disconnect; announced
+    // as a change of the connections.
+    bool shopifyTokenRefused() const { return m_shopifyTokenRefused; }
     // The integration layer's last error, whichever provider it concerned.
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     // What the provider's page shows: the provider's own last error, else
@@ -317,10 +330,13 @@ public:
     // The provider runs, with the access token of the token store.
     //
     // Shopify: every live item flagged for Shopify goes to the store, found
-    // by its stored variant or by SKU, else created; its stock is set at the
-    // chosen location and the ids and pushed quantity are saved, in a
-    // context of its own. A pull does nothing: Shopify data comes in through
-    // the import preview.
+    // by its stored variant or by SKU, else created (made again, once, when
+    // the store says its product or variant is gone); its stock is set at
+    // the chosen location, stocking it there first, and the ids and pushed
+    // quantity are saved, in a context of its own. An item whose stock the
+    // store refused is a failure of that item, pushed quantity unmoved. A
+    // refused token stops the run. A pull does nothing: Shopify data comes
+    // in through the import preview.
     QCoro::Task<SyncResult> syncShopifyDirect(SyncDirection direction, ItemProgress onItemProgress);
     // Square: every live item flagged for Square goes to the catalog, by its
     // stored catalog item or by SKU (the last variation listed with it),
@@ -453,6 +469,9 @@ public:
     // The import preview of the Shopify store: a row per variant of every
     // product in the store's order, NEW or linked by its variant id alone
     // to the first local item carrying it, whose price and stock it shows.
+    // Its count is the on-hand count at the location the pushes set stock
+    // at; none for a variant not stocked there (a failed read of the
+    // location's counts fails the preview).
     // Rows of excluded products come unticked. Reads the store only.
     // Without a token, a container or a shop, an empty list and nothing
     // said; a failed read or lookup gives an empty list and sets the error
@@ -498,23 +517,29 @@ public:
     // Every product with all its variants, in the store's order; nothing
     // when any page fails.
     QCoro::Task<ProviderResult<QList<ShopifyProduct>>> fetchShopifyProducts(QString shop, QString token);
-    // Sets the variant's SKU and, when prices take part, its price; then,
-    // when quantities take part and a location is given, the on-hand count
-    // there to the item's quantity. Returns the variant's inventory item id
-    // (`inventoryItemId` when given), none when the reply names none.
+    // Sets the variant's SKU and, when prices take part, its price. Returns
+    // the variant's inventory item id (`inventoryItemId` when given), none
+    // when the reply names none. A product or variant the store no longer
+    // has is refused with status 404; the stock goes by
+    // setShopifyInventoryGraphQL(), so a refused count is told apart.
     QCoro::Task<ProviderResult<std::optional<qint64>>>
     updateShopifyVariant(QString shop, QString token, qint64 variantId, const QBInventoryItem& item,
-                         SyncFieldPrefs prefs, std::optional<qint64> inventoryItemId,
-                         std::optional<qint64> locationId);
+                         SyncFieldPrefs prefs, std::optional<qint64> inventoryItemId);
     // Creates a product with one variant for the item; never sent twice
     // unless the store refused it unapplied.
     QCoro::Task<ProviderResult<CreatedShopifyProduct>> createShopifyProduct(QString shop, QString token,
                                                                            const QBInventoryItem& item,
                                                                            SyncFieldPrefs prefs);
-    // The on-hand count at the location becomes `quantity`.
-    QCoro::Task<ProviderResult<std::monostate>> setShopifyInventoryGraphQL(QString shop, QString token,
-                                                                           qint64 inventoryItemId, qint64 locationId,
-                                                                           qint64 quantity);
+    // The on-hand count at the location becomes `quantity`. An item the
+    // store does not stock there is stocked first (inventoryActivate), then
+    // counted. None once the count is set.
+    QCoro::Task<std::optional<ShopifyStockFailure>> setShopifyInventoryGraphQL(QString shop, QString token,
+                                                                              qint64 inventoryItemId,
+                                                                              qint64 locationId, qint64 quantity);
+    // The on-hand counts of the items stocked at the location, by inventory
+    // item id; an item not stocked there is absent.
+    QCoro::Task<ProviderResult<QHash<qint64, qint64>>> fetchShopifyLevels(QString shop, QString token,
+                                                                          qint64 locationId);
     // None when the store's reply does not name the variant's product.
     QCoro::Task<ProviderResult<std::optional<ShopifyVariantDetails>>>
     fetchShopifyVariantDetails(QString shop, QString token, qint64 variantId);
@@ -642,6 +667,7 @@ private:
     SupabaseAuthService& auth() const;
     ShopifyAdminAPI& shopifyAPI();
     DevCredentials devCredentials() const;
+    void setShopifyTokenRefused(bool refused);
 
     // The state and verifier of the provider's direct attempt in progress,
     // and its listener, which a newer attempt stops.
@@ -780,6 +806,19 @@ private:
     // integration name); then the one save, whose failure rolls the context
     // back and adds "Push failed: …"; then success and the time.
     static SyncResult closedPushRun(ModelContext& context, SyncResult result);
+    // Sets the item's on-hand count at the location when quantities take
+    // part and the location and its inventory item are known; none once set
+    // or when not sent. What the store refused comes back as a refusal of
+    // this item in the shop owner's words, naming the item and the location
+    // ("Shop Floor does not stock “Mug”; it could not be activated: …",
+    // "The stock of “Mug” at Shop Floor could not be set: …"); a store that
+    // could not be asked, as the failure it was.
+    QCoro::Task<std::optional<ProviderFailure>> pushShopifyStock(QString shop, QString token,
+                                                                 const QBInventoryItem& item, SyncFieldPrefs prefs,
+                                                                 std::optional<qint64> location);
+    // The location's name as the store lists it, the list loaded once
+    // when it does not hold the location; "Location <id>" when none.
+    QCoro::Task<QString> shopifyLocationName(QString shop, QString token, qint64 locationId);
     // Where a push sets stock: the first of the provider's sources that
     // holds a text. Shopify's: in direct mode "direct.shopify.locationId",
     // in backend mode the relay's settings; then the "shopify" settings
@@ -802,6 +841,7 @@ private:
     bool m_googleConnected = false;
     bool m_squareConnected = false;
     bool m_shopifyConnected = false;
+    bool m_shopifyTokenRefused = false;
     std::optional<QString> m_errorMessage;
     // By provider; "" for what concerns every provider.
     std::map<QString, QString> m_errors;

@@ -79,6 +79,7 @@ void IntegrationService::resetLocalState(const QString& provider)
         setSquareLocations({});
     } else if (provider == u"shopify") {
         setShopifyConnected(false);
+        setShopifyTokenRefused(false);
         setShopifyConfig(std::nullopt);
         setShopifyLocations({});
     }

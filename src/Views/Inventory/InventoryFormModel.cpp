@@ -242,7 +242,7 @@ bool InventoryFormModel::save()
     if (added && m_arguments.onItemCreated)
         m_arguments.onItemCreated(item);
     InventoryItemPush::run(item, {m_state.syncToGoogle, m_state.syncToSquare, m_state.syncToShopify},
-                           *m_services.syncManager, m_services.integration);
+                           *m_services.syncManager, m_services.integration, m_services.toasts);
     close();
     return true;
 }

@@ -4,8 +4,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Services/Integrations/IntegrationService.h"
 #include "Services/Sync/SyncManager.h"
-
-#include <QPointer>
+#include "Views/Shared/ToastManager.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ InventoryItemPush::Integration InventoryItemPush::Integration::shared()
 }
 
 QCoro::Task<> InventoryItemPush::run(QBInventoryItem* item, Switches switches, SyncManager& manager,
-                                     Integration integration)
+                                     Integration integration, QPointer<ToastManager> toasts)
 {
     const QPointer<ModelContext> context = item->modelContext();
     SyncHold hold;
@@ -44,8 +43,11 @@ QCoro::Task<> InventoryItemPush::run(QBInventoryItem* item, Switches switches, S
         {switches.shopify, "shopify"},
     };
     for (const auto& [on, provider] : pushes) {
-        if (on && stillThere(context, item))
-            co_await integration.pushSingleItem(item, QString::fromLatin1(provider));
+        if (!on || !stillThere(context, item))
+            continue;
+        const SyncResult result = co_await integration.pushSingleItem(item, QString::fromLatin1(provider));
+        if (!result.success && toasts)
+            toasts->show(result.summary(), QStringLiteral("xmark.circle.fill"), ToastStyle::Error);
     }
     if (stillThere(context, item))
         co_await integration.propagateAndPushLinkedItems(item);

@@ -2,6 +2,7 @@
 
 #include "Services/Sync/SyncResult.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <QCoroTask>
@@ -10,13 +11,16 @@
 
 class QBInventoryItem;
 class SyncManager;
+class ToastManager;
 
 // The pushes that follow a saved item: to Google Sheets, Square and Shopify,
 // each when its switch was on at the save and in that order, one after the
 // other, then always to the items linked to it. The run holds the sync
-// manager while any switch is on and reads "Syncing <name>..." meanwhile; it
-// reports no outcome. It outlives the form that started it and keeps only
-// the values it was started with.
+// manager while any switch is on and reads "Syncing <name>..." meanwhile. A
+// push that failed is shown as an error toast with its result's summary,
+// when toasts are given; success says nothing more than the save did. It
+// outlives the form that started it and keeps only the values it was
+// started with.
 class InventoryItemPush {
 public:
     using PushSingleItem = std::function<QCoro::Task<SyncResult>(QBInventoryItem* item, QString provider)>;
@@ -42,5 +46,6 @@ public:
     InventoryItemPush() = delete;
 
     // Started and left to run: the returned task need not be awaited.
-    static QCoro::Task<> run(QBInventoryItem* item, Switches switches, SyncManager& manager, Integration integration);
+    static QCoro::Task<> run(QBInventoryItem* item, Switches switches, SyncManager& manager, Integration integration,
+                             QPointer<ToastManager> toasts = nullptr);
 };

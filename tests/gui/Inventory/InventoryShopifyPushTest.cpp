@@ -67,6 +67,14 @@ protected:
         return made;
     }
 
+    // The item form of `item`, as a sheet.
+    QPointer<QDialog> editSheet(QBInventoryItem& item)
+    {
+        InventoryFormArguments arguments;
+        arguments.mode = InventoryFormMode::edit(item);
+        return InventoryFormView::presentSheet(nullptr, db.context(), std::move(arguments), services());
+    }
+
     void expectHeldUntilThePropagationEnded()
     {
         ASSERT_TRUE(waitUntil([&] { return notes.ended; }));
@@ -95,10 +103,7 @@ TEST_F(InventoryShopifyPushTest, SavingTheFormPushesTheItemAndThenItsImports)
     save();
     const qint64 importStock = linkedImport(u"QB-MUG"_s)->shopifyInventoryItemId().value_or(0);
 
-    InventoryFormArguments arguments;
-    arguments.mode = InventoryFormMode::edit(*mug);
-    const QPointer<QDialog> sheet = InventoryFormView::presentSheet(nullptr, db.context(), std::move(arguments),
-                                                                   services());
+    const QPointer<QDialog> sheet = editSheet(*mug);
     auto* form = sheet->findChild<InventoryFormView*>();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->model().state().syncToShopify);
@@ -112,6 +117,34 @@ TEST_F(InventoryShopifyPushTest, SavingTheFormPushesTheItemAndThenItsImports)
     EXPECT_EQ(store.onHand(importStock, shopFloor), 11);
     delete sheet;
     EXPECT_EQ(stored(u"Imported mug"_s)->quantity(), 11);
+}
+
+// A push after the form has closed has no form to fail in: its failure is
+// a toast, in words that say what to do.
+TEST_F(InventoryShopifyPushTest, AFormSaveWhosePushFailsSaysWhy)
+{
+    workshop = store.addLocation({0, u"Workshop"_s, true});
+    QBInventoryItem* mug = listed(u"Mug"_s, u"MUG-1"_s, 3);
+    store.revokeToken();
+
+    const QPointer<QDialog> sheet = editSheet(*mug);
+    auto* form = sheet->findChild<InventoryFormView*>();
+    ASSERT_NE(form, nullptr);
+    QList<ToastMessage> shown;
+    QObject::connect(&toasts, &ToastManager::currentToastChanged, &toasts, [&] {
+        if (toasts.currentToast())
+            shown.append(*toasts.currentToast());
+    });
+    form->model().state().quantity = 4;
+    QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
+
+    expectHeldUntilThePropagationEnded();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].message, u"Item saved"_s);
+    EXPECT_EQ(shown[1].message,
+              u"Shopify sync failed: Shopify refused the access token — reconnect Shopify in Settings → Shopify"_s);
+    EXPECT_EQ(shown[1].style, ToastStyle::Error);
+    delete sheet;
 }
 
 // An inline quantity of an item flagged for nothing still holds the

@@ -73,5 +73,6 @@ QCoro::Task<std::optional<NetworkFailure>> IntegrationService::exchangeShopifyCo
     if (!reply)
         co_return reply.failure();
     keychain().setProviderToken(QStringLiteral("shopify"), QStringLiteral("accessToken"), reply.value().accessToken);
+    setShopifyTokenRefused(false);
     co_return std::nullopt;
 }

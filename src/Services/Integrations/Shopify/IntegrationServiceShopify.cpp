@@ -62,8 +62,7 @@ QCoro::Task<ProviderResult<QList<ShopifyProduct>>> IntegrationService::fetchShop
 
 QCoro::Task<ProviderResult<std::optional<qint64>>>
 IntegrationService::updateShopifyVariant(QString shop, QString token, qint64 variantId, const QBInventoryItem& item,
-                                         SyncFieldPrefs prefs, std::optional<qint64> inventoryItemId,
-                                         std::optional<qint64> locationId)
+                                         SyncFieldPrefs prefs, std::optional<qint64> inventoryItemId)
 {
     const std::optional<qint64> productId = item.shopifyProductId();
     if (!productId)
@@ -74,15 +73,7 @@ IntegrationService::updateShopifyVariant(QString shop, QString token, qint64 var
         co_await shopifyAPI().graphQL(shop, token, ShopifyOperation::VariantUpdate, body, Repeat::Always);
     if (!reply)
         co_return reply.error();
-    ProviderResult<std::optional<qint64>> updated =
-        providerResult(ShopifyReplies::variantUpdate(reply.value(), inventoryItemId));
-    if (!updated || !updated.value() || !prefs.syncQuantity || !locationId)
-        co_return updated;
-    ProviderResult<std::monostate> counted =
-        co_await setShopifyInventoryGraphQL(shop, token, *updated.value(), *locationId, item.quantity());
-    if (!counted)
-        co_return counted.error();
-    co_return updated;
+    co_return providerResult(ShopifyReplies::variantUpdate(reply.value(), inventoryItemId));
 }
 
 QCoro::Task<ProviderResult<IntegrationService::CreatedShopifyProduct>>
@@ -100,18 +91,54 @@ IntegrationService::createShopifyProduct(QString shop, QString token, const QBIn
     co_return CreatedShopifyProduct{product.productId, product.variantId, product.inventoryItemId};
 }
 
-QCoro::Task<ProviderResult<std::monostate>> IntegrationService::setShopifyInventoryGraphQL(QString shop, QString token,
-                                                                                          qint64 inventoryItemId,
-                                                                                          qint64 locationId,
-                                                                                          qint64 quantity)
+QCoro::Task<std::optional<IntegrationService::ShopifyStockFailure>>
+IntegrationService::setShopifyInventoryGraphQL(QString shop, QString token, qint64 inventoryItemId, qint64 locationId,
+                                               qint64 quantity)
 {
+    ShopifyAdminAPI& api = shopifyAPI();
     const QByteArray body = ShopifyRequests::quantitySet(inventoryItemId, locationId, quantity);
     // An absolute count: setting it again sets the same count.
     ProviderResult<ShopifyAdminAPI::Reply> reply =
-        co_await shopifyAPI().graphQL(shop, token, ShopifyOperation::QuantitySet, body, Repeat::Always);
+        co_await api.graphQL(shop, token, ShopifyOperation::QuantitySet, body, Repeat::Always);
+    if (reply && ShopifyReplies::refusedAsNotStocked(reply.value())) {
+        // Activating an item stocked there already changes nothing, so the
+        // activation may run twice.
+        ProviderResult<ShopifyAdminAPI::Reply> activated =
+            co_await api.graphQL(shop, token, ShopifyOperation::InventoryActivation,
+                                 ShopifyRequests::inventoryActivation(inventoryItemId, locationId), Repeat::Always);
+        if (!activated)
+            co_return ShopifyStockFailure{activated.error(), true};
+        if (ProviderResult<std::monostate> stocked = providerResult(ShopifyReplies::inventoryActivation(activated.value()));
+            !stocked)
+            co_return ShopifyStockFailure{stocked.error(), true};
+        reply = co_await api.graphQL(shop, token, ShopifyOperation::QuantitySet, body, Repeat::Always);
+    }
     if (!reply)
-        co_return reply.error();
-    co_return providerResult(ShopifyReplies::quantitySet(reply.value()));
+        co_return ShopifyStockFailure{reply.error()};
+    if (ProviderResult<std::monostate> counted = providerResult(ShopifyReplies::quantitySet(reply.value())); !counted)
+        co_return ShopifyStockFailure{counted.error()};
+    co_return std::nullopt;
+}
+
+QCoro::Task<ProviderResult<QHash<qint64, qint64>>> IntegrationService::fetchShopifyLevels(QString shop, QString token,
+                                                                                         qint64 locationId)
+{
+    ShopifyAdminAPI& api = shopifyAPI();
+    QHash<qint64, qint64> onHand;
+    std::optional<QString> cursor;
+    do {
+        ProviderResult<ShopifyAdminAPI::Reply> reply =
+            co_await api.graphQL(shop, token, ShopifyOperation::LocationLevels,
+                                 ShopifyRequests::locationLevelsPage(locationId, cursor), Repeat::Always);
+        if (!reply)
+            co_return reply.error();
+        ShopifyReplies::Read<ShopifyReplies::LevelsPage> page = ShopifyReplies::locationLevelsPage(reply.value());
+        if (!page)
+            co_return ProviderFailure(page.error());
+        onHand.insert(page.value().onHand);
+        cursor = page.value().nextCursor;
+    } while (cursor);
+    co_return onHand;
 }
 
 QCoro::Task<ProviderResult<std::optional<IntegrationService::ShopifyVariantDetails>>>

@@ -27,23 +27,6 @@ std::optional<VariantMatch> firstVariantWithSku(const QList<ShopifyProduct>& pro
     return std::nullopt;
 }
 
-// The store says the variant is gone: make the product again. The client
-// reports HTTP statuses as the HTTP client's failures and a vanished
-// variant as the store's user errors, so only a refusal carrying 404
-// itself counts, never the endpoint's own 404.
-bool variantGone(const ProviderFailure& failure)
-{
-    const IntegrationHTTPError* refused = failure.providerError();
-    return refused && refused->statusCode() == 404;
-}
-
-void takeIds(QBInventoryItem& item, qint64 productId, qint64 variantId, std::optional<qint64> inventoryItemId)
-{
-    item.setShopifyProductId(productId);
-    item.setShopifyVariantId(variantId);
-    item.setShopifyInventoryItemId(inventoryItemId);
-}
-
 }
 
 QCoro::Task<SyncResult> IntegrationService::pushItemToShopify(ModelContext& context, QBInventoryItem& item,
@@ -82,12 +65,12 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToShopify(ModelContext& cont
                 (void)context.save();
             }
         }
-        ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
-            shop, token, variantId, item, prefs, item.shopifyInventoryItemId(), location);
+        ProviderResult<std::optional<qint64>> updated =
+            co_await updateShopifyVariant(shop, token, variantId, item, prefs, item.shopifyInventoryItemId());
         if (updated) {
             if (!item.shopifyInventoryItemId() && updated.value())
                 item.setShopifyInventoryItemId(updated.value());
-        } else if (variantGone(updated.error())) {
+        } else if (shopifyVariantGone(updated.error())) {
             create = true;
         } else {
             co_return failed(updated.error());
@@ -106,9 +89,9 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToShopify(ModelContext& cont
                 co_return failed(products.error());
             const std::optional<VariantMatch> match = firstVariantWithSku(products.value(), item.sku());
             if (match) {
-                takeIds(item, match->productId, match->variantId, match->inventoryItemId);
-                ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
-                    shop, token, match->variantId, item, prefs, match->inventoryItemId, location);
+                takeShopifyIds(item, match->productId, match->variantId, match->inventoryItemId);
+                ProviderResult<std::optional<qint64>> updated =
+                    co_await updateShopifyVariant(shop, token, match->variantId, item, prefs, match->inventoryItemId);
                 if (!updated)
                     co_return failed(updated.error());
             } else {
@@ -117,23 +100,22 @@ QCoro::Task<SyncResult> IntegrationService::pushItemToShopify(ModelContext& cont
         }
     }
 
-    bool stockSent = true;
     if (create) {
         ProviderResult<CreatedShopifyProduct> created = co_await createShopifyProduct(shop, token, item, prefs);
         if (!created)
             co_return failed(created.error());
         const CreatedShopifyProduct& product = created.value();
-        takeIds(item, product.productId, product.variantId, product.inventoryItemId);
-        if (prefs.syncQuantity && product.inventoryItemId && location) {
-            ProviderResult<std::monostate> counted =
-                co_await setShopifyInventoryGraphQL(shop, token, *product.inventoryItemId, *location, item.quantity());
-            stockSent = counted.ok();
-        }
+        takeShopifyIds(item, product.productId, product.variantId, product.inventoryItemId);
+    }
+    if (const std::optional<ProviderFailure> unstocked = co_await pushShopifyStock(shop, token, item, prefs, location)) {
+        // The variant stands and the item keeps its ids, or the next push
+        // would make a product again; but a count the shop did not take is
+        // no baseline: the next import would read the missing stock as sold.
+        if (std::optional<SyncResult> unsaved = failedSave(context, integration))
+            co_return *unsaved;
+        co_return failed(*unstocked);
     }
     item.setSyncToShopify(true);
-    // The product stands, but a count the shop did not take is no baseline:
-    // the next import would read the missing stock as sold.
-    if (stockSent)
-        item.setLastShopifySyncedQty(item.quantity());
+    item.setLastShopifySyncedQty(item.quantity());
     co_return savedPush(context, integration);
 }

@@ -27,7 +27,19 @@ Result<ValueRows> linkedFigures(ModelContext& context, qint64 variantId)
     return context.fetchValues(linked, {QBInventoryItem::SalePrice, QBInventoryItem::Quantity});
 }
 
-ImportPreviewItem shopifyPreviewRow(const ShopifyProduct& product, const ShopifyVariant& variant, bool excluded)
+// The variant's on-hand count at the location a push sets stock at, so an
+// import moves local stock by what changed there alone; none where the
+// location does not stock it, which changes nothing.
+std::optional<qint64> countAtLocation(const QHash<qint64, qint64>& levels, const ShopifyVariant& variant)
+{
+    if (!variant.inventoryItemId)
+        return std::nullopt;
+    const auto level = levels.constFind(*variant.inventoryItemId);
+    return level == levels.cend() ? std::nullopt : std::optional(*level);
+}
+
+ImportPreviewItem shopifyPreviewRow(const ShopifyProduct& product, const ShopifyVariant& variant, bool excluded,
+                                    const QHash<qint64, qint64>& levels)
 {
     const QString variantId = QString::number(variant.id);
     ImportPreviewItem row;
@@ -35,7 +47,7 @@ ImportPreviewItem shopifyPreviewRow(const ShopifyProduct& product, const Shopify
     row.name = product.variantTitle(variant);
     row.sku = variant.sku.value_or(QStringLiteral("SHPFY-") + variantId);
     row.price = shopifyPrice(variant.price);
-    row.quantity = variant.inventoryQuantity;
+    row.quantity = countAtLocation(levels, variant);
     row.barcode = variant.barcode;
     row.source = QStringLiteral("shopify");
     row.selected = !excluded;
@@ -65,6 +77,14 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchShopifyPreview()
         co_return {};
     // Read only, and dropped with the preview.
     ModelContext context(*m_container);
+    const std::optional<qint64> location = co_await chosenShopifyLocation(context, *access.shopDomain, access.token);
+    ProviderResult<QHash<qint64, qint64>> levels = QHash<qint64, qint64>();
+    if (location)
+        levels = co_await fetchShopifyLevels(*access.shopDomain, access.token, *location);
+    if (!levels) {
+        setErrorMessage(provider, previewFailed(levels.error().description()));
+        co_return {};
+    }
     QList<ImportPreviewItem> rows;
     for (const ShopifyProduct& product : products.value()) {
         const bool isExcluded = excluded.contains(QString::number(product.id));
@@ -74,7 +94,7 @@ QCoro::Task<QList<ImportPreviewItem>> IntegrationService::fetchShopifyPreview()
                 setErrorMessage(provider, previewFailed(linked.error().message));
                 co_return {};
             }
-            ImportPreviewItem row = shopifyPreviewRow(product, variant, isExcluded);
+            ImportPreviewItem row = shopifyPreviewRow(product, variant, isExcluded, levels.value());
             const ValueRows& figures = linked.value();
             row.isNew = figures.isEmpty();
             if (!row.isNew) {

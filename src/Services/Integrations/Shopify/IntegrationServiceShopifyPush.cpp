@@ -7,6 +7,7 @@
 #include "Services/Integrations/OAuth/DevCredentials.h"
 #include "Services/Integrations/ProviderPushPlan.h"
 #include "Services/Integrations/ProviderTexts.h"
+#include "Services/Integrations/Shopify/ShopifyAdminAPI.h"
 #include "Services/Integrations/Shopify/ShopifyItemIds.h"
 
 #include <QHash>
@@ -67,11 +68,18 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
     // be told from one the store already has: creating it could make a
     // second product under its SKU, so only stored variants go this run.
     ProviderResult<QList<ShopifyProduct>> products = co_await fetchShopifyProducts(shop, *token);
+    // A refused token refuses every item alike.
+    if (!products && ShopifyAdminAPI::refusedToken(products.error()))
+        co_return SyncResult::failure(integration, providerPushFailed(products.error().description()));
     if (!products)
         result.errors.append(tr("Product read failed: %1").arg(products.error().description()));
     const QHash<QString, SkuMatch> matches = products ? skuMatches(products.value()) : QHash<QString, SkuMatch>();
     const std::optional<qint64> location = co_await chosenShopifyLocation(context, shop, *token);
 
+    // The products made again for variants the store no longer has, by the
+    // variant each replaces: another item standing for that variant takes
+    // the product made, never a second one.
+    QHash<qint64, CreatedShopifyProduct> remade;
     const int total = int(items.size());
     std::optional<QString> stopped;
     for (int position = 1; position <= total && !stopped; ++position) {
@@ -84,10 +92,15 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
         if (onItemProgress)
             onItemProgress(item.name(), item.imageData(), position, total);
 
+        bool create = false;
         if (stored) {
+            if (const auto again = remade.constFind(*item.shopifyVariantId()); again != remade.cend())
+                takeShopifyIds(item, again->productId, again->variantId, again->inventoryItemId);
             ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
-                shop, *token, *item.shopifyVariantId(), item, prefs, item.shopifyInventoryItemId(), location);
-            if (!updated) {
+                shop, *token, *item.shopifyVariantId(), item, prefs, item.shopifyInventoryItemId());
+            if (!updated && shopifyVariantGone(updated.error())) {
+                create = true;
+            } else if (!updated) {
                 // A refusal concerns this item; anything else (the store
                 // unreachable, an error status) would meet every item.
                 if (updated.error().providerError())
@@ -95,39 +108,42 @@ QCoro::Task<SyncResult> IntegrationService::syncShopifyDirect(SyncDirection dire
                 else
                     stopped = providerPushFailed(updated.error().description());
                 continue;
-            }
-            if (!item.shopifyInventoryItemId() && updated.value())
+            } else if (!item.shopifyInventoryItemId() && updated.value()) {
                 item.setShopifyInventoryItemId(updated.value());
+            }
         } else if (const auto match = matches.constFind(item.sku()); match != matches.cend()) {
-            item.setShopifyProductId(match->productId);
-            item.setShopifyVariantId(match->variantId);
-            item.setShopifyInventoryItemId(match->inventoryItemId);
-            ProviderResult<std::optional<qint64>> updated = co_await updateShopifyVariant(
-                shop, *token, match->variantId, item, prefs, match->inventoryItemId, location);
+            takeShopifyIds(item, match->productId, match->variantId, match->inventoryItemId);
+            ProviderResult<std::optional<qint64>> updated =
+                co_await updateShopifyVariant(shop, *token, match->variantId, item, prefs, match->inventoryItemId);
             if (!updated) {
                 result.errors.append(providerUpdateFailure(item, updated.error()));
                 continue;
             }
         } else {
+            create = true;
+        }
+        if (create) {
+            const std::optional<qint64> replaced = stored ? item.shopifyVariantId() : std::nullopt;
             ProviderResult<CreatedShopifyProduct> created = co_await createShopifyProduct(shop, *token, item, prefs);
             if (!created) {
                 stopped = providerPushFailed(created.error().description());
                 continue;
             }
-            item.setShopifyProductId(created.value().productId);
-            item.setShopifyVariantId(created.value().variantId);
-            item.setShopifyInventoryItemId(created.value().inventoryItemId);
-            if (prefs.syncQuantity && created.value().inventoryItemId && location) {
-                ProviderResult<std::monostate> counted = co_await setShopifyInventoryGraphQL(
-                    shop, *token, *created.value().inventoryItemId, *location, item.quantity());
-                // The product stands; but the shop holds no stock of it, so
-                // the baseline stays where it was, or the next import would
-                // take the missing count for a sale.
-                if (!counted) {
-                    ++result.itemsPushed;
-                    continue;
-                }
-            }
+            const CreatedShopifyProduct& product = created.value();
+            takeShopifyIds(item, product.productId, product.variantId, product.inventoryItemId);
+            if (replaced)
+                remade.insert(*replaced, product);
+        }
+        // The item stands for its product now, stock or not; but a count
+        // the shop did not take is no baseline, or the next import would
+        // take the missing stock for a sale.
+        if (const std::optional<ProviderFailure> unstocked =
+                co_await pushShopifyStock(shop, *token, item, prefs, location)) {
+            if (unstocked->providerError())
+                result.errors.append(unstocked->description());
+            else
+                stopped = providerPushFailed(unstocked->description());
+            continue;
         }
         item.setLastShopifySyncedQty(item.quantity());
         ++result.itemsPushed;

@@ -13,6 +13,7 @@ using Reply = ShopifyAdminAPI::Reply;
 using Wait = ProviderRequestPolicy::Wait;
 
 constexpr const char* kAdminPath = "/admin/api/2025-10";
+constexpr int kRefusedTokenStatus = 401;
 
 NetworkService::Fields tokenHeader(const QString& token)
 {
@@ -39,14 +40,41 @@ OAuthError invalidShop(const QString& shop)
 
 }
 
-ShopifyAdminAPI::ShopifyAdminAPI(NetworkService& network, Origin origin, ProviderRequestPolicy::Sleeper sleeper)
+ShopifyAdminAPI::ShopifyAdminAPI(NetworkService& network, Origin origin, ProviderRequestPolicy::Sleeper sleeper,
+                                 TokenAnswer tokenAnswer)
     : m_network(network),
       m_origin(std::move(origin)),
       m_policy([this, sleeper = std::move(sleeper)](std::chrono::milliseconds wait) {
           m_bucket.noteSlept(wait);
           return sleeper(wait);
-      })
+      }),
+      m_tokenAnswer(std::move(tokenAnswer))
 {
+}
+
+QString ShopifyAdminAPI::refusedTokenText()
+{
+    return tr("Shopify refused the access token — reconnect Shopify in Settings → Shopify");
+}
+
+bool ShopifyAdminAPI::refusedToken(const ProviderFailure& failure)
+{
+    const NetworkFailure* network = failure.networkFailure();
+    return network && network->otherError() && network->otherError()->code == kRefusedTokenStatus;
+}
+
+// A refused token is no session to renew: the shop took the app's access
+// back, and only connecting again gives a new one.
+ProviderResult<Reply> ShopifyAdminAPI::answered(NetworkResult<Reply> result) const
+{
+    const bool refused = !result && result.failure().is(NetworkError::Kind::Unauthorized);
+    if (m_tokenAnswer && (result || refused))
+        m_tokenAnswer(refused);
+    if (refused)
+        return ProviderFailure(Error{refusedTokenText(), kRefusedTokenStatus});
+    if (!result)
+        return result.failure();
+    return std::move(result).value();
 }
 
 QString ShopifyAdminAPI::address(const QString& shop, const QString& path) const
@@ -63,10 +91,7 @@ QCoro::Task<ProviderResult<Reply>> ShopifyAdminAPI::graphQL(QString shop, QStrin
         [this, shop, operation, url = address(shop, QStringLiteral("/graphql.json")), headers = tokenHeader(token),
          body, repeat] { return attemptGraphQL(shop, operation, url, headers, body, repeat); };
     std::function<Wait(const Reply&)> throttled = throttledWait;
-    NetworkResult<Reply> result = co_await m_policy.send<Reply>(repeat, std::move(attempt), std::move(throttled));
-    if (!result)
-        co_return result.failure();
-    co_return std::move(result).value();
+    co_return answered(co_await m_policy.send<Reply>(repeat, std::move(attempt), std::move(throttled)));
 }
 
 QCoro::Task<ProviderResult<Reply>> ShopifyAdminAPI::variant(QString shop, QString token, qint64 variantId,
@@ -77,11 +102,7 @@ QCoro::Task<ProviderResult<Reply>> ShopifyAdminAPI::variant(QString shop, QStrin
     const QString path = QStringLiteral("/variants/%1.json?fields=%2").arg(variantId).arg(fields);
     std::function<QCoro::Task<NetworkResult<Reply>>()> attempt =
         [this, url = address(shop, path), headers = tokenHeader(token)] { return attemptGet(url, headers); };
-    NetworkResult<Reply> result =
-        co_await m_policy.send<Reply>(ProviderRequestPolicy::Repeat::Always, std::move(attempt));
-    if (!result)
-        co_return result.failure();
-    co_return std::move(result).value();
+    co_return answered(co_await m_policy.send<Reply>(ProviderRequestPolicy::Repeat::Always, std::move(attempt)));
 }
 
 QCoro::Task<NetworkResult<Reply>> ShopifyAdminAPI::attemptGraphQL(QString shop, ShopifyOperation operation, QString url,

@@ -8,6 +8,7 @@
 #include "Services/NetworkService.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <QCoroTask>
@@ -19,14 +20,25 @@
 // only a store's own host ever receives its access token, every request
 // goes through the provider request policy, and GraphQL requests wait for
 // the store's cost bucket. Answers come back parsed: none when the bytes
-// are no JSON. Main thread only.
+// are no JSON. A token the store refuses (401) fails in the shop owner's
+// words (refusedTokenText()). Main thread only.
 class ShopifyAdminAPI {
+    Q_DECLARE_TR_FUNCTIONS(ShopifyAdminAPI)
+
 public:
     using Json = JsonReplyReader::Json;
     using Reply = std::optional<Json>;
     using Origin = std::function<QString(const QString& shop)>;
+    // Told of every answer whether the store refused the token.
+    using TokenAnswer = std::function<void(bool refused)>;
 
-    ShopifyAdminAPI(NetworkService& network, Origin origin, ProviderRequestPolicy::Sleeper sleeper);
+    ShopifyAdminAPI(NetworkService& network, Origin origin, ProviderRequestPolicy::Sleeper sleeper,
+                    TokenAnswer tokenAnswer = {});
+
+    // "Shopify refused the access token — reconnect Shopify in Settings → Shopify".
+    static QString refusedTokenText();
+    // The failure is the store's refusal of the token.
+    static bool refusedToken(const ProviderFailure& failure);
     ShopifyAdminAPI(const ShopifyAdminAPI&) = delete;
     ShopifyAdminAPI& operator=(const ShopifyAdminAPI&) = delete;
 
@@ -44,9 +56,11 @@ private:
                                                      ProviderRequestPolicy::Repeat repeat);
     QCoro::Task<NetworkResult<Reply>> attemptGet(QString url, NetworkService::Fields headers);
     QString address(const QString& shop, const QString& path) const;
+    ProviderResult<Reply> answered(NetworkResult<Reply> result) const;
 
     NetworkService& m_network;
     Origin m_origin;
     ShopifyCostBucket m_bucket;
     ProviderRequestPolicy m_policy;
+    TokenAnswer m_tokenAnswer;
 };

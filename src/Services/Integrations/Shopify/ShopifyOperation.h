@@ -9,4 +9,6 @@ enum class ShopifyOperation {
     ProductCreation,
     QuantitySet,
     Locations,
+    LocationLevels,
+    InventoryActivation,
 };

@@ -4,6 +4,8 @@
 #include "Platform/JsonReply.h"
 #include "Services/Integrations/Shopify/ShopifyGID.h"
 
+#include <QCoreApplication>
+
 namespace ShopifyReplies {
 
 namespace {
@@ -88,6 +90,22 @@ std::optional<QString> userErrorMessages(const Json* payload)
     if (!errors || errors->empty())
         return std::nullopt;
     return joinedMessages(*errors);
+}
+
+// Whether an entry of the payload's user errors carries one of the codes.
+bool hasUserErrorCode(const Json* payload, std::initializer_list<const char*> codes)
+{
+    const Json* errors = listMember(payload, "userErrors");
+    if (!errors)
+        return false;
+    for (const Json& entry : *errors) {
+        const std::optional<QString> code = textMember(&entry, "code");
+        for (const char* wanted : codes) {
+            if (code == QLatin1String(wanted))
+                return true;
+        }
+    }
+    return false;
 }
 
 // A non-empty top-level "errors": a list of entries, or the bare text some
@@ -225,8 +243,10 @@ Read<std::optional<qint64>> variantUpdate(const std::optional<Json>& reply, std:
     const Json* payload = objectMember(data, "productVariantsBulkUpdate");
     if (!payload)
         return given;
-    if (const std::optional<QString> messages = userErrorMessages(payload))
-        return IntegrationHTTPError::httpError(0, QString::fromLatin1(lead) + *messages);
+    if (const std::optional<QString> messages = userErrorMessages(payload)) {
+        const bool gone = hasUserErrorCode(payload, {"PRODUCT_DOES_NOT_EXIST", "PRODUCT_VARIANT_DOES_NOT_EXIST"});
+        return IntegrationHTTPError::httpError(gone ? kGoneStatus : 0, QString::fromLatin1(lead) + *messages);
+    }
     if (given)
         return given;
     const Json* updated = listMember(payload, "productVariants");
@@ -268,6 +288,57 @@ Read<std::monostate> quantitySet(const std::optional<Json>& reply)
     if (const std::optional<QString> messages = userErrorMessages(objectMember(data, "inventorySetQuantities")))
         return IntegrationHTTPError::httpError(0, QString::fromLatin1(lead) + *messages);
     return std::monostate();
+}
+
+bool refusedAsNotStocked(const std::optional<Json>& reply)
+{
+    const Json* payload = reply ? objectMember(objectMember(&*reply, "data"), "inventorySetQuantities") : nullptr;
+    return hasUserErrorCode(payload, {"ITEM_NOT_STOCKED_AT_LOCATION"});
+}
+
+Read<std::monostate> inventoryActivation(const std::optional<Json>& reply)
+{
+    const ProviderReplyError unread = unreadable("Inventory activation: ");
+    if (std::optional<ProviderReplyError> failure = refusal(reply, unread))
+        return *failure;
+    const Json* payload = objectMember(objectMember(&*reply, "data"), "inventoryActivate");
+    if (!payload)
+        return unread;
+    if (const std::optional<QString> messages = userErrorMessages(payload))
+        return IntegrationHTTPError::httpError(0, *messages);
+    return std::monostate();
+}
+
+Read<LevelsPage> locationLevelsPage(const std::optional<Json>& reply)
+{
+    const ProviderReplyError unread = unreadable("Inventory levels: ");
+    if (std::optional<ProviderReplyError> failure = refusal(reply, notJson()))
+        return *failure;
+    const Json* data = objectMember(&*reply, "data");
+    if (!data)
+        return unread;
+    const Json* location = objectMember(data, "location");
+    if (!location)
+        return IntegrationHTTPError::httpError(
+            kGoneStatus, QCoreApplication::translate("ShopifyReplies", "The chosen Shopify location no longer exists"));
+    const Json* levels = objectMember(location, "inventoryLevels");
+    const Json* nodes = listMember(levels, "nodes");
+    if (!isListOfObjects(nodes))
+        return unread;
+    LevelsPage page;
+    for (const Json& node : *nodes) {
+        const std::optional<qint64> item = globalIdMember(objectMember(&node, "item"), "id");
+        const Json* quantities = listMember(&node, "quantities");
+        if (!item || !quantities)
+            continue;
+        for (const Json& quantity : *quantities) {
+            const std::optional<qint64> onHand = integerMember(&quantity, "quantity");
+            if (textMember(&quantity, "name") == QStringLiteral("on_hand") && onHand)
+                page.onHand.insert(*item, *onHand);
+        }
+    }
+    page.nextCursor = nextCursorOf(levels);
+    return page;
 }
 
 Read<QList<LocationDTO>> locations(const std::optional<Json>& reply)

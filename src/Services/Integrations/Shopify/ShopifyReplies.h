@@ -6,6 +6,7 @@
 #include "Services/Integrations/Records/LocationDTO.h"
 #include "Services/Integrations/Shopify/ShopifyProduct.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -54,7 +55,10 @@ Read<VariantsPage> productVariantsPage(const std::optional<Json>& reply);
 
 // The variant's inventory item id: `given` when the caller knows it,
 // otherwise the first updated variant's; none when the reply names none.
+// A product or variant the store no longer has is refused with status
+// kGoneStatus, as its REST resource would answer.
 Read<std::optional<qint64>> variantUpdate(const std::optional<Json>& reply, std::optional<qint64> given);
+inline constexpr int kGoneStatus = 404;
 
 struct CreatedProduct {
     qint64 productId = 0;
@@ -65,9 +69,22 @@ struct CreatedProduct {
 Read<CreatedProduct> productCreation(const std::optional<Json>& reply);
 
 Read<std::monostate> quantitySet(const std::optional<Json>& reply);
+// The count was refused because the item is not stocked at the location
+// (ITEM_NOT_STOCKED_AT_LOCATION): stocking it there first lets it through.
+bool refusedAsNotStocked(const std::optional<Json>& reply);
+// The store's errors come as they are, without a lead of their own.
+Read<std::monostate> inventoryActivation(const std::optional<Json>& reply);
 
 // Status "active" or "inactive"; nodes without a global id are left out.
 Read<QList<LocationDTO>> locations(const std::optional<Json>& reply);
+
+struct LevelsPage {
+    // On-hand counts by inventory item id; a level without one is left out.
+    QHash<qint64, qint64> onHand;
+    std::optional<QString> nextCursor;
+};
+// A location the store does not have fails.
+Read<LevelsPage> locationLevelsPage(const std::optional<Json>& reply);
 
 // The REST variant look-ups: nothing rather than a failure for a reply of
 // any other shape.

@@ -39,7 +39,7 @@ constexpr const char* kVariantUpdateDocument =
     "mutation($productId: ID!, $variants: [ProductVariantsBulkInput!]!) {\n"
     "  productVariantsBulkUpdate(productId: $productId, variants: $variants) {\n"
     "    productVariants { id inventoryItem { id } }\n"
-    "    userErrors { field message }\n"
+    "    userErrors { field message code }\n"
     "  }\n"
     "}";
 
@@ -56,9 +56,29 @@ constexpr const char* kProductCreationDocument = "mutation($input: ProductSetInp
 constexpr const char* kQuantitySetDocument = "mutation($input: InventorySetQuantitiesInput!) {\n"
                                              "  inventorySetQuantities(input: $input) {\n"
                                              "    inventoryAdjustmentGroup { reason }\n"
-                                             "    userErrors { field message }\n"
+                                             "    userErrors { field message code }\n"
                                              "  }\n"
                                              "}";
+
+// Its errors have no codes.
+constexpr const char* kInventoryActivationDocument =
+    "mutation($inventoryItemId: ID!, $locationId: ID!) {\n"
+    "  inventoryActivate(inventoryItemId: $inventoryItemId, locationId: $locationId) {\n"
+    "    inventoryLevel { id }\n"
+    "    userErrors { field message }\n"
+    "  }\n"
+    "}";
+
+// 1 + 2 + 250 × (1 + 1 + 1) = 753.
+constexpr const char* kLocationLevelsDocument =
+    "query($id: ID!, $cursor: String) {\n"
+    "  location(id: $id) {\n"
+    "    inventoryLevels(first: 250, after: $cursor) {\n"
+    "      pageInfo { hasNextPage endCursor }\n"
+    "      nodes { item { id } quantities(names: [\"on_hand\"]) { name quantity } }\n"
+    "    }\n"
+    "  }\n"
+    "}";
 
 constexpr const char* kLocationsDocument = "{ locations(first: 50) { nodes { id name isActive } } }";
 
@@ -147,9 +167,25 @@ QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantit
     return graphQLBody(kQuantitySetDocument, Json::object({{"input", std::move(input)}}));
 }
 
+QByteArray inventoryActivation(qint64 inventoryItemId, qint64 locationId)
+{
+    Json variables = Json::object();
+    variables["inventoryItemId"] = gid(ShopifyObject::InventoryItem, inventoryItemId);
+    variables["locationId"] = gid(ShopifyObject::Location, locationId);
+    return graphQLBody(kInventoryActivationDocument, std::move(variables));
+}
+
 QByteArray locations()
 {
     return graphQLBody(kLocationsDocument, std::nullopt);
+}
+
+QByteArray locationLevelsPage(qint64 locationId, const std::optional<QString>& cursor)
+{
+    Json variables = Json::object();
+    variables["id"] = gid(ShopifyObject::Location, locationId);
+    JsonField::putPresent(variables, "cursor", cursor);
+    return graphQLBody(kLocationLevelsDocument, std::move(variables));
 }
 
 }

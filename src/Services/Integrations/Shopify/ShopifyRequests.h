@@ -28,8 +28,14 @@ QByteArray variantUpdate(qint64 productId, qint64 variantId, const QBInventoryIt
 QByteArray productCreation(const QBInventoryItem& item, const SyncFieldPrefs& prefs);
 // The on-hand count at the location becomes `quantity`, whatever it was.
 QByteArray quantitySet(qint64 inventoryItemId, qint64 locationId, qint64 quantity);
+// Stocks the inventory item at the location, with no quantity of its own:
+// the count is set afterwards.
+QByteArray inventoryActivation(qint64 inventoryItemId, qint64 locationId);
 // The first 50 locations; no variables.
 QByteArray locations();
+// The items stocked at the location with their on-hand counts, 250 a page
+// (753 points); the page after `cursor`, or the first.
+QByteArray locationLevelsPage(qint64 locationId, const std::optional<QString>& cursor);
 
 // The item's sale price as plain decimal text, "0" without one.
 QString priceText(const QBInventoryItem& item);

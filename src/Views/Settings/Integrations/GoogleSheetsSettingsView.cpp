@@ -56,7 +56,7 @@ QWidget* GoogleSheetsSettingsView::buildLeadingSections()
     column->addWidget(m_guide);
     m_connection = new ProviderConnectionCard(*m_model, {}, true, leading);
     m_connection->setConnectedText(tr("Connected via OAuth"));
-    m_connection->connectButton()->setText(tr("Connect Google Account"));
+    m_connection->setConnectText(tr("Connect Google Account"));
     ProminentButtonStyle::apply(m_connection->connectButton(), "person.crop.circle");
     column->addWidget(m_connection);
     return leading;

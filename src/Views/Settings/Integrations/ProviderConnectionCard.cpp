@@ -22,7 +22,8 @@ constexpr qreal kConnectedOutlineOpacity = 0.3;
 
 ProviderConnectionCard::ProviderConnectionCard(ProviderSettingsModel& model, Detail detail, bool tintsWhileConnected,
                                                QWidget* parent)
-    : QWidget(parent), m_model(model), m_detailText(std::move(detail)), m_connectedText(tr("Connected"))
+    : QWidget(parent), m_model(model), m_detailText(std::move(detail)), m_connectedText(tr("Connected")),
+      m_connectText(tr("Connect"))
 {
     setObjectName(QStringLiteral("connectionSection"));
     auto* column = new QVBoxLayout(this);
@@ -32,9 +33,10 @@ ProviderConnectionCard::ProviderConnectionCard(ProviderSettingsModel& model, Det
     m_card = new RoundedBox([](const QWidget& box) { return AppTheme::surface().resolved(box); }, 8, this);
     m_card->setObjectName(QStringLiteral("connectionCard"));
     m_card->setOutline([this, tintsWhileConnected](const QWidget& box) {
-        return tintsWhileConnected && m_model.isConnected()
-                   ? AppTheme::withOpacity(AppTheme::success(), kConnectedOutlineOpacity)
-                   : AppTheme::border().resolved(box);
+        if (!tintsWhileConnected || !m_model.isConnected())
+            return AppTheme::border().resolved(box);
+        return AppTheme::withOpacity(m_model.attentionReason() ? AppTheme::warning() : AppTheme::success(),
+                                     kConnectedOutlineOpacity);
     });
     m_cardColumn = new QVBoxLayout(m_card);
     m_cardColumn->setContentsMargins(12, 12, 12, 12);
@@ -55,7 +57,7 @@ ProviderConnectionCard::ProviderConnectionCard(ProviderSettingsModel& model, Det
     m_disconnect->setAutoDefault(false);
     m_disconnect->setStyleSheet(QStringLiteral("color: %1;").arg(StyleProperty::colorText(AppTheme::danger())));
     row->addWidget(m_disconnect);
-    m_connect = new QPushButton(tr("Connect"), m_card);
+    m_connect = new QPushButton(m_connectText, m_card);
     m_connect->setObjectName(QStringLiteral("connectButton"));
     m_connect->setAutoDefault(false);
     ProminentButtonStyle::apply(m_connect);
@@ -83,18 +85,31 @@ void ProviderConnectionCard::setConnectedText(const QString& text)
     refresh();
 }
 
+void ProviderConnectionCard::setConnectText(const QString& text)
+{
+    m_connectText = text;
+    refresh();
+}
+
 void ProviderConnectionCard::refresh()
 {
     const bool connected = m_model.isConnected();
-    m_dot->setColor(connected ? AppTheme::success() : AppTheme::textTertiary().resolved(*this));
-    m_status->setText(connected ? m_connectedText : tr("Not Connected"));
+    const std::optional<QString> attention = connected ? m_model.attentionReason() : std::nullopt;
+    if (attention) {
+        m_dot->setColor(AppTheme::warning());
+        m_status->setText(tr("Needs Attention"));
+    } else {
+        m_dot->setColor(connected ? AppTheme::success() : AppTheme::textTertiary().resolved(*this));
+        m_status->setText(connected ? m_connectedText : tr("Not Connected"));
+    }
     const std::optional<QString> detail = m_detailText ? m_detailText() : std::nullopt;
     m_detail->setText(detail.value_or(QString()));
     m_detail->setVisible(detail.has_value());
     m_disconnect->setVisible(connected);
-    m_connect->setVisible(!connected);
+    m_connect->setVisible(!connected || attention);
+    m_connect->setText(attention ? tr("Reconnect") : m_connectText);
     m_connect->setEnabled(m_model.canConnect());
-    const std::optional<QString> error = m_model.errorMessage();
+    const std::optional<QString> error = m_model.errorMessage() ? m_model.errorMessage() : attention;
     m_error->setText(error.value_or(QString()));
     m_error->setVisible(error.has_value());
     m_card->update();

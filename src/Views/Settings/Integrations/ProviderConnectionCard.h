@@ -17,7 +17,10 @@ class RoundedBox;
 // connection's dot and status, an optional detail after it (Square's
 // merchant, Shopify's shop), and "Disconnect" or "Connect" at its trailing
 // edge; under the card, the integration layer's last error as plain text,
-// whichever provider it concerns.
+// whichever provider it concerns. A connection that needs attention (the
+// provider refused its token) reads "Needs Attention" in the warning
+// colour, offers "Reconnect" beside "Disconnect" and says why under the
+// card when no other error is shown.
 class ProviderConnectionCard : public QWidget {
     Q_OBJECT
 
@@ -31,6 +34,8 @@ public:
 
     // The status while connected: "Connected" unless set.
     void setConnectedText(const QString& text);
+    // The connect button's text: "Connect" unless set.
+    void setConnectText(const QString& text);
     // The card's own column, for lines a provider adds under the status.
     QVBoxLayout* cardColumn() const { return m_cardColumn; }
     ColorDot* dot() const { return m_dot; }
@@ -46,6 +51,7 @@ private:
     ProviderSettingsModel& m_model;
     Detail m_detailText;
     QString m_connectedText;
+    QString m_connectText;
     RoundedBox* m_card = nullptr;
     QVBoxLayout* m_cardColumn = nullptr;
     ColorDot* m_dot = nullptr;

@@ -79,6 +79,9 @@ public:
     void setAutoSyncRestarter(std::function<void()> restart);
 
     bool isConnected() const;
+    // Why a connection stands but does not work (the provider refused its
+    // token), for the page to ask for a new one; none otherwise.
+    virtual std::optional<QString> attentionReason() const { return std::nullopt; }
     std::optional<ProviderConfigDTO> providerConfig() const;
     std::optional<QString> errorMessage() const;
     // Whether "Connect" can start: a provider that connects with an

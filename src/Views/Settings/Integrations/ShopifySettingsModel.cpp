@@ -2,6 +2,7 @@
 
 #include "Platform/DocumentOpener.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Services/Integrations/Shopify/ShopifyAdminAPI.h"
 #include "Services/Integrations/Shopify/ShopifyShopHost.h"
 #include "Views/Settings/Integrations/ImportSelectionModel.h"
 #include "Views/Settings/Integrations/ProviderSyncActions.h"
@@ -43,6 +44,14 @@ ShopifySettingsModel::ShopifySettingsModel(ModelContext& context, IntegrationSer
           *this, [&integrations] { return integrations.fetchShopifyPreview(); }, this)),
       m_importSelection(new ImportSelectionModel(QStringLiteral("shopify"), integrations, toasts, this))
 {
+    connect(this, &ShopifySettingsModel::changed, this, &ShopifySettingsModel::offerConnectedShop);
+}
+
+void ShopifySettingsModel::offerConnectedShop()
+{
+    const std::optional<ProviderConfigDTO> config = providerConfig();
+    if (m_shopDomainInput.isEmpty() && attentionReason() && config && config->shopDomain)
+        setShopDomainInput(*config->shopDomain);
 }
 
 void ShopifySettingsModel::setShopDomainInput(const QString& text)
@@ -85,4 +94,11 @@ std::optional<QString> ShopifySettingsModel::shopText() const
     if (!config || !config->shopDomain || config->shopDomain->isEmpty())
         return std::nullopt;
     return QStringLiteral("(%1)").arg(*config->shopDomain);
+}
+
+std::optional<QString> ShopifySettingsModel::attentionReason() const
+{
+    if (!isConnected() || !integrations().shopifyTokenRefused())
+        return std::nullopt;
+    return ShopifyAdminAPI::refusedTokenText();
 }

@@ -27,8 +27,10 @@ public:
                                   SyncManager& syncManager = SyncManager::shared(),
                                   ToastManager& toasts = ToastManager::shared(), QObject* parent = nullptr);
 
-    // The shop-domain field: starts as the stored shop. A typed or pasted
-    // full host ("<label>.myshopify.com", any case) leaves only the label,
+    // The shop-domain field: starts as the stored shop, or, while the
+    // connection needs attention and the field is empty, the connected
+    // shop, so "Reconnect" goes to the same shop. A typed or pasted full
+    // host ("<label>.myshopify.com", any case) leaves only the label,
     // lower-cased; anything else stays exactly as typed.
     const QString& shopDomainInput() const { return m_shopDomainInput; }
     void setShopDomainInput(const QString& text);
@@ -44,11 +46,16 @@ public:
     // "(<shop>)" after the status, connected or not, while the service's
     // configuration holds a shop (an empty one is none).
     std::optional<QString> shopText() const;
+    // While connected and Shopify refuses the token: what the shop owner
+    // is to do.
+    std::optional<QString> attentionReason() const override;
 
     ProviderSyncActions& syncActions() const { return *m_syncActions; }
     ImportSelectionModel& importSelection() const { return *m_importSelection; }
 
 private:
+    void offerConnectedShop();
+
     QString m_shopDomainInput;
     ProviderSyncActions* m_syncActions;
     ImportSelectionModel* m_importSelection;

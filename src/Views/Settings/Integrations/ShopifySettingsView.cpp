@@ -82,7 +82,7 @@ QWidget* ShopifySettingsView::buildShopDomainEntry()
 
 void ShopifySettingsView::syncShopDomainEntry()
 {
-    m_domainEntry->setVisible(!m_model->isConnected());
+    m_domainEntry->setVisible(!m_model->isConnected() || m_model->attentionReason());
     if (m_domainField->text() != m_model->shopDomainInput()) {
         const QSignalBlocker quiet(m_domainField);
         m_domainField->setText(m_model->shopDomainInput());

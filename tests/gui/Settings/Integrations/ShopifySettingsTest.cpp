@@ -3,6 +3,7 @@
 
 #include "Models/QBSyncConfig.h"
 #include "Services/Integrations/OAuth/DevCredentials.h"
+#include "Theme/AppTheme.h"
 #include "Views/Settings/Integrations/ProviderConnectionCard.h"
 #include "Views/Settings/Integrations/ProviderSettingsFrame.h"
 #include "Views/Settings/Integrations/ShopifySettingsModel.h"
@@ -11,6 +12,7 @@
 #include "Views/Settings/Integrations/SquareSettingsView.h"
 #include "Views/Settings/Integrations/SyncFieldsSection.h"
 #include "Views/Settings/SettingsView.h"
+#include "Views/Shared/ColorDot.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,38 @@ TEST_F(ShopifySettingsTest, AShopifyErrorShowsOnTheShopifyPageAlone)
     ASSERT_TRUE(waitUntil([&] { return page->connectionCard()->errorLabel()->isVisibleTo(page.get()); }));
     EXPECT_FALSE(square.connectionCard()->errorLabel()->isVisibleTo(&square));
     EXPECT_FALSE(square.model().errorMessage());
+}
+
+// The relay still calls Shopify connected, but the shop refused the token
+// when the page loaded its locations: the page asks for a new connection.
+TEST_F(ShopifySettingsTest, ARefusedTokenShowsTheConnectionAsNeedingAttention)
+{
+    answerShopifyStatus(true, R"({"shopDomain":"quenbridge-test.myshopify.com"})");
+    shopify.addLocation({0, u"Shop Floor"_s, true});
+    shopify.revokeToken();
+    std::unique_ptr<ShopifySettingsView> page = openRefreshedPage();
+    ProviderConnectionCard* card = page->connectionCard();
+    ASSERT_TRUE(waitUntil([&] { return card->statusLabel()->text() == u"Needs Attention"_s; }));
+    EXPECT_EQ(card->errorLabel()->text(),
+              u"Failed to load locations: Shopify refused the access token — reconnect Shopify in Settings → Shopify"_s);
+    EXPECT_EQ(card->dot()->color(), AppTheme::warning());
+    EXPECT_TRUE(card->connectButton()->isVisibleTo(page.get()));
+    EXPECT_EQ(card->connectButton()->text(), u"Reconnect"_s);
+    EXPECT_TRUE(card->disconnectButton()->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->shopDomainEntry()->isVisibleTo(page.get()));
+    EXPECT_EQ(page->shopDomainField()->text(), u"quenbridge-test"_s) << "the connected shop, to connect again";
+    EXPECT_TRUE(card->connectButton()->isEnabled());
+
+    service.setErrorMessage(u"shopify"_s, std::nullopt);
+    EXPECT_EQ(card->errorLabel()->text(),
+              u"Shopify refused the access token — reconnect Shopify in Settings → Shopify"_s)
+        << "what to do stays said";
+
+    answerRelay(u"DELETE"_s, u"shopify/disconnect"_s, 204, {});
+    card->disconnectButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return card->statusLabel()->text() == u"Not Connected"_s; }));
+    EXPECT_EQ(card->connectButton()->text(), u"Connect"_s);
+    EXPECT_FALSE(card->errorLabel()->isVisibleTo(page.get()));
 }
 
 TEST_F(ShopifySettingsTest, WithoutARowTurningQuantityOffCreatesTheShopifyRow)

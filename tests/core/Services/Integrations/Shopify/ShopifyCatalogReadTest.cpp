@@ -118,6 +118,40 @@ TEST_F(ShopifyCatalogReadTest, OnlyAShopsOwnHostReceivesItsToken)
 
     const auto wrongToken = QCoro::waitFor(service->fetchShopifyLocations(shop, u"shpat_other"_s));
     ASSERT_FALSE(wrongToken);
-    ASSERT_NE(wrongToken.error().networkFailure(), nullptr);
-    EXPECT_TRUE(wrongToken.error().networkFailure()->is(NetworkError::Kind::Unauthorized));
+    EXPECT_EQ(wrongToken.error().description(),
+              u"Shopify refused the access token — reconnect Shopify in Settings → Shopify"_s);
+    EXPECT_EQ(wrongToken.error().providerError(), nullptr) << "no refusal of one item: every call meets it";
+}
+
+TEST_F(ShopifyCatalogReadTest, TheLevelsOfALocationAreItsStockedItemsOnHandCounts)
+{
+    const qint64 main = store.addLocation({0, u"Main Warehouse"_s, true});
+    const qint64 floor = store.addLocation({0, u"Shop Floor"_s, true});
+    store.addProduct(productWithVariants(u"Two"_s, 2));
+    const FakeShopify::Product two = store.products().constFirst();
+    const qint64 first = two.variants[0].inventoryItemId;
+    const qint64 second = two.variants[1].inventoryItemId;
+    store.setOnHand(first, main, 10);
+    store.setOnHand(first, floor, 5);
+
+    const auto atFloor = QCoro::waitFor(service->fetchShopifyLevels(shop, token, floor));
+    ASSERT_TRUE(atFloor) << atFloor.error().description().toStdString();
+    EXPECT_EQ(atFloor.value(), (QHash<qint64, qint64>{{first, 5}})) << "the second is not stocked there";
+    const auto atMain = QCoro::waitFor(service->fetchShopifyLevels(shop, token, main));
+    ASSERT_TRUE(atMain);
+    EXPECT_EQ(atMain.value(), (QHash<qint64, qint64>{{first, 10}, {second, 0}}));
+
+    const auto nowhere = QCoro::waitFor(service->fetchShopifyLevels(shop, token, 77));
+    ASSERT_FALSE(nowhere);
+    EXPECT_EQ(nowhere.error().description(), u"The chosen Shopify location no longer exists"_s);
+}
+
+TEST_F(ShopifyCatalogReadTest, TheLevelsOfALargeLocationComePageByPage)
+{
+    const qint64 main = store.addLocation({0, u"Main Warehouse"_s, true});
+    store.addProduct(productWithVariants(u"Many"_s, 260));
+    const auto levels = QCoro::waitFor(service->fetchShopifyLevels(shop, token, main));
+    ASSERT_TRUE(levels) << levels.error().description().toStdString();
+    EXPECT_EQ(levels.value().size(), 260);
+    EXPECT_EQ(store.requestsOf(u"location"_s), 2);
 }

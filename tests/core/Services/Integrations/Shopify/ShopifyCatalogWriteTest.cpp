@@ -45,8 +45,8 @@ protected:
 TEST_F(ShopifyCatalogWriteTest, AVariantUpdateSendsTheSkuOnItsInventoryItemAndThePriceOnlyWhenPricesTakePart)
 {
     const SyncFieldPrefs withoutPrice{true, true, false, false};
-    const auto kept = QCoro::waitFor(
-        service->updateShopifyVariant(shop, token, variantId, *mug, withoutPrice, std::nullopt, locationId));
+    const auto kept =
+        QCoro::waitFor(service->updateShopifyVariant(shop, token, variantId, *mug, withoutPrice, std::nullopt));
     ASSERT_TRUE(kept) << kept.error().description().toStdString();
     EXPECT_EQ(kept.value(), inventoryItemId);
     const Json sentWithoutPrice = lastVariables(u"productVariantsBulkUpdate"_s);
@@ -56,36 +56,71 @@ TEST_F(ShopifyCatalogWriteTest, AVariantUpdateSendsTheSkuOnItsInventoryItemAndTh
                             {"inventoryItem", {{"sku", "MUG-1"}}}}}));
     EXPECT_EQ(store.products().constFirst().variants.constFirst().sku, u"MUG-1"_s);
     EXPECT_EQ(store.products().constFirst().variants.constFirst().price, u"5.00"_s);
-    EXPECT_EQ(requestsOf(u"inventorySetQuantities"_s), 0) << "quantities do not take part";
 
     const SyncFieldPrefs withPrice{true, true, true, false};
-    const auto priced =
-        QCoro::waitFor(service->updateShopifyVariant(shop, token, variantId, *mug, withPrice, 999, locationId));
+    const auto priced = QCoro::waitFor(service->updateShopifyVariant(shop, token, variantId, *mug, withPrice, 999));
     ASSERT_TRUE(priced) << priced.error().description().toStdString();
     EXPECT_EQ(priced.value(), 999) << "a given inventory item id is the answer";
     EXPECT_EQ(lastVariables(u"productVariantsBulkUpdate"_s)["variants"][0]["price"], "0");
     EXPECT_EQ(store.products().constFirst().variants.constFirst().price, u"0.00"_s);
-    EXPECT_EQ(requestsOf(u"inventorySetQuantities"_s), 0);
+    EXPECT_EQ(requestsOf(u"inventorySetQuantities"_s), 0) << "stock goes on its own";
 }
 
-TEST_F(ShopifyCatalogWriteTest, AnUpdateWithQuantitiesSetsTheOnHandCountAtTheLocation)
+// The product was added before the location: the store refuses a count
+// there until the item is stocked, which the client does once.
+TEST_F(ShopifyCatalogWriteTest, AnOnHandCountStocksTheItemAtTheLocationFirstWhenItIsNotStockedThere)
 {
-    mug->setSalePrice(Decimal::fromString(u"12.5"_s));
-    mug->setQuantity(-3);
-    const auto updated = QCoro::waitFor(
-        service->updateShopifyVariant(shop, token, variantId, *mug, SyncFieldPrefs{}, std::nullopt, locationId));
-    ASSERT_TRUE(updated) << updated.error().description().toStdString();
+    const auto set = QCoro::waitFor(service->setShopifyInventoryGraphQL(shop, token, inventoryItemId, locationId, -3));
+    ASSERT_FALSE(set) << set->failure.description().toStdString();
     EXPECT_EQ(store.onHand(inventoryItemId, locationId), -3);
-    EXPECT_EQ(store.products().constFirst().variants.constFirst().price, u"12.50"_s);
     const Json input = lastVariables(u"inventorySetQuantities"_s)["input"];
     EXPECT_EQ(input["name"], "on_hand");
     EXPECT_EQ(input["quantities"][0]["quantity"], -3);
+    EXPECT_EQ(lastVariables(u"inventoryActivate"_s),
+              Json({{"inventoryItemId", "gid://shopify/InventoryItem/" + std::to_string(inventoryItemId)},
+                    {"locationId", "gid://shopify/Location/" + std::to_string(locationId)}}));
+    EXPECT_EQ(requestsOf(u"inventorySetQuantities"_s), 2);
 
-    const auto noLocation = QCoro::waitFor(
-        service->updateShopifyVariant(shop, token, variantId, *mug, SyncFieldPrefs{}, inventoryItemId, std::nullopt));
-    ASSERT_TRUE(noLocation);
-    EXPECT_EQ(noLocation.value(), inventoryItemId);
-    EXPECT_EQ(requestsOf(u"inventorySetQuantities"_s), 1);
+    ASSERT_FALSE(QCoro::waitFor(service->setShopifyInventoryGraphQL(shop, token, inventoryItemId, locationId, 4)));
+    EXPECT_EQ(store.onHand(inventoryItemId, locationId), 4);
+    EXPECT_EQ(requestsOf(u"inventoryActivate"_s), 1) << "stocked once, counted since";
+}
+
+TEST_F(ShopifyCatalogWriteTest, ACountTheStoreRefusesSaysWhetherStockingTheItemFailed)
+{
+    const qint64 closed = store.addLocation({0, u"Closed"_s, false});
+    const auto unstocked = QCoro::waitFor(service->setShopifyInventoryGraphQL(shop, token, inventoryItemId, closed, 2));
+    ASSERT_TRUE(unstocked);
+    EXPECT_TRUE(unstocked->whileActivating);
+    EXPECT_EQ(unstocked->failure.description(), u"Location is not active"_s);
+    EXPECT_NE(unstocked->failure.providerError(), nullptr);
+    EXPECT_EQ(store.onHand(inventoryItemId, closed), std::nullopt);
+
+    store.setOnHand(inventoryItemId, locationId, 1);
+    store.fail(u"inventorySetQuantities"_s, {Fault::Kind::UserErrors, {}, {u"The quantity can't be negative."_s}});
+    const auto refused = QCoro::waitFor(service->setShopifyInventoryGraphQL(shop, token, inventoryItemId, locationId, 2));
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->whileActivating);
+    EXPECT_EQ(refused->failure.description(), u"GraphQL inventory error: The quantity can't be negative."_s);
+    EXPECT_EQ(store.onHand(inventoryItemId, locationId), 1);
+}
+
+// A product or variant the shop owner deleted is refused as gone, with the
+// status its REST resource would answer.
+TEST_F(ShopifyCatalogWriteTest, AnUpdateOfAProductOrVariantNoLongerThereIsRefusedAsGone)
+{
+    const auto unknownVariant =
+        QCoro::waitFor(service->updateShopifyVariant(shop, token, 424'242, *mug, SyncFieldPrefs{}, std::nullopt));
+    ASSERT_FALSE(unknownVariant);
+    EXPECT_EQ(unknownVariant.error().providerError()->statusCode(), 404);
+    EXPECT_EQ(unknownVariant.error().description(), u"GraphQL variant update error: Product variant does not exist"_s);
+
+    store.removeProduct(productId);
+    const auto deleted =
+        QCoro::waitFor(service->updateShopifyVariant(shop, token, variantId, *mug, SyncFieldPrefs{}, std::nullopt));
+    ASSERT_FALSE(deleted);
+    EXPECT_EQ(deleted.error().providerError()->statusCode(), 404);
+    EXPECT_EQ(deleted.error().description(), u"GraphQL variant update error: Product does not exist"_s);
 }
 
 TEST_F(ShopifyCatalogWriteTest, ARefusedOrUnreadableUpdateFailsAndSetsNoQuantity)
@@ -103,17 +138,18 @@ TEST_F(ShopifyCatalogWriteTest, ARefusedOrUnreadableUpdateFailsAndSetsNoQuantity
     for (const Case& c : cases) {
         store.fail(u"productVariantsBulkUpdate"_s, c.fault);
         const auto refused = QCoro::waitFor(
-            service->updateShopifyVariant(shop, token, variantId, *mug, SyncFieldPrefs{}, inventoryItemId, locationId));
+            service->updateShopifyVariant(shop, token, variantId, *mug, SyncFieldPrefs{}, inventoryItemId));
         ASSERT_FALSE(refused) << c.name;
         EXPECT_EQ(refused.error().description(), c.description) << c.name;
-        EXPECT_NE(refused.error().providerError(), nullptr) << c.name;
+        ASSERT_NE(refused.error().providerError(), nullptr) << c.name;
+        EXPECT_EQ(refused.error().providerError()->statusCode(), 0) << c.name << ": not gone";
     }
     EXPECT_EQ(requestsOf(u"inventorySetQuantities"_s), 0);
     EXPECT_EQ(store.onHand(inventoryItemId, locationId), std::nullopt);
 
     mug->setShopifyProductId(std::nullopt);
-    const auto unlinked = QCoro::waitFor(
-        service->updateShopifyVariant(shop, token, variantId, *mug, SyncFieldPrefs{}, inventoryItemId, locationId));
+    const auto unlinked =
+        QCoro::waitFor(service->updateShopifyVariant(shop, token, variantId, *mug, SyncFieldPrefs{}, inventoryItemId));
     ASSERT_FALSE(unlinked);
     EXPECT_EQ(unlinked.error().providerError()->textForm(),
               u"httpError(statusCode: 0, message: \"Missing productId for variant update\")"_s);

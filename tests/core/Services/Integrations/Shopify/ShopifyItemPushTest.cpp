@@ -98,22 +98,28 @@ TEST_F(ShopifyItemPushTest, WithQuantitiesOffNoStockIsSentAndTheBaselineIsTheQua
     EXPECT_EQ(stored(u"Cup"_s)->lastShopifySyncedQty(), 8);
 }
 
-// A product made whose stock the shop refused stands and the push
-// succeeds, but the baseline stays: the shop holds none of that stock.
-TEST_F(ShopifyItemPushTest, AStockRefusalAfterACreationKeepsTheBaseline)
+// A product made whose stock the shop refused stands and keeps its ids, or
+// the next push would make it again; but the push fails and the baseline
+// stays: the shop holds none of that stock.
+TEST_F(ShopifyItemPushTest, AStockRefusalAfterACreationFailsThePushAndKeepsTheBaseline)
 {
     workshop = store.addLocation({0, u"Workshop"_s, true});
     QBInventoryItem* item = flagged(u"Cup"_s, u"CUP-1"_s, 8);
     item->setLastShopifySyncedQty(3);
     save();
-    store.fail(u"inventorySetQuantities"_s, {Fault::Kind::UserErrors, {}, {u"Not stocked here"_s}});
+    store.fail(u"inventorySetQuantities"_s, {Fault::Kind::UserErrors, {}, {u"Quantity too high"_s}});
 
     const SyncResult result = pushItem(item);
-    EXPECT_TRUE(result.success);
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.errors,
+              QStringList{u"The stock of “Cup” at Workshop could not be set: GraphQL inventory error: Quantity too high"_s});
     const QBInventoryItem* pushed = stored(u"Cup"_s);
     EXPECT_NE(pushed->shopifyVariantId(), std::nullopt);
-    EXPECT_TRUE(pushed->syncToShopify());
     EXPECT_EQ(pushed->lastShopifySyncedQty(), 3);
+
+    ASSERT_TRUE(pushItem(stored(u"Cup"_s)).success);
+    EXPECT_EQ(requestsOf(u"productSet"_s), 1);
+    EXPECT_EQ(store.onHand(stored(u"Cup"_s)->shopifyInventoryItemId().value_or(0), workshop), 8);
 }
 
 // A product id found through the variant is kept although the update then

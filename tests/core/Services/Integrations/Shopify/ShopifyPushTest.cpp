@@ -149,7 +149,7 @@ TEST_F(ShopifyPushTest, StockGoesToTheChosenLocation)
         row = db.context().fetch<QBSyncConfig>().value().constFirst();
         const qint64 other = test.expected == five ? seven : five;
         EXPECT_EQ(store.onHand(inventoryItem, test.expected), 10 + index) << index;
-        EXPECT_EQ(store.onHand(inventoryItem, other), std::nullopt) << index;
+        EXPECT_EQ(store.onHand(inventoryItem, other).value_or(0), 0) << index;
     }
     EXPECT_EQ(requestsOf(u"locations"_s), 1);
 }
@@ -175,17 +175,20 @@ TEST_F(ShopifyPushTest, AFailedProductReadCreatesNothing)
     EXPECT_EQ(requestsOf(u"productVariantsBulkUpdate"_s), 1);
 }
 
-// A creation whose stock could not be set leaves the baseline, so the next
-// import does not take the shop's empty count for a sale; when stock is
-// not sent by choice the baseline follows the local count.
+// A creation whose stock the shop refused is a failure of that item, never
+// "pushed": the product stands and keeps its ids, but the baseline stays,
+// so the next import does not take the shop's empty count for a sale; when
+// stock is not sent by choice the baseline follows the local count.
 TEST_F(ShopifyPushTest, TheBaselineFollowsOnlyStockTheShopHolds)
 {
     workshop = store.addLocation({0, u"Workshop"_s, true});
     flagged(u"Cup"_s, u"CUP-1"_s, 4);
-    store.fail(u"inventorySetQuantities"_s, {Fault::Kind::UserErrors, {}, {u"Not stocked here"_s}});
+    store.fail(u"inventorySetQuantities"_s, {Fault::Kind::UserErrors, {}, {u"Quantity too high"_s}});
     const SyncResult unstocked = push();
-    EXPECT_TRUE(unstocked.success);
-    EXPECT_EQ(unstocked.itemsPushed, 1);
+    EXPECT_FALSE(unstocked.success);
+    EXPECT_EQ(unstocked.itemsPushed, 0);
+    EXPECT_EQ(unstocked.errors,
+              QStringList{u"The stock of “Cup” at Workshop could not be set: GraphQL inventory error: Quantity too high"_s});
     const QBInventoryItem* cup = stored(u"Cup"_s);
     EXPECT_NE(cup->shopifyVariantId(), std::nullopt);
     EXPECT_EQ(cup->lastShopifySyncedQty(), std::nullopt);

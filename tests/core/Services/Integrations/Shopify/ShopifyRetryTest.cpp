@@ -86,9 +86,10 @@ TEST_F(ShopifyRetryTest, AnAbsoluteQuantityTimedOutIsSetAgain)
 {
     const FakeShopify::Variant variant = store.products().constFirst().variants.constFirst();
     const qint64 location = store.addLocation({0, u"Shop floor"_s, true});
+    store.setOnHand(variant.inventoryItemId, location, 0);
     store.fail(u"inventorySetQuantities"_s, {Fault::Kind::AppliedButHeld});
     const auto set = QCoro::waitFor(service->setShopifyInventoryGraphQL(shop, token, variant.inventoryItemId, location, 9));
-    ASSERT_TRUE(set) << set.error().description().toStdString();
+    ASSERT_FALSE(set) << set->failure.description().toStdString();
     EXPECT_EQ(waits, Waits{1s});
     EXPECT_EQ(store.onHand(variant.inventoryItemId, location), 9);
 }
@@ -116,9 +117,10 @@ TEST_F(ShopifyRetryTest, MutationsWaitForTheBucketTheLastReplyDescribed)
     store.setBucket(30, 10);
     const FakeShopify::Variant variant = store.products().constFirst().variants.constFirst();
     const qint64 location = store.addLocation({0, u"Shop floor"_s, true});
+    store.setOnHand(variant.inventoryItemId, location, 0);
     for (int count = 1; count <= 5; ++count) {
         const auto set = QCoro::waitFor(service->setShopifyInventoryGraphQL(shop, token, variant.inventoryItemId, location, count));
-        ASSERT_TRUE(set) << count << ": " << set.error().description().toStdString();
+        ASSERT_FALSE(set) << count << ": " << set->failure.description().toStdString();
     }
     EXPECT_EQ(waits, (Waits{1s, 1s}));
     EXPECT_EQ(store.throttledCount(), 0);
