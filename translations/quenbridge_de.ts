@@ -3482,16 +3482,16 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <translation>%1 Artikel importieren</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>Preis: $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>Menge: %1 → %2</translation>
     </message>
     <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>Kosten: $%1 → $%2</translation>
+        <source>Price: %1 → %2</source>
+        <translation>Preis: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>Kosten: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3512,16 +3512,20 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <translation>Menge: %1</translation>
     </message>
     <message>
-        <source>Cost: $%1</source>
-        <translation>Kosten: $%1</translation>
-    </message>
-    <message>
         <source>NEW</source>
         <translation>NEU</translation>
     </message>
     <message>
         <source>UPDATE</source>
         <translation>AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <source>Quantity unknown</source>
+        <translation>Menge unbekannt</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Kosten: %1</translation>
     </message>
 </context>
 <context>

@@ -3482,16 +3482,16 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <translation>Importar %1 artículos</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>Precio: $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>Cant.: %1 → %2</translation>
     </message>
     <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>Costo: $%1 → $%2</translation>
+        <source>Price: %1 → %2</source>
+        <translation>Precio: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>Costo: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3512,16 +3512,20 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <translation>Cant.: %1</translation>
     </message>
     <message>
-        <source>Cost: $%1</source>
-        <translation>Costo: $%1</translation>
-    </message>
-    <message>
         <source>NEW</source>
         <translation>NUEVO</translation>
     </message>
     <message>
         <source>UPDATE</source>
         <translation>ACTUALIZAR</translation>
+    </message>
+    <message>
+        <source>Quantity unknown</source>
+        <translation>Cantidad desconocida</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Costo: %1</translation>
     </message>
 </context>
 <context>

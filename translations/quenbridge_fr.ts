@@ -3482,16 +3482,16 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <translation>Importer %1 articles</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>Prix : $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>Qté : %1 → %2</translation>
     </message>
     <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>Coût : $%1 → $%2</translation>
+        <source>Price: %1 → %2</source>
+        <translation>Prix : %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>Coût : %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3512,16 +3512,20 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <translation>Qté : %1</translation>
     </message>
     <message>
-        <source>Cost: $%1</source>
-        <translation>Coût : $%1</translation>
-    </message>
-    <message>
         <source>NEW</source>
         <translation>NOUVEAU</translation>
     </message>
     <message>
         <source>UPDATE</source>
         <translation>MISE À JOUR</translation>
+    </message>
+    <message>
+        <source>Quantity unknown</source>
+        <translation>Quantité inconnue</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Coût : %1</translation>
     </message>
 </context>
 <context>

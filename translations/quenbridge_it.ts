@@ -3482,16 +3482,16 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <translation>Importa %1 articoli</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>Prezzo: $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>Qtà: %1 → %2</translation>
     </message>
     <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>Costo: $%1 → $%2</translation>
+        <source>Price: %1 → %2</source>
+        <translation>Prezzo: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>Costo: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3512,16 +3512,20 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <translation>Qtà: %1</translation>
     </message>
     <message>
-        <source>Cost: $%1</source>
-        <translation>Costo: $%1</translation>
-    </message>
-    <message>
         <source>NEW</source>
         <translation>NUOVO</translation>
     </message>
     <message>
         <source>UPDATE</source>
         <translation>AGGIORNA</translation>
+    </message>
+    <message>
+        <source>Quantity unknown</source>
+        <translation>Quantità sconosciuta</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Costo: %1</translation>
     </message>
 </context>
 <context>

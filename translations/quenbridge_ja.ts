@@ -3482,16 +3482,16 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <translation>%1 件のアイテムをインポート</translation>
     </message>
     <message>
-        <source>Price: $%1 → $%2</source>
-        <translation>価格: $%1 → $%2</translation>
-    </message>
-    <message>
         <source>Qty: %1 → %2</source>
         <translation>数量: %1 → %2</translation>
     </message>
     <message>
-        <source>Cost: $%1 → $%2</source>
-        <translation>原価: $%1 → $%2</translation>
+        <source>Price: %1 → %2</source>
+        <translation>価格: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cost: %1 → %2</source>
+        <translation>原価: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -3512,16 +3512,20 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <translation>数量: %1</translation>
     </message>
     <message>
-        <source>Cost: $%1</source>
-        <translation>原価: $%1</translation>
-    </message>
-    <message>
         <source>NEW</source>
         <translation>新規</translation>
     </message>
     <message>
         <source>UPDATE</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <source>Quantity unknown</source>
+        <translation>数量不明</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>原価: %1</translation>
     </message>
 </context>
 <context>
