@@ -457,7 +457,7 @@ FakeHttpPeer::Answer FakeSquare::changeInventory(const Json& body)
         return invalidRequest("MISSING_REQUIRED_PARAMETER", u"Field must be set: changes"_s);
     const Json& changes = body["changes"];
     if (changes.size() > 100)
-        return invalidRequest("INVALID_ARRAY_LENGTH", u"At most 100 changes may be sent at once."_s);
+        return invalidRequest("ARRAY_LENGTH_TOO_LONG", u"At most 100 changes may be sent at once."_s);
     for (const Json& change : changes) {
         if (text(change, "type") != u"PHYSICAL_COUNT" || !change.contains("physical_count"))
             return invalidRequest("INVALID_VALUE", u"Only physical counts are expected here."_s);
@@ -499,7 +499,7 @@ FakeHttpPeer::Answer FakeSquare::retrieveCounts(const Json& body)
     };
     if (body.contains("catalog_object_ids") && body["catalog_object_ids"].is_array()
         && qsizetype(body["catalog_object_ids"].size()) > kMaxCountedIds)
-        return invalidRequest("INVALID_ARRAY_LENGTH",
+        return invalidRequest("ARRAY_LENGTH_TOO_LONG",
                               u"At most %1 catalog object ids may be asked for at once."_s.arg(kMaxCountedIds),
                               "catalog_object_ids");
     const QSet<QString> ids = filter("catalog_object_ids");
