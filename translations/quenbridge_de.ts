@@ -3520,7 +3520,7 @@ Die Cloud-Synchronisierung erfährt nichts von den Löschungen: Was sie bereits 
         <translation>AKTUALISIEREN</translation>
     </message>
     <message>
-        <source>Quantity unknown</source>
+        <source>quantity unknown</source>
         <translation>Menge unbekannt</translation>
     </message>
     <message>

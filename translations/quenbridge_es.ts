@@ -3520,8 +3520,8 @@ La sincronización en la nube no se entera de las eliminaciones: los registros q
         <translation>ACTUALIZAR</translation>
     </message>
     <message>
-        <source>Quantity unknown</source>
-        <translation>Cantidad desconocida</translation>
+        <source>quantity unknown</source>
+        <translation>cantidad desconocida</translation>
     </message>
     <message>
         <source>Cost: %1</source>

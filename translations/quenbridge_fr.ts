@@ -3520,8 +3520,8 @@ La synchronisation cloud n’est pas informée des suppressions : les enregistre
         <translation>MISE À JOUR</translation>
     </message>
     <message>
-        <source>Quantity unknown</source>
-        <translation>Quantité inconnue</translation>
+        <source>quantity unknown</source>
+        <translation>quantité inconnue</translation>
     </message>
     <message>
         <source>Cost: %1</source>

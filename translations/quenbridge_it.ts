@@ -3520,8 +3520,8 @@ La sincronizzazione cloud non viene informata delle eliminazioni: i record che g
         <translation>AGGIORNA</translation>
     </message>
     <message>
-        <source>Quantity unknown</source>
-        <translation>Quantità sconosciuta</translation>
+        <source>quantity unknown</source>
+        <translation>quantità sconosciuta</translation>
     </message>
     <message>
         <source>Cost: %1</source>

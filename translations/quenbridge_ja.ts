@@ -3520,7 +3520,7 @@ Cloud sync is not told of the deletions: records it already holds stay there.</s
         <translation>更新</translation>
     </message>
     <message>
-        <source>Quantity unknown</source>
+        <source>quantity unknown</source>
         <translation>数量不明</translation>
     </message>
     <message>

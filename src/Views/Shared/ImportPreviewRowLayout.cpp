@@ -128,7 +128,7 @@ QStringList ImportPreviewRowLayout::figureTexts(const ImportPreviewItem& item)
     if (item.quantity)
         texts.append(tr("Qty: %1").arg(*item.quantity));
     else if (item.quantityUnknown)
-        texts.append(tr("Quantity unknown"));
+        texts.append(tr("quantity unknown"));
     if (item.unitCost)
         texts.append(tr("Cost: %1").arg(money.currency(*item.unitCost)));
     return texts;

@@ -177,7 +177,7 @@ TEST_F(ImportPreviewSheet, AnUpdateShowsWhatItWouldChangeOldValueFirst)
     uncounted.quantity = std::nullopt;
     uncounted.quantityUnknown = true;
     uncounted.unitCost = std::nullopt;
-    EXPECT_EQ(ImportPreviewRowLayout::figureTexts(uncounted), (QStringList{u"$9.50"_s, u"Quantity unknown"_s}));
+    EXPECT_EQ(ImportPreviewRowLayout::figureTexts(uncounted), (QStringList{u"$9.50"_s, u"quantity unknown"_s}));
     {
         const DefaultLocale german(u"de_DE"_s);
         EXPECT_EQ(ImportPreviewRowLayout::figureTexts(uncounted).value(0), u"9,50 $"_s);
